@@ -1,0 +1,100 @@
+// Throughput benchmark over a real text: morvane_bench <workload|all> <text file> [lines|whole].
+// Prints one line per workload: the MB/s of the whole file, best of several runs, the file
+// given line by line (as callers usually do) or as one text.
+// Workloads join this table as the library grows; it never runs as part of the tests.
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace {
+
+using kelpir::LazyPattern;
+using kelpir::MatchGroups;
+
+// A few rules of the shapes the passes use: a number with context, a case-insensitive
+// alternation, a Cyrillic word class and a lookaround-heavy boundary rule.
+const LazyPattern kPercentAfterPreposition{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Після|після|До|до)\s+([+\-]?\d+(?:[.,]\d+)?)\s*%)"};
+const LazyPattern kCurrencyCode{R"(\b(\d+(?:[ ,.]\d{3})*(?:[.,]\d+)?)\s*(usd|eur|uah|грн)\b)",
+                                kelpir::PatternCase::ascii_insensitive};
+const LazyPattern kCapitalisedWord{R"([А-ЯЄІЇҐ][а-яєіїґ']+)"};
+const LazyPattern kDigitBoundary{R"(\b\d{1,3}(?:\s\d{3})+\b)"};
+
+std::size_t run_rules(std::string_view text) {
+    std::size_t total = 0;
+    const auto keep = [](const MatchGroups& m) { return m.text(0); };
+    total += kelpir::replace_all(kPercentAfterPreposition, text, keep).size();
+    total += kelpir::replace_all(kCurrencyCode, text, keep).size();
+    total += kelpir::replace_all(kCapitalisedWord, text, keep).size();
+    total += kelpir::replace_all(kDigitBoundary, text, keep).size();
+    return total;
+}
+
+struct Workload {
+    const char* name;
+    std::function<std::size_t(std::string_view)> run;  // per line of the text
+};
+
+std::vector<Workload> workloads() {
+    return {
+        {"rules", run_rules},
+        {"lowercase", [](std::string_view t) { return kelpir::lowercase_text(t).size(); }},
+    };
+}
+
+double seconds_for(const Workload& workload, const std::vector<std::string_view>& lines, std::size_t& sink) {
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string_view line : lines) sink += workload.run(line);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string which = argc > 1 ? argv[1] : "all";
+    const std::string path = argc > 2 ? argv[2] : "../shared/corpus/uk-real.txt";
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::cerr << "cannot read " << path << "\n";
+        return 1;
+    }
+    std::stringstream buffer;
+    buffer << file.rdbuf();
+    const std::string text = buffer.str();
+    const bool whole = argc > 3 && std::string_view(argv[3]) == "whole";
+    std::vector<std::string_view> lines;
+    if (whole) lines.push_back(text);
+    for (std::size_t start = 0; !whole && start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(std::string_view(text).substr(start, end - start));
+        start = end + 1;
+    }
+    const double megabytes = static_cast<double>(text.size()) / 1e6;
+    std::size_t sink = 0;
+    bool any = false;
+    for (const Workload& workload : workloads()) {
+        if (which != "all" && which != workload.name) continue;
+        any = true;
+        seconds_for(workload, lines, sink);  // first use builds the patterns
+        double best = 1e300;
+        for (int run = 0; run < 3; ++run) best = std::min(best, seconds_for(workload, lines, sink));
+        std::printf("%-12s %8.1f MB/s  (%.2f MB in %.3f s, %s)\n", workload.name, megabytes / best, megabytes, best,
+                    whole ? "whole text" : "line by line");
+    }
+    if (!any) {
+        std::cerr << "unknown workload " << which << "\n";
+        return 1;
+    }
+    return sink == 0 ? 2 : 0;
+}

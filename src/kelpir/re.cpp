@@ -1,0 +1,530 @@
+#include "kelpir/re.h"
+
+#include <pcre2.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "kelpir/text.h"
+
+namespace kelpir {
+
+// ---- Rewriting ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::string_view kWordBoundary =
+    "(?:(?<=[0-9A-Za-z_])(?![0-9A-Za-z_])|(?<![0-9A-Za-z_])(?=[0-9A-Za-z_]))";
+constexpr std::string_view kNotWordBoundary =
+    "(?:(?<=[0-9A-Za-z_])(?=[0-9A-Za-z_])|(?<![0-9A-Za-z_])(?![0-9A-Za-z_]))";
+
+// The quoted form of a pattern in an error message: double quotes, with backslashes before
+// quotes and backslashes and escapes for control characters.
+std::string quote_pattern(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\0': out += "\\0"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+                    static constexpr char kHex[] = "0123456789abcdef";
+                    out += "\\u{";
+                    if (static_cast<unsigned char>(c) >= 0x10) out += kHex[(c >> 4) & 0xF];
+                    out += kHex[c & 0xF];
+                    out += '}';
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+}  // namespace
+
+std::string rewrite_ascii_shorthands(std::string_view pattern) {
+    std::string out;
+    out.reserve(pattern.size() + 32);
+    bool in_class = false;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c != '\\') {
+            if (c == '[') in_class = true;
+            if (c == ']') in_class = false;
+            out.push_back(c);
+            continue;
+        }
+        if (i + 1 == pattern.size()) {  // a lone backslash at the very end
+            out.push_back(c);
+            break;
+        }
+        const char e = pattern[++i];
+        switch (e) {
+            case 'd': out += in_class ? "0-9" : "[0-9]"; break;
+            case 'w': out += in_class ? "0-9A-Za-z_" : "[0-9A-Za-z_]"; break;
+            case 's': out += in_class ? " \\t\\n\\r\\x0B\\x0C" : "[ \\t\\n\\r\\x0B\\x0C]"; break;
+            // Inside a class the engine already reads \D \W \S as ASCII (no UCP), and it has no
+            // nested classes, so the negations stay as written there.
+            case 'D': out += in_class ? "\\D" : "[^0-9]"; break;
+            case 'W': out += in_class ? "\\W" : "[^0-9A-Za-z_]"; break;
+            case 'S': out += in_class ? "\\S" : "[^ \\t\\n\\r\\x0B\\x0C]"; break;
+            case 'b':
+                if (in_class) {
+                    out += "\\b";
+                } else {
+                    out += kWordBoundary;
+                }
+                break;
+            case 'B':
+                if (in_class) {
+                    out += "\\B";
+                } else {
+                    out += kNotWordBoundary;
+                }
+                break;
+            case 'u':
+                // \u{XXXX} is written \x{XXXX} for this engine.
+                if (i + 1 < pattern.size() && pattern[i + 1] == '{') {
+                    out += "\\x";
+                } else {
+                    out += "\\u";
+                }
+                break;
+            default:
+                out.push_back('\\');
+                out.push_back(e);
+        }
+    }
+    return out;
+}
+
+std::string wrap_non_ascii_exact(std::string_view pattern) {
+    std::string out;
+    out.reserve(pattern.size() * 2);
+    const auto is_ascii = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    std::size_t i = 0;
+    while (i < pattern.size()) {
+        const char c = pattern[i];
+        if (c == '[') {
+            // Find the end of the class: after "[", an optional "^", a "]" in first position is a
+            // member; then a backslash skips one character and the first other "]" ends it.
+            std::size_t j = i + 1;
+            if (j < pattern.size() && pattern[j] == '^') ++j;
+            if (j < pattern.size() && pattern[j] == ']') ++j;
+            std::size_t end = std::string_view::npos;
+            while (j < pattern.size()) {
+                if (pattern[j] == '\\') {
+                    j += 2;
+                    continue;
+                }
+                if (pattern[j] == ']') {
+                    end = j;
+                    break;
+                }
+                ++j;
+            }
+            if (end == std::string_view::npos) {  // unterminated: a plain character
+                out.push_back(c);
+                ++i;
+                continue;
+            }
+            const std::string_view klass = pattern.substr(i, end + 1 - i);
+            if (is_ascii(klass)) {
+                out += klass;
+            } else {
+                out += "(?-i:";
+                out += klass;
+                out += ')';
+            }
+            i = end + 1;
+            continue;
+        }
+        if (c == '\\') {
+            if (i + 1 == pattern.size()) {
+                out.push_back(c);
+                break;
+            }
+            const std::size_t length = utf8_sequence_length(static_cast<unsigned char>(pattern[i + 1]));
+            out += pattern.substr(i, 1 + length);
+            i += 1 + length;
+            continue;
+        }
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const std::size_t length = utf8_sequence_length(static_cast<unsigned char>(c));
+            out += "(?-i:";
+            out += pattern.substr(i, length);
+            out += ')';
+            i += length;
+            continue;
+        }
+        out.push_back(c);
+        ++i;
+    }
+    return out;
+}
+
+// ---- Compiling ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::uint32_t kCompileOptions = PCRE2_UTF | PCRE2_DOLLAR_ENDONLY | PCRE2_USE_OFFSET_LIMIT;
+
+struct CompileContext {
+    pcre2_compile_context* context = pcre2_compile_context_create(nullptr);
+    CompileContext() {
+        pcre2_set_newline(context, PCRE2_NEWLINE_LF);
+        pcre2_set_parens_nest_limit(context, 250);
+    }
+    ~CompileContext() { pcre2_compile_context_free(context); }
+};
+
+const CompileContext& compile_context() {
+    static const CompileContext context;
+    return context;
+}
+
+}  // namespace
+
+CompiledPattern::CompiledPattern(std::string_view source, std::string rewritten)
+    : rewritten_(std::move(rewritten)) {
+    int error = 0;
+    PCRE2_SIZE error_offset = 0;
+    code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(rewritten_.data()), rewritten_.size(),
+                          kCompileOptions, &error, &error_offset, compile_context().context);
+    if (code_ == nullptr) {
+        PCRE2_UCHAR message[256];
+        pcre2_get_error_message(error, message, sizeof message);
+        throw BrokenInvariant(cat("invalid pattern ", quote_pattern(source), " -> ",
+                                  quote_pattern(rewritten_), ": ",
+                                  reinterpret_cast<const char*>(message)));
+    }
+    // Without JIT support the interpreter runs the same pattern with the same results.
+    pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE | PCRE2_JIT_PARTIAL_HARD);
+    pcre2_pattern_info(code_, PCRE2_INFO_CAPTURECOUNT, &capture_count_);
+    pcre2_pattern_info(code_, PCRE2_INFO_MAXLOOKBEHIND, &max_lookbehind_);
+}
+
+CompiledPattern::~CompiledPattern() {
+    if (code_ != nullptr) pcre2_code_free(code_);
+}
+
+CompiledPattern::CompiledPattern(CompiledPattern&& other) noexcept
+    : code_(std::exchange(other.code_, nullptr)),
+      capture_count_(other.capture_count_),
+      max_lookbehind_(other.max_lookbehind_),
+      rewritten_(std::move(other.rewritten_)) {}
+
+CompiledPattern& CompiledPattern::operator=(CompiledPattern&& other) noexcept {
+    if (this != &other) {
+        if (code_ != nullptr) pcre2_code_free(code_);
+        code_ = std::exchange(other.code_, nullptr);
+        capture_count_ = other.capture_count_;
+        max_lookbehind_ = other.max_lookbehind_;
+        rewritten_ = std::move(other.rewritten_);
+    }
+    return *this;
+}
+
+CompiledPattern compile_ascii(std::string_view pattern) {
+    return CompiledPattern(pattern, rewrite_ascii_shorthands(pattern));
+}
+
+CompiledPattern compile_ascii_ci(std::string_view pattern) {
+    const std::string wrapped = cat("(?i)", wrap_non_ascii_exact(pattern));
+    return CompiledPattern(pattern, rewrite_ascii_shorthands(wrapped));
+}
+
+const CompiledPattern& LazyPattern::get() const {
+    std::call_once(once_, [this] {
+        try {
+            const std::string source = build_ != nullptr ? build_() : std::string(source_);
+            compiled_ = new CompiledPattern(mode_ == PatternCase::exact ? compile_ascii(source)
+                                                                        : compile_ascii_ci(source));
+        } catch (const std::exception& error) {
+            // A failed build is not retried: every later use reports the same failure.
+            failure_ = new std::string(error.what());
+        }
+    });
+    if (compiled_ == nullptr) throw BrokenInvariant(*failure_);
+    return *compiled_;
+}
+
+// ---- Match groups ---------------------------------------------------------------------------
+
+bool MatchGroups::has(std::size_t group) const {
+    return group < count_ && offsets_[2 * group] != PCRE2_UNSET;
+}
+
+std::size_t MatchGroups::start(std::size_t group) const {
+    return has(group) ? offsets_[2 * group] : std::string_view::npos;
+}
+
+std::size_t MatchGroups::end(std::size_t group) const {
+    return has(group) ? offsets_[2 * group + 1] : std::string_view::npos;
+}
+
+std::string_view MatchGroups::text(std::size_t group) const {
+    if (!has(group)) return {};
+    const std::size_t s = offsets_[2 * group];
+    const std::size_t e = offsets_[2 * group + 1];
+    return e >= s ? subject_.substr(s, e - s) : std::string_view();
+}
+
+std::optional<std::string_view> MatchGroups::group(std::size_t group) const {
+    if (!has(group)) return std::nullopt;
+    return text(group);
+}
+
+Match::Match(std::string_view subject, std::vector<std::size_t> offsets)
+    : MatchGroups(subject, nullptr, offsets.size() / 2), storage_(std::move(offsets)) {
+    offsets_ = storage_.data();
+}
+
+Match::Match(const Match& other) : MatchGroups(other), storage_(other.storage_) {
+    offsets_ = storage_.data();
+}
+
+Match& Match::operator=(const Match& other) {
+    if (this != &other) {
+        MatchGroups::operator=(other);
+        storage_ = other.storage_;
+        offsets_ = storage_.data();
+    }
+    return *this;
+}
+
+// ---- Searching ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::uint32_t kMatchLimit = 1'000'000;
+constexpr std::uint32_t kHeapLimitKiB = 256 * 1024;
+constexpr std::size_t kJitStackStart = 32 * 1024;
+constexpr std::size_t kJitStackMax = 8 * 1024 * 1024;
+
+// A search looks at a window of the text, not the whole rest of it, and asks the engine to
+// report a match that runs into the window's end (a hard partial match) instead of guessing.
+// Such a candidate is retried from its own start with ever larger windows. This keeps a scan
+// linear: the engine's own limits count per start position, so a pattern that runs to the end
+// of a long run at every start position would otherwise be quadratic without ever failing.
+constexpr std::size_t kWindow = 16 * 1024;
+
+// Per-thread matching state: the match context with its limits, the JIT stack, and a pool of
+// match data (scans nest when a callback runs another rule).
+struct ThreadMatcher {
+    pcre2_match_context* context = pcre2_match_context_create(nullptr);
+    pcre2_jit_stack* jit_stack = pcre2_jit_stack_create(kJitStackStart, kJitStackMax, nullptr);
+    std::vector<pcre2_match_data*> pool;
+
+    ThreadMatcher() {
+        pcre2_set_match_limit(context, kMatchLimit);
+        pcre2_set_depth_limit(context, kMatchLimit);
+        pcre2_set_heap_limit(context, kHeapLimitKiB);
+        if (jit_stack != nullptr) pcre2_jit_stack_assign(context, nullptr, jit_stack);
+    }
+    ~ThreadMatcher() {
+        for (pcre2_match_data* data : pool) pcre2_match_data_free(data);
+        if (jit_stack != nullptr) pcre2_jit_stack_free(jit_stack);
+        pcre2_match_context_free(context);
+    }
+};
+
+ThreadMatcher& thread_matcher() {
+    thread_local ThreadMatcher matcher;
+    return matcher;
+}
+
+class ScratchMatchData {
+public:
+    explicit ScratchMatchData(std::uint32_t pairs) : matcher_(thread_matcher()) {
+        auto& pool = matcher_.pool;
+        for (auto it = pool.begin(); it != pool.end(); ++it) {
+            if (pcre2_get_ovector_count(*it) >= pairs) {
+                data_ = *it;
+                pool.erase(it);
+                return;
+            }
+        }
+        data_ = pcre2_match_data_create(std::max<std::uint32_t>(pairs, 16), nullptr);
+        if (data_ == nullptr) throw std::bad_alloc();
+    }
+    ~ScratchMatchData() { matcher_.pool.push_back(data_); }
+    ScratchMatchData(const ScratchMatchData&) = delete;
+    ScratchMatchData& operator=(const ScratchMatchData&) = delete;
+
+    pcre2_match_data* get() const { return data_; }
+
+private:
+    ThreadMatcher& matcher_;
+    pcre2_match_data* data_ = nullptr;
+};
+
+enum class Found { match, none, stopped };
+
+// Finds leftmost matches of one pattern in one text, holding the scan's work budget.
+class Searcher {
+public:
+    Searcher(const CompiledPattern& pattern, std::string_view text)
+        : pattern_(pattern),
+          text_(text),
+          scratch_(pattern.capture_count() + 1),
+          budget_(16 * text.size() + (std::size_t{1} << 20)) {}
+
+    // The leftmost match starting at or after `pos`; its offsets are in groups().
+    Found find(std::size_t pos) {
+        const std::size_t n = text_.size();
+        while (true) {
+            const std::size_t window_end = next_char_boundary(text_, std::min(n, pos + kWindow));
+            const int rc = run(window_end, pos, kNoLimit);
+            if (rc > 0) return charge(ovector()[1] - pos) ? Found::match : Found::stopped;
+            if (rc == PCRE2_ERROR_NOMATCH) {
+                if (window_end >= n || !charge(window_end - pos)) return Found::none;
+                pos = window_end;
+                continue;
+            }
+            if (rc != PCRE2_ERROR_PARTIAL) return Found::stopped;
+            if (!charge(window_end - pos)) return Found::stopped;
+
+            // A candidate runs into the window's end. Its real start lies within the longest
+            // lookbehind of the partial match's first inspected character: retry only those
+            // start positions, with windows that double until the candidate is decided.
+            const std::size_t inspected = ovector()[0];
+            const std::size_t first = std::max(pos, inspected);
+            const std::size_t last_start =
+                std::max(first, inspected + 4 * static_cast<std::size_t>(pattern_.max_lookbehind()));
+            std::size_t window = 2 * kWindow;
+            int retry = PCRE2_ERROR_PARTIAL;
+            while (retry == PCRE2_ERROR_PARTIAL) {
+                const std::size_t end = next_char_boundary(text_, std::min(n, first + window));
+                retry = run(end, first, last_start);
+                if (!charge(end - first)) return Found::stopped;
+                window *= 2;
+            }
+            if (retry > 0) return Found::match;
+            if (retry != PCRE2_ERROR_NOMATCH) return Found::stopped;
+            if (last_start >= n) return Found::none;
+            pos = std::max(next_char_boundary(text_, last_start + 1), first + 1);
+            pos = next_char_boundary(text_, pos);
+            if (pos > n) return Found::none;
+        }
+    }
+
+    MatchGroups groups() const {
+        return MatchGroups(text_, ovector(), pattern_.capture_count() + 1);
+    }
+    const std::size_t* ovector() const { return pcre2_get_ovector_pointer(scratch_.get()); }
+
+private:
+    static constexpr std::size_t kNoLimit = PCRE2_UNSET;
+
+    // One engine call over text[0, subject_end) from `start`. Only start positions up to
+    // `last_start` are tried. A window that ends before the text asks for hard partial
+    // matches. A JIT stack overflow is retried by the interpreter so JIT never changes a result.
+    int run(std::size_t subject_end, std::size_t start, std::size_t last_start) {
+        ThreadMatcher& matcher = thread_matcher();
+        std::uint32_t options = PCRE2_NO_UTF_CHECK;
+        if (subject_end < text_.size()) options |= PCRE2_PARTIAL_HARD;
+        if (last_start != kNoLimit) pcre2_set_offset_limit(matcher.context, last_start);
+        const auto subject = reinterpret_cast<PCRE2_SPTR>(text_.data());
+        int rc = pcre2_match(pattern_.code(), subject, subject_end, start, options, scratch_.get(),
+                             matcher.context);
+        if (rc == PCRE2_ERROR_JIT_STACKLIMIT) {
+            rc = pcre2_match(pattern_.code(), subject, subject_end, start, options | PCRE2_NO_JIT,
+                             scratch_.get(), matcher.context);
+        }
+        if (last_start != kNoLimit) pcre2_set_offset_limit(matcher.context, PCRE2_UNSET);
+        return rc;
+    }
+
+    bool charge(std::size_t cost) {
+        if (cost > budget_) {
+            budget_ = 0;
+            return false;
+        }
+        budget_ -= cost;
+        return true;
+    }
+
+    const CompiledPattern& pattern_;
+    std::string_view text_;
+    ScratchMatchData scratch_;
+    std::size_t budget_;
+};
+
+// The scan shared by replace_all and for_each_match: calls `on_match` for every match in order.
+template <class OnMatch>
+bool scan(const CompiledPattern& pattern, std::string_view text, OnMatch&& on_match) {
+    Searcher searcher(pattern, text);
+    const std::size_t n = text.size();
+    std::size_t pos = 0;
+    bool any = false;
+    while (pos <= n) {
+        if (searcher.find(pos) != Found::match) break;
+        const MatchGroups groups = searcher.groups();
+        if (!groups.has(0)) throw BrokenInvariant("group 0 always participates");
+        const std::size_t start = groups.start(0);
+        const std::size_t end = groups.end(0);
+        any = true;
+        on_match(groups);
+        if (end > start) {
+            pos = end;
+        } else {
+            pos = end < n ? end + utf8_sequence_length(static_cast<unsigned char>(text[end])) : n + 1;
+        }
+    }
+    return any;
+}
+
+}  // namespace
+
+namespace detail {
+
+bool replace_matches(const CompiledPattern& pattern, std::string_view text, std::string& out,
+                     FunctionRef<void(const MatchGroups&, std::string&)> append_replacement) {
+    std::size_t last = 0;
+    const bool any = scan(pattern, text, [&](const MatchGroups& groups) {
+        if (out.capacity() < text.size()) out.reserve(text.size());
+        const std::size_t start = std::max(groups.start(0), last);
+        out.append(text.substr(last, start - last));
+        append_replacement(groups, out);
+        last = std::max(last, groups.end(0));
+    });
+    if (any) out.append(text.substr(last));
+    return any;
+}
+
+void visit_matches(const CompiledPattern& pattern, std::string_view text,
+                   FunctionRef<void(const MatchGroups&)> visit) {
+    scan(pattern, text, [&](const MatchGroups& groups) { visit(groups); });
+}
+
+}  // namespace detail
+
+std::string replace_with_group1(const CompiledPattern& pattern, std::string_view text) {
+    return replace_all(pattern, text, [](const MatchGroups& m) { return m.text(1); });
+}
+
+bool matches_anywhere(const CompiledPattern& pattern, std::string_view text) {
+    Searcher searcher(pattern, text);
+    return searcher.find(0) == Found::match;
+}
+
+std::optional<Match> first_match(const CompiledPattern& pattern, std::string_view text,
+                                 std::size_t from) {
+    if (from > text.size()) return std::nullopt;
+    Searcher searcher(pattern, text);
+    if (searcher.find(next_char_boundary(text, from)) != Found::match) return std::nullopt;
+    const std::size_t pairs = pattern.capture_count() + 1;
+    const std::size_t* ovector = searcher.ovector();
+    return Match(text, std::vector<std::size_t>(ovector, ovector + 2 * pairs));
+}
+
+}  // namespace kelpir

@@ -1,0 +1,185 @@
+#pragma once
+// The pattern layer: every rule of the normalizer is a regular expression applied over the whole
+// text with a callback that builds the replacement.
+//
+// Patterns are written with ASCII meanings of \d \w \s \b; `compile_ascii` rewrites those
+// shorthands before compiling, and `compile_ascii_ci` folds ASCII letters only (Cyrillic is
+// always matched as written, so patterns spell both cases). Rules keep their patterns in
+// process-wide `LazyPattern`s compiled on first use.
+//
+// Scans never fail: an engine error (backtracking limit, a scan that would run far longer than
+// a normal one) ends the scan silently and keeps what was done so far.
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+struct pcre2_real_code_8;
+
+namespace kelpir {
+
+// A broken internal invariant (an invalid built-in pattern, for instance): the one exception the
+// core throws. The Python boundary turns it into its panic exception.
+class BrokenInvariant : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// One compiled (and, where the engine has it, JIT-compiled) pattern. Read-only after
+// construction; any number of threads may match with it at once.
+class CompiledPattern {
+public:
+    CompiledPattern(std::string_view source, std::string rewritten);
+    ~CompiledPattern();
+    CompiledPattern(CompiledPattern&& other) noexcept;
+    CompiledPattern& operator=(CompiledPattern&& other) noexcept;
+    CompiledPattern(const CompiledPattern&) = delete;
+    CompiledPattern& operator=(const CompiledPattern&) = delete;
+
+    pcre2_real_code_8* code() const { return code_; }
+    std::uint32_t capture_count() const { return capture_count_; }
+    std::uint32_t max_lookbehind() const { return max_lookbehind_; }
+    const std::string& rewritten() const { return rewritten_; }
+
+private:
+    pcre2_real_code_8* code_ = nullptr;
+    std::uint32_t capture_count_ = 0;
+    std::uint32_t max_lookbehind_ = 0;
+    std::string rewritten_;
+};
+
+// The rewriting passes, exposed for tests.
+std::string rewrite_ascii_shorthands(std::string_view pattern);
+std::string wrap_non_ascii_exact(std::string_view pattern);
+
+CompiledPattern compile_ascii(std::string_view pattern);
+CompiledPattern compile_ascii_ci(std::string_view pattern);
+
+enum class PatternCase : std::uint8_t { exact, ascii_insensitive };
+
+// A process-wide pattern built on first use, exactly once, and never freed. Declare rules as
+//   const LazyPattern kRule{R"(...)"};
+//   const LazyPattern kRule{[] { return cat("(", UNIT_ALTERNATION(), ")"); }};
+class LazyPattern {
+public:
+    using Builder = std::string (*)();
+
+    constexpr explicit LazyPattern(const char* source, PatternCase mode = PatternCase::exact)
+        : source_(source), mode_(mode) {}
+    constexpr explicit LazyPattern(Builder build, PatternCase mode = PatternCase::exact)
+        : build_(build), mode_(mode) {}
+    LazyPattern(const LazyPattern&) = delete;
+    LazyPattern& operator=(const LazyPattern&) = delete;
+
+    const CompiledPattern& get() const;
+    operator const CompiledPattern&() const { return get(); }  // NOLINT: rules read as patterns
+
+private:
+    const char* source_ = nullptr;
+    Builder build_ = nullptr;
+    PatternCase mode_;
+    mutable std::once_flag once_;
+    mutable const CompiledPattern* compiled_ = nullptr;
+    mutable const std::string* failure_ = nullptr;
+};
+
+// The capture groups of one match. Offsets are UTF-8 byte offsets into the searched text, end
+// exclusive; an absent group has no offsets and an empty text.
+class MatchGroups {
+public:
+    MatchGroups(std::string_view subject, const std::size_t* offsets, std::size_t count)
+        : subject_(subject), offsets_(offsets), count_(count) {}
+
+    std::size_t size() const { return count_; }
+    bool has(std::size_t group) const;
+    std::size_t start(std::size_t group) const;
+    std::size_t end(std::size_t group) const;
+    std::string_view text(std::size_t group = 0) const;
+    std::optional<std::string_view> group(std::size_t group) const;
+    std::string_view subject() const { return subject_; }
+
+protected:
+    std::string_view subject_;
+    const std::size_t* offsets_;
+    std::size_t count_;
+};
+
+// A match that owns its offsets, for the direct searches.
+class Match : public MatchGroups {
+public:
+    Match(std::string_view subject, std::vector<std::size_t> offsets);
+    Match(const Match& other);
+    Match& operator=(const Match& other);
+
+private:
+    std::vector<std::size_t> storage_;
+};
+
+namespace detail {
+
+// A non-owning reference to a callable, so that the scans are not templates.
+template <class Signature>
+class FunctionRef;
+
+template <class R, class... Args>
+class FunctionRef<R(Args...)> {
+public:
+    template <class F>
+    FunctionRef(F& f) : object_(&f), call_([](void* o, Args... args) -> R {  // NOLINT
+          return (*static_cast<F*>(o))(std::forward<Args>(args)...);
+      }) {}
+    R operator()(Args... args) const { return call_(object_, std::forward<Args>(args)...); }
+
+private:
+    void* object_;
+    R (*call_)(void*, Args...);
+};
+
+// Returns false when no match was found (the text is left to the caller to copy).
+bool replace_matches(const CompiledPattern& pattern, std::string_view text, std::string& out,
+                     FunctionRef<void(const MatchGroups&, std::string&)> append_replacement);
+void visit_matches(const CompiledPattern& pattern, std::string_view text,
+                   FunctionRef<void(const MatchGroups&)> visit);
+
+}  // namespace detail
+
+// Replaces every match by what the callback returns (anything convertible to string_view).
+// Matches are found in the input only, never overlap and are never rescanned.
+template <class Callback>
+std::string replace_all(const CompiledPattern& pattern, std::string_view text, Callback&& callback) {
+    auto append = [&](const MatchGroups& m, std::string& out) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(callback(m))>, std::string>) {
+            const std::string piece = callback(m);
+            out.append(piece);
+        } else {
+            out.append(std::string_view(callback(m)));
+        }
+    };
+    std::string out;
+    if (!detail::replace_matches(pattern, text, out, append)) return std::string(text);
+    return out;
+}
+
+// Calls the callback for every match, left to right, and builds no text.
+template <class Callback>
+void for_each_match(const CompiledPattern& pattern, std::string_view text, Callback&& callback) {
+    auto visit = [&](const MatchGroups& m) { callback(m); };
+    detail::visit_matches(pattern, text, visit);
+}
+
+// Replaces every match by its group 1, or deletes it where group 1 did not take part.
+std::string replace_with_group1(const CompiledPattern& pattern, std::string_view text);
+
+// Direct searches; an engine error counts as no match.
+bool matches_anywhere(const CompiledPattern& pattern, std::string_view text);
+std::optional<Match> first_match(const CompiledPattern& pattern, std::string_view text,
+                                 std::size_t from = 0);
+
+}  // namespace kelpir

@@ -1,0 +1,333 @@
+#include "kelpir/text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kelpir {
+
+// ---- UTF-8 ----------------------------------------------------------------------------------
+
+std::size_t utf8_sequence_length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+    if (lead >= 0xC2) return 2;
+    return 1;
+}
+
+DecodedChar decode_utf8_at(std::string_view text, std::size_t pos) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(pos);
+    if (lead < 0x80) return {lead, 1};
+    const std::size_t length = utf8_sequence_length(lead);
+    if (length == 1 || pos + length > text.size()) return {U'\uFFFD', 1};
+    char32_t code = lead & (0xFF >> (length + 1));
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char next = byte(pos + i);
+        if ((next & 0xC0) != 0x80) return {U'\uFFFD', 1};
+        code = (code << 6) | (next & 0x3F);
+    }
+    return {code, length};
+}
+
+std::size_t next_char_boundary(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
+    return std::min(pos, text.size());
+}
+
+void append_utf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+bool is_valid_utf8(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0) low = 0xA0;   // no overlong forms
+            if (c == 0xED) high = 0x9F;  // no surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+        } else {
+            return false;
+        }
+        if (i + length > n) return false;
+        const unsigned char second = static_cast<unsigned char>(text[i + 1]);
+        if (second < low || second > high) return false;
+        for (std::size_t k = 2; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// ---- Letter classes -------------------------------------------------------------------------
+
+namespace {
+
+bool is_ukrainian_extra(char32_t c) {
+    switch (c) {
+        case U'Є': case U'І': case U'Ї': case U'є': case U'і': case U'ї': case U'Ґ': case U'ґ':
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool is_cyrillic_letter(char32_t c) {
+    return (c >= 0x0410 && c <= 0x044F) || is_ukrainian_extra(c);
+}
+
+bool is_letter(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || is_cyrillic_letter(c);
+}
+
+bool is_apostrophe(char32_t c) { return c == U'\'' || c == U'\u2019'; }
+
+char32_t lowercase_char(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0x0410 && c <= 0x042F) return c + 32;
+    switch (c) {
+        case U'Є': return U'є';
+        case U'І': return U'і';
+        case U'Ї': return U'ї';
+        case U'Ґ': return U'ґ';
+        default: return c;
+    }
+}
+
+char32_t uppercase_char(char32_t c) {
+    if (c >= 'a' && c <= 'z') return c - 32;
+    if (c >= 0x0430 && c <= 0x044F) return c - 32;
+    switch (c) {
+        case U'є': return U'Є';
+        case U'і': return U'І';
+        case U'ї': return U'Ї';
+        case U'ґ': return U'Ґ';
+        default: return c;
+    }
+}
+
+// ---- Text utilities -------------------------------------------------------------------------
+
+std::string collapse_spaces(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool previous_space = false;
+    for (const char c : text) {
+        if (c == ' ') {
+            if (!previous_space) out.push_back(c);
+            previous_space = true;
+        } else {
+            out.push_back(c);
+            previous_space = false;
+        }
+    }
+    const std::size_t first = out.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const std::size_t last = out.find_last_not_of(' ');
+    if (first == 0 && last + 1 == out.size()) return out;
+    return out.substr(first, last + 1 - first);
+}
+
+bool contains_any_char(std::string_view text, std::string_view set) {
+    std::array<bool, 128> ascii{};
+    std::vector<char32_t> wide;
+    for (std::size_t i = 0; i < set.size();) {
+        const DecodedChar d = decode_utf8_at(set, i);
+        if (d.code < 0x80) {
+            ascii[d.code] = true;
+        } else {
+            wide.push_back(d.code);
+        }
+        i += d.length;
+    }
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (ascii[c]) return true;
+            ++i;
+            continue;
+        }
+        const DecodedChar d = decode_utf8_at(text, i);
+        if (!wide.empty() && std::find(wide.begin(), wide.end(), d.code) != wide.end()) return true;
+        i += d.length;
+    }
+    return false;
+}
+
+bool contains_symbol(std::string_view text) {
+    return contains_any_char(text, "°℃℉\u212A±≈≠≤≥×÷=<>‰§₿•·~&#_²³№");
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> word_spans(std::string_view text) {
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    std::size_t start = 0;
+    bool in_run = false;
+    bool has_letter = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const DecodedChar d = decode_utf8_at(text, i);
+        const bool letter = is_letter(d.code);
+        const bool member = letter || is_apostrophe(d.code) || d.code == U'-' || d.code == U'\u2013';
+        if (member) {
+            if (!in_run) {
+                in_run = true;
+                has_letter = false;
+                start = i;
+            }
+            has_letter = has_letter || letter;
+        } else if (in_run) {
+            if (has_letter) spans.emplace_back(start, i);
+            in_run = false;
+        }
+        i += d.length;
+    }
+    if (in_run && has_letter) spans.emplace_back(start, text.size());
+    return spans;
+}
+
+std::string capitalize_first(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const DecodedChar d = decode_utf8_at(text, i);
+        if (is_letter(d.code) || is_apostrophe(d.code)) {
+            const char32_t upper = uppercase_char(d.code);
+            if (upper == d.code) break;
+            std::string out;
+            out.reserve(text.size() + 1);
+            out.append(text.substr(0, i));
+            append_utf8(out, upper);
+            out.append(text.substr(i + d.length));
+            return out;
+        }
+        i += d.length;
+    }
+    return std::string(text);
+}
+
+std::int32_t leading_i32(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && text.front() == '-') {
+        negative = true;
+        text.remove_prefix(1);
+    }
+    std::int64_t magnitude = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude > 2147483647) return 0;
+    }
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::uint64_t leading_u64(std::string_view text) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const std::uint64_t digit = static_cast<std::uint64_t>(text[i] - '0');
+        if (value > (UINT64_MAX - digit) / 10) return 0;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+std::string lowercase_text(std::string_view text) {
+    // Works on bytes: every capital of the case pairs is a two-byte sequence led by D0 or D2
+    // (or ASCII), and those lead bytes never occur inside another character.
+    std::string out(text);
+    const std::size_t n = out.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(out[i]);
+        if (c < 0x80) {
+            if (c >= 'A' && c <= 'Z') out[i] = static_cast<char>(c + 32);
+            continue;
+        }
+        if (i + 1 >= n) break;
+        const unsigned char next = static_cast<unsigned char>(out[i + 1]);
+        if (c == 0xD0) {
+            if (next >= 0x90 && next <= 0x9F) {  // А..П -> а..п
+                out[i + 1] = static_cast<char>(next + 0x20);
+            } else if (next >= 0xA0 && next <= 0xAF) {  // Р..Я -> р..я
+                out[i] = static_cast<char>(0xD1);
+                out[i + 1] = static_cast<char>(next - 0x20);
+            } else if (next == 0x84 || next == 0x86 || next == 0x87) {  // Є І Ї
+                out[i] = static_cast<char>(0xD1);
+                out[i + 1] = static_cast<char>(next + 0x10);
+            }
+            ++i;
+        } else if (c == 0xD2 && next == 0x90) {  // Ґ
+            out[i + 1] = static_cast<char>(0x91);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string abbreviation_key(std::string_view text) {
+    std::string squeezed;
+    squeezed.reserve(text.size());
+    for (const char c : text) {
+        if (c != '\t' && c != '\n' && c != '\r' && c != ' ') squeezed.push_back(c);
+    }
+    return lowercase_text(squeezed);
+}
+
+// ---- Pattern pieces from word lists ---------------------------------------------------------
+
+std::string escape_regex_word(std::string_view word) {
+    std::string out;
+    out.reserve(word.size() + 4);
+    for (const char c : word) {
+        switch (c) {
+            case '\\': case '-': case '[': case ']': case '{': case '}': case '(': case ')':
+            case '*': case '+': case '?': case '.': case ',': case '^': case '$': case '|':
+            case '#': case ' ':
+                out.push_back('\\');
+                break;
+            default:
+                break;
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::string build_alternation(std::vector<std::string_view> words) {
+    std::stable_sort(words.begin(), words.end(),
+                     [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) out.push_back('|');
+        out.append(escape_regex_word(words[i]));
+    }
+    return out;
+}
+
+}  // namespace kelpir

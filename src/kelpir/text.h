@@ -1,0 +1,96 @@
+#pragma once
+// UTF-8 text utilities that every pass stands on: space collapsing, character-set tests, word
+// spans, the Ukrainian-centred case mapping used for every table key, the two leading-number
+// parsers, and the word functions that turn lexicon columns into pattern pieces.
+//
+// All functions take valid UTF-8 (the Python boundary guarantees it) and never fail.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kelpir {
+
+// ---- UTF-8 ----------------------------------------------------------------------------------
+
+struct DecodedChar {
+    char32_t code;
+    std::size_t length;  // bytes taken from the text, at least 1
+};
+
+// The character that starts at byte `pos`. A byte that cannot start a character decodes as
+// U+FFFD of length 1, so a scan always advances.
+DecodedChar decode_utf8_at(std::string_view text, std::size_t pos);
+
+// The length of the character whose lead byte is `lead` (1 for a stray continuation byte).
+std::size_t utf8_sequence_length(unsigned char lead);
+
+// The first character boundary at or after `pos` (clamped to the text's length).
+std::size_t next_char_boundary(std::string_view text, std::size_t pos);
+
+void append_utf8(std::string& out, char32_t code);
+
+bool is_valid_utf8(std::string_view text);
+
+// Concatenates any mix of std::string, std::string_view and C strings into one string.
+template <class... Pieces>
+std::string cat(const Pieces&... pieces) {
+    std::string out;
+    out.reserve((std::string_view(pieces).size() + ... + 0));
+    (out.append(std::string_view(pieces)), ...);
+    return out;
+}
+
+// ---- Letter classes -------------------------------------------------------------------------
+
+// A-Z, a-z, U+0410..U+044F and Є І Ї є і ї Ґ ґ. Ё and other Cyrillic letters are not letters here.
+bool is_letter(char32_t c);
+// U+0410..U+044F and Є І Ї є і ї Ґ ґ: the class that patterns write as [А-Яа-яЄєІіЇїҐґ].
+bool is_cyrillic_letter(char32_t c);
+bool is_apostrophe(char32_t c);  // ' and U+2019
+
+char32_t lowercase_char(char32_t c);
+char32_t uppercase_char(char32_t c);
+
+// ---- Text utilities -------------------------------------------------------------------------
+
+// Runs of two or more U+0020 become one; then U+0020 is trimmed at both ends. Other white space
+// is left exactly as it is.
+std::string collapse_spaces(std::string_view text);
+
+// True when some character of `text` is also a character of `set` (whole characters compare).
+bool contains_any_char(std::string_view text, std::string_view set);
+
+// The gate of symbol expansion: one of ° ℃ ℉ K(U+212A) ± ≈ ≠ ≤ ≥ × ÷ = < > ‰ § ₿ • · ~ & # _ ² ³ №.
+bool contains_symbol(std::string_view text);
+
+// Maximal runs of letters, apostrophes and word joiners (- and U+2013) holding at least one
+// letter, as byte ranges [start, end).
+std::vector<std::pair<std::size_t, std::size_t>> word_spans(std::string_view text);
+
+// Capitalises the first letter when the first letter-or-apostrophe is a small letter.
+std::string capitalize_first(std::string_view text);
+
+// Optional "-", then the leading ASCII digits; 0 when there are none or they overflow.
+std::int32_t leading_i32(std::string_view text);
+// The leading ASCII digits; 0 when there are none or they exceed 64 bits.
+std::uint64_t leading_u64(std::string_view text);
+
+// Maps only A-Z and the Ukrainian capitals (U+0410..U+042F, Є, І, Ї, Ґ) to small letters.
+std::string lowercase_text(std::string_view text);
+
+// The key of the abbreviation table: TAB, LF, CR and spaces removed, then lowercase_text.
+std::string abbreviation_key(std::string_view text);
+
+// ---- Pattern pieces from word lists ---------------------------------------------------------
+
+// A backslash before each of \ - [ ] { } ( ) * + ? . , ^ $ | # and the space.
+std::string escape_regex_word(std::string_view word);
+
+// The words, longest first (stable for equal byte lengths), escaped and joined with "|".
+std::string build_alternation(std::vector<std::string_view> words);
+
+}  // namespace kelpir

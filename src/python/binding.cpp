@@ -1,0 +1,216 @@
+#include "python/binding.h"
+
+#include <vector>
+
+#include "kelpir/text.h"
+
+namespace morvane_py {
+
+namespace {
+
+std::string quoted_names(const std::vector<std::string>& names) {
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) out += names.size() == 2 ? " and " : (i + 1 == names.size() ? ", and " : ", ");
+        out += "'" + names[i] + "'";
+    }
+    return out;
+}
+
+void raise_type_error(const std::string& message) { PyErr_SetString(PyExc_TypeError, message.c_str()); }
+
+std::optional<std::string> utf8_of(PyObject* object) {
+    Py_ssize_t size = 0;
+    const char* data = PyUnicode_AsUTF8AndSize(object, &size);
+    if (data == nullptr) return std::nullopt;
+    return std::string(data, static_cast<std::size_t>(size));
+}
+
+}  // namespace
+
+bool bind_arguments(const Signature& signature, PyObject* const* args, Py_ssize_t nargs,
+                    PyObject* kwnames, PyObject** bound) {
+    const std::size_t given = static_cast<std::size_t>(nargs);
+    for (std::size_t i = 0; i < signature.count; ++i) bound[i] = nullptr;
+    if (given > signature.count) {
+        std::string message = std::string(signature.display) + " takes ";
+        if (signature.required == signature.count) {
+            message += std::to_string(signature.count);
+        } else {
+            message += "from " + std::to_string(signature.required) + " to " + std::to_string(signature.count);
+        }
+        message += " positional arguments but " + std::to_string(given) + (given == 1 ? " was" : " were") + " given";
+        raise_type_error(message);
+        return false;
+    }
+    for (std::size_t i = 0; i < given; ++i) bound[i] = args[i];
+
+    const Py_ssize_t keywords = kwnames == nullptr ? 0 : PyTuple_Size(kwnames);
+    for (Py_ssize_t k = 0; k < keywords; ++k) {
+        PyObject* name = PyTuple_GetItem(kwnames, k);
+        std::optional<std::string> key = utf8_of(name);
+        if (!key) return false;
+        std::size_t index = signature.count;
+        for (std::size_t i = 0; i < signature.count; ++i) {
+            if (*key == signature.parameters[i]) index = i;
+        }
+        if (index == signature.count) {
+            raise_type_error(std::string(signature.display) + " got an unexpected keyword argument '" + *key + "'");
+            return false;
+        }
+        if (bound[index] != nullptr) {
+            raise_type_error(std::string(signature.display) + " got multiple values for argument '" + *key + "'");
+            return false;
+        }
+        bound[index] = args[nargs + k];
+    }
+
+    std::vector<std::string> missing;
+    for (std::size_t i = 0; i < signature.required; ++i) {
+        if (bound[i] == nullptr) missing.emplace_back(signature.parameters[i]);
+    }
+    if (!missing.empty()) {
+        raise_type_error(std::string(signature.display) + " missing " + std::to_string(missing.size()) +
+                         " required positional " + (missing.size() == 1 ? "argument" : "arguments") +
+                         ": " + quoted_names(missing));
+        return false;
+    }
+    return true;
+}
+
+void add_parameter_note(const char* parameter) {
+    PyObject* type = nullptr;
+    PyObject* value = nullptr;
+    PyObject* traceback = nullptr;
+    PyErr_Fetch(&type, &value, &traceback);
+    PyErr_NormalizeException(&type, &value, &traceback);
+    if (value != nullptr && PyObject_HasAttrString(value, "add_note")) {
+        const std::string note = std::string("while processing '") + parameter + "'";
+        PyRef result = PyRef::steal(PyObject_CallMethod(value, "add_note", "s", note.c_str()));
+        if (!result) PyErr_Clear();
+    }
+    PyErr_Restore(type, value, traceback);
+}
+
+std::string type_name(PyObject* object) {
+    PyRef name = PyRef::steal(PyObject_GetAttrString(reinterpret_cast<PyObject*>(Py_TYPE(object)), "__name__"));
+    std::optional<std::string> text = name ? utf8_of(name.get()) : std::nullopt;
+    if (!text) {
+        PyErr_Clear();
+        return "object";
+    }
+    return *text;
+}
+
+std::optional<std::string> text_argument(PyObject* object, const char* parameter) {
+    if (!PyUnicode_Check(object)) {
+        if (object == Py_None) {
+            raise_type_error("'None' is not an instance of 'str'");
+        } else {
+            raise_type_error("'" + type_name(object) + "' object is not an instance of 'str'");
+        }
+        add_parameter_note(parameter);
+        return std::nullopt;
+    }
+    std::optional<std::string> text = utf8_of(object);
+    if (!text) add_parameter_note(parameter);
+    return text;
+}
+
+std::optional<std::uint64_t> number_argument(PyObject* object, const char* parameter) {
+    PyRef integer = PyLong_Check(object) ? PyRef::borrow(object) : PyRef::steal(PyNumber_Index(object));
+    if (!integer) {
+        add_parameter_note(parameter);
+        return std::nullopt;
+    }
+    const unsigned long long value = PyLong_AsUnsignedLongLong(integer.get());
+    if (value == static_cast<unsigned long long>(-1) && PyErr_Occurred()) {
+        add_parameter_note(parameter);
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(value);
+}
+
+std::string quoted_form(std::string_view text) {
+    // General categories come from the interpreter's own Unicode database.
+    static PyObject* category = [] {
+        PyRef unicodedata = PyRef::steal(PyImport_ImportModule("unicodedata"));
+        PyObject* function = unicodedata ? PyObject_GetAttrString(unicodedata.get(), "category") : nullptr;
+        if (function == nullptr) PyErr_Clear();
+        return function;  // kept for the life of the process
+    }();
+    const auto escaped = [](char32_t code) {
+        // Other_Grapheme_Extend: spacing marks and others that extend a grapheme.
+        if (code == 0x09BE || code == 0x09D7 || code == 0x0B3E || code == 0x0B57 || code == 0x0BBE ||
+            code == 0x0BD7 || code == 0x0CC2 || code == 0x0CD5 || code == 0x0CD6 || code == 0x0D3E ||
+            code == 0x0D57 || code == 0x0DCF || code == 0x0DDF || code == 0x1B35 || code == 0x200C ||
+            code == 0x302E || code == 0x302F || code == 0xFF9E || code == 0xFF9F || code == 0x1D165 ||
+            (code >= 0x1D16E && code <= 0x1D172) || (code >= 0xE0020 && code <= 0xE007F)) {
+            return true;
+        }
+        if (category == nullptr) return code < 0x20 || (code >= 0x7F && code < 0xA0);
+        std::string character;
+        kelpir::append_utf8(character, code);
+        PyRef name = PyRef::steal(PyObject_CallFunction(category, "s#", character.data(),
+                                                        static_cast<Py_ssize_t>(character.size())));
+        std::optional<std::string> value = name ? utf8_of(name.get()) : std::nullopt;
+        if (!value) {
+            PyErr_Clear();
+            return false;
+        }
+        return *value == "Mn" || *value == "Me" || *value == "Cc" || *value == "Cf" || *value == "Cs" ||
+               *value == "Co" || *value == "Cn" || *value == "Zl" || *value == "Zp" || *value == "Zs";
+    };
+
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size();) {
+        const kelpir::DecodedChar d = kelpir::decode_utf8_at(text, i);
+        switch (d.code) {
+            case U'\0': out += "\\0"; break;
+            case U'\t': out += "\\t"; break;
+            case U'\n': out += "\\n"; break;
+            case U'\r': out += "\\r"; break;
+            case U'\\': out += "\\\\"; break;
+            case U'"': out += "\\\""; break;
+            default:
+                if (d.code != U' ' && (d.code < 0x20 || d.code >= 0x7F) && escaped(d.code)) {
+                    static constexpr char kHex[] = "0123456789abcdef";
+                    std::string hex;
+                    for (char32_t rest = d.code; rest != 0; rest >>= 4) hex.insert(hex.begin(), kHex[rest & 0xF]);
+                    out += "\\u{" + hex + "}";
+                } else {
+                    out.append(text.substr(i, d.length));
+                }
+        }
+        i += d.length;
+    }
+    out += '"';
+    return out;
+}
+
+void raise_invalid_choice(std::string_view what, std::string_view value, std::string_view choices) {
+    const std::string message = "invalid " + std::string(what) + " " + quoted_form(value) +
+                                "; expected one of: " + std::string(choices);
+    PyErr_SetString(PyExc_ValueError, message.c_str());
+}
+
+PyObject* to_python_str(std::string_view text) {
+    return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
+}
+
+PyObject* panic_exception_type() {
+    // Created once, with the interpreter lock held, and kept for the life of the process.
+    static PyObject* type = PyErr_NewExceptionWithDoc(
+        "morvane.PanicException",
+        "An internal failure of the native code: a broken invariant, never an input error.",
+        PyExc_BaseException, nullptr);
+    return type;
+}
+
+void raise_panic(const std::string& message) {
+    PyObject* type = panic_exception_type();
+    if (type == nullptr) return;  // the creation failure is already set
+    PyErr_SetString(type, message.c_str());
+}
+
+}  // namespace morvane_py

@@ -1,0 +1,96 @@
+// The module `morvane`: multi-phase initialisation with one execution step that adds the
+// classes, the functions in the order of the table below, and the two constants, each also
+// listed in `__all__` in that order.
+
+#include <Python.h>
+
+#include "python/functions.h"
+#include "python/py_ref.h"
+
+namespace morvane_py {
+namespace {
+
+constexpr int kFunctionFlags = METH_FASTCALL | METH_KEYWORDS;
+
+template <FastFunction F>
+PyCFunction as_cfunction() {
+    return reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(F));
+}
+
+// The function table, in registration order. A docstring is the text signature, "--", an empty
+// line and the summary, so the interpreter shows both.
+PyMethodDef kFunctions[] = {
+    {nullptr, nullptr, 0, nullptr},
+};
+
+// The classes, in registration order: each entry returns its type object (a new reference).
+using TypeGetter = PyObject* (*)();
+constexpr TypeGetter kClasses[] = {nullptr};
+
+constexpr unsigned long long kMaxSpelledNumber = 999999999999999999ULL;
+constexpr const char* kVersion = "0.6.0";
+
+// Appends the name to `__all__` (creating the list on first use), then sets the attribute.
+bool add_to_module(PyObject* module, const char* name, PyRef value) {
+    if (!value) return false;
+    PyRef all = PyRef::steal(PyObject_GetAttrString(module, "__all__"));
+    if (!all) {
+        PyErr_Clear();
+        all = PyRef::steal(PyList_New(0));
+        if (!all || PyObject_SetAttrString(module, "__all__", all.get()) < 0) return false;
+    }
+    PyRef key = PyRef::steal(PyUnicode_FromString(name));
+    if (!key || PyList_Append(all.get(), key.get()) < 0) return false;
+    return PyObject_SetAttrString(module, name, value.get()) == 0;
+}
+
+int exec_module(PyObject* module) {
+    if (!PyModule_Check(module)) {
+        PyErr_SetString(PyExc_TypeError, "morvane can only be executed as a module");
+        return -1;
+    }
+    for (TypeGetter get_type : kClasses) {
+        if (get_type == nullptr) continue;
+        PyRef type = PyRef::steal(get_type());
+        if (!type) return -1;
+        PyRef name = PyRef::steal(PyObject_GetAttrString(type.get(), "__name__"));
+        const char* text = name ? PyUnicode_AsUTF8AndSize(name.get(), nullptr) : nullptr;
+        if (text == nullptr || !add_to_module(module, text, type)) return -1;
+    }
+    PyRef module_name = PyRef::steal(PyUnicode_FromString("morvane"));
+    if (!module_name) return -1;
+    for (PyMethodDef& function : kFunctions) {
+        if (function.ml_name == nullptr) break;
+        if (!add_to_module(module, function.ml_name,
+                           PyRef::steal(PyCFunction_NewEx(&function, module, module_name.get())))) {
+            return -1;
+        }
+    }
+    if (!add_to_module(module, "MAX_SPELLED_NUMBER", PyRef::steal(PyLong_FromUnsignedLongLong(kMaxSpelledNumber))) ||
+        !add_to_module(module, "__version__", PyRef::steal(PyUnicode_FromString(kVersion)))) {
+        return -1;
+    }
+    return 0;
+}
+
+PyModuleDef_Slot kSlots[] = {
+    {Py_mod_exec, reinterpret_cast<void*>(exec_module)},
+    {0, nullptr},
+};
+
+PyModuleDef kModule = {
+    PyModuleDef_HEAD_INIT,
+    "morvane",
+    "",
+    0,
+    nullptr,
+    kSlots,
+    nullptr,
+    nullptr,
+    nullptr,
+};
+
+}  // namespace
+}  // namespace morvane_py
+
+PyMODINIT_FUNC PyInit_morvane(void) { return PyModuleDef_Init(&morvane_py::kModule); }

@@ -1,0 +1,116 @@
+#include "kelpir/text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kelpir {
+namespace {
+
+struct TextCase {
+    const char* name;
+    std::string (*function)(std::string_view);
+    std::string input;
+    std::string expected;
+
+    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name << "(" << c.input << ")"; }
+};
+
+std::string collapse(std::string_view t) { return collapse_spaces(t); }
+std::string capitalize(std::string_view t) { return capitalize_first(t); }
+std::string lowercase(std::string_view t) { return lowercase_text(t); }
+std::string key(std::string_view t) { return abbreviation_key(t); }
+std::string escape(std::string_view t) { return escape_regex_word(t); }
+
+class TextFunctions : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TextFunctions, GiveExpectedText) {
+    const TextCase& c = GetParam();
+    EXPECT_EQ(c.function(c.input), c.expected) << c.name << "(" << c.input << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextFunctions,
+    ::testing::Values(
+        TextCase{"collapse_spaces", collapse, "  a   b  ", "a b"},
+        TextCase{"collapse_spaces", collapse, "a\t\tb", "a\t\tb"},
+        TextCase{"collapse_spaces", collapse, "   ", ""},
+        TextCase{"collapse_spaces", collapse, "a \u00A0 b", "a \u00A0 b"},
+        TextCase{"collapse_spaces", collapse, "", ""},
+        TextCase{"capitalize_first", capitalize, "ґанок", "Ґанок"},
+        TextCase{"capitalize_first", capitalize, "éclair", "éClair"},
+        TextCase{"capitalize_first", capitalize, "«привіт»", "«Привіт»"},
+        TextCase{"capitalize_first", capitalize, "Hello", "Hello"},
+        TextCase{"capitalize_first", capitalize, "'ятиця", "'ятиця"},
+        TextCase{"capitalize_first", capitalize, "2 кг", "2 Кг"},
+        TextCase{"capitalize_first", capitalize, "123 !", "123 !"},
+        TextCase{"lowercase_text", lowercase, "ЁЛКА Ґ", "Ёлка ґ"},
+        TextCase{"lowercase_text", lowercase, "АБВЯ ЄІЇ QWERTY", "абвя єії qwerty"},
+        TextCase{"lowercase_text", lowercase, "ÀÉ Ω", "ÀÉ Ω"},
+        TextCase{"abbreviation_key", key, "І Т. Д.", "іт.д."},
+        TextCase{"abbreviation_key", key, "і\tт.\r\nд.", "іт.д."},
+        TextCase{"escape_regex_word", escape, "1 000,5", "1\\ 000\\,5"},
+        TextCase{"escape_regex_word", escape, "°C", "°C"},
+        TextCase{"escape_regex_word", escape, "a.b-c(d)#|$^", "a\\.b\\-c\\(d\\)\\#\\|\\$\\^"}));
+
+TEST(TextPredicates, ContainsAnyChar) {
+    EXPECT_FALSE(contains_any_char("", ".:-"));
+    EXPECT_TRUE(contains_any_char("12:30", ".:-"));
+    EXPECT_TRUE(contains_any_char("ціна ₴", "$₴"));
+    // Sets compare whole characters: ц and ч share their first byte.
+    EXPECT_FALSE(contains_any_char("ціна", "ч"));
+}
+
+TEST(TextPredicates, ContainsSymbolKnowsTheKelvinSign) {
+    EXPECT_FALSE(contains_symbol("5 K"));
+    EXPECT_TRUE(contains_symbol("5 \u212A"));
+    EXPECT_TRUE(contains_symbol("№5"));
+    EXPECT_FALSE(contains_symbol("просто текст"));
+}
+
+TEST(TextNumbers, LeadingParsers) {
+    EXPECT_EQ(leading_i32("-"), 0);
+    EXPECT_EQ(leading_i32("007x"), 7);
+    EXPECT_EQ(leading_i32("2147483647"), 2147483647);
+    EXPECT_EQ(leading_i32("2147483648"), 0);
+    EXPECT_EQ(leading_i32("-2147483647"), -2147483647);
+    EXPECT_EQ(leading_i32("-2147483648"), 0);
+    EXPECT_EQ(leading_i32("+5"), 0);
+    EXPECT_EQ(leading_u64("18446744073709551615"), 18446744073709551615ULL);
+    EXPECT_EQ(leading_u64("18446744073709551616"), 0U);
+    EXPECT_EQ(leading_u64("00018446744073709551615"), 18446744073709551615ULL);
+    EXPECT_EQ(leading_u64(" 5"), 0U);
+    EXPECT_EQ(leading_u64("12кг"), 12U);
+    EXPECT_EQ(leading_u64("-1"), 0U);
+}
+
+TEST(TextWords, WordSpansKeepRunsWithALetter) {
+    const std::string text = "п'ять--шість 7 -- ok";
+    const auto spans = word_spans(text);
+    ASSERT_EQ(spans.size(), 2U);
+    EXPECT_EQ(text.substr(spans[0].first, spans[0].second - spans[0].first), "п'ять--шість");
+    EXPECT_EQ(text.substr(spans[1].first, spans[1].second - spans[1].first), "ok");
+    EXPECT_TRUE(word_spans("").empty());
+    EXPECT_TRUE(word_spans("-- ' 12").empty());
+}
+
+TEST(TextWords, BuildAlternationPutsLongestFirstAndKeepsOrderOfEqualLengths) {
+    EXPECT_EQ(build_alternation({"м", "мм", "км"}), "мм|км|м");
+    EXPECT_EQ(build_alternation({"a.b", "c"}), "a\\.b|c");
+    EXPECT_EQ(build_alternation({}), "");
+}
+
+TEST(TextUtf8, DecodingNeverStallsOnBrokenBytes) {
+    const std::string broken = "a\xC3\xE2\x82";
+    std::size_t steps = 0;
+    for (std::size_t i = 0; i < broken.size(); i += decode_utf8_at(broken, i).length) ++steps;
+    EXPECT_EQ(steps, 4U);
+    EXPECT_TRUE(is_valid_utf8("ґанок €𝄞"));
+    EXPECT_FALSE(is_valid_utf8(broken));
+    EXPECT_FALSE(is_valid_utf8("\xED\xA0\x80"));  // a surrogate
+    EXPECT_FALSE(is_valid_utf8("\xC0\xAF"));      // an overlong form
+}
+
+}  // namespace
+}  // namespace kelpir
