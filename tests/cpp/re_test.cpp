@@ -101,7 +101,7 @@ TEST(PatternFailure, InvalidPatternIsABrokenInvariantWithBothForms) {
         const std::string message = error.what();
         EXPECT_EQ(message.rfind(R"(invalid pattern "(\"\\d" -> "(\"[0-9]": )", 0), 0U) << message;
     }
-    const LazyPattern broken{"(unclosed"};
+    static const LazyPattern broken{"(unclosed"};  // rules are process-wide values
     EXPECT_THROW(broken.get(), BrokenInvariant);
     EXPECT_THROW(broken.get(), BrokenInvariant);  // not retried, same failure
 }
