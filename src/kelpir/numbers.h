@@ -1,0 +1,208 @@
+// Number words: Ukrainian cardinals in every case and gender, ordinals in sixteen
+// forms, and the decimal, fraction and count readings built on them.
+//
+//   cardinal_words(2024)            -> "дві тисячі двадцять чотири"
+//   ordinal_words(2024, gen)        -> "дві тисячі двадцять четвертого"
+//   read_number("2,5", gen, m)      -> "двох цілих і п'яти десятих"
+//
+// Every word is a view of a constant table, so spelling a number allocates only the
+// text it returns. Lists of words are kept as views until they are joined.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelpir {
+
+// The largest number spelled with words; larger numbers are read digit by digit.
+inline constexpr std::uint64_t MAX_SPELLED_NUMBER = 999'999'999'999'999'999ULL;
+
+// ---------------------------------------------------------------------------
+// Enumerations. Each code is the position of its name in the names array.
+
+enum class Gender : std::uint8_t { m = 0, f = 1, n = 2 };
+inline constexpr std::array<std::string_view, 3> GENDER_LETTERS{"m", "f", "n"};
+
+// The short case names passed between readers; only `gen` changes a counted reading.
+enum class CaseTag : std::uint8_t { nom = 0, gen = 1, dat = 2, instr = 3, prep = 4 };
+inline constexpr std::array<std::string_view, 5> CASE_TAG_NAMES{"nom", "gen", "dat", "instr",
+                                                                "prep"};
+
+// The oblique cases of `cardinal_in_case`; prepositional takes the locative forms.
+enum class GrammaticalCase : std::uint8_t {
+    genitive = 0,
+    dative = 1,
+    instrumental = 2,
+    prepositional = 3,
+};
+inline constexpr std::array<std::string_view, 4> GRAMMATICAL_CASE_NAMES{
+    "genitive", "dative", "instrumental", "prepositional"};
+inline constexpr std::string_view GRAMMATICAL_CASE_LIST =
+    "genitive, dative, instrumental, prepositional";
+
+// The noun form that goes with a number; `decimal` (the genitive singular) goes with
+// fractional amounts and is chosen by the callers, never by `plural_form`.
+enum class PluralForm : std::uint8_t { one = 0, few = 1, many = 2, decimal = 3 };
+inline constexpr std::array<std::string_view, 4> PLURAL_FORM_NAMES{"one", "few", "many",
+                                                                   "decimal"};
+
+enum class OrdinalForm : std::uint8_t {
+    nom_m = 0,   // nominative masculine, the dictionary form
+    nom_n = 1,   // nominative neuter
+    nom_f = 2,   // nominative feminine
+    nom_pl = 3,  // nominative plural
+    gen = 4,     // genitive masculine and neuter
+    dat = 5,     // dative masculine and neuter
+    prep = 6,    // prepositional masculine and neuter
+    loc = 7,     // locative masculine and neuter
+    pl = 8,      // genitive plural
+    loc_pl = 9,  // locative plural
+    acc_f = 10,  // accusative feminine
+    gen_f = 11,  // genitive feminine
+    ins = 12,    // instrumental masculine and neuter
+    ins_f = 13,  // instrumental feminine
+    ins_pl = 14, // instrumental plural
+    loc_f = 15,  // locative feminine
+};
+inline constexpr std::array<std::string_view, 16> ORDINAL_FORM_NAMES{
+    "nom_m", "nom_n", "nom_f", "nom_pl", "gen",   "dat",   "prep",   "loc",
+    "pl",    "loc_pl", "acc_f", "gen_f", "ins",   "ins_f", "ins_pl", "loc_f"};
+inline constexpr std::string_view ORDINAL_FORM_LIST =
+    "nom_m, nom_n, nom_f, nom_pl, gen, dat, prep, loc, pl, loc_pl, acc_f, gen_f, ins, ins_f, "
+    "ins_pl, loc_f";
+
+constexpr std::string_view name_of(Gender g) { return GENDER_LETTERS[static_cast<std::size_t>(g)]; }
+constexpr std::string_view name_of(CaseTag t) { return CASE_TAG_NAMES[static_cast<std::size_t>(t)]; }
+constexpr std::string_view name_of(GrammaticalCase c) {
+    return GRAMMATICAL_CASE_NAMES[static_cast<std::size_t>(c)];
+}
+constexpr std::string_view name_of(PluralForm p) {
+    return PLURAL_FORM_NAMES[static_cast<std::size_t>(p)];
+}
+constexpr std::string_view name_of(OrdinalForm f) {
+    return ORDINAL_FORM_NAMES[static_cast<std::size_t>(f)];
+}
+
+// "f" is feminine, "n" neuter, any other letter masculine (as the lexicon tables write it).
+Gender gender_from_letter(std::string_view letter);
+
+// Exact, case-sensitive matches of the names above; anything else gives nothing.
+std::optional<GrammaticalCase> parse_grammatical_case(std::string_view name);
+std::optional<OrdinalForm> parse_ordinal_form(std::string_view name);
+
+// ---------------------------------------------------------------------------
+// Word lists. A number has at most 23 words (five scale groups of four words and a
+// last group of three) or 20 digit names, so its words fit a fixed array of views.
+
+class NumberWords {
+public:
+    static constexpr std::size_t capacity = 24;
+
+    void push_back(std::string_view word) { words_[size_++] = word; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::string_view& operator[](std::size_t i) { return words_[i]; }
+    std::string_view operator[](std::size_t i) const { return words_[i]; }
+    std::string_view& back() { return words_[size_ - 1]; }
+    std::string_view* begin() { return words_.data(); }
+    std::string_view* end() { return words_.data() + size_; }
+    const std::string_view* begin() const { return words_.data(); }
+    const std::string_view* end() const { return words_.data() + size_; }
+
+private:
+    std::array<std::string_view, capacity> words_{};
+    std::size_t size_ = 0;
+};
+
+// The words joined with single spaces, in one allocation.
+std::string join_words(std::span<const std::string_view> words);
+
+// ---------------------------------------------------------------------------
+// Cardinal numbers.
+
+// one: last digit 1 but not 11; few: last digit 2-4 but not 12-14; many otherwise.
+PluralForm plural_form(std::uint64_t n);
+
+// Masculine nominative words of 0..999 (only the last three digits are read); 0 gives none.
+NumberWords hundreds_words(std::uint64_t n);
+
+// Masculine nominative: 0 is "нуль", one thousand the bare "тисяча"; above
+// MAX_SPELLED_NUMBER the digit names.
+std::string cardinal_words(std::uint64_t n);
+
+// Change only the last word: "один" -> "одна" / "одне", "два" -> "дві" (feminine only).
+void make_feminine(NumberWords& words);
+void make_neuter(NumberWords& words);
+
+std::string cardinal_gender(std::uint64_t n, Gender gender);
+
+// Each word in the case, the scale nouns included: 3000000000000 in the dative is
+// "трьом трильйонам".
+std::string cardinal_in_case(std::uint64_t n, GrammaticalCase grammatical_case);
+
+// Replaces each word that has case forms by its form in the case; other words stay.
+void inflect_words(NumberWords& words, GrammaticalCase grammatical_case);
+
+// The words with the gender set on the last word; only the tag `gen` changes the case.
+NumberWords cardinal_words_case(std::uint64_t n, CaseTag tag, Gender gender);
+
+// One digit name per ASCII digit of the text; every other character is skipped.
+std::vector<std::string_view> digit_words(std::string_view text);
+
+// The nominative number words with their genitive, dative, instrumental and locative
+// forms (the columns of GrammaticalCase), looked up in a table built once per process.
+struct CardinalCaseForms {
+    using Forms = std::array<std::string_view, 4>;
+    // Nothing for a word that has no case forms.
+    const Forms* find(std::string_view nominative) const;
+};
+inline constexpr CardinalCaseForms CARDINAL_CASE_FORMS{};
+
+// ---------------------------------------------------------------------------
+// Ordinal numbers: the cardinal words with the last one made an ordinal adjective.
+// A round number of thousands, millions and above is one compound word
+// ("двохтисячний", "двадцятип'ятитисячний", "мільйонний").
+
+std::string ordinal_words(std::uint64_t n, OrdinalForm form);
+// By form name; a name that is not one of the sixteen gives the nom_m reading.
+std::string ordinal_words(std::uint64_t n, std::string_view form_name);
+
+// A masculine nominative ordinal adjective ("третій", "сотий") put into the form.
+std::string inflect_ordinal(std::string_view word, OrdinalForm form);
+
+// ---------------------------------------------------------------------------
+// Decimal, fraction and count readings.
+
+// "три цілих і п'ять десятих"; nothing unless both parts are ASCII digits, the integer
+// part is non-empty and fits 64 bits, and the fraction has 1 to 6 digits.
+std::optional<std::string> decimal_words(std::string_view integer_digits,
+                                         std::string_view fraction_digits);
+
+// A number as written, with an optional sign ("-", U+2212, U+2013, U+2014 or "+") and an
+// optional decimal part after "," or "."; nothing when it cannot be read.
+std::optional<std::string> read_number(std::string_view number, CaseTag tag, Gender gender);
+
+// The cardinal of a digit text that fits 64 bits, otherwise its digits one by one.
+std::string integer_text_words(std::string_view digits);
+
+// The decimal reading, or when that refuses, the integer, "кома" and the fraction digits.
+std::string decimal_or_digit_words(std::string_view integer_digits,
+                                   std::string_view fraction_digits);
+
+// "одна година", "дві години", "п'ять годин".
+std::string hours_words(std::uint64_t n);
+
+// The feminine cardinal and the noun form for it ("двадцять одна хвилина").
+std::string feminine_count_words(std::uint64_t n, std::string_view one, std::string_view few,
+                                 std::string_view many);
+
+// "одна третя", "дві п'ятих".
+std::string fraction_words(std::uint64_t numerator, std::uint64_t denominator);
+
+}  // namespace kelpir
