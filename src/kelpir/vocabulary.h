@@ -1,16 +1,55 @@
+// Vocabularies a caller writes as tab-separated text: Latin words with their Cyrillic
+// readings (a `latin<TAB>cyrillic` table) and a word list for speech-recognition
+// correction (a `word` column).
+//
+//   parse_latin_vocabulary("latin\tcyrillic\nDocker\tдокер\n") -> {"docker": "докер"}
+//   parse_word_list("word\n# comment\nПриватБанк\n")          -> {"ПриватБанк"}
 #pragma once
-// The two user vocabularies a caller can hand to one normalization call.
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 namespace kelpir {
 
-// A Latin word (lower case) and its Cyrillic reading.
-using Vocabulary = std::unordered_map<std::string, std::string>;
+// Lets the vocabulary be searched with a string_view without building a string.
+struct TransparentStringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+        return std::hash<std::string_view>{}(text);
+    }
+};
 
-// Words that ASR vocabulary correction steers towards, in file order.
+// Latin word (ASCII lower case) -> its reading, exactly as written. No order.
+using Vocabulary =
+    std::unordered_map<std::string, std::string, TransparentStringHash, std::equal_to<>>;
+
+// Words in file order, duplicates kept, exactly as written.
 using AsrVocabulary = std::vector<std::string>;
+
+struct VocabularyError {
+    enum class Kind : std::uint8_t { parse, read };
+    Kind kind = Kind::parse;
+    // The parser's fixed message, or the description of the read failure.
+    std::string message;
+    // 1-based line of a parse error, counting blank and comment lines; 0 when no line
+    // is at fault (the header is missing).
+    std::size_t line = 0;
+};
+
+template <class T>
+using VocabularyResult = std::variant<T, VocabularyError>;
+
+VocabularyResult<Vocabulary> parse_latin_vocabulary(std::string_view text);
+VocabularyResult<AsrVocabulary> parse_word_list(std::string_view text);
+
+// The whole file at `path` (opened for reading only) if it is valid UTF-8, else a read
+// error: the system's text and " (os error N)", or "stream did not contain valid UTF-8".
+std::variant<std::string, VocabularyError> read_vocabulary_file(std::string_view path);
 
 }  // namespace kelpir

@@ -1,0 +1,31 @@
+// Ukrainian names of the Latin and Ukrainian letters, for codes, unit symbols and
+// acronyms read letter by letter.
+//
+//   spell_letters("USB")   -> "ю ес бі"
+//   spell_letters("зсу")   -> "зе ес у"
+//   spell_letters("Wi-Fi") -> "дабл ю ай еф ай"
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelpir {
+
+// Names of A to Z, in alphabet order, as a Ukrainian speaker says them.
+extern const std::array<std::string_view, 26> LATIN_LETTER_NAMES;
+
+// The name of an ASCII letter of either case, or none.
+std::optional<std::string_view> latin_letter_name(char32_t letter);
+
+// The name of one of the 33 capitals of the Ukrainian alphabet (А to Я without Ъ, Ы
+// and Э, and Є, І, Ї, Ґ), or none: small letters and other characters have no name.
+std::optional<std::string_view> cyrillic_letter_name(char32_t capital);
+
+// The names of the text's letters in order, joined by single spaces. Latin letters of
+// either case and Ukrainian letters of either case are named; digits, punctuation, the
+// Russian letters ъ ы э ё and every other character are skipped.
+std::string spell_letters(std::string_view word);
+
+}  // namespace kelpir

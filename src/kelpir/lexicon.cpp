@@ -1,0 +1,228 @@
+// Table parsing, record building and the indexes over the nine lexicon tables.
+#include "kelpir/lexicon.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "kelpir/embedded_tables.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+
+namespace {
+
+// A wrong table text can only come from a broken build, never from a caller.
+[[noreturn]] void table_failure(std::string message) { throw std::logic_error(std::move(message)); }
+
+std::vector<std::string_view> split_tabs(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t tab = line.find('\t', start);
+        if (tab == std::string_view::npos) {
+            fields.push_back(line.substr(start));
+            return fields;
+        }
+        fields.push_back(line.substr(start, tab - start));
+        start = tab + 1;
+    }
+}
+
+std::uint32_t parse_minor_digits(std::string_view field) {
+    if (!field.empty() && field.front() == '+') field.remove_prefix(1);
+    std::uint32_t value = 0;
+    auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (field.empty() || error != std::errc{} || end != field.data() + field.size()) {
+        table_failure("minor_digits must be a number");
+    }
+    return value;
+}
+
+std::vector<LexiconRow> load_rows(std::string_view stem, std::string_view header) {
+    return parse_lexicon_table(embedded_table(stem), header);
+}
+
+std::vector<CurrencyRecord> build_currency_table() {
+    std::vector<CurrencyRecord> records;
+    for (const LexiconRow& r : load_rows("currencies",
+                                         "code\tsymbol\tword_re\tmain_one\tmain_few\tmain_many\t"
+                                         "main_fem\tsub_one\tsub_few\tsub_many\tsub_fem\t"
+                                         "trailing_symbol\tminor_digits")) {
+        records.push_back(CurrencyRecord{r[0], r[1], r[2], r[3], r[4], r[5], lexicon_flag(r[6]),
+                                         r[7], r[8], r[9], lexicon_flag(r[10]),
+                                         lexicon_flag(r[11]), parse_minor_digits(r[12])});
+    }
+    return records;
+}
+
+std::vector<CryptoRecord> build_crypto_table() {
+    std::vector<CryptoRecord> records;
+    for (const LexiconRow& r : load_rows("crypto", "code\tone\tfew\tmany\tdecimal\tfeminine")) {
+        records.push_back(CryptoRecord{r[0], r[1], r[2], r[3], r[4], lexicon_flag(r[5])});
+    }
+    return records;
+}
+
+std::vector<UnitForms> build_unit_table() {
+    std::vector<UnitForms> records;
+    for (const LexiconRow& r : load_rows("units", "key\tone\tfew\tmany\tdecimal\tgender")) {
+        records.push_back(UnitForms{r[0], r[1], r[2], r[3], r[4], lexicon_gender(r[5])});
+    }
+    return records;
+}
+
+std::vector<CountedNoun> build_counted_noun_table() {
+    std::vector<CountedNoun> records;
+    for (const LexiconRow& r : load_rows("counted_nouns", "key\tone\tfew\tmany\tgender")) {
+        records.push_back(CountedNoun{r[0], r[1], r[2], r[3], lexicon_gender(r[4])});
+    }
+    return records;
+}
+
+std::vector<LexiconPair> build_pairs(std::string_view stem, std::string_view header) {
+    std::vector<LexiconPair> records;
+    for (const LexiconRow& r : load_rows(stem, header)) records.push_back(LexiconPair{r[0], r[1]});
+    return records;
+}
+
+UnitMap build_unit_map() {
+    UnitMap map;
+    for (const UnitForms& row : *UNIT_TABLE) map.emplace(row.key, &row);
+    return map;
+}
+
+CountedNounMap build_counted_noun_map() {
+    CountedNounMap map;
+    for (const CountedNoun& row : *COUNTED_NOUN_TABLE) map.emplace(row.key, &row);
+    return map;
+}
+
+NounCaseMap build_noun_case_map() {
+    NounCaseMap map;
+    for (const LexiconPair& row : *NOUN_CASE_TABLE) {
+        // The table holds only the instrumental and the locative plural.
+        map.emplace(row.first, row.second == "instr" ? CaseTag::instr : CaseTag::prep);
+    }
+    return map;
+}
+
+LatinWordMap build_latin_word_map() {
+    LatinWordMap map;
+    // emplace keeps an existing entry, so the brand reading of a word in both lists wins.
+    for (const LexiconPair& row : *LATIN_BRAND_TABLE) map.emplace(row.first, row.second);
+    for (const LexiconPair& row : *LATIN_TERM_TABLE) map.emplace(row.first, row.second);
+    return map;
+}
+
+std::string build_unit_alternation() {
+    std::vector<std::string_view> keys;
+    for (const UnitForms& row : *UNIT_TABLE) keys.push_back(row.key);
+    return build_alternation(keys);
+}
+
+std::string build_currency_tokens() {
+    std::vector<std::string_view> tokens{"грн"};
+    for (const CurrencyRecord& row : *CURRENCY_TABLE) {
+        tokens.push_back(row.code);
+        if (!row.symbol.empty()) tokens.push_back(row.symbol);
+    }
+    return cat("(?:", build_alternation(tokens), ")");
+}
+
+std::string build_currency_codes() {
+    std::vector<std::string_view> codes;
+    for (const CurrencyRecord& row : *CURRENCY_TABLE) codes.push_back(row.code);
+    return build_alternation(codes);
+}
+
+}  // namespace
+
+std::vector<std::string_view> read_tsv_lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.front() != '#') lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<LexiconRow> parse_lexicon_table(std::string_view text, std::string_view header) {
+    std::vector<std::string_view> lines = read_tsv_lines(text);
+    if (lines.empty()) table_failure("lexicon table is empty");
+    if (lines.front() != header) {
+        table_failure(cat("unexpected lexicon header: \"", lines.front(), "\" != \"", header, "\""));
+    }
+    const std::size_t columns = split_tabs(header).size();
+    std::vector<LexiconRow> rows;
+    rows.reserve(lines.size() - 1);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        LexiconRow fields = split_tabs(lines[i]);
+        if (fields.size() != columns) {
+            table_failure(cat("wrong column count in lexicon row: ", lines[i], " (",
+                              std::to_string(fields.size()), " != ", std::to_string(columns),
+                              ")"));
+        }
+        rows.push_back(std::move(fields));
+    }
+    return rows;
+}
+
+bool lexicon_flag(std::string_view field) { return field == "1"; }
+
+Gender lexicon_gender(std::string_view field) {
+    if (field == "f") return Gender::f;
+    if (field == "n") return Gender::n;
+    return Gender::m;
+}
+
+constinit const Lazy<std::vector<CurrencyRecord>> CURRENCY_TABLE{build_currency_table};
+constinit const Lazy<std::vector<LexiconPair>> ABBREVIATION_TABLE{
+    [] { return build_pairs("abbreviations", "key\texpansion"); }};
+constinit const Lazy<std::vector<CountedNoun>> COUNTED_NOUN_TABLE{build_counted_noun_table};
+constinit const Lazy<std::vector<LexiconPair>> LATIN_TERM_TABLE{
+    [] { return build_pairs("latin_terms", "latin\tcyrillic"); }};
+constinit const Lazy<std::vector<CryptoRecord>> CRYPTO_TABLE{build_crypto_table};
+constinit const Lazy<std::vector<LexiconPair>> NOUN_CASE_TABLE{
+    [] { return build_pairs("noun_cases", "key\tgrammatical_case"); }};
+constinit const Lazy<std::vector<UnitForms>> UNIT_TABLE{build_unit_table};
+constinit const Lazy<std::vector<LexiconPair>> LATIN_BRAND_TABLE{
+    [] { return build_pairs("latin_brands", "latin\tcyrillic"); }};
+constinit const Lazy<std::vector<LexiconPair>> ACRONYM_TABLE{
+    [] { return build_pairs("acronyms", "acronym\texpansion"); }};
+
+constinit const Lazy<UnitMap> UNIT_MAP{build_unit_map};
+constinit const Lazy<CountedNounMap> COUNTED_NOUN_MAP{build_counted_noun_map};
+constinit const Lazy<NounCaseMap> NOUN_CASE_MAP{build_noun_case_map};
+constinit const Lazy<LatinWordMap> LATIN_WORD_MAP{build_latin_word_map};
+constinit const Lazy<std::string> UNIT_ALTERNATION{build_unit_alternation};
+constinit const Lazy<std::string> CURRENCY_TOKENS{build_currency_tokens};
+constinit const Lazy<std::string> CURRENCY_CODES{build_currency_codes};
+
+const UnitForms* find_unit(std::string_view key) {
+    auto it = UNIT_MAP->find(key);
+    return it == UNIT_MAP->end() ? nullptr : it->second;
+}
+
+const CountedNoun* find_counted_noun(std::string_view key) {
+    auto it = COUNTED_NOUN_MAP->find(key);
+    return it == COUNTED_NOUN_MAP->end() ? nullptr : it->second;
+}
+
+std::optional<CaseTag> find_noun_case(std::string_view key) {
+    auto it = NOUN_CASE_MAP->find(key);
+    if (it == NOUN_CASE_MAP->end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::string_view> find_latin_word(std::string_view key) {
+    auto it = LATIN_WORD_MAP->find(key);
+    if (it == LATIN_WORD_MAP->end()) return std::nullopt;
+    return it->second;
+}
+
+}  // namespace kelpir

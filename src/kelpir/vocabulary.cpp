@@ -1,0 +1,198 @@
+// Parsers of the caller's vocabularies and the reading of vocabulary files.
+#include "kelpir/vocabulary.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "kelpir/text.h"
+
+namespace kelpir {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+struct NumberedLine {
+    std::size_t number;
+    std::string_view text;
+};
+
+// The lines that carry content, with their physical line numbers: blank and comment
+// lines are skipped but still counted, so errors point at the line a person sees.
+std::vector<NumberedLine> content_lines(std::string_view text) {
+    std::vector<NumberedLine> lines;
+    std::size_t start = 0;
+    std::size_t number = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (number == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+        if (!line.empty() && line.front() != '#') lines.push_back({number, line});
+        if (end == text.size()) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The Unicode White_Space property.
+bool is_unicode_space(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+// Non-empty and not starting or ending with white space.
+bool is_trimmed_nonempty(std::string_view field) {
+    if (field.empty()) return false;
+    if (is_unicode_space(decode_utf8_at(field, 0).first)) return false;
+    std::size_t last = field.size() - 1;
+    while (last > 0 && (static_cast<unsigned char>(field[last]) & 0xC0) == 0x80) --last;
+    return !is_unicode_space(decode_utf8_at(field, last).first);
+}
+
+bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Letters with inner apostrophes and hyphens: rock'n'roll, e-mail.
+bool is_latin_word(std::string_view word) {
+    if (word.empty() || !is_ascii_letter(word.front()) || !is_ascii_letter(word.back())) return false;
+    for (char c : word) {
+        if (!is_ascii_letter(c) && c != '\'' && c != '-') return false;
+    }
+    return true;
+}
+
+std::string ascii_lowercase(std::string_view word) {
+    std::string out(word);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+VocabularyError parse_error(std::string message, std::size_t line) {
+    return VocabularyError{VocabularyError::Kind::parse, std::move(message), line};
+}
+
+VocabularyError read_error(std::string message) {
+    return VocabularyError{VocabularyError::Kind::read, std::move(message), 0};
+}
+
+VocabularyError os_error(int code) {
+    return read_error(cat(std::strerror(code), " (os error ", std::to_string(code), ")"));
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool is_valid_utf8(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            ++p;
+            continue;
+        }
+        std::size_t length;
+        unsigned char low = 0x80, high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0) low = 0xA0;
+            if (b == 0xED) high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0) low = 0x90;
+            if (b == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (static_cast<std::size_t>(end - p) < length) return false;
+        if (p[1] < low || p[1] > high) return false;
+        for (std::size_t i = 2; i < length; ++i) {
+            if ((p[i] & 0xC0) != 0x80) return false;
+        }
+        p += length;
+    }
+    return true;
+}
+
+}  // namespace
+
+VocabularyResult<Vocabulary> parse_latin_vocabulary(std::string_view text) {
+    const std::vector<NumberedLine> lines = content_lines(text);
+    if (lines.empty()) return parse_error("is missing latin<TAB>cyrillic header", 0);
+    if (lines.front().text != "latin\tcyrillic") {
+        return parse_error("expected latin<TAB>cyrillic header", lines.front().number);
+    }
+    Vocabulary vocabulary;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const auto [number, line] = lines[i];
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos || line.find('\t', tab + 1) != std::string_view::npos) {
+            return parse_error("expected two columns", number);
+        }
+        const std::string_view latin = line.substr(0, tab);
+        const std::string_view cyrillic = line.substr(tab + 1);
+        if (!is_latin_word(latin)) return parse_error("latin must be one ASCII Latin word", number);
+        if (!is_trimmed_nonempty(cyrillic)) {
+            return parse_error("cyrillic must be nonempty without surrounding whitespace", number);
+        }
+        if (!vocabulary.emplace(ascii_lowercase(latin), std::string(cyrillic)).second) {
+            return parse_error("duplicate latin word", number);
+        }
+    }
+    return vocabulary;
+}
+
+VocabularyResult<AsrVocabulary> parse_word_list(std::string_view text) {
+    const std::vector<NumberedLine> lines = content_lines(text);
+    if (lines.empty()) return parse_error("is missing a `word` header", 0);
+    if (lines.front().text != "word") return parse_error("expected a `word` header", lines.front().number);
+    AsrVocabulary words;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const auto [number, line] = lines[i];
+        if (line.find('\t') != std::string_view::npos) return parse_error("expected a single column", number);
+        if (!is_trimmed_nonempty(line)) {
+            return parse_error("word must be nonempty without surrounding whitespace", number);
+        }
+        words.emplace_back(line);
+    }
+    return words;
+}
+
+std::variant<std::string, VocabularyError> read_vocabulary_file(std::string_view path) {
+    // The system would silently cut the name at a NUL byte and open another file.
+    if (path.find('\0') != std::string_view::npos) {
+        return read_error("file name contained an unexpected NUL byte");
+    }
+    const std::string name(path);
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return os_error(errno);
+    std::string content;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) content.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int code = errno;
+            ::close(fd);
+            return os_error(code);
+        }
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (!is_valid_utf8(content)) return read_error("stream did not contain valid UTF-8");
+    return content;
+}
+
+}  // namespace kelpir

@@ -1,0 +1,132 @@
+// Parsing the caller's vocabularies: results, error messages and line numbers.
+#include "kelpir/vocabulary.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace kelpir {
+namespace {
+
+// A result written as one line: the pairs in key order, or "line N: message".
+std::string describe(const VocabularyResult<Vocabulary>& result) {
+    if (const auto* error = std::get_if<VocabularyError>(&result)) {
+        return "line " + std::to_string(error->line) + ": " + error->message;
+    }
+    const auto& vocabulary = std::get<Vocabulary>(result);
+    std::map<std::string, std::string> sorted(vocabulary.begin(), vocabulary.end());
+    std::string out;
+    for (const auto& [latin, cyrillic] : sorted) out += latin + "=" + cyrillic + ";";
+    return out;
+}
+
+std::string describe(const VocabularyResult<AsrVocabulary>& result) {
+    if (const auto* error = std::get_if<VocabularyError>(&result)) {
+        return "line " + std::to_string(error->line) + ": " + error->message;
+    }
+    std::string out;
+    for (const std::string& word : std::get<AsrVocabulary>(result)) out += word + ";";
+    return out;
+}
+
+struct VocabularyCase {
+    std::string_view text;
+    std::string_view expected;
+};
+
+class LatinVocabularyTest : public testing::TestWithParam<VocabularyCase> {};
+
+TEST_P(LatinVocabularyTest, Parse) {
+    EXPECT_EQ(describe(parse_latin_vocabulary(GetParam().text)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vocabulary, LatinVocabularyTest,
+    testing::Values(
+        VocabularyCase{"latin\tcyrillic\nDocker\tдокер\nrock'n'roll\tрок-н-рол\ne-mail\tімейл\n",
+                       "docker=докер;e-mail=імейл;rock'n'roll=рок-н-рол;"},
+        VocabularyCase{"\xEF\xBB\xBFlatin\tcyrillic\r\nword\tворд\r\n", "word=ворд;"},
+        VocabularyCase{"latin\tcyrillic\n\xEF\xBB\xBFword\tворд\n", "line 2: latin must be one ASCII Latin word"},
+        VocabularyCase{"# comment\n\nLatin\tCyrillic\n", "line 3: expected latin<TAB>cyrillic header"},
+        VocabularyCase{"   \nlatin\tcyrillic\n", "line 1: expected latin<TAB>cyrillic header"},
+        VocabularyCase{"", "line 0: is missing latin<TAB>cyrillic header"},
+        VocabularyCase{"# only\n#comments\n\n", "line 0: is missing latin<TAB>cyrillic header"},
+        VocabularyCase{"latin\tcyrillic\n", ""},
+        VocabularyCase{"latin\tcyrillic\n\n# x\ngit\tгіт\n", "git=гіт;"},
+        VocabularyCase{"latin\tcyrillic\ngit\tгіт\t\n", "line 2: expected two columns"},
+        VocabularyCase{"latin\tcyrillic\ngit\n", "line 2: expected two columns"},
+        VocabularyCase{"latin\tcyrillic\n   \n", "line 2: expected two columns"},
+        VocabularyCase{"latin\tcyrillic\n-ish\tіш\n", "line 2: latin must be one ASCII Latin word"},
+        VocabularyCase{"latin\tcyrillic\nx1\tікс\n", "line 2: latin must be one ASCII Latin word"},
+        VocabularyCase{"latin\tcyrillic\ntwo words\tту\n", "line 2: latin must be one ASCII Latin word"},
+        VocabularyCase{"latin\tcyrillic\nrock'\tрок\n", "line 2: latin must be one ASCII Latin word"},
+        VocabularyCase{"latin\tcyrillic\ncafé\tкафе\n", "line 2: latin must be one ASCII Latin word"},
+        VocabularyCase{"latin\tcyrillic\n\tгіт\n", "line 2: latin must be one ASCII Latin word"},
+        VocabularyCase{"latin\tcyrillic\ngit\tгіт \n",
+                       "line 2: cyrillic must be nonempty without surrounding whitespace"},
+        VocabularyCase{"latin\tcyrillic\ngit\t\xC2\xA0гіт\n",
+                       "line 2: cyrillic must be nonempty without surrounding whitespace"},
+        VocabularyCase{"latin\tcyrillic\ngit\t\n",
+                       "line 2: cyrillic must be nonempty without surrounding whitespace"},
+        VocabularyCase{"latin\tcyrillic\ngit\tgit lab\n", "git=git lab;"},
+        VocabularyCase{"latin\tcyrillic\nDocker\tдокер\n# c\ndocker\tдокер\n", "line 4: duplicate latin word"},
+        VocabularyCase{"latin\tcyrillic\ngit\tгіт\r\r\n",
+                       "line 2: cyrillic must be nonempty without surrounding whitespace"}),
+    [](const testing::TestParamInfo<VocabularyCase>& info) { return "case_" + std::to_string(info.index); });
+
+class WordListTest : public testing::TestWithParam<VocabularyCase> {};
+
+TEST_P(WordListTest, Parse) { EXPECT_EQ(describe(parse_word_list(GetParam().text)), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Vocabulary, WordListTest,
+    testing::Values(
+        VocabularyCase{"word\nПриватБанк\nприватбанк\nПриватБанк\nНова пошта\n",
+                       "ПриватБанк;приватбанк;ПриватБанк;Нова пошта;"},
+        VocabularyCase{"\xEF\xBB\xBFword\r\n# c\r\n\r\nДія\r\n", "Дія;"},
+        VocabularyCase{"word\n", ""},
+        VocabularyCase{"", "line 0: is missing a `word` header"},
+        VocabularyCase{"#\n", "line 0: is missing a `word` header"},
+        VocabularyCase{"\nWord\n", "line 2: expected a `word` header"},
+        VocabularyCase{"word\tx\n", "line 1: expected a `word` header"},
+        VocabularyCase{"word\nДія\tдія\n", "line 2: expected a single column"},
+        VocabularyCase{"word\n  \n", "line 2: word must be nonempty without surrounding whitespace"},
+        VocabularyCase{"word\n Дія\n", "line 2: word must be nonempty without surrounding whitespace"}),
+    [](const testing::TestParamInfo<VocabularyCase>& info) { return "case_" + std::to_string(info.index); });
+
+TEST(VocabularyFile, ReadsUtf8AndReportsFailures) {
+    const std::string path = testing::TempDir() + "vocabulary_test.tsv";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "latin\tcyrillic\nzoom\tзум\n";
+    }
+    const auto text = read_vocabulary_file(path);
+    ASSERT_TRUE(std::holds_alternative<std::string>(text));
+    EXPECT_EQ(std::get<std::string>(text), "latin\tcyrillic\nzoom\tзум\n");
+
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "word\n\xD0\n";
+    }
+    const auto invalid = read_vocabulary_file(path);
+    ASSERT_TRUE(std::holds_alternative<VocabularyError>(invalid));
+    EXPECT_EQ(std::get<VocabularyError>(invalid).kind, VocabularyError::Kind::read);
+    EXPECT_EQ(std::get<VocabularyError>(invalid).message, "stream did not contain valid UTF-8");
+
+    const auto missing = read_vocabulary_file(path + ".missing");
+    ASSERT_TRUE(std::holds_alternative<VocabularyError>(missing));
+    EXPECT_EQ(std::get<VocabularyError>(missing).message, "No such file or directory (os error 2)");
+
+    const auto directory = read_vocabulary_file(testing::TempDir());
+    ASSERT_TRUE(std::holds_alternative<VocabularyError>(directory));
+    EXPECT_EQ(std::get<VocabularyError>(directory).message, "Is a directory (os error 21)");
+
+    const auto nul = read_vocabulary_file(path + std::string(1, '\0') + "x");
+    ASSERT_TRUE(std::holds_alternative<VocabularyError>(nul));
+    EXPECT_EQ(std::get<VocabularyError>(nul).kind, VocabularyError::Kind::read);
+}
+
+}  // namespace
+}  // namespace kelpir
