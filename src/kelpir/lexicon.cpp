@@ -2,9 +2,9 @@
 #include "kelpir/lexicon.h"
 
 #include <charconv>
-#include <stdexcept>
 
 #include "kelpir/embedded_tables.h"
+#include "kelpir/re.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -12,7 +12,7 @@ namespace kelpir {
 namespace {
 
 // A wrong table text can only come from a broken build, never from a caller.
-[[noreturn]] void table_failure(std::string message) { throw std::logic_error(std::move(message)); }
+[[noreturn]] void table_failure(std::string message) { throw BrokenInvariant(std::move(message)); }
 
 std::vector<std::string_view> split_tabs(std::string_view line) {
     std::vector<std::string_view> fields;

@@ -37,6 +37,7 @@ public:
         std::call_once(once_, [this] { value_.emplace(build_()); });
         return *value_;
     }
+    const T& operator()() const { return get(); }
     const T& operator*() const { return get(); }
     const T* operator->() const { return &get(); }
 

@@ -51,10 +51,10 @@ bool is_unicode_space(char32_t c) {
 // Non-empty and not starting or ending with white space.
 bool is_trimmed_nonempty(std::string_view field) {
     if (field.empty()) return false;
-    if (is_unicode_space(decode_utf8_at(field, 0).first)) return false;
+    if (is_unicode_space(decode_utf8_at(field, 0).code)) return false;
     std::size_t last = field.size() - 1;
     while (last > 0 && (static_cast<unsigned char>(field[last]) & 0xC0) == 0x80) --last;
-    return !is_unicode_space(decode_utf8_at(field, last).first);
+    return !is_unicode_space(decode_utf8_at(field, last).code);
 }
 
 bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -86,41 +86,6 @@ VocabularyError read_error(std::string message) {
 
 VocabularyError os_error(int code) {
     return read_error(cat(std::strerror(code), " (os error ", std::to_string(code), ")"));
-}
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool is_valid_utf8(std::string_view text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    while (p < end) {
-        const unsigned char b = *p;
-        if (b < 0x80) {
-            ++p;
-            continue;
-        }
-        std::size_t length;
-        unsigned char low = 0x80, high = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            if (b == 0xE0) low = 0xA0;
-            if (b == 0xED) high = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            if (b == 0xF0) low = 0x90;
-            if (b == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (static_cast<std::size_t>(end - p) < length) return false;
-        if (p[1] < low || p[1] > high) return false;
-        for (std::size_t i = 2; i < length; ++i) {
-            if ((p[i] & 0xC0) != 0x80) return false;
-        }
-        p += length;
-    }
-    return true;
 }
 
 }  // namespace

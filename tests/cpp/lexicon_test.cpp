@@ -1,5 +1,6 @@
 // The embedded lexicon tables, their parser and the indexes over them.
 #include "kelpir/lexicon.h"
+#include "kelpir/re.h"
 
 #include <gtest/gtest.h>
 
@@ -271,7 +272,7 @@ TEST_P(ParseFailureTest, IsAnInternalFailure) {
     try {
         parse_lexicon_table(c.text, "a\tb");
         FAIL() << "no failure";
-    } catch (const std::logic_error& e) {
+    } catch (const BrokenInvariant& e) {
         EXPECT_TRUE(std::string_view(e.what()).starts_with(c.message)) << e.what();
     }
 }

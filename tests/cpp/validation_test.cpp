@@ -109,6 +109,15 @@ TEST(RomanValue, ReadsRightToLeft) {
     EXPECT_EQ(roman_value(""), 0u);
 }
 
+TEST(RomanPattern, WholeCanonicalNumeralsOnly) {
+    for (std::string_view numeral : {"", "MMMM", "MCMXCIV", "XIV", "MMMMCMXCIX", "CD", "IX"}) {
+        EXPECT_TRUE(matches_anywhere(ROMAN_PATTERN, numeral)) << numeral;
+    }
+    for (std::string_view numeral : {"IIII", "MMMMM", "IM", "VX", "xiv", "XIV ", "ІІ"}) {
+        EXPECT_FALSE(matches_anywhere(ROMAN_PATTERN, numeral)) << numeral;
+    }
+}
+
 TEST(NormalizeAlnumUpper, KeepsAsciiLettersAndDigits) {
     EXPECT_EQ(normalize_alnum_upper("ua21-3223 ж.x9"), "UA213223X9");
 }
