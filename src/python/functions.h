@@ -6,4 +6,11 @@
 
 namespace morvane_py {
 
+// vocabulary_functions.cpp
+PyObject* parse_vocabulary(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
+PyObject* load_vocabulary_tsv(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
+PyObject* parse_asr_vocabulary(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
+PyObject* load_asr_vocabulary_tsv(PyObject* module, PyObject* const* args, Py_ssize_t nargs,
+                                  PyObject* kwnames);
+
 }  // namespace morvane_py

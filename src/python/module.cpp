@@ -20,6 +20,14 @@ PyCFunction as_cfunction() {
 // The function table, in registration order. A docstring is the text signature, "--", an empty
 // line and the summary, so the interpreter shows both.
 PyMethodDef kFunctions[] = {
+    {"parse_vocabulary", as_cfunction<parse_vocabulary>(), kFunctionFlags,
+     "parse_vocabulary(source)\n--\n\nParse a two-column normalization vocabulary from TSV text."},
+    {"load_vocabulary_tsv", as_cfunction<load_vocabulary_tsv>(), kFunctionFlags,
+     "load_vocabulary_tsv(path)\n--\n\nLoad a two-column normalization vocabulary from a TSV file."},
+    {"parse_asr_vocabulary", as_cfunction<parse_asr_vocabulary>(), kFunctionFlags,
+     "parse_asr_vocabulary(source)\n--\n\nParse a one-column ASR vocabulary from TSV text."},
+    {"load_asr_vocabulary_tsv", as_cfunction<load_asr_vocabulary_tsv>(), kFunctionFlags,
+     "load_asr_vocabulary_tsv(path)\n--\n\nLoad a one-column ASR vocabulary from a TSV file."},
     {nullptr, nullptr, 0, nullptr},
 };
 
