@@ -2,7 +2,7 @@
 // indexes built over them.
 //
 //   UNIT_MAP->find("км/год")   -> the row кілометр на годину ... (`UnitForms`)
-//   *UNIT_ALTERNATION          -> "кВт·год/100\ км|...|км|м"   (longest keys first)
+//   UNIT_ALTERNATION()         -> "кВт·год/100\ км|кВт·год/100км|..."   (longest keys first)
 //   find_latin_word("google")  -> "гугл"
 //
 // Every table and index is built on its first use, once per process, and is read-only
