@@ -151,8 +151,11 @@ std::string quoted_form(std::string_view text) {
         if (category == nullptr) return code < 0x20 || (code >= 0x7F && code < 0xA0);
         std::string character;
         kelpir::append_utf8(character, code);
-        PyRef name = PyRef::steal(PyObject_CallFunction(category, "s#", character.data(),
-                                                        static_cast<Py_ssize_t>(character.size())));
+        // A str argument made directly: a "s#" format needs PY_SSIZE_T_CLEAN before 3.13 and
+        // otherwise fails, which would leave every combining mark unescaped.
+        PyRef argument = PyRef::steal(to_python_str(character));
+        PyRef name = argument ? PyRef::steal(PyObject_CallFunctionObjArgs(category, argument.get(), nullptr))
+                              : PyRef();
         std::optional<std::string> value = name ? utf8_of(name.get()) : std::nullopt;
         if (!value) {
             PyErr_Clear();
