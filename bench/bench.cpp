@@ -1,9 +1,12 @@
 // Throughput benchmark over a real text: morvane_bench <workload|all> <text file> [lines|whole].
 // Prints one line per workload: the MB/s of the whole file, best of several runs, the file
-// given line by line (as callers usually do) or as one text.
+// given line by line (as callers usually do) or as one text. The number-word workloads need no
+// text: they report calls per second over a fixed spread of numbers.
 // Workloads join this table as the library grows; it never runs as part of the tests.
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -13,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kelpir/numbers.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -50,6 +54,41 @@ std::vector<Workload> workloads() {
         {"rules", run_rules},
         {"lowercase", [](std::string_view t) { return kelpir::lowercase_text(t).size(); }},
     };
+}
+
+// Number words: one call per number, over numbers of every length.
+struct NumberWorkload {
+    const char* name;
+    std::function<std::size_t(std::uint64_t)> run;
+};
+
+std::vector<NumberWorkload> number_workloads() {
+    using namespace kelpir;
+    return {
+        {"cardinal", [](std::uint64_t n) { return cardinal_words(n).size(); }},
+        {"case", [](std::uint64_t n) { return cardinal_in_case(n, GrammaticalCase::instrumental).size(); }},
+        {"ordinal", [](std::uint64_t n) { return ordinal_words(n, OrdinalForm::gen_f).size(); }},
+        {"digits", [](std::uint64_t n) { return join_words(digit_words(std::to_string(n))).size(); }},
+        {"read_number", [](std::uint64_t n) {
+             return read_number(std::to_string(n % 100000) + ",25", CaseTag::gen, Gender::m)->size();
+         }},
+    };
+}
+
+// A fixed spread: every length from one to twenty digits, in equal shares.
+std::vector<std::uint64_t> benchmark_numbers() {
+    std::vector<std::uint64_t> numbers;
+    std::uint64_t state = 88172645463325252ULL;  // xorshift: the same sequence on every run
+    for (int i = 0; i < 200000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        const int digits = 1 + i % 20;
+        std::uint64_t limit = 1;
+        for (int d = 0; d < digits && limit <= UINT64_MAX / 10; ++d) limit *= 10;
+        numbers.push_back(digits == 20 ? state : state % limit);
+    }
+    return numbers;
 }
 
 double seconds_for(const Workload& workload, const std::vector<std::string_view>& lines, std::size_t& sink) {
@@ -91,6 +130,19 @@ int main(int argc, char** argv) {
         for (int run = 0; run < 3; ++run) best = std::min(best, seconds_for(workload, lines, sink));
         std::printf("%-12s %8.1f MB/s  (%.2f MB in %.3f s, %s)\n", workload.name, megabytes / best, megabytes, best,
                     whole ? "whole text" : "line by line");
+    }
+    const std::vector<std::uint64_t> numbers = benchmark_numbers();
+    for (const NumberWorkload& workload : number_workloads()) {
+        if (which != "all" && which != "numbers" && which != workload.name) continue;
+        any = true;
+        double best = 1e300;
+        for (int run = 0; run < 4; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            for (const std::uint64_t n : numbers) sink += workload.run(n);
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::printf("%-12s %8.2f M calls/s  (%zu numbers of 1 to 20 digits in %.3f s)\n", workload.name,
+                    static_cast<double>(numbers.size()) / best / 1e6, numbers.size(), best);
     }
     if (!any) {
         std::cerr << "unknown workload " << which << "\n";

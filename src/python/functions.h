@@ -6,6 +6,15 @@
 
 namespace morvane_py {
 
+// number_functions.cpp
+PyObject* number_to_words(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
+PyObject* number_to_words_digit_by_digit(PyObject* module, PyObject* const* args, Py_ssize_t nargs,
+                                         PyObject* kwnames);
+PyObject* number_to_ordinal_words(PyObject* module, PyObject* const* args, Py_ssize_t nargs,
+                                  PyObject* kwnames);
+PyObject* number_to_words_case(PyObject* module, PyObject* const* args, Py_ssize_t nargs,
+                               PyObject* kwnames);
+
 // vocabulary_functions.cpp
 PyObject* parse_vocabulary(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
 PyObject* load_vocabulary_tsv(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);

@@ -20,6 +20,15 @@ PyCFunction as_cfunction() {
 // The function table, in registration order. A docstring is the text signature, "--", an empty
 // line and the summary, so the interpreter shows both.
 PyMethodDef kFunctions[] = {
+    {"number_to_words", as_cfunction<number_to_words>(), kFunctionFlags,
+     "number_to_words(number)\n--\n\nSpell an integer in Ukrainian words."},
+    {"number_to_words_digit_by_digit", as_cfunction<number_to_words_digit_by_digit>(), kFunctionFlags,
+     "number_to_words_digit_by_digit(digits)\n--\n\nRead every ASCII digit separately."},
+    {"number_to_ordinal_words", as_cfunction<number_to_ordinal_words>(), kFunctionFlags,
+     "number_to_ordinal_words(number, form=\"nom_m\")\n--\n\n"
+     "Spell an integer as an ordinal in the requested form."},
+    {"number_to_words_case", as_cfunction<number_to_words_case>(), kFunctionFlags,
+     "number_to_words_case(number, case)\n--\n\nSpell an integer in a grammatical case."},
     {"parse_vocabulary", as_cfunction<parse_vocabulary>(), kFunctionFlags,
      "parse_vocabulary(source)\n--\n\nParse a two-column normalization vocabulary from TSV text."},
     {"load_vocabulary_tsv", as_cfunction<load_vocabulary_tsv>(), kFunctionFlags,
