@@ -4,6 +4,7 @@
 
 #include <Python.h>
 
+#include "kelpir/numbers.h"
 #include "python/functions.h"
 #include "python/py_ref.h"
 
@@ -44,7 +45,6 @@ PyMethodDef kFunctions[] = {
 using TypeGetter = PyObject* (*)();
 constexpr TypeGetter kClasses[] = {nullptr};
 
-constexpr unsigned long long kMaxSpelledNumber = 999999999999999999ULL;
 constexpr const char* kVersion = "0.6.0";
 
 // Appends the name to `__all__` (creating the list on first use), then sets the attribute.
@@ -83,7 +83,7 @@ int exec_module(PyObject* module) {
             return -1;
         }
     }
-    if (!add_to_module(module, "MAX_SPELLED_NUMBER", PyRef::steal(PyLong_FromUnsignedLongLong(kMaxSpelledNumber))) ||
+    if (!add_to_module(module, "MAX_SPELLED_NUMBER", PyRef::steal(PyLong_FromUnsignedLongLong(kelpir::MAX_SPELLED_NUMBER))) ||
         !add_to_module(module, "__version__", PyRef::steal(PyUnicode_FromString(kVersion)))) {
         return -1;
     }
