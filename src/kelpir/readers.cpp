@@ -1,0 +1,226 @@
+// Quantity, amount, dotted-number, temperature and phone number readers.
+#include "kelpir/readers.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "kelpir/text.h"
+
+namespace kelpir {
+
+namespace {
+
+// A non-empty run of ASCII digits that fits 64 bits (leading zeros allowed).
+std::optional<std::uint64_t> digits_value(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+std::string digit_names(std::string_view text) { return join_words(digit_words(text)); }
+
+struct SignedText {
+    std::string_view sign_word;  // "мінус ", "плюс " or empty
+    std::string_view rest;
+};
+
+// One leading sign character: the hyphen, the minus sign and both dashes read as a minus.
+SignedText split_sign(std::string_view number) {
+    for (const std::string_view minus : {"-", "\u2212", "\u2013", "\u2014"}) {
+        if (number.starts_with(minus)) return {"мінус ", number.substr(minus.size())};
+    }
+    if (number.starts_with("+")) return {"плюс ", number.substr(1)};
+    return {"", number};
+}
+
+bool has_decimal_separator(std::string_view number) {
+    return number.find_first_of(",.") != std::string_view::npos;
+}
+
+// The noun for an integer by the number it follows.
+std::string_view counted_form(std::uint64_t n, std::string_view one, std::string_view few,
+                              std::string_view many) {
+    switch (plural_form(n)) {
+        case PluralForm::one: return one;
+        case PluralForm::few: return few;
+        default: return many;
+    }
+}
+
+// Sign, number words and noun with single spaces, even where a degenerate number (a lone
+// sign, "5.") leaves the words empty or ending in a space.
+std::string join_reading(std::string_view sign_word, std::string_view words,
+                         std::string_view noun) {
+    while (words.ends_with(' ')) words.remove_suffix(1);
+    if (words.empty()) return cat(sign_word, noun);
+    return cat(sign_word, words, " ", noun);
+}
+
+}  // namespace
+
+std::string read_quantity(std::string_view number, const UnitForms& unit) {
+    const auto [sign_word, rest] = split_sign(number);
+    if (const std::size_t separator = rest.find_first_of(",.");
+        separator != std::string_view::npos) {
+        const std::string_view integer_part =
+            separator == 0 ? std::string_view("0") : rest.substr(0, separator);
+        return join_reading(sign_word,
+                            decimal_or_digit_words(integer_part, rest.substr(separator + 1)),
+                            unit.decimal);
+    }
+    if (const auto value = digits_value(rest)) {
+        return join_reading(sign_word, cardinal_gender(*value, unit.gender),
+                            counted_form(*value, unit.one, unit.few, unit.many));
+    }
+    return join_reading(sign_word, digit_names(rest), unit.many);
+}
+
+std::string read_amount(std::string_view amount, std::string_view one, std::string_view few,
+                        std::string_view many, std::string_view decimal, bool feminine) {
+    std::string compact(amount);
+    std::erase(compact, ' ');
+    const std::string_view text = compact;
+    if (const std::size_t separator = text.find_first_of(",.");
+        separator != std::string_view::npos) {
+        return join_reading(
+            "", decimal_or_digit_words(text.substr(0, separator), text.substr(separator + 1)),
+            decimal);
+    }
+    const std::size_t digit_run = std::min(text.find_first_not_of("0123456789"), text.size());
+    const std::string_view digits = text.substr(0, digit_run);
+    if (digits.empty()) return join_reading("", cardinal_words(0), many);
+    if (const auto value = digits_value(digits)) {
+        return join_reading("", cardinal_gender(*value, feminine ? Gender::f : Gender::m),
+                            counted_form(*value, one, few, many));
+    }
+    return join_reading("", digit_names(digits), many);
+}
+
+std::string read_dotted_number(std::string_view text) {
+    std::string out;
+    for (std::size_t start = 0;;) {
+        const std::size_t stop = std::min(text.find('.', start), text.size());
+        const std::string_view part = text.substr(start, stop - start);
+        // "05" in "1.05" is said digit by digit; a lone "0" is the number zero.
+        out += part.size() >= 2 && part.front() == '0' ? digit_names(part)
+                                                       : integer_text_words(part);
+        if (stop == text.size()) break;
+        out += " крапка ";
+        start = stop + 1;
+    }
+    return out;
+}
+
+std::optional<std::string> read_temperature(std::string_view number, const TemperatureScale& scale,
+                                            CaseTag tag) {
+    const auto words = read_number(number, tag, Gender::m);
+    if (!words) return std::nullopt;
+    std::string_view noun = scale.decimal;
+    if (!has_decimal_separator(number)) {
+        const auto value = digits_value(split_sign(number).rest);
+        if (!value) return std::nullopt;
+        // The genitive after a preposition: "до одного градуса", never "одного градусів".
+        noun = tag == CaseTag::gen ? temperature_genitive_form(number, scale)
+                                   : counted_form(*value, scale.one, scale.few, scale.many);
+    }
+    if (scale.scale_name.empty()) return cat(*words, " ", noun);
+    return cat(*words, " ", noun, " ", scale.scale_name);
+}
+
+std::string_view temperature_genitive_form(std::string_view number, const TemperatureScale& scale) {
+    if (has_decimal_separator(number)) return scale.decimal;
+    const auto value = digits_value(split_sign(number).rest);
+    if (value && plural_form(*value) == PluralForm::one) return scale.decimal;
+    return scale.many;
+}
+
+// ---------------------------------------------------------------------------
+// Phone numbers
+
+namespace {
+
+struct PhoneDigits {
+    std::string digits;                     // every ASCII digit, in order
+    std::vector<std::string_view> groups;   // the runs of digits as written
+};
+
+PhoneDigits collect_phone_digits(std::string_view text) {
+    PhoneDigits phone;
+    std::size_t run_start = std::string_view::npos;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const bool digit = i < text.size() && text[i] >= '0' && text[i] <= '9';
+        if (digit) {
+            phone.digits.push_back(text[i]);
+            if (run_start == std::string_view::npos) run_start = i;
+        } else if (run_start != std::string_view::npos) {
+            phone.groups.push_back(text.substr(run_start, i - run_start));
+            run_start = std::string_view::npos;
+        }
+    }
+    return phone;
+}
+
+// Digit by digit when a leading zero must be heard ("05", "012") or the group is long;
+// otherwise the group's value, so "0" alone is "нуль".
+std::string phone_group_words(std::string_view group) {
+    if (group.size() > 3 || (group.size() >= 2 && group.front() == '0')) return digit_names(group);
+    return cardinal_words(leading_u64(group));
+}
+
+std::string ukrainian_phone_words(std::string_view digits, PhoneStyle style) {
+    if (style != PhoneStyle::grouped) return cat("плюс ", digit_names(digits));
+    // Spoken as 380 50 123 45 67 whatever the written grouping.
+    struct Slice {
+        std::size_t start, length;
+    };
+    constexpr std::array<Slice, 4> kSlices{{{3, 2}, {5, 3}, {8, 2}, {10, 2}}};
+    std::string out = "плюс триста вісімдесят";
+    for (const auto [start, length] : kSlices) {
+        const std::string_view slice = digits.substr(start, length);
+        out += ' ';
+        out += slice.front() == '0' ? digit_names(slice) : cardinal_words(leading_u64(slice));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string read_phone(std::string_view text, PhoneStyle style) {
+    PhoneDigits phone = collect_phone_digits(text);
+    const bool double_zero = text.starts_with("00");
+    if (double_zero) {
+        // The international prefix is dropped from the digits and from the first group,
+        // which the text's leading "00" always starts.
+        phone.digits.erase(0, 2);
+        phone.groups.front().remove_prefix(2);
+        if (phone.groups.front().empty()) phone.groups.erase(phone.groups.begin());
+    }
+    if (phone.digits.size() == 10 && phone.digits.front() == '0') phone.digits.insert(0, "38");
+    if (phone.digits.size() == 12 && phone.digits.starts_with("380")) {
+        return ukrainian_phone_words(phone.digits, style);
+    }
+
+    const bool international = text.starts_with("+") || double_zero;
+    if (!international || phone.digits.size() < 7 || phone.digits.size() > 15) {
+        return std::string(text);
+    }
+    if (style != PhoneStyle::grouped || phone.groups.size() < 2) {
+        return cat("плюс ", digit_names(phone.digits));
+    }
+    std::string out = "плюс";
+    for (const std::string_view group : phone.groups) {
+        out += ' ';
+        out += phone_group_words(group);
+    }
+    return out;
+}
+
+}  // namespace kelpir
