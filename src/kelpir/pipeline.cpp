@@ -1,0 +1,299 @@
+// The driver and its step table: the one place that says what runs, when, and on what gate.
+//
+// A row whose pass is `waiting` keeps its place and its gate until the pass joins the library;
+// adding the pass is replacing `waiting` by a call on the same line.
+
+#include "kelpir/pipeline.h"
+
+#include <initializer_list>
+#include <optional>
+
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+
+bool as_above(std::string_view, const CoreOptions&) { return false; }
+
+namespace {
+
+using Text = std::string_view;
+using Options = const CoreOptions&;
+using Context = const StepContext&;
+
+constexpr StepGate always = nullptr;
+constexpr StepPass waiting = nullptr;  // the operation's pass has not joined the library yet
+
+constexpr StepBranch every = StepBranch::every_call;
+constexpr StepBranch digits = StepBranch::number_block_digits;
+constexpr StepBranch no_digits = StepBranch::number_block_no_digits;
+constexpr StepBranch leftover = StepBranch::leftover_numbers;
+
+// ---- Text tests of the gates: plain scans, far cheaper than any rule's pattern search --------
+
+bool has_digit(Text t) { return t.find_first_of("0123456789") != Text::npos; }
+bool has_latin_letter(Text t) {
+    return t.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") != Text::npos;
+}
+bool has_roman_letter_byte(Text t) { return t.find_first_of("MDCLXVI") != Text::npos; }
+bool contains(Text t, Text piece) { return t.find(piece) != Text::npos; }
+bool contains_one_of(Text t, std::initializer_list<Text> pieces) {
+    for (const Text piece : pieces) {
+        if (contains(t, piece)) return true;
+    }
+    return false;
+}
+
+constexpr Text kVulgarFractions = "½⅓⅔¼¾⅕⅖⅗⅘⅙⅚⅐⅛⅜⅝⅞⅑⅒";
+constexpr Text kFractionGate = "/½⅓⅔¼¾⅕⅖⅗⅘⅙⅚⅐⅛⅜⅝⅞⅑⅒";
+
+bool mentions_scale_word(Text t) { return contains_one_of(t, {"тис", "млн", "млрд", "трлн"}); }
+
+// A degree sign, a temperature character (U+212A is the Kelvin sign) or a word of the readings.
+bool mentions_temperature(Text t) {
+    return contains_any_char(t, "/°№℃℉\u212A") ||
+           contains_one_of(t, {"мм рт", "раз", "тиск", "градус", "град.", "K", "К", "кельвін"});
+}
+
+// The web gate: a sign of mail, tags or mentions; a Latin letter with a dot; or a web marker.
+bool mentions_web_address(Text t) {
+    if (contains_any_char(t, "@#")) return true;
+    if (has_latin_letter(t) && contains(t, ".")) return true;
+    return contains_one_of(t, {"http://", "https://", "ftp://", "www.", ".com", ".ua", ".org", ".net", ".info",
+                               ".io", ".edu", ".gov", ".укр"});
+}
+
+// Spaces and tabs before , . ; : ! ? (what is inside masked spans is not yet back, so it keeps
+// its spaces).
+const LazyPattern kSpaceBeforePunctuation{R"([ \t]+([,.;:!?]))"};
+
+// clang-format off
+constexpr PipelineStep kSteps[] = {
+    // ---- Masking phase: every span masked here comes back at step 77 -------------------------
+    {1, "strip_reference_tails", every, [](Text t, Options) { return contains(t, ".:"); },
+     waiting},  // strip_reference_tails(text)
+    {2, "display-formula blocks", every, always,
+     [](Text t, Context c) { return protect_display_formulas(t, c.spans); }},
+    {3, "phonetic brackets", every, always,
+     [](Text t, Context c) { return protect_phonetic_brackets(t, c.spans); }},
+    // Markup and code before link targets: a code span may hold what looks like a link.
+    {4, "protect_matches with the markup pattern", every, always,
+     waiting},  // protect_matches(text, markup pattern, spans)
+    {5, "link targets", every, always,
+     [](Text t, Context c) { return protect_link_targets(t, c.spans); }},
+    {6, "protect_link_reference_urls", every, always, waiting},  // (text, spans)
+    {7, "protect_dangling_exponents", every, always, waiting},   // (text, spans)
+    {8, "protect_invalid_isbns", every, always, waiting},        // (text, spans)
+    {9, "protect_invalid_hashes", every, always, waiting},       // (text, spans)
+    {10, "protect_invalid_durations", every, always, waiting},   // (text, spans)
+    {11, "normalize_scripture_references", every, [](Text t, Options) { return contains(t, ":"); },
+     waiting},  // normalize_scripture_references(text)
+    {12, "protect_invalid_clock_times", every, always, waiting},   // (text, spans)
+    {13, "protect_invalid_zoned_times", every, always, waiting},   // (text, spans)
+    {14, "protect_invalid_utc_offsets with offset pattern A", every, always,
+     waiting},  // protect_invalid_utc_offsets(text, UTC/GMT and an offset, spans)
+    {14, "protect_invalid_utc_offsets with offset pattern B", every, always,
+     waiting},  // protect_invalid_utc_offsets(text, a clock time and an offset, spans)
+    {15, "protect_invalid_ipv4", every, always, waiting},           // (text, spans)
+    {16, "protect_invalid_ipv6_ports", every, always, waiting},     // (text, spans)
+    {17, "protect_invalid_ipv6_prefixes", every, always, waiting},  // (text, spans)
+    {18, "protect_invalid_geo_uris", every, always, waiting},       // (text, spans)
+    {19, "protect_invalid_lat_lon", every, always, waiting},        // (text, spans)
+    {20, "protect_invalid_dms", every, always, waiting},            // (text, spans)
+    {21, "protect_invalid_numeric_dates", every, [](Text, Options o) { return o.validate_dates; },
+     waiting},  // (text, validate_dates, numeric_date_order, spans)
+    {21, "protect_invalid_iso_dates", every, as_above, waiting},      // (text, spans)
+    {21, "protect_invalid_week_dates", every, as_above, waiting},     // (text, spans)
+    {21, "protect_invalid_ordinal_dates", every, as_above, waiting},  // (text, spans)
+    {22, "protect_unknown_time_zones", every, always, waiting},       // (text, spans)
+    // Before step 29: a sign masked here keeps its prefixed form ("US$") verbatim.
+    {23, "dollar and yen signs", every,
+     [](Text, Options o) { return o.currency_symbol_policy == CurrencySymbolPolicy::preserve_ambiguous; },
+     [](Text t, Context c) { return protect_ambiguous_currency_signs(t, c.spans); }},
+    {24, "protect_matches with the ambiguous-date pattern", every,
+     [](Text, Options o) { return o.numeric_date_order == NumericDateOrder::preserve_ambiguous; },
+     waiting},  // protect_matches(text, ambiguous-date pattern, spans)
+
+    // ---- Characters, markup, web addresses and abbreviations ---------------------------------
+    {25, "normalize_characters", every, always, waiting},  // (text, quote_style)
+    {26, "normalize_spacing", every, always, waiting},     // (text)
+    {27, "correct_asr_vocabulary", every, [](Text, Options o) { return o.input_tolerance == InputTolerance::asr; },
+     waiting},  // (text, true, asr_vocabulary)
+    {28, "Greek letter phrases", every, always, [](Text t, Context) { return read_greek_letter_phrases(t); }},
+    {29, "replace_prefixed_currency_symbols", every, [](Text t, Options) { return contains_one_of(t, {"$", "¥"}); },
+     waiting},  // (text)
+    {30, "heading lines", every, [](Text t, Options) { return contains(t, "=="); },
+     [](Text t, Context) { return strip_heading_marks(t); }},
+    {31, "read_network_addresses", every,
+     [](Text t, Options o) { return o.normalize_network_addresses && contains_any_char(t, ".:-"); },
+     waiting},  // (text)
+    {32, "expand_page_references", every, [](Text t, Options) { return has_digit(t); },
+     waiting},  // (text, range_style)
+    // Before the web addresses and the Latin words, which would read "1080p" as a token.
+    {33, "read_resolution_quality", every,
+     [](Text t, Options o) { return o.normalize_english_words && has_digit(t) && has_latin_letter(t); },
+     waiting},
+    {33, "read_resolutions", every, as_above, waiting},
+    {34, "repair_mixed_script_words", every, [](Text t, Options o) { return o.repair_homoglyphs && has_latin_letter(t); },
+     waiting},  // (text)
+    {35, "read_web_addresses", every, [](Text t, Options) { return mentions_web_address(t); },
+     waiting},  // (text)
+    {36, "expand_quarters", every,
+     [](Text t, Options) { return contains_one_of(t, {"кв.", "квартал"}) || has_roman_letter_byte(t); },
+     waiting},  // (text)
+    // Address abbreviations before the table: they read the case from the preposition.
+    {37, "expand_address_abbreviations", every, [](Text t, Options) { return contains(t, "."); },
+     waiting},  // (text)
+    {38, "expand_table_abbreviations", every, always, waiting},  // (text)
+    {39, "normalize_crypto_and_pairs", every, always,
+     waiting},  // (text, late = false)
+
+    // ---- Number block, digit branch: chosen once, here; no row tests for digits again -------
+    {40, "normalize_currency", digits, always,
+     waiting},  // (text)
+    {41, "normalize_digit_grouping", digits, always, waiting},   // (text, parse_thousand_separators)
+    {42, "read_identifier_codes", digits, always, waiting},      // (text)
+    {43, "read_mixed_cyrillic_tokens", digits, always, waiting}, // (text)
+    {44, "read_phone_numbers", digits, always, waiting},         // (text, phone_style)
+    {45, "expand_scientific_notation", digits, always, waiting}, // (text, range_style)
+    {46, "normalize_dates", digits, always,
+     waiting},  // (text, date_style, validate_dates, range_style, numeric_date_order)
+    // Article ranges before the other ranges: "ст. 5-7" is not a plain range.
+    {47, "expand_article_ranges", digits, always, waiting},  // (text, range_style)
+    {48, "expand_ranges", digits, always, waiting},          // (text, range_style)
+    {49, "normalize_periods", digits, always, waiting},      // (text)
+    {50, "read_geo_coordinates", digits, always, waiting},   // (text)
+    {51, "expand_temperatures", digits, [](Text t, Options) { return mentions_temperature(t); },
+     waiting},  // (text)
+    {52, "read_over_counted_noun", digits, always, waiting},         // (text)
+    {52, "read_preposition_counted_noun", digits, always, waiting},  // (text)
+    {53, "expand_percentages", digits, [](Text t, Options) { return contains(t, "%"); }, waiting},  // (text)
+    {54, "read_prepositional_scale_amounts", digits, [](Text t, Options) { return mentions_scale_word(t); },
+     waiting},  // (text)
+    // The preposition decides the case, so these run before any bare number is read.
+    {55, "read_over_number", digits, always, waiting},              // (text)
+    {55, "read_from_number_genitive", digits, always, waiting},     // (text)
+    {55, "read_more_less_than_number", digits, always, waiting},    // (text)
+    {55, "read_with_number_instrumental", digits, always, waiting}, // (text)
+    {55, "read_in_number_adjective", digits, always, waiting},      // (text)
+    {55, "read_preposition_number", digits, always, waiting},       // (text)
+    {55, "read_in_number_noun_case", digits, always, waiting},      // (text)
+    {56, "expand_section_references", digits,
+     [](Text t, Options) { return contains(t, ".") || has_roman_letter_byte(t); }, waiting},  // (text)
+    {57, "expand_clock_times", digits, [](Text t, Options) { return contains_any_char(t, ":-–—"); },
+     waiting},  // (text, colon_style)
+    {58, "read_counted_noun", digits, always, waiting},   // (text)
+    {58, "read_grade_ordinal", digits, always, waiting},  // (text)
+    {58, "read_noun_ordinal", digits, always, waiting},   // (text)
+    {59, "read_number_hyphen_compounds", digits, [](Text t, Options) { return contains_any_char(t, "-–—"); },
+     waiting},  // (text)
+    {60, "expand_ordinals", digits, always, waiting},  // (text)
+    {61, "expand_fractions", digits, [](Text t, Options) { return contains_any_char(t, kFractionGate); },
+     waiting},  // (text)
+    {62, "normalize_scaled_currency", digits, always,
+     waiting},  // (text)
+    {63, "expand_scale_abbreviations", digits, [](Text t, Options) { return mentions_scale_word(t); },
+     waiting},  // (text, prepositional_only = false)
+    {64, "expand_measurement_units", digits, always, waiting},  // (text)
+
+    // ---- Number block, no-digit branch: only Roman numerals can be left to read --------------
+    {60, "expand_ordinals", no_digits,
+     [](Text t, Options) { return has_roman_letter_byte(t) || contains_one_of(t, {"ХХ", "ХІ", "ІХ"}); },
+     waiting},  // (text)
+
+    // ---- Late money, acronyms, symbols, leftover numbers and Latin words ---------------------
+    // A second chance for vulgar fractions in a text that never had a digit.
+    {65, "expand_fractions", every,
+     [](Text t, Options) { return !has_digit(t) && contains_any_char(t, kVulgarFractions); },
+     waiting},  // (text)
+    {66, "normalize_currency", every, [](Text t, Options) { return has_digit(t); },
+     waiting},  // (text)
+    {66, "read_comma_amounts", every, as_above, waiting},  // (text)
+    // Last of the money readings: hryvnias and kopecks that no currency rule took, such as the
+    // table's expansion of "грн." and "коп.", agree with their number.
+    {66, "read_hryvnia_amounts", every, as_above, waiting},
+    {67, "normalize_crypto_and_pairs", every, always, waiting},  // (text, late = true)
+    // Known acronyms before spelling, which would read them letter by letter.
+    {68, "expand_acronym_matches", every, [](Text, Options o) { return o.expand_known_acronyms; },
+     waiting},  // (text)
+    {69, "spell_acronyms", every, [](Text, Options o) { return o.spell_unknown_acronyms; }, waiting},  // (text)
+    {70, "read_plus_between_digits", every,
+     [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && contains(t, "+") && has_digit(t); },
+     waiting},  // (text)
+    {70, "expand_symbols", every,
+     [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && contains_symbol(t); },
+     waiting},  // (text)
+    // Step 71 tests for a digit once, then each operation tests the text as the one before left it.
+    {71, "expand_dotted_numbers", leftover, [](Text t, Options) { return contains(t, "."); }, waiting},  // (text)
+    {71, "read_decimals", leftover, [](Text t, Options) { return contains_any_char(t, ",."); }, waiting},  // (text)
+    {71, "read_phone_numbers", leftover, always, waiting},  // (text, phone_style)
+    // Every sign the rule reads as "мінус": hyphen-minus, minus sign, en dash and em dash.
+    {71, "read_leading_minus", leftover, [](Text t, Options) { return contains_any_char(t, "-\u2212\u2013\u2014"); },
+     waiting},  // (text)
+    {71, "read_remaining_integers", leftover, always, waiting},  // (text)
+    {72, "read_alphanumeric_tokens", every, [](Text t, Options) { return has_latin_letter(t) && has_digit(t); },
+     waiting},  // (text)
+    {73, "read_latin_words", every,
+     [](Text t, Options o) { return o.normalize_english_words && has_latin_letter(t); },
+     waiting},  // (text, vocabulary, input_tolerance == asr)
+    {74, "transliterate_latin_text", every, [](Text, Options o) { return o.transliterate_latin; }, waiting},  // (text)
+
+    // ---- Clean-up, and the masked spans back last so that their spaces stay as written -------
+    {75, "collapse_spaces", every, always, [](Text t, Context) { return collapse_spaces(t); }},
+    {76, "spaces before punctuation", every, always,
+     [](Text t, Context) { return replace_with_group1(kSpaceBeforePunctuation, t); }},
+    {77, "restore_protected", every, always, [](Text t, Context c) { return restore_protected(t, c.spans); }},
+};
+// clang-format on
+
+std::string run_steps(std::string_view input, const CoreOptions& options, StepTrace* trace) {
+    ProtectedSpans spans;
+    std::string text = spans.escape_input(input);
+    const StepContext context{options, spans};
+    std::optional<bool> number_block_has_digit;
+    std::optional<bool> leftover_has_digit;
+    bool open = false;
+    for (const PipelineStep& step : kSteps) {
+        switch (step.branch) {
+            case StepBranch::every_call:
+                break;
+            case StepBranch::number_block_digits:
+            case StepBranch::number_block_no_digits:
+                if (!number_block_has_digit) number_block_has_digit = has_digit(text);
+                if (*number_block_has_digit != (step.branch == StepBranch::number_block_digits)) continue;
+                break;
+            case StepBranch::leftover_numbers:
+                if (!leftover_has_digit) leftover_has_digit = has_digit(text);
+                if (!*leftover_has_digit) continue;
+                break;
+        }
+        if (step.gate != as_above) open = step.gate == nullptr || step.gate(text, options);
+        if (!open) continue;
+        if (trace != nullptr) trace->push_back(&step);
+        if (step.pass != nullptr) text = step.pass(text, context);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::span<const PipelineStep> pipeline_steps() { return kSteps; }
+
+std::string run_pipeline(std::string_view text, const CoreOptions& options) {
+    return run_steps(text, options, nullptr);
+}
+
+std::string run_pipeline(std::string_view text, const CoreOptions& options, StepTrace& trace) {
+    return run_steps(text, options, &trace);
+}
+
+std::string normalize_default(std::string_view text) {
+    static const CoreOptions kDefault = preset_options(Preset::default_preset);
+    return run_pipeline(text, kDefault);
+}
+
+std::string normalize_with_preset(std::string_view text, Preset preset) {
+    return run_pipeline(text, preset_options(preset));
+}
+
+}  // namespace kelpir

@@ -1,0 +1,114 @@
+#pragma once
+// The normalizer of one text: a fixed table of 77 gated steps over one working text.
+//
+//   input -> private-use characters escaped -> masking (1-24) -> characters, markup, web
+//   addresses, abbreviations (25-39) -> number block, chosen once by whether a digit is left
+//   (40-64, or only the ordinals) -> late money, acronyms, symbols, leftover numbers, Latin
+//   words (65-74) -> spaces (75, 76) -> masked spans restored (77) -> output
+//
+//   normalize_default("Ціна: 1080p-якість")  ->  "Ціна: якість тисяча вісімдесят пі"
+//
+// Each step sees the text exactly as the steps before it left it, so order is meaning: a later
+// rule only meets what the earlier ones did not take. Every step has a gate (an option, a cheap
+// test on the text, or both) so that a text pays only for the passes that can match.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kelpir/core_options.h"
+#include "kelpir/protected_spans.h"
+
+namespace kelpir {
+
+// What a step gets besides the working text.
+struct StepContext {
+    const CoreOptions& options;
+    ProtectedSpans& spans;
+};
+
+// Which texts a step is offered to. The number block tests for a digit once, after step 39, and
+// runs one of its two branches whatever the steps inside it do to the digits; step 71 tests once
+// before its first sub-step.
+enum class StepBranch : std::uint8_t {
+    every_call,
+    number_block_digits,
+    number_block_no_digits,
+    leftover_numbers,
+};
+
+using StepGate = bool (*)(std::string_view text, const CoreOptions& options);
+using StepPass = std::string (*)(std::string_view text, const StepContext& context);
+
+// One row of the step table. A step made of several operations (14, 21, 33, 55, 58, 66, 70, 71)
+// has one row per operation, all with the step's number. A null gate is always open; the gate
+// `as_above` takes the decision of the row above without testing the text again; a null pass is
+// an operation whose pass has not joined the library yet.
+struct PipelineStep {
+    int number;
+    std::string_view operation;
+    StepBranch branch;
+    StepGate gate;
+    StepPass pass;
+};
+
+// The gate of an operation that runs exactly when the operation above it ran. Never called.
+bool as_above(std::string_view text, const CoreOptions& options);
+
+// The step table, in the order the steps run.
+std::span<const PipelineStep> pipeline_steps();
+
+// The rows whose gate opened during one call, in order (rows without a pass included).
+using StepTrace = std::vector<const PipelineStep*>;
+
+// The whole normalization of one text; never fails, and an empty text gives an empty text.
+std::string run_pipeline(std::string_view text, const CoreOptions& options);
+std::string run_pipeline(std::string_view text, const CoreOptions& options, StepTrace& trace);
+
+// `run_pipeline` with the options of the `default` preset.
+std::string normalize_default(std::string_view text);
+// `run_pipeline` with the preset's options; the name was parsed by `parse_preset`.
+std::string normalize_with_preset(std::string_view text, Preset preset);
+
+// ---- Inline steps ---------------------------------------------------------------------------
+
+// Step 2: every "{\displaystyle ...}" block with balanced braces (a backslash makes the next
+// character inert) masked from its "{"; an unbalanced block ends the step there.
+std::string protect_display_formulas(std::string_view text, ProtectedSpans& spans);
+// Step 3: a bracketed span on one line holding an IPA or phonetic-extension letter masked whole;
+// a line break inside a bracket ends the step.
+std::string protect_phonetic_brackets(std::string_view text, ProtectedSpans& spans);
+// Step 5: the target of "[label](target)" masked, nested parentheses included; the step ends at
+// an unclosed target or a line break inside one.
+std::string protect_link_targets(std::string_view text, ProtectedSpans& spans);
+// Step 23: every "$", then every "¥", masked one by one.
+std::string protect_ambiguous_currency_signs(std::string_view text, ProtectedSpans& spans);
+// Step 28: the four Greek letter phrases.
+std::string read_greek_letter_phrases(std::string_view text);
+// Step 30: a line "== Heading ==" (2 to 6 marks on each side, the same number) becomes its words.
+std::string strip_heading_marks(std::string_view text);
+// The gate of step 39: "₿", or a crypto ticker standing as a whole word in any letter case.
+bool mentions_crypto_ticker(std::string_view text);
+
+// ---- Money gates ----------------------------------------------------------------------------
+
+// A currency sign, a currency stem (also the forms of "гривня" and "копійка") or a currency
+// code anywhere in the text: the gate of steps 62 and 66.
+bool mentions_money(std::string_view text);
+// A currency token followed by a grouped amount with decimals ("USD 1,234.56"): step 40.
+bool has_grouped_currency_amount(std::string_view text);
+// An amount in hryvnias or kopecks, written with the abbreviation or with any of the three
+// forms of the noun, read with a feminine number and the noun form the number asks for:
+// "1 гривень" -> "одна гривня", "2 копійок" -> "дві копійки". Run in step 66.
+std::string read_hryvnia_amounts(std::string_view text);
+
+// ---- Resolution readings (step 33) ----------------------------------------------------------
+
+// "1080p-якістю" -> "якістю тисяча вісімдесят пі"
+std::string read_resolution_quality(std::string_view text);
+// "1080p" -> "тисяча вісімдесят пі"
+std::string read_resolutions(std::string_view text);
+
+}  // namespace kelpir

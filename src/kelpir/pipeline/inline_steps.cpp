@@ -1,0 +1,217 @@
+// The steps the driver does by hand rather than through a pass: three masking scanners for
+// markup that a pattern cannot balance (display formulas, phonetic brackets, link targets), the
+// masking of ambiguous currency signs, Greek letter phrases and wiki heading lines.
+//
+//   "[ˈkʲiɪu] і [x]"  ->  "\uE000\uE100\uE001 і [x]"      (only the IPA span is masked)
+//   "== Історія =="    ->  "Історія"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "kelpir/pipeline.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+// Builds the new text of a masking scanner: the text between masks is copied as it is, and
+// nothing is built at all when nothing was masked.
+class MaskedText {
+public:
+    explicit MaskedText(std::string_view text) : text_(text) {}
+
+    // Copies the text up to `start`, then the placeholder of [start, end).
+    void mask(std::size_t start, std::size_t end, ProtectedSpans& spans) {
+        out_.append(text_.substr(copied_, start - copied_));
+        out_ += spans.protect(text_.substr(start, end - start));
+        copied_ = end;
+        masked_ = true;
+    }
+
+    std::string finish() && {
+        if (!masked_) return std::string(text_);
+        out_.append(text_.substr(copied_));
+        return std::move(out_);
+    }
+
+private:
+    std::string_view text_;
+    std::string out_;
+    std::size_t copied_ = 0;
+    bool masked_ = false;
+};
+
+bool is_line_break(char c) { return c == '\n' || c == '\r'; }
+
+// IPA extensions with the spacing modifier letters, and the phonetic extensions.
+bool is_phonetic_letter(char32_t code) {
+    return (code >= 0x0250 && code <= 0x02FF) || (code >= 0x1D00 && code <= 0x1D7F);
+}
+
+bool holds_phonetic_letter(std::string_view span) {
+    for (std::size_t i = 0; i < span.size();) {
+        const DecodedChar d = decode_utf8_at(span, i);
+        if (is_phonetic_letter(d.code)) return true;
+        i += d.length;
+    }
+    return false;
+}
+
+// The four phrases, in the order they are applied: a Greek letter glued to a Latin one, and the
+// parameter "α =" spoken as a phrase.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kGreekLetterPhrases{{
+    {"ρh", " ро аш"},
+    {"з α =", "з альфою, що дорівнює"},
+    {"З α =", "З альфою, що дорівнює"},
+    {"α =", "альфа ="},
+}};
+
+std::string replace_every(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t hit = text.find(from); hit != std::string_view::npos; hit = text.find(from, copied)) {
+        out.append(text.substr(copied, hit - copied));
+        out.append(to);
+        copied = hit + from.size();
+    }
+    out.append(text.substr(copied));
+    return out;
+}
+
+std::string_view trim(std::string_view text, std::string_view blanks) {
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// The words of a heading line, or nothing when the line is not one.
+std::optional<std::string_view> heading_words(std::string_view line) {
+    const std::string_view trimmed = trim(line, " \t\r");
+    const std::size_t leading = std::min(trimmed.find_first_not_of('='), trimmed.size());
+    if (leading < 2 || leading > 6 || leading == trimmed.size()) return std::nullopt;
+    const std::size_t trailing = trimmed.size() - 1 - trimmed.find_last_not_of('=');
+    if (trailing != leading) return std::nullopt;
+    const std::string_view words = trim(trimmed.substr(leading, trimmed.size() - leading - trailing), " \t");
+    if (words.empty()) return std::nullopt;
+    return words;
+}
+
+}  // namespace
+
+std::string protect_display_formulas(std::string_view text, ProtectedSpans& spans) {
+    constexpr std::string_view kMarker = "{\\displaystyle";
+    MaskedText out(text);
+    for (std::size_t start = text.find(kMarker); start != std::string_view::npos;) {
+        int depth = 0;
+        std::size_t end = std::string_view::npos;
+        for (std::size_t i = start; i < text.size(); ++i) {
+            if (text[i] == '\\') {
+                ++i;  // the character after a backslash is inert, whatever it is
+            } else if (text[i] == '{') {
+                ++depth;
+            } else if (text[i] == '}' && --depth == 0) {
+                end = i + 1;
+                break;
+            }
+        }
+        if (end == std::string_view::npos) break;  // unbalanced: this block and the rest stay
+        out.mask(start, end, spans);
+        start = text.find(kMarker, end);
+    }
+    return std::move(out).finish();
+}
+
+std::string protect_phonetic_brackets(std::string_view text, ProtectedSpans& spans) {
+    MaskedText out(text);
+    std::size_t search = 0;
+    while (true) {
+        const std::size_t open = text.find('[', search);
+        if (open == std::string_view::npos) break;
+        const std::size_t close = text.find(']', open + 1);
+        if (close == std::string_view::npos) break;
+        const std::string_view span = text.substr(open, close + 1 - open);
+        if (span.find_first_of("\n\r") != std::string_view::npos) break;
+        if (holds_phonetic_letter(span)) out.mask(open, close + 1, spans);
+        search = close + 1;
+    }
+    return std::move(out).finish();
+}
+
+std::string protect_link_targets(std::string_view text, ProtectedSpans& spans) {
+    MaskedText out(text);
+    std::size_t search = 0;
+    while (true) {
+        const std::size_t marker = text.find("](", search);
+        if (marker == std::string_view::npos) break;
+        const std::size_t target = marker + 2;
+        int depth = 1;
+        std::size_t close = std::string_view::npos;
+        bool broken = false;
+        for (std::size_t i = target; i < text.size(); ++i) {
+            if (is_line_break(text[i])) {
+                broken = true;
+                break;
+            }
+            if (text[i] == '\\') {
+                if (i + 1 < text.size() && is_line_break(text[i + 1])) {
+                    broken = true;
+                    break;
+                }
+                ++i;
+            } else if (text[i] == '(') {
+                ++depth;
+            } else if (text[i] == ')' && --depth == 0) {
+                close = i;
+                break;
+            }
+        }
+        if (broken || close == std::string_view::npos) break;
+        out.mask(target, close, spans);  // the ")" stays in the text
+        search = close + 1;
+    }
+    return std::move(out).finish();
+}
+
+std::string protect_ambiguous_currency_signs(std::string_view text, ProtectedSpans& spans) {
+    // All dollar signs get their entries before any yen sign, each in text order.
+    std::string current(text);
+    for (const std::string_view sign : {std::string_view("$"), std::string_view("¥")}) {
+        if (current.find(sign) == std::string::npos) continue;
+        MaskedText out(current);
+        for (std::size_t hit = current.find(sign); hit != std::string::npos; hit = current.find(sign, hit + 1)) {
+            out.mask(hit, hit + sign.size(), spans);
+        }
+        current = std::move(out).finish();
+    }
+    return current;
+}
+
+std::string read_greek_letter_phrases(std::string_view text) {
+    std::string current(text);
+    for (const auto& [phrase, reading] : kGreekLetterPhrases) {
+        if (current.find(phrase) != std::string::npos) current = replace_every(current, phrase, reading);
+    }
+    return current;
+}
+
+std::string strip_heading_marks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        const std::optional<std::string_view> words = heading_words(line);
+        out.append(words ? *words : line);
+        if (end == text.size()) break;
+        out.push_back('\n');
+        start = end + 1;
+    }
+    return out;
+}
+
+}  // namespace kelpir

@@ -1,0 +1,69 @@
+#pragma once
+// Spans that must leave the pipeline exactly as written (markup, code, formulas, link targets,
+// look-alikes that fail validation). Each is swapped for a placeholder made of private-use
+// characters at the start of a call and put back at the very end:
+//
+//   "код `x = 5` тут"  --protect-->  "код \uE000\uE100\uE001 тут"  --restore-->  "код `x = 5` тут"
+//
+// A placeholder is U+E000, one or more marker characters, U+E001. The markers are the digits of
+// the entry's index in base 6144, written with U+E100..U+F8FF (most significant first, no leading
+// zero digit), so the first 6144 entries get the single markers U+E100..U+F8FF and every marker
+// of any entry stays in the Private Use Area: no pattern, table or word list names one, and no
+// step rewrites one.
+//
+// Input text may already hold characters of that range. `escape_input` masks them before anything
+// else runs, so that no character of the caller's text is ever taken for part of a placeholder.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kelpir {
+
+class ProtectedSpans {
+public:
+    struct Entry {
+        std::string placeholder;  // what stands in the working text
+        std::string masked_text;  // what comes back, verbatim; may be empty
+    };
+
+    // Appends an entry holding a copy of `text` and returns its placeholder.
+    std::string protect(std::string_view text);
+    // The same, taking over a text the caller has just built.
+    std::string protect_owned(std::string text);
+
+    // The input with every run of placeholder-range characters (U+E000..U+F8FF) masked. Runs
+    // first on a call's input, while no entry exists.
+    std::string escape_input(std::string_view text);
+
+    // Every placeholder of the text replaced by its entry's text, in one left-to-right pass.
+    // Placeholders inside a masked text (a span masked around an earlier one) are restored as
+    // they are met. Each entry is expanded once; a later copy of its placeholder in the working
+    // text (a step duplicated it) gets the same text, while a second copy inside masked texts is
+    // dropped, since masks move text and never copy it. A placeholder that a step broke is not
+    // recognised and its remaining characters stay.
+    std::string restore(std::string_view text) const;
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    const Entry& operator[](std::size_t index) const { return entries_[index]; }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+// The placeholder of the entry with this index.
+std::string placeholder_for(std::size_t index);
+
+// The pipeline's names for the operations above.
+inline std::string protect(ProtectedSpans& spans, std::string_view text) { return spans.protect(text); }
+inline std::string protect_owned(ProtectedSpans& spans, std::string text) {
+    return spans.protect_owned(std::move(text));
+}
+inline std::string restore_protected(std::string_view text, const ProtectedSpans& spans) {
+    return spans.restore(text);
+}
+
+}  // namespace kelpir
