@@ -1,0 +1,17 @@
+#pragma once
+// The sentence splitter: a full stop, question or exclamation mark, ellipsis, semicolon, closing
+// quote or bracket, or an emoticon ends a sentence unless the words around it say otherwise
+// (abbreviations, initials, list markers, numbers, a lowercase continuation, dialogue dashes).
+
+#include <string_view>
+#include <vector>
+
+#include "drobnyk/segment.h"
+
+namespace drobnyk {
+
+// The sentences of any UTF-8 text, in order, each without surrounding white space; none for
+// empty or white-space-only text. Linear in the length of the text.
+std::vector<Segment> segment_sentences(std::string_view text);
+
+}  // namespace drobnyk

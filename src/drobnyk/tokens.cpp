@@ -1,0 +1,310 @@
+// Tokens in two passes over the characters. The first cuts raw tokens, each with a kind (the
+// first rule that fits at a character wins); the second glues touching raw tokens by a fixed
+// list of adjacency rules. "Wi-Fi, 5км :-)" -> raw "Wi" "-" "Fi" "," "5" "км" ":" "-" ")" ->
+// tokens "Wi-Fi" "," "5км" ":-)".
+
+#include "drobnyk/tokens.h"
+
+#include <cstdint>
+#include <string>
+
+#include "drobnyk/abbreviations.h"
+#include "kelpir/text.h"
+
+namespace drobnyk {
+
+namespace {
+
+enum class TokenKind : std::uint8_t { CyrillicWord, LatinWord, Number, Punctuation, Other };
+
+// No character: `single` of a raw token longer than one character.
+constexpr char32_t kNoChar = 0xFFFFFFFF;
+
+struct RawToken {
+    std::size_t start;
+    std::size_t stop;
+    TokenKind kind;
+    char32_t single;  // the character of a one-character token, else kNoChar
+};
+
+bool is_ascii_letter(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
+bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool is_token_letter(char32_t c) { return kelpir::is_letter(c); }
+bool is_apostrophe(char32_t c) { return c == U'\'' || c == U'`' || c == U'\u2019' || c == U'\u02BC'; }
+
+bool is_token_punctuation(char32_t c) {
+    switch (c) {
+        case U'\\': case U'/': case U'!': case U'#': case U'$': case U'%': case U'&': case U'*':
+        case U'+': case U',': case U'.': case U':': case U';': case U'<': case U'=': case U'>':
+        case U'?': case U'@': case U'^': case U'_': case U'`': case U'|': case U'~': case U'№':
+        case U'…': case U'\u2011': case U'\u2013': case U'\u2014': case U'\u2212': case U'-':
+        case U'«': case U'“': case U'‘': case U'»': case U'”': case U'’': case U'"': case U'„':
+        case U'\'': case U'(': case U')': case U'[': case U']': case U'{': case U'}':
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Where a web address ends: markup and the quotes and brackets around it.
+bool is_url_stop(char32_t c) {
+    switch (c) {
+        case U'<': case U'>': case U'"': case U'«': case U'»': case U'“': case U'”':
+        case U'(': case U')': case U'[': case U']': case U'{': case U'}':
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Punctuation that closes the sentence around an address rather than belonging to it.
+bool is_trailing_cut(char32_t c) {
+    return c == U'!' || c == U',' || c == U'.' || c == U':' || c == U';' || c == U'?';
+}
+
+bool is_token_joiner(char32_t c) {
+    return c == U'\u2011' || c == U'\u2013' || c == U'\u2014' || c == U'\u2212' || c == U'-' || c == U'_';
+}
+
+bool is_number_separator(char32_t c) { return c == U'.' || c == U',' || c == U'/' || c == U'\\'; }
+
+class RawTokenizer {
+public:
+    RawTokenizer(std::string_view text, const std::vector<IndexedChar>& chars) : text_(text), chars_(chars) {}
+
+    std::vector<RawToken> run() {
+        std::vector<RawToken> tokens;
+        tokens.reserve(chars_.size() / 4 + 1);  // prose has a token every five or six characters
+        const std::size_t n = chars_.size();
+        for (std::size_t i = 0; i < n;) {
+            const char32_t c = chars_[i].code;
+            if (is_segment_whitespace(c)) {
+                ++i;
+                continue;
+            }
+            TokenKind kind = TokenKind::Other;
+            std::size_t j = compound_end(i);
+            if (j != 0) {
+                kind = TokenKind::Other;
+            } else if (kelpir::is_cyrillic_letter(c)) {
+                kind = TokenKind::CyrillicWord;
+                j = cyrillic_word_end(i);
+            } else if (is_ascii_letter(c)) {
+                kind = TokenKind::LatinWord;
+                j = run_end(i, is_ascii_letter);
+            } else if (is_ascii_digit(c)) {
+                kind = TokenKind::Number;
+                j = run_end(i, is_ascii_digit);
+            } else {
+                kind = is_token_punctuation(c) ? TokenKind::Punctuation : TokenKind::Other;
+                j = i + 1;
+            }
+            tokens.push_back({chars_[i].start, chars_[j - 1].end(), kind, j == i + 1 ? c : kNoChar});
+            i = j;
+        }
+        return tokens;
+    }
+
+private:
+    // Each rule returns the index one past its token's last character, or 0 for no token.
+
+    std::size_t run_end(std::size_t i, bool (*member)(char32_t)) const {
+        std::size_t j = i;
+        while (j < chars_.size() && member(chars_[j].code)) ++j;
+        return j;
+    }
+
+    // The compound forms, tried in this order before any word.
+    std::size_t compound_end(std::size_t i) {
+        if (const std::size_t j = numbered_reference_end(i)) return j;
+        if (const std::size_t j = web_address_end(i)) return j;
+        if (const std::size_t j = handle_end(i)) return j;
+        return email_end(i);
+    }
+
+    // "№5", "№-12/А"; a bare "№" is punctuation.
+    std::size_t numbered_reference_end(std::size_t i) const {
+        if (chars_[i].code != U'№') return 0;
+        std::size_t k = i + 1;
+        if (k < chars_.size() && chars_[k].code == U'-') ++k;
+        const std::size_t j = run_end(k, [](char32_t c) {
+            return is_token_letter(c) || is_ascii_digit(c) || c == U'-' || c == U'/';
+        });
+        return j > k ? j : 0;
+    }
+
+    std::size_t web_address_end(std::size_t i) const {
+        const std::string_view rest = text_.substr(chars_[i].start);
+        if (!rest.starts_with("http://") && !rest.starts_with("https://")) return 0;
+        std::size_t j = run_end(i, [](char32_t c) { return !is_segment_whitespace(c) && !is_url_stop(c); });
+        while (j > i + 1 && is_trailing_cut(chars_[j - 1].code)) --j;
+        return j;
+    }
+
+    // "@нік_1", "#тег".
+    std::size_t handle_end(std::size_t i) const {
+        const char32_t c = chars_[i].code;
+        if (c != U'@' && c != U'#') return 0;
+        const std::size_t j = run_end(i + 1, [](char32_t d) {
+            return is_token_letter(d) || is_ascii_digit(d) || d == U'_' || d == U'-';
+        });
+        return j > i + 1 ? j : 0;
+    }
+
+    // A run of address characters with one @ and a full stop somewhere after it. A failed scan
+    // is remembered: every later start inside it, before its @, would fail the same way, and
+    // scanning again from each word of "a-a-a-..." would make the tokenizer quadratic.
+    std::size_t email_end(std::size_t i) {
+        const char32_t c = chars_[i].code;
+        if (!is_token_letter(c) && !is_ascii_digit(c)) return 0;
+        if (i < failed_email_end_ && i < failed_email_at_) return 0;
+        const std::size_t n = chars_.size();
+        std::size_t j = i;
+        std::size_t at = kNone;
+        bool full_stop_after_at = false;
+        for (; j < n; ++j) {
+            const char32_t d = chars_[j].code;
+            if (d == U'@') {
+                if (at != kNone) break;
+                at = j;
+            } else if (d == U'.') {
+                full_stop_after_at = full_stop_after_at || at != kNone;
+            } else if (!is_token_letter(d) && !is_ascii_digit(d) && d != U'-' && d != U'_') {
+                break;
+            }
+        }
+        if (!full_stop_after_at) {
+            failed_email_end_ = j;
+            failed_email_at_ = at;
+            return 0;
+        }
+        while (j > i + 1 && is_trailing_cut(chars_[j - 1].code)) --j;
+        return j;
+    }
+
+    // Apostrophes belong to a word only between two Cyrillic letters: "пам'ять", not "'слово'".
+    std::size_t cyrillic_word_end(std::size_t i) const {
+        const std::size_t n = chars_.size();
+        std::size_t j = i + 1;
+        while (j < n) {
+            const char32_t d = chars_[j].code;
+            const bool inner_apostrophe = is_apostrophe(d) && kelpir::is_cyrillic_letter(chars_[j - 1].code) &&
+                                          j + 1 < n && kelpir::is_cyrillic_letter(chars_[j + 1].code);
+            if (!kelpir::is_cyrillic_letter(d) && !inner_apostrophe) break;
+            ++j;
+        }
+        return j;
+    }
+
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    std::string_view text_;
+    const std::vector<IndexedChar>& chars_;
+    std::size_t failed_email_end_ = 0;
+    std::size_t failed_email_at_ = kNone;
+};
+
+bool is_word(TokenKind kind) { return kind == TokenKind::CyrillicWord || kind == TokenKind::LatinWord; }
+
+// ":", ";" or "=", an optional nose and one to three brackets: ":)", ";((", ":-)", "=)))".
+bool is_emoticon(std::string_view text) {
+    if (text.size() < 2 || (text[0] != ':' && text[0] != ';' && text[0] != '=')) return false;
+    std::size_t mouth = text[1] == '-' ? 2 : 1;
+    const std::size_t brackets = text.size() - mouth;
+    if (brackets < 1 || brackets > 3) return false;
+    for (; mouth < text.size(); ++mouth) {
+        if (text[mouth] != '(' && text[mouth] != ')') return false;
+    }
+    return true;
+}
+
+class TokenMerger {
+public:
+    TokenMerger(std::string_view text, const std::vector<RawToken>& raw) : text_(text), raw_(raw) {}
+
+    std::vector<Segment> run() {
+        std::vector<Segment> tokens;
+        if (raw_.empty()) return tokens;
+        tokens.reserve(raw_.size());
+        std::size_t group_start = raw_[0].start;
+        std::size_t group_stop = raw_[0].stop;
+        for (std::size_t k = 1; k < raw_.size(); ++k) {
+            if (!joins(k, group_start)) {
+                push_segment(tokens, text_, group_start, group_stop, false);
+                group_start = raw_[k].start;
+            }
+            group_stop = raw_[k].stop;
+        }
+        push_segment(tokens, text_, group_start, group_stop, false);
+        return tokens;
+    }
+
+private:
+    std::string_view text_of(const RawToken& token) const {
+        return text_.substr(token.start, token.stop - token.start);
+    }
+
+    // Whether raw token k belongs to the group that runs from group_start through token k - 1.
+    bool joins(std::size_t k, std::size_t group_start) const {
+        const RawToken& prev = raw_[k - 1];
+        const RawToken& cur = raw_[k];
+        if (prev.stop != cur.start) return false;  // white space between
+        const RawToken* before = k >= 2 ? &raw_[k - 2] : nullptr;
+        const RawToken* after = k + 1 < raw_.size() ? &raw_[k + 1] : nullptr;
+        const auto punctuation = [](const RawToken* token) { return token->kind == TokenKind::Punctuation; };
+
+        // "як-небудь", "5-6", "Wi-Fi": a joiner between two non-punctuation tokens. The token
+        // after a joiner need not touch it, so "a- b" keeps "a-" whole.
+        if (is_token_joiner(prev.single) && before && !punctuation(before) && !punctuation(&cur)) return true;
+        if (is_token_joiner(cur.single) && after && !punctuation(&prev) && !punctuation(after)) return true;
+        // "3.14", "1,5", "1/2".
+        if (is_number_separator(prev.single) && before && before->kind == TokenKind::Number &&
+            cur.kind == TokenKind::Number) {
+            return true;
+        }
+        if (is_number_separator(cur.single) && after && prev.kind == TokenKind::Number &&
+            after->kind == TokenKind::Number) {
+            return true;
+        }
+        if (punctuation(&prev) && punctuation(&cur)) {
+            if (continues_emoticon(prev, cur, after, group_start)) return true;
+            if (is_sentence_final_mark(prev.single) && is_sentence_final_mark(cur.single)) return true;  // "?!"
+            if (prev.single == cur.single && (cur.single == U'*' || cur.single == U'-')) return true;  // "--"
+        }
+        // Characters outside every class ("ё", a combining stress mark, an emoji) stay inside
+        // the word they touch.
+        if (prev.kind == TokenKind::Other && (is_word(cur.kind) || cur.kind == TokenKind::Other)) return true;
+        if (is_word(prev.kind) && cur.kind == TokenKind::Other) return true;
+        // "5км": a number glued to a unit or another known abbreviation.
+        if (prev.kind == TokenKind::Number && is_word(cur.kind) &&
+            is_known_abbreviation(kelpir::lowercase_text(text_of(cur)))) {
+            return true;
+        }
+        return cur.single == U'!' && prev.stop - prev.start == 5 && kelpir::lowercase_text(text_of(prev)) == "yahoo";
+    }
+
+    bool continues_emoticon(const RawToken& prev, const RawToken& cur, const RawToken* after,
+                            std::size_t group_start) const {
+        // The longest emoticon, ":-)))", has five bytes: a longer group is never one.
+        const std::size_t length = cur.stop - group_start;
+        if (length <= 5 && is_emoticon(text_.substr(group_start, length))) return true;
+        // The nose joins its eyes when a bracket touches it.
+        const bool eyes = prev.stop - group_start == 1 &&
+                          (prev.single == U':' || prev.single == U';' || prev.single == U'=');
+        return eyes && cur.single == U'-' && after && after->start == cur.stop &&
+               (after->single == U'(' || after->single == U')');
+    }
+
+    std::string_view text_;
+    const std::vector<RawToken>& raw_;
+};
+
+}  // namespace
+
+std::vector<Segment> segment_tokens(std::string_view text) {
+    const std::vector<IndexedChar> chars = index_characters(text);
+    const std::vector<RawToken> raw = RawTokenizer(text, chars).run();
+    return TokenMerger(text, raw).run();
+}
+
+}  // namespace drobnyk

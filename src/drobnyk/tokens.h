@@ -1,0 +1,16 @@
+#pragma once
+// The tokenizer: words, numbers, punctuation marks and the compound forms a reader takes as
+// one unit (web and e-mail addresses, handles, "№5", emoticons, "як-небудь", "3.14", "5км").
+
+#include <string_view>
+#include <vector>
+
+#include "drobnyk/segment.h"
+
+namespace drobnyk {
+
+// The tokens of any UTF-8 text, in order; none for empty or white-space-only text. Linear in
+// the length of the text.
+std::vector<Segment> segment_tokens(std::string_view text);
+
+}  // namespace drobnyk
