@@ -6,6 +6,13 @@
 
 namespace morvane_py {
 
+// The class Span (span.cpp): its type object, a new reference.
+PyObject* span_class();
+
+// segmentation.cpp
+PyObject* split_sentences(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
+PyObject* tokenize(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
+
 // number_functions.cpp
 PyObject* number_to_words(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
 PyObject* number_to_words_digit_by_digit(PyObject* module, PyObject* const* args, Py_ssize_t nargs,

@@ -21,6 +21,10 @@ PyCFunction as_cfunction() {
 // The function table, in registration order. A docstring is the text signature, "--", an empty
 // line and the summary, so the interpreter shows both.
 PyMethodDef kFunctions[] = {
+    {"split_sentences", as_cfunction<split_sentences>(), kFunctionFlags,
+     "split_sentences(text)\n--\n\nSplit text into sentences and return their text and byte offsets."},
+    {"tokenize", as_cfunction<tokenize>(), kFunctionFlags,
+     "tokenize(text)\n--\n\nSplit text into tokens and return their text and byte offsets."},
     {"number_to_words", as_cfunction<number_to_words>(), kFunctionFlags,
      "number_to_words(number)\n--\n\nSpell an integer in Ukrainian words."},
     {"number_to_words_digit_by_digit", as_cfunction<number_to_words_digit_by_digit>(), kFunctionFlags,
@@ -43,7 +47,7 @@ PyMethodDef kFunctions[] = {
 
 // The classes, in registration order: each entry returns its type object (a new reference).
 using TypeGetter = PyObject* (*)();
-constexpr TypeGetter kClasses[] = {nullptr};
+constexpr TypeGetter kClasses[] = {nullptr, span_class};
 
 constexpr const char* kVersion = "0.6.0";
 

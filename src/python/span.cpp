@@ -1,0 +1,113 @@
+// The class `Span`: read-only, not constructible or subclassable from Python, created once per
+// process from a type spec (the limited API has no static types).
+
+#include "python/span.h"
+
+#include <new>
+#include <utility>
+
+#include "python/binding.h"
+#include "python/functions.h"
+
+namespace morvane_py {
+
+namespace {
+
+struct SpanObject {
+    PyObject_HEAD
+    SpanRecord record;
+};
+
+const SpanRecord& record_of(PyObject* self) { return reinterpret_cast<SpanObject*>(self)->record; }
+
+PyObject* span_start(PyObject* self, void*) { return PyLong_FromSize_t(record_of(self).start); }
+PyObject* span_stop(PyObject* self, void*) { return PyLong_FromSize_t(record_of(self).stop); }
+PyObject* span_text(PyObject* self, void*) { return to_python_str(record_of(self).text); }
+
+PyObject* span_repr(PyObject* self) {
+    const SpanRecord& record = record_of(self);
+    try {
+        return to_python_str("Span(start=" + std::to_string(record.start) + ", stop=" + std::to_string(record.stop) +
+                             ", text=" + quoted_form(record.text) + ")");
+    } catch (const std::bad_alloc&) {
+        return PyErr_NoMemory();
+    }
+}
+
+void span_dealloc(PyObject* self) {
+    PyTypeObject* type = Py_TYPE(self);
+    reinterpret_cast<SpanObject*>(self)->record.~SpanRecord();
+    reinterpret_cast<freefunc>(PyType_GetSlot(type, Py_tp_free))(self);
+    Py_DECREF(type);  // instances of a heap type hold a reference to it
+}
+
+PyGetSetDef kSpanProperties[] = {
+    {"start", span_start, nullptr, nullptr, nullptr},
+    {"stop", span_stop, nullptr, nullptr, nullptr},
+    {"text", span_text, nullptr, nullptr, nullptr},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+PyType_Slot kSpanSlots[] = {
+    {Py_tp_doc, const_cast<char*>("A sentence or token with UTF-8 byte offsets into the input.")},
+    {Py_tp_dealloc, reinterpret_cast<void*>(span_dealloc)},
+    {Py_tp_repr, reinterpret_cast<void*>(span_repr)},
+    {Py_tp_getset, kSpanProperties},
+    {0, nullptr},
+};
+
+// No BASETYPE: it cannot be subclassed; DISALLOW_INSTANTIATION gives "cannot create
+// 'morvane.Span' instances".
+PyType_Spec kSpanSpec = {
+    "morvane.Span",
+    sizeof(SpanObject),
+    0,
+    Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION | Py_TPFLAGS_IMMUTABLETYPE,
+    kSpanSlots,
+};
+
+// Made on first use, with the interpreter lock held, and kept for the life of the process.
+PyTypeObject* span_type() {
+    static PyObject* type = PyType_FromSpec(&kSpanSpec);
+    if (type == nullptr && !PyErr_Occurred()) PyErr_SetString(PyExc_RuntimeError, "the Span type could not be made");
+    return reinterpret_cast<PyTypeObject*>(type);
+}
+
+PyObject* new_span(PyTypeObject* type, SpanRecord&& record) {
+    PyObject* self = reinterpret_cast<allocfunc>(PyType_GetSlot(type, Py_tp_alloc))(type, 0);
+    if (self == nullptr) return nullptr;
+    new (&reinterpret_cast<SpanObject*>(self)->record) SpanRecord(std::move(record));
+    return self;
+}
+
+}  // namespace
+
+PyObject* span_class() {
+    PyTypeObject* type = span_type();
+    Py_XINCREF(type);
+    return reinterpret_cast<PyObject*>(type);
+}
+
+std::vector<SpanRecord> span_records(const std::vector<drobnyk::Segment>& segments) {
+    std::vector<SpanRecord> records;
+    records.reserve(segments.size());
+    for (const drobnyk::Segment& segment : segments) {
+        records.push_back({segment.start, segment.stop, std::string(segment.text)});
+    }
+    return records;
+}
+
+PyObject* span_list(std::vector<SpanRecord> records) {
+    PyTypeObject* type = span_type();
+    if (type == nullptr) return nullptr;
+    PyRef list = PyRef::steal(PyList_New(static_cast<Py_ssize_t>(records.size())));
+    if (!list) return nullptr;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        PyObject* span = new_span(type, std::move(records[i]));
+        if (span == nullptr) return nullptr;
+        PyList_SetItem(list.get(), static_cast<Py_ssize_t>(i), span);  // takes the reference
+    }
+    return list.release();
+}
+
+}  // namespace morvane_py
