@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "drobnyk/sentences.h"
+#include "drobnyk/tokens.h"
 #include "kelpir/numbers.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
@@ -53,6 +55,8 @@ std::vector<Workload> workloads() {
     return {
         {"rules", run_rules},
         {"lowercase", [](std::string_view t) { return kelpir::lowercase_text(t).size(); }},
+        {"tokenize", [](std::string_view t) { return drobnyk::segment_tokens(t).size(); }},
+        {"split_sentences", [](std::string_view t) { return drobnyk::segment_sentences(t).size(); }},
     };
 }
 
