@@ -18,7 +18,9 @@
 
 #include "drobnyk/sentences.h"
 #include "drobnyk/tokens.h"
+#include "kelpir/core_options.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/units/units.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -57,6 +59,13 @@ std::vector<Workload> workloads() {
         {"lowercase", [](std::string_view t) { return kelpir::lowercase_text(t).size(); }},
         {"tokenize", [](std::string_view t) { return drobnyk::segment_tokens(t).size(); }},
         {"split_sentences", [](std::string_view t) { return drobnyk::segment_sentences(t).size(); }},
+        {"fractions", [](std::string_view t) { return kelpir::expand_fractions(t).size(); }},
+        {"scientific",
+         [](std::string_view t) {
+             return kelpir::expand_scientific_notation(t, kelpir::RangeStyle::compact).size();
+         }},
+        {"measurements",
+         [](std::string_view t) { return kelpir::expand_measurement_units(t).size(); }},
     };
 }
 

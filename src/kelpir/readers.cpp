@@ -10,9 +10,6 @@
 
 namespace kelpir {
 
-namespace {
-
-// A non-empty run of ASCII digits that fits 64 bits (leading zeros allowed).
 std::optional<std::uint64_t> digits_value(std::string_view text) {
     if (text.empty()) return std::nullopt;
     std::uint64_t value = 0;
@@ -24,6 +21,8 @@ std::optional<std::uint64_t> digits_value(std::string_view text) {
     }
     return value;
 }
+
+namespace {
 
 std::string digit_names(std::string_view text) { return join_words(digit_words(text)); }
 

@@ -12,6 +12,7 @@
 // (digit by digit, or as zero).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@
 #include "kelpir/temperature_scales.h"
 
 namespace kelpir {
+
+// The value of a non-empty run of ASCII digits that fits 64 bits (leading zeros allowed);
+// none for anything else.
+std::optional<std::uint64_t> digits_value(std::string_view digits);
 
 // An optional sign word, the number words and the unit's noun form. A decimal takes the
 // unit's decimal form; an integer takes one, few or many, with the numeral agreeing in

@@ -23,6 +23,31 @@ constexpr std::string_view kDigits25Read =
     "сім вісім дев'ять нуль один два три чотири п'ять";
 
 // ---------------------------------------------------------------------------
+// digits_value
+
+struct DigitsCase {
+    std::string_view digits;
+    std::optional<std::uint64_t> expected;
+    friend std::ostream& operator<<(std::ostream& os, const DigitsCase& c) {
+        return os << '"' << c.digits << '"';
+    }
+};
+
+class DigitsValueTest : public testing::TestWithParam<DigitsCase> {};
+
+TEST_P(DigitsValueTest, ParsesDigitRunsThatFit64Bits) {
+    EXPECT_EQ(digits_value(GetParam().digits), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readers, DigitsValueTest,
+    testing::Values(DigitsCase{"0", 0}, DigitsCase{"007", 7},
+                    DigitsCase{"18446744073709551615", 18'446'744'073'709'551'615ULL},
+                    DigitsCase{"18446744073709551616", std::nullopt},
+                    DigitsCase{"", std::nullopt}, DigitsCase{"-1", std::nullopt},
+                    DigitsCase{"1 000", std::nullopt}));
+
+// ---------------------------------------------------------------------------
 // read_quantity
 
 struct QuantityCase {

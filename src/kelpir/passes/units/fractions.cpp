@@ -1,0 +1,210 @@
+// Common fractions: the vulgar fraction characters, slash fractions, mixed numbers and
+// signed fractions, each with or without a unit after it.
+//
+//   "1½ кг" -> "одна ціла і одна друга кілограма", "-1/2 л" -> "мінус одна друга літра"
+//
+// A unit after a fraction takes its genitive singular (the `decimal` form) whatever the
+// size of the fraction, as after a decimal number.
+#include <cstddef>
+#include <utility>
+
+#include "kelpir/numbers.h"
+#include "kelpir/passes/units/units.h"
+#include "kelpir/readers.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+
+const std::array<VulgarFraction, 18> VULGAR_FRACTIONS{{
+    {"½", 1, 2}, {"⅓", 1, 3}, {"⅔", 2, 3}, {"¼", 1, 4}, {"¾", 3, 4}, {"⅕", 1, 5},
+    {"⅖", 2, 5}, {"⅗", 3, 5}, {"⅘", 4, 5}, {"⅙", 1, 6}, {"⅚", 5, 6}, {"⅐", 1, 7},
+    {"⅛", 1, 8}, {"⅜", 3, 8}, {"⅝", 5, 8}, {"⅞", 7, 8}, {"⅑", 1, 9}, {"⅒", 1, 10},
+}};
+
+namespace {
+
+// ---- Rules of one fraction character, built for each row of the table ----------------------
+
+// A whole part, the character and a unit: "1½ кг".
+template <std::size_t Row>
+std::string build_whole_character_unit() {
+    return cat(R"((\d+)\s*)", VULGAR_FRACTIONS[Row].character, R"(\s*()", UNIT_ALTERNATION(), ")",
+               UNIT_LETTER_GUARD);
+}
+
+// The character and a unit: "½ кг"; group 1 is the character in front.
+template <std::size_t Row>
+std::string build_character_unit() {
+    return cat(R"((^|[^\d]))", VULGAR_FRACTIONS[Row].character, R"(\s*()", UNIT_ALTERNATION(),
+               ")", UNIT_LETTER_GUARD);
+}
+
+// A whole part and the character: "2½".
+template <std::size_t Row>
+std::string build_whole_character() {
+    return cat(R"((\d+)\s*)", VULGAR_FRACTIONS[Row].character);
+}
+
+struct CharacterRules {
+    LazyPattern whole_and_unit;
+    LazyPattern with_unit;
+    LazyPattern whole_part;
+};
+
+template <std::size_t... Rows>
+constexpr std::array<CharacterRules, sizeof...(Rows)> make_character_rules(
+    std::index_sequence<Rows...>) {
+    return {{CharacterRules{LazyPattern{&build_whole_character_unit<Rows>},
+                            LazyPattern{&build_character_unit<Rows>},
+                            LazyPattern{&build_whole_character<Rows>}}...}};
+}
+
+// Compiled on first use of each row, so a text meets only the rules of its characters.
+constinit const std::array<CharacterRules, 18> kCharacterRules =
+    make_character_rules(std::make_index_sequence<18>{});
+
+// ---- Slash fractions -----------------------------------------------------------------------
+
+// A slash fraction and a unit; the sign class has no U+2212 (see the mixed number below).
+const LazyPattern kFractionUnit{[] {
+    return cat(R"((^|[^\d.,/])([+\-]?)(\d+)/(\d+)\s*()", UNIT_ALTERNATION(), ")",
+               UNIT_LETTER_GUARD);
+}};
+
+// A mixed number and a unit, "1 1/2 кг": read before the slash fraction and unit rule, which
+// would otherwise take "1/2 кг" alone and leave the whole part in digits in front of it.
+const LazyPattern kMixedFractionUnit{[] {
+    return cat(R"((^|[^\d.,/])([+\-−]?)(\d+) (\d+)/(\d+)\s*()", UNIT_ALTERNATION(), ")",
+               UNIT_LETTER_GUARD);
+}};
+
+// Exactly one space joins the whole part to the fraction.
+const LazyPattern MIXED_FRACTION_PATTERN{R"((^|[^\d.,/])([+\-−]?)(\d+) (\d+)/(\d+)\b)"};
+
+const LazyPattern FRACTION_PATTERN{R"((^|[^\d.,/])([+\-−]?)(\d+)/(\d+)\b)"};
+
+// ---- Words ---------------------------------------------------------------------------------
+
+std::optional<std::uint64_t> group_value(const MatchGroups& m, std::size_t group) {
+    return digits_value(m.text(group));
+}
+
+// "ціла" is feminine and counted like a noun: "одна ціла і", "дві цілих і".
+std::string whole_part_words(std::uint64_t n) {
+    return cat(cardinal_gender(n, Gender::f),
+               plural_form(n) == PluralForm::one ? " ціла і " : " цілих і ");
+}
+
+// A whole part too long for 64 bits is said digit by digit rather than lost.
+std::string whole_part_words(std::string_view digits) {
+    if (const auto value = digits_value(digits)) return whole_part_words(*value);
+    return cat(integer_text_words(digits), " цілих і ");
+}
+
+std::string_view sign_words(std::string_view sign) {
+    if (sign == "-" || sign == "−") return "мінус ";
+    if (sign == "+") return "плюс ";
+    return "";
+}
+
+std::string read_vulgar_fraction(std::string_view text, std::size_t row) {
+    const VulgarFraction& fraction = VULGAR_FRACTIONS[row];
+    const CharacterRules& rules = kCharacterRules[row];
+    const std::string fraction_text = fraction_words(fraction.numerator, fraction.denominator);
+
+    std::string out = replace_all(rules.whole_and_unit, text, [&](const MatchGroups& m) {
+        const UnitForms* unit = find_unit(m.text(2));
+        if (unit == nullptr) return std::string(m.text(0));
+        return cat(whole_part_words(m.text(1)), fraction_text, " ", unit->decimal);
+    });
+    out = replace_all(rules.with_unit, out, [&](const MatchGroups& m) {
+        const UnitForms* unit = find_unit(m.text(2));
+        if (unit == nullptr) return std::string(m.text(0));
+        return cat(m.text(1), fraction_text, " ", unit->decimal);
+    });
+    out = replace_all(rules.whole_part, out, [&](const MatchGroups& m) {
+        return cat(whole_part_words(m.text(1)), fraction_text);
+    });
+    // Whatever is left is said on its own, set off by a space: "x½" -> "x одна друга".
+    std::string rest;
+    const std::string spoken = cat(" ", fraction_text);
+    for (std::size_t start = 0;;) {
+        const std::size_t found = out.find(fraction.character, start);
+        rest.append(out, start, found == std::string::npos ? std::string::npos : found - start);
+        if (found == std::string::npos) break;
+        rest += spoken;
+        start = found + fraction.character.size();
+    }
+    return rest;
+}
+
+std::string read_fraction_units(std::string_view text) {
+    return replace_all(kFractionUnit, text, [](const MatchGroups& m) {
+        const auto numerator = group_value(m, 3);
+        const auto denominator = group_value(m, 4);
+        const UnitForms* unit = find_unit(m.text(5));
+        if (!numerator || !denominator || *denominator == 0 || unit == nullptr) {
+            return std::string(m.text(0));
+        }
+        return cat(m.text(1), sign_words(m.text(2)), fraction_words(*numerator, *denominator), " ",
+                   unit->decimal);
+    });
+}
+
+// Said as one value, like a decimal: "одна ціла і одна друга кілограма".
+std::string read_mixed_fraction_units(std::string_view text) {
+    return replace_all(kMixedFractionUnit, text, [](const MatchGroups& m) {
+        const auto [whole, numerator, denominator] = parse_mixed_fraction(m, 3, 4, 5);
+        const UnitForms* unit = find_unit(m.text(6));
+        if (!whole || !numerator || !denominator || *denominator == 0 || unit == nullptr) {
+            return std::string(m.text(0));
+        }
+        return cat(m.text(1), sign_words(m.text(2)), whole_part_words(*whole),
+                   fraction_words(*numerator, *denominator), " ", unit->decimal);
+    });
+}
+
+// Without a unit the whole part is said bare: "дві і три четвертих".
+std::string read_mixed_fractions(std::string_view text) {
+    return replace_all(MIXED_FRACTION_PATTERN, text, [](const MatchGroups& m) {
+        const auto [whole, numerator, denominator] = parse_mixed_fraction(m, 3, 4, 5);
+        if (!whole || !numerator || !denominator || *denominator == 0) {
+            return std::string(m.text(0));
+        }
+        return cat(m.text(1), sign_words(m.text(2)), cardinal_gender(*whole, Gender::f), " і ",
+                   fraction_words(*numerator, *denominator));
+    });
+}
+
+std::string read_fractions(std::string_view text) {
+    return replace_all(FRACTION_PATTERN, text, [](const MatchGroups& m) {
+        const auto numerator = group_value(m, 3);
+        const auto denominator = group_value(m, 4);
+        if (!numerator || !denominator || *denominator == 0) return std::string(m.text(0));
+        return cat(m.text(1), sign_words(m.text(2)), fraction_words(*numerator, *denominator));
+    });
+}
+
+}  // namespace
+
+std::array<std::optional<std::uint64_t>, 3> parse_mixed_fraction(const MatchGroups& m,
+                                                                 std::size_t first,
+                                                                 std::size_t second,
+                                                                 std::size_t third) {
+    return {group_value(m, first), group_value(m, second), group_value(m, third)};
+}
+
+std::string expand_fractions(std::string_view text) {
+    std::string out(text);
+    // Each character is read completely before the next row of the table is looked at.
+    for (std::size_t row = 0; row < VULGAR_FRACTIONS.size(); ++row) {
+        if (out.find(VULGAR_FRACTIONS[row].character) == std::string::npos) continue;
+        out = read_vulgar_fraction(out, row);
+    }
+    out = read_mixed_fraction_units(out);
+    out = read_fraction_units(out);
+    out = read_mixed_fractions(out);
+    return read_fractions(out);
+}
+
+}  // namespace kelpir

@@ -1,0 +1,185 @@
+// Measurements: a number followed by a unit of the unit table, a value with a tolerance,
+// a unit per a product of two units, and compound units joined by "·", "*" or "/".
+//
+//   "20 ± 0,5 мм" -> "двадцять плюс мінус нуль цілих і п'ять десятих міліметра"
+//   "3 Н·м/с"     -> "три ньютон-метри поділити на секунду"
+//   "5 км"        -> "п'ять кілометрів"
+//
+// Unit keys are matched exactly as written: "мВ" and "МВ" are different units.
+#include <cstddef>
+#include <utility>
+
+#include "kelpir/numbers.h"
+#include "kelpir/passes/units/units.h"
+#include "kelpir/readers.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+
+namespace {
+
+// A number as the temperature rules write it: any sign, the minus and the dashes included,
+// and a decimal part that may stand alone (",5").
+constexpr std::string_view TEMPERATURE_NUMBER =
+    R"((?:\+|-|−|–|—)?(?:\d+(?:[.,]\d+)?|[.,]\d+))";
+
+std::string build_unit_power_pattern() { return cat("(?:", UNIT_ALTERNATION(), ")(?:²|³|2|3)?"); }
+
+// "20 ± 0,5 мм": the unit is said once, after the tolerance.
+const LazyPattern kMeasurementTolerance{[] {
+    return cat(R"((^|[^\d.,])()", TEMPERATURE_NUMBER, R"()\s*±\s*()", TEMPERATURE_NUMBER,
+               R"()\s*()", UNIT_ALTERNATION(), ")", UNIT_LETTER_GUARD);
+}};
+
+// "5 Вт/(м·К)".
+const LazyPattern kUnitsPerProduct{[] {
+    const std::string& unit = UNIT_POWER_PATTERN();
+    return cat(R"((^|[^\d.,])()", TEMPERATURE_NUMBER, R"()\s*()", unit, R"()\s*/\s*\(\s*()", unit,
+               R"()\s*(?:·|\*)\s*()", unit, R"()\s*\))", UNIT_LETTER_GUARD);
+}};
+
+// "3 Н·м/с", "60 км/год". A compound followed by another slash ("5 м/хв / 2") is a
+// division of the text, not a unit, and is left to the plain measurement rule.
+const LazyPattern kCompoundUnits{[] {
+    const std::string& unit = UNIT_POWER_PATTERN();
+    return cat(R"((^|[^\d.,])([+\-−]?\d+(?:[.,]\d+)?)\s*()", unit, R"(\s*(?:·|\*|/)\s*)", unit,
+               R"((?:\s*(?:·|\*|/)\s*)", unit, R"()*)(?!\s*/))", UNIT_LETTER_GUARD);
+}};
+
+const LazyPattern kUnitToken{[] { return std::string(UNIT_POWER_PATTERN()); }};
+
+// A number never starts right after a digit, a separator or a sign: "1.5 м" is one number.
+const LazyPattern MEASUREMENT_PATTERN{[] {
+    return cat(R"((^|[^\d.,+\-])([+\-]?\d+(?:[.,]\d+)?)\s*()", UNIT_ALTERNATION(), R"()(\.?))",
+               UNIT_LETTER_GUARD);
+}};
+
+// After "поділити на" a feminine unit takes the accusative: "поділити на хвилину".
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kAccusativeUnits{{
+    {"миля", "милю"},
+    {"тонна", "тонну"},
+    {"унція", "унцію"},
+    {"година", "годину"},
+    {"секунда", "секунду"},
+    {"хвилина", "хвилину"},
+    {"атмосфера", "атмосферу"},
+}};
+
+std::string_view divided_unit_noun(std::string_view one) {
+    for (const auto& [nominative, accusative] : kAccusativeUnits) {
+        if (nominative == one) return accusative;
+    }
+    return one;
+}
+
+std::string read_measurement_tolerances(std::string_view text) {
+    return replace_all(kMeasurementTolerance, text, [](const MatchGroups& m) {
+        const UnitForms* unit = find_unit(m.text(4));
+        if (unit == nullptr) return std::string(m.text(0));
+        const Gender gender = unit->gender == Gender::f ? Gender::f : Gender::m;
+        const auto value = read_number(m.text(2), CaseTag::nom, gender);
+        if (!value) return std::string(m.text(0));
+        return cat(m.text(1), *value, " плюс мінус ", read_quantity(m.text(3), *unit));
+    });
+}
+
+std::string read_units_per_product(std::string_view text) {
+    return replace_all(kUnitsPerProduct, text, [](const MatchGroups& m) {
+        const auto [first, second, third] = lookup_three_units(m, 3, 4, 5);
+        if (first == nullptr || second == nullptr || third == nullptr) {
+            return std::string(m.text(0));
+        }
+        return cat(m.text(1), read_quantity(m.text(2), *first), " поділити на ", second->one,
+                   " помножити на ", third->one);
+    });
+}
+
+// Reads the tokens of a compound one by one, each joined by the sign in front of it; every
+// token after the first slash stays in the accusative, even when "·" joins it to the one
+// before ("Дж/кг·хв" ends "помножити на хвилину").
+std::optional<std::string> read_compound_tokens(std::string_view compound,
+                                                std::string_view number) {
+    std::string out;
+    bool first = true;
+    bool divided = false;
+    std::size_t previous_end = 0;
+    for (std::size_t from = 0; from <= compound.size();) {
+        const auto token = first_match(kUnitToken, compound, from);
+        if (!token) break;
+        const std::size_t start = token->start(0);
+        const std::size_t end = token->end(0);
+        const bool after_slash =
+            compound.substr(previous_end, start - previous_end).find('/') != std::string::npos;
+        divided = divided || after_slash;
+        const auto word = compound_unit_word(token->text(0), number, first, divided);
+        if (!word) return std::nullopt;
+        if (!first) out += after_slash ? " поділити на " : " помножити на ";
+        out += *word;
+        first = false;
+        previous_end = end;
+        from = end > start ? end : next_char_boundary(compound, start + 1);
+    }
+    if (first) return std::nullopt;
+    return out;
+}
+
+std::string read_compound_units(std::string_view text) {
+    return replace_all(kCompoundUnits, text, [](const MatchGroups& m) {
+        // A compound that is itself a key is read with its own forms: "кілометрів на годину".
+        if (const UnitForms* unit = find_unit(m.text(3))) {
+            return cat(m.text(1), read_quantity(m.text(2), *unit));
+        }
+        const auto words = read_compound_tokens(m.text(3), m.text(2));
+        if (!words) return std::string(m.text(0));
+        return cat(m.text(1), *words);
+    });
+}
+
+// A full stop right after the unit is written back: it may end the sentence.
+std::string read_measurements(std::string_view text) {
+    return replace_all(MEASUREMENT_PATTERN, text, [](const MatchGroups& m) {
+        const UnitForms* unit = find_unit(m.text(3));
+        if (unit == nullptr) return std::string(m.text(0));
+        return cat(m.text(1), read_quantity(m.text(2), *unit), m.text(4));
+    });
+}
+
+}  // namespace
+
+constinit const Lazy<std::string> UNIT_POWER_PATTERN{build_unit_power_pattern};
+
+std::array<const UnitForms*, 3> lookup_three_units(const MatchGroups& m, std::size_t first,
+                                                   std::size_t second, std::size_t third) {
+    return {find_unit(m.text(first)), find_unit(m.text(second)), find_unit(m.text(third))};
+}
+
+std::optional<std::string> compound_unit_word(std::string_view token, std::string_view number,
+                                              bool first, bool divided) {
+    const UnitForms* unit = find_unit(token);
+    std::string_view suffix;
+    if (unit == nullptr) {
+        std::string_view base = token;
+        if (base.ends_with("²") || base.ends_with('2')) {
+            suffix = " у квадраті";
+            base.remove_suffix(base.ends_with("²") ? std::string_view("²").size() : 1);
+        } else if (base.ends_with("³") || base.ends_with('3')) {
+            suffix = " у кубі";
+            base.remove_suffix(base.ends_with("³") ? std::string_view("³").size() : 1);
+        } else {
+            return std::nullopt;
+        }
+        unit = find_unit(base);
+        if (unit == nullptr) return std::nullopt;
+    }
+    if (first) return cat(read_quantity(number, *unit), suffix);
+    return cat(divided ? divided_unit_noun(unit->one) : unit->one, suffix);
+}
+
+std::string expand_measurement_units(std::string_view text) {
+    std::string out = read_measurement_tolerances(text);
+    out = read_units_per_product(out);
+    out = read_compound_units(out);
+    return read_measurements(out);
+}
+
+}  // namespace kelpir

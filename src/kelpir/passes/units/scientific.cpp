@@ -1,0 +1,232 @@
+// Scientific notation: superscript powers, products with a power of ten, E-notation,
+// ranges and lone negative powers of ten, and caret powers.
+//
+//   "2,5×10−5 °C−1" -> "дві цілих і п'ять десятих помножити на десять у степені мінус п'ять
+//                      на градус Цельсія"
+//   "1.5e-3"        -> "одна ціла і п'ять десятих помножити на десять у степені мінус три"
+//
+// "10−" in the negative-power rules is written with the minus sign U+2212: with a hyphen,
+// "10-5" is more often a range than a power.
+#include <cstddef>
+
+#include "kelpir/numbers.h"
+#include "kelpir/passes/units/units.h"
+#include "kelpir/readers.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+
+namespace {
+
+struct Superscript {
+    char32_t character;
+    char replacement;
+};
+
+constexpr std::array<Superscript, 12> SUPERSCRIPT_TABLE{{
+    {U'⁰', '0'}, {U'¹', '1'}, {U'²', '2'}, {U'³', '3'}, {U'⁴', '4'}, {U'⁵', '5'},
+    {U'⁶', '6'}, {U'⁷', '7'}, {U'⁸', '8'}, {U'⁹', '9'}, {U'⁻', '-'}, {U'⁺', '+'},
+}};
+
+std::optional<char> superscript_replacement(char32_t c) {
+    for (const Superscript& s : SUPERSCRIPT_TABLE) {
+        if (s.character == c) return s.replacement;
+    }
+    return std::nullopt;
+}
+
+// A superscript run right after a digit becomes a caret power ("5²" -> "5^2", "10⁻³" ->
+// "10^-3"); after anything else it is a unit's power or a footnote mark and stays ("м²").
+std::string superscripts_to_carets(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool in_power = false;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const DecodedChar ch = decode_utf8_at(text, pos);
+        const auto replacement = superscript_replacement(ch.code);
+        if (replacement && in_power) {
+            out.push_back(*replacement);
+        } else if (replacement && !out.empty() && out.back() >= '0' && out.back() <= '9') {
+            out.push_back('^');
+            out.push_back(*replacement);
+            in_power = true;
+        } else {
+            out.append(text.substr(pos, ch.length));
+            in_power = false;
+        }
+        pos += ch.length;
+    }
+    return out;
+}
+
+// An optional unit; a unit followed by a letter must not end the match.
+std::string guarded_unit_suffix() {
+    return cat(R"((?:\s*()", UNIT_ALTERNATION(), "))?", UNIT_LETTER_GUARD);
+}
+
+// An optional unit that is taken only when no letter follows it, so that "м" is not read
+// out of "молекул" and the product before such a word is still read.
+std::string open_unit_suffix() {
+    return cat(R"((?:\s*()", UNIT_ALTERNATION(), ")", UNIT_LETTER_GUARD, ")?");
+}
+
+// A coefficient per degree Celsius: "2,5×10−5 °C−1" (Latin C or Cyrillic С).
+const LazyPattern THERMAL_COEFFICIENT_PATTERN{
+    R"((^|[^\d])([+-]?\d+(?:[.,]\d+)?)\s*(?:×|·|x|X|\*)\s*10−(\d+)\s*°[CС](?:−|-)(\d+)(?!\d))"};
+
+// A product with a caret power of ten: "6,02×10^23 кг".
+const LazyPattern kCaretProduct{[] {
+    return cat(
+        R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d.,])([+-]?\d+(?:[.,]\d+)?)\s*(?:×|·|x|X|\*)\s*10\s*\^\s*([+-]?\d+)(?!\d))",
+        guarded_unit_suffix());
+}};
+
+// A product with a signed exponent written on the line: "3·10−5 м"; the sign is required.
+const LazyPattern kSignedExponentProduct{[] {
+    return cat(
+        R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d.,])([+-]?\d+(?:[.,]\d+)?)\s*(?:×|·|x|X|\*)\s*10\s*((?:\+|-|−)\d+)(?!\d))",
+        open_unit_suffix());
+}};
+
+const LazyPattern E_NOTATION_PATTERN{
+    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d.,])([+-]?\d+(?:[.,]\d+)?)[eE]([+-]?\d+)(?![A-Za-zА-Яа-яЄєІіЇїҐґ\d]))"};
+
+// "10−3–10−6 с": two negative powers of ten joined by a dash, with an optional unit.
+const LazyPattern kPowerRange{[] {
+    return cat(R"((^|[^\d])10−(\d+)\s*(?:-|–|—)\s*10−(\d+)(?:\s*(секунди|секунда|секунд|)",
+               UNIT_ALTERNATION(), "))?", UNIT_LETTER_GUARD);
+}};
+
+const LazyPattern kNegativePower{
+    [] { return cat(R"((^|[^\d])10−(\d+)(?!\d))", open_unit_suffix()); }};
+
+const LazyPattern CARET_POWER_PATTERN{
+    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d.,])([+-]?\d+(?:[.,]\d+)?)\s*\^\s*([+-]?\d+)(?!\d))"};
+
+std::optional<std::string_view> unit_of(const MatchGroups& m, std::size_t group) {
+    if (!m.has(group)) return std::nullopt;
+    return m.text(group);
+}
+
+std::string read_thermal_coefficients(std::string_view text) {
+    return replace_all(THERMAL_COEFFICIENT_PATTERN, text, [](const MatchGroups& m) {
+        const auto product = read_power_of_ten_product(m.text(2), cat("-", m.text(3)));
+        if (!product) return std::string(m.text(0));
+        const std::uint64_t power = leading_u64(m.text(4));
+        std::string degree = " на градус Цельсія";
+        if (power != 1) degree += cat(" у степені ", cardinal_words(power));
+        return cat(m.text(1), *product, degree);
+    });
+}
+
+// The unit agrees with the mantissa: "два помножити на десять у степені три кілограми".
+std::string read_power_of_ten_products(const CompiledPattern& pattern, std::string_view text) {
+    return replace_all(pattern, text, [](const MatchGroups& m) {
+        const auto product = read_power_of_ten_product(m.text(2), m.text(3));
+        if (!product) return std::string(m.text(0));
+        return cat(m.text(1), *product, unit_form_for_number(m.text(2), unit_of(m, 4)));
+    });
+}
+
+std::string read_e_notation(std::string_view text) {
+    return replace_all(E_NOTATION_PATTERN, text, [](const MatchGroups& m) {
+        const auto product = read_power_of_ten_product(m.text(2), m.text(3));
+        if (!product) return std::string(m.text(0));
+        return cat(m.text(1), *product);
+    });
+}
+
+// From-to ranges put both ends in the genitive after "від" and "до"; the compact style
+// names the two ends one after the other, in the nominative, since nothing governs them.
+std::string read_power_ranges(std::string_view text, RangeStyle range_style) {
+    return replace_all(kPowerRange, text, [range_style](const MatchGroups& m) {
+        const auto low = read_signed_integer(cat("-", m.text(2)));
+        const auto high = read_signed_integer(cat("-", m.text(3)));
+        if (!low || !high) return std::string(m.text(0));
+        std::string range =
+            range_style == RangeStyle::from_to
+                ? cat("від десяти у степені ", *low, " до десяти у степені ", *high)
+                : cat("десять у степені ", *low, " десять у степені ", *high);
+        const std::string_view unit = m.text(4);
+        std::string unit_part;
+        if (unit == "секунди" || unit == "секунда" || unit == "секунд") {
+            unit_part = " секунд";
+        } else {
+            unit_part = unit_form_for_number("10", unit_of(m, 4));
+        }
+        return cat(m.text(1), range, unit_part);
+    });
+}
+
+std::string read_negative_powers(std::string_view text) {
+    return replace_all(kNegativePower, text, [](const MatchGroups& m) {
+        const auto exponent = read_signed_integer(cat("-", m.text(2)));
+        if (!exponent) return std::string(m.text(0));
+        return cat(m.text(1), "десять у степені ", *exponent,
+                   unit_form_for_number("10", unit_of(m, 3)));
+    });
+}
+
+std::string read_caret_powers(std::string_view text) {
+    return replace_all(CARET_POWER_PATTERN, text, [](const MatchGroups& m) {
+        const auto base = read_number(m.text(2), CaseTag::nom, Gender::m);
+        const auto exponent = read_signed_integer(m.text(3));
+        if (!base || !exponent) return std::string(m.text(0));
+        return cat(m.text(1), *base, " у степені ", *exponent);
+    });
+}
+
+}  // namespace
+
+std::optional<std::string> read_signed_integer(std::string_view text) {
+    std::string_view prefix;
+    if (text.starts_with("+")) {
+        prefix = "плюс ";
+        text.remove_prefix(1);
+    } else if (text.starts_with("-")) {
+        prefix = "мінус ";
+        text.remove_prefix(1);
+    }
+    const auto value = digits_value(text);
+    if (!value) return std::nullopt;
+    return cat(prefix, cardinal_words(*value));
+}
+
+std::optional<std::string> read_power_of_ten_product(std::string_view mantissa,
+                                                     std::string_view exponent) {
+    const auto mantissa_words = read_number(mantissa, CaseTag::nom, Gender::m);
+    if (!mantissa_words) return std::nullopt;
+    std::string signed_exponent(exponent);
+    if (exponent.starts_with("−")) signed_exponent.replace(0, std::string_view("−").size(), "-");
+    const auto exponent_words = read_signed_integer(signed_exponent);
+    if (!exponent_words) return std::nullopt;
+    return cat(*mantissa_words, " помножити на десять у степені ", *exponent_words);
+}
+
+std::string unit_form_for_number(std::string_view number, std::optional<std::string_view> unit) {
+    const UnitForms* forms = unit ? find_unit(*unit) : nullptr;
+    if (forms == nullptr) return "";
+    if (number.starts_with("-") || number.starts_with("+")) number.remove_prefix(1);
+    if (number.find_first_of(",.") != std::string_view::npos) return cat(" ", forms->decimal);
+    const auto value = digits_value(number);
+    if (!value) return "";
+    switch (plural_form(*value)) {
+        case PluralForm::one: return cat(" ", forms->one);
+        case PluralForm::few: return cat(" ", forms->few);
+        default: return cat(" ", forms->many);
+    }
+}
+
+std::string expand_scientific_notation(std::string_view text, RangeStyle range_style) {
+    std::string out = superscripts_to_carets(text);
+    out = read_thermal_coefficients(out);
+    // A caret product before a caret power, which would otherwise take its "10^e" alone.
+    out = read_power_of_ten_products(kCaretProduct, out);
+    out = read_power_of_ten_products(kSignedExponentProduct, out);
+    out = read_e_notation(out);
+    out = read_power_ranges(out, range_style);
+    out = read_negative_powers(out);
+    return read_caret_powers(out);
+}
+
+}  // namespace kelpir

@@ -1,0 +1,89 @@
+// Units passes that read numbers with what follows them: common fractions, scientific
+// notation, and measurements with simple and compound units.
+//
+//   expand_fractions("1½ кг")                         -> "одна ціла і одна друга кілограма"
+//   expand_scientific_notation("6,02×10^23", compact) -> "шість цілих і дві сотих помножити на
+//                                                         десять у степені двадцять три"
+//   expand_measurement_units("5 Вт/(м·К)")            -> "п'ять ват поділити на метр помножити
+//                                                         на кельвін"
+//
+// Each pass is a fixed list of rules applied one after the other over the whole text; a
+// match a rule cannot read is written back exactly as it was.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kelpir/core_options.h"
+#include "kelpir/lexicon.h"
+#include "kelpir/re.h"
+
+namespace kelpir {
+
+// Put after a unit spelling so that it is not the start of a longer Latin or Ukrainian
+// word ("5 мама" holds no "м"). Digits may follow.
+inline constexpr std::string_view UNIT_LETTER_GUARD = "(?![A-Za-zА-Яа-яЄєІіЇїҐґ])";
+
+// ---- Fractions (fractions.cpp) --------------------------------------------------------------
+
+struct VulgarFraction {
+    std::string_view character;
+    std::uint64_t numerator;
+    std::uint64_t denominator;
+};
+
+// The eighteen vulgar fraction characters, in the order the pass reads them.
+extern const std::array<VulgarFraction, 18> VULGAR_FRACTIONS;
+
+// The values of three groups of a match, in the order asked: none for a group that did
+// not take part, is empty, holds anything but ASCII digits or exceeds 64 bits.
+std::array<std::optional<std::uint64_t>, 3> parse_mixed_fraction(const MatchGroups& m,
+                                                                 std::size_t first,
+                                                                 std::size_t second,
+                                                                 std::size_t third);
+
+// Vulgar fraction characters (with a whole part, with a unit), then slash fractions with
+// a unit, mixed numbers and plain slash fractions: "2 3/4" -> "дві і три четвертих".
+std::string expand_fractions(std::string_view text);
+
+// ---- Scientific notation (scientific.cpp) ---------------------------------------------------
+
+// "-3" -> "мінус три", "+5" -> "плюс п'ять"; none unless the digits fit 64 bits.
+std::optional<std::string> read_signed_integer(std::string_view text);
+
+// "одна ціла і п'ять десятих помножити на десять у степені мінус три"; the exponent may
+// start with a minus sign (U+2212).
+std::optional<std::string> read_power_of_ten_product(std::string_view mantissa,
+                                                     std::string_view exponent);
+
+// A space and the form of the unit that agrees with the number, or nothing when the unit
+// is absent or unknown or the number is not a plain (signed) number.
+std::string unit_form_for_number(std::string_view number, std::optional<std::string_view> unit);
+
+// Superscript powers, products with a power of ten, E-notation, ranges and lone negative
+// powers of ten, and caret powers; `range_style` joins the ends of a range of powers.
+std::string expand_scientific_notation(std::string_view text, RangeStyle range_style);
+
+// ---- Measurements and compound units (measurements.cpp) -------------------------------------
+
+// A unit key optionally followed by a power mark (², ³, 2 or 3), as a pattern piece.
+extern const Lazy<std::string> UNIT_POWER_PATTERN;
+
+// The entries of three captured unit texts; an absent group is not found.
+std::array<const UnitForms*, 3> lookup_three_units(const MatchGroups& m, std::size_t first,
+                                                   std::size_t second, std::size_t third);
+
+// One unit token of a compound: the quantity for the first token ("п'ять метрів"), the
+// bare noun for later ones, in the accusative after a slash ("хвилину"), with " у
+// квадраті" or " у кубі" for a power mark; none when the token is not a unit.
+std::optional<std::string> compound_unit_word(std::string_view token, std::string_view number,
+                                              bool first, bool divided);
+
+// Tolerances ("20 ± 0,5 мм"), units per a product ("5 Вт/(м·К)"), compound units
+// ("3 Н·м/с") and plain measurements ("5 км").
+std::string expand_measurement_units(std::string_view text);
+
+}  // namespace kelpir
