@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "kelpir/passes/units/units.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -155,7 +156,8 @@ constexpr PipelineStep kSteps[] = {
     {42, "read_identifier_codes", digits, always, waiting},      // (text)
     {43, "read_mixed_cyrillic_tokens", digits, always, waiting}, // (text)
     {44, "read_phone_numbers", digits, always, waiting},         // (text, phone_style)
-    {45, "expand_scientific_notation", digits, always, waiting}, // (text, range_style)
+    {45, "expand_scientific_notation", digits, always,
+     [](Text t, Context c) { return expand_scientific_notation(t, c.options.range_style); }},
     {46, "normalize_dates", digits, always,
      waiting},  // (text, date_style, validate_dates, range_style, numeric_date_order)
     // Article ranges before the other ranges: "ст. 5-7" is not a plain range.
@@ -189,12 +191,12 @@ constexpr PipelineStep kSteps[] = {
      waiting},  // (text)
     {60, "expand_ordinals", digits, always, waiting},  // (text)
     {61, "expand_fractions", digits, [](Text t, Options) { return contains_any_char(t, kFractionGate); },
-     waiting},  // (text)
+     [](Text t, Context) { return expand_fractions(t); }},
     {62, "normalize_scaled_currency", digits, always,
      waiting},  // (text)
     {63, "expand_scale_abbreviations", digits, [](Text t, Options) { return mentions_scale_word(t); },
      waiting},  // (text, prepositional_only = false)
-    {64, "expand_measurement_units", digits, always, waiting},  // (text)
+    {64, "expand_measurement_units", digits, always, [](Text t, Context) { return expand_measurement_units(t); }},
 
     // ---- Number block, no-digit branch: only Roman numerals can be left to read --------------
     {60, "expand_ordinals", no_digits,
@@ -205,7 +207,7 @@ constexpr PipelineStep kSteps[] = {
     // A second chance for vulgar fractions in a text that never had a digit.
     {65, "expand_fractions", every,
      [](Text t, Options) { return !has_digit(t) && contains_any_char(t, kVulgarFractions); },
-     waiting},  // (text)
+     [](Text t, Context) { return expand_fractions(t); }},
     {66, "normalize_currency", every, [](Text t, Options) { return has_digit(t); },
      waiting},  // (text)
     {66, "read_comma_amounts", every, as_above, waiting},  // (text)

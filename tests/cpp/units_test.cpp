@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kelpir/numbers.h"
+#include "kelpir/pipeline.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -206,6 +207,43 @@ INSTANTIATE_TEST_SUITE_P(
                     CompoundWordCase{"хв4", false, false, std::nullopt},
                     CompoundWordCase{"зірок", true, false, std::nullopt},
                     CompoundWordCase{"", true, false, std::nullopt}));
+
+// ---------------------------------------------------------------------------
+// Through the whole normalizer: the steps of the digit branch, and the second chance for
+// vulgar fractions in a text without digits.
+
+struct NormalizeCase {
+    std::string_view input;
+    RangeStyle range_style;
+    std::string_view expected;
+    friend std::ostream& operator<<(std::ostream& os, const NormalizeCase& c) {
+        return os << c.input << ' ' << option_name(c.range_style);
+    }
+};
+
+class UnitsNormalizeTest : public testing::TestWithParam<NormalizeCase> {};
+
+TEST_P(UnitsNormalizeTest, ReadsUnitsInTheFullPipeline) {
+    CoreOptions options = preset_options(Preset::default_preset);
+    options.range_style = GetParam().range_style;
+    EXPECT_EQ(run_pipeline(GetParam().input, options), GetParam().expected);
+}
+
+constexpr RangeStyle kCompact = RangeStyle::compact;
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, UnitsNormalizeTest,
+    testing::Values(
+        NormalizeCase{"Відстань 5 км.", kCompact, "Відстань п'ять кілометрів."},
+        NormalizeCase{"Швидкість 60 км/год", kCompact, "Швидкість шістдесят кілометрів на годину"},
+        NormalizeCase{"Візьміть 1 1/2 кг", kCompact, "Візьміть одна ціла і одна друга кілограма"},
+        NormalizeCase{"Додайте ½ склянки", kCompact, "Додайте одна друга склянки"},
+        NormalizeCase{"Це 6,02×10^23", kCompact,
+                      "Це шість цілих і дві сотих помножити на десять у степені двадцять три"},
+        NormalizeCase{"Час 10−3–10−6 с", RangeStyle::from_to,
+                      "Час від десяти у степені мінус три до десяти у степені мінус шість секунд"},
+        NormalizeCase{"Час 10−3–10−6 с", kCompact,
+                      "Час десять у степені мінус три десять у степені мінус шість секунд"}));
 
 }  // namespace
 }  // namespace kelpir

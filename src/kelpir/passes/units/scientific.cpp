@@ -196,9 +196,11 @@ std::optional<std::string> read_power_of_ten_product(std::string_view mantissa,
                                                      std::string_view exponent) {
     const auto mantissa_words = read_number(mantissa, CaseTag::nom, Gender::m);
     if (!mantissa_words) return std::nullopt;
-    std::string signed_exponent(exponent);
-    if (exponent.starts_with("−")) signed_exponent.replace(0, std::string_view("−").size(), "-");
-    const auto exponent_words = read_signed_integer(signed_exponent);
+    constexpr std::string_view minus_sign = "−";
+    const auto exponent_words =
+        exponent.starts_with(minus_sign)
+            ? read_signed_integer(cat("-", exponent.substr(minus_sign.size())))
+            : read_signed_integer(exponent);
     if (!exponent_words) return std::nullopt;
     return cat(*mantissa_words, " помножити на десять у степені ", *exponent_words);
 }
