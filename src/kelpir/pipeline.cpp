@@ -132,8 +132,8 @@ constexpr PipelineStep kSteps[] = {
     // Before the web addresses and the Latin words, which would read "1080p" as a token.
     {33, "read_resolution_quality", every,
      [](Text t, Options o) { return o.normalize_english_words && has_digit(t) && has_latin_letter(t); },
-     waiting},
-    {33, "read_resolutions", every, as_above, waiting},
+     [](Text t, Context) { return read_resolution_quality(t); }},
+    {33, "read_resolutions", every, as_above, [](Text t, Context) { return read_resolutions(t); }},
     {34, "repair_mixed_script_words", every, [](Text t, Options o) { return o.repair_homoglyphs && has_latin_letter(t); },
      waiting},  // (text)
     {35, "read_web_addresses", every, [](Text t, Options) { return mentions_web_address(t); },
@@ -145,11 +145,11 @@ constexpr PipelineStep kSteps[] = {
     {37, "expand_address_abbreviations", every, [](Text t, Options) { return contains(t, "."); },
      waiting},  // (text)
     {38, "expand_table_abbreviations", every, always, waiting},  // (text)
-    {39, "normalize_crypto_and_pairs", every, always,
+    {39, "normalize_crypto_and_pairs", every, [](Text t, Options) { return mentions_crypto_ticker(t); },
      waiting},  // (text, late = false)
 
     // ---- Number block, digit branch: chosen once, here; no row tests for digits again -------
-    {40, "normalize_currency", digits, always,
+    {40, "normalize_currency", digits, [](Text t, Options) { return has_grouped_currency_amount(t); },
      waiting},  // (text)
     {41, "normalize_digit_grouping", digits, always, waiting},   // (text, parse_thousand_separators)
     {42, "read_identifier_codes", digits, always, waiting},      // (text)
@@ -190,7 +190,7 @@ constexpr PipelineStep kSteps[] = {
     {60, "expand_ordinals", digits, always, waiting},  // (text)
     {61, "expand_fractions", digits, [](Text t, Options) { return contains_any_char(t, kFractionGate); },
      waiting},  // (text)
-    {62, "normalize_scaled_currency", digits, always,
+    {62, "normalize_scaled_currency", digits, [](Text t, Options) { return mentions_money(t); },
      waiting},  // (text)
     {63, "expand_scale_abbreviations", digits, [](Text t, Options) { return mentions_scale_word(t); },
      waiting},  // (text, prepositional_only = false)
@@ -206,12 +206,12 @@ constexpr PipelineStep kSteps[] = {
     {65, "expand_fractions", every,
      [](Text t, Options) { return !has_digit(t) && contains_any_char(t, kVulgarFractions); },
      waiting},  // (text)
-    {66, "normalize_currency", every, [](Text t, Options) { return has_digit(t); },
+    {66, "normalize_currency", every, [](Text t, Options) { return has_digit(t) && mentions_money(t); },
      waiting},  // (text)
     {66, "read_comma_amounts", every, as_above, waiting},  // (text)
     // Last of the money readings: hryvnias and kopecks that no currency rule took, such as the
     // table's expansion of "грн." and "коп.", agree with their number.
-    {66, "read_hryvnia_amounts", every, as_above, waiting},
+    {66, "read_hryvnia_amounts", every, as_above, [](Text t, Context) { return read_hryvnia_amounts(t); }},
     {67, "normalize_crypto_and_pairs", every, always, waiting},  // (text, late = true)
     // Known acronyms before spelling, which would read them letter by letter.
     {68, "expand_acronym_matches", every, [](Text, Options o) { return o.expand_known_acronyms; },

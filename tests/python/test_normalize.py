@@ -197,6 +197,22 @@ def test_normalize_functions_agree_on_the_default_options():
     assert morvane.normalize_with(options=NormalizeOptions(), text=text) == expected
 
 
+@pytest.mark.parametrize(
+    "text, expected",
+    [
+        ("Ціна 1 грн.", "Ціна одна гривня."),
+        ("2 гривні та 1 коп.", "дві гривні та одна копійка."),
+        ("Дивіться 1080p-якість", "Дивіться якість тисяча вісімдесят пі"),
+        ("== Історія ==\nтекст", "Історія\nтекст"),
+        ("Формула {\\displaystyle x  ,  5} тут .", "Формула {\\displaystyle x  ,  5} тут."),
+        ("слово [ʃ ,] .", "слово [ʃ ,]."),
+    ],
+    ids=lambda value: value if isinstance(value, str) and "\n" not in value else None,
+)
+def test_examples(text, expected):
+    assert morvane.normalize(text) == expected
+
+
 def test_options_reach_the_pipeline():
     options = NormalizeOptions()
     options.currency_symbol_policy = "preserve_ambiguous"
