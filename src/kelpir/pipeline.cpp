@@ -5,6 +5,7 @@
 
 #include "kelpir/pipeline.h"
 
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 
@@ -36,7 +37,8 @@ bool has_latin_letter(Text t) {
     return t.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") != Text::npos;
 }
 bool has_roman_letter_byte(Text t) { return t.find_first_of("MDCLXVI") != Text::npos; }
-bool contains(Text t, Text piece) { return t.find(piece) != Text::npos; }
+// memmem skips ahead by byte pairs; a plain find stops at every lead byte of a Cyrillic letter.
+bool contains(Text t, Text piece) { return memmem(t.data(), t.size(), piece.data(), piece.size()) != nullptr; }
 bool contains_one_of(Text t, std::initializer_list<Text> pieces) {
     for (const Text piece : pieces) {
         if (contains(t, piece)) return true;
@@ -51,13 +53,13 @@ bool mentions_scale_word(Text t) { return contains_one_of(t, {"тис", "млн"
 
 // A degree sign, a temperature character (U+212A is the Kelvin sign) or a word of the readings.
 bool mentions_temperature(Text t) {
-    return contains_any_char(t, "/°№℃℉\u212A") ||
+    return contains_one_of(t, {"/", "°", "№", "℃", "℉", "\u212A"}) ||
            contains_one_of(t, {"мм рт", "раз", "тиск", "градус", "град.", "K", "К", "кельвін"});
 }
 
 // The web gate: a sign of mail, tags or mentions; a Latin letter with a dot; or a web marker.
 bool mentions_web_address(Text t) {
-    if (contains_any_char(t, "@#")) return true;
+    if (contains_one_of(t, {"@", "#"})) return true;
     if (has_latin_letter(t) && contains(t, ".")) return true;
     return contains_one_of(t, {"http://", "https://", "ftp://", "www.", ".com", ".ua", ".org", ".net", ".info",
                                ".io", ".edu", ".gov", ".укр"});
@@ -125,7 +127,7 @@ constexpr PipelineStep kSteps[] = {
     {30, "heading lines", every, [](Text t, Options) { return contains(t, "=="); },
      [](Text t, Context) { return strip_heading_marks(t); }},
     {31, "read_network_addresses", every,
-     [](Text t, Options o) { return o.normalize_network_addresses && contains_any_char(t, ".:-"); },
+     [](Text t, Options o) { return o.normalize_network_addresses && contains_one_of(t, {".", ":", "-"}); },
      waiting},  // (text)
     {32, "expand_page_references", every, [](Text t, Options) { return has_digit(t); },
      waiting},  // (text, range_style)
@@ -180,12 +182,12 @@ constexpr PipelineStep kSteps[] = {
     {55, "read_in_number_noun_case", digits, always, waiting},      // (text)
     {56, "expand_section_references", digits,
      [](Text t, Options) { return contains(t, ".") || has_roman_letter_byte(t); }, waiting},  // (text)
-    {57, "expand_clock_times", digits, [](Text t, Options) { return contains_any_char(t, ":-–—"); },
+    {57, "expand_clock_times", digits, [](Text t, Options) { return contains_one_of(t, {":", "-", "–", "—"}); },
      waiting},  // (text, colon_style)
     {58, "read_counted_noun", digits, always, waiting},   // (text)
     {58, "read_grade_ordinal", digits, always, waiting},  // (text)
     {58, "read_noun_ordinal", digits, always, waiting},   // (text)
-    {59, "read_number_hyphen_compounds", digits, [](Text t, Options) { return contains_any_char(t, "-–—"); },
+    {59, "read_number_hyphen_compounds", digits, [](Text t, Options) { return contains_one_of(t, {"-", "–", "—"}); },
      waiting},  // (text)
     {60, "expand_ordinals", digits, always, waiting},  // (text)
     {61, "expand_fractions", digits, [](Text t, Options) { return contains_any_char(t, kFractionGate); },
@@ -225,10 +227,10 @@ constexpr PipelineStep kSteps[] = {
      waiting},  // (text)
     // Step 71 tests for a digit once, then each operation tests the text as the one before left it.
     {71, "expand_dotted_numbers", leftover, [](Text t, Options) { return contains(t, "."); }, waiting},  // (text)
-    {71, "read_decimals", leftover, [](Text t, Options) { return contains_any_char(t, ",."); }, waiting},  // (text)
+    {71, "read_decimals", leftover, [](Text t, Options) { return contains_one_of(t, {",", "."}); }, waiting},  // (text)
     {71, "read_phone_numbers", leftover, always, waiting},  // (text, phone_style)
     // Every sign the rule reads as "мінус": hyphen-minus, minus sign, en dash and em dash.
-    {71, "read_leading_minus", leftover, [](Text t, Options) { return contains_any_char(t, "-\u2212\u2013\u2014"); },
+    {71, "read_leading_minus", leftover, [](Text t, Options) { return contains_one_of(t, {"-", "\u2212", "\u2013", "\u2014"}); },
      waiting},  // (text)
     {71, "read_remaining_integers", leftover, always, waiting},  // (text)
     {72, "read_alphanumeric_tokens", every, [](Text t, Options) { return has_latin_letter(t) && has_digit(t); },
