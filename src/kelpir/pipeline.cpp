@@ -5,6 +5,7 @@
 
 #include "kelpir/pipeline.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
@@ -32,11 +33,18 @@ constexpr StepBranch leftover = StepBranch::leftover_numbers;
 
 // ---- Text tests of the gates: plain scans, far cheaper than any rule's pattern search --------
 
-bool has_digit(Text t) { return t.find_first_of("0123456789") != Text::npos; }
-bool has_latin_letter(Text t) {
-    return t.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") != Text::npos;
+bool has_byte(Text t, bool (*test)(char)) { return std::any_of(t.begin(), t.end(), test); }
+bool has_digit(Text t) {
+    return has_byte(t, [](char c) { return c >= '0' && c <= '9'; });
 }
-bool has_roman_letter_byte(Text t) { return t.find_first_of("MDCLXVI") != Text::npos; }
+bool has_latin_letter(Text t) {
+    return has_byte(t, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+bool has_roman_letter_byte(Text t) {
+    return has_byte(t, [](char c) {
+        return c == 'M' || c == 'D' || c == 'C' || c == 'L' || c == 'X' || c == 'V' || c == 'I';
+    });
+}
 // memmem skips ahead by byte pairs; a plain find stops at every lead byte of a Cyrillic letter.
 bool contains(Text t, Text piece) { return memmem(t.data(), t.size(), piece.data(), piece.size()) != nullptr; }
 bool contains_one_of(Text t, std::initializer_list<Text> pieces) {
