@@ -1,7 +1,8 @@
 // Throughput benchmark over a real text: morvane_bench <workload|all> <text file> [lines|whole].
 // Prints one line per workload: the MB/s of the whole file, best of several runs, the file
 // given line by line (as callers usually do) or as one text. The number-word workloads need no
-// text: they report calls per second over a fixed spread of numbers.
+// text: they report calls per second over a fixed spread of numbers. The normalize workloads also
+// report the peak memory of the process, and one of them spreads the lines over four threads.
 // Workloads join this table as the library grows; it never runs as part of the tests.
 
 #include <algorithm>
@@ -14,13 +15,17 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "drobnyk/sentences.h"
 #include "drobnyk/tokens.h"
 #include "kelpir/core_options.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/units.h"
+#include "kelpir/pipeline.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -66,6 +71,7 @@ std::vector<Workload> workloads() {
          }},
         {"measurements",
          [](std::string_view t) { return kelpir::expand_measurement_units(t).size(); }},
+        {"normalize", [](std::string_view t) { return kelpir::normalize_default(t).size(); }},
     };
 }
 
@@ -110,6 +116,29 @@ double seconds_for(const Workload& workload, const std::vector<std::string_view>
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The same lines normalized by several threads at once, each taking every n-th line: calls share
+// only the read-only patterns and tables, so throughput should grow with the threads.
+double seconds_threaded(unsigned threads, const std::vector<std::string_view>& lines, std::size_t& sink) {
+    std::vector<std::size_t> sinks(threads, 0);
+    std::vector<std::thread> workers;
+    const auto start = std::chrono::steady_clock::now();
+    for (unsigned t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            for (std::size_t i = t; i < lines.size(); i += threads) sinks[t] += kelpir::normalize_default(lines[i]).size();
+        });
+    }
+    for (std::thread& worker : workers) worker.join();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (const std::size_t s : sinks) sink += s;
+    return seconds;
+}
+
+double peak_megabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,6 +172,16 @@ int main(int argc, char** argv) {
         for (int run = 0; run < 3; ++run) best = std::min(best, seconds_for(workload, lines, sink));
         std::printf("%-12s %8.1f MB/s  (%.2f MB in %.3f s, %s)\n", workload.name, megabytes / best, megabytes, best,
                     whole ? "whole text" : "line by line");
+        if (std::string_view(workload.name) == "normalize") std::printf("%-12s %8.1f MB peak memory\n", "", peak_megabytes());
+    }
+    if (which == "all" || which == "normalize" || which == "normalize4") {
+        any = true;
+        constexpr unsigned kThreads = 4;
+        double best = 1e300;
+        for (int run = 0; run < 3; ++run) best = std::min(best, seconds_threaded(kThreads, lines, sink));
+        std::printf("%-12s %8.1f MB/s  (%.2f MB in %.3f s, %u threads, %s; %.1f MB peak memory)\n", "normalize4",
+                    megabytes / best, megabytes, best, kThreads, whole ? "whole text" : "line by line",
+                    peak_megabytes());
     }
     const std::vector<std::uint64_t> numbers = benchmark_numbers();
     for (const NumberWorkload& workload : number_workloads()) {

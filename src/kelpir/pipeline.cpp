@@ -5,6 +5,8 @@
 
 #include "kelpir/pipeline.h"
 
+#include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 
@@ -32,12 +34,20 @@ constexpr StepBranch leftover = StepBranch::leftover_numbers;
 
 // ---- Text tests of the gates: plain scans, far cheaper than any rule's pattern search --------
 
-bool has_digit(Text t) { return t.find_first_of("0123456789") != Text::npos; }
-bool has_latin_letter(Text t) {
-    return t.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") != Text::npos;
+bool has_byte(Text t, bool (*test)(char)) { return std::any_of(t.begin(), t.end(), test); }
+bool has_digit(Text t) {
+    return has_byte(t, [](char c) { return c >= '0' && c <= '9'; });
 }
-bool has_roman_letter_byte(Text t) { return t.find_first_of("MDCLXVI") != Text::npos; }
-bool contains(Text t, Text piece) { return t.find(piece) != Text::npos; }
+bool has_latin_letter(Text t) {
+    return has_byte(t, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+bool has_roman_letter_byte(Text t) {
+    return has_byte(t, [](char c) {
+        return c == 'M' || c == 'D' || c == 'C' || c == 'L' || c == 'X' || c == 'V' || c == 'I';
+    });
+}
+// memmem skips ahead by byte pairs; a plain find stops at every lead byte of a Cyrillic letter.
+bool contains(Text t, Text piece) { return memmem(t.data(), t.size(), piece.data(), piece.size()) != nullptr; }
 bool contains_one_of(Text t, std::initializer_list<Text> pieces) {
     for (const Text piece : pieces) {
         if (contains(t, piece)) return true;
@@ -52,13 +62,13 @@ bool mentions_scale_word(Text t) { return contains_one_of(t, {"тис", "млн"
 
 // A degree sign, a temperature character (U+212A is the Kelvin sign) or a word of the readings.
 bool mentions_temperature(Text t) {
-    return contains_any_char(t, "/°№℃℉\u212A") ||
+    return contains_one_of(t, {"/", "°", "№", "℃", "℉", "\u212A"}) ||
            contains_one_of(t, {"мм рт", "раз", "тиск", "градус", "град.", "K", "К", "кельвін"});
 }
 
 // The web gate: a sign of mail, tags or mentions; a Latin letter with a dot; or a web marker.
 bool mentions_web_address(Text t) {
-    if (contains_any_char(t, "@#")) return true;
+    if (contains_one_of(t, {"@", "#"})) return true;
     if (has_latin_letter(t) && contains(t, ".")) return true;
     return contains_one_of(t, {"http://", "https://", "ftp://", "www.", ".com", ".ua", ".org", ".net", ".info",
                                ".io", ".edu", ".gov", ".укр"});
@@ -126,15 +136,15 @@ constexpr PipelineStep kSteps[] = {
     {30, "heading lines", every, [](Text t, Options) { return contains(t, "=="); },
      [](Text t, Context) { return strip_heading_marks(t); }},
     {31, "read_network_addresses", every,
-     [](Text t, Options o) { return o.normalize_network_addresses && contains_any_char(t, ".:-"); },
+     [](Text t, Options o) { return o.normalize_network_addresses && contains_one_of(t, {".", ":", "-"}); },
      waiting},  // (text)
     {32, "expand_page_references", every, [](Text t, Options) { return has_digit(t); },
      waiting},  // (text, range_style)
     // Before the web addresses and the Latin words, which would read "1080p" as a token.
     {33, "read_resolution_quality", every,
      [](Text t, Options o) { return o.normalize_english_words && has_digit(t) && has_latin_letter(t); },
-     waiting},
-    {33, "read_resolutions", every, as_above, waiting},
+     [](Text t, Context) { return read_resolution_quality(t); }},
+    {33, "read_resolutions", every, as_above, [](Text t, Context) { return read_resolutions(t); }},
     {34, "repair_mixed_script_words", every, [](Text t, Options o) { return o.repair_homoglyphs && has_latin_letter(t); },
      waiting},  // (text)
     {35, "read_web_addresses", every, [](Text t, Options) { return mentions_web_address(t); },
@@ -146,11 +156,11 @@ constexpr PipelineStep kSteps[] = {
     {37, "expand_address_abbreviations", every, [](Text t, Options) { return contains(t, "."); },
      waiting},  // (text)
     {38, "expand_table_abbreviations", every, always, waiting},  // (text)
-    {39, "normalize_crypto_and_pairs", every, always,
+    {39, "normalize_crypto_and_pairs", every, [](Text t, Options) { return mentions_crypto_ticker(t); },
      waiting},  // (text, late = false)
 
     // ---- Number block, digit branch: chosen once, here; no row tests for digits again -------
-    {40, "normalize_currency", digits, always,
+    {40, "normalize_currency", digits, [](Text t, Options) { return has_grouped_currency_amount(t); },
      waiting},  // (text)
     {41, "normalize_digit_grouping", digits, always, waiting},   // (text, parse_thousand_separators)
     {42, "read_identifier_codes", digits, always, waiting},      // (text)
@@ -182,17 +192,17 @@ constexpr PipelineStep kSteps[] = {
     {55, "read_in_number_noun_case", digits, always, waiting},      // (text)
     {56, "expand_section_references", digits,
      [](Text t, Options) { return contains(t, ".") || has_roman_letter_byte(t); }, waiting},  // (text)
-    {57, "expand_clock_times", digits, [](Text t, Options) { return contains_any_char(t, ":-–—"); },
+    {57, "expand_clock_times", digits, [](Text t, Options) { return contains_one_of(t, {":", "-", "–", "—"}); },
      waiting},  // (text, colon_style)
     {58, "read_counted_noun", digits, always, waiting},   // (text)
     {58, "read_grade_ordinal", digits, always, waiting},  // (text)
     {58, "read_noun_ordinal", digits, always, waiting},   // (text)
-    {59, "read_number_hyphen_compounds", digits, [](Text t, Options) { return contains_any_char(t, "-–—"); },
+    {59, "read_number_hyphen_compounds", digits, [](Text t, Options) { return contains_one_of(t, {"-", "–", "—"}); },
      waiting},  // (text)
     {60, "expand_ordinals", digits, always, waiting},  // (text)
     {61, "expand_fractions", digits, [](Text t, Options) { return contains_any_char(t, kFractionGate); },
      [](Text t, Context) { return expand_fractions(t); }},
-    {62, "normalize_scaled_currency", digits, always,
+    {62, "normalize_scaled_currency", digits, [](Text t, Options) { return mentions_money(t); },
      waiting},  // (text)
     {63, "expand_scale_abbreviations", digits, [](Text t, Options) { return mentions_scale_word(t); },
      waiting},  // (text, prepositional_only = false)
@@ -208,12 +218,12 @@ constexpr PipelineStep kSteps[] = {
     {65, "expand_fractions", every,
      [](Text t, Options) { return !has_digit(t) && contains_any_char(t, kVulgarFractions); },
      [](Text t, Context) { return expand_fractions(t); }},
-    {66, "normalize_currency", every, [](Text t, Options) { return has_digit(t); },
+    {66, "normalize_currency", every, [](Text t, Options) { return has_digit(t) && mentions_money(t); },
      waiting},  // (text)
     {66, "read_comma_amounts", every, as_above, waiting},  // (text)
     // Last of the money readings: hryvnias and kopecks that no currency rule took, such as the
     // table's expansion of "грн." and "коп.", agree with their number.
-    {66, "read_hryvnia_amounts", every, as_above, waiting},
+    {66, "read_hryvnia_amounts", every, as_above, [](Text t, Context) { return read_hryvnia_amounts(t); }},
     {67, "normalize_crypto_and_pairs", every, always, waiting},  // (text, late = true)
     // Known acronyms before spelling, which would read them letter by letter.
     {68, "expand_acronym_matches", every, [](Text, Options o) { return o.expand_known_acronyms; },
@@ -227,10 +237,10 @@ constexpr PipelineStep kSteps[] = {
      waiting},  // (text)
     // Step 71 tests for a digit once, then each operation tests the text as the one before left it.
     {71, "expand_dotted_numbers", leftover, [](Text t, Options) { return contains(t, "."); }, waiting},  // (text)
-    {71, "read_decimals", leftover, [](Text t, Options) { return contains_any_char(t, ",."); }, waiting},  // (text)
+    {71, "read_decimals", leftover, [](Text t, Options) { return contains_one_of(t, {",", "."}); }, waiting},  // (text)
     {71, "read_phone_numbers", leftover, always, waiting},  // (text, phone_style)
     // Every sign the rule reads as "мінус": hyphen-minus, minus sign, en dash and em dash.
-    {71, "read_leading_minus", leftover, [](Text t, Options) { return contains_any_char(t, "-\u2212\u2013\u2014"); },
+    {71, "read_leading_minus", leftover, [](Text t, Options) { return contains_one_of(t, {"-", "\u2212", "\u2013", "\u2014"}); },
      waiting},  // (text)
     {71, "read_remaining_integers", leftover, always, waiting},  // (text)
     {72, "read_alphanumeric_tokens", every, [](Text t, Options) { return has_latin_letter(t) && has_digit(t); },

@@ -6,6 +6,11 @@
 
 namespace morvane_py {
 
+// normalize_functions.cpp
+PyObject* normalize(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
+PyObject* normalize_preset(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
+PyObject* normalize_with(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
+
 // The class Span (span.cpp): its type object, a new reference.
 PyObject* span_class();
 

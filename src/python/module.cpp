@@ -6,6 +6,7 @@
 
 #include "kelpir/numbers.h"
 #include "python/functions.h"
+#include "python/normalize_options.h"
 #include "python/py_ref.h"
 
 namespace morvane_py {
@@ -21,6 +22,12 @@ PyCFunction as_cfunction() {
 // The function table, in registration order. A docstring is the text signature, "--", an empty
 // line and the summary, so the interpreter shows both.
 PyMethodDef kFunctions[] = {
+    {"normalize", as_cfunction<normalize>(), kFunctionFlags,
+     "normalize(text)\n--\n\nNormalize Ukrainian text with the default options."},
+    {"normalize_preset", as_cfunction<normalize_preset>(), kFunctionFlags,
+     "normalize_preset(text, preset)\n--\n\nNormalize text using a named preset."},
+    {"normalize_with", as_cfunction<normalize_with>(), kFunctionFlags,
+     "normalize_with(text, options)\n--\n\nNormalize text using a mutable `NormalizeOptions` object."},
     {"split_sentences", as_cfunction<split_sentences>(), kFunctionFlags,
      "split_sentences(text)\n--\n\nSplit text into sentences and return their text and byte offsets."},
     {"tokenize", as_cfunction<tokenize>(), kFunctionFlags,
@@ -47,7 +54,7 @@ PyMethodDef kFunctions[] = {
 
 // The classes, in registration order: each entry returns its type object (a new reference).
 using TypeGetter = PyObject* (*)();
-constexpr TypeGetter kClasses[] = {nullptr, span_class};
+constexpr TypeGetter kClasses[] = {normalize_options_type, span_class};
 
 constexpr const char* kVersion = "0.6.0";
 

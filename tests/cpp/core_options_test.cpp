@@ -38,6 +38,7 @@ TEST(CoreOptions, EveryPresetRoundTripsThroughTheStringRecord) {
     EXPECT_EQ(tts.date_style, "spoken");
     EXPECT_EQ(tts.quote_style, "strip");
     EXPECT_EQ(preset_options(Preset::default_preset), CoreOptions{});
+    EXPECT_EQ(preset_options(static_cast<Preset>(7)), CoreOptions{});  // any other code is the default
     EXPECT_FALSE(preset_options(Preset::conservative).repair_homoglyphs);
     EXPECT_TRUE(preset_options(Preset::search_indexing).repair_homoglyphs);
 }

@@ -132,6 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{36, "expand_quarters", "XIV", defaults, true},
         GateCase{36, "expand_quarters", "кварта", defaults, false},
         GateCase{37, "expand_address_abbreviations", "вул. Хрещатик", defaults, true},
+        GateCase{39, "normalize_crypto_and_pairs", "1 ETH", defaults, true},
+        GateCase{39, "normalize_crypto_and_pairs", "ETHER", defaults, false},
+        GateCase{40, "normalize_currency", "USD 1,234.56", defaults, true},
+        GateCase{40, "normalize_currency", "USD 1234.56", defaults, false},
         GateCase{51, "expand_temperatures", "5 K", defaults, true},
         GateCase{51, "expand_temperatures", "5 К", defaults, true},
         GateCase{51, "expand_temperatures", "5 \u212A", defaults, true},
@@ -147,8 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{59, "read_number_hyphen_compounds", "10:30", defaults, false},
         GateCase{61, "expand_fractions", "1/2", defaults, true},
         GateCase{61, "expand_fractions", "⅞", defaults, true},
+        GateCase{62, "normalize_scaled_currency", "5 млн $", defaults, true},
+        GateCase{62, "normalize_scaled_currency", "5 млн", defaults, false},
         GateCase{65, "expand_fractions", "половина ½", defaults, true},
         GateCase{65, "expand_fractions", "1½", defaults, false},
+        GateCase{66, "read_hryvnia_amounts", "1 гривень", defaults, true},
+        GateCase{66, "read_comma_amounts", "гривень", defaults, false},
         GateCase{68, "expand_acronym_matches", "ЗСУ", conservative, false},
         GateCase{69, "spell_acronyms", "ЗСУ", defaults, true},
         GateCase{70, "read_plus_between_digits", "2+2", defaults, true},
@@ -246,7 +254,12 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"\uE000\uE100\uE001 {\\displaystyle y}", "\uE000\uE100\uE001 {\\displaystyle y}", defaults},
         CallCase{"\uE001\uE000 \uF8FF", "\uE001\uE000 \uF8FF", defaults},
         CallCase{"дужка [ без пари", "дужка [ без пари", defaults},
-        CallCase{"{\\displaystyle {", "{\\displaystyle {", defaults}));
+        CallCase{"{\\displaystyle {", "{\\displaystyle {", defaults},
+        // Hryvnias and kopecks agree with their number whatever else the text holds.
+        CallCase{"Ціна 1 грн.", "Ціна одна гривня.", defaults},
+        CallCase{"2 гривні та 1 коп.", "дві гривні та одна копійка.", defaults},
+        CallCase{"Сплатив 5 гривень", "Сплатив п'ять гривень", defaults},
+        CallCase{"Дивіться 1080p-якість", "Дивіться якість тисяча вісімдесят пі", defaults}));
 
 TEST(Calls, PresetsAndDefaultAgreeWithTheirOptions) {
     const std::string text = "  ціна $ ,  або ¥  ";

@@ -1,0 +1,413 @@
+#include "python/normalize_options.h"
+
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "python/binding.h"
+
+namespace morvane_py {
+namespace {
+
+using kelpir::NormalizeOptionsRecord;
+using kelpir::OptionError;
+
+struct NormalizeOptionsObject {
+    PyObject_HEAD
+    NormalizeOptionsRecord* record;  // owned
+    // Free (0), shared by readers (> 0) or taken by one writer (-1). With the interpreter lock no
+    // two borrows meet, since no Python code runs while one is held.
+    int borrows;
+};
+
+PyObject* g_type = nullptr;  // created once, with the interpreter lock held, never freed
+
+NormalizeOptionsObject* as_options(PyObject* self) { return reinterpret_cast<NormalizeOptionsObject*>(self); }
+
+void raise_not_instance(PyObject* value, const char* expected, const char* parameter) {
+    const std::string message = value == Py_None
+                                    ? "'None' is not an instance of '" + std::string(expected) + "'"
+                                    : "'" + type_name(value) + "' object is not an instance of '" + expected + "'";
+    PyErr_SetString(PyExc_TypeError, message.c_str());
+    add_parameter_note(parameter);
+}
+
+// A shared borrow for the time a record is read.
+class ReadBorrow {
+public:
+    explicit ReadBorrow(PyObject* self) : object_(as_options(self)) {
+        if (object_->borrows < 0) {
+            PyErr_SetString(PyExc_RuntimeError, "Already mutably borrowed");
+            object_ = nullptr;
+        } else {
+            ++object_->borrows;
+        }
+    }
+    ~ReadBorrow() {
+        if (object_ != nullptr) --object_->borrows;
+    }
+    ReadBorrow(const ReadBorrow&) = delete;
+    ReadBorrow& operator=(const ReadBorrow&) = delete;
+
+    explicit operator bool() const { return object_ != nullptr; }
+    const NormalizeOptionsRecord& record() const { return *object_->record; }
+
+private:
+    NormalizeOptionsObject* object_;
+};
+
+// Stores a converted value under the mutable borrow; the old value is dropped with it.
+template <class T>
+int store(PyObject* self, T NormalizeOptionsRecord::*field, T value) {
+    NormalizeOptionsObject* object = as_options(self);
+    if (object->borrows != 0) {
+        PyErr_SetString(PyExc_RuntimeError, "Already borrowed");
+        return -1;
+    }
+    object->borrows = -1;
+    object->record->*field = std::move(value);
+    object->borrows = 0;
+    return 0;
+}
+
+PyObject* new_instance(PyTypeObject* type, NormalizeOptionsRecord record) {
+    PyObject* self = PyType_GenericAlloc(type, 0);
+    if (self == nullptr) return nullptr;
+    as_options(self)->record = new NormalizeOptionsRecord(std::move(record));
+    as_options(self)->borrows = 0;
+    return self;
+}
+
+PyObject* from_preset_name(PyTypeObject* type, PyObject* preset) {
+    std::optional<std::string> name = preset == nullptr ? std::string("default") : text_argument(preset, "preset");
+    if (!name) return nullptr;
+    kelpir::OptionResult<NormalizeOptionsRecord> record = kelpir::normalize_options_from_preset(*name);
+    if (const OptionError* error = std::get_if<OptionError>(&record)) {
+        raise_invalid_choice(error->option, error->value, error->choices);
+        return nullptr;
+    }
+    return new_instance(type, std::get<NormalizeOptionsRecord>(std::move(record)));
+}
+
+// ---- Construction, copying, representation --------------------------------------------------
+
+const char* const kPresetParameter[] = {"preset"};
+
+PyObject* options_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
+    // The constructor receives a tuple and a dict; argument binding takes the vector form.
+    const Py_ssize_t nargs = PyTuple_Size(args);
+    const Py_ssize_t nkwargs = kwargs == nullptr ? 0 : PyDict_Size(kwargs);
+    std::vector<PyObject*> vector;
+    for (Py_ssize_t i = 0; i < nargs; ++i) vector.push_back(PyTuple_GetItem(args, i));
+    PyRef kwnames;
+    if (nkwargs > 0) {
+        kwnames = PyRef::steal(PyTuple_New(nkwargs));
+        if (!kwnames) return nullptr;
+        Py_ssize_t pos = 0;
+        Py_ssize_t k = 0;
+        PyObject* key = nullptr;
+        PyObject* value = nullptr;
+        while (PyDict_Next(kwargs, &pos, &key, &value)) {
+            Py_INCREF(key);
+            PyTuple_SetItem(kwnames.get(), k++, key);
+            vector.push_back(value);
+        }
+    }
+    static const Signature kSignature{"NormalizeOptions.__new__()", kPresetParameter, 1, 0};
+    PyObject* bound[1];
+    if (!bind_arguments(kSignature, vector.data(), nargs, kwnames.get(), bound)) return nullptr;
+    return from_preset_name(type, bound[0]);
+}
+
+PyObject* options_from_preset(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+    static const Signature kSignature{"NormalizeOptions.from_preset()", kPresetParameter, 1, 1};
+    PyObject* bound[1];
+    if (!bind_arguments(kSignature, args, nargs, kwnames, bound)) return nullptr;
+    return from_preset_name(reinterpret_cast<PyTypeObject*>(g_type), bound[0]);
+}
+
+PyObject* options_copy(PyObject* self, PyObject*) {
+    const ReadBorrow borrow(self);
+    if (!borrow) return nullptr;
+    return new_instance(Py_TYPE(self), borrow.record());
+}
+
+PyObject* options_repr(PyObject* self) {
+    const ReadBorrow borrow(self);
+    if (!borrow) return nullptr;
+    const NormalizeOptionsRecord& r = borrow.record();
+    return to_python_str("NormalizeOptions(range_style=" + quoted_form(r.range_style) +
+                         ", date_style=" + quoted_form(r.date_style) +
+                         ", input_tolerance=" + quoted_form(r.input_tolerance) + ")");
+}
+
+void options_dealloc(PyObject* self) {
+    delete as_options(self)->record;
+    PyTypeObject* type = Py_TYPE(self);
+    reinterpret_cast<freefunc>(PyType_GetSlot(type, Py_tp_free))(self);
+    Py_DECREF(type);  // instances of a heap type hold a reference to it
+}
+
+// ---- Properties ---------------------------------------------------------------------------
+
+int refuse_deletion(PyObject* value) {
+    if (value != nullptr) return 0;
+    PyErr_SetString(PyExc_AttributeError, "property has no deleter");
+    return -1;
+}
+
+struct FlagProperty {
+    const char* name;
+    bool NormalizeOptionsRecord::*field;
+};
+
+struct TextProperty {
+    const char* name;
+    std::string NormalizeOptionsRecord::*field;
+};
+
+// NumPy's bool scalar is accepted beside True and False.
+bool is_numpy_bool(PyObject* value) {
+    const std::string name = type_name(value);
+    if (name != "bool_" && name != "bool") return false;
+    PyRef module = PyRef::steal(PyObject_GetAttrString(reinterpret_cast<PyObject*>(Py_TYPE(value)), "__module__"));
+    if (!module) {
+        PyErr_Clear();
+        return false;
+    }
+    Py_ssize_t size = 0;
+    const char* text = PyUnicode_Check(module.get()) ? PyUnicode_AsUTF8AndSize(module.get(), &size) : nullptr;
+    if (text == nullptr) {
+        PyErr_Clear();
+        return false;
+    }
+    return std::string_view(text, static_cast<std::size_t>(size)) == "numpy";
+}
+
+PyObject* get_flag(PyObject* self, void* closure) {
+    const ReadBorrow borrow(self);
+    if (!borrow) return nullptr;
+    return PyBool_FromLong(borrow.record().*(static_cast<const FlagProperty*>(closure)->field));
+}
+
+int set_flag(PyObject* self, PyObject* value, void* closure) {
+    const FlagProperty& property = *static_cast<const FlagProperty*>(closure);
+    if (refuse_deletion(value) < 0) return -1;
+    bool flag = false;
+    if (PyBool_Check(value)) {
+        flag = value == Py_True;
+    } else if (is_numpy_bool(value)) {
+        const int truth = PyObject_IsTrue(value);
+        if (truth < 0) return -1;
+        flag = truth == 1;
+    } else {
+        raise_not_instance(value, "bool", property.name);
+        return -1;
+    }
+    return store(self, property.field, flag);
+}
+
+PyObject* get_text(PyObject* self, void* closure) {
+    const ReadBorrow borrow(self);
+    if (!borrow) return nullptr;
+    return to_python_str(borrow.record().*(static_cast<const TextProperty*>(closure)->field));
+}
+
+int set_text(PyObject* self, PyObject* value, void* closure) {
+    const TextProperty& property = *static_cast<const TextProperty*>(closure);
+    if (refuse_deletion(value) < 0) return -1;
+    std::optional<std::string> text = text_argument(value, property.name);
+    if (!text) return -1;
+    return store(self, property.field, std::move(*text));
+}
+
+PyObject* get_asr_vocabulary(PyObject* self, void*) {
+    const ReadBorrow borrow(self);
+    if (!borrow) return nullptr;
+    const kelpir::AsrVocabulary& words = borrow.record().asr_vocabulary;
+    PyRef list = PyRef::steal(PyList_New(static_cast<Py_ssize_t>(words.size())));
+    if (!list) return nullptr;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        PyObject* word = to_python_str(words[i]);
+        if (word == nullptr) return nullptr;
+        PyList_SetItem(list.get(), static_cast<Py_ssize_t>(i), word);
+    }
+    return list.release();
+}
+
+int set_asr_vocabulary(PyObject* self, PyObject* value, void*) {
+    constexpr const char* kName = "asr_vocabulary";
+    if (refuse_deletion(value) < 0) return -1;
+    if (PyUnicode_Check(value)) {
+        PyErr_SetString(PyExc_TypeError, "Can't extract `str` to `Vec`");
+        add_parameter_note(kName);
+        return -1;
+    }
+    if (!PySequence_Check(value)) {
+        raise_not_instance(value, "Sequence", kName);
+        return -1;
+    }
+    const Py_ssize_t size = PySequence_Size(value);
+    if (size < 0) {
+        add_parameter_note(kName);
+        return -1;
+    }
+    kelpir::AsrVocabulary words;
+    words.reserve(static_cast<std::size_t>(size));
+    for (Py_ssize_t i = 0; i < size; ++i) {
+        PyRef item = PyRef::steal(PySequence_GetItem(value, i));
+        if (!item) {
+            add_parameter_note(kName);
+            return -1;
+        }
+        std::optional<std::string> word = text_argument(item.get(), kName);
+        if (!word) return -1;
+        words.push_back(std::move(*word));
+    }
+    return store(self, &NormalizeOptionsRecord::asr_vocabulary, std::move(words));
+}
+
+PyObject* get_vocabulary(PyObject* self, void*) {
+    const ReadBorrow borrow(self);
+    if (!borrow) return nullptr;
+    PyRef dict = PyRef::steal(PyDict_New());
+    if (!dict) return nullptr;
+    for (const auto& [latin, cyrillic] : borrow.record().vocabulary) {
+        PyRef key = PyRef::steal(to_python_str(latin));
+        PyRef reading = PyRef::steal(to_python_str(cyrillic));
+        if (!key || !reading || PyDict_SetItem(dict.get(), key.get(), reading.get()) < 0) return nullptr;
+    }
+    return dict.release();
+}
+
+int set_vocabulary(PyObject* self, PyObject* value, void*) {
+    constexpr const char* kName = "vocabulary";
+    if (refuse_deletion(value) < 0) return -1;
+    if (!PyDict_Check(value)) {
+        raise_not_instance(value, "dict", kName);
+        return -1;
+    }
+    kelpir::Vocabulary vocabulary;
+    Py_ssize_t pos = 0;
+    PyObject* key = nullptr;
+    PyObject* reading = nullptr;
+    while (PyDict_Next(value, &pos, &key, &reading)) {
+        std::optional<std::string> latin = text_argument(key, kName);
+        if (!latin) return -1;
+        std::optional<std::string> cyrillic = text_argument(reading, kName);
+        if (!cyrillic) return -1;
+        vocabulary.insert_or_assign(std::move(*latin), std::move(*cyrillic));
+    }
+    return store(self, &NormalizeOptionsRecord::vocabulary, std::move(vocabulary));
+}
+
+// The properties in the record's declared order.
+const FlagProperty kFlags[] = {
+    {"expand_known_acronyms", &NormalizeOptionsRecord::expand_known_acronyms},
+    {"spell_unknown_acronyms", &NormalizeOptionsRecord::spell_unknown_acronyms},
+    {"normalize_english_words", &NormalizeOptionsRecord::normalize_english_words},
+    {"transliterate_latin", &NormalizeOptionsRecord::transliterate_latin},
+    {"repair_homoglyphs", &NormalizeOptionsRecord::repair_homoglyphs},
+    {"validate_dates", &NormalizeOptionsRecord::validate_dates},
+    {"parse_thousand_separators", &NormalizeOptionsRecord::parse_thousand_separators},
+    {"normalize_network_addresses", &NormalizeOptionsRecord::normalize_network_addresses},
+};
+
+const TextProperty kTexts[] = {
+    {"quote_style", &NormalizeOptionsRecord::quote_style},
+    {"range_style", &NormalizeOptionsRecord::range_style},
+    {"phone_style", &NormalizeOptionsRecord::phone_style},
+    {"symbol_style", &NormalizeOptionsRecord::symbol_style},
+    {"date_style", &NormalizeOptionsRecord::date_style},
+    {"colon_style", &NormalizeOptionsRecord::colon_style},
+    {"numeric_date_order", &NormalizeOptionsRecord::numeric_date_order},
+    {"currency_symbol_policy", &NormalizeOptionsRecord::currency_symbol_policy},
+    {"input_tolerance", &NormalizeOptionsRecord::input_tolerance},
+};
+
+template <class Property>
+void* closure_of(const Property& property) {
+    return const_cast<void*>(static_cast<const void*>(&property));
+}
+
+PyGetSetDef kProperties[] = {
+    {kFlags[0].name, get_flag, set_flag, nullptr, closure_of(kFlags[0])},
+    {kFlags[1].name, get_flag, set_flag, nullptr, closure_of(kFlags[1])},
+    {kFlags[2].name, get_flag, set_flag, nullptr, closure_of(kFlags[2])},
+    {kFlags[3].name, get_flag, set_flag, nullptr, closure_of(kFlags[3])},
+    {kFlags[4].name, get_flag, set_flag, nullptr, closure_of(kFlags[4])},
+    {kFlags[5].name, get_flag, set_flag, nullptr, closure_of(kFlags[5])},
+    {kFlags[6].name, get_flag, set_flag, nullptr, closure_of(kFlags[6])},
+    {kFlags[7].name, get_flag, set_flag, nullptr, closure_of(kFlags[7])},
+    {kTexts[0].name, get_text, set_text, nullptr, closure_of(kTexts[0])},
+    {kTexts[1].name, get_text, set_text, nullptr, closure_of(kTexts[1])},
+    {kTexts[2].name, get_text, set_text, nullptr, closure_of(kTexts[2])},
+    {kTexts[3].name, get_text, set_text, nullptr, closure_of(kTexts[3])},
+    {kTexts[4].name, get_text, set_text, nullptr, closure_of(kTexts[4])},
+    {kTexts[5].name, get_text, set_text, nullptr, closure_of(kTexts[5])},
+    {kTexts[6].name, get_text, set_text, nullptr, closure_of(kTexts[6])},
+    {kTexts[7].name, get_text, set_text, nullptr, closure_of(kTexts[7])},
+    {kTexts[8].name, get_text, set_text, nullptr, closure_of(kTexts[8])},
+    {"asr_vocabulary", get_asr_vocabulary, set_asr_vocabulary, nullptr, nullptr},
+    {"vocabulary", get_vocabulary, set_vocabulary, nullptr, nullptr},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+PyMethodDef kMethods[] = {
+    {"from_preset", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(options_from_preset)),
+     METH_FASTCALL | METH_KEYWORDS | METH_STATIC, "from_preset(preset)\n--\n\n"},
+    {"copy", options_copy, METH_NOARGS, "copy($self)\n--\n\n"},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+PyType_Slot kSlots[] = {
+    {Py_tp_doc, const_cast<char*>("NormalizeOptions(preset=\"default\")\n--\n\n"
+                                  "Configuration for `normalize_with` and `flag_uncertain_with`.")},
+    {Py_tp_new, reinterpret_cast<void*>(options_new)},
+    {Py_tp_dealloc, reinterpret_cast<void*>(options_dealloc)},
+    {Py_tp_repr, reinterpret_cast<void*>(options_repr)},
+    {Py_tp_getset, kProperties},
+    {Py_tp_methods, kMethods},
+    {0, nullptr},
+};
+
+// No Py_TPFLAGS_BASETYPE: the class cannot be subclassed. No dictionary or weak references.
+PyType_Spec kSpec = {
+    "morvane.NormalizeOptions",
+    static_cast<int>(sizeof(NormalizeOptionsObject)),
+    0,
+    Py_TPFLAGS_DEFAULT,
+    kSlots,
+};
+
+}  // namespace
+
+PyObject* normalize_options_type() {
+    if (g_type == nullptr) g_type = PyType_FromSpec(&kSpec);
+    Py_XINCREF(g_type);
+    return g_type;
+}
+
+std::optional<kelpir::CoreOptions> core_options_from_argument(PyObject* object, const char* parameter) {
+    if (g_type == nullptr || !PyObject_TypeCheck(object, reinterpret_cast<PyTypeObject*>(g_type))) {
+        raise_not_instance(object, "NormalizeOptions", parameter);
+        return std::nullopt;
+    }
+    if (as_options(object)->borrows < 0) {
+        raise_panic("Already mutably borrowed");
+        return std::nullopt;
+    }
+    kelpir::OptionResult<kelpir::CoreOptions> options;
+    {
+        const ReadBorrow borrow(object);
+        options = kelpir::to_core_options(borrow.record());
+    }
+    if (const OptionError* error = std::get_if<OptionError>(&options)) {
+        raise_invalid_choice(error->option, error->value, error->choices);
+        return std::nullopt;
+    }
+    return std::get<kelpir::CoreOptions>(std::move(options));
+}
+
+}  // namespace morvane_py

@@ -1,0 +1,96 @@
+// The pipeline's own money gates and readings: the currency tests, the crypto gate, resolutions
+// and the hryvnia amounts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kelpir/pipeline.h"
+
+namespace kelpir {
+namespace {
+
+struct TestCase {
+    const char* name;
+    bool (*test)(std::string_view);
+    std::string text;
+    bool expected;
+
+    friend void PrintTo(const TestCase& c, std::ostream* os) { *os << c.name << "(" << c.text << ")"; }
+};
+
+class MoneyTests : public ::testing::TestWithParam<TestCase> {};
+
+TEST_P(MoneyTests, Decide) { EXPECT_EQ(GetParam().test(GetParam().text), GetParam().expected); }
+
+constexpr auto money = mentions_money;
+constexpr auto grouped = has_grouped_currency_amount;
+constexpr auto crypto = mentions_crypto_ticker;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MoneyTests,
+    ::testing::Values(
+        TestCase{"mentions_money", money, "ціна 5 ₴", true},
+        TestCase{"mentions_money", money, "5 доларів", true},
+        TestCase{"mentions_money", money, "вона прийшла", true},  // stems match inside any word
+        TestCase{"mentions_money", money, "small talk", true},    // so do codes: "all"
+        TestCase{"mentions_money", money, "EUR", true},
+        // Every form of the hryvnia and the kopeck opens the gate.
+        TestCase{"mentions_money", money, "5 гривень", true},
+        TestCase{"mentions_money", money, "2 Гривні", true},
+        TestCase{"mentions_money", money, "50 копійок", true},
+        TestCase{"mentions_money", money, "просто текст", false},
+        TestCase{"currency-amount gate", grouped, "USD 1,234.56", true},
+        TestCase{"currency-amount gate", grouped, "usd1.234,5", true},
+        TestCase{"currency-amount gate", grouped, "€ 12,345,678.9", true},
+        TestCase{"currency-amount gate", grouped, "xUSD 1,234.56", true},
+        TestCase{"currency-amount gate", grouped, "USD 1234.56", false},
+        TestCase{"currency-amount gate", grouped, "USD 0,234.56", false},
+        TestCase{"currency-amount gate", grouped, "USD 1,234", false},
+        TestCase{"crypto gate", crypto, "купив BTC вчора", true},
+        TestCase{"crypto gate", crypto, "купив btc.", true},
+        TestCase{"crypto gate", crypto, "ціна ₿", true},
+        TestCase{"crypto gate", crypto, "BTCX", false},
+        TestCase{"crypto gate", crypto, "BTC5", false},
+        TestCase{"crypto gate", crypto, "просто текст", false}));
+
+struct ReadingCase {
+    std::string (*read)(std::string_view);
+    std::string input;
+    std::string expected;
+
+    friend void PrintTo(const ReadingCase& c, std::ostream* os) { *os << c.input; }
+};
+
+class Readings : public ::testing::TestWithParam<ReadingCase> {};
+
+TEST_P(Readings, GiveExpectedText) {
+    EXPECT_EQ(GetParam().read(GetParam().input), GetParam().expected) << GetParam().input;
+}
+
+// Step 33 as the pipeline runs it: the quality form first, then the bare form.
+std::string resolutions(std::string_view text) { return read_resolutions(read_resolution_quality(text)); }
+
+constexpr auto hryvnias = read_hryvnia_amounts;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Readings,
+    ::testing::Values(
+        ReadingCase{resolutions, "1080p", "тисяча вісімдесят пі"},
+        ReadingCase{resolutions, "відео 720p-якістю", "відео якістю сімсот двадцять пі"},
+        ReadingCase{resolutions, "2160P-якість, 480p.", "якість дві тисячі сто шістдесят пі, чотириста вісімдесят пі."},
+        ReadingCase{resolutions, "1080p-Якість", "тисяча вісімдесят пі-Якість"},
+        ReadingCase{resolutions, "a1080p 1080px x1080p 360p ф1080p 11080p", "a1080p 1080px x1080p 360p ф1080p 11080p"},
+        ReadingCase{hryvnias, "1 гривень", "одна гривня"},
+        ReadingCase{hryvnias, "2 гривні", "дві гривні"},
+        ReadingCase{hryvnias, "5 грн", "п'ять гривень"},
+        ReadingCase{hryvnias, "ціна 21 гривня.", "ціна двадцять одна гривня."},
+        ReadingCase{hryvnias, "12 гривні і 1 коп", "дванадцять гривень і одна копійка"},
+        ReadingCase{hryvnias, "(3 копійок)", "(три копійки)"},
+        ReadingCase{hryvnias, "0 грн", "нуль гривень"},
+        // Decimals, digit groups, ranges, other case forms and longer words stay for other rules.
+        ReadingCase{hryvnias, "2,50 гривні, 1 500 гривень, 5-10 грн, 2 гривнями, 3 грня",
+                    "2,50 гривні, 1 500 гривень, 5-10 грн, 2 гривнями, 3 грня"}));
+
+}  // namespace
+}  // namespace kelpir

@@ -1,0 +1,340 @@
+"""NormalizeOptions and the three normalization functions: construction, properties, conversion
+errors with their messages, and calls from several threads."""
+
+import sys
+import threading
+
+import pytest
+
+import morvane
+from morvane import NormalizeOptions
+
+PRESETS = "default, tts_friendly, conservative, search_indexing"
+FLAGS = [
+    "expand_known_acronyms", "spell_unknown_acronyms", "normalize_english_words", "transliterate_latin",
+    "repair_homoglyphs", "validate_dates", "parse_thousand_separators", "normalize_network_addresses",
+]
+STYLES = {
+    "quote_style": "keep, guillemets, straight, strip",
+    "range_style": "compact, from_to",
+    "phone_style": "grouped, digit_by_digit",
+    "symbol_style": "expand, preserve",
+    "date_style": "formal, spoken",
+    "colon_style": "contextual, clock, ratio",
+    "numeric_date_order": "day_month_year, month_day_year, preserve_ambiguous",
+    "currency_symbol_policy": "assume_common, preserve_ambiguous",
+    "input_tolerance": "strict, asr",
+}
+
+
+def fields(options):
+    return {name: getattr(options, name) for name in FLAGS + list(STYLES) + ["asr_vocabulary", "vocabulary"]}
+
+
+def notes(error):
+    return getattr(error.value, "__notes__", [])
+
+
+def note_for(parameter):
+    """The note a conversion failure carries, where the interpreter has notes."""
+    return [f"while processing '{parameter}'"] if sys.version_info >= (3, 11) else []
+
+
+# ---- Construction ---------------------------------------------------------------------------
+
+PRESET_FIELDS = {
+    "default": {},
+    "tts_friendly": {"range_style": "from_to", "phone_style": "digit_by_digit", "date_style": "spoken",
+                     "quote_style": "strip"},
+    "conservative": {"expand_known_acronyms": False, "spell_unknown_acronyms": False,
+                     "normalize_english_words": False, "transliterate_latin": False, "repair_homoglyphs": False,
+                     "symbol_style": "preserve"},
+    "search_indexing": {"spell_unknown_acronyms": False, "normalize_english_words": False,
+                        "transliterate_latin": False, "symbol_style": "preserve", "quote_style": "straight"},
+}
+
+
+@pytest.mark.parametrize("preset", list(PRESET_FIELDS))
+def test_presets_fill_every_field(preset):
+    expected = {name: True for name in FLAGS}
+    expected.update({name: choices.split(", ")[0] for name, choices in STYLES.items()})
+    expected.update(asr_vocabulary=[], vocabulary={})
+    expected.update(PRESET_FIELDS[preset])
+    assert fields(NormalizeOptions(preset)) == expected
+    assert fields(NormalizeOptions.from_preset(preset=preset)) == expected
+    assert fields(NormalizeOptions().from_preset(preset)) == expected
+
+
+def test_default_construction_and_representation():
+    options = NormalizeOptions()
+    assert fields(options) == fields(NormalizeOptions.from_preset("default"))
+    assert repr(options) == 'NormalizeOptions(range_style="compact", date_style="formal", input_tolerance="strict")'
+    assert options != NormalizeOptions() and options == options
+    assert hash(options) == hash(options)
+
+
+def test_class_facts():
+    assert NormalizeOptions.__module__ == "morvane"
+    assert NormalizeOptions.__qualname__ == "NormalizeOptions"
+    assert NormalizeOptions.__doc__ == "Configuration for `normalize_with` and `flag_uncertain_with`."
+    assert NormalizeOptions.__text_signature__ == '(preset="default")'
+    assert NormalizeOptions.from_preset.__doc__ is None
+    assert NormalizeOptions.from_preset.__text_signature__ == "(preset)"
+    assert NormalizeOptions.copy.__text_signature__ == "($self)"
+    properties = [name for name, value in vars(NormalizeOptions).items()
+                  if type(value).__name__ == "getset_descriptor" and not name.startswith("__")]
+    assert properties == FLAGS + list(STYLES) + ["asr_vocabulary", "vocabulary"]
+    with pytest.raises(TypeError):
+        type("Sub", (NormalizeOptions,), {})
+    with pytest.raises(AttributeError):
+        NormalizeOptions().other = 1
+    assert not hasattr(NormalizeOptions(), "__dict__")
+
+
+@pytest.mark.parametrize(
+    "call, error, message",
+    [
+        (lambda: NormalizeOptions("Default"), ValueError, f'invalid preset "Default"; expected one of: {PRESETS}'),
+        (lambda: NormalizeOptions.from_preset("tts_friendly "), ValueError,
+         f'invalid preset "tts_friendly "; expected one of: {PRESETS}'),
+        (lambda: NormalizeOptions(None), TypeError, "'None' is not an instance of 'str'"),
+        (lambda: NormalizeOptions(preset=3), TypeError, "'int' object is not an instance of 'str'"),
+        (lambda: NormalizeOptions.from_preset(), TypeError,
+         "NormalizeOptions.from_preset() missing 1 required positional argument: 'preset'"),
+        (lambda: NormalizeOptions("default", "x"), TypeError,
+         "NormalizeOptions.__new__() takes from 0 to 1 positional arguments but 2 were given"),
+        (lambda: NormalizeOptions(name="default"), TypeError,
+         "NormalizeOptions.__new__() got an unexpected keyword argument 'name'"),
+    ],
+    ids=["capitalised", "trailing space", "None", "int", "from_preset missing", "surplus", "unknown keyword"],
+)
+def test_construction_errors(call, error, message):
+    with pytest.raises(error) as raised:
+        call()
+    assert str(raised.value) == message
+
+
+# ---- Properties -----------------------------------------------------------------------------
+
+def test_assigned_values_are_stored_as_given():
+    options = NormalizeOptions()
+    options.range_style = "wide"
+    options.quote_style = ""
+    options.validate_dates = False
+    options.asr_vocabulary = (" слово ", "слово")
+    options.vocabulary = {"Wi-Fi": "вай-фай", "x": ""}
+    assert options.range_style == "wide"
+    assert options.quote_style == ""
+    assert options.validate_dates is False
+    assert options.asr_vocabulary == [" слово ", "слово"]
+    assert options.vocabulary == {"Wi-Fi": "вай-фай", "x": ""}
+
+    words = options.asr_vocabulary
+    words.append("інше")
+    options.vocabulary["y"] = "у"
+    assert options.asr_vocabulary == [" слово ", "слово"]
+    assert "y" not in options.vocabulary
+
+
+@pytest.mark.parametrize(
+    "name, value, error, message",
+    [
+        ("validate_dates", 1, TypeError, "'int' object is not an instance of 'bool'"),
+        ("validate_dates", None, TypeError, "'None' is not an instance of 'bool'"),
+        ("quote_style", b"keep", TypeError, "'bytes' object is not an instance of 'str'"),
+        ("asr_vocabulary", "слово", TypeError, "Can't extract `str` to `Vec`"),
+        ("asr_vocabulary", 5, TypeError, "'int' object is not an instance of 'Sequence'"),
+        ("asr_vocabulary", ["a", 1], TypeError, "'int' object is not an instance of 'str'"),
+        ("vocabulary", [("a", "б")], TypeError, "'list' object is not an instance of 'dict'"),
+        ("vocabulary", {"a": 1}, TypeError, "'int' object is not an instance of 'str'"),
+        ("vocabulary", {1: "б"}, TypeError, "'int' object is not an instance of 'str'"),
+    ],
+)
+def test_refused_assignments_leave_the_field_unchanged(name, value, error, message):
+    options = NormalizeOptions()
+    before = getattr(options, name)
+    with pytest.raises(error) as raised:
+        setattr(options, name, value)
+    assert str(raised.value) == message
+    assert notes(raised) == note_for(name)
+    assert getattr(options, name) == before
+
+
+def test_numpy_bool_is_a_flag():
+    numpy = pytest.importorskip("numpy")
+    options = NormalizeOptions()
+    options.repair_homoglyphs = numpy.bool_(False)
+    assert options.repair_homoglyphs is False
+
+
+def test_properties_cannot_be_deleted():
+    with pytest.raises(AttributeError, match="^property has no deleter$"):
+        del NormalizeOptions().quote_style
+
+
+def test_copies_are_independent():
+    options = NormalizeOptions("tts_friendly")
+    options.vocabulary = {"a": "а"}
+    copy = options.copy()
+    assert fields(copy) == fields(options) and copy is not options
+    copy.range_style = "compact"
+    copy.asr_vocabulary = ["слово"]
+    options.vocabulary = {}
+    assert options.range_style == "from_to" and options.asr_vocabulary == []
+    assert copy.vocabulary == {"a": "а"}
+
+
+# ---- The three functions --------------------------------------------------------------------
+
+def test_normalize_functions_agree_on_the_default_options():
+    text = "  Текст  ,  == не заголовок  "
+    expected = "Текст, == не заголовок"
+    assert morvane.normalize("") == ""
+    assert morvane.normalize(text) == expected
+    assert morvane.normalize(text=text) == expected
+    assert morvane.normalize_preset(text, "default") == expected
+    assert morvane.normalize_with(text, NormalizeOptions()) == expected
+    assert morvane.normalize_with(options=NormalizeOptions(), text=text) == expected
+
+
+@pytest.mark.parametrize(
+    "text, expected",
+    [
+        ("Ціна 1 грн.", "Ціна одна гривня."),
+        ("2 гривні та 1 коп.", "дві гривні та одна копійка."),
+        ("Дивіться 1080p-якість", "Дивіться якість тисяча вісімдесят пі"),
+        ("== Історія ==\nтекст", "Історія\nтекст"),
+        ("Формула {\\displaystyle x  ,  5} тут .", "Формула {\\displaystyle x  ,  5} тут."),
+        ("слово [ʃ ,] .", "слово [ʃ ,]."),
+    ],
+    ids=lambda value: value if isinstance(value, str) and "\n" not in value else None,
+)
+def test_examples(text, expected):
+    assert morvane.normalize(text) == expected
+
+
+def test_options_reach_the_pipeline():
+    options = NormalizeOptions()
+    options.currency_symbol_policy = "preserve_ambiguous"
+    assert morvane.normalize_with("ціна $ або ¥ .", options) == "ціна $ або ¥."
+
+
+def invalid(option, value):
+    return f"invalid {option} {value}; expected one of: {STYLES[option]}"
+
+
+def with_values(**values):
+    options = NormalizeOptions()
+    for name, value in values.items():
+        setattr(options, name, value)
+    return options
+
+
+@pytest.mark.parametrize(
+    "call, error, message",
+    [
+        (lambda: morvane.normalize_with("x", with_values(range_style="wide")), ValueError,
+         invalid("range_style", '"wide"')),
+        (lambda: morvane.normalize_with("x", with_values(range_style="wide", quote_style="fancy")), ValueError,
+         invalid("quote_style", '"fancy"')),
+        (lambda: morvane.normalize_with("x", with_values(date_style="")), ValueError, invalid("date_style", '""')),
+        (lambda: morvane.normalize_with("x", with_values(phone_style="a\tb")), ValueError,
+         invalid("phone_style", '"a\\tb"')),
+        (lambda: morvane.normalize_with("x", with_values(colon_style="clo\u0301ck")), ValueError,
+         invalid("colon_style", '"clo\\u{301}ck"')),
+        (lambda: morvane.normalize_with("x", with_values(input_tolerance="ASR")), ValueError,
+         invalid("input_tolerance", '"ASR"')),
+        (lambda: morvane.normalize_with("x", {"range_style": "compact"}), TypeError,
+         "'dict' object is not an instance of 'NormalizeOptions'"),
+        (lambda: morvane.normalize_with("x", None), TypeError, "'None' is not an instance of 'NormalizeOptions'"),
+        (lambda: morvane.normalize_preset("x", "Default"), ValueError,
+         f'invalid preset "Default"; expected one of: {PRESETS}'),
+        (lambda: morvane.normalize_preset(5, "Default"), TypeError, "'int' object is not an instance of 'str'"),
+        (lambda: morvane.normalize(None), TypeError, "'None' is not an instance of 'str'"),
+        (lambda: morvane.normalize(b"x"), TypeError, "'bytes' object is not an instance of 'str'"),
+        (lambda: morvane.normalize(), TypeError, "normalize() missing 1 required positional argument: 'text'"),
+        (lambda: morvane.normalize_with("x"), TypeError,
+         "normalize_with() missing 1 required positional argument: 'options'"),
+        (lambda: morvane.normalize_preset("x", "default", 1), TypeError,
+         "normalize_preset() takes 2 positional arguments but 3 were given"),
+    ],
+    ids=["bad range_style", "first bad option wins", "empty date_style", "tab in value", "combining mark",
+         "capital value", "dict options", "None options", "unknown preset", "text before preset", "None text",
+         "bytes text", "missing text", "missing options", "surplus argument"],
+)
+def test_call_errors(call, error, message):
+    with pytest.raises(error) as raised:
+        call()
+    assert str(raised.value) == message
+
+
+@pytest.mark.parametrize(
+    "call, parameter",
+    [
+        (lambda: morvane.normalize_with("x", {}), "options"),
+        (lambda: morvane.normalize_preset(5, "default"), "text"),
+        (lambda: morvane.normalize("\ud800"), "text"),
+    ],
+    ids=["options", "text", "lone surrogate"],
+)
+def test_conversion_errors_name_their_parameter(call, parameter):
+    with pytest.raises((TypeError, UnicodeEncodeError)) as raised:
+        call()
+    assert notes(raised) == note_for(parameter)
+
+
+def test_rejected_options_stay_rejected_until_fixed():
+    options = with_values(range_style="wide")
+    for _ in range(2):
+        with pytest.raises(ValueError):
+            morvane.normalize_with("x", options)
+    options.range_style = "from_to"
+    assert morvane.normalize_with("x", options) == "x"
+
+
+@pytest.mark.parametrize(
+    "text",
+    [
+        "",
+        " " * 1000,
+        "\ue000\ue100\ue001 `код` \ue001",
+        "".join(chr(c) for c in range(0xE000, 0xE200)),
+        "[незакрита дужка (і `позначка",
+        "{\\displaystyle {{ ]( [ʃ",
+        "слово " * 50000,
+    ],
+    ids=["empty", "spaces", "placeholders", "private use range", "unpaired markup", "unbalanced", "large"],
+)
+def test_any_text_gives_a_text(text):
+    result = morvane.normalize(text)
+    assert isinstance(result, str)
+    if "\ue000" in text:
+        assert result == text
+
+
+def test_two_threads_at_once_get_their_own_results():
+    texts = {
+        "default": ("== Розділ ==\nтекст  ,  ось", "Розділ\nтекст, ось"),
+        "options": ("ціна $ ,  ¥ ", "ціна $, ¥"),
+    }
+    options = with_values(currency_symbol_policy="preserve_ambiguous")
+    results = {name: [] for name in texts}
+
+    def run(name):
+        text, _ = texts[name]
+        for _ in range(200):
+            if name == "default":
+                results[name].append(morvane.normalize(text * 50))
+            else:
+                results[name].append(morvane.normalize_with(text * 50, options))
+
+    threads = [threading.Thread(target=run, args=(name,)) for name in texts]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    for name, (text, _) in texts.items():
+        expected = morvane.normalize(text * 50) if name == "default" else morvane.normalize_with(text * 50, options)
+        assert results[name] == [expected] * 200
+    assert morvane.normalize(texts["default"][0]) == texts["default"][1]
+    assert morvane.normalize_with(texts["options"][0], options) == texts["options"][1]
