@@ -18,7 +18,9 @@
 
 #include "drobnyk/sentences.h"
 #include "drobnyk/tokens.h"
+#include "kelpir/core_options.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -57,6 +59,12 @@ std::vector<Workload> workloads() {
         {"lowercase", [](std::string_view t) { return kelpir::lowercase_text(t).size(); }},
         {"tokenize", [](std::string_view t) { return drobnyk::segment_tokens(t).size(); }},
         {"split_sentences", [](std::string_view t) { return drobnyk::segment_sentences(t).size(); }},
+        // The units passes on every line, without the pipeline's gates.
+        {"clock_times",
+         [](std::string_view t) {
+             return kelpir::expand_clock_times(t, kelpir::ColonStyle::contextual).size();
+         }},
+        {"percentages", [](std::string_view t) { return kelpir::expand_percentages(t).size(); }},
     };
 }
 

@@ -129,6 +129,9 @@ const LazyPattern kTimeWithSeconds{R"((^|[^\d:])(\d{1,2}):([0-5]\d):([0-5]\d)(?!
 const LazyPattern kOrdinalHour{
     R"((^|[^А-Яа-яЄєІіЇїҐґ\d])((?:О|о)(?:б)?) (\d{1,2})(?:-|–|—)?(?:й|ій|а|ої)(?![А-Яа-яЄєІіЇїҐґ]))"};
 
+// The locative noun written right after an ordinal hour.
+const LazyPattern kHourNounAhead{R"(^\s+годині(?![А-Яа-яЄєІіЇїҐґ]))"};
+
 const LazyPattern kDayPartTime{
     R"((^|[^\d:])(\d{1,2}):([0-5]\d)\s+(ранку|дня|вечора|ночі)(?![А-Яа-яЄєІіЇїҐґ\d:]))",
     PatternCase::ascii_insensitive};
@@ -225,12 +228,15 @@ std::string read_times_with_seconds(std::string_view text) {
 }
 
 // "о 7-й" -> "о сьомій годині": whatever ending was written, the hour after the preposition
-// is in the locative.
+// is in the locative. When the writer already put the noun after it ("о 9-й годині") it is
+// not said twice.
 std::string read_o_ordinal_hours(std::string_view text) {
     return replace_all(kOrdinalHour, text, [](const MatchGroups& m) {
         const std::string hour = ordinal_words(group_number(m, 3), OrdinalForm::loc_f);
         const bool bare_o = m.text(2).size() == std::string_view("о").size();
-        return cat(m.text(1), m.text(2), bare_o && hour.starts_with("о") ? "б" : "", " ", hour, " годині");
+        const bool noun_follows = matches_anywhere(kHourNounAhead, m.subject().substr(m.end(0)));
+        return cat(m.text(1), m.text(2), bare_o && hour.starts_with("о") ? "б" : "", " ", hour,
+                   noun_follows ? "" : " годині");
     });
 }
 

@@ -4,6 +4,8 @@
 //
 //   expand_clock_times("о 7:30", ColonStyle::contextual) -> "о сьомій годині тридцять хвилин"
 //   expand_percentages("після 5%")                      -> "після п'яти відсотків"
+//   expand_temperatures("до 40 °C")                     -> "до сорока градусів Цельсія"
+//   expand_dotted_numbers("версія 2.1.3")               -> "версія два крапка один крапка три"
 //
 // Each pass is a fixed list of rules, each rule one pattern applied over the output of the
 // rule before it; whatever a rule cannot read it leaves exactly as written.
@@ -58,5 +60,34 @@ std::string read_plain_percent(std::string_view text);
 // "до 2%" -> "до двох відсотків", "+5%" -> " плюс п'ять відсотків", "21%" -> "двадцять один
 // відсоток".
 std::string expand_percentages(std::string_view text);
+
+// ---- Temperatures and medical readings (temperatures.cpp) -----------------------------------
+
+std::string read_dosages(std::string_view text);
+std::string read_named_blood_pressure(std::string_view text);
+std::string read_blood_pressure(std::string_view text);
+std::string read_temperature_tolerances(std::string_view text);
+std::string read_prepositional_temperatures(std::string_view text);
+std::string read_plain_temperatures(std::string_view text);
+std::string read_intake_frequencies(std::string_view text);
+std::string read_numero_signs(std::string_view text);
+
+// Dosages ("5 мг/мл"), blood pressure ("120/80 мм рт. ст."), temperatures with a tolerance,
+// after a preposition or plain ("-5°C", "300 K"), intake frequencies ("2 р. на день") and
+// numbers after the numero sign ("№ 5").
+std::string expand_temperatures(std::string_view text);
+
+// ---- Dotted numbers (dotted_numbers.cpp) ----------------------------------------------------
+
+std::string read_keyword_dotted_numbers(std::string_view text);
+std::string read_word_dotted_numbers(std::string_view text);
+std::string read_version_numbers(std::string_view text);
+std::string read_letter_dot_numbers(std::string_view text);
+std::string read_dotted_numbers_with_letters(std::string_view text);
+std::string read_multi_dotted_numbers(std::string_view text);
+
+// Versions, sections and other numbers whose full stops are said as "крапка" ("пункт 4.2",
+// "v1.0", "A.5", "2.0rc", "1.2.3"); a lone "3.14" is left for the decimal reading.
+std::string expand_dotted_numbers(std::string_view text);
 
 }  // namespace kelpir
