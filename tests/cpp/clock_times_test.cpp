@@ -106,6 +106,11 @@ TEST(PrecededByO, SeesOnlyTheWordRightBeforeTheTime) {
     EXPECT_FALSE(preceded_by_o("о:", ""));
     EXPECT_FALSE(preceded_by_o("про", " "));
     EXPECT_FALSE(preceded_by_o("", ""));
+    EXPECT_FALSE(preceded_by_o("Було", " "));
+    EXPECT_FALSE(preceded_by_o("Роб", ""));
+    EXPECT_FALSE(preceded_by_o("x \u00A0о", " "));
+    EXPECT_TRUE(preceded_by_o("почнемо дуже точно Об \u00A0\u2003\n", ""));
+    EXPECT_TRUE(preceded_by_o("ао о", "\t"));
 }
 
 TEST(TimeZonePhrases, HoldTheSixZones) {

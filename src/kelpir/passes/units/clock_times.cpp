@@ -86,6 +86,28 @@ std::string replace_times(const CompiledPattern& pattern, std::string_view text,
     return out;
 }
 
+std::size_t previous_char_start(std::string_view text, std::size_t pos) {
+    do {
+        --pos;
+    } while (pos > 0 && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80);
+    return pos;
+}
+
+// The end of the text that can decide whether its last word is "о" or "об": the white space at
+// the end and three characters before it, so a longer word shows as three letters and a short
+// one with the separator in front of it. The text between two matches can be long, and only
+// its end is worth lowercasing.
+std::string_view end_of_last_word(std::string_view text) {
+    std::size_t start = text.size();
+    while (start > 0) {
+        const std::size_t previous = previous_char_start(text, start);
+        if (!is_white_space(decode_utf8_at(text, previous).code)) break;
+        start = previous;
+    }
+    for (int kept = 0; kept < 3 && start > 0; ++kept) start = previous_char_start(text, start);
+    return text.substr(start);
+}
+
 std::uint64_t group_number(const MatchGroups& m, std::size_t group) {
     return leading_u64(m.text(group));
 }
@@ -154,7 +176,7 @@ std::string read_clock_time(std::uint64_t hours, std::uint64_t minutes, bool has
 }
 
 bool preceded_by_o(std::string_view before, std::string_view prefix) {
-    const std::string word = last_word_lowercase(cat(before, prefix));
+    const std::string word = last_word_lowercase(cat(end_of_last_word(before), prefix));
     return word == "о" || word == "об";
 }
 
