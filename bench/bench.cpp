@@ -65,6 +65,8 @@ std::vector<Workload> workloads() {
              return kelpir::expand_clock_times(t, kelpir::ColonStyle::contextual).size();
          }},
         {"percentages", [](std::string_view t) { return kelpir::expand_percentages(t).size(); }},
+        {"temperatures", [](std::string_view t) { return kelpir::expand_temperatures(t).size(); }},
+        {"dotted_numbers", [](std::string_view t) { return kelpir::expand_dotted_numbers(t).size(); }},
     };
 }
 
