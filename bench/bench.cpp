@@ -26,6 +26,7 @@
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/units.h"
 #include "kelpir/pipeline.h"
+#include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -72,6 +73,14 @@ std::vector<Workload> workloads() {
         {"measurements",
          [](std::string_view t) { return kelpir::expand_measurement_units(t).size(); }},
         {"normalize", [](std::string_view t) { return kelpir::normalize_default(t).size(); }},
+        // The units passes on every line, without the pipeline's gates.
+        {"clock_times",
+         [](std::string_view t) {
+             return kelpir::expand_clock_times(t, kelpir::ColonStyle::contextual).size();
+         }},
+        {"percentages", [](std::string_view t) { return kelpir::expand_percentages(t).size(); }},
+        {"temperatures", [](std::string_view t) { return kelpir::expand_temperatures(t).size(); }},
+        {"dotted_numbers", [](std::string_view t) { return kelpir::expand_dotted_numbers(t).size(); }},
     };
 }
 

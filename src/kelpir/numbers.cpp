@@ -6,6 +6,8 @@
 #include <cassert>
 #include <unordered_map>
 
+#include "kelpir/text.h"
+
 namespace kelpir {
 namespace {
 
@@ -183,19 +185,6 @@ private:
     std::array<string_view, 128> pieces_{};
     std::size_t size_ = 0;
 };
-
-// A non-empty run of ASCII digits that fits 64 bits (leading zeros allowed).
-std::optional<std::uint64_t> parse_u64(string_view text) {
-    if (text.empty()) return std::nullopt;
-    std::uint64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
-}
 
 // The names of the ASCII digits of any text, space-separated, appended to `out`.
 void append_digit_names(std::string& out, string_view text) {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "kelpir/passes/units/units.h"
+#include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -176,10 +177,11 @@ constexpr PipelineStep kSteps[] = {
     {49, "normalize_periods", digits, always, waiting},      // (text)
     {50, "read_geo_coordinates", digits, always, waiting},   // (text)
     {51, "expand_temperatures", digits, [](Text t, Options) { return mentions_temperature(t); },
-     waiting},  // (text)
+     [](Text t, Context) { return expand_temperatures(t); }},
     {52, "read_over_counted_noun", digits, always, waiting},         // (text)
     {52, "read_preposition_counted_noun", digits, always, waiting},  // (text)
-    {53, "expand_percentages", digits, [](Text t, Options) { return contains(t, "%"); }, waiting},  // (text)
+    {53, "expand_percentages", digits, [](Text t, Options) { return contains(t, "%"); },
+     [](Text t, Context) { return expand_percentages(t); }},
     {54, "read_prepositional_scale_amounts", digits, [](Text t, Options) { return mentions_scale_word(t); },
      waiting},  // (text)
     // The preposition decides the case, so these run before any bare number is read.
@@ -193,7 +195,7 @@ constexpr PipelineStep kSteps[] = {
     {56, "expand_section_references", digits,
      [](Text t, Options) { return contains(t, ".") || has_roman_letter_byte(t); }, waiting},  // (text)
     {57, "expand_clock_times", digits, [](Text t, Options) { return contains_one_of(t, {":", "-", "–", "—"}); },
-     waiting},  // (text, colon_style)
+     [](Text t, Context c) { return expand_clock_times(t, c.options.colon_style); }},
     {58, "read_counted_noun", digits, always, waiting},   // (text)
     {58, "read_grade_ordinal", digits, always, waiting},  // (text)
     {58, "read_noun_ordinal", digits, always, waiting},   // (text)
@@ -236,7 +238,8 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && contains_symbol(t); },
      waiting},  // (text)
     // Step 71 tests for a digit once, then each operation tests the text as the one before left it.
-    {71, "expand_dotted_numbers", leftover, [](Text t, Options) { return contains(t, "."); }, waiting},  // (text)
+    {71, "expand_dotted_numbers", leftover, [](Text t, Options) { return contains(t, "."); },
+     [](Text t, Context) { return expand_dotted_numbers(t); }},
     {71, "read_decimals", leftover, [](Text t, Options) { return contains_one_of(t, {",", "."}); }, waiting},  // (text)
     {71, "read_phone_numbers", leftover, always, waiting},  // (text, phone_style)
     // Every sign the rule reads as "мінус": hyphen-minus, minus sign, en dash and em dash.

@@ -103,6 +103,16 @@ bool is_ukrainian_extra(char32_t c) {
 
 }  // namespace
 
+bool is_white_space(char32_t c) {
+    switch (c) {
+        case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20: case 0x85: case 0xA0:
+        case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
+            return true;
+        default:
+            return c >= 0x2000 && c <= 0x200A;
+    }
+}
+
 bool is_cyrillic_letter(char32_t c) {
     return (c >= 0x0410 && c <= 0x044F) || is_ukrainian_extra(c);
 }
@@ -256,6 +266,52 @@ std::uint64_t leading_u64(std::string_view text) {
         value = value * 10 + digit;
     }
     return value;
+}
+
+std::optional<std::uint64_t> parse_u64(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+std::pair<std::size_t, std::size_t> last_word_span(std::string_view text) {
+    // One forward pass: a backward walk over UTF-8 would have to find character starts. A
+    // separating white-space character counts only once something other than white space
+    // follows it, since white space at the end is trimmed first.
+    constexpr std::size_t none = std::string_view::npos;
+    std::size_t word_start = 0;
+    std::size_t trimmed_end = 0;
+    std::size_t after_separator = none;
+    for (std::size_t i = 0; i < text.size();) {
+        const DecodedChar c = decode_utf8_at(text, i);
+        i += c.length;
+        if (is_white_space(c.code)) {
+            if (c.code == U' ' || c.code == U'\t' || c.code == U'\n' || c.code == U'\r') after_separator = i;
+            continue;
+        }
+        if (after_separator != none) word_start = after_separator;
+        after_separator = none;
+        trimmed_end = i;
+        switch (c.code) {
+            case U'(': case U'[': case U'{': case U',': case U':': case U';':
+                word_start = i;
+                break;
+            default:
+                break;
+        }
+    }
+    return {word_start, trimmed_end};
+}
+
+std::string last_word_lowercase(std::string_view text) {
+    const auto [start, end] = last_word_span(text);
+    return lowercase_text(text.substr(start, end - start));
 }
 
 std::string lowercase_text(std::string_view text) {

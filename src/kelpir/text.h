@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,6 +52,8 @@ bool is_letter(char32_t c);
 // U+0410..U+044F and Є І Ї є і ї Ґ ґ: the class that patterns write as [А-Яа-яЄєІіЇїҐґ].
 bool is_cyrillic_letter(char32_t c);
 bool is_apostrophe(char32_t c);  // ' and U+2019
+// The characters of the Unicode White_Space property.
+bool is_white_space(char32_t c);
 
 char32_t lowercase_char(char32_t c);
 char32_t uppercase_char(char32_t c);
@@ -78,9 +81,19 @@ std::string capitalize_first(std::string_view text);
 std::int32_t leading_i32(std::string_view text);
 // The leading ASCII digits; 0 when there are none or they exceed 64 bits.
 std::uint64_t leading_u64(std::string_view text);
+// A non-empty text of ASCII digits only (leading zeros allowed) that fits 64 bits, or nothing.
+std::optional<std::uint64_t> parse_u64(std::string_view text);
 
 // Maps only A-Z and the Ukrainian capitals (U+0410..U+042F, Є, І, Ї, Ґ) to small letters.
 std::string lowercase_text(std::string_view text);
+
+// The last word of the text as a preposition test sees it: white space (Unicode White_Space)
+// trimmed from the end, then what follows the last space, tab, LF, CR, ( [ { , : or ;. The span
+// is [start, end) in bytes of `text`; it is empty when the trimmed text is empty or ends in one
+// of those separators.
+std::pair<std::size_t, std::size_t> last_word_span(std::string_view text);
+// That word lowercased with `lowercase_text`: "Прийшли О " gives "о".
+std::string last_word_lowercase(std::string_view text);
 
 // The key of the abbreviation table: TAB, LF, CR and spaces removed, then lowercase_text.
 std::string abbreviation_key(std::string_view text);

@@ -22,6 +22,7 @@ std::string capitalize(std::string_view t) { return capitalize_first(t); }
 std::string lowercase(std::string_view t) { return lowercase_text(t); }
 std::string key(std::string_view t) { return abbreviation_key(t); }
 std::string escape(std::string_view t) { return escape_regex_word(t); }
+std::string last_word(std::string_view t) { return last_word_lowercase(t); }
 
 class TextFunctions : public ::testing::TestWithParam<TextCase> {};
 
@@ -52,7 +53,17 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"abbreviation_key", key, "і\tт.\r\nд.", "іт.д."},
         TextCase{"escape_regex_word", escape, "1 000,5", "1\\ 000\\,5"},
         TextCase{"escape_regex_word", escape, "°C", "°C"},
-        TextCase{"escape_regex_word", escape, "a.b-c(d)#|$^", "a\\.b\\-c\\(d\\)\\#\\|\\$\\^"}));
+        TextCase{"escape_regex_word", escape, "a.b-c(d)#|$^", "a\\.b\\-c\\(d\\)\\#\\|\\$\\^"},
+        TextCase{"last_word_lowercase", last_word, "Зустріч О ", "о"},
+        TextCase{"last_word_lowercase", last_word, "прийшли\tоб\u00A0\u2003", "об"},
+        TextCase{"last_word_lowercase", last_word, "слово", "слово"},
+        TextCase{"last_word_lowercase", last_word, "о,", ""},
+        TextCase{"last_word_lowercase", last_word, "о:\n", ""},
+        TextCase{"last_word_lowercase", last_word, "(О", "о"},
+        TextCase{"last_word_lowercase", last_word, "a;b[c{Д", "д"},
+        TextCase{"last_word_lowercase", last_word, "x \u00A0Y", "\u00A0y"},
+        TextCase{"last_word_lowercase", last_word, " \t ", ""},
+        TextCase{"last_word_lowercase", last_word, "", ""}));
 
 TEST(TextPredicates, ContainsAnyChar) {
     EXPECT_FALSE(contains_any_char("", ".:-"));
@@ -83,6 +94,10 @@ TEST(TextNumbers, LeadingParsers) {
     EXPECT_EQ(leading_u64(" 5"), 0U);
     EXPECT_EQ(leading_u64("12кг"), 12U);
     EXPECT_EQ(leading_u64("-1"), 0U);
+    EXPECT_EQ(parse_u64("0018446744073709551615"), 18446744073709551615ULL);
+    EXPECT_EQ(parse_u64("18446744073709551616"), std::nullopt);
+    EXPECT_EQ(parse_u64(""), std::nullopt);
+    EXPECT_EQ(parse_u64("12кг"), std::nullopt);
 }
 
 TEST(TextWords, WordSpansKeepRunsWithALetter) {

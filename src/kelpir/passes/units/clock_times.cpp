@@ -1,0 +1,314 @@
+// Clock times and colon pairs: "о 7:30" -> "о сьомій годині тридцять хвилин",
+// "18:30 UTC+5:30" -> "... за всесвітнім координованим часом плюс п'ять годин тридцять хвилин",
+// "3:2" -> "три до двох".
+//
+// The rules run from the most specific time (with a marker, a zone or seconds) to the bare
+// pair, so a bare pair is read only when nothing around it said more. Every pattern takes the
+// one character in front of the time as group 1 and writes it back unchanged.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kelpir/letter_names.h"
+#include "kelpir/numbers.h"
+#include "kelpir/passes/units/number_passes.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+
+const Lazy<TimeZonePhraseMap> TIME_ZONE_PHRASES{[] {
+    return TimeZonePhraseMap{
+        {"europe/kyiv", "за київським часом"},
+        {"europe/london", "за лондонським часом"},
+        {"europe/warsaw", "за варшавським часом"},
+        {"america/new_york", "за нью-йоркським часом"},
+        {"america/los_angeles", "за лос-анджелеським часом"},
+        {"asia/tokyo", "за токійським часом"},
+    };
+}};
+
+namespace {
+
+constexpr std::string_view kMidnight = "опівночі";
+
+// The words that replace a time after its lead character, or nothing to keep the match.
+using Reading = std::optional<std::string>;
+
+std::string minutes_words(std::uint64_t minutes) {
+    return feminine_count_words(minutes, "хвилина", "хвилини", "хвилин");
+}
+
+std::string seconds_words(std::uint64_t seconds) {
+    return feminine_count_words(seconds, "секунда", "секунди", "секунд");
+}
+
+// The preposition in front of a time has to agree with the reading: "опівночі" is an adverb
+// and takes none ("о 24:00" -> "опівночі"), and before a vowel "о" becomes "об" ("об
+// одинадцятій"). `tail` is the text in front of the reading, already at the end of `out`.
+void fit_preposition(std::string& out, std::size_t tail, std::string& reading) {
+    const std::size_t base = out.size() - tail;
+    const auto [start, end] = last_word_span(std::string_view(out).substr(base));
+    const bool capital = std::string_view(out).substr(base + start).starts_with("О");
+    if (reading.starts_with(kMidnight)) {
+        out.resize(base + start);
+        if (capital) reading = capitalize_first(reading);
+    } else if (reading.starts_with("о") && end - start == std::string_view("о").size()) {
+        out.insert(base + end, "б");
+    }
+}
+
+// Rewrites every match of a time rule. `read` gets the match and whether "о" or "об" stands
+// right before it, and gives the reading that follows group 1, or nothing to keep the match.
+// The text searched for the preposition starts after the rule's previous match.
+template <class Read>
+std::string replace_times(const CompiledPattern& pattern, std::string_view text, Read&& read) {
+    std::string out;
+    std::size_t previous_end = 0;
+    for_each_match(pattern, text, [&](const MatchGroups& m) {
+        const std::string_view gap = text.substr(previous_end, m.start(0) - previous_end);
+        const std::string_view lead = m.text(1);
+        previous_end = m.end(0);
+        out.append(gap);
+        const bool after_o = preceded_by_o(gap, lead);
+        Reading reading = read(m, after_o);
+        if (!reading) {
+            out.append(m.text(0));
+            return;
+        }
+        out.append(lead);
+        if (after_o) fit_preposition(out, gap.size() + lead.size(), *reading);
+        out.append(*reading);
+    });
+    if (previous_end == 0) return std::string(text);  // no match: every match ends past 0
+    out.append(text.substr(previous_end));
+    return out;
+}
+
+std::size_t previous_char_start(std::string_view text, std::size_t pos) {
+    do {
+        --pos;
+    } while (pos > 0 && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80);
+    return pos;
+}
+
+// The end of the text that can decide whether its last word is "о" or "об": the white space at
+// the end and three characters before it, so a longer word shows as three letters and a short
+// one with the separator in front of it. The text between two matches can be long, and only
+// its end is worth lowercasing.
+std::string_view end_of_last_word(std::string_view text) {
+    std::size_t start = text.size();
+    while (start > 0) {
+        const std::size_t previous = previous_char_start(text, start);
+        if (!is_white_space(decode_utf8_at(text, previous).code)) break;
+        start = previous;
+    }
+    for (int kept = 0; kept < 3 && start > 0; ++kept) start = previous_char_start(text, start);
+    return text.substr(start);
+}
+
+std::uint64_t group_number(const MatchGroups& m, std::size_t group) {
+    return leading_u64(m.text(group));
+}
+
+// Hours, minutes and optional seconds in groups 2, 3 and 4.
+std::string read_matched_time(const MatchGroups& m, bool after_o) {
+    return read_clock_time(group_number(m, 2), group_number(m, 3), m.has(4), group_number(m, 4),
+                           after_o);
+}
+
+// UTC offsets run from 0 to 14:00 inclusive.
+bool is_valid_offset(std::uint64_t hours, std::uint64_t minutes) {
+    return hours < 14 || (hours == 14 && minutes == 0);
+}
+
+std::string offset_words(std::string_view sign, std::uint64_t hours, std::uint64_t minutes) {
+    std::string out = cat(sign == "+" ? "плюс " : "мінус ", hours_words(hours));
+    if (minutes != 0) out.append(cat(" ", minutes_words(minutes)));
+    return out;
+}
+
+const LazyPattern kColonLetterPair{R"((^|[^A-Za-z\d:])(\d+)\s*:\s*([A-Za-z])(?![A-Za-z\d]))"};
+
+const LazyPattern kTwelveHourTime{
+    R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?::([0-5]\d))?\s*(a\.?m\.?|p\.?m\.?)(?![A-Za-z]))",
+    PatternCase::ascii_insensitive};
+
+const LazyPattern kUtcTime{
+    R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?::([0-5]\d))?\s*(UTC|GMT)(?:\s*([+-])\s*(\d{1,2})(?::?([0-5]\d))?)?(?![A-Za-z\d]))",
+    PatternCase::ascii_insensitive};
+
+const LazyPattern kOffsetTime{
+    R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?::([0-5]\d))?\s+([+-])(\d{2}):([0-5]\d)(?!\d))"};
+
+const LazyPattern kZoneTime{
+    R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?::([0-5]\d))?\s+([A-Za-z_+-]+/[A-Za-z0-9_+/-]+)(?![A-Za-z0-9_+/-]))",
+    PatternCase::ascii_insensitive};
+
+const LazyPattern kTimeWithSeconds{R"((^|[^\d:])(\d{1,2}):([0-5]\d):([0-5]\d)(?![\d:]))"};
+
+const LazyPattern kOrdinalHour{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ\d])((?:О|о)(?:б)?) (\d{1,2})(?:-|–|—)?(?:й|ій|а|ої)(?![А-Яа-яЄєІіЇїҐґ]))"};
+
+// The locative noun written right after an ordinal hour.
+const LazyPattern kHourNounAhead{R"(^\s+годині(?![А-Яа-яЄєІіЇїҐґ]))"};
+
+const LazyPattern kDayPartTime{
+    R"((^|[^\d:])(\d{1,2}):([0-5]\d)\s+(ранку|дня|вечора|ночі)(?![А-Яа-яЄєІіЇїҐґ\d:]))",
+    PatternCase::ascii_insensitive};
+
+const LazyPattern kClockPair{R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?![\d:]))"};
+
+const LazyPattern kColonPair{R"((^|[^\d:])(\d+):(\d+)(?![\d:]))"};
+
+}  // namespace
+
+std::string read_clock_time(std::uint64_t hours, std::uint64_t minutes, bool has_seconds,
+                            std::uint64_t seconds, bool locative) {
+    const bool says_seconds = has_seconds && seconds != 0;
+    if (minutes == 0 && !says_seconds && (hours == 0 || hours == 24)) return std::string(kMidnight);
+    std::string out = locative ? cat(ordinal_words(hours, OrdinalForm::loc_f), " годині")
+                               : hours_words(hours);
+    if (minutes != 0) out.append(cat(" ", minutes_words(minutes)));
+    if (says_seconds) out.append(cat(" ", seconds_words(seconds)));
+    return out;
+}
+
+bool preceded_by_o(std::string_view before, std::string_view prefix) {
+    const std::string word = last_word_lowercase(cat(end_of_last_word(before), prefix));
+    return word == "о" || word == "об";
+}
+
+// "3:a" -> "три до ей": a score or ratio against a letter.
+std::string read_colon_letter_pairs(std::string_view text) {
+    return replace_all(kColonLetterPair, text, [](const MatchGroups& m) {
+        const auto number = parse_u64(m.text(2));
+        if (!number) return std::string(m.text(0));
+        return cat(m.text(1), cardinal_words(*number), " до ", spell_letters(m.text(3)));
+    });
+}
+
+// The hour stays on the twelve-hour dial and the marker becomes the part of the day:
+// "3:15 p.m." -> "три години п'ятнадцять хвилин дня".
+std::string read_twelve_hour_times(std::string_view text) {
+    return replace_times(kTwelveHourTime, text, [](const MatchGroups& m, bool after_o) -> Reading {
+        std::uint64_t hour = group_number(m, 2);
+        if (hour == 0 || hour > 12) return std::nullopt;
+        const bool pm = lowercase_text(m.text(5)).starts_with("p");
+        std::string_view suffix;
+        if (!pm) {
+            if (hour == 12) hour = 0;
+            else suffix = hour <= 4 ? " ночі" : " ранку";
+        } else {
+            suffix = hour == 12 || hour <= 5 ? " дня" : " вечора";
+        }
+        return cat(read_clock_time(hour, group_number(m, 3), m.has(4), group_number(m, 4), after_o),
+                   suffix);
+    });
+}
+
+std::string read_utc_times(std::string_view text) {
+    return replace_times(kUtcTime, text, [](const MatchGroups& m, bool after_o) -> Reading {
+        const std::uint64_t offset_hours = group_number(m, 7);
+        const std::uint64_t offset_minutes = group_number(m, 8);
+        if (group_number(m, 2) > 23 || !is_valid_offset(offset_hours, offset_minutes)) {
+            return std::nullopt;
+        }
+        std::string out = cat(read_matched_time(m, after_o), " за всесвітнім координованим часом");
+        if (m.has(6)) out.append(cat(" ", offset_words(m.text(6), offset_hours, offset_minutes)));
+        return out;
+    });
+}
+
+std::string read_offset_times(std::string_view text) {
+    return replace_times(kOffsetTime, text, [](const MatchGroups& m, bool after_o) -> Reading {
+        const std::uint64_t offset_hours = group_number(m, 6);
+        const std::uint64_t offset_minutes = group_number(m, 7);
+        if (group_number(m, 2) > 23 || !is_valid_offset(offset_hours, offset_minutes)) {
+            return std::nullopt;
+        }
+        return cat(read_matched_time(m, after_o), " за часовим поясом ",
+                   offset_words(m.text(5), offset_hours, offset_minutes));
+    });
+}
+
+std::string read_zone_times(std::string_view text) {
+    return replace_times(kZoneTime, text, [](const MatchGroups& m, bool after_o) -> Reading {
+        const auto phrase = TIME_ZONE_PHRASES->find(lowercase_text(m.text(5)));
+        if (phrase == TIME_ZONE_PHRASES->end() || group_number(m, 2) > 23) return std::nullopt;
+        return cat(read_matched_time(m, after_o), " ", phrase->second);
+    });
+}
+
+// 24:00:00 stays as written: with seconds written the day has no 24th hour.
+std::string read_times_with_seconds(std::string_view text) {
+    return replace_times(kTimeWithSeconds, text, [](const MatchGroups& m, bool after_o) -> Reading {
+        if (group_number(m, 2) > 23) return std::nullopt;
+        return read_matched_time(m, after_o);
+    });
+}
+
+// "о 7-й" -> "о сьомій годині": whatever ending was written, the hour after the preposition
+// is in the locative. When the writer already put the noun after it ("о 9-й годині") it is
+// not said twice.
+std::string read_o_ordinal_hours(std::string_view text) {
+    return replace_all(kOrdinalHour, text, [](const MatchGroups& m) {
+        const std::string hour = ordinal_words(group_number(m, 3), OrdinalForm::loc_f);
+        const bool bare_o = m.text(2).size() == std::string_view("о").size();
+        const bool noun_follows = matches_anywhere(kHourNounAhead, m.subject().substr(m.end(0)));
+        return cat(m.text(1), m.text(2), bare_o && hour.starts_with("о") ? "б" : "", " ", hour,
+                   noun_follows ? "" : " годині");
+    });
+}
+
+// The day-part word does not change the hour: "7:30 вечора" -> "сім годин тридцять хвилин вечора".
+std::string read_day_part_times(std::string_view text) {
+    return replace_times(kDayPartTime, text, [](const MatchGroups& m, bool after_o) -> Reading {
+        const std::uint64_t hour = group_number(m, 2);
+        if (hour > 23) return std::nullopt;
+        return cat(read_clock_time(hour, group_number(m, 3), false, 0, after_o), " ", m.text(4));
+    });
+}
+
+std::string read_clock_pairs(std::string_view text, ColonStyle colon_style) {
+    if (colon_style == ColonStyle::ratio) return std::string(text);
+    return replace_times(kClockPair, text, [](const MatchGroups& m, bool after_o) -> Reading {
+        const std::uint64_t hour = group_number(m, 2);
+        if (hour == 24 && m.text(3) == "00") return std::string(kMidnight);
+        if (hour > 23) return std::nullopt;
+        return read_clock_time(hour, group_number(m, 3), false, 0, after_o);
+    });
+}
+
+// Pairs that are not two-digit clock times: with clock style a time with one-digit minutes
+// ("7:5"), otherwise a ratio, the second number in the genitive ("3:2" -> "три до двох").
+std::string read_colon_pairs(std::string_view text, ColonStyle colon_style) {
+    const auto read = [colon_style](const MatchGroups& m, bool after_o) -> Reading {
+        const auto first = parse_u64(m.text(2));
+        const auto second = parse_u64(m.text(3));
+        if (!first || !second) return std::nullopt;
+        if (colon_style != ColonStyle::clock) {
+            return cat(cardinal_words(*first), " до ",
+                       cardinal_in_case(*second, GrammaticalCase::genitive));
+        }
+        if (*first > 23 || *second > 59) return std::nullopt;
+        return read_clock_time(*first, *second, false, 0, after_o);
+    };
+    return replace_times(kColonPair, text, read);
+}
+
+std::string expand_clock_times(std::string_view text, ColonStyle colon_style) {
+    std::string out = read_colon_letter_pairs(text);
+    out = read_twelve_hour_times(out);
+    out = read_utc_times(out);
+    out = read_offset_times(out);
+    out = read_zone_times(out);
+    out = read_times_with_seconds(out);
+    out = read_o_ordinal_hours(out);
+    out = read_day_part_times(out);
+    out = read_clock_pairs(out, colon_style);
+    return read_colon_pairs(out, colon_style);
+}
+
+}  // namespace kelpir

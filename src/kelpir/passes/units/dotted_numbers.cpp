@@ -1,0 +1,85 @@
+// Numbers whose full stops are not decimal points, the full stop said as "крапка": versions
+// and sections ("версія 2.1.3" -> "версія два крапка один крапка три", "Ubuntu 22.04"), a
+// letter with a number ("A.5" -> "ей крапка п'ять"), a number with a Latin suffix ("2.0rc")
+// and chains of three or more groups ("1.2.3"). A lone "3.14" is left to the decimal reading.
+//
+// The rules run from the strongest context (a keyword in front) to the weakest (the shape of
+// the number alone).
+
+#include <string>
+#include <string_view>
+
+#include "kelpir/letter_names.h"
+#include "kelpir/passes/units/number_passes.h"
+#include "kelpir/re.h"
+#include "kelpir/readers.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+const LazyPattern kKeywordDottedNumber{
+    R"((^|[\s(\[{:,;])((?:(?:В|в)ерсі(?:я|ї|ю|єю)|(?:Р|р)еліз(?:у|ом)?|(?:В|в)ипуск(?:у|ом)?|(?:П|п)ункт(?:у|ом|і|а)?|(?:Р|р)озділ(?:у|ом|і|а)?)\s+)(\d+(?:\.\d+)+)\b)"};
+
+const LazyPattern kWordDottedNumber{R"(\b([A-Za-z][A-Za-z0-9_\-]*\s+)(\d+(?:\.\d+)+)\b)"};
+
+const LazyPattern kVersionNumber{R"(\b([vV])(\d+(?:\.\d+)+)\b)"};
+
+const LazyPattern kLetterDotNumber{R"(\b([A-Za-z])\.(\d{1,6})\b)"};
+
+const LazyPattern kDottedNumberWithLetters{R"(\b(\d+)\.(\d+)([A-Za-z]{1,6})\b)"};
+
+const LazyPattern kMultiDottedNumber{R"(\b\d+(?:\.\d+){2,}\b)"};
+
+}  // namespace
+
+std::string read_keyword_dotted_numbers(std::string_view text) {
+    return replace_all(kKeywordDottedNumber, text, [](const MatchGroups& m) {
+        return cat(m.text(1), m.text(2), read_dotted_number(m.text(3)));
+    });
+}
+
+// A product or program name keeps its spelling: "iOS 17.1" -> "iOS сімнадцять крапка один".
+std::string read_word_dotted_numbers(std::string_view text) {
+    return replace_all(kWordDottedNumber, text, [](const MatchGroups& m) {
+        return cat(m.text(1), read_dotted_number(m.text(2)));
+    });
+}
+
+std::string read_version_numbers(std::string_view text) {
+    return replace_all(kVersionNumber, text, [](const MatchGroups& m) {
+        return cat(spell_letters(m.text(1)), " ", read_dotted_number(m.text(2)));
+    });
+}
+
+// The digits after the full stop are a part of a designation, not a fraction, so a leading
+// zero is said: "A.05" -> "ей крапка нуль п'ять".
+std::string read_letter_dot_numbers(std::string_view text) {
+    return replace_all(kLetterDotNumber, text, [](const MatchGroups& m) {
+        return cat(spell_letters(m.text(1)), " крапка ", read_dotted_number(m.text(2)));
+    });
+}
+
+// "2.0rc" -> "два крапка нуль ар сі"; "1.05b" keeps its zero: "один крапка нуль п'ять бі".
+std::string read_dotted_numbers_with_letters(std::string_view text) {
+    return replace_all(kDottedNumberWithLetters, text, [](const MatchGroups& m) {
+        return cat(read_dotted_number(m.text(1)), " крапка ", read_dotted_number(m.text(2)), " ",
+                   spell_letters(m.text(3)));
+    });
+}
+
+std::string read_multi_dotted_numbers(std::string_view text) {
+    return replace_all(kMultiDottedNumber, text,
+                       [](const MatchGroups& m) { return read_dotted_number(m.text(0)); });
+}
+
+std::string expand_dotted_numbers(std::string_view text) {
+    std::string out = read_keyword_dotted_numbers(text);
+    out = read_word_dotted_numbers(out);
+    out = read_version_numbers(out);
+    out = read_letter_dot_numbers(out);
+    out = read_dotted_numbers_with_letters(out);
+    return read_multi_dotted_numbers(out);
+}
+
+}  // namespace kelpir

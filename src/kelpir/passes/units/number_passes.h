@@ -1,0 +1,93 @@
+// Number readings of the units passes that stand on the number words alone or on the
+// readers: clock times and colon pairs, percentages, temperatures with the medical readings
+// written next to them, and dotted numbers.
+//
+//   expand_clock_times("о 7:30", ColonStyle::contextual) -> "о сьомій годині тридцять хвилин"
+//   expand_percentages("після 5%")                      -> "після п'яти відсотків"
+//   expand_temperatures("до 40 °C")                     -> "до сорока градусів Цельсія"
+//   expand_dotted_numbers("версія 2.1.3")               -> "версія два крапка один крапка три"
+//
+// Each pass is a fixed list of rules, each rule one pattern applied over the output of the
+// rule before it; whatever a rule cannot read it leaves exactly as written.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "kelpir/core_options.h"
+#include "kelpir/lexicon.h"
+
+namespace kelpir {
+
+// ---- Clock times and colon pairs (clock_times.cpp) ------------------------------------------
+
+// Lower-case zone name -> the phrase said in its place ("europe/kyiv" -> "за київським часом").
+using TimeZonePhraseMap = std::unordered_map<std::string_view, std::string_view>;
+extern const Lazy<TimeZonePhraseMap> TIME_ZONE_PHRASES;
+
+// The spoken time: "сім годин тридцять хвилин", with `locative` "сьомій годині тридцять
+// хвилин"; 0:00 and 24:00 without seconds are "опівночі". Seconds of 0 are not said.
+std::string read_clock_time(std::uint64_t hours, std::uint64_t minutes, bool has_seconds,
+                            std::uint64_t seconds, bool locative);
+
+// True when the last word of `before` followed by `prefix` is "о" or "об" in any case.
+bool preceded_by_o(std::string_view before, std::string_view prefix);
+
+// The rules of `expand_clock_times`, in the order it runs them.
+std::string read_colon_letter_pairs(std::string_view text);
+std::string read_twelve_hour_times(std::string_view text);
+std::string read_utc_times(std::string_view text);
+std::string read_offset_times(std::string_view text);
+std::string read_zone_times(std::string_view text);
+std::string read_times_with_seconds(std::string_view text);
+std::string read_o_ordinal_hours(std::string_view text);
+std::string read_day_part_times(std::string_view text);
+std::string read_clock_pairs(std::string_view text, ColonStyle colon_style);
+std::string read_colon_pairs(std::string_view text, ColonStyle colon_style);
+
+// Times with a.m./p.m., UTC and offsets, zone names and day parts, times with seconds, "о 7-й",
+// then bare pairs read as times or as ratios ("3:2" -> "три до двох") by the colon style.
+std::string expand_clock_times(std::string_view text, ColonStyle colon_style);
+
+// ---- Percentages (percentages.cpp) ----------------------------------------------------------
+
+std::string read_percent_after_preposition(std::string_view text);
+std::string read_signed_percent(std::string_view text);
+std::string read_plain_percent(std::string_view text);
+
+// "до 2%" -> "до двох відсотків", "+5%" -> " плюс п'ять відсотків", "21%" -> "двадцять один
+// відсоток".
+std::string expand_percentages(std::string_view text);
+
+// ---- Temperatures and medical readings (temperatures.cpp) -----------------------------------
+
+std::string read_dosages(std::string_view text);
+std::string read_named_blood_pressure(std::string_view text);
+std::string read_blood_pressure(std::string_view text);
+std::string read_temperature_tolerances(std::string_view text);
+std::string read_prepositional_temperatures(std::string_view text);
+std::string read_plain_temperatures(std::string_view text);
+std::string read_intake_frequencies(std::string_view text);
+std::string read_numero_signs(std::string_view text);
+
+// Dosages ("5 мг/мл"), blood pressure ("120/80 мм рт. ст."), temperatures with a tolerance,
+// after a preposition or plain ("-5°C", "300 K"), intake frequencies ("2 р. на день") and
+// numbers after the numero sign ("№ 5").
+std::string expand_temperatures(std::string_view text);
+
+// ---- Dotted numbers (dotted_numbers.cpp) ----------------------------------------------------
+
+std::string read_keyword_dotted_numbers(std::string_view text);
+std::string read_word_dotted_numbers(std::string_view text);
+std::string read_version_numbers(std::string_view text);
+std::string read_letter_dot_numbers(std::string_view text);
+std::string read_dotted_numbers_with_letters(std::string_view text);
+std::string read_multi_dotted_numbers(std::string_view text);
+
+// Versions, sections and other numbers whose full stops are said as "крапка" ("пункт 4.2",
+// "v1.0", "A.5", "2.0rc", "1.2.3"); a lone "3.14" is left for the decimal reading.
+std::string expand_dotted_numbers(std::string_view text);
+
+}  // namespace kelpir

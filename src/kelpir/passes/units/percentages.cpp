@@ -1,0 +1,103 @@
+// Percentages: "після 5%" -> "після п'яти відсотків", "+2%" -> " плюс два відсотки",
+// "21%" -> "двадцять один відсоток", "0,5%" -> "нуль цілих і п'ять десятих відсотка".
+//
+// Three rules: after a preposition that governs the genitive, then signed numbers wherever they
+// stand, then plain numbers. The space between the number and "%" is dropped.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kelpir/numbers.h"
+#include "kelpir/passes/units/number_passes.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+// A number written with a decimal separator takes the genitive singular, whatever the case.
+constexpr std::string_view kPercentDecimal = "відсотка";
+
+bool has_decimal_separator(std::string_view number) {
+    return number.find_first_of(",.") != std::string_view::npos;
+}
+
+std::string_view without_sign(std::string_view number) {
+    if (number.starts_with("+") || number.starts_with("-")) number.remove_prefix(1);
+    return number;
+}
+
+// The nominative noun after an integer: "один відсоток", "два відсотки", "п'ять відсотків".
+std::optional<std::string_view> percent_noun_nominative(std::string_view number) {
+    if (has_decimal_separator(number)) return kPercentDecimal;
+    const auto value = parse_u64(without_sign(number));
+    if (!value) return std::nullopt;
+    switch (plural_form(*value)) {
+        case PluralForm::one: return "відсоток";
+        case PluralForm::few: return "відсотки";
+        default: return "відсотків";
+    }
+}
+
+// The genitive noun: singular after one ("без одного відсотка", "близько двадцяти одного
+// відсотка"), plural after every other integer ("до двох відсотків").
+std::string_view percent_noun_genitive(std::string_view number) {
+    if (has_decimal_separator(number)) return kPercentDecimal;
+    const auto value = parse_u64(without_sign(number));
+    return value && plural_form(*value) == PluralForm::one ? "відсотка" : "відсотків";
+}
+
+const LazyPattern kPercentAfterPreposition{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Близько|близько|Після|після|Менше|менше|Більше|більше|Без|без|Від|від|До|до|Із|із)\s+([+\-]?\d+(?:[.,]\d+)?)\s*%)"};
+
+const LazyPattern kSignedPercent{R"(([+\-])(\d+(?:[.,]\d+)?)\s*%)"};
+
+const LazyPattern kPlainPercent{R"((^|[^\d.,+\-])([+\-]?\d+(?:[.,]\d+)?)\s*%)"};
+
+}  // namespace
+
+std::string read_percent_after_preposition(std::string_view text) {
+    return replace_all(kPercentAfterPreposition, text, [](const MatchGroups& m) {
+        const auto words = read_number(m.text(3), CaseTag::gen, Gender::m);
+        if (!words) return std::string(m.text(0));
+        return cat(m.text(1), m.text(2), " ", *words, " ", percent_noun_genitive(m.text(3)));
+    });
+}
+
+// The pattern takes no character in front of the sign, so the reading brings its own space
+// ("3-5%" that no range rule took becomes "3 мінус п'ять відсотків").
+std::string read_signed_percent(std::string_view text) {
+    return replace_all(kSignedPercent, text, [](const MatchGroups& m) {
+        const auto words = read_number(cat(m.text(1), m.text(2)), CaseTag::nom, Gender::m);
+        const auto noun = percent_noun_nominative(m.text(2));
+        if (!words || !noun) return std::string(m.text(0));
+        return cat(" ", *words, " ", *noun);
+    });
+}
+
+// An integer too long to be spelled is read digit by digit.
+std::string read_plain_percent(std::string_view text) {
+    return replace_all(kPlainPercent, text, [](const MatchGroups& m) {
+        const std::string_view number = m.text(2);
+        if (const auto words = read_number(number, CaseTag::nom, Gender::m)) {
+            const auto noun = percent_noun_nominative(number);
+            if (!noun) return std::string(m.text(0));
+            return cat(m.text(1), *words, " ", *noun);
+        }
+        std::string_view sign_word;
+        if (number.starts_with("-")) sign_word = "мінус ";
+        if (number.starts_with("+")) sign_word = "плюс ";
+        const std::string_view digits = without_sign(number);
+        if (has_decimal_separator(digits)) return std::string(m.text(0));
+        return cat(m.text(1), sign_word, join_words(digit_words(digits)), " відсотків");
+    });
+}
+
+std::string expand_percentages(std::string_view text) {
+    std::string out = read_percent_after_preposition(text);
+    out = read_signed_percent(out);
+    return read_plain_percent(out);
+}
+
+}  // namespace kelpir

@@ -1,0 +1,196 @@
+// Temperatures and the medical readings written next to them: "5 мг/мл" -> "п'ять міліграмів
+// на мілілітр", "120/80 мм рт. ст." -> "сто двадцять на вісімдесят міліметрів ртутного стовпа",
+// "до 40 °C" -> "до сорока градусів Цельсія", "2 р. на день" -> "два рази на день",
+// "№ 5" -> "номер п'ять".
+//
+// Dosages and pressures run first, so their slashes never reach the temperature rules; the
+// tolerance rule runs before the others so that "36,6 ± 0,2 °C" stays one reading, and the
+// prepositional rule before the plain one so that a preposition puts the number in the genitive.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kelpir/lexicon.h"
+#include "kelpir/numbers.h"
+#include "kelpir/passes/units/number_passes.h"
+#include "kelpir/re.h"
+#include "kelpir/readers.h"
+#include "kelpir/temperature_scales.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+// An optional sign (plus, hyphen-minus, minus sign, en dash, em dash), then digits with an
+// optional decimal part, or a decimal part alone.
+constexpr std::string_view TEMPERATURE_NUMBER = R"((?:\+|-|−|–|—)?(?:\d+(?:[.,]\d+)?|[.,]\d+))";
+// The start, a space or an opening or separating mark, or a dash with a space after it.
+constexpr std::string_view TEMPERATURE_LEFT = R"((^|[\s(\[{:;,.!?=]|(?:[-–—]\s+)))";
+// The unit must not be the start of a longer word.
+constexpr std::string_view TEMPERATURE_RIGHT = R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ]))";
+constexpr std::string_view TEMPERATURE_PREPOSITIONS =
+    "Близько|близько|Після|після|Менше|менше|Більше|більше|Без|без|Від|від|До|до|Із|із";
+
+constexpr std::string_view kPressureUnit = " міліметрів ртутного стовпа";
+
+// The full stop of "ст." also ends the sentence when nothing or a new sentence follows it.
+const LazyPattern kSentenceAhead{R"(^(?:\s*$|\s+[A-ZА-ЯЄІЇҐ]))"};
+
+const LazyPattern kDosage{
+    R"((^|[^\d.,])(\d+(?:[.,]\d+)?)\s*(мг|мл|г)\s*/\s*(мл|л)(?![A-Za-zА-Яа-яЄєІіЇїҐґ]))",
+    PatternCase::ascii_insensitive};
+
+const LazyPattern kNamedBloodPressure{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(тиск\s+)(\d{2,3})\s*/\s*(\d{2,3})\s*мм\s*рт\.?\s*ст\.?)",
+    PatternCase::ascii_insensitive};
+
+const LazyPattern kBloodPressure{R"((^|[^\d.,])(\d{2,3})\s*/\s*(\d{2,3})\s*мм\s*рт\.?\s*ст\.?)",
+                                 PatternCase::ascii_insensitive};
+
+const LazyPattern kTemperatureTolerance{[] {
+    return cat(TEMPERATURE_LEFT, "(", TEMPERATURE_NUMBER, R"()\s*±\s*()", TEMPERATURE_NUMBER,
+               R"()\s*()", *TEMPERATURE_UNIT_PATTERN, ")", TEMPERATURE_RIGHT);
+}};
+
+const LazyPattern kPrepositionalTemperature{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", TEMPERATURE_PREPOSITIONS, R"()\s+()",
+               TEMPERATURE_NUMBER, R"()\s*()", *TEMPERATURE_UNIT_PATTERN, ")", TEMPERATURE_RIGHT);
+}};
+
+const LazyPattern kPlainTemperature{[] {
+    return cat(TEMPERATURE_LEFT, "(", TEMPERATURE_NUMBER, R"()\s*()", *TEMPERATURE_UNIT_PATTERN,
+               ")", TEMPERATURE_RIGHT);
+}};
+
+const LazyPattern kIntakeFrequency{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(\d+)\s*(?:р\.|раз(?:и|ів)?)(\s+на\s+(?:день|добу|тиждень|місяць))(?![А-Яа-яЄєІіЇїҐґ]))",
+    PatternCase::ascii_insensitive};
+
+const LazyPattern kNumeroSign{R"((^|[^А-Яа-яЄєІіЇїҐґ\d])№\s*(\d{1,4})(?![\d/]))"};
+
+// The scale of a matched unit, or none when the unit is a letter that more often means
+// something else: a bare small с or c is seconds or a century ("за 4,2 с"), a K glued to the
+// digits is a thousand or a resolution ("4K-відео"), and a unit with a digit right after it is
+// part of a designation ("2С19"). The degree sign and the Kelvin sign are never doubted.
+std::optional<TemperatureScale> matched_scale(const MatchGroups& m, std::size_t number,
+                                              std::size_t unit) {
+    const std::string_view written = m.text(unit);
+    if (written == "c" || written == "с") return std::nullopt;
+    if ((written == "K" || written == "К") && m.start(unit) == m.end(number)) return std::nullopt;
+    const std::string_view after = m.subject().substr(m.end(0));
+    if (!after.empty() && after.front() >= '0' && after.front() <= '9') return std::nullopt;
+    return classify_temperature_scale(written);
+}
+
+std::string_view times_noun(std::uint64_t count) {
+    switch (plural_form(count)) {
+        case PluralForm::one: return "раз";
+        case PluralForm::few: return "рази";
+        default: return "разів";
+    }
+}
+
+}  // namespace
+
+// The second unit is what the dose is measured per: "на мілілітр", "на літр".
+std::string read_dosages(std::string_view text) {
+    return replace_all(kDosage, text, [](const MatchGroups& m) {
+        const UnitForms* amount_unit = find_unit(lowercase_text(m.text(3)));
+        const UnitForms* per_unit = find_unit(lowercase_text(m.text(4)));
+        if (amount_unit == nullptr || per_unit == nullptr) return std::string(m.text(0));
+        return cat(m.text(1), read_quantity(m.text(2), *amount_unit), " на ", per_unit->one);
+    });
+}
+
+namespace {
+
+// "120 на 80 міліметрів ртутного стовпа", and the sentence's full stop when the abbreviation
+// carried it.
+std::string pressure_words(const MatchGroups& m, std::size_t upper, std::size_t lower) {
+    const bool ends_sentence = m.text(0).ends_with(".") &&
+                               matches_anywhere(kSentenceAhead, m.subject().substr(m.end(0)));
+    return cat(cardinal_words(leading_u64(m.text(upper))), " на ",
+               cardinal_words(leading_u64(m.text(lower))), kPressureUnit, ends_sentence ? "." : "");
+}
+
+}  // namespace
+
+std::string read_named_blood_pressure(std::string_view text) {
+    return replace_all(kNamedBloodPressure, text, [](const MatchGroups& m) {
+        return cat(m.text(1), m.text(2), pressure_words(m, 3, 4));
+    });
+}
+
+std::string read_blood_pressure(std::string_view text) {
+    return replace_all(kBloodPressure, text, [](const MatchGroups& m) {
+        return cat(m.text(1), pressure_words(m, 2, 3));
+    });
+}
+
+// "36,6 ± 0,2 °C" -> "тридцять шість цілих і шість десятих плюс мінус нуль цілих і дві десятих
+// градуса Цельсія": the unit is said once, after the tolerance.
+std::string read_temperature_tolerances(std::string_view text) {
+    return replace_all(kTemperatureTolerance, text, [](const MatchGroups& m) {
+        const auto scale = matched_scale(m, 3, 4);
+        if (!scale) return std::string(m.text(0));
+        const auto value = read_number(m.text(2), CaseTag::nom, Gender::m);
+        const auto tolerance = read_temperature(m.text(3), *scale, CaseTag::nom);
+        if (!value || !tolerance) return std::string(m.text(0));
+        return cat(m.text(1), *value, " плюс мінус ", *tolerance);
+    });
+}
+
+std::string read_prepositional_temperatures(std::string_view text) {
+    return replace_all(kPrepositionalTemperature, text, [](const MatchGroups& m) {
+        const auto scale = matched_scale(m, 3, 4);
+        if (!scale) return std::string(m.text(0));
+        const auto words = read_temperature(m.text(3), *scale, CaseTag::gen);
+        if (!words) return std::string(m.text(0));
+        return cat(m.text(1), m.text(2), " ", *words);
+    });
+}
+
+std::string read_plain_temperatures(std::string_view text) {
+    return replace_all(kPlainTemperature, text, [](const MatchGroups& m) {
+        const auto scale = matched_scale(m, 2, 3);
+        if (!scale) return std::string(m.text(0));
+        const auto words = read_temperature(m.text(2), *scale, CaseTag::nom);
+        if (!words) return std::string(m.text(0));
+        return cat(m.text(1), *words);
+    });
+}
+
+// The noun follows the count, whatever was written: "5 раз на місяць" -> "п'ять разів на
+// місяць". A count too long to be spelled is left to the general number readings.
+std::string read_intake_frequencies(std::string_view text) {
+    return replace_all(kIntakeFrequency, text, [](const MatchGroups& m) {
+        const auto count = parse_u64(m.text(2));
+        if (!count) return std::string(m.text(0));
+        return cat(m.text(1), cardinal_words(*count), " ", times_noun(*count), m.text(3));
+    });
+}
+
+// A leading zero is part of the number's name ("№007" -> "номер нуль нуль сім").
+std::string read_numero_signs(std::string_view text) {
+    return replace_all(kNumeroSign, text, [](const MatchGroups& m) {
+        const std::string_view digits = m.text(2);
+        const std::string words = digits.size() > 1 && digits.front() == '0'
+                                      ? join_words(digit_words(digits))
+                                      : cardinal_words(leading_u64(digits));
+        return cat(m.text(1), "номер ", words);
+    });
+}
+
+std::string expand_temperatures(std::string_view text) {
+    std::string out = read_dosages(text);
+    out = read_named_blood_pressure(out);
+    out = read_blood_pressure(out);
+    out = read_temperature_tolerances(out);
+    out = read_prepositional_temperatures(out);
+    out = read_plain_temperatures(out);
+    out = read_intake_frequencies(out);
+    return read_numero_signs(out);
+}
+
+}  // namespace kelpir

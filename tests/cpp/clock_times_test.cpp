@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "case_files.h"
+#include "kelpir/passes/units/number_passes.h"
+
+namespace kelpir {
+namespace {
+
+using testing_cases::CaseLine;
+
+constexpr ColonStyle kStyles[] = {ColonStyle::contextual, ColonStyle::clock, ColonStyle::ratio};
+
+class ClockTimesCases : public ::testing::TestWithParam<CaseLine> {};
+
+TEST_P(ClockTimesCases, ReadEveryColonStyle) {
+    const CaseLine& c = GetParam();
+    for (std::size_t column = 1; column <= 3; ++column) {
+        const ColonStyle style = kStyles[column - 1];
+        EXPECT_EQ(expand_clock_times(c.cells[0], style), c.expected(column))
+            << c.cells[0] << " in " << option_name(style) << " style";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClockTimesCases,
+                         ::testing::ValuesIn(testing_cases::load_cases("clock_times.tsv")),
+                         testing_cases::case_name);
+
+// What one rule leaves for the rules after it.
+struct RuleCase {
+    const char* rule;
+    std::string (*apply)(std::string_view);
+    std::string_view input;
+    std::string_view expected;
+
+    friend void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.rule << "(" << c.input << ")"; }
+};
+
+class ClockRules : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(ClockRules, LeaveWhatTheyCannotRead) {
+    EXPECT_EQ(GetParam().apply(GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClockRules,
+    ::testing::Values(
+        RuleCase{"read_twelve_hour_times", read_twelve_hour_times, "0:30 am", "0:30 am"},
+        RuleCase{"read_twelve_hour_times", read_twelve_hour_times, "13:00 pm", "13:00 pm"},
+        RuleCase{"read_twelve_hour_times", read_twelve_hour_times, "3:15 pmx", "3:15 pmx"},
+        RuleCase{"read_utc_times", read_utc_times, "10:00 UTC+14:30", "10:00 UTC+14:30"},
+        RuleCase{"read_utc_times", read_utc_times, "10:00 GMT-15", "10:00 GMT-15"},
+        RuleCase{"read_utc_times", read_utc_times, "24:00 UTC", "24:00 UTC"},
+        RuleCase{"read_utc_times", read_utc_times, "10:00 UTCx", "10:00 UTCx"},
+        RuleCase{"read_offset_times", read_offset_times, "14:30 +15:00", "14:30 +15:00"},
+        RuleCase{"read_offset_times", read_offset_times, "14:30 +2:00", "14:30 +2:00"},
+        RuleCase{"read_offset_times", read_offset_times, "14:30+02:00", "14:30+02:00"},
+        RuleCase{"read_zone_times", read_zone_times, "8:00 Europe/Paris", "8:00 Europe/Paris"},
+        RuleCase{"read_zone_times", read_zone_times, "24:00 Europe/Kyiv", "24:00 Europe/Kyiv"},
+        RuleCase{"read_times_with_seconds", read_times_with_seconds, "24:00:00", "24:00:00"},
+        RuleCase{"read_times_with_seconds", read_times_with_seconds, "1:00:00:00", "1:00:00:00"},
+        RuleCase{"read_day_part_times", read_day_part_times, "7:30 Вечора", "7:30 Вечора"},
+        RuleCase{"read_day_part_times", read_day_part_times, "7:30 вечорами", "7:30 вечорами"},
+        RuleCase{"read_colon_letter_pairs", read_colon_letter_pairs, "A3:b", "A3:b"}));
+
+struct ClockTimeCase {
+    std::uint64_t hours, minutes;
+    bool has_seconds;
+    std::uint64_t seconds;
+    bool locative;
+    std::string_view expected;
+
+    friend void PrintTo(const ClockTimeCase& c, std::ostream* os) {
+        *os << c.hours << ":" << c.minutes << ":" << c.seconds << (c.locative ? " locative" : "");
+    }
+};
+
+class ReadClockTime : public ::testing::TestWithParam<ClockTimeCase> {};
+
+TEST_P(ReadClockTime, SpeaksHoursMinutesAndSeconds) {
+    const ClockTimeCase& c = GetParam();
+    EXPECT_EQ(read_clock_time(c.hours, c.minutes, c.has_seconds, c.seconds, c.locative), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadClockTime,
+    ::testing::Values(ClockTimeCase{7, 30, false, 0, false, "сім годин тридцять хвилин"},
+                      ClockTimeCase{7, 30, false, 0, true, "сьомій годині тридцять хвилин"},
+                      ClockTimeCase{10, 0, true, 5, false, "десять годин п'ять секунд"},
+                      ClockTimeCase{10, 0, true, 0, false, "десять годин"},
+                      ClockTimeCase{0, 0, true, 30, false, "нуль годин тридцять секунд"},
+                      ClockTimeCase{0, 0, true, 0, true, "опівночі"},
+                      ClockTimeCase{24, 0, false, 0, true, "опівночі"},
+                      ClockTimeCase{23, 21, true, 2, false,
+                                    "двадцять три години двадцять одна хвилина дві секунди"}));
+
+TEST(PrecededByO, SeesOnlyTheWordRightBeforeTheTime) {
+    EXPECT_TRUE(preceded_by_o("Зустріч о", " "));
+    EXPECT_TRUE(preceded_by_o("", "О"));
+    EXPECT_TRUE(preceded_by_o("(об", "\n"));
+    EXPECT_FALSE(preceded_by_o("о,", " "));
+    EXPECT_FALSE(preceded_by_o("о:", ""));
+    EXPECT_FALSE(preceded_by_o("про", " "));
+    EXPECT_FALSE(preceded_by_o("", ""));
+    EXPECT_FALSE(preceded_by_o("Було", " "));
+    EXPECT_FALSE(preceded_by_o("Роб", ""));
+    EXPECT_FALSE(preceded_by_o("x \u00A0о", " "));
+    EXPECT_TRUE(preceded_by_o("почнемо дуже точно Об \u00A0\u2003\n", ""));
+    EXPECT_TRUE(preceded_by_o("ао о", "\t"));
+}
+
+TEST(TimeZonePhrases, HoldTheSixZones) {
+    EXPECT_EQ(TIME_ZONE_PHRASES->size(), 6U);
+    EXPECT_EQ(TIME_ZONE_PHRASES->at("america/los_angeles"), "за лос-анджелеським часом");
+}
+
+}  // namespace
+}  // namespace kelpir
