@@ -24,6 +24,7 @@
 #include "drobnyk/tokens.h"
 #include "kelpir/core_options.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/structural.h"
 #include "kelpir/passes/units/units.h"
 #include "kelpir/pipeline.h"
 #include "kelpir/passes/units/number_passes.h"
@@ -54,6 +55,14 @@ std::size_t run_rules(std::string_view text) {
     return total;
 }
 
+// The two passes that open every normalization, as the default options run them.
+std::size_t run_structural(std::string_view text) {
+    const auto characters = kelpir::normalize_characters(text, kelpir::QuoteStyle::keep);
+    const std::string_view folded = characters ? std::string_view(*characters) : text;
+    const auto spaced = kelpir::normalize_spacing(folded);
+    return spaced ? spaced->size() : folded.size();
+}
+
 struct Workload {
     const char* name;
     std::function<std::size_t(std::string_view)> run;  // per line of the text
@@ -81,6 +90,7 @@ std::vector<Workload> workloads() {
         {"percentages", [](std::string_view t) { return kelpir::expand_percentages(t).size(); }},
         {"temperatures", [](std::string_view t) { return kelpir::expand_temperatures(t).size(); }},
         {"dotted_numbers", [](std::string_view t) { return kelpir::expand_dotted_numbers(t).size(); }},
+        {"structural", run_structural},
     };
 }
 

@@ -30,6 +30,13 @@ DecodedChar decode_utf8_at(std::string_view text, std::size_t pos) {
     return {code, length};
 }
 
+char32_t decode_utf8_before(std::string_view text, std::size_t pos) {
+    if (pos == 0) return 0;
+    std::size_t lead = pos - 1;
+    while (lead > 0 && pos - lead < 4 && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
+    return decode_utf8_at(text, lead).code;
+}
+
 std::size_t next_char_boundary(std::string_view text, std::size_t pos) {
     while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
     return std::min(pos, text.size());

@@ -26,6 +26,9 @@ struct DecodedChar {
 // U+FFFD of length 1, so a scan always advances.
 DecodedChar decode_utf8_at(std::string_view text, std::size_t pos);
 
+// The character that ends at byte `pos` (which must be a character boundary); U+0000 at the start.
+char32_t decode_utf8_before(std::string_view text, std::size_t pos);
+
 // The length of the character whose lead byte is `lead` (1 for a stray continuation byte).
 std::size_t utf8_sequence_length(unsigned char lead);
 
