@@ -127,5 +127,14 @@ TEST(TextUtf8, DecodingNeverStallsOnBrokenBytes) {
     EXPECT_FALSE(is_valid_utf8("\xC0\xAF"));      // an overlong form
 }
 
+TEST(TextUtf8, DecodingBackwardsFindsTheWholeCharacter) {
+    const std::string text = "a𝄞ґ€";
+    EXPECT_EQ(decode_utf8_before(text, 0), U'\0');
+    EXPECT_EQ(decode_utf8_before(text, 1), U'a');
+    EXPECT_EQ(decode_utf8_before(text, 5), U'𝄞');
+    EXPECT_EQ(decode_utf8_before(text, 7), U'ґ');
+    EXPECT_EQ(decode_utf8_before(text, text.size()), U'€');
+}
+
 }  // namespace
 }  // namespace kelpir
