@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "kelpir/passes/structural.h"
 #include "kelpir/passes/units/units.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
@@ -127,8 +128,9 @@ constexpr PipelineStep kSteps[] = {
      waiting},  // protect_matches(text, ambiguous-date pattern, spans)
 
     // ---- Characters, markup, web addresses and abbreviations ---------------------------------
-    {25, "normalize_characters", every, always, waiting},  // (text, quote_style)
-    {26, "normalize_spacing", every, always, waiting},     // (text)
+    {25, "normalize_characters", every, always,
+     [](Text t, Context c) { return normalize_characters(t, c.options.quote_style).value_or(std::string(t)); }},
+    {26, "normalize_spacing", every, always, [](Text t, Context) { return normalize_spacing(t).value_or(std::string(t)); }},
     {27, "correct_asr_vocabulary", every, [](Text, Options o) { return o.input_tolerance == InputTolerance::asr; },
      waiting},  // (text, true, asr_vocabulary)
     {28, "Greek letter phrases", every, always, [](Text t, Context) { return read_greek_letter_phrases(t); }},

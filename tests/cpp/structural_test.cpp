@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kelpir/pipeline.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -102,6 +103,43 @@ TEST(StructuralPasses, EmptyTextNeedsNoChange) {
     for (const QuoteStyle style : kQuoteStyles) EXPECT_FALSE(normalize_characters("", style).has_value());
     EXPECT_FALSE(normalize_spacing("").has_value());
 }
+
+// Through the whole normalizer: the two passes open every call, under the caller's quote_style.
+struct PipelineCase {
+    std::string input;
+    std::array<std::string, 4> expected;  // under keep, guillemets, straight, strip
+
+    friend void PrintTo(const PipelineCase& c, std::ostream* os) { *os << c.input; }
+};
+
+PipelineCase same_under_every_style(std::string input, std::string expected) {
+    return {std::move(input), {expected, expected, expected, expected}};
+}
+
+class StructuralSteps : public ::testing::TestWithParam<PipelineCase> {};
+
+TEST_P(StructuralSteps, RunUnderEveryQuoteStyle) {
+    const PipelineCase& c = GetParam();
+    for (std::size_t style = 0; style < kQuoteStyles.size(); ++style) {
+        CoreOptions options = preset_options(Preset::default_preset);
+        options.quote_style = kQuoteStyles[style];
+        EXPECT_EQ(run_pipeline(c.input, options), c.expected[style])
+            << c.input << " under " << option_name(kQuoteStyles[style]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StructuralSteps,
+    ::testing::Values(same_under_every_style("сім`я і м`ясо", "сім'я і м'ясо"),
+                      same_under_every_style("м’ясо, п\u2032ять і м\u2018ята", "м'ясо, п'ять і м'ята"),
+                      same_under_every_style("І\u0308жак и\u0306де", "Їжак йде"),
+                      same_under_every_style("**жирний** і `код`", "жирний і код"),
+                      same_under_every_style("так , ні ?", "так, ні?"),
+                      same_under_every_style("слово\u00A0\u00A0слово", "слово слово"),
+                      PipelineCase{"\"слово\"", {"\"слово\"", "»слово»", "\"слово\"", "слово"}},
+                      PipelineCase{"„слово“", {"„слово“", "«слово«", "\"слово\"", "слово"}},
+                      PipelineCase{"«слово»", {"«слово»", "«слово»", "\"слово\"", "слово"}},
+                      PipelineCase{"слово\"слово", {"слово\"слово", "слово»слово", "слово\"слово", "слово слово"}}));
 
 struct DoubleRunCase {
     std::string input;
