@@ -297,7 +297,7 @@ def test_rejected_options_stay_rejected_until_fixed():
     [
         "",
         " " * 1000,
-        "\ue000\ue100\ue001 `код` \ue001",
+        "\ue000\ue100\ue001 код \ue001",
         "".join(chr(c) for c in range(0xE000, 0xE200)),
         "[незакрита дужка (і `позначка",
         "{\\displaystyle {{ ]( [ʃ",
