@@ -22,12 +22,14 @@
 
 #include "drobnyk/sentences.h"
 #include "drobnyk/tokens.h"
+#include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/core_options.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/structural.h"
+#include "kelpir/passes/units/number_passes.h"
+#include "kelpir/passes/units/number_readings.h"
 #include "kelpir/passes/units/units.h"
 #include "kelpir/pipeline.h"
-#include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -61,6 +63,26 @@ std::size_t run_structural(std::string_view text) {
     const std::string_view folded = characters ? std::string_view(*characters) : text;
     const auto spaced = kelpir::normalize_spacing(folded);
     return spaced ? spaced->size() : folded.size();
+// The contextual, scale and general number readings in the order the pipeline runs them, on
+// every line (the pipeline runs them only on lines with a digit).
+std::size_t run_number_readings(std::string_view text) {
+    using namespace kelpir;
+    std::string out = read_over_counted_noun(text);
+    out = read_preposition_counted_noun(out);
+    out = read_prepositional_scale_amounts(out);
+    for (auto rule : {read_over_number, read_from_number_genitive, read_more_less_than_number,
+                      read_with_number_instrumental, read_in_number_adjective,
+                      read_preposition_ordinal_noun, read_preposition_number, read_in_number_noun_case,
+                      read_counted_noun, read_grade_ordinal, read_noun_ordinal,
+                      read_number_hyphen_compounds}) {
+        out = rule(out);
+    }
+    out = expand_scale_abbreviations(out, false);
+    for (auto rule : {read_comma_amounts, read_plus_between_digits, read_decimals, read_leading_minus,
+                      read_remaining_integers}) {
+        out = rule(out);
+    }
+    return out.size();
 }
 
 struct Workload {
@@ -89,6 +111,7 @@ std::vector<Workload> workloads() {
          }},
         {"percentages", [](std::string_view t) { return kelpir::expand_percentages(t).size(); }},
         {"temperatures", [](std::string_view t) { return kelpir::expand_temperatures(t).size(); }},
+        {"number_readings", run_number_readings},
         {"dotted_numbers", [](std::string_view t) { return kelpir::expand_dotted_numbers(t).size(); }},
         {"structural", run_structural},
     };

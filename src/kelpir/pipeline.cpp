@@ -10,9 +10,11 @@
 #include <initializer_list>
 #include <optional>
 
+#include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/passes/structural.h"
-#include "kelpir/passes/units/units.h"
 #include "kelpir/passes/units/number_passes.h"
+#include "kelpir/passes/units/number_readings.h"
+#include "kelpir/passes/units/units.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -180,36 +182,41 @@ constexpr PipelineStep kSteps[] = {
     {50, "read_geo_coordinates", digits, always, waiting},   // (text)
     {51, "expand_temperatures", digits, [](Text t, Options) { return mentions_temperature(t); },
      [](Text t, Context) { return expand_temperatures(t); }},
-    {52, "read_over_counted_noun", digits, always, waiting},         // (text)
-    {52, "read_preposition_counted_noun", digits, always, waiting},  // (text)
+    {52, "read_over_counted_noun", digits, always, [](Text t, Context) { return read_over_counted_noun(t); }},
+    {52, "read_preposition_counted_noun", digits, always,
+     [](Text t, Context) { return read_preposition_counted_noun(t); }},
     {53, "expand_percentages", digits, [](Text t, Options) { return contains(t, "%"); },
      [](Text t, Context) { return expand_percentages(t); }},
     {54, "read_prepositional_scale_amounts", digits, [](Text t, Options) { return mentions_scale_word(t); },
-     waiting},  // (text)
+     [](Text t, Context) { return read_prepositional_scale_amounts(t); }},
     // The preposition decides the case, so these run before any bare number is read.
-    {55, "read_over_number", digits, always, waiting},              // (text)
-    {55, "read_from_number_genitive", digits, always, waiting},     // (text)
-    {55, "read_more_less_than_number", digits, always, waiting},    // (text)
-    {55, "read_with_number_instrumental", digits, always, waiting}, // (text)
-    {55, "read_in_number_adjective", digits, always, waiting},      // (text)
-    {55, "read_preposition_number", digits, always, waiting},       // (text)
-    {55, "read_in_number_noun_case", digits, always, waiting},      // (text)
+    {55, "read_over_number", digits, always, [](Text t, Context) { return read_over_number(t); }},
+    {55, "read_from_number_genitive", digits, always, [](Text t, Context) { return read_from_number_genitive(t); }},
+    {55, "read_more_less_than_number", digits, always, [](Text t, Context) { return read_more_less_than_number(t); }},
+    {55, "read_with_number_instrumental", digits, always,
+     [](Text t, Context) { return read_with_number_instrumental(t); }},
+    {55, "read_in_number_adjective", digits, always, [](Text t, Context) { return read_in_number_adjective(t); }},
+    // A position noun after the preposition ("після 9 класу") makes the number an ordinal.
+    {55, "read_preposition_ordinal_noun", digits, always,
+     [](Text t, Context) { return read_preposition_ordinal_noun(t); }},
+    {55, "read_preposition_number", digits, always, [](Text t, Context) { return read_preposition_number(t); }},
+    {55, "read_in_number_noun_case", digits, always, [](Text t, Context) { return read_in_number_noun_case(t); }},
     {56, "expand_section_references", digits,
      [](Text t, Options) { return contains(t, ".") || has_roman_letter_byte(t); }, waiting},  // (text)
     {57, "expand_clock_times", digits, [](Text t, Options) { return contains_one_of(t, {":", "-", "–", "—"}); },
      [](Text t, Context c) { return expand_clock_times(t, c.options.colon_style); }},
-    {58, "read_counted_noun", digits, always, waiting},   // (text)
-    {58, "read_grade_ordinal", digits, always, waiting},  // (text)
-    {58, "read_noun_ordinal", digits, always, waiting},   // (text)
+    {58, "read_counted_noun", digits, always, [](Text t, Context) { return read_counted_noun(t); }},
+    {58, "read_grade_ordinal", digits, always, [](Text t, Context) { return read_grade_ordinal(t); }},
+    {58, "read_noun_ordinal", digits, always, [](Text t, Context) { return read_noun_ordinal(t); }},
     {59, "read_number_hyphen_compounds", digits, [](Text t, Options) { return contains_one_of(t, {"-", "–", "—"}); },
-     waiting},  // (text)
+     [](Text t, Context) { return read_number_hyphen_compounds(t); }},
     {60, "expand_ordinals", digits, always, waiting},  // (text)
     {61, "expand_fractions", digits, [](Text t, Options) { return contains_any_char(t, kFractionGate); },
      [](Text t, Context) { return expand_fractions(t); }},
     {62, "normalize_scaled_currency", digits, [](Text t, Options) { return mentions_money(t); },
      waiting},  // (text)
     {63, "expand_scale_abbreviations", digits, [](Text t, Options) { return mentions_scale_word(t); },
-     waiting},  // (text, prepositional_only = false)
+     [](Text t, Context) { return expand_scale_abbreviations(t, false); }},
     {64, "expand_measurement_units", digits, always, [](Text t, Context) { return expand_measurement_units(t); }},
 
     // ---- Number block, no-digit branch: only Roman numerals can be left to read --------------
@@ -224,7 +231,7 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Context) { return expand_fractions(t); }},
     {66, "normalize_currency", every, [](Text t, Options) { return has_digit(t) && mentions_money(t); },
      waiting},  // (text)
-    {66, "read_comma_amounts", every, as_above, waiting},  // (text)
+    {66, "read_comma_amounts", every, as_above, [](Text t, Context) { return read_comma_amounts(t); }},
     // Last of the money readings: hryvnias and kopecks that no currency rule took, such as the
     // table's expansion of "грн." and "коп.", agree with their number.
     {66, "read_hryvnia_amounts", every, as_above, [](Text t, Context) { return read_hryvnia_amounts(t); }},
@@ -235,19 +242,20 @@ constexpr PipelineStep kSteps[] = {
     {69, "spell_acronyms", every, [](Text, Options o) { return o.spell_unknown_acronyms; }, waiting},  // (text)
     {70, "read_plus_between_digits", every,
      [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && contains(t, "+") && has_digit(t); },
-     waiting},  // (text)
+     [](Text t, Context) { return read_plus_between_digits(t); }},
     {70, "expand_symbols", every,
      [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && contains_symbol(t); },
      waiting},  // (text)
     // Step 71 tests for a digit once, then each operation tests the text as the one before left it.
     {71, "expand_dotted_numbers", leftover, [](Text t, Options) { return contains(t, "."); },
      [](Text t, Context) { return expand_dotted_numbers(t); }},
-    {71, "read_decimals", leftover, [](Text t, Options) { return contains_one_of(t, {",", "."}); }, waiting},  // (text)
+    {71, "read_decimals", leftover, [](Text t, Options) { return contains_one_of(t, {",", "."}); },
+     [](Text t, Context) { return read_decimals(t); }},
     {71, "read_phone_numbers", leftover, always, waiting},  // (text, phone_style)
     // Every sign the rule reads as "мінус": hyphen-minus, minus sign, en dash and em dash.
     {71, "read_leading_minus", leftover, [](Text t, Options) { return contains_one_of(t, {"-", "\u2212", "\u2013", "\u2014"}); },
-     waiting},  // (text)
-    {71, "read_remaining_integers", leftover, always, waiting},  // (text)
+     [](Text t, Context) { return read_leading_minus(t); }},
+    {71, "read_remaining_integers", leftover, always, [](Text t, Context) { return read_remaining_integers(t); }},
     {72, "read_alphanumeric_tokens", every, [](Text t, Options) { return has_latin_letter(t) && has_digit(t); },
      waiting},  // (text)
     {73, "read_latin_words", every,

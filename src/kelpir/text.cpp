@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace kelpir {
 
@@ -200,6 +201,11 @@ bool contains_any_char(std::string_view text, std::string_view set) {
         i += d.length;
     }
     return false;
+}
+
+bool contains_text(std::string_view text, std::string_view piece) {
+    if (piece.empty()) return true;
+    return memmem(text.data(), text.size(), piece.data(), piece.size()) != nullptr;
 }
 
 bool contains_symbol(std::string_view text) {

@@ -70,6 +70,10 @@ std::string collapse_spaces(std::string_view text);
 // True when some character of `text` is also a character of `set` (whole characters compare).
 bool contains_any_char(std::string_view text, std::string_view set);
 
+// True when `piece` occurs in `text`, byte for byte. Faster than a plain find on Cyrillic text,
+// whose every other byte is the lead byte D0 or D1 that such a find would stop at.
+bool contains_text(std::string_view text, std::string_view piece);
+
 // The gate of symbol expansion: one of ° ℃ ℉ K(U+212A) ± ≈ ≠ ≤ ≥ × ÷ = < > ‰ § ₿ • · ~ & # _ ² ³ №.
 bool contains_symbol(std::string_view text);
 

@@ -1,0 +1,79 @@
+// Numbers read in the form their context asks for, before the general readings turn every
+// remaining digit run into a nominative cardinal:
+//
+//   "до 5 км."            -> "до п'яти кілометрів."
+//   "з 27 країн"          -> "з двадцяти семи країн"
+//   "о 10 годині"         -> "о десятій годині"
+//   "понад 21 заявка"     -> "понад двадцять одну заявку"
+//   "21 день"             -> "двадцять один день"
+//   "учні 5 класу"        -> "учні п'ятого класу"
+//   "5-річний"            -> "п'ятирічний"
+//
+// The rules take no options and run inside the pipeline's digit branch in three groups: the
+// counted nouns after prepositions (after the temperatures), the numbers after prepositions
+// (after the scale words), and the numbers before nouns and the compounds (after the clock
+// times). Each rule sees the text the one before it produced, and a rule that leaves a match
+// unchanged leaves its digits to the rules after it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "kelpir/lexicon.h"
+#include "kelpir/numbers.h"
+
+namespace kelpir {
+
+// ---------------------------------------------------------------------------
+// Shared tables
+
+// A preposition in lower case -> the case it governs.
+extern const Lazy<std::unordered_map<std::string_view, CaseTag>> PREPOSITION_CASE_TAGS;
+
+// "gen", "dat", "instr"; every other tag is the prepositional (locative) column.
+GrammaticalCase case_from_tag(CaseTag tag);
+
+// Every key of COUNTED_NOUN_TABLE (one, few and many forms), longest first.
+extern const Lazy<std::string> COUNTED_NOUN_ALTERNATION;
+
+// A noun before which a number is a position -> the ordinal form it takes.
+extern const Lazy<std::unordered_map<std::string_view, OrdinalForm>> ORDINAL_NOUN_FORMS;
+
+// The value of a digit run, or nothing when it does not fit 64 bits (such a run is left to
+// the digit-by-digit reading of the general passes).
+std::optional<std::uint64_t> count_value(std::string_view digits);
+
+// Cardinal words put into the accusative that "понад" governs: only the feminine one and the
+// noun тисяча change ("двадцять одна тисяча" -> "двадцять одну тисячу").
+std::string accusative_cardinal(std::string_view words);
+
+// ---------------------------------------------------------------------------
+// Numbers after prepositions and quantifiers
+
+std::string read_over_number(std::string_view text);               // понад + number
+std::string read_from_number_genitive(std::string_view text);      // з + number + genitive plural
+std::string read_more_less_than_number(std::string_view text);     // до більш ніж + number
+std::string read_with_number_instrumental(std::string_view text);  // з + number + -ами
+std::string read_in_number_adjective(std::string_view text);       // у + number + -их
+std::string read_preposition_ordinal_noun(std::string_view text);  // після + number + класу
+std::string read_preposition_number(std::string_view text);        // до + number [+ unit]
+std::string read_in_number_noun_case(std::string_view text);       // у + number + файлах
+
+// ---------------------------------------------------------------------------
+// Counted nouns
+
+std::string read_over_counted_noun(std::string_view text);         // понад + number + noun
+std::string read_preposition_counted_noun(std::string_view text);  // від + number + noun
+std::string read_counted_noun(std::string_view text);              // number + noun
+
+// ---------------------------------------------------------------------------
+// Ordinals before nouns and number-hyphen compounds
+
+std::string read_grade_ordinal(std::string_view text);  // number + класу
+std::string read_noun_ordinal(std::string_view text);   // number + місце, група ...
+std::string read_number_hyphen_compounds(std::string_view text);
+
+}  // namespace kelpir

@@ -1,0 +1,160 @@
+// A number before a counted noun agrees with the noun's gender, and the noun takes the form
+// the number asks for: "21 заявка" -> "двадцять одна заявка", "5 дні" -> "п'ять днів",
+// "від 5 учасників" -> "від п'яти учасників", "понад 21 заявка" -> "понад двадцять одну заявку".
+#include <array>
+
+#include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+
+namespace {
+
+std::string build_counted_noun_alternation() {
+    std::vector<std::string_view> keys;
+    keys.reserve(COUNTED_NOUN_TABLE->size());
+    for (const CountedNoun& row : *COUNTED_NOUN_TABLE) keys.push_back(row.key);
+    return build_alternation(keys);
+}
+
+// Words that introduce a legal or document reference: "пункт 3 статті" keeps its digits for
+// the reference readings. They are matched as stems, since the reference is as often written
+// in another case: "за частиною 1 статті 185", "пункту 3 статті".
+constexpr std::array<std::string_view, 5> ARTICLE_CONTEXT_WORDS{"пункт", "глав", "розділ",
+                                                                "частин", "параграф"};
+
+bool introduces_article_reference(std::string_view gap) {
+    const std::string word = last_word_lowercase(gap);
+    for (const std::string_view stem : ARTICLE_CONTEXT_WORDS) {
+        if (word.starts_with(stem)) return true;
+    }
+    return false;
+}
+
+OrdinalForm nominative_ordinal_form(Gender gender) {
+    switch (gender) {
+        case Gender::f: return OrdinalForm::nom_f;
+        case Gender::n: return OrdinalForm::nom_n;
+        default: return OrdinalForm::nom_m;
+    }
+}
+
+// "години" after a count that asks for "годин" is the hour of the clock in the genitive:
+// "не пізніше 20 години" -> "не пізніше двадцятої години", "до 12 години".
+constexpr std::uint64_t kLastHour = 24;
+
+bool is_clock_hour(const CountedNoun& row, std::string_view written, std::uint64_t n) {
+    return row.one == "година" && written == row.few && n <= kLastHour &&
+           plural_form(n) != PluralForm::one;
+}
+
+std::string_view noun_form_for(const CountedNoun& row, std::uint64_t n) {
+    switch (plural_form(n)) {
+        case PluralForm::one: return row.one;
+        case PluralForm::few: return row.few;
+        default: return row.many;
+    }
+}
+
+// "понад" governs the accusative; only a feminine noun in its one form changes there
+// ("понад двадцять одну заявку"), the others read like the nominative.
+std::string accusative_noun(const CountedNoun& row, std::uint64_t n) {
+    const std::string_view form = noun_form_for(row, n);
+    if (row.gender != Gender::f || plural_form(n) != PluralForm::one) return std::string(form);
+    // The ending -а/-я becomes -у/-ю; both are two-byte letters.
+    if (form.ends_with("а")) return cat(form.substr(0, form.size() - 2), "у");
+    if (form.ends_with("я")) return cat(form.substr(0, form.size() - 2), "ю");
+    return std::string(form);
+}
+
+const LazyPattern kOverCountedNoun{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(Понад|понад)\s+([1-9]\d{0,5})\s+()",
+               COUNTED_NOUN_ALTERNATION(), R"()(?![А-Яа-яЄєІіЇїҐґ]))");
+}};
+
+const LazyPattern kPrepositionCountedNoun{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(Близько|близько|Більше|більше|Менше|менше|Серед|серед|)",
+               R"(До|до|Від|від|Без|без|Після|після|Протягом|протягом|Впродовж|впродовж|)",
+               R"(Упродовж|упродовж|Із|із)\s+([1-9]\d{0,5})\s+()", COUNTED_NOUN_ALTERNATION(),
+               R"()(?![А-Яа-яЄєІіЇїҐґ]))");
+}};
+
+// The number is not the fraction of a decimal ("4,2 секунди") nor the end of a range
+// ("10-15 хвилин"): those are read by their own passes.
+const LazyPattern kCountedNoun{
+    [] {
+        return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d/])(?<!\d[.,]|\d[-–—])([1-9]\d{0,5})\s+()",
+                   COUNTED_NOUN_ALTERNATION(), R"()(?![А-Яа-яЄєІіЇїҐґ]))");
+    },
+    PatternCase::ascii_insensitive};
+
+}  // namespace
+
+constinit const Lazy<std::string> COUNTED_NOUN_ALTERNATION{build_counted_noun_alternation};
+
+std::string read_over_counted_noun(std::string_view text) {
+    if (!contains_text(text, "онад")) return std::string(text);  // Понад, понад
+    return replace_all(kOverCountedNoun, text, [](const MatchGroups& m) {
+        const CountedNoun* row = find_counted_noun(lowercase_text(m.text(4)));
+        if (!row) return std::string(m.text(0));
+        const std::uint64_t n = leading_u64(m.text(3));
+        return cat(m.text(1), m.text(2), " ", accusative_cardinal(cardinal_gender(n, row->gender)),
+                   " ", accusative_noun(*row, n));
+    });
+}
+
+std::string read_preposition_counted_noun(std::string_view text) {
+    return replace_all(kPrepositionCountedNoun, text, [](const MatchGroups& m) {
+        const CountedNoun* row = find_counted_noun(lowercase_text(m.text(4)));
+        if (!row) return std::string(m.text(0));
+        const std::uint64_t n = leading_u64(m.text(3));
+        const std::string written = lowercase_text(m.text(4));
+        if (is_clock_hour(*row, written, n)) {
+            return cat(m.text(1), m.text(2), " ", ordinal_words(n, OrdinalForm::gen_f), " ", m.text(4));
+        }
+        const std::string number = join_words(cardinal_words_case(n, CaseTag::gen, row->gender));
+        // 1, 21 ... and 2-4 are followed by a noun the writer put in the genitive already
+        // ("до 1 заявки", "від 2 учасників"); the number agrees with it and it stays.
+        if (plural_form(n) != PluralForm::many) {
+            return cat(m.text(1), m.text(2), " ", number, " ", m.text(4));
+        }
+        return cat(m.text(1), m.text(2), " ", number, " ", row->many);
+    });
+}
+
+std::string read_counted_noun(std::string_view text) {
+    std::size_t previous_end = 0;
+    return replace_all(kCountedNoun, text, [&previous_end](const MatchGroups& m) {
+        const std::string_view gap = m.subject().substr(previous_end, m.start(0) - previous_end);
+        previous_end = m.end(0);
+        const std::string written = lowercase_text(m.text(3));
+        const CountedNoun* row = find_counted_noun(written);
+        if (!row) return std::string(m.text(0));
+        if (row->one == "стаття" && introduces_article_reference(gap)) return std::string(m.text(0));
+        const std::uint64_t n = leading_u64(m.text(2));
+        const PluralForm form = plural_form(n);
+        if (is_clock_hour(*row, written, n) && form == PluralForm::many) {
+            return cat(m.text(1), ordinal_words(n, OrdinalForm::gen_f), " ", m.text(3));
+        }
+        if (written == row->one && row->one != row->few && form != PluralForm::one) {
+            // "чоловік" is also the counting form after a number: "тридцять чоловік".
+            if (row->one == "чоловік") {
+                return cat(m.text(1), cardinal_words(n), " ", m.text(3));
+            }
+            // A noun in its one form after a number that does not take that form names a
+            // position: "5 курс" -> "п'ятий курс", "7 школа" -> "сьома школа".
+            return cat(m.text(1), ordinal_words(n, nominative_ordinal_form(row->gender)), " ",
+                       m.text(3));
+        }
+        // A genitive plural after 2-4 shows a genitive context ("для 2 осіб"): the number
+        // follows it and the noun stays.
+        if (written == row->many && form == PluralForm::few) {
+            return cat(m.text(1), join_words(cardinal_words_case(n, CaseTag::gen, row->gender)),
+                       " ", m.text(3));
+        }
+        return cat(m.text(1), cardinal_gender(n, row->gender), " ", noun_form_for(*row, n));
+    });
+}
+
+}  // namespace kelpir

@@ -1,0 +1,283 @@
+// Numbers after prepositions and quantifiers take the case the preposition governs:
+// "до 5 км." -> "до п'яти кілометрів.", "з 10 учасниками" -> "з десятьма учасниками",
+// "о 7 ранку" -> "о сьомій ранку". Each rule leaves what it does not read to the next one.
+#include <optional>
+
+#include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+
+namespace {
+
+std::unordered_map<std::string_view, CaseTag> build_preposition_case_tags() {
+    std::unordered_map<std::string_view, CaseTag> tags;
+    for (std::string_view p : {"близько", "менше", "більше", "серед", "від", "до", "із", "без",
+                               "після", "протягом", "впродовж", "упродовж"}) {
+        tags.emplace(p, CaseTag::gen);
+    }
+    for (std::string_view p : {"з", "перед", "між", "над", "під"}) tags.emplace(p, CaseTag::instr);
+    for (std::string_view p : {"при", "о", "об"}) tags.emplace(p, CaseTag::prep);
+    tags.emplace("к", CaseTag::dat);
+    return tags;
+}
+
+// Genitive singular forms of the nouns before which a number is a position: after a
+// preposition "до 21 століття" is "до двадцять першого століття", not a count.
+constexpr std::string_view kOrdinalGenitives[] = {"класу",    "курсу",   "раунду", "сезону",
+                                                   "етапу",    "туру",    "під'їзду", "поверху",
+                                                   "місця",    "століття", "групи"};
+
+std::optional<OrdinalForm> ordinal_genitive_form(std::string_view noun) {
+    if (noun == "групи") return OrdinalForm::gen_f;
+    for (const std::string_view form : kOrdinalGenitives) {
+        if (noun == form) return OrdinalForm::gen;
+    }
+    return std::nullopt;
+}
+
+std::string number_in_case(std::uint64_t n, GrammaticalCase grammatical_case, Gender gender) {
+    NumberWords words = cardinal_words_case(n, CaseTag::nom, gender);
+    inflect_words(words, grammatical_case);
+    return join_words(words);
+}
+
+std::string genitive_words(std::uint64_t n, Gender gender) {
+    return number_in_case(n, GrammaticalCase::genitive, gender);
+}
+
+// A scale abbreviation after a number read in a case: the number times the scale, so that
+// both words take the case ("з 70 тис." -> "з сімдесятьма тисячами"). Only a count below a
+// thousand is a written group of the scale; трлн has no case forms.
+std::optional<std::uint64_t> scaled_value(std::uint64_t n, std::string_view abbreviation) {
+    if (n >= 1000) return std::nullopt;
+    if (abbreviation == "тис") return n * 1'000;
+    if (abbreviation == "млн") return n * 1'000'000;
+    if (abbreviation == "млрд") return n * 1'000'000'000;
+    return std::nullopt;
+}
+
+bool ends_with(std::string_view word, std::string_view ending) {
+    return word.size() >= ending.size() && word.substr(word.size() - ending.size()) == ending;
+}
+
+// A genitive plural after "з" makes it "from, out of": the many form of a counted noun
+// ("з 27 країн") or a masculine plural in -ів/-їв ("з 10 учасників"); after 1, 21, 31 ... the
+// genitive singular of a feminine or neuter noun, which is its few form ("з 21 країни").
+std::optional<Gender> genitive_noun_gender(std::string_view word, std::uint64_t n) {
+    const std::string key = lowercase_text(word);
+    if (const CountedNoun* row = find_counted_noun(key)) {
+        if (key == row->many) return row->gender;
+        if (plural_form(n) == PluralForm::one && row->gender != Gender::m && key == row->few &&
+            row->few != row->one) {
+            return row->gender;
+        }
+    }
+    if (ends_with(key, "ів") || ends_with(key, "їв")) return Gender::m;
+    return std::nullopt;
+}
+
+// The feminine noun тисяча written out after the number (group kThousandWord of the rules
+// that look for it) makes the number feminine: "понад 2 тисячі" -> "понад дві тисячі".
+constexpr std::string_view kThousandAhead{R"((?=\s+(тисяч)|))"};
+
+const LazyPattern kOverNumber{[] {
+    // A decimal, a fraction, a percentage, a time, a range, a scale word or a unit after the
+    // number belong to the passes that read them with their noun.
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(Понад|понад)\s+(\d+)(?!\d)(?![.,]\d)(?!\s*%)(?![:/–—-]))",
+               R"((?!\s*(?:тис|млн|млрд|трлн)(?![а-яіїєґ])))", R"((?!\s*(?:)", UNIT_ALTERNATION(),
+               R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ])))", kThousandAhead);
+}};
+
+const LazyPattern kFromNumberGenitive{R"((^|[\s(\[{:;,.!?])((?:З|з))\s+(\d+)\s+([^\s,.;:!?]+))"};
+
+const LazyPattern kMoreLessThanNumber{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ])(Після|після|До|до|Від|від|Без|без)\s+(більш|менш)\s+ніж\s+(\d+)(?!\d))"};
+
+const LazyPattern kWithNumberInstrumental{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ])([Зз])\s+(\d+)\s+([а-яєіїґ']{3,}(?:ами|ями|ма))(?![А-Яа-яЄєІіЇїҐґ]))"};
+
+const LazyPattern kInNumberAdjective{R"((^|[\s(\[{:;,.!?])(У|у|В|в|На|на)\s+(\d+)\s+([^\s,.;:!?]+))"};
+
+const LazyPattern kPrepositionOrdinalNoun{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Близько|близько|Після|після|Протягом|протягом|Впродовж|впродовж|)"
+    R"(Упродовж|упродовж|Менше|менше|Більше|більше|Серед|серед|Без|без|Від|від|До|до|Із|із|З|з))"
+    R"(\s+(\d{1,4})\s+(класу|курсу|раунду|сезону|етапу|туру|під'їзду|поверху|місця|століття|групи))"
+    R"((?![А-Яа-яЄєІіЇїҐґ]))"};
+
+// Groups: 1 boundary, 2 preposition, 3 number, 4 unit, 5 the unit's period, 6 scale
+// abbreviation, 7 its full stop where it also ends a sentence, 8 a written тисяч.
+const LazyPattern kPrepositionNumber{[] {
+    return cat(
+        R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Близько|близько|Після|після|Протягом|протягом|Впродовж|впродовж|)",
+        R"(Упродовж|упродовж|Менше|менше|Більше|більше|Серед|серед|Перед|перед|Між|між|Над|над|)",
+        R"(Під|під|При|при|Без|без|Від|від|До|до|Із|із|З|з|Об|об|К|к|О|о)\s+(\d+)(?:\s*()",
+        UNIT_ALTERNATION(),
+        R"()(\.?)|\s*(тис|млн|млрд|трлн)(?:(\.)(?=[ \t]*(?:[\r\n]|$)|\s+[A-ZА-ЯЄІЇҐ])|\.)?(?![а-яіїєґ]))?)",
+        R"((?!\s*%)(?!\d|[.,:/]\d|[%–—-])(?![A-Za-zА-Яа-яЄєІіЇїҐґ]))", kThousandAhead);
+}};
+
+const LazyPattern kInNumberNounCase{
+    [] {
+        std::vector<std::string_view> forms;
+        forms.reserve(NOUN_CASE_MAP->size());
+        for (const auto& [form, tag] : *NOUN_CASE_MAP) forms.push_back(form);
+        return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в|На|на)\s+(\d+)\s+()", build_alternation(forms),
+                   R"()(?![А-Яа-яЄєІіЇїҐґ]))");
+    },
+    PatternCase::ascii_insensitive};
+
+// The hour after "о"/"об" is an ordinal in the locative, as clock times are read:
+// "о 10 годині" -> "о десятій годині", "о 7 ранку" -> "о сьомій ранку".
+constexpr std::uint64_t kLastHour = 24;
+
+}  // namespace
+
+constinit const Lazy<std::unordered_map<std::string_view, CaseTag>> PREPOSITION_CASE_TAGS{
+    build_preposition_case_tags};
+
+GrammaticalCase case_from_tag(CaseTag tag) {
+    switch (tag) {
+        case CaseTag::gen: return GrammaticalCase::genitive;
+        case CaseTag::dat: return GrammaticalCase::dative;
+        case CaseTag::instr: return GrammaticalCase::instrumental;
+        default: return GrammaticalCase::prepositional;
+    }
+}
+
+std::optional<std::uint64_t> count_value(std::string_view digits) {
+    const std::uint64_t value = leading_u64(digits);
+    if (value == 0 && digits.find_first_not_of('0') != std::string_view::npos) return std::nullopt;
+    return value;
+}
+
+std::string accusative_cardinal(std::string_view words) {
+    std::string out;
+    out.reserve(words.size() + 2);
+    std::size_t start = 0;
+    while (start <= words.size()) {
+        std::size_t end = words.find(' ', start);
+        if (end == std::string_view::npos) end = words.size();
+        const std::string_view word = words.substr(start, end - start);
+        if (!out.empty()) out.push_back(' ');
+        if (word == "одна") {
+            out.append("одну");
+        } else if (word == "тисяча") {
+            out.append("тисячу");
+        } else {
+            out.append(word);
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string read_over_number(std::string_view text) {
+    if (!contains_text(text, "онад")) return std::string(text);  // Понад, понад
+    return replace_all(kOverNumber, text, [](const MatchGroups& m) {
+        const auto n = count_value(m.text(3));
+        if (!n) return std::string(m.text(0));
+        const Gender gender = m.has(4) ? Gender::f : Gender::m;
+        return cat(m.text(1), m.text(2), " ", accusative_cardinal(cardinal_gender(*n, gender)));
+    });
+}
+
+std::string read_from_number_genitive(std::string_view text) {
+    return replace_all(kFromNumberGenitive, text, [](const MatchGroups& m) {
+        const auto n = count_value(m.text(3));
+        if (!n) return std::string(m.text(0));
+        const auto gender = genitive_noun_gender(m.text(4), *n);
+        if (!gender) return std::string(m.text(0));
+        return cat(m.text(1), m.text(2), " ", genitive_words(*n, *gender), " ", m.text(4));
+    });
+}
+
+std::string read_more_less_than_number(std::string_view text) {
+    if (!contains_text(text, "ніж")) return std::string(text);
+    return replace_all(kMoreLessThanNumber, text, [](const MatchGroups& m) {
+        const auto n = count_value(m.text(4));
+        if (!n) return std::string(m.text(0));
+        return cat(m.text(1), m.text(2), " ", m.text(3), " ніж ",
+                   cardinal_in_case(*n, GrammaticalCase::genitive));
+    });
+}
+
+std::string read_with_number_instrumental(std::string_view text) {
+    return replace_all(kWithNumberInstrumental, text, [](const MatchGroups& m) {
+        const auto n = count_value(m.text(3));
+        if (!n) return std::string(m.text(0));
+        return cat(m.text(1), m.text(2), " ", cardinal_in_case(*n, GrammaticalCase::instrumental),
+                   " ", m.text(4));
+    });
+}
+
+std::string read_in_number_adjective(std::string_view text) {
+    return replace_all(kInNumberAdjective, text, [](const MatchGroups& m) {
+        const auto n = count_value(m.text(3));
+        if (!n || *n == 1) return std::string(m.text(0));
+        // A plural adjective goes with every count, a singular one only with 21, 31 ...;
+        // "на 6 серій" is a noun in -ій, not an adjective.
+        const std::string word = lowercase_text(m.text(4));
+        const bool singular = plural_form(*n) == PluralForm::one;
+        if (!ends_with(word, "их") && !(singular && (ends_with(word, "ому") || ends_with(word, "ій")))) {
+            return std::string(m.text(0));
+        }
+        return cat(m.text(1), m.text(2), " ", cardinal_in_case(*n, GrammaticalCase::prepositional),
+                   " ", m.text(4));
+    });
+}
+
+std::string read_preposition_ordinal_noun(std::string_view text) {
+    return replace_all(kPrepositionOrdinalNoun, text, [](const MatchGroups& m) {
+        const std::uint64_t n = leading_u64(m.text(3));
+        const auto form = ordinal_genitive_form(m.text(4));
+        if (n == 0 || !form) return std::string(m.text(0));
+        return cat(m.text(1), m.text(2), " ", ordinal_words(n, *form), " ", m.text(4));
+    });
+}
+
+std::string read_preposition_number(std::string_view text) {
+    return replace_all(kPrepositionNumber, text, [](const MatchGroups& m) {
+        const std::string preposition = lowercase_text(m.text(2));
+        const auto tag = PREPOSITION_CASE_TAGS->find(preposition);
+        const auto n = count_value(m.text(3));
+        if (tag == PREPOSITION_CASE_TAGS->end() || !n) return std::string(m.text(0));
+        const GrammaticalCase grammatical_case = case_from_tag(tag->second);
+        const std::string head = cat(m.text(1), m.text(2), " ");
+        if (m.has(6)) {
+            const auto value = scaled_value(*n, m.text(6));
+            if (!value) return std::string(m.text(0));
+            return cat(head, cardinal_in_case(*value, grammatical_case), m.text(7));
+        }
+        if (m.has(4)) {
+            // A unit is read here only after a genitive preposition.
+            const UnitForms* unit = find_unit(m.text(4));
+            if (tag->second != CaseTag::gen || !unit) return std::string(m.text(0));
+            // 1, 21, 31 ... agree with the unit and take its genitive singular: "до одного
+            // кілометра", "протягом однієї години"; every other count the genitive plural. A
+            // period written after the unit stays, also one the unit key holds ("хв.").
+            const bool singular = plural_form(*n) == PluralForm::one;
+            const std::string_view period = m.text(4).ends_with(".") ? "." : "";
+            return cat(head, genitive_words(*n, unit->gender), " ",
+                       singular ? unit->decimal : unit->many, period, m.text(5));
+        }
+        if ((preposition == "о" || preposition == "об") && *n <= kLastHour) {
+            return cat(head, ordinal_words(*n, OrdinalForm::loc_f));
+        }
+        const Gender gender = m.has(8) ? Gender::f : Gender::m;
+        return cat(head, number_in_case(*n, grammatical_case, gender));
+    });
+}
+
+std::string read_in_number_noun_case(std::string_view text) {
+    return replace_all(kInNumberNounCase, text, [](const MatchGroups& m) {
+        const auto tag = find_noun_case(lowercase_text(m.text(4)));
+        const auto n = count_value(m.text(3));
+        if (!tag || !n) return std::string(m.text(0));
+        return cat(m.text(1), m.text(2), " ", cardinal_in_case(*n, case_from_tag(*tag)), " ",
+                   m.text(4));
+    });
+}
+
+}  // namespace kelpir

@@ -1,0 +1,66 @@
+// The last readings of numbers, after every specialised pass: whatever digits are left are
+// read in the nominative. "2+2" -> "2 плюс 2", "3,5" -> "три цілих і п'ять десятих",
+// "-5" -> "мінус 5", "007" -> "нуль нуль сім", "1,500 грн" -> "один кома п'ять нуль нуль грн".
+#include "kelpir/numbers.h"
+#include "kelpir/passes/units/number_readings.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+
+namespace {
+
+const LazyPattern kPlusBetweenDigits{R"((\d)\s*\+\s*(?=\d))"};
+
+const LazyPattern kDecimal{R"(\b(\d+)[,.](\d+)\b)"};
+
+// Hyphen-minus, minus sign, en dash and em dash all stand for a minus before a number.
+const LazyPattern kLeadingMinus{R"((^|[\s(\[])(?:-|−|–|—)(\d))"};
+
+// Group 1 is set when the noun тисяча follows in words: the number agrees with it
+// ("2 тисячі" -> "дві тисячі", not "два").
+const LazyPattern kRemainingInteger{R"(\b\d+\b(?=\s+(тисяч)|))"};
+
+// A comma followed by three or more digits before a currency is a thousands separator or a
+// long fraction the writer meant; the digits after it are named one by one.
+const LazyPattern kCommaAmount{
+    R"(\b(\d+),(\d{3,})(?=\s*(?:грн|UAH|USD|EUR|GBP|[$€£₴]|долар|євро|фунт)))",
+    PatternCase::ascii_insensitive};
+
+std::string spelled_digits(std::string_view digits) { return join_words(digit_words(digits)); }
+
+}  // namespace
+
+std::string read_plus_between_digits(std::string_view text) {
+    return replace_all(kPlusBetweenDigits, text,
+                       [](const MatchGroups& m) { return cat(m.text(1), " плюс "); });
+}
+
+std::string read_decimals(std::string_view text) {
+    return replace_all(kDecimal, text, [](const MatchGroups& m) {
+        return decimal_or_digit_words(m.text(1), m.text(2));
+    });
+}
+
+std::string read_leading_minus(std::string_view text) {
+    return replace_all(kLeadingMinus, text,
+                       [](const MatchGroups& m) { return cat(m.text(1), "мінус ", m.text(2)); });
+}
+
+std::string read_remaining_integers(std::string_view text) {
+    return replace_all(kRemainingInteger, text, [](const MatchGroups& m) {
+        const std::string_view digits = m.text(0);
+        // A leading zero makes a code, not a quantity: "007" is read digit by digit.
+        if (digits.size() > 1 && digits.front() == '0') return spelled_digits(digits);
+        if (m.has(1) && digits.size() <= 18) return cardinal_gender(leading_u64(digits), Gender::f);
+        return integer_text_words(digits);
+    });
+}
+
+std::string read_comma_amounts(std::string_view text) {
+    return replace_all(kCommaAmount, text, [](const MatchGroups& m) {
+        return cat(integer_text_words(m.text(1)), " кома ", spelled_digits(m.text(2)));
+    });
+}
+
+}  // namespace kelpir

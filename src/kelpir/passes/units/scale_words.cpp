@@ -1,0 +1,110 @@
+// Numbers with the abbreviated scale words тис, млн, млрд, трлн: "до 5 млн" -> "до п'яти
+// мільйонів", "21 тис. грн" -> "двадцять одна тисяча грн", "1,5 млрд" -> "одна ціла і п'ять
+// десятих мільярда".
+#include <optional>
+
+#include "kelpir/numbers.h"
+#include "kelpir/passes/units/number_readings.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+
+namespace {
+
+std::unordered_map<std::string_view, UnitForms> build_scale_words() {
+    std::unordered_map<std::string_view, UnitForms> words;
+    for (const UnitForms& row : {
+             UnitForms{"тис", "тисяча", "тисячі", "тисяч", "тисячі", Gender::f},
+             UnitForms{"млн", "мільйон", "мільйони", "мільйонів", "мільйона", Gender::m},
+             UnitForms{"млрд", "мільярд", "мільярди", "мільярдів", "мільярда", Gender::m},
+             UnitForms{"трлн", "трильйон", "трильйони", "трильйонів", "трильйона", Gender::m},
+         }) {
+        words.emplace(row.key, row);
+    }
+    return words;
+}
+
+// The full stop of the abbreviation is also the end of a sentence when white space and a
+// capital letter, a line break or the end of the text follow it; then it is captured and kept,
+// otherwise it belongs to the abbreviation and goes with it. A stop glued to a small letter
+// ("5 тис.грн") is not taken at all. The patterns are exact: the abbreviations are written in
+// lower case, and the capital letters of the look-ahead must stay capitals.
+constexpr std::string_view kScaleStop{
+    R"((?:(\.)(?=[ \t]*(?:[\r\n]|$)|\s+[A-ZА-ЯЄІЇҐ])|\.)?(?![а-яіїєґ]))"};
+
+const LazyPattern kPrepositionalScaleAmount{
+    [] {
+        return cat(
+            R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Близько|близько|Після|після|Менше|менше|Більше|більше|)",
+            R"(Серед|серед|Без|без|Від|від|До|до|Із|із)\s+(\d+(?:[.,]\d+)?)\s*(тис|млн|млрд|трлн))",
+            kScaleStop);
+    }};
+
+const LazyPattern kScaleAmount{
+    [] { return cat(R"(\b(\d+(?:[.,]\d+)?)\s*(тис|млн|млрд|трлн))", kScaleStop); }};
+
+const UnitForms* find_scale_word(std::string_view abbreviation) {
+    const auto it = SCALE_WORDS->find(lowercase_text(abbreviation));
+    return it == SCALE_WORDS->end() ? nullptr : &it->second;
+}
+
+bool has_decimal_separator(std::string_view number) {
+    return number.find_first_of(",.") != std::string_view::npos;
+}
+
+// The number words and the scale noun in the nominative; nothing when the fraction is too
+// long for the decimal reading.
+std::optional<std::string> nominative_scale_amount(std::string_view number, const UnitForms& scale) {
+    if (const std::size_t separator = number.find_first_of(",.");
+        separator != std::string_view::npos) {
+        auto words = decimal_words(number.substr(0, separator), number.substr(separator + 1));
+        if (!words) return std::nullopt;
+        return cat(*words, " ", scale.decimal);
+    }
+    const std::uint64_t value = leading_u64(number);
+    const bool fits = value != 0 || number.find_first_not_of('0') == std::string_view::npos;
+    if (!fits) return cat(join_words(digit_words(number)), " ", scale.many);
+    std::string_view noun = scale.many;
+    switch (plural_form(value)) {
+        case PluralForm::one: noun = scale.one; break;
+        case PluralForm::few: noun = scale.few; break;
+        default: break;
+    }
+    return cat(cardinal_gender(value, scale.gender), " ", noun);
+}
+
+}  // namespace
+
+constinit const Lazy<std::unordered_map<std::string_view, UnitForms>> SCALE_WORDS{
+    build_scale_words};
+
+std::string read_prepositional_scale_amounts(std::string_view text) {
+    return replace_all(kPrepositionalScaleAmount, text, [](const MatchGroups& m) {
+        const UnitForms* scale = find_scale_word(m.text(4));
+        if (!scale) return std::string(m.text(0));
+        const Gender gender = scale->gender == Gender::f ? Gender::f : Gender::m;
+        const auto words = read_number(m.text(3), CaseTag::gen, gender);
+        if (!words) return std::string(m.text(0));
+        // After the preposition the noun is genitive: singular after a fraction and after
+        // 1, 21, 31 ... ("від однієї тисячі"), plural after every other integer.
+        const bool singular = has_decimal_separator(m.text(3)) ||
+                              plural_form(leading_u64(m.text(3))) == PluralForm::one;
+        return cat(m.text(1), m.text(2), " ", *words, " ", singular ? scale->decimal : scale->many,
+                   m.text(5));
+    });
+}
+
+std::string expand_scale_abbreviations(std::string_view text, bool prepositional_only) {
+    std::string out = read_prepositional_scale_amounts(text);
+    if (prepositional_only) return out;
+    return replace_all(kScaleAmount, out, [](const MatchGroups& m) {
+        const UnitForms* scale = find_scale_word(m.text(2));
+        if (!scale) return std::string(m.text(0));
+        const auto words = nominative_scale_amount(m.text(1), *scale);
+        if (!words) return std::string(m.text(0));
+        return cat(*words, m.text(3));
+    });
+}
+
+}  // namespace kelpir
