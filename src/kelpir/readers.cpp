@@ -10,18 +10,6 @@
 
 namespace kelpir {
 
-std::optional<std::uint64_t> digits_value(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
-}
-
 namespace {
 
 std::string digit_names(std::string_view text) { return join_words(digit_words(text)); }
@@ -75,7 +63,7 @@ std::string read_quantity(std::string_view number, const UnitForms& unit) {
                             decimal_or_digit_words(integer_part, rest.substr(separator + 1)),
                             unit.decimal);
     }
-    if (const auto value = digits_value(rest)) {
+    if (const auto value = parse_u64(rest)) {
         return join_reading(sign_word, cardinal_gender(*value, unit.gender),
                             counted_form(*value, unit.one, unit.few, unit.many));
     }
@@ -96,7 +84,7 @@ std::string read_amount(std::string_view amount, std::string_view one, std::stri
     const std::size_t digit_run = std::min(text.find_first_not_of("0123456789"), text.size());
     const std::string_view digits = text.substr(0, digit_run);
     if (digits.empty()) return join_reading("", cardinal_words(0), many);
-    if (const auto value = digits_value(digits)) {
+    if (const auto value = parse_u64(digits)) {
         return join_reading("", cardinal_gender(*value, feminine ? Gender::f : Gender::m),
                             counted_form(*value, one, few, many));
     }
@@ -124,7 +112,7 @@ std::optional<std::string> read_temperature(std::string_view number, const Tempe
     if (!words) return std::nullopt;
     std::string_view noun = scale.decimal;
     if (!has_decimal_separator(number)) {
-        const auto value = digits_value(split_sign(number).rest);
+        const auto value = parse_u64(split_sign(number).rest);
         if (!value) return std::nullopt;
         // The genitive after a preposition: "до одного градуса", never "одного градусів".
         noun = tag == CaseTag::gen ? temperature_genitive_form(number, scale)
@@ -136,7 +124,7 @@ std::optional<std::string> read_temperature(std::string_view number, const Tempe
 
 std::string_view temperature_genitive_form(std::string_view number, const TemperatureScale& scale) {
     if (has_decimal_separator(number)) return scale.decimal;
-    const auto value = digits_value(split_sign(number).rest);
+    const auto value = parse_u64(split_sign(number).rest);
     if (value && plural_form(*value) == PluralForm::one) return scale.decimal;
     return scale.many;
 }

@@ -24,10 +24,6 @@
 
 namespace kelpir {
 
-// The value of a non-empty run of ASCII digits that fits 64 bits (leading zeros allowed);
-// none for anything else.
-std::optional<std::uint64_t> digits_value(std::string_view digits);
-
 // An optional sign word, the number words and the unit's noun form. A decimal takes the
 // unit's decimal form; an integer takes one, few or many, with the numeral agreeing in
 // gender with the unit ("одна тонна", "одне ...", "один метр"); anything else is read digit by digit with the many form.

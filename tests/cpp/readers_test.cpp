@@ -33,14 +33,14 @@ struct DigitsCase {
     }
 };
 
-class DigitsValueTest : public testing::TestWithParam<DigitsCase> {};
+class ParseU64Test : public testing::TestWithParam<DigitsCase> {};
 
-TEST_P(DigitsValueTest, ParsesDigitRunsThatFit64Bits) {
-    EXPECT_EQ(digits_value(GetParam().digits), GetParam().expected);
+TEST_P(ParseU64Test, ParsesDigitRunsThatFit64Bits) {
+    EXPECT_EQ(parse_u64(GetParam().digits), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Readers, DigitsValueTest,
+    Readers, ParseU64Test,
     testing::Values(DigitsCase{"0", 0}, DigitsCase{"007", 7},
                     DigitsCase{"18446744073709551615", 18'446'744'073'709'551'615ULL},
                     DigitsCase{"18446744073709551616", std::nullopt},

@@ -86,7 +86,7 @@ const LazyPattern FRACTION_PATTERN{R"((^|[^\d.,/])([+\-−]?)(\d+)/(\d+)\b)"};
 // ---- Words ---------------------------------------------------------------------------------
 
 std::optional<std::uint64_t> group_value(const MatchGroups& m, std::size_t group) {
-    return digits_value(m.text(group));
+    return parse_u64(m.text(group));
 }
 
 // "ціла" is feminine and counted like a noun: "одна ціла і", "дві цілих і".
@@ -97,7 +97,7 @@ std::string whole_part_words(std::uint64_t n) {
 
 // A whole part too long for 64 bits is said digit by digit rather than lost.
 std::string whole_part_words(std::string_view digits) {
-    if (const auto value = digits_value(digits)) return whole_part_words(*value);
+    if (const auto value = parse_u64(digits)) return whole_part_words(*value);
     return cat(integer_text_words(digits), " цілих і ");
 }
 

@@ -187,7 +187,7 @@ std::optional<std::string> read_signed_integer(std::string_view text) {
         prefix = "мінус ";
         text.remove_prefix(1);
     }
-    const auto value = digits_value(text);
+    const auto value = parse_u64(text);
     if (!value) return std::nullopt;
     return cat(prefix, cardinal_words(*value));
 }
@@ -210,7 +210,7 @@ std::string unit_form_for_number(std::string_view number, std::optional<std::str
     if (forms == nullptr) return "";
     if (number.starts_with("-") || number.starts_with("+")) number.remove_prefix(1);
     if (number.find_first_of(",.") != std::string_view::npos) return cat(" ", forms->decimal);
-    const auto value = digits_value(number);
+    const auto value = parse_u64(number);
     if (!value) return "";
     switch (plural_form(*value)) {
         case PluralForm::one: return cat(" ", forms->one);
