@@ -5,6 +5,7 @@
 //   "9:00 Europe/Paris" ->  "9:00 \uE000\uE100\uE001"     (the time stays to be read)
 
 #include "kelpir/masking/masking.h"
+#include "kelpir/passes/units/number_passes.h"
 
 namespace kelpir {
 namespace {
@@ -36,10 +37,11 @@ bool is_utc_offset(int hours, int minutes) {
 const LazyPattern UTC_OFFSET_PATTERN{R"(\b(?:UTC|GMT)\s*[+-](\d{2}):?(\d{2})\b)", PatternCase::ascii_insensitive};
 const LazyPattern CLOCK_OFFSET_PATTERN{R"(\b\d{1,2}:[0-5]\d(?::[0-5]\d)?\s+[+-](\d{2}):(\d{2})(?!\d))"};
 
-// The same six names as the spoken zone phrases of the clock-time pass.
+// A zone is known when the clock-time pass has a phrase to say in its place.
 const Lazy<std::unordered_set<std::string_view>> KNOWN_TIME_ZONES{[] {
-    return std::unordered_set<std::string_view>{"europe/kyiv",      "europe/london",       "europe/warsaw",
-                                                "america/new_york", "america/los_angeles", "asia/tokyo"};
+    std::unordered_set<std::string_view> zones;
+    for (const auto& [zone, phrase] : *TIME_ZONE_PHRASES) zones.insert(zone);
+    return zones;
 }};
 
 std::string protect_invalid_clock_times(std::string_view text, ProtectedSpans& spans) {
