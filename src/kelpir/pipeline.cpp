@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/masking/masking.h"
 #include "kelpir/passes/structural.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/passes/units/number_readings.h"
@@ -86,48 +87,62 @@ const LazyPattern kSpaceBeforePunctuation{R"([ \t]+([,.;:!?]))"};
 constexpr PipelineStep kSteps[] = {
     // ---- Masking phase: every span masked here comes back at step 77 -------------------------
     {1, "strip_reference_tails", every, [](Text t, Options) { return contains(t, ".:"); },
-     waiting},  // strip_reference_tails(text)
+     [](Text t, Context) { return strip_reference_tails(t); }},
     {2, "display-formula blocks", every, always,
      [](Text t, Context c) { return protect_display_formulas(t, c.spans); }},
     {3, "phonetic brackets", every, always,
      [](Text t, Context c) { return protect_phonetic_brackets(t, c.spans); }},
     // Markup and code before link targets: a code span may hold what looks like a link.
     {4, "protect_matches with the markup pattern", every, always,
-     waiting},  // protect_matches(text, markup pattern, spans)
+     [](Text t, Context c) { return protect_matches(t, MARKUP_PATTERN, c.spans); }},
     {5, "link targets", every, always,
      [](Text t, Context c) { return protect_link_targets(t, c.spans); }},
-    {6, "protect_link_reference_urls", every, always, waiting},  // (text, spans)
-    {7, "protect_dangling_exponents", every, always, waiting},   // (text, spans)
-    {8, "protect_invalid_isbns", every, always, waiting},        // (text, spans)
-    {9, "protect_invalid_hashes", every, always, waiting},       // (text, spans)
-    {10, "protect_invalid_durations", every, always, waiting},   // (text, spans)
+    {6, "protect_link_reference_urls", every, always,
+     [](Text t, Context c) { return protect_link_reference_urls(t, c.spans); }},
+    {7, "protect_dangling_exponents", every, always,
+     [](Text t, Context c) { return protect_dangling_exponents(t, c.spans); }},
+    {8, "protect_invalid_isbns", every, always, [](Text t, Context c) { return protect_invalid_isbns(t, c.spans); }},
+    {9, "protect_invalid_hashes", every, always, [](Text t, Context c) { return protect_invalid_hashes(t, c.spans); }},
+    {10, "protect_invalid_durations", every, always,
+     [](Text t, Context c) { return protect_invalid_durations(t, c.spans); }},
     {11, "normalize_scripture_references", every, [](Text t, Options) { return contains(t, ":"); },
      waiting},  // normalize_scripture_references(text)
-    {12, "protect_invalid_clock_times", every, always, waiting},   // (text, spans)
-    {13, "protect_invalid_zoned_times", every, always, waiting},   // (text, spans)
+    // Impossible times first: the zoned-time rule then meets only possible ones.
+    {12, "protect_invalid_clock_times", every, always,
+     [](Text t, Context c) { return protect_invalid_clock_times(t, c.spans); }},
+    {13, "protect_invalid_zoned_times", every, always,
+     [](Text t, Context c) { return protect_invalid_zoned_times(t, c.spans); }},
     {14, "protect_invalid_utc_offsets with offset pattern A", every, always,
-     waiting},  // protect_invalid_utc_offsets(text, UTC/GMT and an offset, spans)
+     [](Text t, Context c) { return protect_invalid_utc_offsets(t, UTC_OFFSET_PATTERN, c.spans); }},
     {14, "protect_invalid_utc_offsets with offset pattern B", every, always,
-     waiting},  // protect_invalid_utc_offsets(text, a clock time and an offset, spans)
-    {15, "protect_invalid_ipv4", every, always, waiting},           // (text, spans)
-    {16, "protect_invalid_ipv6_ports", every, always, waiting},     // (text, spans)
-    {17, "protect_invalid_ipv6_prefixes", every, always, waiting},  // (text, spans)
-    {18, "protect_invalid_geo_uris", every, always, waiting},       // (text, spans)
-    {19, "protect_invalid_lat_lon", every, always, waiting},        // (text, spans)
-    {20, "protect_invalid_dms", every, always, waiting},            // (text, spans)
+     [](Text t, Context c) { return protect_invalid_utc_offsets(t, CLOCK_OFFSET_PATTERN, c.spans); }},
+    {15, "protect_invalid_ipv4", every, always, [](Text t, Context c) { return protect_invalid_ipv4(t, c.spans); }},
+    {16, "protect_invalid_ipv6_ports", every, always,
+     [](Text t, Context c) { return protect_invalid_ipv6_ports(t, c.spans); }},
+    {17, "protect_invalid_ipv6_prefixes", every, always,
+     [](Text t, Context c) { return protect_invalid_ipv6_prefixes(t, c.spans); }},
+    {18, "protect_invalid_geo_uris", every, always,
+     [](Text t, Context c) { return protect_invalid_geo_uris(t, c.spans); }},
+    {19, "protect_invalid_lat_lon", every, always,
+     [](Text t, Context c) { return protect_invalid_lat_lon(t, c.spans); }},
+    {20, "protect_invalid_dms", every, always, [](Text t, Context c) { return protect_invalid_dms(t, c.spans); }},
     {21, "protect_invalid_numeric_dates", every, [](Text, Options o) { return o.validate_dates; },
-     waiting},  // (text, validate_dates, numeric_date_order, spans)
-    {21, "protect_invalid_iso_dates", every, as_above, waiting},      // (text, spans)
-    {21, "protect_invalid_week_dates", every, as_above, waiting},     // (text, spans)
-    {21, "protect_invalid_ordinal_dates", every, as_above, waiting},  // (text, spans)
-    {22, "protect_unknown_time_zones", every, always, waiting},       // (text, spans)
+     [](Text t, Context c) { return protect_invalid_numeric_dates(t, c.options.numeric_date_order, c.spans); }},
+    {21, "protect_invalid_iso_dates", every, as_above,
+     [](Text t, Context c) { return protect_invalid_iso_dates(t, c.spans); }},
+    {21, "protect_invalid_week_dates", every, as_above,
+     [](Text t, Context c) { return protect_invalid_week_dates(t, c.spans); }},
+    {21, "protect_invalid_ordinal_dates", every, as_above,
+     [](Text t, Context c) { return protect_invalid_ordinal_dates(t, c.spans); }},
+    {22, "protect_unknown_time_zones", every, always,
+     [](Text t, Context c) { return protect_unknown_time_zones(t, c.spans); }},
     // Before step 29: a sign masked here keeps its prefixed form ("US$") verbatim.
     {23, "dollar and yen signs", every,
      [](Text, Options o) { return o.currency_symbol_policy == CurrencySymbolPolicy::preserve_ambiguous; },
      [](Text t, Context c) { return protect_ambiguous_currency_signs(t, c.spans); }},
     {24, "protect_matches with the ambiguous-date pattern", every,
      [](Text, Options o) { return o.numeric_date_order == NumericDateOrder::preserve_ambiguous; },
-     waiting},  // protect_matches(text, ambiguous-date pattern, spans)
+     [](Text t, Context c) { return protect_matches(t, AMBIGUOUS_DATE_PATTERN, c.spans); }},
 
     // ---- Characters, markup, web addresses and abbreviations ---------------------------------
     {25, "normalize_characters", every, always,

@@ -96,6 +96,7 @@ std::string ProtectedSpans::escape_input(std::string_view text) {
         copied = pos = end;
         masked = true;
     }
+    escaped_ = entries_.size();
     if (!masked) return std::string(text);
     out.append(text.substr(copied));
     return out;
@@ -142,6 +143,13 @@ std::string ProtectedSpans::restore(std::string_view text) const {
         const std::size_t index = found->index;
         if (first[index] == kUnset) {
             first[index] = out.size();
+            if (index < escaped_) {
+                // The caller's own private-use characters: a run that looks like an older
+                // entry's placeholder is still only text.
+                out.append(entries_[index].masked_text);
+                last[index] = out.size();
+                continue;
+            }
             stack.push_back(Frame{entries_[index].masked_text, 0, index});  // `frame` is not used after this
         } else if (frame.entry == top && last[index] != kUnset) {
             const std::size_t length = last[index] - first[index];

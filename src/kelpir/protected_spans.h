@@ -12,7 +12,8 @@
 // step rewrites one.
 //
 // Input text may already hold characters of that range. `escape_input` masks them before anything
-// else runs, so that no character of the caller's text is ever taken for part of a placeholder.
+// else runs, and their entries come back exactly as written, never read for placeholders, so
+// that no character of the caller's text is ever taken for part of a placeholder.
 
 #include <cstddef>
 #include <string>
@@ -52,6 +53,7 @@ public:
 
 private:
     std::vector<Entry> entries_;
+    std::size_t escaped_ = 0;  // the first entries, made by `escape_input`: the caller's own characters
 };
 
 // The placeholder of the entry with this index.

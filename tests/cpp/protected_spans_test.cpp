@@ -118,6 +118,11 @@ TEST(ProtectedSpans, InputPlaceholderCharactersAreNeverTakenForPlaceholders) {
     const std::string working = cat(escaped, " ", spans.protect("`x`"));
     EXPECT_EQ(restore_protected(working, spans), cat(input, " `x`"));
 
+    // A run that looks like the placeholder of an older entry is still the caller's text.
+    ProtectedSpans reversed;
+    const std::string pair = cat(placeholder_for(1), " ", placeholder_for(0));
+    EXPECT_EQ(restore_protected(reversed.escape_input(pair), reversed), pair);
+
     ProtectedSpans none;
     EXPECT_EQ(none.escape_input("без приватних \xEE\x80 символів"), "без приватних \xEE\x80 символів");
     EXPECT_TRUE(none.empty());

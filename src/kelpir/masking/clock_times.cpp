@@ -1,0 +1,80 @@
+// Clock times that cannot be, UTC offsets beyond fourteen hours, and zone names that the
+// clock-time pass cannot speak. A valid time, offset or zone stays for that pass.
+//
+//   "о 25:00"           ->  "о \uE000\uE100\uE001"        (the space stays outside)
+//   "9:00 Europe/Paris" ->  "9:00 \uE000\uE100\uE001"     (the time stays to be read)
+
+#include "kelpir/masking/masking.h"
+#include "kelpir/passes/units/number_passes.h"
+
+namespace kelpir {
+namespace {
+
+// Group 1 the character in front (no digit or colon), then hours (1 to 3 digits), minutes and
+// optional seconds; no digit or colon may follow, so "1:2:3:4" and "12:345" are no times.
+const LazyPattern kClockTime{R"((^|[^\d:])(\d{1,3}):(\d{2})(?::(\d{2}))?(?![\d:]))"};
+
+// A time, UTC or GMT, the sign (group 4), offset hours (group 5) and optional minutes (group 6).
+const LazyPattern kZonedTime{R"((\d{1,2}):([0-5]\d)(?::([0-5]\d))?\s*(?:UTC|GMT)\s*([+-])(\d{1,2})(?::?(\d{2}))?)",
+                             PatternCase::ascii_insensitive};
+
+// Group 1 a time and the white space after it, group 2 an Area/Location name.
+const LazyPattern kZoneAfterTime{R"((\b\d{1,2}:[0-5]\d(?::[0-5]\d)?\s+)([A-Za-z_+-]+/[A-Za-z0-9_+/-]+)\b)"};
+
+// 24:00 (and 24:00:00) is the end of a day; nothing later is.
+bool is_clock_time(int hours, int minutes, int seconds) {
+    if (hours == 24) return minutes == 0 && seconds == 0;
+    return hours >= 0 && hours <= 23 && minutes <= 59 && seconds <= 59;
+}
+
+// No zone is more than fourteen hours from UTC, and +14 has no minutes past it.
+bool is_utc_offset(int hours, int minutes) {
+    return hours <= 14 && minutes <= 59 && (hours < 14 || minutes == 0);
+}
+
+}  // namespace
+
+const LazyPattern UTC_OFFSET_PATTERN{R"(\b(?:UTC|GMT)\s*[+-](\d{2}):?(\d{2})\b)", PatternCase::ascii_insensitive};
+const LazyPattern CLOCK_OFFSET_PATTERN{R"(\b\d{1,2}:[0-5]\d(?::[0-5]\d)?\s+[+-](\d{2}):(\d{2})(?!\d))"};
+
+// A zone is known when the clock-time pass has a phrase to say in its place.
+const Lazy<std::unordered_set<std::string_view>> KNOWN_TIME_ZONES{[] {
+    std::unordered_set<std::string_view> zones;
+    for (const auto& [zone, phrase] : *TIME_ZONE_PHRASES) zones.insert(zone);
+    return zones;
+}};
+
+std::string protect_invalid_clock_times(std::string_view text, ProtectedSpans& spans) {
+    return replace_all(kClockTime, text, [&spans](const MatchGroups& m) {
+        const int seconds = m.has(4) ? leading_i32(m.text(4)) : 0;
+        if (is_clock_time(leading_i32(m.text(2)), leading_i32(m.text(3)), seconds)) return std::string(m.text(0));
+        return keep_lead_and_protect_rest(m, spans);
+    });
+}
+
+// The time itself is not checked here: an impossible one is already masked.
+std::string protect_invalid_zoned_times(std::string_view text, ProtectedSpans& spans) {
+    return replace_all(kZonedTime, text, [&spans](const MatchGroups& m) {
+        const int minutes = m.has(6) ? leading_i32(m.text(6)) : 0;
+        if (is_utc_offset(leading_i32(m.text(5)), minutes)) return std::string(m.text(0));
+        return spans.protect(m.text(0));
+    });
+}
+
+std::string protect_invalid_utc_offsets(std::string_view text, const CompiledPattern& pattern,
+                                        ProtectedSpans& spans) {
+    return replace_all(pattern, text, [&spans](const MatchGroups& m) {
+        if (is_utc_offset(leading_i32(m.text(1)), leading_i32(m.text(2)))) return std::string(m.text(0));
+        return spans.protect(m.text(0));
+    });
+}
+
+// Any Latin word pair joined by a slash after a time counts as a zone name ("12:30 and/or").
+std::string protect_unknown_time_zones(std::string_view text, ProtectedSpans& spans) {
+    return replace_all(kZoneAfterTime, text, [&spans](const MatchGroups& m) {
+        if (KNOWN_TIME_ZONES->contains(lowercase_text(m.text(2)))) return std::string(m.text(0));
+        return cat(m.text(1), spans.protect(m.text(2)));
+    });
+}
+
+}  // namespace kelpir

@@ -1,0 +1,66 @@
+// Markup, code, link targets and reference tails: the first rules of the masking phase. Markup
+// and code are hidden whatever they hold, so that no pass reads the numbers and words inside.
+//
+//   "код `x = 5` і <!-- 5 кг -->"  ->  "код \uE000\uE100\uE001 і \uE000\uE101\uE001"
+
+#include "kelpir/masking/masking.h"
+
+namespace kelpir {
+namespace {
+
+// Nine alternatives, the first that matches at a position wins: an HTML comment, a fenced block
+// of backquotes or tildes, inline code between double or single backquotes (on one line), a
+// <code> or <pre> element (up to the first closing tag of the same name), any tag, a declaration,
+// a character reference. Group 2 is the element name that the closing tag repeats.
+constexpr const char* kMarkupSource =
+    R"((<!--[\s\S]*?-->|```[\s\S]*?```|~~~[\s\S]*?~~~|``(?:[^`\r\n]|`(?!`))*``|`[^`\r\n]*`)"
+    R"(|<(code|pre)\b[^>]*>[\s\S]*?</\2\s*>|</?[A-Za-z][A-Za-z0-9:_-]*(?:\s+[^<>]*?)?\s*/?>)"
+    R"(|<![A-Za-z][^<>]*>|&(?:#[0-9]+|#[xX][0-9A-Fa-f]+|[A-Za-z][A-Za-z0-9]+);))";
+
+// A full stop followed by citation tails (":12", ":3-5"), then white space or the end.
+constexpr const char* kReferenceTailSource = R"((\.(?::\d+(?:(?:-|–|—)\d+)?)+(?=\s|$)))";
+
+// Tails are cut before the markup is masked, so the markup is matched here too: a span of code
+// that holds ".:12 " is passed over whole and keeps its text (group 3 is the tail).
+const LazyPattern kReferenceTailOutsideMarkup{[] { return cat(kMarkupSource, "|", kReferenceTailSource); },
+                                              PatternCase::ascii_insensitive};
+
+// "[1]: docs/intro.html": at most three spaces before the label, which holds no "]" or ":".
+const LazyPattern kLinkReference{R"((^|\n)([ \t]{0,3}\[[^\]:\r\n]+\]:[ \t]*)(\S+))",
+                                 PatternCase::ascii_insensitive};
+
+// A number whose exponent letter has no digits after it. The exponent must also end the token:
+// in a hexadecimal word such as "1ea3" (a digest, a colour) the "1e" is no number.
+const LazyPattern kDanglingExponent{R"((^|[^A-Za-z\d])([+\-]?\d+(?:[.,]\d+)?[eE][+\-]?)(?![+\-]?[0-9A-Za-z]))"};
+
+// IEEE 802.11e and its kin are names, not numbers.
+const LazyPattern kNetworkStandardName{R"(^802\.\d{1,2}[eE]$)"};
+
+}  // namespace
+
+const LazyPattern MARKUP_PATTERN{kMarkupSource, PatternCase::ascii_insensitive};
+
+std::string strip_reference_tails(std::string_view text) {
+    return replace_all(kReferenceTailOutsideMarkup, text, [](const MatchGroups& m) -> std::string_view {
+        return m.has(3) ? "." : m.text(0);
+    });
+}
+
+std::string protect_matches(std::string_view text, const CompiledPattern& pattern, ProtectedSpans& spans) {
+    return replace_all(pattern, text, [&spans](const MatchGroups& m) { return spans.protect(m.text(0)); });
+}
+
+std::string protect_link_reference_urls(std::string_view text, ProtectedSpans& spans) {
+    return replace_all(kLinkReference, text, [&spans](const MatchGroups& m) {
+        return cat(m.text(1), m.text(2), spans.protect(m.text(3)));
+    });
+}
+
+std::string protect_dangling_exponents(std::string_view text, ProtectedSpans& spans) {
+    return replace_all(kDanglingExponent, text, [&spans](const MatchGroups& m) {
+        if (matches_anywhere(kNetworkStandardName, m.text(2))) return std::string(m.text(0));
+        return keep_lead_and_protect_rest(m, spans);
+    });
+}
+
+}  // namespace kelpir

@@ -1,0 +1,125 @@
+#pragma once
+// The masking rules of the pipeline's first phase: spans that must leave the normalizer exactly
+// as written are swapped for placeholders (`ProtectedSpans`) before any pass reads them, and come
+// back at the very end of the call.
+//
+//   protect_invalid_clock_times("о 25:00", spans)  ->  "о \uE000\uE100\uE001"   (entry "25:00")
+//   protect_invalid_clock_times("о 23:59", spans)  ->  "о 23:59"                (left for the
+//                                                                                clock-time pass)
+//
+// Two kinds of span are hidden: markup and code (comments, fences, inline code, tags, character
+// references, link targets), hidden whatever they hold; and look-alikes of codes, durations,
+// times, offsets, zones, addresses, coordinates and dates that fail their validity check. A valid
+// look-alike is left in place for the pass that reads it later.
+//
+// Every rule is one `replace_all` whose callback returns a valid match unchanged, and otherwise
+// the match's lead context (the character in front of it, where the pattern takes one) followed
+// by the placeholder of the rest. One rule group per file: markup.cpp, identifiers.cpp,
+// clock_times.cpp, network.cpp, dates.cpp, in the order the pipeline runs them.
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "kelpir/core_options.h"
+#include "kelpir/lexicon.h"
+#include "kelpir/protected_spans.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+
+// ---- Markup, code, links and reference tails (markup.cpp) -----------------------------------
+
+// Comments, fenced blocks (``` and ~~~), inline code, <code> and <pre> elements, tags,
+// declarations and character references; group 1 is the whole span. Case-insensitive.
+extern const LazyPattern MARKUP_PATTERN;
+
+// Citation tails cut off sentence ends: "Текст.:12 далі" -> "Текст. далі". Code and markup (the
+// spans of MARKUP_PATTERN) keep their text.
+std::string strip_reference_tails(std::string_view text);
+// Every match of the pattern masked whole.
+std::string protect_matches(std::string_view text, const CompiledPattern& pattern, ProtectedSpans& spans);
+// The target of a link reference definition "[label]: target"; the label stays in the text.
+std::string protect_link_reference_urls(std::string_view text, ProtectedSpans& spans);
+// A number that ends in an exponent letter without exponent digits ("1.5e", "3E+"); the name of
+// a network standard such as "802.11e" is left alone.
+std::string protect_dangling_exponents(std::string_view text, ProtectedSpans& spans);
+
+// ---- Invalid identifiers and durations (identifiers.cpp) ------------------------------------
+
+// An ISBN whose check digit or length is wrong, masked with its label.
+std::string protect_invalid_isbns(std::string_view text, ProtectedSpans& spans);
+// A hash digest whose length does not fit its algorithm, masked with the algorithm's name.
+std::string protect_invalid_hashes(std::string_view text, ProtectedSpans& spans);
+// An ISO 8601 duration look-alike ("P1D2Y", "P1DT") that is no duration.
+std::string protect_invalid_durations(std::string_view text, ProtectedSpans& spans);
+
+// ---- Invalid clock times, offsets and zones (clock_times.cpp) -------------------------------
+
+// "UTC+05:30", "GMT-1200": UTC or GMT and an offset of two-digit hours and minutes.
+extern const LazyPattern UTC_OFFSET_PATTERN;
+// "12:00 +14:30": a clock time, white space and a signed offset with a colon.
+extern const LazyPattern CLOCK_OFFSET_PATTERN;
+// The zone names (lower case) that the clock-time pass can speak: the keys of TIME_ZONE_PHRASES.
+extern const Lazy<std::unordered_set<std::string_view>> KNOWN_TIME_ZONES;
+
+// A time that cannot be ("25:00", "12:60", "24:01"); 24:00 is the end of a day and valid.
+std::string protect_invalid_clock_times(std::string_view text, ProtectedSpans& spans);
+// A time with UTC or GMT and an offset beyond fourteen hours, masked whole.
+std::string protect_invalid_zoned_times(std::string_view text, ProtectedSpans& spans);
+// Every match of UTC_OFFSET_PATTERN or CLOCK_OFFSET_PATTERN whose offset is beyond fourteen
+// hours or has impossible minutes, masked whole.
+std::string protect_invalid_utc_offsets(std::string_view text, const CompiledPattern& pattern,
+                                        ProtectedSpans& spans);
+// An Area/Location zone name after a time that is not one of KNOWN_TIME_ZONES; the time stays.
+std::string protect_unknown_time_zones(std::string_view text, ProtectedSpans& spans);
+
+// ---- Invalid network addresses and coordinates (network.cpp) --------------------------------
+
+// An IPv4 address with a part above 255, a prefix above 32 or a port above 65535.
+std::string protect_invalid_ipv4(std::string_view text, ProtectedSpans& spans);
+// A bracketed IPv6 address with a port above 65535.
+std::string protect_invalid_ipv6_ports(std::string_view text, ProtectedSpans& spans);
+// An IPv6 prefix longer than 128 bits.
+std::string protect_invalid_ipv6_prefixes(std::string_view text, ProtectedSpans& spans);
+// A geo URI whose latitude or longitude is out of range, masked whole.
+std::string protect_invalid_geo_uris(std::string_view text, ProtectedSpans& spans);
+// A labelled latitude and longitude out of range, masked whole with the labels.
+std::string protect_invalid_lat_lon(std::string_view text, ProtectedSpans& spans);
+// Degrees, minutes and seconds with a hemisphere letter, out of range, masked whole.
+std::string protect_invalid_dms(std::string_view text, ProtectedSpans& spans);
+
+// ---- Invalid and ambiguous dates (dates.cpp) ------------------------------------------------
+
+// A numeric date whose day and month could both be months ("05.06.2024").
+extern const LazyPattern AMBIGUOUS_DATE_PATTERN;
+
+// Gregorian; the year 0 is a leap year.
+bool is_leap_year(int year);
+// 28 to 31 days; `month` is 1 to 12.
+int days_in_month(int month, int year);
+// Whether a number after this text is the code of a field of study ("Спеціальність 05.13.06"),
+// not a date. Only the last 96 bytes of `before` are read.
+bool is_specialty_code_context(std::string_view before);
+
+// A day-month-year (or month-day-year) date that cannot be, read in the given order.
+std::string protect_invalid_numeric_dates(std::string_view text, NumericDateOrder order, ProtectedSpans& spans);
+// "2024-02-30", "2023-13-01".
+std::string protect_invalid_iso_dates(std::string_view text, ProtectedSpans& spans);
+// "2021-W53", "2024-W00", "2024-W10-8".
+std::string protect_invalid_week_dates(std::string_view text, ProtectedSpans& spans);
+// "2023-366", "2024-000".
+std::string protect_invalid_ordinal_dates(std::string_view text, ProtectedSpans& spans);
+
+// ---- Shared by the rules ---------------------------------------------------------------------
+
+// The replacement of an invalid match whose group 1 is its lead context (the character in front
+// of it, or nothing at the start of the text): group 1 as written, then the placeholder of the
+// rest of the match.
+inline std::string keep_lead_and_protect_rest(const MatchGroups& m, ProtectedSpans& spans) {
+    const std::string_view rest = m.subject().substr(m.end(1), m.end(0) - m.end(1));
+    return cat(m.text(1), spans.protect(rest));
+}
+
+}  // namespace kelpir
