@@ -63,6 +63,8 @@ std::size_t run_structural(std::string_view text) {
     const std::string_view folded = characters ? std::string_view(*characters) : text;
     const auto spaced = kelpir::normalize_spacing(folded);
     return spaced ? spaced->size() : folded.size();
+}
+
 // The contextual, scale and general number readings in the order the pipeline runs them, on
 // every line (the pipeline runs them only on lines with a digit).
 std::size_t run_number_readings(std::string_view text) {
