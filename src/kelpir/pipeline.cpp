@@ -6,6 +6,7 @@
 #include "kelpir/pipeline.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
@@ -43,6 +44,10 @@ bool has_byte(Text t, bool (*test)(char)) { return std::any_of(t.begin(), t.end(
 bool has_digit(Text t) {
     return has_byte(t, [](char c) { return c >= '0' && c <= '9'; });
 }
+
+// For rules whose every pattern needs an ASCII digit: a text without one cannot match, so the
+// gate only saves the scan.
+bool needs_digit(Text t, Options) { return has_digit(t); }
 bool has_latin_letter(Text t) {
     return has_byte(t, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
@@ -99,34 +104,34 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Context c) { return protect_link_targets(t, c.spans); }},
     {6, "protect_link_reference_urls", every, always,
      [](Text t, Context c) { return protect_link_reference_urls(t, c.spans); }},
-    {7, "protect_dangling_exponents", every, always,
+    {7, "protect_dangling_exponents", every, needs_digit,
      [](Text t, Context c) { return protect_dangling_exponents(t, c.spans); }},
     {8, "protect_invalid_isbns", every, always, [](Text t, Context c) { return protect_invalid_isbns(t, c.spans); }},
     {9, "protect_invalid_hashes", every, always, [](Text t, Context c) { return protect_invalid_hashes(t, c.spans); }},
-    {10, "protect_invalid_durations", every, always,
+    {10, "protect_invalid_durations", every, needs_digit,
      [](Text t, Context c) { return protect_invalid_durations(t, c.spans); }},
     {11, "normalize_scripture_references", every, [](Text t, Options) { return contains(t, ":"); },
      waiting},  // normalize_scripture_references(text)
     // Impossible times first: the zoned-time rule then meets only possible ones.
-    {12, "protect_invalid_clock_times", every, always,
+    {12, "protect_invalid_clock_times", every, needs_digit,
      [](Text t, Context c) { return protect_invalid_clock_times(t, c.spans); }},
-    {13, "protect_invalid_zoned_times", every, always,
+    {13, "protect_invalid_zoned_times", every, needs_digit,
      [](Text t, Context c) { return protect_invalid_zoned_times(t, c.spans); }},
-    {14, "protect_invalid_utc_offsets with offset pattern A", every, always,
+    {14, "protect_invalid_utc_offsets with offset pattern A", every, needs_digit,
      [](Text t, Context c) { return protect_invalid_utc_offsets(t, UTC_OFFSET_PATTERN, c.spans); }},
-    {14, "protect_invalid_utc_offsets with offset pattern B", every, always,
+    {14, "protect_invalid_utc_offsets with offset pattern B", every, needs_digit,
      [](Text t, Context c) { return protect_invalid_utc_offsets(t, CLOCK_OFFSET_PATTERN, c.spans); }},
-    {15, "protect_invalid_ipv4", every, always, [](Text t, Context c) { return protect_invalid_ipv4(t, c.spans); }},
-    {16, "protect_invalid_ipv6_ports", every, always,
+    {15, "protect_invalid_ipv4", every, needs_digit, [](Text t, Context c) { return protect_invalid_ipv4(t, c.spans); }},
+    {16, "protect_invalid_ipv6_ports", every, needs_digit,
      [](Text t, Context c) { return protect_invalid_ipv6_ports(t, c.spans); }},
-    {17, "protect_invalid_ipv6_prefixes", every, always,
+    {17, "protect_invalid_ipv6_prefixes", every, needs_digit,
      [](Text t, Context c) { return protect_invalid_ipv6_prefixes(t, c.spans); }},
-    {18, "protect_invalid_geo_uris", every, always,
+    {18, "protect_invalid_geo_uris", every, needs_digit,
      [](Text t, Context c) { return protect_invalid_geo_uris(t, c.spans); }},
-    {19, "protect_invalid_lat_lon", every, always,
+    {19, "protect_invalid_lat_lon", every, needs_digit,
      [](Text t, Context c) { return protect_invalid_lat_lon(t, c.spans); }},
-    {20, "protect_invalid_dms", every, always, [](Text t, Context c) { return protect_invalid_dms(t, c.spans); }},
-    {21, "protect_invalid_numeric_dates", every, [](Text, Options o) { return o.validate_dates; },
+    {20, "protect_invalid_dms", every, needs_digit, [](Text t, Context c) { return protect_invalid_dms(t, c.spans); }},
+    {21, "protect_invalid_numeric_dates", every, [](Text t, Options o) { return o.validate_dates && has_digit(t); },
      [](Text t, Context c) { return protect_invalid_numeric_dates(t, c.options.numeric_date_order, c.spans); }},
     {21, "protect_invalid_iso_dates", every, as_above,
      [](Text t, Context c) { return protect_invalid_iso_dates(t, c.spans); }},
@@ -134,7 +139,7 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Context c) { return protect_invalid_week_dates(t, c.spans); }},
     {21, "protect_invalid_ordinal_dates", every, as_above,
      [](Text t, Context c) { return protect_invalid_ordinal_dates(t, c.spans); }},
-    {22, "protect_unknown_time_zones", every, always,
+    {22, "protect_unknown_time_zones", every, needs_digit,
      [](Text t, Context c) { return protect_unknown_time_zones(t, c.spans); }},
     // Before step 29: a sign masked here keeps its prefixed form ("US$") verbatim.
     {23, "dollar and yen signs", every,
@@ -286,14 +291,32 @@ constexpr PipelineStep kSteps[] = {
 };
 // clang-format on
 
+// Whether a row's gate decides anything: its own pass, or the pass of a later row that reuses the
+// decision (`as_above`). A gate that decides nothing is tested only when the steps are traced.
+const std::array<bool, std::size(kSteps)>& gate_decides() {
+    static const auto decides = [] {
+        std::array<bool, std::size(kSteps)> result{};
+        bool later_pass = false;
+        for (std::size_t i = std::size(kSteps); i-- > 0;) {
+            result[i] = kSteps[i].pass != nullptr || later_pass;
+            later_pass = kSteps[i].gate == as_above && result[i];
+        }
+        return result;
+    }();
+    return decides;
+}
+
 std::string run_steps(std::string_view input, const CoreOptions& options, StepTrace* trace) {
+    const auto& decides = gate_decides();
     ProtectedSpans spans;
     std::string text = spans.escape_input(input);
     const StepContext context{options, spans};
     std::optional<bool> number_block_has_digit;
     std::optional<bool> leftover_has_digit;
     bool open = false;
-    for (const PipelineStep& step : kSteps) {
+    for (std::size_t index = 0; index < std::size(kSteps); ++index) {
+        const PipelineStep& step = kSteps[index];
+        if (trace == nullptr && !decides[index]) continue;
         switch (step.branch) {
             case StepBranch::every_call:
                 break;

@@ -178,27 +178,24 @@ std::string collapse_spaces(std::string_view text) {
 }
 
 bool contains_any_char(std::string_view text, std::string_view set) {
-    std::array<bool, 128> ascii{};
-    std::vector<char32_t> wide;
-    for (std::size_t i = 0; i < set.size();) {
-        const DecodedChar d = decode_utf8_at(set, i);
-        if (d.code < 0x80) {
-            ascii[d.code] = true;
-        } else {
-            wide.push_back(d.code);
-        }
-        i += d.length;
+    // Every character of valid UTF-8 starts with a byte that never occurs inside another
+    // character, so a byte scan that stops only at the first bytes of the set's characters and
+    // compares whole characters there finds exactly the characters of the set.
+    std::array<bool, 256> first_byte{};
+    for (std::size_t i = 0; i < set.size(); i += utf8_sequence_length(static_cast<unsigned char>(set[i]))) {
+        first_byte[static_cast<unsigned char>(set[i])] = true;
     }
-    for (std::size_t i = 0; i < text.size();) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            if (ascii[c]) return true;
-            ++i;
-            continue;
+        if (!first_byte[c]) continue;
+        const std::size_t length = utf8_sequence_length(c);
+        if (length == 1) return true;  // an ASCII member
+        const std::string_view candidate = text.substr(i, length);
+        for (std::size_t k = 0; k < set.size();) {
+            const std::size_t member = utf8_sequence_length(static_cast<unsigned char>(set[k]));
+            if (set.substr(k, member) == candidate) return true;
+            k += member;
         }
-        const DecodedChar d = decode_utf8_at(text, i);
-        if (!wide.empty() && std::find(wide.begin(), wide.end(), d.code) != wide.end()) return true;
-        i += d.length;
     }
     return false;
 }
