@@ -73,23 +73,31 @@ std::string fuzzy_key(std::string_view word) {
 std::size_t osa_distance(std::u32string_view a, std::u32string_view b, std::size_t bound) {
     const std::size_t n = a.size();
     const std::size_t m = b.size();
-    if ((n > m ? n - m : m - n) > bound) return bound + 1;
-    // Three rows: the transposition looks two rows back.
-    std::vector<std::size_t> before(m + 1), previous(m + 1), current(m + 1);
-    for (std::size_t j = 0; j <= m; ++j) previous[j] = j;
+    const std::size_t above = bound + 1;
+    if ((n > m ? n - m : m - n) > bound) return above;
+    // A cell more than `bound` columns off the diagonal is above the bound, and so is
+    // every cell that builds on it, so each row fills only the band around the diagonal
+    // (a long word costs length x bound, not length squared). Cells are capped at
+    // `above`; the cell just past the band stands for everything beyond it. Three rows:
+    // the transposition looks two rows back.
+    std::vector<std::size_t> before(m + 2, above), previous(m + 2, above), current(m + 2, above);
+    for (std::size_t j = 0; j <= std::min(m, bound); ++j) previous[j] = j;
     for (std::size_t i = 1; i <= n; ++i) {
-        current[0] = i;
-        std::size_t row_min = current[0];
-        for (std::size_t j = 1; j <= m; ++j) {
+        const std::size_t first = i > bound ? i - bound : 1;
+        const std::size_t last = std::min(m, i + bound);
+        current[first - 1] = first == 1 ? std::min(i, above) : above;
+        std::size_t row_min = current[first - 1];
+        for (std::size_t j = first; j <= last; ++j) {
             const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
             std::size_t d = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
             if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
                 d = std::min(d, before[j - 2] + 1);
             }
-            current[j] = d;
-            row_min = std::min(row_min, d);
+            current[j] = std::min(d, above);
+            row_min = std::min(row_min, current[j]);
         }
-        if (row_min > bound) return bound + 1;
+        current[last + 1] = above;
+        if (row_min > bound) return above;
         std::swap(before, previous);
         std::swap(previous, current);
     }

@@ -39,6 +39,21 @@ struct DistanceCase {
     std::size_t expected;  // bound + 1 stands for "above the bound"
 };
 
+// A user word can be as long as a whole text: the distance must not cost length squared.
+// The two words differ by one transposition of neighbours and one substitution.
+std::string repeated(std::string_view piece, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+const std::string kLongWord = repeated("ab", 100000);
+const std::string kLongWordTwoEdits = [] {
+    std::string word = kLongWord;
+    std::swap(word[1], word[2]);
+    word[100001] = 'c';
+    return word;
+}();
+
 class OsaDistanceTest : public testing::TestWithParam<DistanceCase> {};
 
 TEST_P(OsaDistanceTest, Distance) {
@@ -57,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DistanceCase{"kitten", "sitting", 3, 3}, DistanceCase{"ca", "abc", 3, 3},
                     DistanceCase{"", "abc", 3, 3}, DistanceCase{"abc", "", 1, 2},
                     DistanceCase{"гугл", "гугл", 1, 0}, DistanceCase{"гугл", "гугол", 1, 1},
-                    DistanceCase{"abcdef", "badcfe", 3, 3}, DistanceCase{"abcdef", "badcfe", 2, 3}),
+                    DistanceCase{"abcdef", "badcfe", 3, 3}, DistanceCase{"abcdef", "badcfe", 2, 3},
+                    DistanceCase{kLongWord, kLongWordTwoEdits, 2, 2},
+                    DistanceCase{kLongWord, kLongWordTwoEdits, 1, 2}),
     [](const testing::TestParamInfo<DistanceCase>& info) { return "case_" + std::to_string(info.index); });
 
 struct LookupCase {
