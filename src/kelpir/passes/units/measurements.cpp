@@ -54,6 +54,13 @@ const LazyPattern MEASUREMENT_PATTERN{[] {
                UNIT_LETTER_GUARD);
 }};
 
+// A K written right after the digits is a thousand or a resolution ("4K-відео", "8K"), not
+// kelvins: only "300 K", with a space, reads as a temperature unit.
+bool glued_kelvin(const MatchGroups& m, std::size_t number, std::size_t unit) {
+    const std::string_view written = m.text(unit);
+    return (written == "K" || written == "К") && m.start(unit) == m.end(number);
+}
+
 // After "поділити на" a feminine unit takes the accusative: "поділити на хвилину".
 constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kAccusativeUnits{{
     {"миля", "милю"},
@@ -75,7 +82,7 @@ std::string_view divided_unit_noun(std::string_view one) {
 std::string read_measurement_tolerances(std::string_view text) {
     return replace_all(kMeasurementTolerance, text, [](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(4));
-        if (unit == nullptr) return std::string(m.text(0));
+        if (unit == nullptr || glued_kelvin(m, 3, 4)) return std::string(m.text(0));
         const Gender gender = unit->gender == Gender::f ? Gender::f : Gender::m;
         const auto value = read_number(m.text(2), CaseTag::nom, gender);
         if (!value) return std::string(m.text(0));
@@ -139,7 +146,7 @@ std::string read_compound_units(std::string_view text) {
 std::string read_measurements(std::string_view text) {
     return replace_all(MEASUREMENT_PATTERN, text, [](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(3));
-        if (unit == nullptr) return std::string(m.text(0));
+        if (unit == nullptr || glued_kelvin(m, 2, 3)) return std::string(m.text(0));
         return cat(m.text(1), read_quantity(m.text(2), *unit), m.text(4));
     });
 }
