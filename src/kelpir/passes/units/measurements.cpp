@@ -142,12 +142,20 @@ std::string read_compound_units(std::string_view text) {
     });
 }
 
-// A full stop right after the unit is written back: it may end the sentence.
+// A full stop right after the unit is written back: it may end the sentence. After "понад"
+// the quantity is in the accusative ("понад тисячу квадратних метрів", "понад одну тонну").
 std::string read_measurements(std::string_view text) {
-    return replace_all(MEASUREMENT_PATTERN, text, [](const MatchGroups& m) {
+    std::size_t previous_end = 0;
+    return replace_all(MEASUREMENT_PATTERN, text, [&previous_end](const MatchGroups& m) {
+        const std::string_view before = m.subject().substr(previous_end, m.start(2) - previous_end);
+        previous_end = m.end(0);
         const UnitForms* unit = find_unit(m.text(3));
         if (unit == nullptr || glued_kelvin(m, 2, 3)) return std::string(m.text(0));
-        return cat(m.text(1), read_quantity(m.text(2), *unit), m.text(4));
+        const std::string quantity = read_quantity(m.text(2), *unit);
+        if (last_word_lowercase(before) == "понад") {
+            return cat(m.text(1), accusative_cardinal(quantity), m.text(4));
+        }
+        return cat(m.text(1), quantity, m.text(4));
     });
 }
 
