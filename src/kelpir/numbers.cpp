@@ -406,6 +406,34 @@ std::string cardinal_gender(std::uint64_t n, Gender gender) {
     return out.build();
 }
 
+std::string accusative_cardinal(std::string_view words) {
+    std::string out;
+    out.reserve(words.size() + 2);
+    string_view previous;
+    for (std::size_t start = 0; start <= words.size();) {
+        std::size_t end = words.find(' ', start);
+        if (end == string_view::npos) end = words.size();
+        const string_view word = words.substr(start, end - start);
+        if (start != 0) out.push_back(' ');
+        // The endings -а and -я become -у and -ю; each is one two-byte letter.
+        const string_view stem = word.substr(0, word.size() >= 2 ? word.size() - 2 : 0);
+        if (word == "одна") {
+            out.append("одну");
+        } else if (word == "тисяча") {
+            out.append("тисячу");
+        } else if (previous == "одна" && word.ends_with("а")) {
+            out.append(stem).append("у");
+        } else if (previous == "одна" && word.ends_with("я")) {
+            out.append(stem).append("ю");
+        } else {
+            out.append(word);
+        }
+        previous = word;
+        start = end + 1;
+    }
+    return out;
+}
+
 const CardinalCaseForms::Forms* CardinalCaseForms::find(std::string_view nominative) const {
     static const auto* const map = [] {
         auto* built = new std::unordered_map<std::string_view, const Forms*>();

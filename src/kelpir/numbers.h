@@ -142,6 +142,12 @@ void make_neuter(NumberWords& words);
 
 std::string cardinal_gender(std::uint64_t n, Gender gender);
 
+// Nominative number words, with the noun that follows them, put into the accusative that
+// "понад" governs. Only feminine singulars change: "одна" and the word after it
+// ("двадцять одна тисяча" -> "двадцять одну тисячу", "одна ціла і одна десята" -> "одну цілу
+// і одну десяту"), and the noun тисяча ("тисячу п'ятсот").
+std::string accusative_cardinal(std::string_view words);
+
 // Each word in the case, the scale nouns included: 3000000000000 in the dative is
 // "трьом трильйонам".
 std::string cardinal_in_case(std::uint64_t n, GrammaticalCase grammatical_case);

@@ -71,11 +71,12 @@ struct ClockTimeCase {
     std::uint64_t hours, minutes;
     bool has_seconds;
     std::uint64_t seconds;
-    bool locative;
+    ClockCase hour_case;
     std::string_view expected;
 
     friend void PrintTo(const ClockTimeCase& c, std::ostream* os) {
-        *os << c.hours << ":" << c.minutes << ":" << c.seconds << (c.locative ? " locative" : "");
+        *os << c.hours << ":" << c.minutes << ":" << c.seconds << " "
+            << static_cast<int>(c.hour_case);
     }
 };
 
@@ -83,20 +84,31 @@ class ReadClockTime : public ::testing::TestWithParam<ClockTimeCase> {};
 
 TEST_P(ReadClockTime, SpeaksHoursMinutesAndSeconds) {
     const ClockTimeCase& c = GetParam();
-    EXPECT_EQ(read_clock_time(c.hours, c.minutes, c.has_seconds, c.seconds, c.locative), c.expected);
+    EXPECT_EQ(read_clock_time(c.hours, c.minutes, c.has_seconds, c.seconds, c.hour_case), c.expected);
 }
+
+constexpr ClockCase nominative = ClockCase::nominative;
+constexpr ClockCase locative = ClockCase::locative;
+constexpr ClockCase genitive = ClockCase::genitive;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReadClockTime,
-    ::testing::Values(ClockTimeCase{7, 30, false, 0, false, "сім годин тридцять хвилин"},
-                      ClockTimeCase{7, 30, false, 0, true, "сьомій годині тридцять хвилин"},
-                      ClockTimeCase{10, 0, true, 5, false, "десять годин п'ять секунд"},
-                      ClockTimeCase{10, 0, true, 0, false, "десять годин"},
-                      ClockTimeCase{0, 0, true, 30, false, "нуль годин тридцять секунд"},
-                      ClockTimeCase{0, 0, true, 0, true, "опівночі"},
-                      ClockTimeCase{24, 0, false, 0, true, "опівночі"},
-                      ClockTimeCase{23, 21, true, 2, false,
-                                    "двадцять три години двадцять одна хвилина дві секунди"}));
+    ::testing::Values(ClockTimeCase{7, 30, false, 0, nominative, "сім годин тридцять хвилин"},
+                      ClockTimeCase{7, 30, false, 0, locative, "сьомій годині тридцять хвилин"},
+                      ClockTimeCase{7, 30, false, 0, genitive, "сьомої години тридцяти хвилин"},
+                      ClockTimeCase{10, 0, true, 5, nominative, "десять годин п'ять секунд"},
+                      ClockTimeCase{10, 0, true, 0, nominative, "десять годин"},
+                      ClockTimeCase{0, 0, true, 30, nominative, "нуль годин тридцять секунд"},
+                      ClockTimeCase{0, 0, true, 30, genitive, "нульової години тридцяти секунд"},
+                      ClockTimeCase{0, 0, true, 0, locative, "опівночі"},
+                      ClockTimeCase{24, 0, false, 0, locative, "опівночі"},
+                      ClockTimeCase{24, 0, false, 0, genitive, "опівночі"},
+                      ClockTimeCase{23, 21, true, 2, nominative,
+                                    "двадцять три години двадцять одна хвилина дві секунди"},
+                      ClockTimeCase{21, 1, true, 31, genitive,
+                                    "двадцять першої години однієї хвилини тридцяти однієї секунди"},
+                      ClockTimeCase{12, 22, true, 11, genitive,
+                                    "дванадцятої години двадцяти двох хвилин одинадцяти секунд"}));
 
 TEST(PrecededByO, SeesOnlyTheWordRightBeforeTheTime) {
     EXPECT_TRUE(preceded_by_o("Зустріч о", " "));
@@ -111,6 +123,19 @@ TEST(PrecededByO, SeesOnlyTheWordRightBeforeTheTime) {
     EXPECT_FALSE(preceded_by_o("x \u00A0о", " "));
     EXPECT_TRUE(preceded_by_o("почнемо дуже точно Об \u00A0\u2003\n", ""));
     EXPECT_TRUE(preceded_by_o("ао о", "\t"));
+}
+
+TEST(ClockCaseBefore, FollowsTheWordRightBeforeTheTime) {
+    EXPECT_EQ(clock_case_before("Зустріч о", " "), ClockCase::locative);
+    EXPECT_EQ(clock_case_before("з 9:00", " до "), ClockCase::genitive);
+    EXPECT_EQ(clock_case_before("Працюємо з", " "), ClockCase::genitive);
+    EXPECT_EQ(clock_case_before("ПРОТЯГОМ", " "), ClockCase::genitive);
+    EXPECT_EQ(clock_case_before("Після", "\n"), ClockCase::genitive);
+    EXPECT_EQ(clock_case_before("(близько", " "), ClockCase::genitive);
+    EXPECT_EQ(clock_case_before("до,", " "), ClockCase::nominative);
+    EXPECT_EQ(clock_case_before("кредо", " "), ClockCase::nominative);
+    EXPECT_EQ(clock_case_before("непротягом", " "), ClockCase::nominative);
+    EXPECT_EQ(clock_case_before("Зустріч", " "), ClockCase::nominative);
 }
 
 TEST(TimeZonePhrases, HoldTheSixZones) {

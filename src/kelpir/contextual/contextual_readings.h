@@ -46,10 +46,6 @@ extern const Lazy<std::unordered_map<std::string_view, OrdinalForm>> ORDINAL_NOU
 // the digit-by-digit reading of the general passes).
 std::optional<std::uint64_t> count_value(std::string_view digits);
 
-// Cardinal words put into the accusative that "понад" governs: only the feminine one and the
-// noun тисяча change ("двадцять одна тисяча" -> "двадцять одну тисячу").
-std::string accusative_cardinal(std::string_view words);
-
 // ---------------------------------------------------------------------------
 // Numbers after prepositions and quantifiers
 

@@ -152,27 +152,6 @@ std::optional<std::uint64_t> count_value(std::string_view digits) {
     return value;
 }
 
-std::string accusative_cardinal(std::string_view words) {
-    std::string out;
-    out.reserve(words.size() + 2);
-    std::size_t start = 0;
-    while (start <= words.size()) {
-        std::size_t end = words.find(' ', start);
-        if (end == std::string_view::npos) end = words.size();
-        const std::string_view word = words.substr(start, end - start);
-        if (!out.empty()) out.push_back(' ');
-        if (word == "одна") {
-            out.append("одну");
-        } else if (word == "тисяча") {
-            out.append("тисячу");
-        } else {
-            out.append(word);
-        }
-        start = end + 1;
-    }
-    return out;
-}
-
 std::string read_over_number(std::string_view text) {
     if (!contains_text(text, "онад")) return std::string(text);  // Понад, понад
     return replace_all(kOverNumber, text, [](const MatchGroups& m) {

@@ -44,6 +44,21 @@ std::string seconds_words(std::uint64_t seconds) {
     return feminine_count_words(seconds, "секунда", "секунди", "секунд");
 }
 
+// Minutes or seconds in the genitive: 1, 21 ... take the genitive singular ("двадцяти однієї
+// хвилини"), every other count the genitive plural ("тридцяти хвилин").
+std::string genitive_count_words(std::uint64_t n, std::string_view singular, std::string_view plural) {
+    return cat(join_words(cardinal_words_case(n, CaseTag::gen, Gender::f)), " ",
+               plural_form(n) == PluralForm::one ? singular : plural);
+}
+
+// The prepositions after which a time says "from", "until", "about" or "during" and takes the
+// genitive: "до 15:00" -> "до п'ятнадцятої години", "з 9:00" -> "з дев'ятої години".
+constexpr std::string_view kGenitiveTimePrepositions[] = {
+    "до", "після", "від", "з", "із", "близько", "біля", "около", "протягом"};
+
+// The longest preposition tested in front of a time ("протягом"), in characters.
+constexpr int kLongestTimePreposition = 8;
+
 // The preposition in front of a time has to agree with the reading: "опівночі" is an adverb
 // and takes none ("о 24:00" -> "опівночі"), and before a vowel "о" becomes "об" ("об
 // одинадцятій"). `tail` is the text in front of the reading, already at the end of `out`.
@@ -59,9 +74,10 @@ void fit_preposition(std::string& out, std::size_t tail, std::string& reading) {
     }
 }
 
-// Rewrites every match of a time rule. `read` gets the match and whether "о" or "об" stands
-// right before it, and gives the reading that follows group 1, or nothing to keep the match.
-// The text searched for the preposition starts after the rule's previous match.
+// Rewrites every match of a time rule. `read` gets the match and the case that the word right
+// before it asks for (the locative after "о" or "об", the genitive after "до", "після" ...), and
+// gives the reading that follows group 1, or nothing to keep the match. The text searched for
+// the preposition starts after the rule's previous match.
 template <class Read>
 std::string replace_times(const CompiledPattern& pattern, std::string_view text, Read&& read) {
     std::string out;
@@ -71,14 +87,14 @@ std::string replace_times(const CompiledPattern& pattern, std::string_view text,
         const std::string_view lead = m.text(1);
         previous_end = m.end(0);
         out.append(gap);
-        const bool after_o = preceded_by_o(gap, lead);
-        Reading reading = read(m, after_o);
+        const ClockCase hour_case = clock_case_before(gap, lead);
+        Reading reading = read(m, hour_case);
         if (!reading) {
             out.append(m.text(0));
             return;
         }
         out.append(lead);
-        if (after_o) fit_preposition(out, gap.size() + lead.size(), *reading);
+        if (hour_case == ClockCase::locative) fit_preposition(out, gap.size() + lead.size(), *reading);
         out.append(*reading);
     });
     if (previous_end == 0) return std::string(text);  // no match: every match ends past 0
@@ -93,10 +109,10 @@ std::size_t previous_char_start(std::string_view text, std::size_t pos) {
     return pos;
 }
 
-// The end of the text that can decide whether its last word is "о" or "об": the white space at
-// the end and three characters before it, so a longer word shows as three letters and a short
-// one with the separator in front of it. The text between two matches can be long, and only
-// its end is worth lowercasing.
+// The end of the text that can decide whether its last word is a preposition of a time: the
+// white space at the end and one character more than the longest preposition before it, so a
+// longer word never shows whole and a short one shows with the separator in front of it. The
+// text between two matches can be long, and only its end is worth lowercasing.
 std::string_view end_of_last_word(std::string_view text) {
     std::size_t start = text.size();
     while (start > 0) {
@@ -104,8 +120,23 @@ std::string_view end_of_last_word(std::string_view text) {
         if (!is_white_space(decode_utf8_at(text, previous).code)) break;
         start = previous;
     }
-    for (int kept = 0; kept < 3 && start > 0; ++kept) start = previous_char_start(text, start);
+    for (int kept = 0; kept <= kLongestTimePreposition && start > 0; ++kept) {
+        start = previous_char_start(text, start);
+    }
     return text.substr(start);
+}
+
+std::string word_before_time(std::string_view before, std::string_view prefix) {
+    return last_word_lowercase(cat(end_of_last_word(before), prefix));
+}
+
+bool is_o(std::string_view word) { return word == "о" || word == "об"; }
+
+bool takes_genitive(std::string_view word) {
+    for (const std::string_view preposition : kGenitiveTimePrepositions) {
+        if (word == preposition) return true;
+    }
+    return false;
 }
 
 std::uint64_t group_number(const MatchGroups& m, std::size_t group) {
@@ -113,9 +144,9 @@ std::uint64_t group_number(const MatchGroups& m, std::size_t group) {
 }
 
 // Hours, minutes and optional seconds in groups 2, 3 and 4.
-std::string read_matched_time(const MatchGroups& m, bool after_o) {
+std::string read_matched_time(const MatchGroups& m, ClockCase hour_case) {
     return read_clock_time(group_number(m, 2), group_number(m, 3), m.has(4), group_number(m, 4),
-                           after_o);
+                           hour_case);
 }
 
 // UTC offsets run from 0 to 14:00 inclusive.
@@ -166,18 +197,39 @@ const LazyPattern kColonPair{R"((^|[^\d:])(\d+):(\d+)(?![\d:]))"};
 
 std::string read_clock_time(std::uint64_t hours, std::uint64_t minutes, bool has_seconds,
                             std::uint64_t seconds, bool locative) {
+    return read_clock_time(hours, minutes, has_seconds, seconds,
+                           locative ? ClockCase::locative : ClockCase::nominative);
+}
+
+// After "о" only the hour changes ("о сьомій годині тридцять хвилин"); after a genitive
+// preposition the minutes and seconds are counted in the genitive too ("до сьомої години
+// тридцяти хвилин").
+std::string read_clock_time(std::uint64_t hours, std::uint64_t minutes, bool has_seconds,
+                            std::uint64_t seconds, ClockCase hour_case) {
     const bool says_seconds = has_seconds && seconds != 0;
     if (minutes == 0 && !says_seconds && (hours == 0 || hours == 24)) return std::string(kMidnight);
-    std::string out = locative ? cat(ordinal_words(hours, OrdinalForm::loc_f), " годині")
-                               : hours_words(hours);
+    if (hour_case == ClockCase::genitive) {
+        std::string out = cat(ordinal_words(hours, OrdinalForm::gen_f), " години");
+        if (minutes != 0) out.append(cat(" ", genitive_count_words(minutes, "хвилини", "хвилин")));
+        if (says_seconds) out.append(cat(" ", genitive_count_words(seconds, "секунди", "секунд")));
+        return out;
+    }
+    std::string out = hour_case == ClockCase::locative
+                          ? cat(ordinal_words(hours, OrdinalForm::loc_f), " годині")
+                          : hours_words(hours);
     if (minutes != 0) out.append(cat(" ", minutes_words(minutes)));
     if (says_seconds) out.append(cat(" ", seconds_words(seconds)));
     return out;
 }
 
 bool preceded_by_o(std::string_view before, std::string_view prefix) {
-    const std::string word = last_word_lowercase(cat(end_of_last_word(before), prefix));
-    return word == "о" || word == "об";
+    return is_o(word_before_time(before, prefix));
+}
+
+ClockCase clock_case_before(std::string_view before, std::string_view prefix) {
+    const std::string word = word_before_time(before, prefix);
+    if (is_o(word)) return ClockCase::locative;
+    return takes_genitive(word) ? ClockCase::genitive : ClockCase::nominative;
 }
 
 // "3:a" -> "три до ей": a score or ratio against a letter.
@@ -192,7 +244,7 @@ std::string read_colon_letter_pairs(std::string_view text) {
 // The hour stays on the twelve-hour dial and the marker becomes the part of the day:
 // "3:15 p.m." -> "три години п'ятнадцять хвилин дня".
 std::string read_twelve_hour_times(std::string_view text) {
-    return replace_times(kTwelveHourTime, text, [](const MatchGroups& m, bool after_o) -> Reading {
+    return replace_times(kTwelveHourTime, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
         std::uint64_t hour = group_number(m, 2);
         if (hour == 0 || hour > 12) return std::nullopt;
         const bool pm = lowercase_text(m.text(5)).starts_with("p");
@@ -203,49 +255,49 @@ std::string read_twelve_hour_times(std::string_view text) {
         } else {
             suffix = hour == 12 || hour <= 5 ? " дня" : " вечора";
         }
-        return cat(read_clock_time(hour, group_number(m, 3), m.has(4), group_number(m, 4), after_o),
+        return cat(read_clock_time(hour, group_number(m, 3), m.has(4), group_number(m, 4), hour_case),
                    suffix);
     });
 }
 
 std::string read_utc_times(std::string_view text) {
-    return replace_times(kUtcTime, text, [](const MatchGroups& m, bool after_o) -> Reading {
+    return replace_times(kUtcTime, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
         const std::uint64_t offset_hours = group_number(m, 7);
         const std::uint64_t offset_minutes = group_number(m, 8);
         if (group_number(m, 2) > 23 || !is_valid_offset(offset_hours, offset_minutes)) {
             return std::nullopt;
         }
-        std::string out = cat(read_matched_time(m, after_o), " за всесвітнім координованим часом");
+        std::string out = cat(read_matched_time(m, hour_case), " за всесвітнім координованим часом");
         if (m.has(6)) out.append(cat(" ", offset_words(m.text(6), offset_hours, offset_minutes)));
         return out;
     });
 }
 
 std::string read_offset_times(std::string_view text) {
-    return replace_times(kOffsetTime, text, [](const MatchGroups& m, bool after_o) -> Reading {
+    return replace_times(kOffsetTime, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
         const std::uint64_t offset_hours = group_number(m, 6);
         const std::uint64_t offset_minutes = group_number(m, 7);
         if (group_number(m, 2) > 23 || !is_valid_offset(offset_hours, offset_minutes)) {
             return std::nullopt;
         }
-        return cat(read_matched_time(m, after_o), " за часовим поясом ",
+        return cat(read_matched_time(m, hour_case), " за часовим поясом ",
                    offset_words(m.text(5), offset_hours, offset_minutes));
     });
 }
 
 std::string read_zone_times(std::string_view text) {
-    return replace_times(kZoneTime, text, [](const MatchGroups& m, bool after_o) -> Reading {
+    return replace_times(kZoneTime, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
         const auto phrase = TIME_ZONE_PHRASES->find(lowercase_text(m.text(5)));
         if (phrase == TIME_ZONE_PHRASES->end() || group_number(m, 2) > 23) return std::nullopt;
-        return cat(read_matched_time(m, after_o), " ", phrase->second);
+        return cat(read_matched_time(m, hour_case), " ", phrase->second);
     });
 }
 
 // 24:00:00 stays as written: with seconds written the day has no 24th hour.
 std::string read_times_with_seconds(std::string_view text) {
-    return replace_times(kTimeWithSeconds, text, [](const MatchGroups& m, bool after_o) -> Reading {
+    return replace_times(kTimeWithSeconds, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
         if (group_number(m, 2) > 23) return std::nullopt;
-        return read_matched_time(m, after_o);
+        return read_matched_time(m, hour_case);
     });
 }
 
@@ -264,27 +316,27 @@ std::string read_o_ordinal_hours(std::string_view text) {
 
 // The day-part word does not change the hour: "7:30 вечора" -> "сім годин тридцять хвилин вечора".
 std::string read_day_part_times(std::string_view text) {
-    return replace_times(kDayPartTime, text, [](const MatchGroups& m, bool after_o) -> Reading {
+    return replace_times(kDayPartTime, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
         const std::uint64_t hour = group_number(m, 2);
         if (hour > 23) return std::nullopt;
-        return cat(read_clock_time(hour, group_number(m, 3), false, 0, after_o), " ", m.text(4));
+        return cat(read_clock_time(hour, group_number(m, 3), false, 0, hour_case), " ", m.text(4));
     });
 }
 
 std::string read_clock_pairs(std::string_view text, ColonStyle colon_style) {
     if (colon_style == ColonStyle::ratio) return std::string(text);
-    return replace_times(kClockPair, text, [](const MatchGroups& m, bool after_o) -> Reading {
+    return replace_times(kClockPair, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
         const std::uint64_t hour = group_number(m, 2);
         if (hour == 24 && m.text(3) == "00") return std::string(kMidnight);
         if (hour > 23) return std::nullopt;
-        return read_clock_time(hour, group_number(m, 3), false, 0, after_o);
+        return read_clock_time(hour, group_number(m, 3), false, 0, hour_case);
     });
 }
 
 // Pairs that are not two-digit clock times: with clock style a time with one-digit minutes
 // ("7:5"), otherwise a ratio, the second number in the genitive ("3:2" -> "три до двох").
 std::string read_colon_pairs(std::string_view text, ColonStyle colon_style) {
-    const auto read = [colon_style](const MatchGroups& m, bool after_o) -> Reading {
+    const auto read = [colon_style](const MatchGroups& m, ClockCase hour_case) -> Reading {
         const auto first = parse_u64(m.text(2));
         const auto second = parse_u64(m.text(3));
         if (!first || !second) return std::nullopt;
@@ -293,7 +345,7 @@ std::string read_colon_pairs(std::string_view text, ColonStyle colon_style) {
                        cardinal_in_case(*second, GrammaticalCase::genitive));
         }
         if (*first > 23 || *second > 59) return std::nullopt;
-        return read_clock_time(*first, *second, false, 0, after_o);
+        return read_clock_time(*first, *second, false, 0, hour_case);
     };
     return replace_times(kColonPair, text, read);
 }

@@ -36,9 +36,15 @@ std::string read_plus_between_digits(std::string_view text) {
                        [](const MatchGroups& m) { return cat(m.text(1), " плюс "); });
 }
 
+// After "понад" the decimal is in the accusative: "понад 1,5" -> "понад одну цілу і п'ять
+// десятих".
 std::string read_decimals(std::string_view text) {
-    return replace_all(kDecimal, text, [](const MatchGroups& m) {
-        return decimal_or_digit_words(m.text(1), m.text(2));
+    std::size_t previous_end = 0;
+    return replace_all(kDecimal, text, [&previous_end](const MatchGroups& m) {
+        const std::string_view before = m.subject().substr(previous_end, m.start(0) - previous_end);
+        previous_end = m.end(0);
+        const std::string words = decimal_or_digit_words(m.text(1), m.text(2));
+        return last_word_lowercase(before) == "понад" ? accusative_cardinal(words) : words;
     });
 }
 

@@ -54,6 +54,13 @@ const LazyPattern MEASUREMENT_PATTERN{[] {
                UNIT_LETTER_GUARD);
 }};
 
+// A K written right after the digits is a thousand or a resolution ("4K-відео", "8K"), not
+// kelvins: only "300 K", with a space, reads as a temperature unit.
+bool glued_kelvin(const MatchGroups& m, std::size_t number, std::size_t unit) {
+    const std::string_view written = m.text(unit);
+    return (written == "K" || written == "К") && m.start(unit) == m.end(number);
+}
+
 // After "поділити на" a feminine unit takes the accusative: "поділити на хвилину".
 constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kAccusativeUnits{{
     {"миля", "милю"},
@@ -75,7 +82,7 @@ std::string_view divided_unit_noun(std::string_view one) {
 std::string read_measurement_tolerances(std::string_view text) {
     return replace_all(kMeasurementTolerance, text, [](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(4));
-        if (unit == nullptr) return std::string(m.text(0));
+        if (unit == nullptr || glued_kelvin(m, 3, 4)) return std::string(m.text(0));
         const Gender gender = unit->gender == Gender::f ? Gender::f : Gender::m;
         const auto value = read_number(m.text(2), CaseTag::nom, gender);
         if (!value) return std::string(m.text(0));
@@ -135,12 +142,20 @@ std::string read_compound_units(std::string_view text) {
     });
 }
 
-// A full stop right after the unit is written back: it may end the sentence.
+// A full stop right after the unit is written back: it may end the sentence. After "понад"
+// the quantity is in the accusative ("понад тисячу квадратних метрів", "понад одну тонну").
 std::string read_measurements(std::string_view text) {
-    return replace_all(MEASUREMENT_PATTERN, text, [](const MatchGroups& m) {
+    std::size_t previous_end = 0;
+    return replace_all(MEASUREMENT_PATTERN, text, [&previous_end](const MatchGroups& m) {
+        const std::string_view before = m.subject().substr(previous_end, m.start(2) - previous_end);
+        previous_end = m.end(0);
         const UnitForms* unit = find_unit(m.text(3));
-        if (unit == nullptr) return std::string(m.text(0));
-        return cat(m.text(1), read_quantity(m.text(2), *unit), m.text(4));
+        if (unit == nullptr || glued_kelvin(m, 2, 3)) return std::string(m.text(0));
+        const std::string quantity = read_quantity(m.text(2), *unit);
+        if (last_word_lowercase(before) == "понад") {
+            return cat(m.text(1), accusative_cardinal(quantity), m.text(4));
+        }
+        return cat(m.text(1), quantity, m.text(4));
     });
 }
 

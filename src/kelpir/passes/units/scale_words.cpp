@@ -1,6 +1,6 @@
 // Numbers with the abbreviated scale words тис, млн, млрд, трлн: "до 5 млн" -> "до п'яти
 // мільйонів", "21 тис. грн" -> "двадцять одна тисяча грн", "1,5 млрд" -> "одна ціла і п'ять
-// десятих мільярда".
+// десятих мільярда", "понад 1,5 млн" -> "понад одну цілу і п'ять десятих мільйона".
 #include <optional>
 
 #include "kelpir/numbers.h"
@@ -98,11 +98,16 @@ std::string read_prepositional_scale_amounts(std::string_view text) {
 std::string expand_scale_abbreviations(std::string_view text, bool prepositional_only) {
     std::string out = read_prepositional_scale_amounts(text);
     if (prepositional_only) return out;
-    return replace_all(kScaleAmount, out, [](const MatchGroups& m) {
+    std::size_t previous_end = 0;
+    return replace_all(kScaleAmount, out, [&previous_end](const MatchGroups& m) {
+        const std::string_view before = m.subject().substr(previous_end, m.start(0) - previous_end);
+        previous_end = m.end(0);
         const UnitForms* scale = find_scale_word(m.text(2));
         if (!scale) return std::string(m.text(0));
         const auto words = nominative_scale_amount(m.text(1), *scale);
         if (!words) return std::string(m.text(0));
+        // "понад" governs the accusative: "понад 21 тис." -> "понад двадцять одну тисячу".
+        if (last_word_lowercase(before) == "понад") return cat(accusative_cardinal(*words), m.text(3));
         return cat(*words, m.text(3));
     });
 }
