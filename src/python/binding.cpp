@@ -144,7 +144,9 @@ std::string quoted_form(std::string_view text) {
         if (code == 0x09BE || code == 0x09D7 || code == 0x0B3E || code == 0x0B57 || code == 0x0BBE ||
             code == 0x0BD7 || code == 0x0CC2 || code == 0x0CD5 || code == 0x0CD6 || code == 0x0D3E ||
             code == 0x0D57 || code == 0x0DCF || code == 0x0DDF || code == 0x1B35 || code == 0x200C ||
-            code == 0x302E || code == 0x302F || code == 0xFF9E || code == 0xFF9F || code == 0x1D165 ||
+            code == 0x302E || code == 0x302F || code == 0xFF9E || code == 0xFF9F || code == 0x1133E ||
+            code == 0x11357 || code == 0x114B0 || code == 0x114BD || code == 0x115AF || code == 0x11930 ||
+            code == 0x1D165 ||
             (code >= 0x1D16E && code <= 0x1D172) || (code >= 0xE0020 && code <= 0xE007F)) {
             return true;
         }

@@ -155,6 +155,9 @@ ERROR_CASES = [
      f'invalid ordinal form "a\\tb\\u{{301}}"; expected one of: {ORDINAL_FORMS}'),
     ("number_to_words_case", (5, "genitive\u00a0"), {}, ValueError,
      f'invalid grammatical case "genitive\\u{{a0}}"; expected one of: {CASES}'),
+    # A spacing mark that extends a grapheme (Grantha AA) is escaped like a combining mark.
+    ("number_to_words_case", (5, "a\U0001133e"), {}, ValueError,
+     f'invalid grammatical case "a\\u{{1133e}}"; expected one of: {CASES}'),
     ("number_to_words", (-1,), {}, OverflowError, None),
     ("number_to_words", (2**64,), {}, OverflowError, None),
     ("number_to_ordinal_words", (-1,), {}, OverflowError, None),
