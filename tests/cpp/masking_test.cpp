@@ -183,6 +183,10 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{ambiguous_kept_unchecked, "05.06.2024, 31.04.2024", "⟦05.06.2024⟧, 31.04.2024"},
         // A dimension is no date, whichever sign joins its sides.
         OptionCase{ambiguous_kept, "10.10.10x20, 10.10.10х20, 10.10.10×20", "10.10.10x20, 10.10.10х20, 10.10.10×20"},
+        // Nor is a piece of a longer run of numbers: an address, a section, a range of days.
+        OptionCase{ambiguous_kept_unchecked, "10.1.1.10, 1.2.10.3 і 01-05.06.2024",
+                   "10.1.1.10, 1.2.10.3 і 01-05.06.2024"},
+        OptionCase{ambiguous_kept_unchecked, "(5/6/24) і 5.6.24.", "(⟦5/6/24⟧) і ⟦5.6.24⟧."},
         OptionCase{ambiguous_kept, "Спеціальність 05.13.06", "Спеціальність 05.13.06"}));
 
 // ---- Calendar helpers ---------------------------------------------------------------------------
@@ -242,6 +246,44 @@ TEST(MaskingRows, EveryMaskingStepButScriptureHasItsPass) {
     }
 }
 
+// ---- Gates of the masking rows ------------------------------------------------------------------
+
+// Every option that opens a masking row, so that only the tests on the text can close one.
+CoreOptions every_masking_row_enabled() {
+    CoreOptions o;
+    o.validate_dates = true;
+    o.currency_symbol_policy = CurrencySymbolPolicy::preserve_ambiguous;
+    o.numeric_date_order = NumericDateOrder::preserve_ambiguous;
+    return o;
+}
+
+class ClosedGates : public ::testing::TestWithParam<std::string> {};
+
+// A row that the text closes (no ".:" for the reference tails, no ASCII digit for the rules of
+// times, offsets, addresses, coordinates and dates) only saves the scan: its rule, run anyway,
+// finds nothing to change. The texts are look-alikes without an ASCII digit.
+TEST_P(ClosedGates, SkipOnlyRulesThatWouldFindNothing) {
+    const std::string& text = GetParam();
+    const CoreOptions options = every_masking_row_enabled();
+    bool open = false;
+    for (const PipelineStep& step : pipeline_steps()) {
+        if (step.number > kLastMaskingStep) break;
+        if (step.gate != as_above) open = step.gate == nullptr || step.gate(text, options);
+        if (open || step.pass == nullptr) continue;
+        ProtectedSpans spans;
+        EXPECT_EQ(step.pass(text, StepContext{options, spans}), text) << step.number << " " << step.operation;
+        EXPECT_TRUE(spans.empty()) << step.number << " " << step.operation;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClosedGates,
+    ::testing::Values("кінець. :12 і кінець.: 12", "о ２５:００ і ٢٥:٦٠:٠٠, e і E+ і ١٫٥e",
+                      "١٠:٠٠ UTC+١٥, UTC+١٤٠١, ١٢:٠٠ +١٤:٣٠, ٩:٠٠ Europe/Paris",
+                      "ISBN XXXXXXXXXX, PT і P і PTS і PT.S і ٣٠٠.١.١.١ і [::١]:٧٠٠٠٠ і fe::/١٢٩",
+                      "geo:٩١,٣٠ і lat=٩٥ lon=٣٠ і ٩١°N і Ⅻ°Ⅼ′N",
+                      "٣١.٠٤.٢٠٢٤ і ٢٠٢٤-٠٢-٣٠ і ٢٠٢١-W٥٣ і ٢٠٢٣-٣٦٦ і ٠٥.٠٦.٢٠٢٤"));
+
 // ---- Bad input ----------------------------------------------------------------------------------
 
 // A text made only of masked spans and single spaces comes back whole, however many spans.
@@ -271,6 +313,27 @@ TEST(BadInput, UnclosedFenceBeforeALongTextMasksEverythingAfterIt) {
     EXPECT_EQ(restore_protected(masked, spans), text);
     EXPECT_TRUE(normalize_default(text).ends_with(cat("<!-- без кінця\n", tail)));
 }
+
+// Numbers longer than any field of the rules: nothing overflows, and a fraction too small for a
+// double reads as zero, so the coordinate is in range.
+class LongNumbers : public ::testing::TestWithParam<MaskingCase> {};
+
+TEST_P(LongNumbers, AreReadWithinTheirFields) {
+    ProtectedSpans spans;
+    const std::string masked = run_masking_phase(GetParam().input, CoreOptions{}, spans);
+    EXPECT_EQ(show_masked(masked, spans), GetParam().expected);
+}
+
+const std::string kZeros(400, '0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LongNumbers,
+    ::testing::Values(MaskingCase{cat("geo:0.", kZeros, "1,30"), cat("geo:0.", kZeros, "1,30")},
+                      MaskingCase{cat("lat=-0,", kZeros, "1 lon=30"), cat("lat=-0,", kZeros, "1 lon=30")},
+                      MaskingCase{cat("geo:0.", kZeros, "1,181"), cat("⟦geo:0.", kZeros, "1,181⟧")},
+                      MaskingCase{"184467440737095516160:00 і 99999999999999999999.1.1.1 і 123456789012345678901.2.2024",
+                                  "184467440737095516160:00 і 99999999999999999999.1.1.1 і "
+                                  "123456789012345678901.2.2024"}));
 
 class PlaceholderCharacters : public ::testing::TestWithParam<std::string> {};
 

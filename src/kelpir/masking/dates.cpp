@@ -84,10 +84,12 @@ bool has_week_53(int year) {
 
 }  // namespace
 
-// A date whose two first numbers could both be months. Not the first side of a dimension
-// ("10.10.10х20" with a Cyrillic х or the sign ×): the Latin x already fails the word boundary.
+// A date whose two first numbers could both be months. Like the numeric date above, it is no
+// piece of a longer run of numbers and separators (an IPv4 address "10.1.1.10", a section
+// "1.2.10.3", a range of days "01-05.06.2024"), nor the first side of a dimension ("10.10.10х20"
+// with a Cyrillic х or the sign ×; the Latin x already fails the word boundary).
 const LazyPattern AMBIGUOUS_DATE_PATTERN{
-    R"(\b(?:0?[1-9]|1[0-2])[./-](?:0?[1-9]|1[0-2])[./-](?:\d{2}|\d{4})\b(?![хХ×]\d))"};
+    R"((?<!\d[./-])\b(?:0?[1-9]|1[0-2])[./-](?:0?[1-9]|1[0-2])[./-](?:\d{2}|\d{4})\b(?![./-]\d)(?![хХ×]\d))"};
 
 bool is_leap_year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 

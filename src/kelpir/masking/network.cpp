@@ -53,7 +53,11 @@ std::optional<double> read_coordinate(std::string_view written) {
     }
     double value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+    if (end != number.data() + number.size()) return std::nullopt;
+    // With at most three integer digits the only number out of range is a fraction too small for
+    // a double ("0.000…01" with hundreds of zeros): it is zero, not unreadable.
+    if (error == std::errc::result_out_of_range) return 0.0;
+    if (error != std::errc()) return std::nullopt;
     return value;
 }
 
