@@ -3,6 +3,7 @@
 #include <pcre2.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "kelpir/text.h"
@@ -171,6 +172,112 @@ std::string wrap_non_ascii_exact(std::string_view pattern) {
     return out;
 }
 
+namespace {
+
+// Where a group opener "(?" ends: its flags, name or assertion sign are syntax, not letters to
+// match. Returns the position after the opener's syntax.
+std::size_t skip_group_syntax(std::string_view pattern, std::size_t i) {
+    const auto through = [&](char last) {
+        const std::size_t end = pattern.find(last, i);
+        return end == std::string_view::npos ? pattern.size() : end + 1;
+    };
+    if (i >= pattern.size()) return i;
+    const char c = pattern[i];
+    if (c == ':' || c == '=' || c == '!' || c == '>' || c == '|') return i + 1;
+    if (c == '<') {
+        if (i + 1 < pattern.size() && (pattern[i + 1] == '=' || pattern[i + 1] == '!')) return i + 2;
+        return through('>');
+    }
+    if (c == 'P') return pattern.find('>', i) < pattern.find(')', i) ? through('>') : through(')');
+    if (c == '#') return through(')');
+    if (c == '\'') {
+        const std::size_t end = pattern.find('\'', i + 1);
+        return end == std::string_view::npos ? pattern.size() : end + 1;
+    }
+    while (i < pattern.size() && (std::isalpha(static_cast<unsigned char>(pattern[i])) || pattern[i] == '-' ||
+                                  pattern[i] == '^')) {
+        ++i;
+    }
+    return i < pattern.size() ? i + 1 : i;  // the ":" or ")" that ends the flags
+}
+
+// Escapes of a class that can match characters outside ASCII: such a class is left alone.
+bool has_wide_escape(std::string_view klass) {
+    for (std::size_t i = 0; i + 1 < klass.size(); ++i) {
+        if (klass[i] != '\\') continue;
+        if (std::string_view("SWDpPxNhHvVu").find(klass[i + 1]) != std::string_view::npos) return true;
+        ++i;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string restrict_ascii_folding(std::string_view pattern) {
+    // Under (?i) the engine also matches k and K to the Kelvin sign U+212A and s and S to the
+    // long s U+017F. Case-insensitive patterns fold ASCII letters only, so every such letter and
+    // every ASCII class is fenced off from those two; a letter keeps its own case behaviour.
+    constexpr std::string_view kForeignFolds = "(?-i:[\\x{212A}\\x{17F}])";
+    std::string out;
+    out.reserve(pattern.size() + 32);
+    std::size_t i = 0;
+    while (i < pattern.size()) {
+        const char c = pattern[i];
+        if (c == '\\') {
+            std::size_t end = std::min(pattern.size(), i + 2);
+            // \p{..}, \x{..}, \g{..}, \k<..> and the like: the braces hold syntax.
+            if (end < pattern.size() && (pattern[end] == '{' || (pattern[end] == '<' && pattern[i + 1] == 'k'))) {
+                const std::size_t close = pattern.find(pattern[end] == '{' ? '}' : '>', end);
+                end = close == std::string_view::npos ? pattern.size() : close + 1;
+            }
+            out += pattern.substr(i, end - i);
+            i = end;
+            continue;
+        }
+        if (c == '(' && i + 1 < pattern.size() && (pattern[i + 1] == '?' || pattern[i + 1] == '*')) {
+            const std::size_t verb_end = pattern.find(')', i);
+            const std::size_t end = pattern[i + 1] != '*'            ? skip_group_syntax(pattern, i + 2)
+                                    : verb_end == std::string_view::npos ? pattern.size()
+                                                                         : verb_end + 1;
+            out += pattern.substr(i, end - i);
+            i = end;
+            continue;
+        }
+        if (c == '[') {
+            std::size_t j = i + 1;
+            const bool negated = j < pattern.size() && pattern[j] == '^';
+            if (negated) ++j;
+            if (j < pattern.size() && pattern[j] == ']') ++j;
+            while (j < pattern.size() && pattern[j] != ']') j += pattern[j] == '\\' ? 2 : 1;
+            if (j >= pattern.size()) {  // unterminated: a plain character
+                out.push_back(c);
+                ++i;
+                continue;
+            }
+            const std::string_view klass = pattern.substr(i, j + 1 - i);
+            const bool ascii = std::all_of(klass.begin(), klass.end(),
+                                           [](char k) { return static_cast<unsigned char>(k) < 0x80; });
+            if (!ascii || has_wide_escape(klass)) {
+                out += klass;
+            } else if (negated) {
+                out += cat("(?:", klass, "|", kForeignFolds, ")");
+            } else {
+                out += cat("(?:", klass, "(?<!", kForeignFolds, "))");
+            }
+            i = j + 1;
+            continue;
+        }
+        if (c == 'k' || c == 'K' || c == 's' || c == 'S') {
+            out += cat("(?:", std::string_view(&pattern[i], 1), "(?<!", kForeignFolds, "))");
+            ++i;
+            continue;
+        }
+        out.push_back(c);
+        ++i;
+    }
+    return out;
+}
+
 // ---- Compiling ------------------------------------------------------------------------------
 
 namespace {
@@ -238,7 +345,7 @@ CompiledPattern compile_ascii(std::string_view pattern) {
 }
 
 CompiledPattern compile_ascii_ci(std::string_view pattern) {
-    const std::string wrapped = cat("(?i)", wrap_non_ascii_exact(pattern));
+    const std::string wrapped = cat("(?i)", restrict_ascii_folding(wrap_non_ascii_exact(pattern)));
     return CompiledPattern(pattern, rewrite_ascii_shorthands(wrapped));
 }
 

@@ -58,6 +58,7 @@ private:
 // The rewriting passes, exposed for tests.
 std::string rewrite_ascii_shorthands(std::string_view pattern);
 std::string wrap_non_ascii_exact(std::string_view pattern);
+std::string restrict_ascii_folding(std::string_view pattern);
 
 CompiledPattern compile_ascii(std::string_view pattern);
 CompiledPattern compile_ascii_ci(std::string_view pattern);

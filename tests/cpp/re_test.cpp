@@ -60,6 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"usd", kFold, "USD Usd usd uSd", "[USD] [Usd] [usd] [uSd]"},
         ScanCase{"грн", kFold, "грн Грн ГРН", "[грн] Грн ГРН"},
         ScanCase{"[а-я]+x", kFold, "абвX АБВx", "[абвX] АБВx"},
+        // Only ASCII letters fold: not the Kelvin sign (U+212A) nor the long s (U+017F), which
+        // the engine would otherwise take for k and s.
+        ScanCase{"k", kFold, "k K \u212A", "[k] [K] \u212A"},
+        ScanCase{"s+", kFold, "sS\u017Fs", "[sS]\u017F[s]"},
+        ScanCase{"[a-z]+", kFold, "Kelvin\u212A", "[Kelvin]\u212A"},
+        ScanCase{"[^a-z]", kFold, "a\u212Ab", "a[\u212A]b"},
+        ScanCase{"(?:km|ms)(?=\\s)", kFold, "KM \u212Am Ms ", "[KM] \u212Am [Ms] "},
+        ScanCase{"(?<sec>sec)\\s\\k<sec>", kFold, "SEC sec", "[SEC sec]"},
+        ScanCase{"[\\s\\S]", kFold, "\u212A", "[\u212A]"},
         // "[\s\S]" keeps meaning any character (the rewrite writes no nested class).
         ScanCase{R"(<!--[\s\S]*?-->)", kExact, "a <!-- x\n y --> b", "a [<!-- x\n y -->] b"},
         // "$" matches only at the very end, not before a final line feed.
