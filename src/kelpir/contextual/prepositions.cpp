@@ -107,9 +107,10 @@ const LazyPattern kMoreLessThanNumber{[] {
 const LazyPattern kWithNumberInstrumental{
     R"((^|[^А-Яа-яЄєІіЇїҐґ])([Зз])\s+(\d+)\s+([а-яєіїґ']{3,}(?:ами|ями|ма))(?![А-Яа-яЄєІіЇїҐґ]))"};
 
-// Group 5, looked at but not taken, is the word after the adjective.
+// Group 5, looked at but not taken, is the word after the adjective when it is long enough to
+// be a noun rather than a conjunction or a preposition ("у 5 нових і 3 старих").
 const LazyPattern kInNumberAdjective{
-    R"((^|[\s(\[{:;,.!?])(У|у|В|в|На|на)\s+(\d+)\s+([^\s,.;:!?]+)(?=\s+([^\s,.;:!?]+)|))"};
+    R"((^|[\s(\[{:;,.!?])(У|у|В|в|На|на)\s+(\d+)\s+([^\s,.;:!?]+)(?=\s+([^\s,.;:!?]{4,})|))"};
 
 const LazyPattern kPrepositionOrdinalNoun{
     R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Близько|близько|Після|після|Протягом|протягом|Впродовж|впродовж|)"
@@ -236,11 +237,9 @@ std::string read_with_number_instrumental(std::string_view text) {
 }
 
 // After a plural adjective the locative needs a locative noun (-ах, -ях) or another adjective
-// after it, or none; "на 300 штатних одиниць" is the accusative with a genitive plural.
+// (-их) after it, or no noun; "на 300 штатних одиниць" is the accusative with a genitive plural.
 bool locative_phrase_follows(const MatchGroups& m) {
-    if (!m.has(5)) return true;
-    const std::string next = lowercase_text(m.text(5));
-    return ends_with(next, "ах") || ends_with(next, "ях") || ends_with(next, "их");
+    return !m.has(5) || ends_with(lowercase_text(m.text(5)), "х");
 }
 
 std::string read_in_number_adjective(std::string_view text) {
