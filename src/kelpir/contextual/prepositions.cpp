@@ -140,6 +140,12 @@ const LazyPattern kInNumberNounCase{
     },
     PatternCase::ascii_insensitive};
 
+// After a plural adjective the locative needs a locative noun (-ах, -ях) or another adjective
+// (-их) after it, or no noun; "на 300 штатних одиниць" is the accusative with a genitive plural.
+bool locative_phrase_follows(const MatchGroups& m) {
+    return !m.has(5) || ends_with(lowercase_text(m.text(5)), "х");
+}
+
 // The hour after "о"/"об" is an ordinal in the locative, as clock times are read:
 // "о 10 годині" -> "о десятій годині", "о 7 ранку" -> "о сьомій ранку", "о 10 год." ->
 // "о десятій годині".
@@ -234,12 +240,6 @@ std::string read_with_number_instrumental(std::string_view text) {
         return cat(m.text(1), m.text(2), " ", cardinal_in_case(*n, GrammaticalCase::instrumental),
                    " ", m.text(4));
     });
-}
-
-// After a plural adjective the locative needs a locative noun (-ах, -ях) or another adjective
-// (-их) after it, or no noun; "на 300 штатних одиниць" is the accusative with a genitive plural.
-bool locative_phrase_follows(const MatchGroups& m) {
-    return !m.has(5) || ends_with(lowercase_text(m.text(5)), "х");
 }
 
 std::string read_in_number_adjective(std::string_view text) {
