@@ -19,15 +19,23 @@ std::string build_counted_noun_alternation() {
 }
 
 // Words that introduce a legal or document reference: "пункт 3 статті" keeps its digits for
-// the reference readings. They are matched as stems, since the reference is as often written
-// in another case: "за частиною 1 статті 185", "пункту 3 статті".
+// the reference readings, and so does a number before any other noun there ("пунктом 1
+// рішення" is item one of the decision, not one decision). The reference is as often written
+// in another case ("за частиною 1 статті 185", "пункту 3 статті"), so each word is a stem with
+// its case endings; "розділити" is not a reference.
 constexpr std::array<std::string_view, 5> ARTICLE_CONTEXT_WORDS{"пункт", "глав", "розділ",
                                                                 "частин", "параграф"};
+constexpr std::array<std::string_view, 12> kReferenceEndings{
+    "", "а", "и", "і", "у", "ю", "ом", "ою", "ів", "ам", "ами", "ах"};
 
 bool introduces_article_reference(std::string_view gap) {
     const std::string word = last_word_lowercase(gap);
     for (const std::string_view stem : ARTICLE_CONTEXT_WORDS) {
-        if (word.starts_with(stem)) return true;
+        if (!word.starts_with(stem)) continue;
+        const std::string_view ending = std::string_view(word).substr(stem.size());
+        for (const std::string_view known : kReferenceEndings) {
+            if (ending == known) return true;
+        }
     }
     return false;
 }
@@ -131,7 +139,7 @@ std::string read_counted_noun(std::string_view text) {
         const std::string written = lowercase_text(m.text(3));
         const CountedNoun* row = find_counted_noun(written);
         if (!row) return std::string(m.text(0));
-        if (row->one == "стаття" && introduces_article_reference(gap)) return std::string(m.text(0));
+        if (introduces_article_reference(gap)) return std::string(m.text(0));
         const std::uint64_t n = leading_u64(m.text(2));
         const PluralForm form = plural_form(n);
         if (is_clock_hour(*row, written, n) && form == PluralForm::many) {
@@ -147,9 +155,13 @@ std::string read_counted_noun(std::string_view text) {
             return cat(m.text(1), ordinal_words(n, nominative_ordinal_form(row->gender)), " ",
                        m.text(3));
         }
-        // A genitive plural after 2-4 shows a genitive context ("для 2 осіб"): the number
-        // follows it and the noun stays.
-        if (written == row->many && form == PluralForm::few) {
+        // A genitive plural after 2-4 shows a genitive context ("для 2 осіб"), and so does the
+        // few form of a feminine or neuter noun after 1, 21 ..., its genitive singular ("для 1
+        // особи", "для 21 міста"): the number follows it and the noun stays.
+        const bool genitive_plural = written == row->many && form == PluralForm::few;
+        const bool genitive_singular = written == row->few && row->few != row->one &&
+                                       row->gender != Gender::m && form == PluralForm::one;
+        if (genitive_plural || genitive_singular) {
             return cat(m.text(1), join_words(cardinal_words_case(n, CaseTag::gen, row->gender)),
                        " ", m.text(3));
         }

@@ -63,8 +63,10 @@ bool ends_with(std::string_view word, std::string_view ending) {
 }
 
 // A genitive plural after "з" makes it "from, out of": the many form of a counted noun
-// ("з 27 країн") or a masculine plural in -ів/-їв ("з 10 учасників"); after 1, 21, 31 ... the
-// genitive singular of a feminine or neuter noun, which is its few form ("з 21 країни").
+// ("з 27 країн"), a masculine plural in -ів/-їв ("з 10 учасників") or an adjective in -их, whose
+// instrumental would end in -ими ("з 188 населених пунктів"); after 1, 21, 31 ... the genitive
+// singular of a feminine or neuter noun, which is its few form ("з 21 країни"). "з 10 до 12"
+// and "з 1 по 5" name where a span starts, also in the genitive.
 std::optional<Gender> genitive_noun_gender(std::string_view word, std::uint64_t n) {
     const std::string key = lowercase_text(word);
     if (const CountedNoun* row = find_counted_noun(key)) {
@@ -74,7 +76,8 @@ std::optional<Gender> genitive_noun_gender(std::string_view word, std::uint64_t 
             return row->gender;
         }
     }
-    if (ends_with(key, "ів") || ends_with(key, "їв")) return Gender::m;
+    if (ends_with(key, "ів") || ends_with(key, "їв") || ends_with(key, "их")) return Gender::m;
+    if (key == "до" || key == "по") return Gender::m;
     return std::nullopt;
 }
 
@@ -92,13 +95,22 @@ const LazyPattern kOverNumber{[] {
 
 const LazyPattern kFromNumberGenitive{R"((^|[\s(\[{:;,.!?])((?:З|з))\s+(\d+)\s+([^\s,.;:!?]+))"};
 
-const LazyPattern kMoreLessThanNumber{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ])(Після|після|До|до|Від|від|Без|без)\s+(більш|менш)\s+ніж\s+(\d+)(?!\d))"};
+// A decimal, a percentage, a time, a range, a scale word or a unit after the number belong to
+// the passes that read them with their noun ("до більш ніж 10,5" keeps its value).
+const LazyPattern kMoreLessThanNumber{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(Після|після|До|до|Від|від|Без|без)\s+(більш|менш)\s+ніж\s+)",
+               R"((\d+)(?!\d)(?![.,]\d)(?!\s*%)(?![:/–—-]))",
+               R"((?!\s*(?:тис|млн|млрд|трлн)(?![а-яіїєґ])))", R"((?!\s*(?:)", UNIT_ALTERNATION(),
+               R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ])))");
+}};
 
 const LazyPattern kWithNumberInstrumental{
     R"((^|[^А-Яа-яЄєІіЇїҐґ])([Зз])\s+(\d+)\s+([а-яєіїґ']{3,}(?:ами|ями|ма))(?![А-Яа-яЄєІіЇїҐґ]))"};
 
-const LazyPattern kInNumberAdjective{R"((^|[\s(\[{:;,.!?])(У|у|В|в|На|на)\s+(\d+)\s+([^\s,.;:!?]+))"};
+// Group 5, looked at but not taken, is the word after the adjective when it is long enough to
+// be a noun rather than a conjunction or a preposition ("у 5 нових і 3 старих").
+const LazyPattern kInNumberAdjective{
+    R"((^|[\s(\[{:;,.!?])(У|у|В|в|На|на)\s+(\d+)\s+([^\s,.;:!?]+)(?=\s+([^\s,.;:!?]{4,})|))"};
 
 const LazyPattern kPrepositionOrdinalNoun{
     R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Близько|близько|Після|після|Протягом|протягом|Впродовж|впродовж|)"
@@ -128,9 +140,27 @@ const LazyPattern kInNumberNounCase{
     },
     PatternCase::ascii_insensitive};
 
+// After a plural adjective the locative needs a locative noun (-ах, -ях) or another adjective
+// (-их) after it, or no noun; "на 300 штатних одиниць" is the accusative with a genitive plural.
+bool locative_phrase_follows(const MatchGroups& m) {
+    return !m.has(5) || ends_with(lowercase_text(m.text(5)), "х");
+}
+
 // The hour after "о"/"об" is an ordinal in the locative, as clock times are read:
-// "о 10 годині" -> "о десятій годині", "о 7 ранку" -> "о сьомій ранку".
+// "о 10 годині" -> "о десятій годині", "о 7 ранку" -> "о сьомій ранку", "о 10 год." ->
+// "о десятій годині".
 constexpr std::uint64_t kLastHour = 24;
+
+// What follows a full stop when the stop also ends a sentence: a line break or the end of the
+// text (after spaces or tabs), or white space and a capital letter.
+const LazyPattern kSentenceStart{R"(^(?:[ \t]*(?:[\r\n]|$)|\s+[A-ZА-ЯЄІЇҐ]))"};
+
+// The full stop an abbreviated unit holds ("хв.", "год.") is kept only where it also ends the
+// sentence: "до 5 хв. тому" -> "до п'яти хвилин тому", "до 5 хв. Потім" -> "... хвилин. Потім".
+std::string_view unit_key_stop(const MatchGroups& m) {
+    if (!m.text(4).ends_with(".")) return "";
+    return matches_anywhere(kSentenceStart, m.subject().substr(m.end(0))) ? "." : "";
+}
 
 }  // namespace
 
@@ -194,16 +224,21 @@ std::string read_with_number_instrumental(std::string_view text) {
 std::string read_in_number_adjective(std::string_view text) {
     return replace_all(kInNumberAdjective, text, [](const MatchGroups& m) {
         const auto n = count_value(m.text(3));
-        if (!n || *n == 1) return std::string(m.text(0));
-        // A plural adjective goes with every count, a singular one only with 21, 31 ...;
+        if (!n) return std::string(m.text(0));
+        // A plural adjective goes with every count, a singular one only with 1, 21, 31 ..., whose
+        // one takes the adjective's gender ("в одному новому", "у двадцяти одній новій");
         // "на 6 серій" is a noun in -ій, not an adjective.
         const std::string word = lowercase_text(m.text(4));
         const bool singular = plural_form(*n) == PluralForm::one;
-        if (!ends_with(word, "их") && !(singular && (ends_with(word, "ому") || ends_with(word, "ій")))) {
+        Gender gender = Gender::m;
+        if (singular && ends_with(word, "ій")) {
+            gender = Gender::f;
+        } else if (!(singular && ends_with(word, "ому")) &&
+                   !(*n != 1 && ends_with(word, "их") && locative_phrase_follows(m))) {
             return std::string(m.text(0));
         }
-        return cat(m.text(1), m.text(2), " ", cardinal_in_case(*n, GrammaticalCase::prepositional),
-                   " ", m.text(4));
+        return cat(m.text(1), m.text(2), " ",
+                   number_in_case(*n, GrammaticalCase::prepositional, gender), " ", m.text(4));
     });
 }
 
@@ -230,16 +265,21 @@ std::string read_preposition_number(std::string_view text) {
             return cat(head, cardinal_in_case(*value, grammatical_case), m.text(7));
         }
         if (m.has(4)) {
-            // A unit is read here only after a genitive preposition.
             const UnitForms* unit = find_unit(m.text(4));
-            if (tag->second != CaseTag::gen || !unit) return std::string(m.text(0));
+            if (!unit) return std::string(m.text(0));
+            if ((preposition == "о" || preposition == "об") && unit->one == "година" &&
+                *n <= kLastHour) {
+                return cat(head, ordinal_words(*n, OrdinalForm::loc_f), " годині", unit_key_stop(m),
+                           m.text(5));
+            }
+            // Any other unit is read here only after a genitive preposition.
+            if (tag->second != CaseTag::gen) return std::string(m.text(0));
             // 1, 21, 31 ... agree with the unit and take its genitive singular: "до одного
             // кілометра", "протягом однієї години"; every other count the genitive plural. A
-            // period written after the unit stays, also one the unit key holds ("хв.").
+            // period written after the unit stays.
             const bool singular = plural_form(*n) == PluralForm::one;
-            const std::string_view period = m.text(4).ends_with(".") ? "." : "";
             return cat(head, genitive_words(*n, unit->gender), " ",
-                       singular ? unit->decimal : unit->many, period, m.text(5));
+                       singular ? unit->decimal : unit->many, unit_key_stop(m), m.text(5));
         }
         if ((preposition == "о" || preposition == "об") && *n <= kLastHour) {
             return cat(head, ordinal_words(*n, OrdinalForm::loc_f));
