@@ -259,6 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"Ціна 1 грн.", "Ціна одна гривня.", defaults},
         CallCase{"2 гривні та 1 коп.", "дві гривні та одна копійка.", defaults},
         CallCase{"Сплатив 5 гривень", "Сплатив п'ять гривень", defaults},
+        CallCase{"Квиток за 1 грн.", "Квиток за одну гривню.", defaults},
         CallCase{"Дивіться 1080p-якість", "Дивіться якість тисяча вісімдесят пі", defaults}));
 
 TEST(Calls, PresetsAndDefaultAgreeWithTheirOptions) {
