@@ -132,13 +132,20 @@ std::optional<std::uint64_t> number_argument(PyObject* object, const char* param
 }
 
 std::string quoted_form(std::string_view text) {
-    // General categories come from the interpreter's own Unicode database.
-    static PyObject* category = [] {
+    // General categories come from the interpreter's own Unicode database. The interpreter lock
+    // guards the pointer: a function-local static would block a second thread, lock in hand,
+    // while the first waits for the lock in the middle of the import.
+    static PyObject* category = nullptr;  // kept for the life of the process
+    if (category == nullptr) {
         PyRef unicodedata = PyRef::steal(PyImport_ImportModule("unicodedata"));
         PyObject* function = unicodedata ? PyObject_GetAttrString(unicodedata.get(), "category") : nullptr;
         if (function == nullptr) PyErr_Clear();
-        return function;  // kept for the life of the process
-    }();
+        if (category == nullptr) {
+            category = function;
+        } else {
+            Py_XDECREF(function);  // another thread got there during the import
+        }
+    }
     const auto escaped = [](char32_t code) {
         // Other_Grapheme_Extend: spacing marks and others that extend a grapheme.
         if (code == 0x09BE || code == 0x09D7 || code == 0x0B3E || code == 0x0B57 || code == 0x0BBE ||
@@ -146,8 +153,7 @@ std::string quoted_form(std::string_view text) {
             code == 0x0D57 || code == 0x0DCF || code == 0x0DDF || code == 0x1B35 || code == 0x200C ||
             code == 0x302E || code == 0x302F || code == 0xFF9E || code == 0xFF9F || code == 0x1133E ||
             code == 0x11357 || code == 0x114B0 || code == 0x114BD || code == 0x115AF || code == 0x11930 ||
-            code == 0x1D165 ||
-            (code >= 0x1D16E && code <= 0x1D172) || (code >= 0xE0020 && code <= 0xE007F)) {
+            code == 0x1D165 || (code >= 0x1D16E && code <= 0x1D172) || (code >= 0xE0020 && code <= 0xE007F)) {
             return true;
         }
         if (category == nullptr) return code < 0x20 || (code >= 0x7F && code < 0xA0);

@@ -88,6 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{hryvnias, "12 гривні і 1 коп", "дванадцять гривень і одна копійка"},
         ReadingCase{hryvnias, "(3 копійок)", "(три копійки)"},
         ReadingCase{hryvnias, "0 грн", "нуль гривень"},
+        // After a preposition of the accusative, and for the written accusative, the one form and
+        // тисяча take the accusative; the other forms are those of the nominative.
+        ReadingCase{hryvnias, "за 1 грн", "за одну гривню"},
+        ReadingCase{hryvnias, "На 21 грн.", "На двадцять одну гривню."},
+        ReadingCase{hryvnias, "через 1 коп", "через одну копійку"},
+        ReadingCase{hryvnias, "за 1000 грн, за 2 грн", "за тисячу гривень, за дві гривні"},
+        ReadingCase{hryvnias, "сплатив 1 гривню", "сплатив одну гривню"},
+        ReadingCase{hryvnias, "зa 1 грн", "зa одна гривня"},  // Latin a: not a preposition
         // Decimals, digit groups, ranges, other case forms and longer words stay for other rules.
         ReadingCase{hryvnias, "2,50 гривні, 1 500 гривень, 5-10 грн, 2 гривнями, 3 грня",
                     "2,50 гривні, 1 500 гривень, 5-10 грн, 2 гривнями, 3 грня"}));

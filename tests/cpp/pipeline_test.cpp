@@ -220,6 +220,23 @@ TEST(Branches, TextWithDigitsRunsTheWholeBlockOnce) {
     EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const PipelineStep* s) { return s->number == 60; }), 1);
 }
 
+// The clock time is the only number and is read at step 57: the branch still runs to its end, but
+// the late steps that need a digit see none, though the text mentions money and holds "+".
+TEST(Branches, DigitsReadInsideTheBlockSkipTheLateDigitSteps) {
+    StepTrace trace;
+    run_pipeline("о 10:30 + ≈ грн", CoreOptions{}, trace);
+    std::vector<std::string_view> operations;
+    std::vector<int> numbers;
+    for (const PipelineStep* step : trace) {
+        operations.push_back(step->operation);
+        numbers.push_back(step->number);
+    }
+    for (int step : {57, 64, 67, 70}) EXPECT_TRUE(ran(numbers, step)) << step;
+    for (int step : {65, 66, 71}) EXPECT_FALSE(ran(numbers, step)) << step;
+    EXPECT_EQ(std::count(operations.begin(), operations.end(), "read_plus_between_digits"), 0);
+    EXPECT_EQ(std::count(operations.begin(), operations.end(), "expand_symbols"), 1);
+}
+
 // ---- Whole calls ----------------------------------------------------------------------------
 // Texts the later passes leave alone, so that the driver's own work shows.
 
@@ -259,6 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"Ціна 1 грн.", "Ціна одна гривня.", defaults},
         CallCase{"2 гривні та 1 коп.", "дві гривні та одна копійка.", defaults},
         CallCase{"Сплатив 5 гривень", "Сплатив п'ять гривень", defaults},
+        CallCase{"Квиток за 1 грн.", "Квиток за одну гривню.", defaults},
         CallCase{"Дивіться 1080p-якість", "Дивіться якість тисяча вісімдесят пі", defaults}));
 
 TEST(Calls, PresetsAndDefaultAgreeWithTheirOptions) {

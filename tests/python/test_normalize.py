@@ -242,6 +242,8 @@ def with_values(**values):
          invalid("phone_style", '"a\\tb"')),
         (lambda: morvane.normalize_with("x", with_values(colon_style="clo\u0301ck")), ValueError,
          invalid("colon_style", '"clo\\u{301}ck"')),
+        (lambda: morvane.normalize_with("x", with_values(colon_style="a\U0001133e\u00a0")), ValueError,
+         invalid("colon_style", '"a\\u{1133e}\\u{a0}"')),
         (lambda: morvane.normalize_with("x", with_values(input_tolerance="ASR")), ValueError,
          invalid("input_tolerance", '"ASR"')),
         (lambda: morvane.normalize_with("x", {"range_style": "compact"}), TypeError,
@@ -259,7 +261,7 @@ def with_values(**values):
          "normalize_preset() takes 2 positional arguments but 3 were given"),
     ],
     ids=["bad range_style", "first bad option wins", "empty date_style", "tab in value", "combining mark",
-         "capital value", "dict options", "None options", "unknown preset", "text before preset", "None text",
+         "extending spacing mark", "capital value", "dict options", "None options", "unknown preset", "text before preset", "None text",
          "bytes text", "missing text", "missing options", "surplus argument"],
 )
 def test_call_errors(call, error, message):

@@ -13,6 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/pipeline.h"
@@ -105,10 +106,19 @@ const LazyPattern kGroupedCurrencyAmount{
     PatternCase::ascii_insensitive};
 
 // A whole number before a hryvnia or kopeck word. The number must stand alone: not after a
-// letter, a digit group ("1 500"), a decimal or range sign, or a slash.
+// letter, a digit group ("1 500"), a decimal or range sign, or a slash. Group 2 is a preposition
+// that governs the accusative ("за 1 грн" is "за одну гривню"); the written accusative forms
+// ("1 гривню") need no preposition to say so.
 const LazyPattern kHryvniaAmount{
-    R"((^|[^A-Za-z0-9_.,:/+\-–—−'А-Яа-яЄєІіЇїҐґ])(?<!\d )([1-9]\d{0,17}|0)\s*)"
-    R"((гривень|гривня|гривні|грн|копійок|копійка|копійки|коп)(?![А-Яа-яЄєІіЇїҐґ']))"};
+    R"((^|[^A-Za-z0-9_.,:/+\-–—−'А-Яа-яЄєІіЇїҐґ])((?:[ЗзНн]а|[Пп]ро|[Чч]ерез|[ВвУу])\s+)?(?<!\d )([1-9]\d{0,17}|0)\s*)"
+    R"((гривень|гривня|гривні|гривню|грн|копійок|копійка|копійки|копійку|коп)(?![А-Яа-яЄєІіЇїҐґ']))"};
+
+// The accusative singular of a feminine noun in -я or -а: "гривня" -> "гривню", "копійка" -> "копійку".
+std::string feminine_accusative(std::string_view one) {
+    if (one.ends_with("я")) return cat(one.substr(0, one.size() - 2), "ю");
+    if (one.ends_with("а")) return cat(one.substr(0, one.size() - 2), "у");
+    return std::string(one);
+}
 
 const CurrencyRecord& hryvnia_row() {
     static const CurrencyRecord* row = [] {
@@ -154,13 +164,22 @@ bool mentions_crypto_ticker(std::string_view text) {
 std::string read_hryvnia_amounts(std::string_view text) {
     return replace_all(kHryvniaAmount, text, [](const MatchGroups& m) {
         const CurrencyRecord& uah = hryvnia_row();
-        const std::uint64_t n = leading_u64(m.text(2));
-        const bool main_unit = m.text(3).starts_with("гр");
-        const Gender gender = (main_unit ? uah.main_fem : uah.sub_fem) ? Gender::f : Gender::m;
-        std::string_view forms[] = {main_unit ? uah.main_one : uah.sub_one, main_unit ? uah.main_few : uah.sub_few,
-                                    main_unit ? uah.main_many : uah.sub_many};
+        const std::uint64_t n = leading_u64(m.text(3));
+        const std::string_view noun = m.text(4);
+        const bool main_unit = noun.starts_with("гр");
+        const bool feminine = main_unit ? uah.main_fem : uah.sub_fem;
+        const std::string_view forms[] = {main_unit ? uah.main_one : uah.sub_one,
+                                          main_unit ? uah.main_few : uah.sub_few,
+                                          main_unit ? uah.main_many : uah.sub_many};
         const PluralForm form = plural_form(n);
-        return cat(m.text(1), cardinal_gender(n, gender), " ", forms[static_cast<std::size_t>(form)]);
+        const std::string number = cardinal_gender(n, feminine ? Gender::f : Gender::m);
+        const bool accusative = m.has(2) || noun == "гривню" || noun == "копійку";
+        if (!accusative) return cat(m.text(1), number, " ", forms[static_cast<std::size_t>(form)]);
+        // Only the one form and the words одна and тисяча change in the accusative of things.
+        const std::string_view one = forms[static_cast<std::size_t>(PluralForm::one)];
+        return cat(m.text(1), m.text(2), accusative_cardinal(number), " ",
+                   form == PluralForm::one && feminine ? feminine_accusative(one)
+                                                       : std::string(forms[static_cast<std::size_t>(form)]));
     });
 }
 
