@@ -123,12 +123,13 @@ std::string read_vulgar_fraction(std::string_view text, std::size_t row) {
     std::string out = replace_all(rules.whole_and_unit, text, [&](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(2));
         if (unit == nullptr) return std::string(m.text(0));
-        return cat(whole_part_words(m.text(1)), fraction_text, " ", unit->decimal);
+        return cat(whole_part_words(m.text(1)), fraction_text, " ", unit->decimal,
+                   unit_sentence_stop(m, 2));
     });
     out = replace_all(rules.with_unit, out, [&](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(2));
         if (unit == nullptr) return std::string(m.text(0));
-        return cat(m.text(1), fraction_text, " ", unit->decimal);
+        return cat(m.text(1), fraction_text, " ", unit->decimal, unit_sentence_stop(m, 2));
     });
     out = replace_all(rules.whole_part, out, [&](const MatchGroups& m) {
         return cat(whole_part_words(m.text(1)), fraction_text);
@@ -156,7 +157,7 @@ std::string read_fraction_units(std::string_view text) {
             return std::string(m.text(0));
         }
         return cat(m.text(1), sign_words(m.text(2)), fraction_words(*numerator, *denominator), " ",
-                   unit->decimal);
+                   unit->decimal, unit_sentence_stop(m, 5));
     });
 }
 
@@ -170,7 +171,8 @@ std::string read_mixed_fraction_units(std::string_view text) {
             return std::string(m.text(0));
         }
         return cat(m.text(1), sign_words(m.text(2)), whole_part_words(*whole),
-                   fraction_words(*numerator, *denominator), " ", unit->decimal);
+                   fraction_words(*numerator, *denominator), " ", unit->decimal,
+                   unit_sentence_stop(m, 6));
     });
 }
 
