@@ -57,7 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "Тиск сто двадцять на вісімдесят міліметрів ртутного стовпа. Пульс рівний."},
         UnitsCall{"Школа №007.", contextual, "Школа номер нуль нуль сім."},
         UnitsCall{"Оновіть до версії 2.1.3.", contextual,
-                  "Оновіть до версії два крапка один крапка три."}));
+                  "Оновіть до версії два крапка один крапка три."},
+        UnitsCall{"Збірка 1.05b готова.", contextual, "Збірка один крапка нуль п'ять бі готова."},
+        UnitsCall{"Зустріч о 3:15 p.m. Чекай.", contextual,
+                  "Зустріч о третій годині п'ятнадцять хвилин дня. Чекай."},
+        UnitsCall{"Почнемо о 0:00 ночі.", contextual, "Почнемо опівночі."},
+        UnitsCall{"Знижка до 21%.", contextual, "Знижка до двадцяти одного відсотка."},
+        // Nothing in the text opens the temperature step, so its intake rule never runs.
+        UnitsCall{"Приймати 2 р. на день", contextual, "Приймати два р. на день"}));
 
 }  // namespace
 }  // namespace kelpir

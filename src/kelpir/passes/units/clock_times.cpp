@@ -185,6 +185,10 @@ const LazyPattern kOrdinalHour{
 // The locative noun written right after an ordinal hour.
 const LazyPattern kHourNounAhead{R"(^\s+годині(?![А-Яа-яЄєІіЇїҐґ]))"};
 
+// After a marker written with its last full stop ("p.m."), a capital letter that opens the next
+// sentence: that stop also ended the sentence.
+const LazyPattern kNextSentenceAhead{R"(^\s+[A-ZА-ЯЄІЇҐ])"};
+
 const LazyPattern kDayPartTime{
     R"((^|[^\d:])(\d{1,2}):([0-5]\d)\s+(ранку|дня|вечора|ночі)(?![А-Яа-яЄєІіЇїҐґ\d:]))",
     PatternCase::ascii_insensitive};
@@ -255,8 +259,11 @@ std::string read_twelve_hour_times(std::string_view text) {
         } else {
             suffix = hour == 12 || hour <= 5 ? " дня" : " вечора";
         }
+        const bool ends_sentence =
+            m.text(5).ends_with(".") &&
+            matches_anywhere(kNextSentenceAhead, m.subject().substr(m.end(0)));
         return cat(read_clock_time(hour, group_number(m, 3), m.has(4), group_number(m, 4), hour_case),
-                   suffix);
+                   suffix, ends_sentence ? "." : "");
     });
 }
 
@@ -315,11 +322,14 @@ std::string read_o_ordinal_hours(std::string_view text) {
 }
 
 // The day-part word does not change the hour: "7:30 вечора" -> "сім годин тридцять хвилин вечора".
+// "Опівночі" already names the part of the day, so "0:00 ночі" is not "опівночі ночі".
 std::string read_day_part_times(std::string_view text) {
     return replace_times(kDayPartTime, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
         const std::uint64_t hour = group_number(m, 2);
         if (hour > 23) return std::nullopt;
-        return cat(read_clock_time(hour, group_number(m, 3), false, 0, hour_case), " ", m.text(4));
+        std::string time = read_clock_time(hour, group_number(m, 3), false, 0, hour_case);
+        if (time == kMidnight) return time;
+        return cat(time, " ", m.text(4));
     });
 }
 

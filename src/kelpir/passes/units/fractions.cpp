@@ -101,6 +101,14 @@ std::string whole_part_words(std::string_view digits) {
     return cat(integer_text_words(digits), " цілих і ");
 }
 
+// A hyphen glued to a Ukrainian word joins the word to a code or a season ("ВС-389/36",
+// "ліга-2016/17"); it is no minus, and what follows it is no fraction to read.
+bool hyphen_after_word(const MatchGroups& m) {
+    const std::string_view before = m.text(1);
+    return m.text(2) == "-" && !before.empty() &&
+           is_cyrillic_letter(decode_utf8_at(before, 0).code);
+}
+
 std::string_view sign_words(std::string_view sign) {
     if (sign == "-" || sign == "−") return "мінус ";
     if (sign == "+") return "плюс ";
@@ -115,12 +123,13 @@ std::string read_vulgar_fraction(std::string_view text, std::size_t row) {
     std::string out = replace_all(rules.whole_and_unit, text, [&](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(2));
         if (unit == nullptr) return std::string(m.text(0));
-        return cat(whole_part_words(m.text(1)), fraction_text, " ", unit->decimal);
+        return cat(whole_part_words(m.text(1)), fraction_text, " ", unit->decimal,
+                   unit_sentence_stop(m, 2));
     });
     out = replace_all(rules.with_unit, out, [&](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(2));
         if (unit == nullptr) return std::string(m.text(0));
-        return cat(m.text(1), fraction_text, " ", unit->decimal);
+        return cat(m.text(1), fraction_text, " ", unit->decimal, unit_sentence_stop(m, 2));
     });
     out = replace_all(rules.whole_part, out, [&](const MatchGroups& m) {
         return cat(whole_part_words(m.text(1)), fraction_text);
@@ -143,11 +152,12 @@ std::string read_fraction_units(std::string_view text) {
         const auto numerator = group_value(m, 3);
         const auto denominator = group_value(m, 4);
         const UnitForms* unit = find_unit(m.text(5));
-        if (!numerator || !denominator || *denominator == 0 || unit == nullptr) {
+        if (!numerator || !denominator || *denominator == 0 || unit == nullptr ||
+            hyphen_after_word(m)) {
             return std::string(m.text(0));
         }
         return cat(m.text(1), sign_words(m.text(2)), fraction_words(*numerator, *denominator), " ",
-                   unit->decimal);
+                   unit->decimal, unit_sentence_stop(m, 5));
     });
 }
 
@@ -156,11 +166,13 @@ std::string read_mixed_fraction_units(std::string_view text) {
     return replace_all(kMixedFractionUnit, text, [](const MatchGroups& m) {
         const auto [whole, numerator, denominator] = parse_mixed_fraction(m, 3, 4, 5);
         const UnitForms* unit = find_unit(m.text(6));
-        if (!whole || !numerator || !denominator || *denominator == 0 || unit == nullptr) {
+        if (!whole || !numerator || !denominator || *denominator == 0 || unit == nullptr ||
+            hyphen_after_word(m)) {
             return std::string(m.text(0));
         }
         return cat(m.text(1), sign_words(m.text(2)), whole_part_words(*whole),
-                   fraction_words(*numerator, *denominator), " ", unit->decimal);
+                   fraction_words(*numerator, *denominator), " ", unit->decimal,
+                   unit_sentence_stop(m, 6));
     });
 }
 
@@ -168,7 +180,7 @@ std::string read_mixed_fraction_units(std::string_view text) {
 std::string read_mixed_fractions(std::string_view text) {
     return replace_all(MIXED_FRACTION_PATTERN, text, [](const MatchGroups& m) {
         const auto [whole, numerator, denominator] = parse_mixed_fraction(m, 3, 4, 5);
-        if (!whole || !numerator || !denominator || *denominator == 0) {
+        if (!whole || !numerator || !denominator || *denominator == 0 || hyphen_after_word(m)) {
             return std::string(m.text(0));
         }
         return cat(m.text(1), sign_words(m.text(2)), cardinal_gender(*whole, Gender::f), " і ",
@@ -180,7 +192,9 @@ std::string read_fractions(std::string_view text) {
     return replace_all(FRACTION_PATTERN, text, [](const MatchGroups& m) {
         const auto numerator = group_value(m, 3);
         const auto denominator = group_value(m, 4);
-        if (!numerator || !denominator || *denominator == 0) return std::string(m.text(0));
+        if (!numerator || !denominator || *denominator == 0 || hyphen_after_word(m)) {
+            return std::string(m.text(0));
+        }
         return cat(m.text(1), sign_words(m.text(2)), fraction_words(*numerator, *denominator));
     });
 }

@@ -48,6 +48,8 @@ const LazyPattern kCompoundUnits{[] {
 
 const LazyPattern kUnitToken{[] { return std::string(UNIT_POWER_PATTERN()); }};
 
+const LazyPattern kSentenceEndAhead{R"(^(?:\s*$|\s+[A-ZА-ЯЄІЇҐ]))"};
+
 // A number never starts right after a digit, a separator or a sign: "1.5 м" is one number.
 const LazyPattern MEASUREMENT_PATTERN{[] {
     return cat(R"((^|[^\d.,+\-])([+\-]?\d+(?:[.,]\d+)?)\s*()", UNIT_ALTERNATION(), R"()(\.?))",
@@ -134,11 +136,11 @@ std::string read_compound_units(std::string_view text) {
     return replace_all(kCompoundUnits, text, [](const MatchGroups& m) {
         // A compound that is itself a key is read with its own forms: "кілометрів на годину".
         if (const UnitForms* unit = find_unit(m.text(3))) {
-            return cat(m.text(1), read_quantity(m.text(2), *unit));
+            return cat(m.text(1), read_quantity(m.text(2), *unit), unit_sentence_stop(m, 3));
         }
         const auto words = read_compound_tokens(m.text(3), m.text(2));
         if (!words) return std::string(m.text(0));
-        return cat(m.text(1), *words);
+        return cat(m.text(1), *words, unit_sentence_stop(m, 3));
     });
 }
 
@@ -152,10 +154,11 @@ std::string read_measurements(std::string_view text) {
         const UnitForms* unit = find_unit(m.text(3));
         if (unit == nullptr || glued_kelvin(m, 2, 3)) return std::string(m.text(0));
         const std::string quantity = read_quantity(m.text(2), *unit);
+        const std::string_view stop = unit_sentence_stop(m, 3);
         if (last_word_lowercase(before) == "понад") {
-            return cat(m.text(1), accusative_cardinal(quantity), m.text(4));
+            return cat(m.text(1), accusative_cardinal(quantity), m.text(4), stop);
         }
-        return cat(m.text(1), quantity, m.text(4));
+        return cat(m.text(1), quantity, m.text(4), stop);
     });
 }
 
@@ -166,6 +169,12 @@ constinit const Lazy<std::string> UNIT_POWER_PATTERN{build_unit_power_pattern};
 std::array<const UnitForms*, 3> lookup_three_units(const MatchGroups& m, std::size_t first,
                                                    std::size_t second, std::size_t third) {
     return {find_unit(m.text(first)), find_unit(m.text(second)), find_unit(m.text(third))};
+}
+
+std::string_view unit_sentence_stop(const MatchGroups& m, std::size_t unit_group) {
+    const bool ends_sentence = m.text(unit_group).ends_with(".") &&
+                               matches_anywhere(kSentenceEndAhead, m.subject().substr(m.end(0)));
+    return ends_sentence ? "." : "";
 }
 
 std::optional<std::string> compound_unit_word(std::string_view token, std::string_view number,
