@@ -1,5 +1,6 @@
 #include "drobnyk/segment.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -8,8 +9,12 @@
 namespace drobnyk {
 
 std::vector<IndexedChar> index_characters(std::string_view text) {
+    // One element per lead byte: Cyrillic text has half as many characters as bytes, and the
+    // array is the segmenter's largest allocation.
     std::vector<IndexedChar> chars;
-    chars.reserve(text.size());
+    chars.reserve(static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    })));
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char byte = static_cast<unsigned char>(text[i]);
         if (byte < 0x80) {

@@ -52,6 +52,36 @@ TEST_P(NormalizeSpacing, GivesExpectedText) {
 INSTANTIATE_TEST_SUITE_P(Cases, NormalizeSpacing, ::testing::ValuesIn(load_cases("structural_spacing.tsv")),
                          case_name);
 
+// Runs of blanks longer than a search window, with no punctuation after them, must not stop the
+// scan before the spaces that do stand before punctuation further on.
+struct LongRunCase {
+    std::string input;
+    std::string expected;
+
+    friend void PrintTo(const LongRunCase& c, std::ostream* os) {
+        *os << c.input.size() << " bytes ending in " << c.input.substr(c.input.find_last_of(" \t") + 1);
+    }
+};
+
+LongRunCase after_blanks(char blank, std::string tail, std::string expected_tail) {
+    const std::string run(100000, blank);
+    return {run + tail, run + expected_tail};
+}
+
+class SpacingAfterLongRuns : public ::testing::TestWithParam<LongRunCase> {};
+
+TEST_P(SpacingAfterLongRuns, StillReachTheEnd) {
+    const LongRunCase& c = GetParam();
+    EXPECT_EQ(normalize_spacing(c.input).value_or(c.input), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SpacingAfterLongRuns,
+                         ::testing::Values(after_blanks(' ', "x , y", "x, y"), after_blanks('\t', "a ; b", "a; b"),
+                                           after_blanks(' ', "ціна .5", "ціна.5"),
+                                           LongRunCase{"км" + std::string(100000, ' ') + "/ год", "км/год"},
+                                           LongRunCase{"3" + std::string(100000, ' ') + "х 4 і 5 х 6",
+                                                       "3 × 4 і 5 × 6"}));
+
 TEST(StructuralPasses, EmptyTextNeedsNoChange) {
     for (const QuoteStyle style : kQuoteStyles) EXPECT_FALSE(normalize_characters("", style).has_value());
     EXPECT_FALSE(normalize_spacing("").has_value());

@@ -150,7 +150,10 @@ std::optional<std::string> normalize_marks(std::string_view text) {
 
 // A period keeps the spaces before it when a word follows ("кінець . Далі"): only a decimal
 // fraction, more punctuation or the end of the text show it was detached by mistake.
-const LazyPattern kSpaceBeforePunctuation{R"([ \t]+(\.(?=\d|[.,;:!?]|$)|[,;:!?]))"};
+// A match can only begin at the first blank of a run (whatever follows the run decides for all
+// of it); the look-behind says so, or a long run with no punctuation after it would be tried
+// again from each of its blanks, and the scan would give up before the text's end.
+const LazyPattern kSpaceBeforePunctuation{R"((?<![ \t])[ \t]+(\.(?=\d|[.,;:!?]|$)|[,;:!?]))"};
 
 // The denominator's Latin "c" is a look-alike of the Cyrillic "с" of seconds.
 const LazyPattern kUnitSlash{
