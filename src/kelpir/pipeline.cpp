@@ -85,8 +85,9 @@ bool mentions_web_address(Text t) {
 }
 
 // Spaces and tabs before , . ; : ! ? (what is inside masked spans is not yet back, so it keeps
-// its spaces).
-const LazyPattern kSpaceBeforePunctuation{R"([ \t]+([,.;:!?]))"};
+// its spaces). A match starts only at the first blank of a run: any later start would fail
+// exactly where the first one failed, and trying each would make a long run quadratic.
+const LazyPattern kSpaceBeforePunctuation{R"((?<![ \t])[ \t]+([,.;:!?]))"};
 
 // clang-format off
 constexpr PipelineStep kSteps[] = {

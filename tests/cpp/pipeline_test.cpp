@@ -295,6 +295,12 @@ TEST(Calls, ThousandsOfMaskedSpansComeBackVerbatim) {
     EXPECT_EQ(normalize_default(text), expected);
 }
 
+TEST(Calls, LongBlankRunsBeforePunctuationAreRemovedToTheEnd) {
+    for (const std::string& blanks : {std::string(100000, ' '), std::string(100000, '\t'), std::string(50000, ' ') + std::string(50000, '\t')}) {
+        EXPECT_EQ(normalize_default("так" + blanks + "; ні" + blanks + "!"), "так; ні!");
+    }
+}
+
 TEST(Calls, ConcurrentCallsAgree) {
     const std::string text = "== Заголовок ==\nФормула {\\displaystyle a , b} і [ʃ] .";
     const std::string expected = normalize_default(text);
