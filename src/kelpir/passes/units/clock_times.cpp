@@ -60,16 +60,20 @@ constexpr std::string_view kGenitiveTimePrepositions[] = {
 constexpr int kLongestTimePreposition = 8;
 
 // The preposition in front of a time has to agree with the reading: "опівночі" is an adverb
-// and takes none ("о 24:00" -> "опівночі"), and before a vowel "о" becomes "об" ("об
-// одинадцятій"). `tail` is the text in front of the reading, already at the end of `out`.
+// and takes no "о", "об", "у" or "в" ("о 24:00", "у 00:00" -> "опівночі"), and before a vowel
+// "о" becomes "об" ("об одинадцятій"). `tail` is the text in front of the reading, already at
+// the end of `out`.
 void fit_preposition(std::string& out, std::size_t tail, std::string& reading) {
     const std::size_t base = out.size() - tail;
     const auto [start, end] = last_word_span(std::string_view(out).substr(base));
-    const bool capital = std::string_view(out).substr(base + start).starts_with("О");
+    const std::string_view word = std::string_view(out).substr(base + start, end - start);
+    const std::string lowered = lowercase_text(word);
     if (reading.starts_with(kMidnight)) {
+        if (lowered != "о" && lowered != "об" && lowered != "у" && lowered != "в") return;
+        const bool capital = lowered != word;
         out.resize(base + start);
         if (capital) reading = capitalize_first(reading);
-    } else if (reading.starts_with("о") && end - start == std::string_view("о").size()) {
+    } else if (reading.starts_with("о") && lowered == "о") {
         out.insert(base + end, "б");
     }
 }
@@ -94,7 +98,9 @@ std::string replace_times(const CompiledPattern& pattern, std::string_view text,
             return;
         }
         out.append(lead);
-        if (hour_case == ClockCase::locative) fit_preposition(out, gap.size() + lead.size(), *reading);
+        if (hour_case == ClockCase::locative || reading->starts_with(kMidnight)) {
+            fit_preposition(out, gap.size() + lead.size(), *reading);
+        }
         out.append(*reading);
     });
     if (previous_end == 0) return std::string(text);  // no match: every match ends past 0
