@@ -254,7 +254,8 @@ constexpr PipelineStep kSteps[] = {
      waiting},  // (text)
     {66, "read_comma_amounts", every, as_above, [](Text t, Context) { return read_comma_amounts(t); }},
     // Last of the money readings: hryvnias and kopecks that no currency rule took, such as the
-    // table's expansion of "грн." and "коп.", agree with their number.
+    // table's expansion of "грн." and "коп.", agree with their number and take the case of the
+    // preposition before it, which the step-55 readings leave here for them.
     {66, "read_hryvnia_amounts", every, as_above, [](Text t, Context) { return read_hryvnia_amounts(t); }},
     {67, "normalize_crypto_and_pairs", every, always, waiting},  // (text, late = true)
     // Known acronyms before spelling, which would read them letter by letter.

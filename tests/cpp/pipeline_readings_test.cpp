@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kelpir/pipeline.h"
+#include "case_files.h"
 
 namespace kelpir {
 namespace {
@@ -96,9 +97,31 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{hryvnias, "за 1000 грн, за 2 грн", "за тисячу гривень, за дві гривні"},
         ReadingCase{hryvnias, "сплатив 1 гривню", "сплатив одну гривню"},
         ReadingCase{hryvnias, "зa 1 грн", "зa одна гривня"},  // Latin a: not a preposition
-        // Decimals, digit groups, ranges, other case forms and longer words stay for other rules.
-        ReadingCase{hryvnias, "2,50 гривні, 1 500 гривень, 5-10 грн, 2 гривнями, 3 грня",
-                    "2,50 гривні, 1 500 гривень, 5-10 грн, 2 гривнями, 3 грня"}));
+        // The other prepositions give their case; the noun then takes the genitive form, or stays
+        // as written in the cases the table has no form for.
+        ReadingCase{hryvnias, "від 1 грн, без 2 коп", "від однієї гривні, без двох копійок"},
+        ReadingCase{hryvnias, "З 21 гривні", "З двадцяти однієї гривні"},
+        ReadingCase{hryvnias, "з 1 гривнею", "з однією гривнею"},
+        ReadingCase{hryvnias, "при 1 гривні", "при одній гривні"},
+        ReadingCase{hryvnias, "до  більш ніж 2 грн", "до більш ніж двох гривень"},
+        ReadingCase{hryvnias, "ціна\n1 грн, мова 2 грн", "ціна\nодна гривня, мова дві гривні"},
+        ReadingCase{hryvnias, "2 гривнями", "двома гривнями"},
+        // Decimals, digit groups, ranges, leading zeros and longer words stay for other rules.
+        ReadingCase{hryvnias, "2,50 гривні, 1 500 гривень, 5-10 грн, до 05 грн, 3 грня",
+                    "2,50 гривні, 1 500 гривень, 5-10 грн, до 05 грн, 3 грня"}));
+
+// The same amounts through the whole normalization, where the contextual readings of numbers
+// after prepositions see them first and must leave them to the money reading.
+class HryvniaAmounts : public ::testing::TestWithParam<testing_cases::CaseLine> {};
+
+TEST_P(HryvniaAmounts, AgreeWithTheirNumberAndPreposition) {
+    const std::string actual = normalize_default(GetParam().cells[0]);
+    EXPECT_EQ(actual, GetParam().expected()) << "got: " << actual;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HryvniaAmounts,
+                         ::testing::ValuesIn(testing_cases::load_cases("hryvnia_amounts.tsv")),
+                         testing_cases::case_name);
 
 }  // namespace
 }  // namespace kelpir

@@ -85,12 +85,19 @@ std::optional<Gender> genitive_noun_gender(std::string_view word, std::uint64_t 
 // that look for it) makes the number feminine: "понад 2 тисячі" -> "понад дві тисячі".
 constexpr std::string_view kThousandAhead{R"((?=\s+(тисяч)|))"};
 
+// Put before the number: not an amount of hryvnias or kopecks, which the money reading reads
+// with its noun, feminine and in the case of the same preposition ("від 1 гривні" -> "від
+// однієї гривні").
+std::string not_hryvnia_amount() {
+    return cat(R"((?!(?:)", HRYVNIA_NUMBER, R"()\s*(?:)", HRYVNIA_WORDS, R"()(?![А-Яа-яЄєІіЇїҐґ'])))");
+}
+
 const LazyPattern kOverNumber{[] {
     // A decimal, a fraction, a percentage, a time, a range, a scale word or a unit after the
     // number belong to the passes that read them with their noun.
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(Понад|понад)\s+(\d+)(?!\d)(?![.,]\d)(?!\s*%)(?![:/–—-]))",
-               R"((?!\s*(?:тис|млн|млрд|трлн)(?![а-яіїєґ])))", R"((?!\s*(?:)", UNIT_ALTERNATION(),
-               R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ])))", kThousandAhead);
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(Понад|понад)\s+)", not_hryvnia_amount(),
+               R"((\d+)(?!\d)(?![.,]\d)(?!\s*%)(?![:/–—-]))", R"((?!\s*(?:тис|млн|млрд|трлн)(?![а-яіїєґ])))",
+               R"((?!\s*(?:)", UNIT_ALTERNATION(), R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ])))", kThousandAhead);
 }};
 
 const LazyPattern kFromNumberGenitive{R"((^|[\s(\[{:;,.!?])((?:З|з))\s+(\d+)\s+([^\s,.;:!?]+))"};
@@ -99,7 +106,7 @@ const LazyPattern kFromNumberGenitive{R"((^|[\s(\[{:;,.!?])((?:З|з))\s+(\d+)\s
 // the passes that read them with their noun ("до більш ніж 10,5" keeps its value).
 const LazyPattern kMoreLessThanNumber{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(Після|після|До|до|Від|від|Без|без)\s+(більш|менш)\s+ніж\s+)",
-               R"((\d+)(?!\d)(?![.,]\d)(?!\s*%)(?![:/–—-]))",
+               not_hryvnia_amount(), R"((\d+)(?!\d)(?![.,]\d)(?!\s*%)(?![:/–—-]))",
                R"((?!\s*(?:тис|млн|млрд|трлн)(?![а-яіїєґ])))", R"((?!\s*(?:)", UNIT_ALTERNATION(),
                R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ])))");
 }};
@@ -124,7 +131,8 @@ const LazyPattern kPrepositionNumber{[] {
     return cat(
         R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Близько|близько|Після|після|Протягом|протягом|Впродовж|впродовж|)",
         R"(Упродовж|упродовж|Менше|менше|Більше|більше|Серед|серед|Перед|перед|Між|між|Над|над|)",
-        R"(Під|під|При|при|Без|без|Від|від|До|до|Із|із|З|з|Об|об|К|к|О|о)\s+(\d+)(?:\s*()",
+        R"(Під|під|При|при|Без|без|Від|від|До|до|Із|із|З|з|Об|об|К|к|О|о)\s+)", not_hryvnia_amount(),
+        R"((\d+)(?:\s*()",
         UNIT_ALTERNATION(),
         R"()(\.?)|\s*(тис|млн|млрд|трлн)(?:(\.)(?=[ \t]*(?:[\r\n]|$)|\s+[A-ZА-ЯЄІЇҐ])|\.)?(?![а-яіїєґ]))?)",
         R"((?!\s*%)(?!\d|[.,:/]\d|[%–—-])(?![A-Za-zА-Яа-яЄєІіЇїҐґ]))", kThousandAhead);
