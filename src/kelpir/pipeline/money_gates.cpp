@@ -128,10 +128,8 @@ constexpr AmountCase kAccusative{true, std::nullopt};
 constexpr AmountCase kGenitive{false, GrammaticalCase::genitive};
 
 // The prepositions of the accusative before an amount, and the quantifier понад: "за 1 грн" is
-// "за одну гривню". The prepositions of the other cases are those of the contextual readings,
-// and біля and для, which govern the genitive and are common before a price.
+// "за одну гривню". The prepositions of the other cases are those of the contextual readings.
 constexpr std::array<std::string_view, 7> kAccusativeWords{"за", "на", "про", "через", "в", "у", "понад"};
-constexpr std::array<std::string_view, 2> kGenitiveWords{"біля", "для"};
 
 bool is_one_of(std::string_view word, std::span<const std::string_view> words) {
     return std::ranges::find(words, word) != words.end();
@@ -143,7 +141,7 @@ bool is_one_of(std::string_view word, std::span<const std::string_view> words) {
 std::optional<AmountCase> preposition_case(std::string_view word) {
     const std::string preposition = lowercase_text(word);
     if (is_one_of(preposition, kAccusativeWords)) return kAccusative;
-    if (preposition == "з" || is_one_of(preposition, kGenitiveWords)) return kGenitive;
+    if (preposition == "з") return kGenitive;
     const auto tag = PREPOSITION_CASE_TAGS->find(preposition);
     if (tag == PREPOSITION_CASE_TAGS->end()) return std::nullopt;
     return AmountCase{false, case_from_tag(tag->second)};
