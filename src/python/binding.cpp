@@ -117,6 +117,13 @@ std::optional<std::string> text_argument(PyObject* object, const char* parameter
     return text;
 }
 
+std::optional<std::string> sole_text_argument(const Signature& signature, PyObject* const* args,
+                                              Py_ssize_t nargs, PyObject* kwnames) {
+    PyObject* bound[1];
+    if (!bind_arguments(signature, args, nargs, kwnames, bound)) return std::nullopt;
+    return text_argument(bound[0], signature.parameters[0]);
+}
+
 std::optional<std::uint64_t> number_argument(PyObject* object, const char* parameter) {
     PyRef integer = PyLong_Check(object) ? PyRef::borrow(object) : PyRef::steal(PyNumber_Index(object));
     if (!integer) {

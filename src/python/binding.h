@@ -41,6 +41,10 @@ bool bind_arguments(const Signature& signature, PyObject* const* args, Py_ssize_
 std::optional<std::string> text_argument(PyObject* object, const char* parameter);
 std::optional<std::uint64_t> number_argument(PyObject* object, const char* parameter);
 
+// The one argument of a one-parameter function, bound and converted as text.
+std::optional<std::string> sole_text_argument(const Signature& signature, PyObject* const* args,
+                                              Py_ssize_t nargs, PyObject* kwnames);
+
 // Attaches "while processing '<parameter>'" to the exception being raised, where the
 // interpreter has notes.
 void add_parameter_note(const char* parameter);

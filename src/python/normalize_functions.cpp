@@ -14,9 +14,7 @@ namespace morvane_py {
 PyObject* normalize(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
     static const char* const kParameters[] = {"text"};
     static const Signature kSignature{"normalize()", kParameters, 1, 1};
-    PyObject* bound[1];
-    if (!bind_arguments(kSignature, args, nargs, kwnames, bound)) return nullptr;
-    const std::optional<std::string> text = text_argument(bound[0], "text");
+    const std::optional<std::string> text = sole_text_argument(kSignature, args, nargs, kwnames);
     if (!text) return nullptr;
     return str_result(call_core([&] { return kelpir::normalize_default(*text); }));
 }

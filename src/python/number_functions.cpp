@@ -26,9 +26,7 @@ PyObject* number_to_words(PyObject*, PyObject* const* args, Py_ssize_t nargs, Py
 PyObject* number_to_words_digit_by_digit(PyObject*, PyObject* const* args, Py_ssize_t nargs,
                                          PyObject* kwnames) {
     static const Signature signature{"number_to_words_digit_by_digit()", kDigitsParameter, 1, 1};
-    PyObject* bound[1];
-    if (!bind_arguments(signature, args, nargs, kwnames, bound)) return nullptr;
-    const std::optional<std::string> digits = text_argument(bound[0], "digits");
+    const std::optional<std::string> digits = sole_text_argument(signature, args, nargs, kwnames);
     if (!digits) return nullptr;
     return str_result(
         call_core([&] { return kelpir::join_words(kelpir::digit_words(*digits)); }));

@@ -20,9 +20,7 @@ constexpr const char* kTextParameter[] = {"text"};
 
 template <std::vector<drobnyk::Segment> (*Segmenter)(std::string_view)>
 PyObject* segment_text(const Signature& signature, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-    PyObject* bound[1];
-    if (!bind_arguments(signature, args, nargs, kwnames, bound)) return nullptr;
-    const std::optional<std::string> text = text_argument(bound[0], "text");
+    const std::optional<std::string> text = sole_text_argument(signature, args, nargs, kwnames);
     if (!text) return nullptr;
     std::optional<std::vector<SpanRecord>> records = call_core([&] { return span_records(Segmenter(*text)); });
     return records ? span_list(std::move(*records)) : nullptr;

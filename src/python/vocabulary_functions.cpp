@@ -77,9 +77,7 @@ PyObject* run_with_lock(Core&& core) {
 template <class Parser>
 PyObject* parse_source(const Signature& signature, Parser parser, PyObject* const* args,
                        Py_ssize_t nargs, PyObject* kwnames) {
-    PyObject* bound[1];
-    if (!bind_arguments(signature, args, nargs, kwnames, bound)) return nullptr;
-    std::optional<std::string> source = text_argument(bound[0], "source");
+    std::optional<std::string> source = sole_text_argument(signature, args, nargs, kwnames);
     if (!source) return nullptr;
     return run_with_lock([&] { return vocabulary_result(parser(*source)); });
 }
@@ -87,9 +85,7 @@ PyObject* parse_source(const Signature& signature, Parser parser, PyObject* cons
 template <class Parser>
 PyObject* load_file(const Signature& signature, Parser parser, PyObject* const* args,
                     Py_ssize_t nargs, PyObject* kwnames) {
-    PyObject* bound[1];
-    if (!bind_arguments(signature, args, nargs, kwnames, bound)) return nullptr;
-    std::optional<std::string> path = text_argument(bound[0], "path");
+    std::optional<std::string> path = sole_text_argument(signature, args, nargs, kwnames);
     if (!path) return nullptr;
     return run_with_lock([&]() -> PyObject* {
         auto text = kelpir::read_vocabulary_file(*path);
