@@ -95,7 +95,9 @@ std::string compound_stem(std::uint64_t n) {
 std::string read_number_hyphen_compounds(std::string_view text) {
     return replace_all(kNumberHyphenCompound, text, [](const MatchGroups& m) {
         const auto n = count_value(m.text(2));
-        if (!n) return std::string(m.text(0));
+        // A number already read after the hyphen ends a range ("7-10%" -> "7-десять відсотків"),
+        // it is not the second part of a compound.
+        if (!n || CARDINAL_CASE_FORMS.find(m.text(3)) != nullptr) return std::string(m.text(0));
         return cat(m.text(1), compound_stem(*n), m.text(3));
     });
 }
