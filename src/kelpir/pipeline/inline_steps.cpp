@@ -191,6 +191,9 @@ std::string protect_ambiguous_currency_signs(std::string_view text, ProtectedSpa
 }
 
 std::string read_greek_letter_phrases(std::string_view text) {
+    // Every phrase holds α or ρ; most texts have neither, and a search for a phrase that starts
+    // with a Cyrillic letter stops at every Cyrillic letter.
+    if (!contains_text(text, "α") && !contains_text(text, "ρ")) return std::string(text);
     std::string current(text);
     for (const auto& [phrase, reading] : kGreekLetterPhrases) {
         if (current.find(phrase) != std::string::npos) current = replace_every(current, phrase, reading);
