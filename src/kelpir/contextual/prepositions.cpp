@@ -29,6 +29,16 @@ constexpr std::string_view kOrdinalGenitives[] = {"класу",    "курсу",
                                                    "етапу",    "туру",    "під'їзду", "поверху",
                                                    "місця",    "століття", "групи"};
 
+// Locative singular forms of the same nouns, and of хвилина, after "у", "в", "на": a singular
+// noun after a number names a position there too ("у 5 класі" -> "у п'ятому класі", "на 90
+// хвилині" -> "на дев'яностій хвилині").
+std::optional<OrdinalForm> ordinal_locative_form(std::string_view noun) {
+    for (const std::string_view form : {"групі", "квартирі", "сторінці", "хвилині"}) {
+        if (noun == form) return OrdinalForm::loc_f;
+    }
+    return OrdinalForm::loc;  // класі, курсі, ... місці, столітті: the pattern admits no other
+}
+
 std::optional<OrdinalForm> ordinal_genitive_form(std::string_view noun) {
     if (noun == "групи") return OrdinalForm::gen_f;
     for (const std::string_view form : kOrdinalGenitives) {
@@ -125,6 +135,11 @@ const LazyPattern kPrepositionOrdinalNoun{
     R"(\s+(\d{1,4})\s+(класу|курсу|раунду|сезону|етапу|туру|під'їзду|поверху|місця|століття|групи))"
     R"((?![А-Яа-яЄєІіЇїҐґ]))"};
 
+const LazyPattern kInNumberOrdinalNoun{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ-])(У|у|В|в|На|на)\s+(\d{1,4})\s+)"
+    R"((класі|курсі|раунді|сезоні|етапі|турі|томі|під'їзді|поверсі|місці|столітті|групі|квартирі|)"
+    R"(сторінці|хвилині)(?![А-Яа-яЄєІіЇїҐґ']))"};
+
 // Groups: 1 boundary, 2 preposition, 3 number, 4 unit, 5 the unit's period, 6 scale
 // abbreviation, 7 its full stop where it also ends a sentence, 8 a written тисяч.
 const LazyPattern kPrepositionNumber{[] {
@@ -137,6 +152,11 @@ const LazyPattern kPrepositionNumber{[] {
         R"()(\.?)|\s*(тис|млн|млрд|трлн)(?:(\.)(?=[ \t]*(?:[\r\n]|$)|\s+[A-ZА-ЯЄІЇҐ])|\.)?(?![а-яіїєґ]))?)",
         R"((?!\s*%)(?!\d|[.,:/]\d|[%–—-])(?![A-Za-zА-Яа-яЄєІіЇїҐґ]))", kThousandAhead);
 }};
+
+// Any noun in the locative plural after "у", "в", "на" puts the number in the locative too:
+// "в 37 пунктах" -> "в тридцяти семи пунктах", as for the known forms of the rule above.
+const LazyPattern kInNumberLocativePlural{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в|На|на)\s+(\d+)\s+([а-яєіїґ']{2,}[ая]х)(?![А-Яа-яЄєІіЇїҐґ']))"};
 
 const LazyPattern kInNumberNounCase{
     [] {
@@ -251,12 +271,16 @@ std::string read_in_number_adjective(std::string_view text) {
 }
 
 std::string read_preposition_ordinal_noun(std::string_view text) {
-    return replace_all(kPrepositionOrdinalNoun, text, [](const MatchGroups& m) {
-        const std::uint64_t n = leading_u64(m.text(3));
-        const auto form = ordinal_genitive_form(m.text(4));
-        if (n == 0 || !form) return std::string(m.text(0));
-        return cat(m.text(1), m.text(2), " ", ordinal_words(n, *form), " ", m.text(4));
-    });
+    const auto read_with = [](auto noun_form) {
+        return [noun_form](const MatchGroups& m) {
+            const std::uint64_t n = leading_u64(m.text(3));
+            const auto form = noun_form(m.text(4));
+            if (n == 0 || !form) return std::string(m.text(0));
+            return cat(m.text(1), m.text(2), " ", ordinal_words(n, *form), " ", m.text(4));
+        };
+    };
+    const std::string genitive = replace_all(kPrepositionOrdinalNoun, text, read_with(ordinal_genitive_form));
+    return replace_all(kInNumberOrdinalNoun, genitive, read_with(ordinal_locative_form));
 }
 
 std::string read_preposition_number(std::string_view text) {
@@ -298,12 +322,18 @@ std::string read_preposition_number(std::string_view text) {
 }
 
 std::string read_in_number_noun_case(std::string_view text) {
-    return replace_all(kInNumberNounCase, text, [](const MatchGroups& m) {
+    const std::string known = replace_all(kInNumberNounCase, text, [](const MatchGroups& m) {
         const auto tag = find_noun_case(lowercase_text(m.text(4)));
         const auto n = count_value(m.text(3));
         if (!tag || !n) return std::string(m.text(0));
         return cat(m.text(1), m.text(2), " ", cardinal_in_case(*n, case_from_tag(*tag)), " ",
                    m.text(4));
+    });
+    return replace_all(kInNumberLocativePlural, known, [](const MatchGroups& m) {
+        const auto n = count_value(m.text(3));
+        if (!n) return std::string(m.text(0));
+        return cat(m.text(1), m.text(2), " ", cardinal_in_case(*n, GrammaticalCase::prepositional),
+                   " ", m.text(4));
     });
 }
 

@@ -18,8 +18,9 @@ const LazyPattern kDecimal{R"(\b(\d+)[,.](\d+)\b)"};
 const LazyPattern kLeadingMinus{R"((^|[\s(\[])(?:-|−|–|—)(\d))"};
 
 // Group 1 is set when the noun тисяча follows in words: the number agrees with it
-// ("2 тисячі" -> "дві тисячі", not "два").
-const LazyPattern kRemainingInteger{R"(\b\d+\b(?=\s+(тисяч)|))"};
+// ("2 тисячі" -> "дві тисячі", not "два"), in the accusative before тисячу ("1 тисячу" ->
+// "одну тисячу"); group 2 is set for that accusative.
+const LazyPattern kRemainingInteger{R"(\b\d+\b(?=\s+(тисяч(у(?![А-Яа-яЄєІіЇїҐґ']))?)|))"};
 
 // A comma followed by three or more digits before a currency is a thousands separator or a
 // long fraction the writer meant; the digits after it are named one by one.
@@ -58,7 +59,10 @@ std::string read_remaining_integers(std::string_view text) {
         const std::string_view digits = m.text(0);
         // A leading zero makes a code, not a quantity: "007" is read digit by digit.
         if (digits.size() > 1 && digits.front() == '0') return spelled_digits(digits);
-        if (m.has(1) && digits.size() <= 18) return cardinal_gender(leading_u64(digits), Gender::f);
+        if (m.has(1) && digits.size() <= 18) {
+            const std::string words = cardinal_gender(leading_u64(digits), Gender::f);
+            return m.has(2) ? accusative_cardinal(words) : words;
+        }
         return integer_text_words(digits);
     });
 }
