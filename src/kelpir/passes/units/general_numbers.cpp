@@ -1,6 +1,9 @@
 // The last readings of numbers, after every specialised pass: whatever digits are left are
 // read in the nominative. "2+2" -> "2 плюс 2", "3,5" -> "три цілих і п'ять десятих",
 // "-5" -> "мінус 5", "007" -> "нуль нуль сім", "1,500 грн" -> "один кома п'ять нуль нуль грн".
+#include <algorithm>
+#include <span>
+
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/number_readings.h"
 #include "kelpir/re.h"
@@ -30,6 +33,19 @@ const LazyPattern kCommaAmount{
 
 std::string spelled_digits(std::string_view digits) { return join_words(digit_words(digits)); }
 
+// Prepositions that put a decimal after them in the genitive ("до 5,7" -> "до п'яти цілих і
+// семи десятих") and those that put it in the accusative ("на 1,5", "в 1,5 раза" -> "на одну
+// цілу і п'ять десятих"). "з" governs either case and is left alone, and so is a number with a
+// dot, which is as often a time or a version as a decimal.
+constexpr std::string_view kGenitivePrepositions[] = {
+    "близько", "менше",    "більше",   "серед",    "від", "до",   "із",
+    "без",     "після",    "протягом", "впродовж", "упродовж", "біля", "для"};
+constexpr std::string_view kAccusativePrepositions[] = {"понад", "на", "у", "в"};
+
+bool is_one_of(std::string_view word, std::span<const std::string_view> words) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
 }  // namespace
 
 std::string read_plus_between_digits(std::string_view text) {
@@ -38,14 +54,22 @@ std::string read_plus_between_digits(std::string_view text) {
 }
 
 // After "понад" the decimal is in the accusative: "понад 1,5" -> "понад одну цілу і п'ять
-// десятих".
+// десятих"; after a preposition the case it governs.
 std::string read_decimals(std::string_view text) {
     std::size_t previous_end = 0;
     return replace_all(kDecimal, text, [&previous_end](const MatchGroups& m) {
         const std::string_view before = m.subject().substr(previous_end, m.start(0) - previous_end);
         previous_end = m.end(0);
+        const std::string preposition = last_word_lowercase(before);
+        const bool comma = m.subject()[m.end(1)] == ',';
+        if (comma && is_one_of(preposition, kGenitivePrepositions)) {
+            if (auto words = read_number(m.text(0), CaseTag::gen, Gender::f)) return *std::move(words);
+        }
         const std::string words = decimal_or_digit_words(m.text(1), m.text(2));
-        return last_word_lowercase(before) == "понад" ? accusative_cardinal(words) : words;
+        if (preposition == "понад" || (comma && is_one_of(preposition, kAccusativePrepositions))) {
+            return accusative_cardinal(words);
+        }
+        return words;
     });
 }
 
