@@ -63,6 +63,16 @@ bool glued_kelvin(const MatchGroups& m, std::size_t number, std::size_t unit) {
     return (written == "K" || written == "К") && m.start(unit) == m.end(number);
 }
 
+// "H3N2", "H1N1": a letter glued to a number glued to a unit letter glued to a digit is a code
+// (a virus strain, a grade), not a quantity: the N is no newton.
+const LazyPattern kLetter{R"(^[A-Za-zА-Яа-яЄєІіЇїҐґ]$)"};
+
+bool inside_code(const MatchGroups& m, std::size_t number, std::size_t unit) {
+    const std::string_view rest = m.subject().substr(m.end(0));
+    return m.start(unit) == m.end(number) && !rest.empty() && rest.front() >= '0' &&
+           rest.front() <= '9' && matches_anywhere(kLetter, m.text(1));
+}
+
 // After "поділити на" a feminine unit takes the accusative: "поділити на хвилину".
 constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kAccusativeUnits{{
     {"миля", "милю"},
@@ -152,7 +162,9 @@ std::string read_measurements(std::string_view text) {
         const std::string_view before = m.subject().substr(previous_end, m.start(2) - previous_end);
         previous_end = m.end(0);
         const UnitForms* unit = find_unit(m.text(3));
-        if (unit == nullptr || glued_kelvin(m, 2, 3)) return std::string(m.text(0));
+        if (unit == nullptr || glued_kelvin(m, 2, 3) || inside_code(m, 2, 3)) {
+            return std::string(m.text(0));
+        }
         const std::string quantity = read_quantity(m.text(2), *unit);
         const std::string_view stop = unit_sentence_stop(m, 3);
         if (last_word_lowercase(before) == "понад") {

@@ -49,7 +49,7 @@ std::string_view percent_noun_genitive(std::string_view number) {
 }
 
 const LazyPattern kPercentAfterPreposition{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Близько|близько|Після|після|Менше|менше|Більше|більше|Без|без|Від|від|До|до|Із|із)\s+([+\-]?\d+(?:[.,]\d+)?)\s*%)"};
+    R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Близько|близько|Біля|біля|Для|для|Після|після|Менше|менше|Більше|більше|Без|без|Від|від|До|до|Із|із)\s+([+\-]?\d+(?:[.,]\d+)?)\s*%)"};
 
 // A hyphen right after a digit joins two numbers ("7-10%" is a range, as "7–10%" is); it is
 // not the sign of the second one, so the second is read as a plain number after it.
