@@ -7,6 +7,9 @@
 //
 // Unit keys are matched exactly as written: "мВ" and "МВ" are different units.
 #include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "kelpir/numbers.h"
@@ -61,6 +64,16 @@ const LazyPattern MEASUREMENT_PATTERN{[] {
 bool glued_kelvin(const MatchGroups& m, std::size_t number, std::size_t unit) {
     const std::string_view written = m.text(unit);
     return (written == "K" || written == "К") && m.start(unit) == m.end(number);
+}
+
+// "H3N2", "H1N1": a letter glued to a number glued to a unit letter glued to a digit is a code
+// (a virus strain, a grade), not a quantity: the N is no newton.
+const LazyPattern kLetter{R"(^[A-Za-zА-Яа-яЄєІіЇїҐґ]$)"};
+
+bool inside_code(const MatchGroups& m, std::size_t number, std::size_t unit) {
+    const std::string_view rest = m.subject().substr(m.end(0));
+    return m.start(unit) == m.end(number) && !rest.empty() && rest.front() >= '0' &&
+           rest.front() <= '9' && matches_anywhere(kLetter, m.text(1));
 }
 
 // After "поділити на" a feminine unit takes the accusative: "поділити на хвилину".
@@ -144,19 +157,56 @@ std::string read_compound_units(std::string_view text) {
     });
 }
 
-// A full stop right after the unit is written back: it may end the sentence. After "понад"
-// the quantity is in the accusative ("понад тисячу квадратних метрів", "понад одну тонну").
+// The prepositions after which a quantity is in the accusative ("на одну тонну", "за одну
+// цілу і п'ять десятих кілометра"), and those after which it is in the genitive.
+bool governs_accusative(std::string_view word) {
+    return word == "понад" || word == "на" || word == "за" || word == "через";
+}
+
+bool governs_genitive(std::string_view word) {
+    for (const std::string_view p :
+         {"близько", "біля", "для", "після", "менше", "більше", "без", "від", "до", "із"}) {
+        if (word == p) return true;
+    }
+    return false;
+}
+
+// The genitive singular of a unit is its decimal form: "двох цілих і п'яти десятих метра",
+// "двадцяти одного кілограма", "п'яти кілограмів".
+std::optional<std::string> genitive_quantity(std::string_view number, const UnitForms& unit) {
+    const auto words = read_number(number, CaseTag::gen, unit.gender);
+    if (!words) return std::nullopt;
+    if (number.find_first_of(",.") != std::string_view::npos) return cat(*words, " ", unit.decimal);
+    std::string_view digits = number;
+    if (digits.starts_with('+') || digits.starts_with('-')) digits.remove_prefix(1);
+    const auto value = parse_u64(digits);
+    if (!value) return std::nullopt;
+    return cat(*words, " ", plural_form(*value) == PluralForm::one ? unit.decimal : unit.many);
+}
+
+// A full stop right after the unit is written back: it may end the sentence. After "понад",
+// "на", "за" and "через" the quantity is in the accusative ("понад тисячу квадратних метрів",
+// "на одну тонну"); after a genitive preposition it is in the genitive ("до п'яти цілих і
+// дев'яти десятих метра").
 std::string read_measurements(std::string_view text) {
     std::size_t previous_end = 0;
     return replace_all(MEASUREMENT_PATTERN, text, [&previous_end](const MatchGroups& m) {
         const std::string_view before = m.subject().substr(previous_end, m.start(2) - previous_end);
         previous_end = m.end(0);
         const UnitForms* unit = find_unit(m.text(3));
-        if (unit == nullptr || glued_kelvin(m, 2, 3)) return std::string(m.text(0));
+        if (unit == nullptr || glued_kelvin(m, 2, 3) || inside_code(m, 2, 3)) {
+            return std::string(m.text(0));
+        }
         const std::string quantity = read_quantity(m.text(2), *unit);
         const std::string_view stop = unit_sentence_stop(m, 3);
-        if (last_word_lowercase(before) == "понад") {
+        const std::string preposition = last_word_lowercase(before);
+        if (governs_accusative(preposition)) {
             return cat(m.text(1), accusative_cardinal(quantity), m.text(4), stop);
+        }
+        if (governs_genitive(preposition)) {
+            if (const auto words = genitive_quantity(m.text(2), *unit)) {
+                return cat(m.text(1), *words, m.text(4), stop);
+            }
         }
         return cat(m.text(1), quantity, m.text(4), stop);
     });

@@ -49,7 +49,7 @@ std::string_view percent_noun_genitive(std::string_view number) {
 }
 
 const LazyPattern kPercentAfterPreposition{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Близько|близько|Після|після|Менше|менше|Більше|більше|Без|без|Від|від|До|до|Із|із)\s+([+\-]?\d+(?:[.,]\d+)?)\s*%)"};
+    R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Близько|близько|Біля|біля|Для|для|Після|після|Менше|менше|Більше|більше|Без|без|Від|від|До|до|Із|із)\s+([+\-]?\d+(?:[.,]\d+)?)\s*%)"};
 
 // A hyphen right after a digit joins two numbers ("7-10%" is a range, as "7–10%" is); it is
 // not the sign of the second one, so the second is read as a plain number after it.
@@ -78,13 +78,23 @@ std::string read_signed_percent(std::string_view text) {
     });
 }
 
-// An integer too long to be spelled is read digit by digit.
+// An integer too long to be spelled is read digit by digit. After "на", "за", "понад" and
+// "через" the number is in the accusative, which differs only in a feminine "одна" of a
+// decimal: "на одну цілу і п'ять десятих відсотка".
 std::string read_plain_percent(std::string_view text) {
-    return replace_all(kPlainPercent, text, [](const MatchGroups& m) {
+    std::size_t previous_end = 0;
+    return replace_all(kPlainPercent, text, [&previous_end](const MatchGroups& m) {
+        const std::string_view before = m.subject().substr(previous_end, m.start(2) - previous_end);
+        previous_end = m.end(0);
         const std::string_view number = m.text(2);
         if (const auto words = read_number(number, CaseTag::nom, Gender::m)) {
             const auto noun = percent_noun_nominative(number);
             if (!noun) return std::string(m.text(0));
+            const std::string preposition = last_word_lowercase(before);
+            if (preposition == "на" || preposition == "за" || preposition == "понад" ||
+                preposition == "через") {
+                return cat(m.text(1), accusative_cardinal(*words), " ", *noun);
+            }
             return cat(m.text(1), *words, " ", *noun);
         }
         std::string_view sign_word;

@@ -26,11 +26,13 @@ namespace {
 // optional decimal part, or a decimal part alone.
 constexpr std::string_view TEMPERATURE_NUMBER = R"((?:\+|-|−|–|—)?(?:\d+(?:[.,]\d+)?|[.,]\d+))";
 // The start, a space or an opening or separating mark, or a dash with a space after it.
-constexpr std::string_view TEMPERATURE_LEFT = R"((^|[\s(\[{:;,.!?=]|(?:[-–—]\s+)))";
+// A "±" in front leaves the temperature after it to be read ("±2 °C").
+constexpr std::string_view TEMPERATURE_LEFT = R"((^|[\s(\[{:;,.!?=±]|(?:[-–—]\s+)))";
 // The unit must not be the start of a longer word.
 constexpr std::string_view TEMPERATURE_RIGHT = R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ]))";
 constexpr std::string_view TEMPERATURE_PREPOSITIONS =
-    "Близько|близько|Після|після|Менше|менше|Більше|більше|Без|без|Від|від|До|до|Із|із";
+    "Близько|близько|Біля|біля|Для|для|Після|після|Менше|менше|Більше|більше|Без|без|Від|від|"
+    "До|до|Із|із";
 
 constexpr std::string_view kPressureUnit = " міліметрів ртутного стовпа";
 
@@ -151,12 +153,22 @@ std::string read_prepositional_temperatures(std::string_view text) {
     });
 }
 
+// After "на", "за", "понад" and "через" the temperature is in the accusative, which differs
+// only in a feminine "одна": "на одну цілу і п'ять десятих градуса Цельсія".
 std::string read_plain_temperatures(std::string_view text) {
-    return replace_all(kPlainTemperature, text, [](const MatchGroups& m) {
+    std::size_t previous_end = 0;
+    return replace_all(kPlainTemperature, text, [&previous_end](const MatchGroups& m) {
+        const std::string_view before = m.subject().substr(previous_end, m.start(2) - previous_end);
+        previous_end = m.end(0);
         const auto scale = matched_scale(m, 2, 3);
         if (!scale) return std::string(m.text(0));
         const auto words = read_temperature(m.text(2), *scale, CaseTag::nom);
         if (!words) return std::string(m.text(0));
+        const std::string preposition = last_word_lowercase(before);
+        if (preposition == "на" || preposition == "за" || preposition == "понад" ||
+            preposition == "через") {
+            return cat(m.text(1), accusative_cardinal(*words));
+        }
         return cat(m.text(1), *words);
     });
 }
