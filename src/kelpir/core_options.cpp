@@ -36,19 +36,6 @@ CoreOptions preset_options(Preset preset) {
 
 namespace {
 
-// The eight flags, which both records hold under the same names.
-template <class From, class To>
-void copy_flags(const From& from, To& to) {
-    to.expand_known_acronyms = from.expand_known_acronyms;
-    to.spell_unknown_acronyms = from.spell_unknown_acronyms;
-    to.normalize_english_words = from.normalize_english_words;
-    to.transliterate_latin = from.transliterate_latin;
-    to.repair_homoglyphs = from.repair_homoglyphs;
-    to.validate_dates = from.validate_dates;
-    to.parse_thousand_separators = from.parse_thousand_separators;
-    to.normalize_network_addresses = from.normalize_network_addresses;
-}
-
 // Parses one setting into its field; the first failure is kept and later ones are not tried.
 class SettingParser {
 public:
@@ -83,7 +70,7 @@ OptionResult<CoreOptions> to_core_options(const NormalizeOptionsRecord& record) 
     parser.parse(record.currency_symbol_policy, options.currency_symbol_policy);
     parser.parse(record.input_tolerance, options.input_tolerance);
     if (parser.error()) return std::move(*parser.error());
-    copy_flags(record, options);
+    static_cast<OptionFlags&>(options) = record;
     options.asr_vocabulary = record.asr_vocabulary;
     options.vocabulary = record.vocabulary;
     return options;
@@ -105,7 +92,7 @@ OptionResult<NormalizeOptionsRecord> normalize_options_from_preset(std::string_v
     record.input_tolerance = option_name(options.input_tolerance);
     record.asr_vocabulary = std::move(options.asr_vocabulary);
     record.vocabulary = std::move(options.vocabulary);
-    copy_flags(options, record);
+    static_cast<OptionFlags&>(record) = options;
     return record;
 }
 

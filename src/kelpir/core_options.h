@@ -25,9 +25,8 @@ enum class NumericDateOrder : std::uint8_t { day_month_year, month_day_year, pre
 enum class QuoteStyle : std::uint8_t { keep, guillemets, straight, strip };
 enum class Preset : std::uint8_t { default_preset, tts_friendly, conservative, search_indexing };
 
-struct CoreOptions {
-    AsrVocabulary asr_vocabulary;
-    Vocabulary vocabulary;
+// The eight switches, held alike by the options record and by the caller's settings.
+struct OptionFlags {
     bool expand_known_acronyms = true;
     bool spell_unknown_acronyms = true;
     bool normalize_english_words = true;
@@ -36,6 +35,13 @@ struct CoreOptions {
     bool validate_dates = true;
     bool parse_thousand_separators = true;
     bool normalize_network_addresses = true;
+
+    bool operator==(const OptionFlags&) const = default;
+};
+
+struct CoreOptions : OptionFlags {
+    AsrVocabulary asr_vocabulary;
+    Vocabulary vocabulary;
     RangeStyle range_style = RangeStyle::compact;
     PhoneStyle phone_style = PhoneStyle::grouped;
     SymbolStyle symbol_style = SymbolStyle::expand;
@@ -51,7 +57,7 @@ struct CoreOptions {
 
 // The caller's settings as the Python class holds them: the nine enumerations as the strings the
 // caller set (checked only by `to_core_options`), the vocabularies and the eight flags.
-struct NormalizeOptionsRecord {
+struct NormalizeOptionsRecord : OptionFlags {
     std::string quote_style;
     std::string range_style;
     std::string phone_style;
@@ -63,14 +69,6 @@ struct NormalizeOptionsRecord {
     std::string input_tolerance;
     AsrVocabulary asr_vocabulary;
     Vocabulary vocabulary;
-    bool expand_known_acronyms = true;
-    bool spell_unknown_acronyms = true;
-    bool normalize_english_words = true;
-    bool transliterate_latin = true;
-    bool repair_homoglyphs = true;
-    bool validate_dates = true;
-    bool parse_thousand_separators = true;
-    bool normalize_network_addresses = true;
 };
 
 // A rejected name: "invalid {option} {quoted value}; expected one of: {choices}". The boundary
