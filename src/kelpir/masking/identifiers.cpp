@@ -43,6 +43,12 @@ bool is_duration(std::string_view candidate) {
     return has_component && last != 'T' && last != 't';
 }
 
+// "P30" (a phone model) or "p7167148" (a page of a web address) has no designator after its
+// number: no look-alike of a duration, so it is left to be read as a word.
+bool has_designator(std::string_view candidate) {
+    return candidate.substr(1).find_first_not_of("0123456789.,") != std::string_view::npos;
+}
+
 }  // namespace
 
 std::string protect_invalid_isbns(std::string_view text, ProtectedSpans& spans) {
@@ -59,7 +65,8 @@ std::string protect_invalid_hashes(std::string_view text, ProtectedSpans& spans)
 
 std::string protect_invalid_durations(std::string_view text, ProtectedSpans& spans) {
     return replace_all(kDurationCandidate, text, [&spans](const MatchGroups& m) {
-        return is_duration(m.text(0)) ? std::string(m.text(0)) : spans.protect(m.text(0));
+        if (!has_designator(m.text(0)) || is_duration(m.text(0))) return std::string(m.text(0));
+        return spans.protect(m.text(0));
     });
 }
 

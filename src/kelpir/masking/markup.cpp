@@ -3,6 +3,9 @@
 //
 //   "код `x = 5` і <!-- 5 кг -->"  ->  "код \uE000\uE100\uE001 і \uE000\uE101\uE001"
 
+#include <algorithm>
+#include <array>
+
 #include "kelpir/masking/masking.h"
 
 namespace kelpir {
@@ -12,8 +15,11 @@ namespace {
 // of backquotes or tildes, inline code between double or single backquotes (on one line), a
 // <code> or <pre> element (up to the first closing tag of the same name), any tag, a declaration,
 // a character reference. Group 2 is the element name that the closing tag repeats.
+// A single backquote between two Cyrillic letters ("об`єкт", "сім`я") is an apostrophe typed on
+// the wrong key, not the start of code: two of them on a line would hide the words between.
 constexpr const char* kMarkupSource =
-    R"((<!--[\s\S]*?-->|```[\s\S]*?```|~~~[\s\S]*?~~~|``(?:[^`\r\n]|`(?!`))*``|`[^`\r\n]*`)"
+    R"((<!--[\s\S]*?-->|```[\s\S]*?```|~~~[\s\S]*?~~~|``(?:[^`\r\n]|`(?!`))*``)"
+    R"(|(?!(?<=[А-Яа-яЄєІіЇїҐґ])`[А-Яа-яЄєІіЇїҐґ])`[^`\r\n]*`)"
     R"(|<(code|pre)\b[^>]*>[\s\S]*?</\2\s*>|</?[A-Za-z][A-Za-z0-9:_-]*(?:\s+[^<>]*?)?\s*/?>)"
     R"(|<![A-Za-z][^<>]*>|&(?:#[0-9]+|#[xX][0-9A-Fa-f]+|[A-Za-z][A-Za-z0-9]+);))";
 
@@ -36,13 +42,29 @@ const LazyPattern kDanglingExponent{R"((^|[^A-Za-z\d])([+\-]?\d+(?:[.,]\d+)?[eE]
 // IEEE 802.11e and its kin are names, not numbers.
 const LazyPattern kNetworkStandardName{R"(^802\.\d{1,2}[eE]$)"};
 
+// Abbreviations whose number follows a colon ("тел.:0441234567", "с.:12"): what looks like a
+// citation tail after them is the number itself.
+constexpr std::array<std::string_view, 8> kLabelAbbreviations{"тел", "моб", "факс", "с", "стор", "ст", "п", "ч"};
+
+// Whether the text ends in one of the label abbreviations, as a whole word in any letter case.
+bool follows_label_abbreviation(std::string_view before) {
+    std::size_t start = before.size();
+    while (start > 0 && is_letter(decode_utf8_before(before, start))) {
+        --start;
+        while (start > 0 && (static_cast<unsigned char>(before[start]) & 0xC0) == 0x80) --start;
+    }
+    const std::string word = lowercase_text(before.substr(start));
+    return std::find(kLabelAbbreviations.begin(), kLabelAbbreviations.end(), word) != kLabelAbbreviations.end();
+}
+
 }  // namespace
 
 const LazyPattern MARKUP_PATTERN{kMarkupSource, PatternCase::ascii_insensitive};
 
 std::string strip_reference_tails(std::string_view text) {
-    return replace_all(kReferenceTailOutsideMarkup, text, [](const MatchGroups& m) -> std::string_view {
-        return m.has(3) ? "." : m.text(0);
+    return replace_all(kReferenceTailOutsideMarkup, text, [text](const MatchGroups& m) -> std::string_view {
+        if (!m.has(3) || follows_label_abbreviation(text.substr(0, m.start(3)))) return m.text(0);
+        return ".";
     });
 }
 

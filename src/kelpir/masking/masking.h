@@ -36,7 +36,8 @@ namespace kelpir {
 extern const LazyPattern MARKUP_PATTERN;
 
 // Citation tails cut off sentence ends: "Текст.:12 далі" -> "Текст. далі". Code and markup (the
-// spans of MARKUP_PATTERN) keep their text.
+// spans of MARKUP_PATTERN) keep their text, and so does the number after a label abbreviation
+// ("тел.:0441234567", "с.:12").
 std::string strip_reference_tails(std::string_view text);
 // Every match of the pattern masked whole.
 std::string protect_matches(std::string_view text, const CompiledPattern& pattern, ProtectedSpans& spans);
@@ -52,7 +53,8 @@ std::string protect_dangling_exponents(std::string_view text, ProtectedSpans& sp
 std::string protect_invalid_isbns(std::string_view text, ProtectedSpans& spans);
 // A hash digest whose length does not fit its algorithm, masked with the algorithm's name.
 std::string protect_invalid_hashes(std::string_view text, ProtectedSpans& spans);
-// An ISO 8601 duration look-alike ("P1D2Y", "P1DT") that is no duration.
+// An ISO 8601 duration look-alike ("P1D2Y", "P1DT") that is no duration; a "P" and a bare
+// number ("P30") is no look-alike.
 std::string protect_invalid_durations(std::string_view text, ProtectedSpans& spans);
 
 // ---- Invalid clock times, offsets and zones (clock_times.cpp) -------------------------------
