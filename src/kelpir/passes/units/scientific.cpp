@@ -220,15 +220,22 @@ std::string unit_form_for_number(std::string_view number, std::optional<std::str
 }
 
 std::string expand_scientific_notation(std::string_view text, RangeStyle range_style) {
+    // Each rule runs only where the text holds what its pattern cannot match without: a caret,
+    // the minus sign of "10−3", a multiplication sign, an E of E-notation. Most texts with
+    // digits hold none of them.
     std::string out = superscripts_to_carets(text);
-    out = read_thermal_coefficients(out);
+    const bool caret = contains_text(out, "^");
+    const bool negative_power = contains_text(out, "10−");
+    if (negative_power) out = read_thermal_coefficients(out);
     // A caret product before a caret power, which would otherwise take its "10^e" alone.
-    out = read_power_of_ten_products(kCaretProduct, out);
-    out = read_power_of_ten_products(kSignedExponentProduct, out);
-    out = read_e_notation(out);
-    out = read_power_ranges(out, range_style);
-    out = read_negative_powers(out);
-    return read_caret_powers(out);
+    if (caret) out = read_power_of_ten_products(kCaretProduct, out);
+    if (contains_any_char(out, "×·xX*")) out = read_power_of_ten_products(kSignedExponentProduct, out);
+    if (contains_any_char(out, "eE")) out = read_e_notation(out);
+    if (negative_power) {
+        out = read_power_ranges(out, range_style);
+        out = read_negative_powers(out);
+    }
+    return caret ? read_caret_powers(out) : out;
 }
 
 }  // namespace kelpir
