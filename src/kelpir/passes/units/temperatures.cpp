@@ -195,14 +195,20 @@ std::string read_numero_signs(std::string_view text) {
 }
 
 std::string expand_temperatures(std::string_view text) {
-    std::string out = read_dosages(text);
-    out = read_named_blood_pressure(out);
-    out = read_blood_pressure(out);
-    out = read_temperature_tolerances(out);
+    // The rules whose patterns need a sign or a word run only where the text holds it.
+    std::string out(text);
+    if (contains_text(out, "/")) {
+        out = read_dosages(out);
+        if (contains_text(out, "мм")) {
+            out = read_named_blood_pressure(out);
+            out = read_blood_pressure(out);
+        }
+    }
+    if (contains_text(out, "±")) out = read_temperature_tolerances(out);
     out = read_prepositional_temperatures(out);
     out = read_plain_temperatures(out);
-    out = read_intake_frequencies(out);
-    return read_numero_signs(out);
+    if (contains_text(out, "р.") || contains_text(out, "раз")) out = read_intake_frequencies(out);
+    return contains_text(out, "№") ? read_numero_signs(out) : out;
 }
 
 }  // namespace kelpir
