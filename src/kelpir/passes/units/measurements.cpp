@@ -250,9 +250,12 @@ std::optional<std::string> compound_unit_word(std::string_view token, std::strin
 }
 
 std::string expand_measurement_units(std::string_view text) {
-    std::string out = read_measurement_tolerances(text);
-    out = read_units_per_product(out);
-    out = read_compound_units(out);
+    // The tolerance and compound rules need their signs; most texts hold none of them.
+    std::string out(text);
+    if (contains_text(out, "±")) out = read_measurement_tolerances(out);
+    const bool slash = contains_text(out, "/");
+    if (slash && contains_text(out, "(")) out = read_units_per_product(out);
+    if (slash || contains_any_char(out, "·*")) out = read_compound_units(out);
     return read_measurements(out);
 }
 
