@@ -205,6 +205,51 @@ bool contains_text(std::string_view text, std::string_view piece) {
     return memmem(text.data(), text.size(), piece.data(), piece.size()) != nullptr;
 }
 
+bool contains_any_text(std::string_view text, std::initializer_list<std::string_view> pieces) {
+    for (const std::string_view piece : pieces) {
+        if (contains_text(text, piece)) return true;
+    }
+    return false;
+}
+
+namespace {
+
+bool is_ascii_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the text before some digit ends with one of the pieces; when `spaced`, the text
+// before the white space run right before the digit, and that run must not be empty. Digits are
+// fewer than the pieces' letters, so the scan starts from them.
+bool piece_before_digit(std::string_view text, std::initializer_list<std::string_view> pieces,
+                        bool spaced) {
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (!is_ascii_digit(text[i])) continue;
+        std::size_t end = i;
+        if (spaced) {
+            while (end > 0 && is_ascii_space(text[end - 1])) --end;
+            if (end == i) continue;
+        }
+        const std::string_view before = text.substr(0, end);
+        for (const std::string_view piece : pieces) {
+            if (before.ends_with(piece)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool precedes_digit(std::string_view text, std::initializer_list<std::string_view> pieces) {
+    return piece_before_digit(text, pieces, false);
+}
+
+bool precedes_spaced_digit(std::string_view text, std::initializer_list<std::string_view> pieces) {
+    return piece_before_digit(text, pieces, true);
+}
+
 bool contains_symbol(std::string_view text) {
     return contains_any_char(text, "°℃℉\u212A±≈≠≤≥×÷=<>‰§₿•·~&#_²³№");
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,6 +74,16 @@ bool contains_any_char(std::string_view text, std::string_view set);
 // True when `piece` occurs in `text`, byte for byte. Faster than a plain find on Cyrillic text,
 // whose every other byte is the lead byte D0 or D1 that such a find would stop at.
 bool contains_text(std::string_view text, std::string_view piece);
+
+// True when one of `pieces` occurs in `text` (contains_text of each).
+bool contains_any_text(std::string_view text, std::initializer_list<std::string_view> pieces);
+
+// True when one of `pieces` is followed directly by an ASCII digit ("." in "2.1").
+bool precedes_digit(std::string_view text, std::initializer_list<std::string_view> pieces);
+// True when one of `pieces` is followed by one or more of the white space characters that a
+// pattern's \s names (space, TAB, LF, VT, FF, CR) and then an ASCII digit ("до" in "до 5").
+// Rules whose pattern needs a word right before a number test this before they scan.
+bool precedes_spaced_digit(std::string_view text, std::initializer_list<std::string_view> pieces);
 
 // The gate of symbol expansion: one of ° ℃ ℉ K(U+212A) ± ≈ ≠ ≤ ≥ × ÷ = < > ‰ § ₿ • · ~ & # _ ² ³ №.
 bool contains_symbol(std::string_view text);

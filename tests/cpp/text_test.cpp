@@ -73,6 +73,28 @@ TEST(TextPredicates, ContainsAnyChar) {
     EXPECT_FALSE(contains_any_char("ціна", "ч"));
 }
 
+struct DigitNeighbourCase {
+    std::string_view text;
+    bool directly;  // precedes_digit({"до", "."})
+    bool spaced;    // precedes_spaced_digit({"до", "."})
+};
+
+class PiecesBeforeDigits : public ::testing::TestWithParam<DigitNeighbourCase> {};
+
+TEST_P(PiecesBeforeDigits, FindThePieceRightBeforeTheNumber) {
+    const DigitNeighbourCase& c = GetParam();
+    EXPECT_EQ(precedes_digit(c.text, {"до", "."}), c.directly) << c.text;
+    EXPECT_EQ(precedes_spaced_digit(c.text, {"до", "."}), c.spaced) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextPredicates, PiecesBeforeDigits,
+    ::testing::Values(DigitNeighbourCase{"до 5", false, true}, DigitNeighbourCase{"до\t\n 5", false, true},
+                      DigitNeighbourCase{"до5", true, false}, DigitNeighbourCase{"версія 2.1", true, false},
+                      DigitNeighbourCase{"до \u00A05", false, false}, DigitNeighbourCase{"від 5 до", false, false},
+                      DigitNeighbourCase{"5", false, false}, DigitNeighbourCase{"", false, false},
+                      DigitNeighbourCase{"пізніше. 5", false, true}));
+
 TEST(TextPredicates, ContainsSymbolKnowsTheKelvinSign) {
     EXPECT_FALSE(contains_symbol("5 K"));
     EXPECT_TRUE(contains_symbol("5 \u212A"));

@@ -113,6 +113,13 @@ std::string read_over_counted_noun(std::string_view text) {
 }
 
 std::string read_preposition_counted_noun(std::string_view text) {
+    if (!precedes_spaced_digit(
+            text, {"Близько", "близько", "Біля", "біля", "Для", "для", "Більше", "більше", "Менше",
+                   "менше", "Серед", "серед", "До", "до", "Від", "від", "Без", "без", "Після",
+                   "після", "Протягом", "протягом", "Впродовж", "впродовж", "Упродовж", "упродовж",
+                   "Із", "із"})) {
+        return std::string(text);
+    }
     return replace_all(kPrepositionCountedNoun, text, [](const MatchGroups& m) {
         const CountedNoun* row = find_counted_noun(lowercase_text(m.text(4)));
         if (!row) return std::string(m.text(0));

@@ -168,6 +168,11 @@ const LazyPattern kInNumberNounCase{
     },
     PatternCase::ascii_insensitive};
 
+// The locative rules need "у", "в" or "на" right before the white space in front of the number.
+bool in_on_before_number(std::string_view text) {
+    return precedes_spaced_digit(text, {"у", "У", "в", "В", "на", "На"});
+}
+
 // After a plural adjective the locative needs a locative noun (-ах, -ях) or another adjective
 // (-их) after it, or no noun; "на 300 штатних одиниць" is the accusative with a genitive plural.
 bool locative_phrase_follows(const MatchGroups& m) {
@@ -221,6 +226,7 @@ std::string read_over_number(std::string_view text) {
 }
 
 std::string read_from_number_genitive(std::string_view text) {
+    if (!precedes_spaced_digit(text, {"з", "З"})) return std::string(text);
     return replace_all(kFromNumberGenitive, text, [](const MatchGroups& m) {
         const auto n = count_value(m.text(3));
         if (!n) return std::string(m.text(0));
@@ -241,6 +247,7 @@ std::string read_more_less_than_number(std::string_view text) {
 }
 
 std::string read_with_number_instrumental(std::string_view text) {
+    if (!precedes_spaced_digit(text, {"з", "З"})) return std::string(text);
     return replace_all(kWithNumberInstrumental, text, [](const MatchGroups& m) {
         const auto n = count_value(m.text(3));
         if (!n) return std::string(m.text(0));
@@ -250,6 +257,7 @@ std::string read_with_number_instrumental(std::string_view text) {
 }
 
 std::string read_in_number_adjective(std::string_view text) {
+    if (!in_on_before_number(text)) return std::string(text);
     return replace_all(kInNumberAdjective, text, [](const MatchGroups& m) {
         const auto n = count_value(m.text(3));
         if (!n) return std::string(m.text(0));
@@ -279,11 +287,29 @@ std::string read_preposition_ordinal_noun(std::string_view text) {
             return cat(m.text(1), m.text(2), " ", ordinal_words(n, *form), " ", m.text(4));
         };
     };
-    const std::string genitive = replace_all(kPrepositionOrdinalNoun, text, read_with(ordinal_genitive_form));
-    return replace_all(kInNumberOrdinalNoun, genitive, read_with(ordinal_locative_form));
+    std::string out(text);
+    if (contains_any_text(out, {"класу", "курсу", "раунду", "сезону", "етапу", "туру", "під'їзду",
+                                "поверху", "місця", "століття", "групи"})) {
+        out = replace_all(kPrepositionOrdinalNoun, out, read_with(ordinal_genitive_form));
+    }
+    if (in_on_before_number(out) &&
+        contains_any_text(out, {"класі", "курсі", "раунді", "сезоні", "етапі", "турі", "томі",
+                                "під'їзді", "поверсі", "місці", "столітті", "групі", "квартирі",
+                                "сторінці", "хвилині"})) {
+        out = replace_all(kInNumberOrdinalNoun, out, read_with(ordinal_locative_form));
+    }
+    return out;
 }
 
 std::string read_preposition_number(std::string_view text) {
+    if (!precedes_spaced_digit(
+            text, {"Близько", "близько", "Біля", "біля", "Для", "для", "Після", "після", "Протягом",
+                   "протягом", "Впродовж", "впродовж", "Упродовж", "упродовж", "Менше", "менше",
+                   "Більше", "більше", "Серед", "серед", "Перед", "перед", "Між", "між", "Над",
+                   "над", "Під", "під", "При", "при", "Без", "без", "Від", "від", "До", "до",
+                   "Із", "із", "З", "з", "Об", "об", "К", "к", "О", "о"})) {
+        return std::string(text);
+    }
     return replace_all(kPrepositionNumber, text, [](const MatchGroups& m) {
         const std::string preposition = lowercase_text(m.text(2));
         const auto tag = PREPOSITION_CASE_TAGS->find(preposition);
@@ -322,6 +348,7 @@ std::string read_preposition_number(std::string_view text) {
 }
 
 std::string read_in_number_noun_case(std::string_view text) {
+    if (!in_on_before_number(text)) return std::string(text);
     const std::string known = replace_all(kInNumberNounCase, text, [](const MatchGroups& m) {
         const auto tag = find_noun_case(lowercase_text(m.text(4)));
         const auto n = count_value(m.text(3));
@@ -329,6 +356,10 @@ std::string read_in_number_noun_case(std::string_view text) {
         return cat(m.text(1), m.text(2), " ", cardinal_in_case(*n, case_from_tag(*tag)), " ",
                    m.text(4));
     });
+    if (!in_on_before_number(known) ||
+        (!contains_text(known, "ах") && !contains_text(known, "ях"))) {
+        return known;
+    }
     return replace_all(kInNumberLocativePlural, known, [](const MatchGroups& m) {
         const auto n = count_value(m.text(3));
         if (!n) return std::string(m.text(0));

@@ -367,16 +367,22 @@ std::string read_colon_pairs(std::string_view text, ColonStyle colon_style) {
 }
 
 std::string expand_clock_times(std::string_view text, ColonStyle colon_style) {
-    std::string out = read_colon_letter_pairs(text);
-    out = read_twelve_hour_times(out);
-    out = read_utc_times(out);
-    out = read_offset_times(out);
-    out = read_zone_times(out);
-    out = read_times_with_seconds(out);
-    out = read_o_ordinal_hours(out);
-    out = read_day_part_times(out);
-    out = read_clock_pairs(out, colon_style);
-    return read_colon_pairs(out, colon_style);
+    // Every rule but the letter pairs and the ordinal hours needs a colon right before a digit;
+    // each runs only where the text it gets holds the signs and words its pattern needs.
+    const auto timed = [](std::string_view t) { return precedes_digit(t, {":"}); };
+    std::string out(text);
+    if (contains_text(out, ":")) out = read_colon_letter_pairs(out);
+    if (timed(out) && contains_any_char(out, "mM")) out = read_twelve_hour_times(out);
+    if (timed(out) && contains_any_char(out, "tT")) out = read_utc_times(out);  // UTC, GMT
+    if (timed(out) && contains_any_char(out, "+-")) out = read_offset_times(out);
+    if (timed(out) && contains_text(out, "/")) out = read_zone_times(out);
+    if (timed(out)) out = read_times_with_seconds(out);
+    if (precedes_digit(out, {"о ", "О ", "б "})) out = read_o_ordinal_hours(out);  // о, об
+    if (timed(out) && contains_any_text(out, {"ранку", "дня", "вечора", "ночі"})) {
+        out = read_day_part_times(out);
+    }
+    if (timed(out)) out = read_clock_pairs(out, colon_style);
+    return timed(out) ? read_colon_pairs(out, colon_style) : out;
 }
 
 }  // namespace kelpir

@@ -74,12 +74,17 @@ std::string read_multi_dotted_numbers(std::string_view text) {
 }
 
 std::string expand_dotted_numbers(std::string_view text) {
-    std::string out = read_keyword_dotted_numbers(text);
-    out = read_word_dotted_numbers(out);
-    out = read_version_numbers(out);
-    out = read_letter_dot_numbers(out);
-    out = read_dotted_numbers_with_letters(out);
-    return read_multi_dotted_numbers(out);
+    // Every rule needs a full stop right before a digit; the keyword rule also needs its word.
+    const auto dotted = [](std::string_view t) { return precedes_digit(t, {"."}); };
+    std::string out(text);
+    if (dotted(out) && contains_any_text(out, {"ерсі", "еліз", "ипуск", "ункт", "озділ"})) {
+        out = read_keyword_dotted_numbers(out);
+    }
+    if (dotted(out)) out = read_word_dotted_numbers(out);
+    if (dotted(out)) out = read_version_numbers(out);
+    if (dotted(out)) out = read_letter_dot_numbers(out);
+    if (dotted(out)) out = read_dotted_numbers_with_letters(out);
+    return dotted(out) ? read_multi_dotted_numbers(out) : out;
 }
 
 }  // namespace kelpir
