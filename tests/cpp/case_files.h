@@ -34,6 +34,16 @@ inline std::string unescape_cell(std::string_view cell) {
     return out;
 }
 
+// One text function applied to one input: the row of a table of rules or steps.
+struct RewriteCase {
+    const char* name;
+    std::string (*rewrite)(std::string_view);
+    std::string input;
+    std::string expected;
+
+    friend void PrintTo(const RewriteCase& c, std::ostream* os) { *os << c.name << "(" << c.input << ")"; }
+};
+
 struct CaseLine {
     std::string file;
     int line = 0;

@@ -11,6 +11,8 @@
 namespace kelpir {
 namespace {
 
+using testing_cases::RewriteCase;
+
 using testing_cases::CaseLine;
 
 constexpr ColonStyle kStyles[] = {ColonStyle::contextual, ColonStyle::clock, ColonStyle::ratio};
@@ -31,41 +33,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClockTimesCases,
                          testing_cases::case_name);
 
 // What one rule leaves for the rules after it.
-struct RuleCase {
-    const char* rule;
-    std::string (*apply)(std::string_view);
-    std::string_view input;
-    std::string_view expected;
-
-    friend void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.rule << "(" << c.input << ")"; }
-};
-
-class ClockRules : public ::testing::TestWithParam<RuleCase> {};
+class ClockRules : public ::testing::TestWithParam<RewriteCase> {};
 
 TEST_P(ClockRules, LeaveWhatTheyCannotRead) {
-    EXPECT_EQ(GetParam().apply(GetParam().input), GetParam().expected);
+    EXPECT_EQ(GetParam().rewrite(GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ClockRules,
     ::testing::Values(
-        RuleCase{"read_twelve_hour_times", read_twelve_hour_times, "0:30 am", "0:30 am"},
-        RuleCase{"read_twelve_hour_times", read_twelve_hour_times, "13:00 pm", "13:00 pm"},
-        RuleCase{"read_twelve_hour_times", read_twelve_hour_times, "3:15 pmx", "3:15 pmx"},
-        RuleCase{"read_utc_times", read_utc_times, "10:00 UTC+14:30", "10:00 UTC+14:30"},
-        RuleCase{"read_utc_times", read_utc_times, "10:00 GMT-15", "10:00 GMT-15"},
-        RuleCase{"read_utc_times", read_utc_times, "24:00 UTC", "24:00 UTC"},
-        RuleCase{"read_utc_times", read_utc_times, "10:00 UTCx", "10:00 UTCx"},
-        RuleCase{"read_offset_times", read_offset_times, "14:30 +15:00", "14:30 +15:00"},
-        RuleCase{"read_offset_times", read_offset_times, "14:30 +2:00", "14:30 +2:00"},
-        RuleCase{"read_offset_times", read_offset_times, "14:30+02:00", "14:30+02:00"},
-        RuleCase{"read_zone_times", read_zone_times, "8:00 Europe/Paris", "8:00 Europe/Paris"},
-        RuleCase{"read_zone_times", read_zone_times, "24:00 Europe/Kyiv", "24:00 Europe/Kyiv"},
-        RuleCase{"read_times_with_seconds", read_times_with_seconds, "24:00:00", "24:00:00"},
-        RuleCase{"read_times_with_seconds", read_times_with_seconds, "1:00:00:00", "1:00:00:00"},
-        RuleCase{"read_day_part_times", read_day_part_times, "7:30 Вечора", "7:30 Вечора"},
-        RuleCase{"read_day_part_times", read_day_part_times, "7:30 вечорами", "7:30 вечорами"},
-        RuleCase{"read_colon_letter_pairs", read_colon_letter_pairs, "A3:b", "A3:b"}));
+        RewriteCase{"read_twelve_hour_times", read_twelve_hour_times, "0:30 am", "0:30 am"},
+        RewriteCase{"read_twelve_hour_times", read_twelve_hour_times, "13:00 pm", "13:00 pm"},
+        RewriteCase{"read_twelve_hour_times", read_twelve_hour_times, "3:15 pmx", "3:15 pmx"},
+        RewriteCase{"read_utc_times", read_utc_times, "10:00 UTC+14:30", "10:00 UTC+14:30"},
+        RewriteCase{"read_utc_times", read_utc_times, "10:00 GMT-15", "10:00 GMT-15"},
+        RewriteCase{"read_utc_times", read_utc_times, "24:00 UTC", "24:00 UTC"},
+        RewriteCase{"read_utc_times", read_utc_times, "10:00 UTCx", "10:00 UTCx"},
+        RewriteCase{"read_offset_times", read_offset_times, "14:30 +15:00", "14:30 +15:00"},
+        RewriteCase{"read_offset_times", read_offset_times, "14:30 +2:00", "14:30 +2:00"},
+        RewriteCase{"read_offset_times", read_offset_times, "14:30+02:00", "14:30+02:00"},
+        RewriteCase{"read_zone_times", read_zone_times, "8:00 Europe/Paris", "8:00 Europe/Paris"},
+        RewriteCase{"read_zone_times", read_zone_times, "24:00 Europe/Kyiv", "24:00 Europe/Kyiv"},
+        RewriteCase{"read_times_with_seconds", read_times_with_seconds, "24:00:00", "24:00:00"},
+        RewriteCase{"read_times_with_seconds", read_times_with_seconds, "1:00:00:00", "1:00:00:00"},
+        RewriteCase{"read_day_part_times", read_day_part_times, "7:30 Вечора", "7:30 Вечора"},
+        RewriteCase{"read_day_part_times", read_day_part_times, "7:30 вечорами", "7:30 вечорами"},
+        RewriteCase{"read_colon_letter_pairs", read_colon_letter_pairs, "A3:b", "A3:b"}));
 
 struct ClockTimeCase {
     std::uint64_t hours, minutes;

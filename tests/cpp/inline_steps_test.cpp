@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "case_files.h"
+
 #include <string>
 #include <vector>
 
@@ -7,6 +9,8 @@
 
 namespace kelpir {
 namespace {
+
+using testing_cases::RewriteCase;
 
 // The working text with each placeholder shown as "<i>", so that cases read as text.
 std::string show_placeholders(std::string text, const ProtectedSpans& spans) {
@@ -71,14 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Every dollar sign before any yen sign.
         MaskingCase{"signs", signs, "¥5, $3 і $4", "<2>5, <0>3 і <1>4", {"$", "$", "¥"}}));
 
-struct RewriteCase {
-    std::string (*rewrite)(std::string_view);
-    std::string input;
-    std::string expected;
-
-    friend void PrintTo(const RewriteCase& c, std::ostream* os) { *os << c.input; }
-};
-
 class RewriteSteps : public ::testing::TestWithParam<RewriteCase> {};
 
 TEST_P(RewriteSteps, GiveExpectedText) {
@@ -91,19 +87,19 @@ constexpr auto headings = strip_heading_marks;
 INSTANTIATE_TEST_SUITE_P(
     Table, RewriteSteps,
     ::testing::Values(
-        RewriteCase{greek, "ρh крові", " ро аш крові"},
-        RewriteCase{greek, "модель з α = 0,5", "модель з альфою, що дорівнює 0,5"},
-        RewriteCase{greek, "З α = 1 і α = 2", "З альфою, що дорівнює 1 і альфа = 2"},
-        RewriteCase{greek, "α=2", "α=2"},
-        RewriteCase{headings, "== Історія ==", "Історія"},
-        RewriteCase{headings, "  ===  Розділ 2 ===\r\nтекст\n", "Розділ 2\nтекст\n"},
-        RewriteCase{headings, "====== шість ======", "шість"},
-        RewriteCase{headings, "======= сім =======", "======= сім ======="},
-        RewriteCase{headings, "== нерівно ===", "== нерівно ==="},
-        RewriteCase{headings, "= один =", "= один ="},
-        RewriteCase{headings, "======", "======"},
-        RewriteCase{headings, "== ==", "== =="},
-        RewriteCase{headings, "a == b", "a == b"}));
+        RewriteCase{"greek", greek, "ρh крові", " ро аш крові"},
+        RewriteCase{"greek", greek, "модель з α = 0,5", "модель з альфою, що дорівнює 0,5"},
+        RewriteCase{"greek", greek, "З α = 1 і α = 2", "З альфою, що дорівнює 1 і альфа = 2"},
+        RewriteCase{"greek", greek, "α=2", "α=2"},
+        RewriteCase{"headings", headings, "== Історія ==", "Історія"},
+        RewriteCase{"headings", headings, "  ===  Розділ 2 ===\r\nтекст\n", "Розділ 2\nтекст\n"},
+        RewriteCase{"headings", headings, "====== шість ======", "шість"},
+        RewriteCase{"headings", headings, "======= сім =======", "======= сім ======="},
+        RewriteCase{"headings", headings, "== нерівно ===", "== нерівно ==="},
+        RewriteCase{"headings", headings, "= один =", "= один ="},
+        RewriteCase{"headings", headings, "======", "======"},
+        RewriteCase{"headings", headings, "== ==", "== =="},
+        RewriteCase{"headings", headings, "a == b", "a == b"}));
 
 }  // namespace
 }  // namespace kelpir

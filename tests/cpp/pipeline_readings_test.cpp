@@ -11,6 +11,8 @@
 namespace kelpir {
 namespace {
 
+using testing_cases::RewriteCase;
+
 struct TestCase {
     const char* name;
     bool (*test)(std::string_view);
@@ -55,18 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         TestCase{"crypto gate", crypto, "BTC5", false},
         TestCase{"crypto gate", crypto, "просто текст", false}));
 
-struct ReadingCase {
-    std::string (*read)(std::string_view);
-    std::string input;
-    std::string expected;
-
-    friend void PrintTo(const ReadingCase& c, std::ostream* os) { *os << c.input; }
-};
-
-class Readings : public ::testing::TestWithParam<ReadingCase> {};
+class Readings : public ::testing::TestWithParam<RewriteCase> {};
 
 TEST_P(Readings, GiveExpectedText) {
-    EXPECT_EQ(GetParam().read(GetParam().input), GetParam().expected) << GetParam().input;
+    EXPECT_EQ(GetParam().rewrite(GetParam().input), GetParam().expected) << GetParam().input;
 }
 
 // Step 33 as the pipeline runs it: the quality form first, then the bare form.
@@ -77,37 +71,37 @@ constexpr auto hryvnias = read_hryvnia_amounts;
 INSTANTIATE_TEST_SUITE_P(
     Table, Readings,
     ::testing::Values(
-        ReadingCase{resolutions, "1080p", "тисяча вісімдесят пі"},
-        ReadingCase{resolutions, "відео 720p-якістю", "відео якістю сімсот двадцять пі"},
-        ReadingCase{resolutions, "2160P-якість, 480p.", "якість дві тисячі сто шістдесят пі, чотириста вісімдесят пі."},
-        ReadingCase{resolutions, "1080p-Якість", "тисяча вісімдесят пі-Якість"},
-        ReadingCase{resolutions, "a1080p 1080px x1080p 360p ф1080p 11080p", "a1080p 1080px x1080p 360p ф1080p 11080p"},
-        ReadingCase{hryvnias, "1 гривень", "одна гривня"},
-        ReadingCase{hryvnias, "2 гривні", "дві гривні"},
-        ReadingCase{hryvnias, "5 грн", "п'ять гривень"},
-        ReadingCase{hryvnias, "ціна 21 гривня.", "ціна двадцять одна гривня."},
-        ReadingCase{hryvnias, "12 гривні і 1 коп", "дванадцять гривень і одна копійка"},
-        ReadingCase{hryvnias, "(3 копійок)", "(три копійки)"},
-        ReadingCase{hryvnias, "0 грн", "нуль гривень"},
+        RewriteCase{"resolutions", resolutions, "1080p", "тисяча вісімдесят пі"},
+        RewriteCase{"resolutions", resolutions, "відео 720p-якістю", "відео якістю сімсот двадцять пі"},
+        RewriteCase{"resolutions", resolutions, "2160P-якість, 480p.", "якість дві тисячі сто шістдесят пі, чотириста вісімдесят пі."},
+        RewriteCase{"resolutions", resolutions, "1080p-Якість", "тисяча вісімдесят пі-Якість"},
+        RewriteCase{"resolutions", resolutions, "a1080p 1080px x1080p 360p ф1080p 11080p", "a1080p 1080px x1080p 360p ф1080p 11080p"},
+        RewriteCase{"hryvnias", hryvnias, "1 гривень", "одна гривня"},
+        RewriteCase{"hryvnias", hryvnias, "2 гривні", "дві гривні"},
+        RewriteCase{"hryvnias", hryvnias, "5 грн", "п'ять гривень"},
+        RewriteCase{"hryvnias", hryvnias, "ціна 21 гривня.", "ціна двадцять одна гривня."},
+        RewriteCase{"hryvnias", hryvnias, "12 гривні і 1 коп", "дванадцять гривень і одна копійка"},
+        RewriteCase{"hryvnias", hryvnias, "(3 копійок)", "(три копійки)"},
+        RewriteCase{"hryvnias", hryvnias, "0 грн", "нуль гривень"},
         // After a preposition of the accusative, and for the written accusative, the one form and
         // тисяча take the accusative; the other forms are those of the nominative.
-        ReadingCase{hryvnias, "за 1 грн", "за одну гривню"},
-        ReadingCase{hryvnias, "На 21 грн.", "На двадцять одну гривню."},
-        ReadingCase{hryvnias, "через 1 коп", "через одну копійку"},
-        ReadingCase{hryvnias, "за 1000 грн, за 2 грн", "за тисячу гривень, за дві гривні"},
-        ReadingCase{hryvnias, "сплатив 1 гривню", "сплатив одну гривню"},
-        ReadingCase{hryvnias, "зa 1 грн", "зa одна гривня"},  // Latin a: not a preposition
+        RewriteCase{"hryvnias", hryvnias, "за 1 грн", "за одну гривню"},
+        RewriteCase{"hryvnias", hryvnias, "На 21 грн.", "На двадцять одну гривню."},
+        RewriteCase{"hryvnias", hryvnias, "через 1 коп", "через одну копійку"},
+        RewriteCase{"hryvnias", hryvnias, "за 1000 грн, за 2 грн", "за тисячу гривень, за дві гривні"},
+        RewriteCase{"hryvnias", hryvnias, "сплатив 1 гривню", "сплатив одну гривню"},
+        RewriteCase{"hryvnias", hryvnias, "зa 1 грн", "зa одна гривня"},  // Latin a: not a preposition
         // The other prepositions give their case; the noun then takes the genitive form, or stays
         // as written in the cases the table has no form for.
-        ReadingCase{hryvnias, "від 1 грн, без 2 коп", "від однієї гривні, без двох копійок"},
-        ReadingCase{hryvnias, "З 21 гривні", "З двадцяти однієї гривні"},
-        ReadingCase{hryvnias, "з 1 гривнею", "з однією гривнею"},
-        ReadingCase{hryvnias, "при 1 гривні", "при одній гривні"},
-        ReadingCase{hryvnias, "до  більш ніж 2 грн", "до більш ніж двох гривень"},
-        ReadingCase{hryvnias, "ціна\n1 грн, мова 2 грн", "ціна\nодна гривня, мова дві гривні"},
-        ReadingCase{hryvnias, "2 гривнями", "двома гривнями"},
+        RewriteCase{"hryvnias", hryvnias, "від 1 грн, без 2 коп", "від однієї гривні, без двох копійок"},
+        RewriteCase{"hryvnias", hryvnias, "З 21 гривні", "З двадцяти однієї гривні"},
+        RewriteCase{"hryvnias", hryvnias, "з 1 гривнею", "з однією гривнею"},
+        RewriteCase{"hryvnias", hryvnias, "при 1 гривні", "при одній гривні"},
+        RewriteCase{"hryvnias", hryvnias, "до  більш ніж 2 грн", "до більш ніж двох гривень"},
+        RewriteCase{"hryvnias", hryvnias, "ціна\n1 грн, мова 2 грн", "ціна\nодна гривня, мова дві гривні"},
+        RewriteCase{"hryvnias", hryvnias, "2 гривнями", "двома гривнями"},
         // Decimals, digit groups, ranges, leading zeros and longer words stay for other rules.
-        ReadingCase{hryvnias, "2,50 гривні, 1 500 гривень, 5-10 грн, до 05 грн, 3 грня",
+        RewriteCase{"hryvnias", hryvnias, "2,50 гривні, 1 500 гривень, 5-10 грн, до 05 грн, 3 грня",
                     "2,50 гривні, 1 500 гривень, 5-10 грн, до 05 грн, 3 грня"}));
 
 // The same amounts through the whole normalization, where the contextual readings of numbers

@@ -5,17 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "case_files.h"
+
 namespace kelpir {
 namespace {
 
-struct TextCase {
-    const char* name;
-    std::string (*function)(std::string_view);
-    std::string input;
-    std::string expected;
-
-    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name << "(" << c.input << ")"; }
-};
+using testing_cases::RewriteCase;
 
 std::string collapse(std::string_view t) { return collapse_spaces(t); }
 std::string capitalize(std::string_view t) { return capitalize_first(t); }
@@ -24,46 +19,46 @@ std::string key(std::string_view t) { return abbreviation_key(t); }
 std::string escape(std::string_view t) { return escape_regex_word(t); }
 std::string last_word(std::string_view t) { return last_word_lowercase(t); }
 
-class TextFunctions : public ::testing::TestWithParam<TextCase> {};
+class TextFunctions : public ::testing::TestWithParam<RewriteCase> {};
 
 TEST_P(TextFunctions, GiveExpectedText) {
-    const TextCase& c = GetParam();
-    EXPECT_EQ(c.function(c.input), c.expected) << c.name << "(" << c.input << ")";
+    const RewriteCase& c = GetParam();
+    EXPECT_EQ(c.rewrite(c.input), c.expected) << c.name << "(" << c.input << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TextFunctions,
     ::testing::Values(
-        TextCase{"collapse_spaces", collapse, "  a   b  ", "a b"},
-        TextCase{"collapse_spaces", collapse, "a\t\tb", "a\t\tb"},
-        TextCase{"collapse_spaces", collapse, "   ", ""},
-        TextCase{"collapse_spaces", collapse, "a \u00A0 b", "a \u00A0 b"},
-        TextCase{"collapse_spaces", collapse, "", ""},
-        TextCase{"capitalize_first", capitalize, "ґанок", "Ґанок"},
-        TextCase{"capitalize_first", capitalize, "éclair", "éClair"},
-        TextCase{"capitalize_first", capitalize, "«привіт»", "«Привіт»"},
-        TextCase{"capitalize_first", capitalize, "Hello", "Hello"},
-        TextCase{"capitalize_first", capitalize, "'ятиця", "'ятиця"},
-        TextCase{"capitalize_first", capitalize, "2 кг", "2 Кг"},
-        TextCase{"capitalize_first", capitalize, "123 !", "123 !"},
-        TextCase{"lowercase_text", lowercase, "ЁЛКА Ґ", "Ёлка ґ"},
-        TextCase{"lowercase_text", lowercase, "АБВЯ ЄІЇ QWERTY", "абвя єії qwerty"},
-        TextCase{"lowercase_text", lowercase, "ÀÉ Ω", "ÀÉ Ω"},
-        TextCase{"abbreviation_key", key, "І Т. Д.", "іт.д."},
-        TextCase{"abbreviation_key", key, "і\tт.\r\nд.", "іт.д."},
-        TextCase{"escape_regex_word", escape, "1 000,5", "1\\ 000\\,5"},
-        TextCase{"escape_regex_word", escape, "°C", "°C"},
-        TextCase{"escape_regex_word", escape, "a.b-c(d)#|$^", "a\\.b\\-c\\(d\\)\\#\\|\\$\\^"},
-        TextCase{"last_word_lowercase", last_word, "Зустріч О ", "о"},
-        TextCase{"last_word_lowercase", last_word, "прийшли\tоб\u00A0\u2003", "об"},
-        TextCase{"last_word_lowercase", last_word, "слово", "слово"},
-        TextCase{"last_word_lowercase", last_word, "о,", ""},
-        TextCase{"last_word_lowercase", last_word, "о:\n", ""},
-        TextCase{"last_word_lowercase", last_word, "(О", "о"},
-        TextCase{"last_word_lowercase", last_word, "a;b[c{Д", "д"},
-        TextCase{"last_word_lowercase", last_word, "x \u00A0Y", "\u00A0y"},
-        TextCase{"last_word_lowercase", last_word, " \t ", ""},
-        TextCase{"last_word_lowercase", last_word, "", ""}));
+        RewriteCase{"collapse_spaces", collapse, "  a   b  ", "a b"},
+        RewriteCase{"collapse_spaces", collapse, "a\t\tb", "a\t\tb"},
+        RewriteCase{"collapse_spaces", collapse, "   ", ""},
+        RewriteCase{"collapse_spaces", collapse, "a \u00A0 b", "a \u00A0 b"},
+        RewriteCase{"collapse_spaces", collapse, "", ""},
+        RewriteCase{"capitalize_first", capitalize, "ґанок", "Ґанок"},
+        RewriteCase{"capitalize_first", capitalize, "éclair", "éClair"},
+        RewriteCase{"capitalize_first", capitalize, "«привіт»", "«Привіт»"},
+        RewriteCase{"capitalize_first", capitalize, "Hello", "Hello"},
+        RewriteCase{"capitalize_first", capitalize, "'ятиця", "'ятиця"},
+        RewriteCase{"capitalize_first", capitalize, "2 кг", "2 Кг"},
+        RewriteCase{"capitalize_first", capitalize, "123 !", "123 !"},
+        RewriteCase{"lowercase_text", lowercase, "ЁЛКА Ґ", "Ёлка ґ"},
+        RewriteCase{"lowercase_text", lowercase, "АБВЯ ЄІЇ QWERTY", "абвя єії qwerty"},
+        RewriteCase{"lowercase_text", lowercase, "ÀÉ Ω", "ÀÉ Ω"},
+        RewriteCase{"abbreviation_key", key, "І Т. Д.", "іт.д."},
+        RewriteCase{"abbreviation_key", key, "і\tт.\r\nд.", "іт.д."},
+        RewriteCase{"escape_regex_word", escape, "1 000,5", "1\\ 000\\,5"},
+        RewriteCase{"escape_regex_word", escape, "°C", "°C"},
+        RewriteCase{"escape_regex_word", escape, "a.b-c(d)#|$^", "a\\.b\\-c\\(d\\)\\#\\|\\$\\^"},
+        RewriteCase{"last_word_lowercase", last_word, "Зустріч О ", "о"},
+        RewriteCase{"last_word_lowercase", last_word, "прийшли\tоб\u00A0\u2003", "об"},
+        RewriteCase{"last_word_lowercase", last_word, "слово", "слово"},
+        RewriteCase{"last_word_lowercase", last_word, "о,", ""},
+        RewriteCase{"last_word_lowercase", last_word, "о:\n", ""},
+        RewriteCase{"last_word_lowercase", last_word, "(О", "о"},
+        RewriteCase{"last_word_lowercase", last_word, "a;b[c{Д", "д"},
+        RewriteCase{"last_word_lowercase", last_word, "x \u00A0Y", "\u00A0y"},
+        RewriteCase{"last_word_lowercase", last_word, " \t ", ""},
+        RewriteCase{"last_word_lowercase", last_word, "", ""}));
 
 TEST(TextPredicates, ContainsAnyChar) {
     EXPECT_FALSE(contains_any_char("", ".:-"));
