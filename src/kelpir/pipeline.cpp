@@ -309,6 +309,8 @@ const std::array<bool, std::size(kSteps)>& gate_decides() {
 }
 
 std::string run_steps(std::string_view input, const CoreOptions& options, StepTrace* trace) {
+    // Every pass reads its text as UTF-8; bytes that are not come back as they are.
+    if (!is_valid_utf8(input)) return std::string(input);
     const auto& decides = gate_decides();
     ProtectedSpans spans;
     std::string text = spans.escape_input(input);

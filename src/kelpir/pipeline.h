@@ -64,6 +64,7 @@ std::span<const PipelineStep> pipeline_steps();
 using StepTrace = std::vector<const PipelineStep*>;
 
 // The whole normalization of one text; never fails, and an empty text gives an empty text.
+// The text is UTF-8; bytes that are not valid UTF-8 are returned unchanged, unread.
 std::string run_pipeline(std::string_view text, const CoreOptions& options);
 std::string run_pipeline(std::string_view text, const CoreOptions& options, StepTrace& trace);
 

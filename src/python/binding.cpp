@@ -1,5 +1,6 @@
 #include "python/binding.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "kelpir/text.h"
@@ -229,6 +230,20 @@ void raise_panic(const std::string& message) {
     PyObject* type = panic_exception_type();
     if (type == nullptr) return;  // the creation failure is already set
     PyErr_SetString(type, message.c_str());
+}
+
+void raise_for_native_exception(std::exception_ptr failure) noexcept {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        PyErr_NoMemory();
+    } catch (const std::length_error&) {
+        PyErr_SetString(PyExc_ValueError, "value too large to be held");
+    } catch (const std::exception& error) {
+        raise_panic(*error.what() != '\0' ? error.what() : "internal failure");
+    } catch (...) {
+        raise_panic("internal failure");
+    }
 }
 
 }  // namespace morvane_py

@@ -69,30 +69,46 @@ PyObject* to_python_str(std::string_view text);
 PyObject* panic_exception_type();
 void raise_panic(const std::string& message);
 
+// Raises the Python exception for a C++ exception that reached the boundary: MemoryError for an
+// allocation failure, ValueError for a size the native code cannot hold, the panic exception for
+// anything else.
+void raise_for_native_exception(std::exception_ptr failure) noexcept;
+
+// Runs `body` (which follows the interpreter's convention: an error result with the exception
+// set) so that no C++ exception crosses into the interpreter; a thrown one becomes the matching
+// Python exception and `failed` is returned.
+template <class Body, class Result>
+Result shielded(Body&& body, Result failed) noexcept {
+    try {
+        return body();
+    } catch (...) {
+        raise_for_native_exception(std::current_exception());
+        return failed;
+    }
+}
+
+// A module function wrapped so that it never lets a C++ exception escape.
+template <FastFunction F>
+PyObject* shielded_function(PyObject* module, PyObject* const* args, Py_ssize_t nargs,
+                            PyObject* kwnames) noexcept {
+    return shielded([&] { return F(module, args, nargs, kwnames); }, static_cast<PyObject*>(nullptr));
+}
+
 // Runs a core call with the interpreter lock released. An internal failure comes back as the
-// panic exception (or MemoryError) with the lock held again, and the result is empty.
+// Python exception of `raise_for_native_exception`, with the lock held again, and the result is
+// empty.
 template <class Core>
 auto call_core(Core&& core) -> std::optional<decltype(core())> {
     std::optional<decltype(core())> result;
-    std::string failure;
-    bool out_of_memory = false;
+    std::exception_ptr failure;
     Py_BEGIN_ALLOW_THREADS
     try {
         result.emplace(core());
-    } catch (const std::bad_alloc&) {
-        out_of_memory = true;
-    } catch (const std::exception& error) {
-        failure = error.what();
-        if (failure.empty()) failure = "internal failure";
     } catch (...) {
-        failure = "internal failure";
+        failure = std::current_exception();
     }
     Py_END_ALLOW_THREADS
-    if (out_of_memory) {
-        PyErr_NoMemory();
-    } else if (!result) {
-        raise_panic(failure);
-    }
+    if (failure) raise_for_native_exception(failure);
     return result;
 }
 

@@ -14,9 +14,10 @@ namespace {
 
 constexpr int kFunctionFlags = METH_FASTCALL | METH_KEYWORDS;
 
+// Every function is registered through its shielded form: no C++ exception reaches the interpreter.
 template <FastFunction F>
 PyCFunction as_cfunction() {
-    return reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(F));
+    return reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(shielded_function<F>));
 }
 
 // The function table, in registration order. A docstring is the text signature, "--", an empty

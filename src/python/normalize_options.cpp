@@ -253,8 +253,8 @@ int set_asr_vocabulary(PyObject* self, PyObject* value, void*) {
         add_parameter_note(kName);
         return -1;
     }
+    // The reported length is not trusted for reserving memory: the list grows as items arrive.
     kelpir::AsrVocabulary words;
-    words.reserve(static_cast<std::size_t>(size));
     for (Py_ssize_t i = 0; i < size; ++i) {
         PyRef item = PyRef::steal(PySequence_GetItem(value, i));
         if (!item) {
@@ -302,6 +302,31 @@ int set_vocabulary(PyObject* self, PyObject* value, void*) {
     return store(self, &NormalizeOptionsRecord::vocabulary, std::move(vocabulary));
 }
 
+// The accessors and slots below are registered through these, so that a C++ exception (an
+// allocation failure while converting a huge value) reaches Python as its exception.
+template <PyObject* (*Get)(PyObject*, void*)>
+PyObject* shielded_get(PyObject* self, void* closure) noexcept {
+    return shielded([&] { return Get(self, closure); }, static_cast<PyObject*>(nullptr));
+}
+
+template <int (*Set)(PyObject*, PyObject*, void*)>
+int shielded_set(PyObject* self, PyObject* value, void* closure) noexcept {
+    return shielded([&] { return Set(self, value, closure); }, -1);
+}
+
+template <PyObject* (*Unary)(PyObject*)>
+PyObject* shielded_unary(PyObject* self) noexcept {
+    return shielded([&] { return Unary(self); }, static_cast<PyObject*>(nullptr));
+}
+
+PyObject* shielded_copy(PyObject* self, PyObject* unused) noexcept {
+    return shielded([&] { return options_copy(self, unused); }, static_cast<PyObject*>(nullptr));
+}
+
+PyObject* shielded_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) noexcept {
+    return shielded([&] { return options_new(type, args, kwargs); }, static_cast<PyObject*>(nullptr));
+}
+
 // The properties in the record's declared order.
 const FlagProperty kFlags[] = {
     {"expand_known_acronyms", &NormalizeOptionsRecord::expand_known_acronyms},
@@ -332,52 +357,53 @@ void* closure_of(const Property& property) {
 }
 
 PyGetSetDef kProperties[] = {
-    {kFlags[0].name, get_flag, set_flag, nullptr, closure_of(kFlags[0])},
-    {kFlags[1].name, get_flag, set_flag, nullptr, closure_of(kFlags[1])},
-    {kFlags[2].name, get_flag, set_flag, nullptr, closure_of(kFlags[2])},
-    {kFlags[3].name, get_flag, set_flag, nullptr, closure_of(kFlags[3])},
-    {kFlags[4].name, get_flag, set_flag, nullptr, closure_of(kFlags[4])},
-    {kFlags[5].name, get_flag, set_flag, nullptr, closure_of(kFlags[5])},
-    {kFlags[6].name, get_flag, set_flag, nullptr, closure_of(kFlags[6])},
-    {kFlags[7].name, get_flag, set_flag, nullptr, closure_of(kFlags[7])},
-    {kTexts[0].name, get_text, set_text, nullptr, closure_of(kTexts[0])},
-    {kTexts[1].name, get_text, set_text, nullptr, closure_of(kTexts[1])},
-    {kTexts[2].name, get_text, set_text, nullptr, closure_of(kTexts[2])},
-    {kTexts[3].name, get_text, set_text, nullptr, closure_of(kTexts[3])},
-    {kTexts[4].name, get_text, set_text, nullptr, closure_of(kTexts[4])},
-    {kTexts[5].name, get_text, set_text, nullptr, closure_of(kTexts[5])},
-    {kTexts[6].name, get_text, set_text, nullptr, closure_of(kTexts[6])},
-    {kTexts[7].name, get_text, set_text, nullptr, closure_of(kTexts[7])},
-    {kTexts[8].name, get_text, set_text, nullptr, closure_of(kTexts[8])},
-    {"asr_vocabulary", get_asr_vocabulary, set_asr_vocabulary, nullptr, nullptr},
-    {"vocabulary", get_vocabulary, set_vocabulary, nullptr, nullptr},
+    {kFlags[0].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[0])},
+    {kFlags[1].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[1])},
+    {kFlags[2].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[2])},
+    {kFlags[3].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[3])},
+    {kFlags[4].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[4])},
+    {kFlags[5].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[5])},
+    {kFlags[6].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[6])},
+    {kFlags[7].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[7])},
+    {kTexts[0].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[0])},
+    {kTexts[1].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[1])},
+    {kTexts[2].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[2])},
+    {kTexts[3].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[3])},
+    {kTexts[4].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[4])},
+    {kTexts[5].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[5])},
+    {kTexts[6].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[6])},
+    {kTexts[7].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[7])},
+    {kTexts[8].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[8])},
+    {"asr_vocabulary", shielded_get<get_asr_vocabulary>, shielded_set<set_asr_vocabulary>, nullptr, nullptr},
+    {"vocabulary", shielded_get<get_vocabulary>, shielded_set<set_vocabulary>, nullptr, nullptr},
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
 PyMethodDef kMethods[] = {
-    {"from_preset", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(options_from_preset)),
+    {"from_preset", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(shielded_function<options_from_preset>)),
      METH_FASTCALL | METH_KEYWORDS | METH_STATIC, "from_preset(preset)\n--\n\n"},
-    {"copy", options_copy, METH_NOARGS, "copy($self)\n--\n\n"},
+    {"copy", shielded_copy, METH_NOARGS, "copy($self)\n--\n\n"},
     {nullptr, nullptr, 0, nullptr},
 };
 
 PyType_Slot kSlots[] = {
     {Py_tp_doc, const_cast<char*>("NormalizeOptions(preset=\"default\")\n--\n\n"
                                   "Configuration for `normalize_with` and `flag_uncertain_with`.")},
-    {Py_tp_new, reinterpret_cast<void*>(options_new)},
+    {Py_tp_new, reinterpret_cast<void*>(shielded_new)},
     {Py_tp_dealloc, reinterpret_cast<void*>(options_dealloc)},
-    {Py_tp_repr, reinterpret_cast<void*>(options_repr)},
+    {Py_tp_repr, reinterpret_cast<void*>(shielded_unary<options_repr>)},
     {Py_tp_getset, kProperties},
     {Py_tp_methods, kMethods},
     {0, nullptr},
 };
 
-// No Py_TPFLAGS_BASETYPE: the class cannot be subclassed. No dictionary or weak references.
+// No Py_TPFLAGS_BASETYPE: the class cannot be subclassed; immutable: its attributes cannot be
+// replaced. No dictionary or weak references.
 PyType_Spec kSpec = {
     "morvane.NormalizeOptions",
     static_cast<int>(sizeof(NormalizeOptionsObject)),
     0,
-    Py_TPFLAGS_DEFAULT,
+    Py_TPFLAGS_DEFAULT | Py_TPFLAGS_IMMUTABLETYPE,
     kSlots,
 };
 

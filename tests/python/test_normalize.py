@@ -206,6 +206,9 @@ def test_normalize_functions_agree_on_the_default_options():
         ("== Історія ==\nтекст", "Історія\nтекст"),
         ("Формула {\\displaystyle x  ,  5} тут .", "Формула {\\displaystyle x  ,  5} тут."),
         ("слово [ʃ ,] .", "слово [ʃ ,]."),
+        ("[ʼ`x] y`", "[ʼ`x] y`"),
+        ("a `x {\\displaystyle y` z} b", "a `x {\\displaystyle y` z} b"),
+        ("Ціна [мʼясо 5 кг] тут", "Ціна [м'ясо п'ять кілограмів] тут"),
     ],
     ids=lambda value: value if isinstance(value, str) and "\n" not in value else None,
 )
@@ -340,3 +343,31 @@ def test_two_threads_at_once_get_their_own_results():
         assert results[name] == [expected] * 200
     assert morvane.normalize(texts["default"][0]) == texts["default"][1]
     assert morvane.normalize_with(texts["options"][0], options) == texts["options"][1]
+
+
+class ClaimsAHugeLength:
+    """A sequence whose length says 2**62 and whose first item is missing."""
+
+    def __len__(self):
+        return 2**62
+
+    def __getitem__(self, index):
+        raise IndexError(index)
+
+
+@pytest.mark.parametrize(
+    "value, error",
+    [(range(10**11), TypeError), (ClaimsAHugeLength(), IndexError)],
+    ids=["range", "claimed-length"],
+)
+def test_a_huge_sequence_is_refused_without_reserving_its_length(value, error):
+    options = NormalizeOptions()
+    with pytest.raises(error):
+        options.asr_vocabulary = value
+    assert options.asr_vocabulary == []
+
+
+def test_the_options_class_is_immutable():
+    with pytest.raises(TypeError):
+        NormalizeOptions.colon_style = 1
+    assert isinstance(NormalizeOptions.colon_style, type(NormalizeOptions.range_style))

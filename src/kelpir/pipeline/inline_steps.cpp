@@ -52,13 +52,42 @@ bool is_phonetic_letter(char32_t code) {
     return (code >= 0x0250 && code <= 0x02FF) || (code >= 0x1D00 && code <= 0x1D7F);
 }
 
+// A phonetic letter of the span. U+02BC between two Cyrillic letters is the Ukrainian apostrophe
+// ("мʼясо"), not a phonetic sign.
 bool holds_phonetic_letter(std::string_view span) {
+    char32_t before = 0;
     for (std::size_t i = 0; i < span.size();) {
         const DecodedChar d = decode_utf8_at(span, i);
-        if (is_phonetic_letter(d.code)) return true;
+        if (is_phonetic_letter(d.code)) {
+            const std::size_t next = i + d.length;
+            const bool apostrophe = d.code == 0x02BC && is_cyrillic_letter(before) && next < span.size() &&
+                                    is_cyrillic_letter(decode_utf8_at(span, next).code);
+            if (!apostrophe) return true;
+        }
+        before = d.code;
         i += d.length;
     }
     return false;
+}
+
+// Whether the span holds a backquote that can open or close code and has no partner inside it: a
+// span that takes it would split a code span, so it is left for the code mask. A backquote
+// between two Cyrillic letters is an apostrophe and pairs with nothing.
+bool holds_unpaired_backquote(std::string_view span) {
+    bool unpaired = false;
+    char32_t before = 0;
+    for (std::size_t i = 0; i < span.size();) {
+        const DecodedChar d = decode_utf8_at(span, i);
+        if (d.code == '`') {
+            const std::size_t next = i + d.length;
+            const bool apostrophe = is_cyrillic_letter(before) && next < span.size() &&
+                                    is_cyrillic_letter(decode_utf8_at(span, next).code);
+            if (!apostrophe) unpaired = !unpaired;
+        }
+        before = d.code;
+        i += d.length;
+    }
+    return unpaired;
 }
 
 // The four phrases, in the order they are applied: a Greek letter glued to a Latin one, and the
@@ -119,7 +148,7 @@ std::string protect_display_formulas(std::string_view text, ProtectedSpans& span
             }
         }
         if (end == std::string_view::npos) break;  // unbalanced: this block and the rest stay
-        out.mask(start, end, spans);
+        if (!holds_unpaired_backquote(text.substr(start, end - start))) out.mask(start, end, spans);
         start = text.find(kMarker, end);
     }
     return std::move(out).finish();
@@ -135,7 +164,7 @@ std::string protect_phonetic_brackets(std::string_view text, ProtectedSpans& spa
         if (close == std::string_view::npos) break;
         const std::string_view span = text.substr(open, close + 1 - open);
         if (span.find_first_of("\n\r") != std::string_view::npos) break;
-        if (holds_phonetic_letter(span)) out.mask(open, close + 1, spans);
+        if (holds_phonetic_letter(span) && !holds_unpaired_backquote(span)) out.mask(open, close + 1, spans);
         search = close + 1;
     }
     return std::move(out).finish();
