@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kelpir/pipeline.h"
+#include "masking_phase.h"
 
 namespace kelpir {
 namespace {
@@ -17,20 +18,8 @@ constexpr std::string_view kCloseMark = "⟧";
 
 // ---- The masking phase as the step table runs it ----------------------------------------------
 
-constexpr int kLastMaskingStep = 24;
-
-// Steps 1 to 24 of the table, with their gates, over the escaped input.
-std::string run_masking_phase(std::string_view input, const CoreOptions& options, ProtectedSpans& spans) {
-    std::string text = spans.escape_input(input);
-    const StepContext context{options, spans};
-    bool open = false;
-    for (const PipelineStep& step : pipeline_steps()) {
-        if (step.number > kLastMaskingStep) break;
-        if (step.gate != as_above) open = step.gate == nullptr || step.gate(text, options);
-        if (open && step.pass != nullptr) text = step.pass(text, context);
-    }
-    return text;
-}
+using testing_masks::kLastMaskingStep;
+using testing_masks::run_masking_phase;
 
 void replace_every(std::string& text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {

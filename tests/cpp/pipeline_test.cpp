@@ -324,7 +324,7 @@ namespace {
 // The core is usable without the Python boundary, which guarantees UTF-8: bytes that are not
 // valid UTF-8 come back unchanged instead of reaching the passes.
 TEST(PipelineInput, InvalidUtf8ComesBackUnchanged) {
-    for (const std::string text : {std::string("\xd1\x83 1 \xd1"), std::string("5 \xff кг"),
+    for (const std::string& text : {std::string("\xd1\x83 1 \xd1"), std::string("5 \xff кг"),
                                    std::string("\xed\xa0\x80 12:30"), std::string("1\xc0\xaf")}) {
         EXPECT_EQ(normalize_default(text), text);
         EXPECT_EQ(normalize_with_preset(text, Preset::tts_friendly), text);
