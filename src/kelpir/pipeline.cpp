@@ -308,12 +308,13 @@ const std::array<bool, std::size(kSteps)>& gate_decides() {
     return decides;
 }
 
-std::string run_steps(std::string_view input, const CoreOptions& options, StepTrace* trace) {
+std::string run_steps(std::string&& input, const CoreOptions& options, StepTrace* trace) {
     // Every pass reads its text as UTF-8; bytes that are not come back as they are.
-    if (!is_valid_utf8(input)) return std::string(input);
+    if (!is_valid_utf8(input)) return std::move(input);
     const auto& decides = gate_decides();
     ProtectedSpans spans;
-    std::string text = spans.escape_input(input);
+    // Only the working text lives through the call: the input is moved into it.
+    std::string text = spans.escape_owned_input(std::move(input));
     const StepContext context{options, spans};
     std::optional<bool> number_block_has_digit;
     std::optional<bool> leftover_has_digit;
@@ -347,20 +348,26 @@ std::string run_steps(std::string_view input, const CoreOptions& options, StepTr
 std::span<const PipelineStep> pipeline_steps() { return kSteps; }
 
 std::string run_pipeline(std::string_view text, const CoreOptions& options) {
-    return run_steps(text, options, nullptr);
+    return run_steps(std::string(text), options, nullptr);
 }
 
 std::string run_pipeline(std::string_view text, const CoreOptions& options, StepTrace& trace) {
-    return run_steps(text, options, &trace);
+    return run_steps(std::string(text), options, &trace);
 }
 
-std::string normalize_default(std::string_view text) {
-    static const CoreOptions kDefault = preset_options(Preset::default_preset);
-    return run_pipeline(text, kDefault);
+std::string run_pipeline_consuming(std::string&& text, const CoreOptions& options) {
+    return run_steps(std::move(text), options, nullptr);
 }
+
+std::string normalize_default(std::string_view text) { return run_pipeline(text, default_options()); }
 
 std::string normalize_with_preset(std::string_view text, Preset preset) {
     return run_pipeline(text, preset_options(preset));
+}
+
+const CoreOptions& default_options() {
+    static const CoreOptions kDefault = preset_options(Preset::default_preset);
+    return kDefault;
 }
 
 }  // namespace kelpir

@@ -67,9 +67,13 @@ using StepTrace = std::vector<const PipelineStep*>;
 // The text is UTF-8; bytes that are not valid UTF-8 are returned unchanged, unread.
 std::string run_pipeline(std::string_view text, const CoreOptions& options);
 std::string run_pipeline(std::string_view text, const CoreOptions& options, StepTrace& trace);
+// The same, taking over the caller's text so that a large text is not held twice.
+std::string run_pipeline_consuming(std::string&& text, const CoreOptions& options);
 
 // `run_pipeline` with the options of the `default` preset.
 std::string normalize_default(std::string_view text);
+// The options of the `default` preset, built once.
+const CoreOptions& default_options();
 // `run_pipeline` with the preset's options; the name was parsed by `parse_preset`.
 std::string normalize_with_preset(std::string_view text, Preset preset);
 

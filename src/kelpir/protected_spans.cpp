@@ -74,6 +74,12 @@ std::string ProtectedSpans::protect_owned(std::string text) {
     return placeholder;
 }
 
+std::string ProtectedSpans::escape_owned_input(std::string&& text) {
+    if (text.find_first_of("\xEE\xEF") != std::string::npos) return escape_input(text);
+    escaped_ = entries_.size();
+    return std::move(text);
+}
+
 std::string ProtectedSpans::escape_input(std::string_view text) {
     // Characters of the range start with the bytes EE or EF; anything else is copied as it is.
     std::string out;

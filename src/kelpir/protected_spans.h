@@ -38,6 +38,9 @@ public:
     // The input with every run of placeholder-range characters (U+E000..U+F8FF) masked. Runs
     // first on a call's input, while no entry exists.
     std::string escape_input(std::string_view text);
+    // The same, taking over the caller's text: a text without such characters (nearly every
+    // one) is moved through, not copied.
+    std::string escape_owned_input(std::string&& text);
 
     // Every placeholder of the text replaced by its entry's text, in one left-to-right pass.
     // Placeholders inside a masked text (a span masked around an earlier one) are restored as

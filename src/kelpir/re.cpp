@@ -598,7 +598,9 @@ bool replace_matches(const CompiledPattern& pattern, std::string_view text, std:
                      FunctionRef<void(const MatchGroups&, std::string&)> append_replacement) {
     std::size_t last = 0;
     const bool any = scan(pattern, text, [&](const MatchGroups& groups) {
-        if (out.capacity() < text.size()) out.reserve(text.size());
+        // Room for readings a little longer than what they replace, so that a large text is not
+        // grown by doubling (which holds twice its size in memory).
+        if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
         const std::size_t start = std::max(groups.start(0), last);
         out.append(text.substr(last, start - last));
         append_replacement(groups, out);

@@ -20,10 +20,22 @@ std::string quoted_names(const std::vector<std::string>& names) {
 
 void raise_type_error(const std::string& message) { PyErr_SetString(PyExc_TypeError, message.c_str()); }
 
+// The UTF-8 form of a str. A large text is encoded into a temporary bytes object rather than the
+// str's own UTF-8 cache, which would stay with the caller's string after the call and hold the
+// text a second time.
 std::optional<std::string> utf8_of(PyObject* object) {
+    constexpr Py_ssize_t kCachedUpTo = 1 << 16;
+    const Py_ssize_t length = PyUnicode_GetLength(object);
+    if (length < 0) return std::nullopt;
     Py_ssize_t size = 0;
-    const char* data = PyUnicode_AsUTF8AndSize(object, &size);
-    if (data == nullptr) return std::nullopt;
+    if (length <= kCachedUpTo) {
+        const char* data = PyUnicode_AsUTF8AndSize(object, &size);
+        if (data == nullptr) return std::nullopt;
+        return std::string(data, static_cast<std::size_t>(size));
+    }
+    PyRef bytes = PyRef::steal(PyUnicode_AsUTF8String(object));
+    char* data = nullptr;
+    if (!bytes || PyBytes_AsStringAndSize(bytes.get(), &data, &size) < 0) return std::nullopt;
     return std::string(data, static_cast<std::size_t>(size));
 }
 

@@ -14,9 +14,10 @@ namespace morvane_py {
 PyObject* normalize(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
     static const char* const kParameters[] = {"text"};
     static const Signature kSignature{"normalize()", kParameters, 1, 1};
-    const std::optional<std::string> text = sole_text_argument(kSignature, args, nargs, kwnames);
+    std::optional<std::string> text = sole_text_argument(kSignature, args, nargs, kwnames);
     if (!text) return nullptr;
-    return str_result(call_core([&] { return kelpir::normalize_default(*text); }));
+    return str_result(
+        call_core([&] { return kelpir::run_pipeline_consuming(std::move(*text), kelpir::default_options()); }));
 }
 
 PyObject* normalize_preset(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
@@ -24,7 +25,7 @@ PyObject* normalize_preset(PyObject*, PyObject* const* args, Py_ssize_t nargs, P
     static const Signature kSignature{"normalize_preset()", kParameters, 2, 2};
     PyObject* bound[2];
     if (!bind_arguments(kSignature, args, nargs, kwnames, bound)) return nullptr;
-    const std::optional<std::string> text = text_argument(bound[0], "text");
+    std::optional<std::string> text = text_argument(bound[0], "text");
     if (!text) return nullptr;
     const std::optional<std::string> name = text_argument(bound[1], "preset");
     if (!name) return nullptr;
@@ -34,7 +35,9 @@ PyObject* normalize_preset(PyObject*, PyObject* const* args, Py_ssize_t nargs, P
         return nullptr;
     }
     return str_result(
-        call_core([&] { return kelpir::normalize_with_preset(*text, std::get<kelpir::Preset>(preset)); }));
+        call_core([&] {
+            return kelpir::run_pipeline_consuming(std::move(*text), kelpir::preset_options(std::get<kelpir::Preset>(preset)));
+        }));
 }
 
 PyObject* normalize_with(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
@@ -42,11 +45,11 @@ PyObject* normalize_with(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyO
     static const Signature kSignature{"normalize_with()", kParameters, 2, 2};
     PyObject* bound[2];
     if (!bind_arguments(kSignature, args, nargs, kwnames, bound)) return nullptr;
-    const std::optional<std::string> text = text_argument(bound[0], "text");
+    std::optional<std::string> text = text_argument(bound[0], "text");
     if (!text) return nullptr;
     const std::optional<kelpir::CoreOptions> options = core_options_from_argument(bound[1], "options");
     if (!options) return nullptr;
-    return str_result(call_core([&] { return kelpir::run_pipeline(*text, *options); }));
+    return str_result(call_core([&] { return kelpir::run_pipeline_consuming(std::move(*text), *options); }));
 }
 
 }  // namespace morvane_py
