@@ -1,4 +1,4 @@
-"""Normalizes a text file with the default options and prints the result."""
+"""Normalizes each line of a text file with the default options and prints it beside the result."""
 
 import sys
 
@@ -7,14 +7,9 @@ import morvane
 
 def main(path: str) -> None:
     with open(path, encoding="utf-8") as handle:
-        text = handle.read()
-    if hasattr(morvane, "normalize"):
-        print(morvane.normalize(text))
-        return
-    print(f"morvane {morvane.__version__}: the normalizer is not built yet; available: {', '.join(morvane.__all__)}")
-    for name in ("number_to_words", "tokenize"):
-        if hasattr(morvane, name):
-            print(name, "->", getattr(morvane, name)(2026 if name == "number_to_words" else text))
+        lines = [line.rstrip("\n") for line in handle if line.strip()]
+    for line in lines:
+        print(f"  {line}\n→ {morvane.normalize(line)}\n")
 
 
 if __name__ == "__main__":

@@ -210,7 +210,7 @@ def test_normalize_functions_agree_on_the_default_options():
         ("a `x {\\displaystyle y` z} b", "a `x {\\displaystyle y` z} b"),
         ("Ціна [мʼясо 5 кг] тут", "Ціна [м'ясо п'ять кілограмів] тут"),
     ],
-    ids=lambda value: value if isinstance(value, str) and "\n" not in value else None,
+    ids=lambda value: value[:24] if isinstance(value, str) and "\n" not in value else None,
 )
 def test_examples(text, expected):
     assert morvane.normalize(text) == expected

@@ -46,7 +46,7 @@ CASES = "genitive, dative, instrumental, prepositional"
         (True, "один"),
         (False, "нуль"),
     ],
-    ids=str,
+    ids=lambda value: str(value)[:24],
 )
 def test_number_to_words(number, expected):
     assert morvane.number_to_words(number) == expected
@@ -70,7 +70,7 @@ def test_largest_spelled_number_is_exported():
         (3000000000000, "dative", "трьом трильйонам"),
         (0, "dative", "нулю"),
     ],
-    ids=str,
+    ids=lambda value: str(value)[:24],
 )
 def test_number_to_words_case(number, case, expected):
     assert morvane.number_to_words_case(number, case) == expected
@@ -98,7 +98,7 @@ def test_number_to_words_case(number, case, expected):
         (1000000, "nom_m", "мільйонний"),
         (2000000, "nom_m", "двомільйонний"),
     ],
-    ids=str,
+    ids=lambda value: str(value)[:24],
 )
 def test_number_to_ordinal_words(number, form, expected):
     assert morvane.number_to_ordinal_words(number, form) == expected
@@ -209,7 +209,7 @@ def test_argument_errors(function, args, kwargs, error, message):
         ("number_to_ordinal_words", (1, None), "form"),
         ("number_to_words_digit_by_digit", (None,), "digits"),
     ],
-    ids=str,
+    ids=lambda value: str(value)[:24],
 )
 def test_conversion_errors_name_the_parameter(function, args, parameter):
     with pytest.raises(Exception) as raised:
@@ -226,7 +226,7 @@ def test_conversion_errors_name_the_parameter(function, args, parameter):
          "Spell an integer as an ordinal in the requested form."),
         ("number_to_words_case", "(number, case)", "Spell an integer in a grammatical case."),
     ],
-    ids=str,
+    ids=lambda value: str(value)[:24],
 )
 def test_signature_and_docstring(function, signature, summary):
     value = getattr(morvane, function)
