@@ -73,7 +73,7 @@ export PATH="$PWD/.venv/bin:$PATH"
 morvane_missing_pips=()
 "$morvane_python" -c 'import scikit_build_core' >/dev/null 2>&1 || morvane_missing_pips+=("scikit-build-core>=0.10")
 "$morvane_python" -c 'import pytest' >/dev/null 2>&1 || morvane_missing_pips+=(pytest)
-morvane_cmake_version=$(cmake --version 2>/dev/null | sed -n '1s/.* \([0-9][0-9.]*\).*/\1/p')
+morvane_cmake_version=$( (cmake --version 2>/dev/null || true) | sed -n '1s/.* \([0-9][0-9.]*\).*/\1/p')
 if [ -z "$morvane_cmake_version" ] || ! morvane_at_least "$morvane_cmake_version" 3.26; then
     morvane_missing_pips+=("cmake>=3.26")
 fi

@@ -112,6 +112,21 @@ auto call_core(Core&& core) -> std::optional<decltype(core())> {
     return result;
 }
 
+// The same with the interpreter lock held, for work shorter than releasing and retaking the lock
+// (spelling one number, cutting a short text).
+template <class Core>
+auto call_core_holding_lock(Core&& core) -> std::optional<decltype(core())> {
+    try {
+        return std::optional<decltype(core())>(core());
+    } catch (...) {
+        raise_for_native_exception(std::current_exception());
+        return std::nullopt;
+    }
+}
+
+// Texts from this size on are worth releasing the lock for, in the fast calls.
+constexpr std::size_t kReleaseLockFromBytes = 4096;
+
 // The common tail of a text-returning function.
 inline PyObject* str_result(const std::optional<std::string>& text) {
     return text ? to_python_str(*text) : nullptr;

@@ -1,5 +1,6 @@
 // The four number functions: an integer (and a case or ordinal form name) in, words out.
-// The names are parsed before the core is entered, so a bad name costs no work.
+// The names are parsed before the core is entered, so a bad name costs no work. Spelling a number
+// takes less than releasing the interpreter lock would, so the lock stays held.
 #include "kelpir/numbers.h"
 #include "python/functions.h"
 
@@ -20,7 +21,7 @@ PyObject* number_to_words(PyObject*, PyObject* const* args, Py_ssize_t nargs, Py
     if (!bind_arguments(signature, args, nargs, kwnames, bound)) return nullptr;
     const std::optional<std::uint64_t> number = number_argument(bound[0], "number");
     if (!number) return nullptr;
-    return str_result(call_core([n = *number] { return kelpir::cardinal_words(n); }));
+    return str_result(call_core_holding_lock([n = *number] { return kelpir::cardinal_words(n); }));
 }
 
 PyObject* number_to_words_digit_by_digit(PyObject*, PyObject* const* args, Py_ssize_t nargs,
@@ -29,7 +30,7 @@ PyObject* number_to_words_digit_by_digit(PyObject*, PyObject* const* args, Py_ss
     const std::optional<std::string> digits = sole_text_argument(signature, args, nargs, kwnames);
     if (!digits) return nullptr;
     return str_result(
-        call_core([&] { return kelpir::join_words(kelpir::digit_words(*digits)); }));
+        call_core_holding_lock([&] { return kelpir::join_words(kelpir::digit_words(*digits)); }));
 }
 
 PyObject* number_to_ordinal_words(PyObject*, PyObject* const* args, Py_ssize_t nargs,
@@ -50,7 +51,7 @@ PyObject* number_to_ordinal_words(PyObject*, PyObject* const* args, Py_ssize_t n
         }
         form = *parsed;
     }
-    return str_result(call_core([n = *number, form] { return kelpir::ordinal_words(n, form); }));
+    return str_result(call_core_holding_lock([n = *number, form] { return kelpir::ordinal_words(n, form); }));
 }
 
 PyObject* number_to_words_case(PyObject*, PyObject* const* args, Py_ssize_t nargs,
@@ -68,7 +69,7 @@ PyObject* number_to_words_case(PyObject*, PyObject* const* args, Py_ssize_t narg
         raise_invalid_choice("grammatical case", *name, kelpir::GRAMMATICAL_CASE_LIST);
         return nullptr;
     }
-    return str_result(call_core([n = *number, c = *grammatical_case] {
+    return str_result(call_core_holding_lock([n = *number, c = *grammatical_case] {
         return kelpir::cardinal_in_case(n, c);
     }));
 }

@@ -22,7 +22,9 @@ template <std::vector<drobnyk::Segment> (*Segmenter)(std::string_view)>
 PyObject* segment_text(const Signature& signature, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
     const std::optional<std::string> text = sole_text_argument(signature, args, nargs, kwnames);
     if (!text) return nullptr;
-    std::optional<std::vector<SpanRecord>> records = call_core([&] { return span_records(Segmenter(*text)); });
+    auto segment = [&] { return span_records(Segmenter(*text)); };
+    std::optional<std::vector<SpanRecord>> records =
+        text->size() >= kReleaseLockFromBytes ? call_core(segment) : call_core_holding_lock(segment);
     return records ? span_list(std::move(*records)) : nullptr;
 }
 
