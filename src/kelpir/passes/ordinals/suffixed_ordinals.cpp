@@ -1,0 +1,90 @@
+// Digits with a written ordinal ending: the ending names the case, gender and number of the
+// ordinal, and the words replace digits, dash and ending together.
+//
+//   "до 18-ї години", "у 1990-х роках" -> "до вісімнадцятої години", "у тисяча дев'ятсот
+//   дев'яностих роках"
+//
+// Only the last number word becomes an ordinal, so the hundreds and thousands before it stay
+// cardinal. An ending followed by another letter is part of a longer word and is not read.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "kelpir/lexicon.h"
+#include "kelpir/numbers.h"
+#include "kelpir/passes/ordinals/ordinals.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+// Every written ending and the form it names. Besides the short endings of the style guides
+// ("-й", "-го", "-ї", "-ті") writers often spell the whole inflection ("-ого", "-ому", "-ої",
+// "-ий") or the last consonant with it ("-тя", "-ша", "-ме"). "-ма" is left out: "з 12-ма
+// томами" is a cardinal as often as "128-ма бригада" is an ordinal.
+constexpr std::pair<std::string_view, OrdinalForm> kOrdinalEndings[] = {
+    // masculine nominative
+    {"й", OrdinalForm::nom_m},     {"ий", OrdinalForm::nom_m},   {"ший", OrdinalForm::nom_m},
+    // masculine and neuter oblique cases
+    {"го", OrdinalForm::gen},      {"ого", OrdinalForm::gen},    {"му", OrdinalForm::dat},
+    {"ому", OrdinalForm::dat},     {"м", OrdinalForm::prep},     {"им", OrdinalForm::ins},
+    {"ім", OrdinalForm::ins},
+    // feminine
+    {"а", OrdinalForm::nom_f},     {"я", OrdinalForm::nom_f},    {"ша", OrdinalForm::nom_f},
+    {"га", OrdinalForm::nom_f},    {"тя", OrdinalForm::nom_f},   {"ї", OrdinalForm::gen_f},
+    {"ої", OrdinalForm::gen_f},    {"у", OrdinalForm::acc_f},    {"ту", OrdinalForm::acc_f},
+    {"шу", OrdinalForm::acc_f},    {"гу", OrdinalForm::acc_f},   {"ю", OrdinalForm::ins_f},
+    {"ою", OrdinalForm::ins_f},    {"ій", OrdinalForm::loc_f},   {"тій", OrdinalForm::loc_f},
+    // neuter nominative
+    {"е", OrdinalForm::nom_n},     {"є", OrdinalForm::nom_n},    {"ше", OrdinalForm::nom_n},
+    {"ге", OrdinalForm::nom_n},    {"тє", OrdinalForm::nom_n},   {"те", OrdinalForm::nom_n},
+    {"ме", OrdinalForm::nom_n},
+    // plural
+    {"і", OrdinalForm::nom_pl},    {"ті", OrdinalForm::nom_pl},  {"ші", OrdinalForm::nom_pl},
+    {"гі", OrdinalForm::nom_pl},   {"мі", OrdinalForm::nom_pl},  {"ві", OrdinalForm::nom_pl},
+    {"х", OrdinalForm::pl},        {"их", OrdinalForm::pl},      {"тих", OrdinalForm::pl},
+    {"ми", OrdinalForm::ins_pl},   {"ими", OrdinalForm::ins_pl},
+};
+
+using OrdinalSuffixMap = std::unordered_map<std::string_view, OrdinalForm>;
+
+OrdinalSuffixMap build_ordinal_suffix_forms() {
+    OrdinalSuffixMap forms;
+    for (const auto& [ending, form] : kOrdinalEndings) forms.emplace(ending, form);
+    return forms;
+}
+
+const Lazy<OrdinalSuffixMap> ORDINAL_SUFFIX_FORMS{build_ordinal_suffix_forms};
+
+// A digit run, one hyphen-minus, en dash or em dash with no space around it, an ending that
+// ends the word.
+std::string suffixed_ordinal_source() {
+    std::vector<std::string_view> endings;
+    for (const auto& entry : kOrdinalEndings) endings.push_back(entry.first);
+    return cat(R"((\d+)(?:-|–|—)()", build_alternation(std::move(endings)), R"()(?![А-Яа-яЄєІіЇїҐґ]))");
+}
+
+const LazyPattern SUFFIXED_ORDINAL_PATTERN{suffixed_ordinal_source};
+
+// The pattern needs an ASCII digit and a dash; most texts lack one of them.
+bool may_hold_suffixed_ordinal(std::string_view text) {
+    const bool has_digit = text.find_first_of("0123456789") != std::string_view::npos;
+    return has_digit && contains_any_text(text, {"-", "–", "—"});
+}
+
+}  // namespace
+
+std::string read_suffixed_ordinals(std::string_view text) {
+    if (!may_hold_suffixed_ordinal(text)) return std::string(text);
+    return replace_all(SUFFIXED_ORDINAL_PATTERN, text, [](const MatchGroups& m) {
+        const auto form = ORDINAL_SUFFIX_FORMS->find(m.text(2));
+        if (form == ORDINAL_SUFFIX_FORMS->end()) return std::string(m.text(0));
+        return ordinal_words(leading_u64(m.text(1)), form->second);
+    });
+}
+
+}  // namespace kelpir
