@@ -69,7 +69,8 @@ std::string word_without_openers(std::string_view word) {
     return lowercase_text(word);
 }
 
-const LazyPattern kSentenceEndAhead{R"(^(?:\s*$|\s+[A-ZА-ЯЄІЇҐ]))"};
+// A capital that starts a word, not a run of capitals such as the next numeral ("XX ст. XXI ст.").
+const LazyPattern kSentenceEndAhead{R"(^(?:\s*$|\s+[A-ZА-ЯЄІЇҐ](?![A-ZА-ЯЄІЇҐ])))"};
 
 constexpr char32_t kCyrillicKha = U'\u0425';  // Х
 constexpr char32_t kCyrillicI = U'\u0406';    // І

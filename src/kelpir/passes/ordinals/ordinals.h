@@ -45,7 +45,7 @@ private:
 };
 
 // "." when the match ends with an abbreviation's full stop ("ст.", "кв.", "р.") that also ends
-// the sentence: nothing but white space follows, or white space and a capital letter. The
+// the sentence: nothing but white space follows, or white space and a word with a capital. The
 // readings write the stop back after their words.
 std::string_view sentence_stop(const MatchGroups& m);
 

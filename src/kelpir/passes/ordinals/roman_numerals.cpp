@@ -83,6 +83,8 @@ constexpr RegnalName kRegnalNames[] = {
     {"Пій", NameDeclension::soft_ii},      {"Юлій", NameDeclension::soft_ii},
     {"Інокентій", NameDeclension::soft_ii}, {"Петро", NameDeclension::masculine_o},
     {"Павло", NameDeclension::masculine_o}, {"Данило", NameDeclension::masculine_o},
+    {"Кирило", NameDeclension::masculine_o}, {"Михайло", NameDeclension::masculine_o},
+    {"Олексій", NameDeclension::soft_ii},
     {"Микола", NameDeclension::masculine_a}, {"Катерина", NameDeclension::feminine_a},
     {"Єлизавета", NameDeclension::feminine_a}, {"Ізабелла", NameDeclension::feminine_a},
     {"Анна", NameDeclension::feminine_a},  {"Христина", NameDeclension::feminine_a},

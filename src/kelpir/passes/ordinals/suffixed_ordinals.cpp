@@ -1,5 +1,6 @@
 // Digits with a written ordinal ending: the ending names the case, gender and number of the
-// ordinal, and the words replace digits, dash and ending together.
+// ordinal, and the words replace digits, dash and ending together. The few endings of the
+// cardinal's genitive ("18-ти") are read here too, as they are written the same way.
 //
 //   "до 18-ї години", "у 1990-х роках" -> "до вісімнадцятої години", "у тисяча дев'ятсот
 //   дев'яностих роках"
@@ -60,11 +61,23 @@ OrdinalSuffixMap build_ordinal_suffix_forms() {
 
 const Lazy<OrdinalSuffixMap> ORDINAL_SUFFIX_FORMS{build_ordinal_suffix_forms};
 
+// Endings of the cardinal's genitive, which the oblique cases share from five on: "до 18-ти
+// років", "з 6-и років", "2-ох років" -> "до вісімнадцяти років", "з шести років", "двох років".
+constexpr std::string_view kCardinalGenitiveEndings[] = {"ти", "и", "ох"};
+
+bool is_cardinal_genitive_ending(std::string_view ending) {
+    for (const std::string_view e : kCardinalGenitiveEndings) {
+        if (e == ending) return true;
+    }
+    return false;
+}
+
 // A digit run, one hyphen-minus, en dash or em dash with no space around it, an ending that
 // ends the word.
 std::string suffixed_ordinal_source() {
     std::vector<std::string_view> endings;
     for (const auto& entry : kOrdinalEndings) endings.push_back(entry.first);
+    for (const std::string_view ending : kCardinalGenitiveEndings) endings.push_back(ending);
     return cat(R"((\d+)(?:-|–|—)()", build_alternation(std::move(endings)), R"()(?![А-Яа-яЄєІіЇїҐґ]))");
 }
 
@@ -81,6 +94,11 @@ bool may_hold_suffixed_ordinal(std::string_view text) {
 std::string read_suffixed_ordinals(std::string_view text) {
     if (!may_hold_suffixed_ordinal(text)) return std::string(text);
     return replace_all(SUFFIXED_ORDINAL_PATTERN, text, [](const MatchGroups& m) {
+        if (is_cardinal_genitive_ending(m.text(2))) {
+            const auto n = parse_u64(m.text(1));
+            if (!n) return std::string(m.text(0));
+            return cardinal_in_case(*n, GrammaticalCase::genitive);
+        }
         const auto form = ORDINAL_SUFFIX_FORMS->find(m.text(2));
         if (form == ORDINAL_SUFFIX_FORMS->end()) return std::string(m.text(0));
         return ordinal_words(leading_u64(m.text(1)), form->second);
