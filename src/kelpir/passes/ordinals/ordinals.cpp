@@ -3,9 +3,9 @@
 //
 //   expand_ordinals("на початку ХХІ ст.") -> "на початку двадцять першого століття"
 //
-// Centuries written with look-alikes come first, then digits with written endings, then the
-// numerals in Latin capitals: ranges before single centuries, groups and names, and last every
-// Roman numeral still standing alone.
+// Degrees of orders and schools come first, then centuries written with look-alikes, digits
+// with written endings, and the numerals in Latin capitals: ranges before single centuries,
+// groups and names, and last every Roman numeral still standing alone.
 
 #include <algorithm>
 #include <array>
@@ -142,7 +142,8 @@ std::optional<std::uint64_t> parse_roman_lookalike(std::string_view token) {
 }
 
 std::string expand_ordinals(std::string_view text) {
-    std::string out = read_lookalike_century_ranges(text);
+    std::string out = read_roman_degrees(text);
+    out = read_lookalike_century_ranges(out);
     out = read_lookalike_centuries(out);
     out = read_century_spans(out);
     out = read_suffixed_ordinals(out);

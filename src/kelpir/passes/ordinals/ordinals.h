@@ -66,6 +66,10 @@ std::optional<std::uint64_t> roman_numeral_value(std::string_view token);
 
 // ---- Ordinals pass (ordinals.cpp and the rule files) ----------------------------------------
 
+// Degrees and levels: "III ступеня" -> "третього ступеня", "ЗОШ І-III ст." -> "ЗОШ першого–третього
+// ступенів" (degrees.cpp). Run first, before "ст." is taken for a century.
+std::string read_roman_degrees(std::string_view text);
+
 // Rules 1-3 and 5, 7: centuries (centuries.cpp).
 std::string read_lookalike_century_ranges(std::string_view text);
 std::string read_lookalike_centuries(std::string_view text);

@@ -6,7 +6,8 @@
 //   "у 2 кварталі"            -> "у другому кварталі"
 //
 // "кв." before a unit of length is "квадратний" ("1 кв. м"), and "кв." before a number that is
-// not a year is a flat ("буд. 3 кв. 12"): neither is read here.
+// not a year is a flat ("буд. 3 кв. 12"): neither is read here. A year with a written ending
+// ("у I кварталі 2017-го") is left to the ordinals.
 
 #include <optional>
 #include <string>
@@ -23,7 +24,7 @@ namespace {
 // The noun as written (group 3 of the Roman pattern, 4 of the digit one) and the year after it.
 constexpr std::string_view QUARTER_NOUN_AND_YEAR =
     R"((кв\.(?!\s*(?:(?:к|с|м|д)?м(?![А-Яа-яЄєІіЇїҐґ])|(?:кіло|санти|мілі|деци)?метр))|квартал(?:ом|у|і|а)?))"
-    R"((?:\s+(\d{3,4})(?:\s*р\.|\s+року)?(?!\d)|(?!\s*\d))(?![А-Яа-яЄєІіЇїҐґ]))";
+    R"((?:\s+(\d{3,4})(?:\s*р\.|\s+року)?(?![\d\-–—])|(?!\s*\d+(?![\d\-–—])))(?![А-Яа-яЄєІіЇїҐґ]))";
 
 // Groups: 1 the character before, 2 the numeral, 3 the noun, 4 the year.
 const LazyPattern ROMAN_QUARTER_PATTERN{

@@ -78,6 +78,8 @@ constexpr RegnalName kRegnalNames[] = {
     {"Роман", NameDeclension::hard},       {"Франциск", NameDeclension::hard},
     {"Климент", NameDeclension::hard},     {"Урбан", NameDeclension::hard},
     {"Стефан", NameDeclension::hard},      {"Владислав", NameDeclension::hard},
+    {"Борис", NameDeclension::hard},       {"Дмитрій", NameDeclension::soft_ii},
+    {"Лжедмитрій", NameDeclension::soft_ii},
     {"Болеслав", NameDeclension::hard},    {"Людвіг", NameDeclension::hard},
     {"Георгій", NameDeclension::soft_ii},  {"Григорій", NameDeclension::soft_ii},
     {"Пій", NameDeclension::soft_ii},      {"Юлій", NameDeclension::soft_ii},

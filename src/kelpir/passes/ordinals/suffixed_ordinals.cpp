@@ -8,6 +8,7 @@
 // Only the last number word becomes an ordinal, so the hundreds and thousands before it stay
 // cardinal. An ending followed by another letter is part of a longer word and is not read.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -72,6 +73,44 @@ bool is_cardinal_genitive_ending(std::string_view ending) {
     return false;
 }
 
+// "2-х", "3-х", "24-х" are the cardinal's genitive ("двох", "трьох", "двадцяти чотирьох"), whose
+// last letter the ending repeats; from five on the cardinal ends in "-и" and "5-х" is "п'ятих".
+bool reads_as_cardinal_genitive(std::uint64_t n) { return plural_form(n) == PluralForm::few; }
+
+// "-м" after a preposition of the instrumental is "за 1-м" -> "за першим", not the locative.
+constexpr std::array<std::string_view, 8> kInstrumentalPrepositions{"за", "з", "із", "зі", "над", "під", "перед", "між"};
+
+// A feminine noun in the dative or locative right after "-й" ("в 11-й школі", "120-й річниці")
+// makes the ending the feminine one, "одинадцятій".
+bool feminine_locative_follows(std::string_view following) {
+    if (!following.starts_with(' ')) return false;
+    following.remove_prefix(1);
+    std::size_t letters = 0;
+    std::size_t end = 0;
+    char32_t last = 0;
+    while (end < following.size()) {
+        const DecodedChar c = decode_utf8_at(following, end);
+        if (!is_cyrillic_letter(c.code) && !is_apostrophe(c.code)) break;
+        if (letters == 0 && lowercase_char(c.code) != c.code) return false;
+        last = c.code;
+        ++letters;
+        end += c.length;
+    }
+    return letters >= 3 && last == U'і';
+}
+
+OrdinalForm form_in_context(OrdinalForm form, std::string_view ending, std::string_view before,
+                            const MatchGroups& m) {
+    if (ending == "м") {
+        const std::string word = last_word_before(before);
+        for (const std::string_view preposition : kInstrumentalPrepositions) {
+            if (word == preposition) return OrdinalForm::ins;
+        }
+    }
+    if (ending == "й" && feminine_locative_follows(m.subject().substr(m.end(0)))) return OrdinalForm::loc_f;
+    return form;
+}
+
 // A digit run, one hyphen-minus, en dash or em dash with no space around it, an ending that
 // ends the word.
 std::string suffixed_ordinal_source() {
@@ -93,15 +132,18 @@ bool may_hold_suffixed_ordinal(std::string_view text) {
 
 std::string read_suffixed_ordinals(std::string_view text) {
     if (!may_hold_suffixed_ordinal(text)) return std::string(text);
-    return replace_all(SUFFIXED_ORDINAL_PATTERN, text, [](const MatchGroups& m) {
-        if (is_cardinal_genitive_ending(m.text(2))) {
-            const auto n = parse_u64(m.text(1));
+    PrecedingText preceding;
+    return replace_all(SUFFIXED_ORDINAL_PATTERN, text, [&preceding](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m);
+        const std::string_view ending = m.text(2);
+        const auto n = parse_u64(m.text(1));
+        if (is_cardinal_genitive_ending(ending) || (ending == "х" && n && reads_as_cardinal_genitive(*n))) {
             if (!n) return std::string(m.text(0));
             return cardinal_in_case(*n, GrammaticalCase::genitive);
         }
-        const auto form = ORDINAL_SUFFIX_FORMS->find(m.text(2));
+        const auto form = ORDINAL_SUFFIX_FORMS->find(ending);
         if (form == ORDINAL_SUFFIX_FORMS->end()) return std::string(m.text(0));
-        return ordinal_words(leading_u64(m.text(1)), form->second);
+        return ordinal_words(leading_u64(m.text(1)), form_in_context(form->second, ending, before, m));
     });
 }
 
