@@ -37,6 +37,7 @@ constexpr std::pair<std::string_view, OrdinalForm> kOrdinalEndings[] = {
     {"ім", OrdinalForm::ins},
     // feminine
     {"а", OrdinalForm::nom_f},     {"я", OrdinalForm::nom_f},    {"ша", OrdinalForm::nom_f},
+    {"ма", OrdinalForm::nom_f},
     {"га", OrdinalForm::nom_f},    {"тя", OrdinalForm::nom_f},   {"ї", OrdinalForm::gen_f},
     {"ої", OrdinalForm::gen_f},    {"у", OrdinalForm::acc_f},    {"ту", OrdinalForm::acc_f},
     {"шу", OrdinalForm::acc_f},    {"гу", OrdinalForm::acc_f},   {"ю", OrdinalForm::ins_f},
@@ -99,6 +100,21 @@ bool feminine_locative_follows(std::string_view following) {
     return letters >= 3 && last == U'і';
 }
 
+// "-ма" before a noun in the instrumental plural is the cardinal's instrumental: "з 12-ма томами"
+// -> "з дванадцятьма томами".
+bool instrumental_plural_follows(std::string_view following) {
+    if (!following.starts_with(' ')) return false;
+    following.remove_prefix(1);
+    std::size_t end = 0;
+    while (end < following.size()) {
+        const DecodedChar c = decode_utf8_at(following, end);
+        if (!is_cyrillic_letter(c.code) && !is_apostrophe(c.code)) break;
+        end += c.length;
+    }
+    const std::string_view word = following.substr(0, end);
+    return word.size() > std::string_view("ами").size() && (word.ends_with("ами") || word.ends_with("ями"));
+}
+
 OrdinalForm form_in_context(OrdinalForm form, std::string_view ending, std::string_view before,
                             const MatchGroups& m) {
     if (ending == "м") {
@@ -137,6 +153,9 @@ std::string read_suffixed_ordinals(std::string_view text) {
         const std::string_view before = preceding.before(m);
         const std::string_view ending = m.text(2);
         const auto n = parse_u64(m.text(1));
+        if (ending == "ма" && n && instrumental_plural_follows(m.subject().substr(m.end(0)))) {
+            return cardinal_in_case(*n, GrammaticalCase::instrumental);
+        }
         if (is_cardinal_genitive_ending(ending) || (ending == "х" && n && reads_as_cardinal_genitive(*n))) {
             if (!n) return std::string(m.text(0));
             return cardinal_in_case(*n, GrammaticalCase::genitive);
