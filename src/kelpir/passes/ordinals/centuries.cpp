@@ -146,6 +146,12 @@ std::string read_singles(const CompiledPattern& pattern, std::string_view text, 
         const std::string_view before = preceding.before(m);
         const auto value = needs_lookalike ? parse_roman_lookalike(m.text(2)) : roman_numeral_value(m.text(2));
         if (!value) return std::string(m.text(0));
+        // A lone Cyrillic "І" with nothing before it to ask for a case is the conjunction: "І
+        // століття тому".
+        if (m.text(2) == "І" && century_noun(m.text(3)).own_case == std::nullopt &&
+            case_from_words_before(cat(before, m.text(1))) == ContextCase::nominative) {
+            return std::string(m.text(0));
+        }
         return cat(read_century(m.text(1), before, *value, m.text(3)), sentence_stop(m));
     });
 }

@@ -58,7 +58,10 @@ std::string read_roman_degrees(std::string_view text) {
         return cat(m.text(1), m.text(2), *words, m.has(4) ? " ступенів" : " ступеня", sentence_stop(m));
     });
     return replace_all(ROMAN_DEGREE_PATTERN, out, [](const MatchGroups& m) {
-        const auto words = degree_ordinals(m, 2, 3, degree_form(m.text(4)));
+        // "І рівень росте": the conjunction at the start of a sentence, before a nominative noun.
+        const OrdinalForm form = degree_form(m.text(4));
+        if (m.text(2) == "І" && !m.has(3) && form == OrdinalForm::nom_m) return std::string(m.text(0));
+        const auto words = degree_ordinals(m, 2, 3, form);
         if (!words) return std::string(m.text(0));
         return cat(m.text(1), *words, " ", m.text(4));
     });
