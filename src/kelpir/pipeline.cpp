@@ -242,8 +242,9 @@ constexpr PipelineStep kSteps[] = {
     {64, "expand_measurement_units", digits, always, [](Text t, Context) { return expand_measurement_units(t); }},
 
     // ---- Number block, no-digit branch: only Roman numerals can be left to read --------------
+    // Cyrillic look-alike numerals too: "ХХ ст.", "ХІХ ст.", "ІІІ ст.".
     {60, "expand_ordinals", no_digits,
-     [](Text t, Options) { return has_roman_letter_byte(t) || contains_one_of(t, {"ХХ", "ХІ", "ІХ"}); },
+     [](Text t, Options) { return has_roman_letter_byte(t) || contains_one_of(t, {"ХХ", "ХІ", "ІХ", "ІІ"}); },
      [](Text t, Context) { return expand_ordinals(t); }},
 
     // ---- Late money, acronyms, symbols, leftover numbers and Latin words ---------------------
