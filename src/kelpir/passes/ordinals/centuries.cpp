@@ -116,16 +116,6 @@ std::string read_century_range(std::string_view prefix, std::string_view before,
                plural_noun(noun.storichchia, c));
 }
 
-bool mentions_century(std::string_view text) { return contains_text(text, "ст"); }
-
-bool has_lookalike_capital(std::string_view text) {
-    return contains_any_text(text, {"Х", "І", "С", "М"});
-}
-
-bool has_latin_roman_letter(std::string_view text) {
-    return text.find_first_of("MDCLXVI") != std::string_view::npos;
-}
-
 std::string read_ranges(const CompiledPattern& pattern, std::string_view text, bool needs_lookalike) {
     PrecedingText preceding;
     return replace_all(pattern, text, [&](const MatchGroups& m) {
@@ -160,12 +150,12 @@ std::string read_singles(const CompiledPattern& pattern, std::string_view text, 
 
 // A range with a look-alike in either numeral; ranges in Latin capitals alone are rule 5's.
 std::string read_lookalike_century_ranges(std::string_view text) {
-    if (!has_lookalike_capital(text) || !mentions_century(text)) return std::string(text);
+    if (!numeral_before_century_word(text, true)) return std::string(text);
     return read_ranges(LOOKALIKE_CENTURY_RANGE_PATTERN, text, true);
 }
 
 std::string read_lookalike_centuries(std::string_view text) {
-    if (!has_lookalike_capital(text) || !mentions_century(text)) return std::string(text);
+    if (!numeral_before_century_word(text, true)) return std::string(text);
     return read_singles(LOOKALIKE_CENTURY_PATTERN, text, true);
 }
 
@@ -187,12 +177,12 @@ std::string read_century_spans(std::string_view text) {
 }
 
 std::string read_roman_century_ranges(std::string_view text) {
-    if (!has_latin_roman_letter(text) || !mentions_century(text)) return std::string(text);
+    if (!numeral_before_century_word(text, false)) return std::string(text);
     return read_ranges(ROMAN_CENTURY_RANGE_PATTERN, text, false);
 }
 
 std::string read_roman_centuries(std::string_view text) {
-    if (!has_latin_roman_letter(text) || !mentions_century(text)) return std::string(text);
+    if (!numeral_before_century_word(text, false)) return std::string(text);
     return read_singles(ROMAN_CENTURY_PATTERN, text, false);
 }
 

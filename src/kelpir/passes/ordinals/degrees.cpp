@@ -51,8 +51,11 @@ std::optional<std::string> degree_ordinals(const MatchGroups& m, std::size_t fir
 }  // namespace
 
 std::string read_roman_degrees(std::string_view text) {
-    if (!contains_any_text(text, {"ступ", "рів", "ст."})) return std::string(text);
-    std::string out = replace_all(SCHOOL_DEGREE_PATTERN, text, [](const MatchGroups& m) {
+    if (!numeral_before_stem(text, true, "ст", {"уп", "."}) && !numeral_before_stem(text, true, "рів", {"н", "ен"})) {
+        return std::string(text);
+    }
+    const bool school = contains_any_text(text, {"ЗОШ", "школ"});
+    std::string out = !school ? std::string(text) : replace_all(SCHOOL_DEGREE_PATTERN, text, [](const MatchGroups& m) {
         const auto words = degree_ordinals(m, 3, 4, OrdinalForm::gen);
         if (!words) return std::string(m.text(0));
         return cat(m.text(1), m.text(2), *words, m.has(4) ? " ступенів" : " ступеня", sentence_stop(m));

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,25 @@ private:
 // the sentence: nothing but white space follows, or white space and a word with a capital. The
 // readings write the stop back after their words.
 std::string_view sentence_stop(const MatchGroups& m);
+
+// Cheap tests that the rules run before their patterns: most texts hold no Roman numeral at all.
+// Two Latin Roman capitals side by side ("XX", "IV"):
+bool has_latin_roman_pair(std::string_view text);
+// A Latin Roman capital anywhere:
+bool has_latin_roman_letter(std::string_view text);
+// `stem` followed by one of `endings`, right after a Roman capital and optional white space; with
+// `lookalikes` the Cyrillic Х, І, С, М count as Roman capitals too.
+bool numeral_before_stem(std::string_view text, bool lookalikes, std::string_view stem,
+                         std::initializer_list<std::string_view> endings);
+// The same for a century word: "ст.", "століт...", "сторіч...".
+bool numeral_before_century_word(std::string_view text, bool lookalikes);
+// A run of Roman capitals (Latin, or the Cyrillic І and Х) at the start or after white space that
+// ends its word.
+bool spaced_numeral_ends_word(std::string_view text);
+// An ASCII digit followed by a hyphen-minus, en dash or em dash.
+bool digit_before_dash(std::string_view text);
+// `stem` followed directly by one of `endings`.
+bool stem_followed_by(std::string_view text, std::string_view stem, std::initializer_list<std::string_view> endings);
 
 // The case a numeral takes from the words before it.
 enum class ContextCase : std::uint8_t { nominative, genitive, locative, instrumental };

@@ -48,12 +48,27 @@ std::string_view page_noun(std::uint64_t n) {
     }
 }
 
-bool mentions_page(std::string_view text) {
-    return contains_any_text(text, {"с.", "С.", "p.", "P.", "стор", "Стор", "СТОР"});
+// Every rule needs a number: the page and volume numbers come right after an abbreviation's full
+// stop (and white space), a page count right before " с.". One scan over the digits finds either.
+bool number_after_stop_or_before_pages(std::string_view text) {
+    const auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!is_digit(text[i]) || (i > 0 && is_digit(text[i - 1]))) continue;
+        std::size_t before = i;
+        while (before > 0 && is_space(text[before - 1])) --before;
+        if (before > 0 && text[before - 1] == '.') return true;
+        std::size_t after = i;
+        while (after < text.size() && is_digit(text[after])) ++after;
+        std::size_t next = after;
+        while (next < text.size() && is_space(text[next])) ++next;
+        if (next > after && (text.substr(next).starts_with("с.") || text.substr(next).starts_with("С."))) return true;
+    }
+    return false;
 }
 
 std::string read_volume_sets(std::string_view text) {
-    if (!contains_text(text, "/")) return std::string(text);
+    if (!contains_text(text, "/") || !contains_any_text(text, {"т", "Т"})) return std::string(text);
     return replace_all(VOLUME_PATTERN, text, [](const MatchGroups& m) {
         const std::uint64_t n = leading_u64(m.text(3));
         return cat(m.text(1), m.text(2), " ", cardinal_in_case(n, GrammaticalCase::prepositional), volume_noun(n),
@@ -100,12 +115,11 @@ std::string read_volume_numbers(std::string_view text) {
 }  // namespace
 
 std::string expand_page_references(std::string_view text, RangeStyle range_style) {
+    if (!number_after_stop_or_before_pages(text) && !contains_text(text, "/")) return std::string(text);
     std::string out = read_volume_sets(text);
-    if (mentions_page(out)) {
-        out = read_page_counts(out);
-        out = read_page_ranges(out, range_style);
-        out = read_single_pages(out);
-    }
+    out = read_page_counts(out);
+    out = read_page_ranges(out, range_style);
+    out = read_single_pages(out);
     return read_volume_numbers(out);
 }
 

@@ -85,7 +85,7 @@ std::optional<std::string> read_quarter(std::uint64_t n, std::optional<std::stri
 }
 
 std::string expand_quarters(std::string_view text) {
-    if (!contains_text(text, "кв")) return std::string(text);
+    if (!stem_followed_by(text, "кв", {".", "артал"})) return std::string(text);
     PrecedingText roman_preceding;
     std::string out = replace_all(ROMAN_QUARTER_PATTERN, text, [&](const MatchGroups& m) {
         const std::string_view before = roman_preceding.before(m);

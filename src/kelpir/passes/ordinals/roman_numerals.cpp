@@ -28,10 +28,9 @@ const LazyPattern ROMAN_CHAPTER_RANGE_PATTERN{
 const LazyPattern ROMAN_GROUP_PATTERN{R"((^|[^A-Za-z])([MDCLXVI]{1,6})\s+(група|групи)(?![А-Яа-яЄєІіЇїҐґ]))",
                                       PatternCase::ascii_insensitive};
 
-// A capitalised word and a numeral (single letters and Cyrillic look-alikes too) that ends the
-// word; the word must be one of the names below.
-const LazyPattern REGNAL_NUMERAL_PATTERN{
-    R"((?<![А-Яа-яЄєІіЇїҐґ'’])([А-ЯЄІЇҐ][а-яєіїґ'’]+)(\s+)([IVXLCDMІХ]{1,7})(?![A-Za-z0-9А-Яа-яЄєІіЇїҐґ]))"};
+// A numeral (single letters and Cyrillic look-alikes too) after white space, ending its word; the
+// word before the white space must be one of the names below.
+const LazyPattern REGNAL_NUMERAL_PATTERN{R"((?<=\s)([IVXLCDMІХ]{1,7})(?![A-Za-z0-9А-Яа-яЄєІіЇїҐґ'’]))"};
 
 const LazyPattern BARE_ROMAN_PATTERN{R"(\b[MDCLXVI]{2,}\b)"};
 
@@ -148,8 +147,19 @@ RegnalForms build_regnal_forms() {
 
 const Lazy<RegnalForms> REGNAL_NAME_FORMS{build_regnal_forms};
 
-bool has_latin_roman_letter(std::string_view text) {
-    return text.find_first_of("MDCLXVI") != std::string_view::npos;
+// The word that ends the text before its trailing white space, as written: the letters and
+// apostrophes back to the first other character.
+std::string_view word_ending(std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n')) text.remove_suffix(1);
+    std::size_t start = text.size();
+    while (start > 0) {
+        const char32_t c = decode_utf8_before(text, start);
+        if (!is_cyrillic_letter(c) && !is_apostrophe(c)) break;
+        std::size_t previous = start - 1;
+        while (previous > 0 && (static_cast<unsigned char>(text[previous]) & 0xC0) == 0x80) --previous;
+        start = previous;
+    }
+    return text.substr(start);
 }
 
 bool is_latin_numeral(std::string_view token) {
@@ -160,7 +170,7 @@ bool is_latin_numeral(std::string_view token) {
 
 // Both chapters as nominative ordinals and one noun: the range style plays no part here.
 std::string read_roman_chapter_ranges(std::string_view text) {
-    if (!has_latin_roman_letter(text) || !contains_text(text, "розд")) return std::string(text);
+    if (!contains_text(text, "розд") || !has_latin_roman_letter(text)) return std::string(text);
     return replace_all(ROMAN_CHAPTER_RANGE_PATTERN, text, [](const MatchGroups& m) {
         if (!is_latin_numeral(m.text(2)) || !is_latin_numeral(m.text(3))) return std::string(m.text(0));
         return cat(m.text(1), ordinal_words(roman_value(m.text(2)), OrdinalForm::nom_m), " ",
@@ -170,7 +180,7 @@ std::string read_roman_chapter_ranges(std::string_view text) {
 
 // "групи" is the genitive singular: "другої групи"; every other form reads as "друга група".
 std::string read_roman_groups(std::string_view text) {
-    if (!contains_text(text, "груп")) return std::string(text);
+    if (!contains_text(text, "груп") || !has_latin_roman_letter(text)) return std::string(text);
     return replace_all(ROMAN_GROUP_PATTERN, text, [](const MatchGroups& m) {
         if (!is_latin_numeral(m.text(2))) return std::string(m.text(0));
         const OrdinalForm form = lowercase_text(m.text(3)) == "групи" ? OrdinalForm::gen_f : OrdinalForm::nom_f;
@@ -181,17 +191,18 @@ std::string read_roman_groups(std::string_view text) {
 // The ordinal agrees with the name in case and gender: "Миколи II" -> "Миколи другого",
 // "Єлизавета ІІ" -> "Єлизавета друга". After a name even a single letter is a number.
 std::string read_regnal_numerals(std::string_view text) {
-    if (!has_latin_roman_letter(text) && !contains_any_text(text, {"І", "Х"})) return std::string(text);
-    return replace_all(REGNAL_NUMERAL_PATTERN, text, [](const MatchGroups& m) {
-        const auto form = REGNAL_NAME_FORMS->find(std::string(m.text(1)));
-        const auto value = roman_numeral_value(m.text(3));
+    if (!spaced_numeral_ends_word(text)) return std::string(text);
+    PrecedingText preceding;
+    return replace_all(REGNAL_NUMERAL_PATTERN, text, [&preceding](const MatchGroups& m) {
+        const auto form = REGNAL_NAME_FORMS->find(std::string(word_ending(preceding.before(m))));
+        const auto value = roman_numeral_value(m.text(1));
         if (form == REGNAL_NAME_FORMS->end() || !value) return std::string(m.text(0));
-        return cat(m.text(1), m.text(2), ordinal_words(*value, form->second));
+        return ordinal_words(*value, form->second);
     });
 }
 
 std::string read_bare_roman_numerals(std::string_view text) {
-    if (!has_latin_roman_letter(text)) return std::string(text);
+    if (!has_latin_roman_pair(text)) return std::string(text);
     return replace_all(BARE_ROMAN_PATTERN, text, [](const MatchGroups& m) {
         const std::string_view token = m.text(0);
         if (ROMAN_EXCLUSIONS->contains(token) || !is_latin_numeral(token)) return std::string(token);

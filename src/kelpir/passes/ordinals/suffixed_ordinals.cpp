@@ -138,16 +138,10 @@ std::string suffixed_ordinal_source() {
 
 const LazyPattern SUFFIXED_ORDINAL_PATTERN{suffixed_ordinal_source};
 
-// The pattern needs an ASCII digit and a dash; most texts lack one of them.
-bool may_hold_suffixed_ordinal(std::string_view text) {
-    const bool has_digit = text.find_first_of("0123456789") != std::string_view::npos;
-    return has_digit && contains_any_text(text, {"-", "–", "—"});
-}
-
 }  // namespace
 
 std::string read_suffixed_ordinals(std::string_view text) {
-    if (!may_hold_suffixed_ordinal(text)) return std::string(text);
+    if (!digit_before_dash(text)) return std::string(text);
     PrecedingText preceding;
     return replace_all(SUFFIXED_ORDINAL_PATTERN, text, [&preceding](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
