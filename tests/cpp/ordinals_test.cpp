@@ -80,3 +80,25 @@ TEST(OrdinalsRoman, LookalikesReadOnlyWithACyrillicLetter) {
 
 }  // namespace
 }  // namespace kelpir
+
+namespace kelpir {
+namespace {
+
+// The cheap tests only skip rules: each must hold wherever the rule's pattern can match.
+TEST(OrdinalsPrechecks, HoldWhereTheirRulesMatch) {
+    EXPECT_TRUE(numeral_before_century_word("у XIVст.", false));
+    EXPECT_TRUE(numeral_before_century_word("ХІХ \n століття", true));
+    EXPECT_FALSE(numeral_before_century_word("ХІХ століття", false));
+    EXPECT_FALSE(numeral_before_century_word("місто і стан", true));
+    EXPECT_TRUE(spaced_numeral_ends_word("Миколи ІІ."));
+    EXPECT_TRUE(spaced_numeral_ends_word("ІІІ ступінь"));
+    EXPECT_FALSE(spaced_numeral_ends_word("Іван Іванович"));
+    EXPECT_FALSE(spaced_numeral_ends_word("Сергій Миколайович"));
+    EXPECT_TRUE(digit_before_dash("у 1990–х"));
+    EXPECT_FALSE(digit_before_dash("5 -й"));
+    EXPECT_TRUE(stem_followed_by("II кв.", "кв", {".", "артал"}));
+    EXPECT_FALSE(stem_followed_by("квітня", "кв", {".", "артал"}));
+}
+
+}  // namespace
+}  // namespace kelpir
