@@ -13,6 +13,7 @@
 
 #include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/masking/masking.h"
+#include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/passes/structural.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/passes/units/number_readings.h"
@@ -165,7 +166,7 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Options o) { return o.normalize_network_addresses && contains_one_of(t, {".", ":", "-"}); },
      waiting},  // (text)
     {32, "expand_page_references", every, [](Text t, Options) { return has_digit(t); },
-     waiting},  // (text, range_style)
+     [](Text t, Context c) { return expand_page_references(t, c.options.range_style); }},
     // Before the web addresses and the Latin words, which would read "1080p" as a token.
     {33, "read_resolution_quality", every,
      [](Text t, Options o) { return o.normalize_english_words && has_digit(t) && has_latin_letter(t); },
@@ -177,7 +178,7 @@ constexpr PipelineStep kSteps[] = {
      waiting},  // (text)
     {36, "expand_quarters", every,
      [](Text t, Options) { return contains_one_of(t, {"кв.", "квартал"}) || has_roman_letter_byte(t); },
-     waiting},  // (text)
+     [](Text t, Context) { return expand_quarters(t); }},
     // Address abbreviations before the table: they read the case from the preposition.
     {37, "expand_address_abbreviations", every, [](Text t, Options) { return contains(t, "."); },
      waiting},  // (text)
@@ -231,7 +232,7 @@ constexpr PipelineStep kSteps[] = {
     {58, "read_noun_ordinal", digits, always, [](Text t, Context) { return read_noun_ordinal(t); }},
     {59, "read_number_hyphen_compounds", digits, [](Text t, Options) { return contains_one_of(t, {"-", "–", "—"}); },
      [](Text t, Context) { return read_number_hyphen_compounds(t); }},
-    {60, "expand_ordinals", digits, always, waiting},  // (text)
+    {60, "expand_ordinals", digits, always, [](Text t, Context) { return expand_ordinals(t); }},
     {61, "expand_fractions", digits, [](Text t, Options) { return contains_any_char(t, kFractionGate); },
      [](Text t, Context) { return expand_fractions(t); }},
     {62, "normalize_scaled_currency", digits, [](Text t, Options) { return mentions_money(t); },
@@ -241,9 +242,10 @@ constexpr PipelineStep kSteps[] = {
     {64, "expand_measurement_units", digits, always, [](Text t, Context) { return expand_measurement_units(t); }},
 
     // ---- Number block, no-digit branch: only Roman numerals can be left to read --------------
+    // Cyrillic look-alike numerals too: "ХХ ст.", "ХІХ ст.", "ІІІ ст.".
     {60, "expand_ordinals", no_digits,
-     [](Text t, Options) { return has_roman_letter_byte(t) || contains_one_of(t, {"ХХ", "ХІ", "ІХ"}); },
-     waiting},  // (text)
+     [](Text t, Options) { return has_roman_letter_byte(t) || contains_one_of(t, {"ХХ", "ХІ", "ІХ", "ІІ"}); },
+     [](Text t, Context) { return expand_ordinals(t); }},
 
     // ---- Late money, acronyms, symbols, leftover numbers and Latin words ---------------------
     // A second chance for vulgar fractions in a text that never had a digit.

@@ -1,0 +1,189 @@
+// Centuries and century ranges written with Roman numerals, in the case the words before them
+// ask for: "у XX ст." -> "у двадцятому столітті", "на початку ХХІ ст." -> "на початку двадцять
+// першого століття", "ХІХ–ХХ ст." -> "від дев'ятнадцятого до двадцятого століття".
+//
+// The same readings serve numerals written with Cyrillic look-alike capitals (rules 1-3, run
+// first) and numerals in Latin capitals (rules 5 and 7, run after the digit ordinals). A
+// century word that shows its own case ("столітті", "століть") decides over the context.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kelpir/numbers.h"
+#include "kelpir/passes/ordinals/ordinals.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+// Latin capitals and the Cyrillic look-alikes Х, І, С, М among them.
+constexpr std::string_view ROMAN_LOOKALIKE = "[ХІСМXIVMCDL]{1,8}";
+constexpr std::string_view ROMAN_LATIN = "[MDCLXVI]{1,6}";
+// The century word as written, longest first; the guard after it wants the whole word.
+constexpr std::string_view CENTURY_NOUN =
+    R"((ст\.|століттях|століття|столітті|століть|сторіччях|сторіччя|сторіччі|сторіч)(?![А-Яа-яЄєІіЇїҐґ]))";
+constexpr std::string_view NOT_A_LETTER = "(^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])";
+// Before a numeral in Latin capitals a Cyrillic letter or a digit may stand.
+constexpr std::string_view NOT_A_LATIN_LETTER = "(^|[^A-Za-z])";
+constexpr std::string_view DASH = R"(\s*(?:-|–|—)\s*)";
+
+const LazyPattern LOOKALIKE_CENTURY_RANGE_PATTERN{[] {
+    return cat(NOT_A_LETTER, "(", ROMAN_LOOKALIKE, ")", DASH, "(", ROMAN_LOOKALIKE, R"()\s*)", CENTURY_NOUN);
+}};
+const LazyPattern LOOKALIKE_CENTURY_PATTERN{
+    [] { return cat(NOT_A_LETTER, "(", ROMAN_LOOKALIKE, R"()\s*)", CENTURY_NOUN); }};
+// A century whose end runs into the start of the next one: "кінця XIX – початку XX ст.",
+// "протягом ХІХ та початку ХХ ст.".
+const LazyPattern CENTURY_SPAN_PATTERN{[] {
+    return cat(NOT_A_LETTER, "(", ROMAN_LOOKALIKE, R"()\s*(-|–|—|(?<=\s)(?:та|і|й)(?=\s))\s*початку(?![А-Яа-яЄєІіЇїҐґ]))");
+}};
+const LazyPattern ROMAN_CENTURY_RANGE_PATTERN{[] {
+    return cat(NOT_A_LATIN_LETTER, "(", ROMAN_LATIN, ")", DASH, "(", ROMAN_LATIN, R"()\s*)", CENTURY_NOUN);
+}};
+const LazyPattern ROMAN_CENTURY_PATTERN{
+    [] { return cat(NOT_A_LATIN_LETTER, "(", ROMAN_LATIN, R"()\s*)", CENTURY_NOUN); }};
+
+// The century word as written: "століття" or "сторіччя", and the case it shows by itself.
+struct CenturyNoun {
+    bool storichchia = false;
+    std::optional<ContextCase> own_case;  // "столітті", "століттях": locative; "століть": genitive
+    bool plural = false;
+};
+
+CenturyNoun century_noun(std::string_view written) {
+    CenturyNoun noun;
+    noun.storichchia = written.starts_with("сторіч");
+    if (written == "столітті" || written == "сторіччі") noun.own_case = ContextCase::locative;
+    if (written == "століттях" || written == "сторіччях") {
+        noun.own_case = ContextCase::locative;
+        noun.plural = true;
+    }
+    if (written == "століть" || written == "сторіч") {
+        noun.own_case = ContextCase::genitive;
+        noun.plural = true;
+    }
+    return noun;
+}
+
+OrdinalForm ordinal_form_of(ContextCase c) {
+    switch (c) {
+        case ContextCase::genitive: return OrdinalForm::gen;
+        case ContextCase::locative: return OrdinalForm::prep;
+        case ContextCase::instrumental: return OrdinalForm::ins;
+        default: return OrdinalForm::nom_n;
+    }
+}
+
+std::string_view singular_noun(bool storichchia, ContextCase c) {
+    switch (c) {
+        case ContextCase::locative: return storichchia ? "сторіччі" : "столітті";
+        case ContextCase::instrumental: return storichchia ? "сторіччям" : "століттям";
+        default: return storichchia ? "сторіччя" : "століття";
+    }
+}
+
+std::string_view plural_noun(bool storichchia, ContextCase c) {
+    switch (c) {
+        case ContextCase::locative: return storichchia ? "сторіччях" : "століттях";
+        case ContextCase::instrumental: return storichchia ? "сторіччями" : "століттями";
+        default: return storichchia ? "сторіч" : "століть";
+    }
+}
+
+// One century: the ordinal and the noun in the case of the noun or of the words before.
+std::string read_century(std::string_view prefix, std::string_view before, std::uint64_t value,
+                         std::string_view written_noun) {
+    const CenturyNoun noun = century_noun(written_noun);
+    const ContextCase c = noun.own_case.value_or(case_from_words_before(cat(before, prefix)));
+    const std::string_view word = noun.plural ? written_noun : singular_noun(noun.storichchia, c);
+    return cat(prefix, ordinal_words(value, ordinal_form_of(c)), " ", word);
+}
+
+// Two centuries: both ordinals in the case, joined by an en dash, and the plural noun; with no
+// case from the context, "від ... до ..." and the genitive singular.
+std::string read_century_range(std::string_view prefix, std::string_view before, std::uint64_t first,
+                               std::uint64_t last, std::string_view written_noun) {
+    const CenturyNoun noun = century_noun(written_noun);
+    const ContextCase c = noun.own_case.value_or(case_from_words_before(cat(before, prefix)));
+    if (c == ContextCase::nominative) {
+        return cat(prefix, "від ", ordinal_words(first, OrdinalForm::gen), " до ",
+                   ordinal_words(last, OrdinalForm::gen), " ", singular_noun(noun.storichchia, c));
+    }
+    const OrdinalForm form = ordinal_form_of(c);
+    return cat(prefix, ordinal_words(first, form), "–", ordinal_words(last, form), " ",
+               plural_noun(noun.storichchia, c));
+}
+
+std::string read_ranges(const CompiledPattern& pattern, std::string_view text, bool needs_lookalike) {
+    PrecedingText preceding;
+    return replace_all(pattern, text, [&](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m);
+        const auto first = roman_numeral_value(m.text(2));
+        const auto last = roman_numeral_value(m.text(3));
+        if (!first || !last) return std::string(m.text(0));
+        if (needs_lookalike && !parse_roman_lookalike(m.text(2)) && !parse_roman_lookalike(m.text(3))) {
+            return std::string(m.text(0));
+        }
+        return cat(read_century_range(m.text(1), before, *first, *last, m.text(4)), sentence_stop(m));
+    });
+}
+
+std::string read_singles(const CompiledPattern& pattern, std::string_view text, bool needs_lookalike) {
+    PrecedingText preceding;
+    return replace_all(pattern, text, [&](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m);
+        const auto value = needs_lookalike ? parse_roman_lookalike(m.text(2)) : roman_numeral_value(m.text(2));
+        if (!value) return std::string(m.text(0));
+        // A lone Cyrillic "І" with nothing before it to ask for a case is the conjunction: "І
+        // століття тому".
+        if (m.text(2) == "І" && century_noun(m.text(3)).own_case == std::nullopt &&
+            case_from_words_before(cat(before, m.text(1))) == ContextCase::nominative) {
+            return std::string(m.text(0));
+        }
+        return cat(read_century(m.text(1), before, *value, m.text(3)), sentence_stop(m));
+    });
+}
+
+}  // namespace
+
+// A range with a look-alike in either numeral; ranges in Latin capitals alone are rule 5's.
+std::string read_lookalike_century_ranges(std::string_view text) {
+    if (!numeral_before_century_word(text, true)) return std::string(text);
+    return read_ranges(LOOKALIKE_CENTURY_RANGE_PATTERN, text, true);
+}
+
+std::string read_lookalike_centuries(std::string_view text) {
+    if (!numeral_before_century_word(text, true)) return std::string(text);
+    return read_singles(LOOKALIKE_CENTURY_PATTERN, text, true);
+}
+
+// The first century of the span is in the genitive, as the "початку" beside it is, unless the
+// span follows "у": "у дев'ятнадцятому столітті та початку ...".
+std::string read_century_spans(std::string_view text) {
+    if (!contains_text(text, "початку")) return std::string(text);
+    PrecedingText preceding;
+    return replace_all(CENTURY_SPAN_PATTERN, text, [&](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m);
+        const auto value = roman_numeral_value(m.text(2));
+        if (!value) return std::string(m.text(0));
+        const ContextCase c = case_from_words_before(cat(before, m.text(1))) == ContextCase::locative
+                                  ? ContextCase::locative
+                                  : ContextCase::genitive;
+        return cat(m.text(1), ordinal_words(*value, ordinal_form_of(c)), " ", singular_noun(false, c), " ",
+                   m.text(3), " початку");
+    });
+}
+
+std::string read_roman_century_ranges(std::string_view text) {
+    if (!numeral_before_century_word(text, false)) return std::string(text);
+    return read_ranges(ROMAN_CENTURY_RANGE_PATTERN, text, false);
+}
+
+std::string read_roman_centuries(std::string_view text) {
+    if (!numeral_before_century_word(text, false)) return std::string(text);
+    return read_singles(ROMAN_CENTURY_PATTERN, text, false);
+}
+
+}  // namespace kelpir

@@ -1,0 +1,125 @@
+// Ordinals: Roman numerals and centuries, digits with a written ordinal ending, quarters of a
+// year, and the page and volume notes of references.
+//
+//   expand_ordinals("у XIX–XX ст.")         -> "у дев'ятнадцятому–двадцятому століттях"
+//   expand_ordinals("до 18-ї години")        -> "до вісімнадцятої години"
+//   expand_ordinals("Миколи II")             -> "Миколи другого"
+//   expand_quarters("у II кв. 2024 р.")      -> "у другому кварталі дві тисячі двадцять четвертого року"
+//   expand_page_references("с. 12–15", compact) -> "сторінки дванадцять п'ятнадцять"
+//
+// Each pass is a fixed list of rules, each one pattern applied over the output of the rule
+// before it; a match that a rule cannot read stays exactly as written.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kelpir/core_options.h"
+#include "kelpir/re.h"
+
+namespace kelpir {
+
+// ---- Shared by the rules that read the words before a numeral (ordinals.cpp) ---------------
+
+// The last word of the text, lowercased: white space trimmed from the end, then what follows
+// the last space, tab or line feed, with opening brackets and quotes dropped from its front
+// ("(у " gives "у"). Empty when the text is.
+std::string last_word_before(std::string_view text);
+// The word before that one, found the same way ("порівняно з " gives "порівняно").
+std::string second_word_before(std::string_view text);
+
+// The text that a rule's match follows, back to the end of the rule's previous match (or the
+// start of the text): where the words before a numeral are looked for. One per scan.
+class PrecedingText {
+public:
+    std::string_view before(const MatchGroups& m) {
+        const std::string_view text = m.subject().substr(previous_end_, m.start(0) - previous_end_);
+        previous_end_ = m.end(0);
+        return text;
+    }
+
+private:
+    std::size_t previous_end_ = 0;
+};
+
+// "." when the match ends with an abbreviation's full stop ("ст.", "кв.", "р.") that also ends
+// the sentence: nothing but white space follows, or white space and a word with a capital. The
+// readings write the stop back after their words.
+std::string_view sentence_stop(const MatchGroups& m);
+
+// Cheap tests that the rules run before their patterns: most texts hold no Roman numeral at all.
+// Two Latin Roman capitals side by side ("XX", "IV"):
+bool has_latin_roman_pair(std::string_view text);
+// A Latin Roman capital anywhere:
+bool has_latin_roman_letter(std::string_view text);
+// `stem` followed by one of `endings`, right after a Roman capital and optional white space; with
+// `lookalikes` the Cyrillic Х, І, С, М count as Roman capitals too.
+bool numeral_before_stem(std::string_view text, bool lookalikes, std::string_view stem,
+                         std::initializer_list<std::string_view> endings);
+// The same for a century word: "ст.", "століт...", "сторіч...".
+bool numeral_before_century_word(std::string_view text, bool lookalikes);
+// A run of Roman capitals (Latin, or the Cyrillic І and Х) at the start or after white space that
+// ends its word.
+bool spaced_numeral_ends_word(std::string_view text);
+// An ASCII digit followed by a hyphen-minus, en dash or em dash.
+bool digit_before_dash(std::string_view text);
+// `stem` followed directly by one of `endings`.
+bool stem_followed_by(std::string_view text, std::string_view stem, std::initializer_list<std::string_view> endings);
+
+// The case a numeral takes from the words before it.
+enum class ContextCase : std::uint8_t { nominative, genitive, locative, instrumental };
+
+// "у"/"в" give the locative; "з" after a word of comparison ("порівняно з") the instrumental;
+// a preposition or a noun of the genitive ("з", "до", "протягом", "початку", "років") the
+// genitive; anything else the nominative.
+ContextCase case_from_words_before(std::string_view before);
+
+// The value of a Roman numeral written with at least one Cyrillic look-alike capital (Х, І, С,
+// М) among the Latin ones: "ХІХ" -> 19. Nothing for a numeral of Latin letters only or one that
+// is not well formed.
+std::optional<std::uint64_t> parse_roman_lookalike(std::string_view token);
+// The value of a well-formed numeral in Latin capitals, look-alikes accepted too.
+std::optional<std::uint64_t> roman_numeral_value(std::string_view token);
+
+// ---- Ordinals pass (ordinals.cpp and the rule files) ----------------------------------------
+
+// Degrees and levels: "III ступеня" -> "третього ступеня", "ЗОШ І-III ст." -> "ЗОШ першого–третього
+// ступенів" (degrees.cpp). Run first, before "ст." is taken for a century.
+std::string read_roman_degrees(std::string_view text);
+
+// Rules 1-3 and 5, 7: centuries (centuries.cpp).
+std::string read_lookalike_century_ranges(std::string_view text);
+std::string read_lookalike_centuries(std::string_view text);
+std::string read_century_spans(std::string_view text);
+std::string read_roman_century_ranges(std::string_view text);
+std::string read_roman_centuries(std::string_view text);
+
+// Rule 4: "5-й" -> "п'ятий", "1990-х" -> "тисяча дев'ятсот дев'яностих" (suffixed_ordinals.cpp).
+std::string read_suffixed_ordinals(std::string_view text);
+
+// Rules 6, 8, regnal numerals and bare numerals (roman_numerals.cpp).
+std::string read_roman_chapter_ranges(std::string_view text);
+std::string read_roman_groups(std::string_view text);
+std::string read_regnal_numerals(std::string_view text);
+std::string read_bare_roman_numerals(std::string_view text);
+
+// Every rule above, in order.
+std::string expand_ordinals(std::string_view text);
+
+// ---- Quarters (quarters.cpp) ----------------------------------------------------------------
+
+// "другий квартал", with a year "другий квартал дві тисячі двадцять четвертого року", the
+// ordinal and the noun in `context`; nothing unless 1 <= n <= 4.
+std::optional<std::string> read_quarter(std::uint64_t n, std::optional<std::string_view> year,
+                                        ContextCase context = ContextCase::nominative);
+
+std::string expand_quarters(std::string_view text);
+
+// ---- Pages and volumes (pages.cpp) ----------------------------------------------------------
+
+std::string expand_page_references(std::string_view text, RangeStyle range_style);
+
+}  // namespace kelpir

@@ -1,0 +1,126 @@
+// The page and volume notes of references and citations.
+//
+//   "у 3 т. / за ред."          -> "у трьох томах / за ред."
+//   "Київ, 2005. — 250 с."      -> "Київ, 2005. — двісті п'ятдесят сторінок."
+//   "с. 12–15" (compact)        -> "сторінки дванадцять п'ятнадцять"
+//   "Т. 2, с. 15"               -> "том два, сторінка п'ятнадцять"
+//
+// Volumes in a set, page counts, page ranges, single pages and volume numbers, in that order;
+// a later rule sees the words of an earlier one, which hold no abbreviation any more.
+
+#include <string>
+#include <string_view>
+
+#include "kelpir/numbers.h"
+#include "kelpir/passes/ordinals/ordinals.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+// "у 3 т. /": the number of volumes, always before the slash of the publisher's note.
+const LazyPattern VOLUME_PATTERN{R"((^|[\s,:;])(У|у|В|в)\s+(\d+)\s+(?:т|Т)(?:т|Т)?\.?([ \t]*)(?=/))"};
+
+// "— 250 с." closing a bibliographic entry: only a colon, semicolon, dash, "ISBN" or the end
+// of the text may follow.
+const LazyPattern PAGE_COUNT_PATTERN{R"((^|(?:-|—)\s+)(\d+)\s+(?:с|С)\.(?=\s*(?::|;|-|—|ISBN|$)))",
+                                     PatternCase::ascii_insensitive};
+
+const LazyPattern PAGE_RANGE_PATTERN{
+    R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:стор\.|Стор\.|СТОР\.|с\.|С\.|pp?\.)\s*(\d+)\s*(?:-|−|–|—)\s*(\d+)(?!\d))",
+    PatternCase::ascii_insensitive};
+
+const LazyPattern SINGLE_PAGE_PATTERN{R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:стор|Стор|СТОР|с|С|pp?)\.\s*(\d+)(?!\d))",
+                                      PatternCase::ascii_insensitive};
+
+// "Т. 2": the number of one volume. After a number "т." is tonnes ("5 т. 2 машини").
+const LazyPattern VOLUME_NUMBER_PATTERN{R"((^|(?<![\d])[^А-Яа-яЄєІіЇїҐґA-Za-z\d])(?:т|Т)\.\s*(\d+)(?!\d))"};
+
+// The locative after "у"/"в": "в одному томі", "у двадцяти одному томі", "у трьох томах".
+std::string_view volume_noun(std::uint64_t n) { return plural_form(n) == PluralForm::one ? " томі" : " томах"; }
+
+std::string_view page_noun(std::uint64_t n) {
+    switch (plural_form(n)) {
+        case PluralForm::one: return "сторінка";
+        case PluralForm::few: return "сторінки";
+        default: return "сторінок";
+    }
+}
+
+// Every rule needs a number: the page and volume numbers come right after an abbreviation's full
+// stop (and white space), a page count right before " с.". One scan over the digits finds either.
+bool number_after_stop_or_before_pages(std::string_view text) {
+    const auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!is_digit(text[i]) || (i > 0 && is_digit(text[i - 1]))) continue;
+        std::size_t before = i;
+        while (before > 0 && is_space(text[before - 1])) --before;
+        if (before > 0 && text[before - 1] == '.') return true;
+        std::size_t after = i;
+        while (after < text.size() && is_digit(text[after])) ++after;
+        std::size_t next = after;
+        while (next < text.size() && is_space(text[next])) ++next;
+        if (next > after && (text.substr(next).starts_with("с.") || text.substr(next).starts_with("С."))) return true;
+    }
+    return false;
+}
+
+std::string read_volume_sets(std::string_view text) {
+    if (!contains_text(text, "/") || !contains_any_text(text, {"т", "Т"})) return std::string(text);
+    return replace_all(VOLUME_PATTERN, text, [](const MatchGroups& m) {
+        const std::uint64_t n = leading_u64(m.text(3));
+        return cat(m.text(1), m.text(2), " ", cardinal_in_case(n, GrammaticalCase::prepositional), volume_noun(n),
+                   m.text(4));
+    });
+}
+
+// The abbreviation's full stop also ends the entry when nothing but white space follows, so the
+// reading writes it back.
+std::string read_page_counts(std::string_view text) {
+    return replace_all(PAGE_COUNT_PATTERN, text, [](const MatchGroups& m) {
+        const std::uint64_t n = leading_u64(m.text(2));
+        return cat(m.text(1), cardinal_gender(n, Gender::f), " ", page_noun(n), sentence_stop(m));
+    });
+}
+
+std::string read_page_ranges(std::string_view text, RangeStyle range_style) {
+    return replace_all(PAGE_RANGE_PATTERN, text, [range_style](const MatchGroups& m) {
+        const auto first = parse_u64(m.text(2));
+        const auto last = parse_u64(m.text(3));
+        if (!first || !last) return std::string(m.text(0));
+        if (range_style == RangeStyle::compact) {
+            return cat(m.text(1), "сторінки ", cardinal_words(*first), " ", cardinal_words(*last));
+        }
+        return cat(m.text(1), "від ", ordinal_words(*first, OrdinalForm::gen_f), " до ",
+                   ordinal_words(*last, OrdinalForm::gen_f), " сторінки");
+    });
+}
+
+std::string read_single_pages(std::string_view text) {
+    return replace_all(SINGLE_PAGE_PATTERN, text, [](const MatchGroups& m) {
+        return cat(m.text(1), "сторінка ", cardinal_words(leading_u64(m.text(2))));
+    });
+}
+
+std::string read_volume_numbers(std::string_view text) {
+    if (!contains_any_text(text, {"т.", "Т."})) return std::string(text);
+    return replace_all(VOLUME_NUMBER_PATTERN, text, [](const MatchGroups& m) {
+        const std::string_view noun = m.text(0).substr(m.text(1).size()).starts_with("Т") ? "Том " : "том ";
+        return cat(m.text(1), noun, cardinal_words(leading_u64(m.text(2))));
+    });
+}
+
+}  // namespace
+
+std::string expand_page_references(std::string_view text, RangeStyle range_style) {
+    if (!number_after_stop_or_before_pages(text) && !contains_text(text, "/")) return std::string(text);
+    std::string out = read_volume_sets(text);
+    out = read_page_counts(out);
+    out = read_page_ranges(out, range_style);
+    out = read_single_pages(out);
+    return read_volume_numbers(out);
+}
+
+}  // namespace kelpir

@@ -1,0 +1,213 @@
+// Roman numerals that are not centuries: chapter ranges, numbered groups, the numbers of
+// monarchs and popes after their names, and last every numeral of two or more Latin capitals
+// still standing alone.
+//
+//   "I–III розд."  -> "перший третій розділ"      "II групи"  -> "другої групи"
+//   "Миколи II"    -> "Миколи другого"             "Людовік XIV" -> "Людовік чотирнадцятий"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "kelpir/lexicon.h"
+#include "kelpir/numbers.h"
+#include "kelpir/passes/ordinals/ordinals.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+#include "kelpir/validation.h"
+
+namespace kelpir {
+namespace {
+
+const LazyPattern ROMAN_CHAPTER_RANGE_PATTERN{
+    R"((^|[^A-Za-z])([MDCLXVI]{1,6})\s*(?:-|–|—)\s*([MDCLXVI]{1,6})\s*(розд\.|розділ)(?![А-Яа-яЄєІіЇїҐґ]))"};
+
+// Latin letters in either case, so that a lowercase numeral is found and then refused.
+const LazyPattern ROMAN_GROUP_PATTERN{R"((^|[^A-Za-z])([MDCLXVI]{1,6})\s+(група|групи)(?![А-Яа-яЄєІіЇїҐґ]))",
+                                      PatternCase::ascii_insensitive};
+
+// A numeral (single letters and Cyrillic look-alikes too) after white space, ending its word; the
+// word before the white space must be one of the names below.
+const LazyPattern REGNAL_NUMERAL_PATTERN{R"((?<=\s)([IVXLCDMІХ]{1,7})(?![A-Za-z0-9А-Яа-яЄєІіЇїҐґ'’]))"};
+
+const LazyPattern BARE_ROMAN_PATTERN{R"(\b[MDCLXVI]{2,}\b)"};
+
+// Words that look like numerals: formats, sizes, abbreviations and short names.
+std::unordered_set<std::string_view> build_roman_exclusions() {
+    return {"CD", "DVD", "MD", "DC", "MC", "MI", "MM", "DI", "DIV", "DVI", "DL", "CLI", "MIX", "CIV", "LCD",
+            "CV", "ML",  "XL", "CI"};
+}
+
+const Lazy<std::unordered_set<std::string_view>> ROMAN_EXCLUSIONS{build_roman_exclusions};
+
+// How a name is declined, from its nominative.
+enum class NameDeclension : std::uint8_t {
+    hard,          // Людовік: Людовіка, Людовіку, Людовікові, Людовіком
+    soft_ii,       // Георгій: Георгія, Георгію, Георгієві, Георгієм
+    masculine_o,   // Петро: Петра, Петру, Петрові, Петром
+    masculine_a,   // Микола: Миколи, Миколі, Миколу, Миколою
+    feminine_a,    // Катерина: Катерини, Катерині, Катерину, Катериною
+    feminine_iia,  // Марія: Марії, Марію, Марією
+};
+
+struct RegnalName {
+    std::string_view nominative;
+    NameDeclension declension;
+};
+
+// The names that monarchs and popes bear with a number.
+constexpr RegnalName kRegnalNames[] = {
+    {"Людовік", NameDeclension::hard},     {"Олександр", NameDeclension::hard},
+    {"Карл", NameDeclension::hard},        {"Генріх", NameDeclension::hard},
+    {"Філіп", NameDeclension::hard},       {"Фрідріх", NameDeclension::hard},
+    {"Вільгельм", NameDeclension::hard},   {"Іван", NameDeclension::hard},
+    {"Іоанн", NameDeclension::hard},       {"Бенедикт", NameDeclension::hard},
+    {"Лев", NameDeclension::hard},         {"Георг", NameDeclension::hard},
+    {"Едуард", NameDeclension::hard},      {"Річард", NameDeclension::hard},
+    {"Густав", NameDeclension::hard},      {"Сигізмунд", NameDeclension::hard},
+    {"Казимир", NameDeclension::hard},     {"Франц", NameDeclension::hard},
+    {"Йосиф", NameDeclension::hard},       {"Фердинанд", NameDeclension::hard},
+    {"Максиміліан", NameDeclension::hard}, {"Рамзес", NameDeclension::hard},
+    {"Мехмед", NameDeclension::hard},      {"Наполеон", NameDeclension::hard},
+    {"Костянтин", NameDeclension::hard},   {"Юстиніан", NameDeclension::hard},
+    {"Ярослав", NameDeclension::hard},     {"Мстислав", NameDeclension::hard},
+    {"Святослав", NameDeclension::hard},   {"Володимир", NameDeclension::hard},
+    {"Роман", NameDeclension::hard},       {"Франциск", NameDeclension::hard},
+    {"Климент", NameDeclension::hard},     {"Урбан", NameDeclension::hard},
+    {"Стефан", NameDeclension::hard},      {"Владислав", NameDeclension::hard},
+    {"Борис", NameDeclension::hard},       {"Дмитрій", NameDeclension::soft_ii},
+    {"Лжедмитрій", NameDeclension::soft_ii},
+    {"Болеслав", NameDeclension::hard},    {"Людвіг", NameDeclension::hard},
+    {"Георгій", NameDeclension::soft_ii},  {"Григорій", NameDeclension::soft_ii},
+    {"Пій", NameDeclension::soft_ii},      {"Юлій", NameDeclension::soft_ii},
+    {"Інокентій", NameDeclension::soft_ii}, {"Петро", NameDeclension::masculine_o},
+    {"Павло", NameDeclension::masculine_o}, {"Данило", NameDeclension::masculine_o},
+    {"Кирило", NameDeclension::masculine_o}, {"Михайло", NameDeclension::masculine_o},
+    {"Олексій", NameDeclension::soft_ii},
+    {"Микола", NameDeclension::masculine_a}, {"Катерина", NameDeclension::feminine_a},
+    {"Єлизавета", NameDeclension::feminine_a}, {"Ізабелла", NameDeclension::feminine_a},
+    {"Анна", NameDeclension::feminine_a},  {"Христина", NameDeclension::feminine_a},
+    {"Марія", NameDeclension::feminine_iia}, {"Вікторія", NameDeclension::feminine_iia},
+};
+
+// Every case form of every name -> the ordinal form that agrees with it. A masculine accusative
+// is the genitive (the names are animate); a form shared by two cases takes the ordinal they
+// share ("Миколі": dative and locative, "другому").
+using RegnalForms = std::unordered_map<std::string, OrdinalForm>;
+
+RegnalForms build_regnal_forms() {
+    RegnalForms forms;
+    const auto add = [&forms](std::string_view stem, std::initializer_list<std::pair<std::string_view, OrdinalForm>> endings) {
+        for (const auto& [ending, form] : endings) forms.emplace(cat(stem, ending), form);
+    };
+    for (const RegnalName& name : kRegnalNames) {
+        const std::string_view nominative = name.nominative;
+        switch (name.declension) {
+            case NameDeclension::hard:
+                add(nominative, {{"", OrdinalForm::nom_m}, {"а", OrdinalForm::gen}, {"у", OrdinalForm::dat},
+                                 {"ові", OrdinalForm::dat}, {"ом", OrdinalForm::ins}});
+                break;
+            case NameDeclension::soft_ii: {
+                const std::string_view stem = nominative.substr(0, nominative.size() - std::string_view("й").size());
+                add(nominative, {{"", OrdinalForm::nom_m}});
+                add(stem, {{"я", OrdinalForm::gen}, {"ю", OrdinalForm::dat}, {"єві", OrdinalForm::dat},
+                           {"єм", OrdinalForm::ins}});
+                break;
+            }
+            case NameDeclension::masculine_o: {
+                const std::string_view stem = nominative.substr(0, nominative.size() - std::string_view("о").size());
+                add(stem, {{"о", OrdinalForm::nom_m}, {"а", OrdinalForm::gen}, {"у", OrdinalForm::dat},
+                           {"ові", OrdinalForm::dat}, {"ом", OrdinalForm::ins}});
+                break;
+            }
+            case NameDeclension::masculine_a: {
+                const std::string_view stem = nominative.substr(0, nominative.size() - std::string_view("а").size());
+                add(stem, {{"а", OrdinalForm::nom_m}, {"и", OrdinalForm::gen}, {"і", OrdinalForm::dat},
+                           {"у", OrdinalForm::gen}, {"ою", OrdinalForm::ins}});
+                break;
+            }
+            case NameDeclension::feminine_a: {
+                const std::string_view stem = nominative.substr(0, nominative.size() - std::string_view("а").size());
+                add(stem, {{"а", OrdinalForm::nom_f}, {"и", OrdinalForm::gen_f}, {"і", OrdinalForm::loc_f},
+                           {"у", OrdinalForm::acc_f}, {"ою", OrdinalForm::ins_f}});
+                break;
+            }
+            case NameDeclension::feminine_iia: {
+                const std::string_view stem = nominative.substr(0, nominative.size() - std::string_view("я").size());
+                add(stem, {{"я", OrdinalForm::nom_f}, {"ї", OrdinalForm::gen_f}, {"ю", OrdinalForm::acc_f},
+                           {"єю", OrdinalForm::ins_f}});
+                break;
+            }
+        }
+    }
+    return forms;
+}
+
+const Lazy<RegnalForms> REGNAL_NAME_FORMS{build_regnal_forms};
+
+// The word that ends the text before its trailing white space, as written: the letters and
+// apostrophes back to the first other character.
+std::string_view word_ending(std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n')) text.remove_suffix(1);
+    std::size_t start = text.size();
+    while (start > 0) {
+        const char32_t c = decode_utf8_before(text, start);
+        if (!is_cyrillic_letter(c) && !is_apostrophe(c)) break;
+        std::size_t previous = start - 1;
+        while (previous > 0 && (static_cast<unsigned char>(text[previous]) & 0xC0) == 0x80) --previous;
+        start = previous;
+    }
+    return text.substr(start);
+}
+
+bool is_latin_numeral(std::string_view token) {
+    return !token.empty() && matches_anywhere(ROMAN_PATTERN, token);
+}
+
+}  // namespace
+
+// Both chapters as nominative ordinals and one noun: the range style plays no part here.
+std::string read_roman_chapter_ranges(std::string_view text) {
+    if (!contains_text(text, "розд") || !has_latin_roman_letter(text)) return std::string(text);
+    return replace_all(ROMAN_CHAPTER_RANGE_PATTERN, text, [](const MatchGroups& m) {
+        if (!is_latin_numeral(m.text(2)) || !is_latin_numeral(m.text(3))) return std::string(m.text(0));
+        return cat(m.text(1), ordinal_words(roman_value(m.text(2)), OrdinalForm::nom_m), " ",
+                   ordinal_words(roman_value(m.text(3)), OrdinalForm::nom_m), " розділ", sentence_stop(m));
+    });
+}
+
+// "групи" is the genitive singular: "другої групи"; every other form reads as "друга група".
+std::string read_roman_groups(std::string_view text) {
+    if (!contains_text(text, "груп") || !has_latin_roman_letter(text)) return std::string(text);
+    return replace_all(ROMAN_GROUP_PATTERN, text, [](const MatchGroups& m) {
+        if (!is_latin_numeral(m.text(2))) return std::string(m.text(0));
+        const OrdinalForm form = lowercase_text(m.text(3)) == "групи" ? OrdinalForm::gen_f : OrdinalForm::nom_f;
+        return cat(m.text(1), ordinal_words(roman_value(m.text(2)), form), " ", m.text(3));
+    });
+}
+
+// The ordinal agrees with the name in case and gender: "Миколи II" -> "Миколи другого",
+// "Єлизавета ІІ" -> "Єлизавета друга". After a name even a single letter is a number.
+std::string read_regnal_numerals(std::string_view text) {
+    if (!spaced_numeral_ends_word(text)) return std::string(text);
+    PrecedingText preceding;
+    return replace_all(REGNAL_NUMERAL_PATTERN, text, [&preceding](const MatchGroups& m) {
+        const auto form = REGNAL_NAME_FORMS->find(std::string(word_ending(preceding.before(m))));
+        const auto value = roman_numeral_value(m.text(1));
+        if (form == REGNAL_NAME_FORMS->end() || !value) return std::string(m.text(0));
+        return ordinal_words(*value, form->second);
+    });
+}
+
+std::string read_bare_roman_numerals(std::string_view text) {
+    if (!has_latin_roman_pair(text)) return std::string(text);
+    return replace_all(BARE_ROMAN_PATTERN, text, [](const MatchGroups& m) {
+        const std::string_view token = m.text(0);
+        if (ROMAN_EXCLUSIONS->contains(token) || !is_latin_numeral(token)) return std::string(token);
+        return ordinal_words(roman_value(token), OrdinalForm::nom_m);
+    });
+}
+
+}  // namespace kelpir
