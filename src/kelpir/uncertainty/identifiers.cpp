@@ -1,0 +1,125 @@
+// Written identifiers: ISBN, ISSN, IBAN, VIN, payment-card numbers, UUIDs and hash digests
+// whose check fails, and every identifier-like token, whose reading depends on the domain.
+//
+//   "ISBN 978-0-306-40615-8"    -> "invalid ISBN checksum or length" over the whole text
+//   "GB82 WEST 1234 5698 7654 32" -> "structured identifier (domain-specific reading may vary)"
+//
+// The checks run before the structured-identifier note, so an invalid identifier keeps its
+// error where the note covers the same range.
+
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+#include "kelpir/uncertainty/detectors.h"
+#include "kelpir/validation.h"
+
+namespace kelpir {
+
+namespace {
+
+constexpr std::string_view kInvalidIsbn = "invalid ISBN checksum or length";
+constexpr std::string_view kInvalidIssn = "invalid ISSN checksum";
+constexpr std::string_view kInvalidIban = "invalid IBAN checksum or length";
+constexpr std::string_view kInvalidVin = "invalid VIN checksum";
+constexpr std::string_view kInvalidCard = "invalid payment-card checksum";
+constexpr std::string_view kInvalidUuid = "invalid UUID version or variant";
+constexpr std::string_view kInvalidHash = "hash length does not match its algorithm";
+constexpr std::string_view kStructuredIdentifier = "structured identifier (domain-specific reading may vary)";
+
+// The label, then the number (group 1): an optional 978 or 979 and 9 to 13 digits or X.
+const LazyPattern kIsbn{R"(\bISBN(?:-1[03])?\s*[:№#]?\s*((?:97[89][ -]?)?[0-9Xx](?:[ -]?[0-9Xx]){8,12})\b)",
+                        PatternCase::ascii_insensitive};
+const LazyPattern kIssn{R"(\bISSN(?:-L)?\s*[:№#]?\s*(\d{4}[ -]?\d{3}[\dXx])\b)", PatternCase::ascii_insensitive};
+// Any IBAN-shaped token, with or without a label.
+const LazyPattern kIban{R"(\b[A-Z]{2}[ -]?\d{2}(?:[ -]?[A-Z0-9]){11,30}\b)", PatternCase::ascii_insensitive};
+const LazyPattern kVin{R"(\bVIN\s*[:№#]?\s*([A-HJ-NPR-Z0-9]{17})\b)", PatternCase::ascii_insensitive};
+// The character in front (group 1), the card word and the number (group 2), the digits (group 3).
+const LazyPattern kCardNumber{
+    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])((?:номер\s+картки|картка|картку|картки|карта|карту)\s+(\d(?:[ -]?\d){11,18}))(?!\d))",
+    PatternCase::ascii_insensitive};
+// A hyphenated UUID (group 1), or the label and 32 hex digits (group 2).
+const LazyPattern kUuid{
+    R"(\b(?:([0-9A-Fa-f]{8}(?:-[0-9A-Fa-f]{4}){3}-[0-9A-Fa-f]{12})|UUID\s*[:=]?\s*([0-9A-Fa-f]{32}))\b)",
+    PatternCase::ascii_insensitive};
+// The algorithm's name (group 1) and the digest (group 2).
+const LazyPattern kHash{
+    R"(\b((?:SHA-?(?:1|224|256|384|512)|SHA3-?(?:256|512)|BLAKE2[bs]|MD5))\s*[:=]?\s*([0-9A-Fa-f]{1,128})\b)",
+    PatternCase::ascii_insensitive};
+
+const LazyPattern STRUCTURED_IDENTIFIER_PATTERN{
+    "(?:"
+    R"(№\s*[A-Za-zА-Яа-яЄєІіЇїҐґ0-9]+(?:[-/][A-Za-zА-Яа-яЄєІіЇїҐґ0-9]+)+)"
+    R"(|(?:ЄДРПОУ|РНОКПП|ІПН|ЄРДР)\.?\s*[:№#]?\s*\d{6,20})"
+    R"(|паспорт\s+[A-Za-zА-Яа-яЄєІіЇїҐґ]{2}\s*\d{6,9})"
+    R"(|(?:номер\s+картки|картка|картку|картки|карта|карту)\s*\d(?:[ -]?\d){11,18})"
+    R"(|\b[A-Z]{2}[ -]?\d{2}(?:[ -]?[A-Z0-9]){11,30}\b)"
+    R"(|\b(?:UUID\s*[:=]?\s*)?(?:[0-9A-Fa-f]{8}(?:-[0-9A-Fa-f]{4}){3}-[0-9A-Fa-f]{12}|[0-9A-Fa-f]{32})\b)"
+    R"(|\b(?:SHA-?(?:1|224|256|384|512)|SHA3-?(?:256|512)|BLAKE2[bs]|MD5)\s*[:=]?\s*[0-9A-Fa-f]{1,128}\b)"
+    R"(|\b(?:ISBN|ISSN(?:-L)?|VIN|SWIFT|BIC)\b\s*[:№#]?\s*[A-Z0-9 -]{8,32})"
+    ")",
+    PatternCase::ascii_insensitive};
+
+void push_invalid(UncertainSpanCollector& spans, std::size_t start, std::size_t stop, std::string_view reason) {
+    spans.push(start, stop, reason, UncertaintyCategory::identifier, UncertaintySeverity::error);
+}
+
+}  // namespace
+
+void detect_invalid_isbn(std::string_view text, UncertainSpanCollector& spans) {
+    if (!contains_ascii_ci(text, "isbn")) return;
+    for_each_match(kIsbn, text, [&](const MatchGroups& m) {
+        if (!isbn_valid(m.text(1))) push_invalid(spans, m.start(0), m.end(0), kInvalidIsbn);
+    });
+}
+
+void detect_invalid_issn(std::string_view text, UncertainSpanCollector& spans) {
+    if (!contains_ascii_ci(text, "issn")) return;
+    for_each_match(kIssn, text, [&](const MatchGroups& m) {
+        if (!issn_valid(m.text(1))) push_invalid(spans, m.start(0), m.end(0), kInvalidIssn);
+    });
+}
+
+void detect_invalid_iban(std::string_view text, UncertainSpanCollector& spans) {
+    if (!has_ascii_digit(text) || !has_ascii_letter(text)) return;
+    for_each_match(kIban, text, [&](const MatchGroups& m) {
+        if (!iban_valid(m.text(0))) push_invalid(spans, m.start(0), m.end(0), kInvalidIban);
+    });
+}
+
+void detect_invalid_vin(std::string_view text, UncertainSpanCollector& spans) {
+    if (!contains_ascii_ci(text, "vin")) return;
+    for_each_match(kVin, text, [&](const MatchGroups& m) {
+        if (!vin_valid(m.text(1))) push_invalid(spans, m.start(0), m.end(0), kInvalidVin);
+    });
+}
+
+void detect_invalid_card_numbers(std::string_view text, UncertainSpanCollector& spans) {
+    if (!contains_text(text, "карт")) return;
+    for_each_match(kCardNumber, text, [&](const MatchGroups& m) {
+        if (!luhn_valid(m.text(3))) push_invalid(spans, m.start(2), m.end(2), kInvalidCard);
+    });
+}
+
+void detect_invalid_uuids(std::string_view text, UncertainSpanCollector& spans) {
+    if (!contains_text(text, "-") && !contains_ascii_ci(text, "uuid")) return;
+    for_each_match(kUuid, text, [&](const MatchGroups& m) {
+        if (!uuid_valid(m.has(1) ? m.text(1) : m.text(2))) push_invalid(spans, m.start(0), m.end(0), kInvalidUuid);
+    });
+}
+
+void detect_invalid_hashes(std::string_view text, UncertainSpanCollector& spans) {
+    if (!has_ascii_digit(text) || !has_ascii_letter(text)) return;
+    for_each_match(kHash, text, [&](const MatchGroups& m) {
+        if (!hash_valid(m.text(1), m.text(2))) push_invalid(spans, m.start(0), m.end(0), kInvalidHash);
+    });
+}
+
+void detect_structured_identifiers(std::string_view text, UncertainSpanCollector& spans) {
+    // Without a digit only the № codes and the Latin-lettered branches can match.
+    if (!has_ascii_digit(text) && !contains_text(text, "№") && !has_ascii_letter(text)) return;
+    for_each_match(STRUCTURED_IDENTIFIER_PATTERN, text, [&](const MatchGroups& m) {
+        spans.push(m.start(0), m.end(0), kStructuredIdentifier, UncertaintyCategory::identifier,
+                   UncertaintySeverity::info);
+    });
+}
+
+}  // namespace kelpir
