@@ -10,11 +10,30 @@
 // only for the scans that can find something.
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "kelpir/uncertainty/detectors.h"
 
 namespace kelpir {
+
+namespace {
+
+// By start, then stop. The offsets are sorted and each span is moved once: far cheaper than a
+// sort that moves whole spans, on a text with hundreds of thousands of them.
+std::vector<CoreUncertainSpan> sorted_by_offsets(std::vector<CoreUncertainSpan>& spans) {
+    std::vector<std::size_t> order(spans.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&spans](std::size_t a, std::size_t b) {
+        return std::pair(spans[a].start, spans[a].stop) < std::pair(spans[b].start, spans[b].stop);
+    });
+    std::vector<CoreUncertainSpan> sorted;
+    sorted.reserve(spans.size());
+    for (const std::size_t i : order) sorted.push_back(std::move(spans[i]));
+    return sorted;
+}
+
+}  // namespace
 
 std::vector<CoreUncertainSpan> detect_uncertain_spans(std::string_view text, const CoreOptions* options) {
     UncertainSpanCollector spans(text);
@@ -68,10 +87,7 @@ std::vector<CoreUncertainSpan> detect_uncertain_spans(std::string_view text, con
 
     std::vector<CoreUncertainSpan>& found = spans.spans();
     drop_shadowed_spans(found, collect_ipv4_ranges(text), identifier_and_time_ranges(found));
-    std::stable_sort(found.begin(), found.end(), [](const CoreUncertainSpan& a, const CoreUncertainSpan& b) {
-        return a.start != b.start ? a.start < b.start : a.stop < b.stop;
-    });
-    return std::move(found);
+    return sorted_by_offsets(found);
 }
 
 }  // namespace kelpir

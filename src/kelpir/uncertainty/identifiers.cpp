@@ -58,6 +58,23 @@ const LazyPattern STRUCTURED_IDENTIFIER_PATTERN{
     ")",
     PatternCase::ascii_insensitive};
 
+// Whether the text holds `count` ASCII digits in a row.
+bool has_digit_run(std::string_view text, std::size_t count) {
+    std::size_t run = 0;
+    for (const char c : text) {
+        run = c >= '0' && c <= '9' ? run + 1 : 0;
+        if (run >= count) return true;
+    }
+    return false;
+}
+
+// A branch of the structured-identifier pattern needs a Latin letter (IBAN, labels, hash names,
+// hex digits), a sign or word of its own, or eight digits in a row (a UUID written in digits).
+bool could_hold_structured_identifier(std::string_view text) {
+    return has_ascii_letter(text) || contains_any_text(text, {"№", "ЄДРПОУ", "РНОКПП", "ІПН", "ЄРДР", "паспорт", "карт"}) ||
+           has_digit_run(text, 8);
+}
+
 void push_invalid(UncertainSpanCollector& spans, std::size_t start, std::size_t stop, std::string_view reason) {
     spans.push(start, stop, reason, UncertaintyCategory::identifier, UncertaintySeverity::error);
 }
@@ -107,15 +124,16 @@ void detect_invalid_uuids(std::string_view text, UncertainSpanCollector& spans) 
 }
 
 void detect_invalid_hashes(std::string_view text, UncertainSpanCollector& spans) {
-    if (!has_ascii_digit(text) || !has_ascii_letter(text)) return;
+    if (!contains_ascii_ci(text, "sha") && !contains_ascii_ci(text, "md5") && !contains_ascii_ci(text, "blake2")) {
+        return;
+    }
     for_each_match(kHash, text, [&](const MatchGroups& m) {
         if (!hash_valid(m.text(1), m.text(2))) push_invalid(spans, m.start(0), m.end(0), kInvalidHash);
     });
 }
 
 void detect_structured_identifiers(std::string_view text, UncertainSpanCollector& spans) {
-    // Without a digit only the № codes and the Latin-lettered branches can match.
-    if (!has_ascii_digit(text) && !contains_text(text, "№") && !has_ascii_letter(text)) return;
+    if (!could_hold_structured_identifier(text)) return;
     for_each_match(STRUCTURED_IDENTIFIER_PATTERN, text, [&](const MatchGroups& m) {
         spans.push(m.start(0), m.end(0), kStructuredIdentifier, UncertaintyCategory::identifier,
                    UncertaintySeverity::info);

@@ -10,6 +10,7 @@
 // not reported as unknown units.
 
 #include <array>
+#include <cctype>
 #include <unordered_set>
 
 #include "kelpir/lexicon.h"
@@ -134,15 +135,31 @@ const Lazy<std::size_t> LONGEST_UNIT_KEY{[] {
     return longest;
 }};
 
+// The characters a follower can begin with: the first character of every unit key (an ASCII
+// letter in either case, as the test ignores its case), "%", the first letters of грн, коп,
+// рік, тис, млн and млрд, and the three dashes.
+const Lazy<std::unordered_set<char32_t>> FOLLOWER_FIRST_CHARACTERS{[] {
+    std::unordered_set<char32_t> first{U'%', U'г', U'к', U'р', U'т', U'м', U'-', U'–', U'—'};
+    for (const UnitForms& unit : *UNIT_TABLE) {
+        const char32_t c = decode_utf8_at(unit.key, 0).code;
+        first.insert(c);
+        if (c < 0x80) first.insert(static_cast<char32_t>(std::tolower(static_cast<int>(c))));
+        if (c < 0x80) first.insert(static_cast<char32_t>(std::toupper(static_cast<int>(c))));
+    }
+    return first;
+}};
+
 bool is_pattern_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-// The text after a number that the follower test can see: its blanks, then as many bytes as the
-// longest follower, so the test never reads the rest of a long text.
-std::string_view follower_window(std::string_view text, std::size_t from) {
+// Whether a unit, money, a year word, a scale word or a dash follows the number. The pattern
+// sees only the blanks after the number and as many bytes as the longest follower, and runs
+// only when the first character after the blanks can begin one.
+bool has_follower(std::string_view text, std::size_t from) {
     std::size_t end = from;
     while (end < text.size() && is_pattern_space(text[end])) ++end;
+    if (end == text.size() || !FOLLOWER_FIRST_CHARACTERS->contains(decode_utf8_at(text, end).code)) return false;
     end = next_char_boundary(text, std::min(text.size(), end + *LONGEST_UNIT_KEY + 4));
-    return text.substr(from, end - from);
+    return matches_anywhere(BARE_NUMBER_FOLLOWERS_PATTERN, text.substr(from, end - from));
 }
 
 // The Ukrainian word that ends right where a number starts, when it is short enough to be a
@@ -194,13 +211,16 @@ void detect_bare_numbers(std::string_view text, UncertainSpanCollector& spans) {
         if (number.size() >= 2 && number[0] == '0') return;
         const std::string_view word = touching_short_word(text, m.start(2));
         if (!word.empty() && BARE_NUMBER_PREPOSITIONS->contains(lowercase_text(word))) return;
-        if (matches_anywhere(BARE_NUMBER_FOLLOWERS_PATTERN, follower_window(text, m.end(2)))) return;
+        if (has_follower(text, m.end(2))) return;
         spans.push(m.start(2), m.end(2), kBareNumber, UncertaintyCategory::bare_number, UncertaintySeverity::warning);
     });
 }
 
 void detect_unverified_agreement(std::string_view text, UncertainSpanCollector& spans) {
-    if (!has_ascii_digit(text)) return;
+    if (!precedes_spaced_digit(text, {"близько", "понад", "перед", "між", "над", "під", "при", "після", "без", "від",
+                                      "до", "із", "у", "в", "на", "з"})) {
+        return;
+    }
     for_each_match(AGREEMENT_PATTERN, text, [&](const MatchGroups& m) {
         const std::string_view noun = m.text(4);
         const std::string lowered = lowercase_text(noun);
