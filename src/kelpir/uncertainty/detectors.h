@@ -66,7 +66,7 @@ std::vector<ByteRange> collect_ipv4_ranges(std::string_view text);
 // "," read as "." and the standard decimal conversion; nothing when it is rejected.
 std::optional<double> parse_decimal_comma(std::string_view text);
 
-// ---- Identifiers (identifiers.cpp) ----------------------------------------------------------
+// ---- Identifiers, e-mail and web addresses (identifiers.cpp) --------------------------------
 
 void detect_invalid_isbn(std::string_view text, UncertainSpanCollector& spans);
 void detect_invalid_issn(std::string_view text, UncertainSpanCollector& spans);
@@ -76,8 +76,6 @@ void detect_invalid_card_numbers(std::string_view text, UncertainSpanCollector& 
 void detect_invalid_uuids(std::string_view text, UncertainSpanCollector& spans);
 void detect_invalid_hashes(std::string_view text, UncertainSpanCollector& spans);
 void detect_structured_identifiers(std::string_view text, UncertainSpanCollector& spans);
-
-// ---- E-mail and web addresses (web.cpp) -----------------------------------------------------
 
 void detect_malformed_emails(std::string_view text, UncertainSpanCollector& spans);
 void detect_malformed_urls(std::string_view text, UncertainSpanCollector& spans);

@@ -1,11 +1,15 @@
 // Written identifiers: ISBN, ISSN, IBAN, VIN, payment-card numbers, UUIDs and hash digests
-// whose check fails, and every identifier-like token, whose reading depends on the domain.
+// whose check fails, every identifier-like token (whose reading depends on the domain), and
+// e-mail-like and URL-like tokens that are cut off or have no usable domain.
 //
-//   "ISBN 978-0-306-40615-8"    -> "invalid ISBN checksum or length" over the whole text
+//   "ISBN 978-0-306-40615-8"      -> "invalid ISBN checksum or length" over the whole text
 //   "GB82 WEST 1234 5698 7654 32" -> "structured identifier (domain-specific reading may vary)"
+//   "пишіть на info@ зараз"       -> "malformed email-like contact" over "info@ "
 //
 // The checks run before the structured-identifier note, so an invalid identifier keeps its
-// error where the note covers the same range.
+// error where the note covers the same range. A full stop after a whole address ends the
+// sentence, not the domain: "info@x.ua." is a good address, while "info@x." (a host without a
+// dot, whatever follows it) is not. A web span takes the white space that closes it.
 
 #include "kelpir/re.h"
 #include "kelpir/text.h"
@@ -24,6 +28,8 @@ constexpr std::string_view kInvalidCard = "invalid payment-card checksum";
 constexpr std::string_view kInvalidUuid = "invalid UUID version or variant";
 constexpr std::string_view kInvalidHash = "hash length does not match its algorithm";
 constexpr std::string_view kStructuredIdentifier = "structured identifier (domain-specific reading may vary)";
+constexpr std::string_view kMalformedEmail = "malformed email-like contact";
+constexpr std::string_view kMalformedUrl = "malformed URL-like token";
 
 // The label, then the number (group 1): an optional 978 or 979 and 9 to 13 digits or X.
 const LazyPattern kIsbn{R"(\bISBN(?:-1[03])?\s*[:№#]?\s*((?:97[89][ -]?)?[0-9Xx](?:[ -]?[0-9Xx]){8,12})\b)",
@@ -57,6 +63,11 @@ const LazyPattern STRUCTURED_IDENTIFIER_PATTERN{
     R"(|\b(?:ISBN|ISSN(?:-L)?|VIN|SWIFT|BIC)\b\s*[:№#]?\s*[A-Z0-9 -]{8,32})"
     ")",
     PatternCase::ascii_insensitive};
+
+// A local part and "@", then nothing, or a host without a dot (a sentence's full stop may
+// follow it), up to white space or the end of the text.
+const LazyPattern kMalformedEmailContact{R"(\b[A-Za-z0-9._%+\-]+@[^\s@.]*\.?(?:\s|$))"};
+const LazyPattern kMalformedUrlToken{R"(\bhttps?://(?:\s|$)|\bwww\.(?:\s|$))", PatternCase::ascii_insensitive};
 
 // Whether the text holds `count` ASCII digits in a row.
 bool has_digit_run(std::string_view text, std::size_t count) {
@@ -137,6 +148,20 @@ void detect_structured_identifiers(std::string_view text, UncertainSpanCollector
     for_each_match(STRUCTURED_IDENTIFIER_PATTERN, text, [&](const MatchGroups& m) {
         spans.push(m.start(0), m.end(0), kStructuredIdentifier, UncertaintyCategory::identifier,
                    UncertaintySeverity::info);
+    });
+}
+
+void detect_malformed_emails(std::string_view text, UncertainSpanCollector& spans) {
+    if (!contains_text(text, "@")) return;
+    for_each_match(kMalformedEmailContact, text, [&](const MatchGroups& m) {
+        spans.push(m.start(0), m.end(0), kMalformedEmail, UncertaintyCategory::web, UncertaintySeverity::warning);
+    });
+}
+
+void detect_malformed_urls(std::string_view text, UncertainSpanCollector& spans) {
+    if (!contains_text(text, "://") && !contains_ascii_ci(text, "www.")) return;
+    for_each_match(kMalformedUrlToken, text, [&](const MatchGroups& m) {
+        spans.push(m.start(0), m.end(0), kMalformedUrl, UncertaintyCategory::web, UncertaintySeverity::warning);
     });
 }
 
