@@ -170,6 +170,23 @@ TEST(DropShadowedSpans, DropsOnlyTheCategoriesEachRangeShadows) {
     EXPECT_EQ(kept, expected);
 }
 
+// The detectors find these spans; the driver's filters remove them.
+TEST(DropShadowedSpans, RemoveWhatTheDetectorsFoundInsideLargerSpans) {
+    UncertainSpanCollector fractions("10.0.0.0/0");
+    detect_zero_denominators("10.0.0.0/0", fractions);
+    ASSERT_EQ(fractions.spans().size(), 1u);
+    EXPECT_EQ(fractions.spans()[0].text, "0/0");
+    EXPECT_TRUE(detect_uncertain_spans("10.0.0.0/0", nullptr).empty());
+
+    UncertainSpanCollector offsets("UTC +15:00");
+    detect_invalid_bare_offsets("UTC +15:00", offsets);
+    ASSERT_EQ(offsets.spans().size(), 1u);
+    EXPECT_EQ(offsets.spans()[0].text, "+15:00");
+    const std::vector<CoreUncertainSpan> kept = detect_uncertain_spans("UTC +15:00", nullptr);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].text, "UTC +15:00");
+}
+
 // ---- Every detector's pattern compiles, and works together with the others ------------------
 
 TEST(DetectUncertainSpans, RunsEveryDetectorOverARichText) {
