@@ -3,6 +3,8 @@
 // given line by line (as callers usually do) or as one text. The number-word workloads need no
 // text: they report calls per second over a fixed spread of numbers. The normalize workloads also
 // report the peak memory of the process, and one of them spreads the lines over four threads.
+// flag_uncertain is also run over a fixed 1 MB hostile text (repeated times, dotted numbers, "@"
+// and "::"), whose MB/s should stay near that of an ordinary text.
 // Workloads join this table as the library grows; it never runs as part of the tests.
 
 #include <algorithm>
@@ -32,6 +34,7 @@
 #include "kelpir/pipeline.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
+#include "kelpir/uncertainty/uncertainty.h"
 
 namespace {
 
@@ -116,6 +119,7 @@ std::vector<Workload> workloads() {
         {"number_readings", run_number_readings},
         {"dotted_numbers", [](std::string_view t) { return kelpir::expand_dotted_numbers(t).size(); }},
         {"structural", run_structural},
+        {"flag_uncertain", [](std::string_view t) { return kelpir::detect_uncertain_spans(t, nullptr).size(); }},
     };
 }
 
@@ -177,6 +181,15 @@ double seconds_threaded(unsigned threads, const std::vector<std::string_view>& l
     return seconds;
 }
 
+// One megabyte of what each uncertainty detector meets at every position: clock times, dotted
+// numbers, lone "@" signs and "::" runs, with a few words between them.
+std::string hostile_uncertainty_text() {
+    const std::string_view unit = "12:30 1.2.3.4.5 a@ 7::8 @@ 25:61 10.0.0.1:99999 слово ::: ";
+    std::string text;
+    while (text.size() < 1000000) text += unit;
+    return text;
+}
+
 double peak_megabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -226,6 +239,20 @@ int main(int argc, char** argv) {
         std::printf("%-12s %8.1f MB/s  (%.2f MB in %.3f s, %u threads, %s; %.1f MB peak memory)\n", "normalize4",
                     megabytes / best, megabytes, best, kThreads, whole ? "whole text" : "line by line",
                     peak_megabytes());
+    }
+    if (which == "all" || which == "flag_uncertain" || which == "flag_uncertain_hostile") {
+        any = true;
+        const std::string hostile = hostile_uncertainty_text();
+        sink += kelpir::detect_uncertain_spans(hostile, nullptr).size();
+        double best = 1e300;
+        for (int run = 0; run < 3; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            sink += kelpir::detect_uncertain_spans(hostile, nullptr).size();
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        const double hostile_megabytes = static_cast<double>(hostile.size()) / 1e6;
+        std::printf("%-12s %8.1f MB/s  (%.2f MB hostile text in %.3f s, whole text)\n", "flag_uncertain_hostile",
+                    hostile_megabytes / best, hostile_megabytes, best);
     }
     const std::vector<std::uint64_t> numbers = benchmark_numbers();
     for (const NumberWorkload& workload : number_workloads()) {

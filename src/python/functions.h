@@ -18,6 +18,13 @@ PyObject* span_class();
 PyObject* split_sentences(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
 PyObject* tokenize(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
 
+// The class UncertainSpan (uncertain_span.cpp): its type object, a new reference.
+PyObject* uncertain_span_class();
+
+// uncertainty_functions.cpp
+PyObject* flag_uncertain(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
+PyObject* flag_uncertain_with(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
+
 // number_functions.cpp
 PyObject* number_to_words(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
 PyObject* number_to_words_digit_by_digit(PyObject* module, PyObject* const* args, Py_ssize_t nargs,

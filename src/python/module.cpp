@@ -33,6 +33,10 @@ PyMethodDef kFunctions[] = {
      "split_sentences(text)\n--\n\nSplit text into sentences and return their text and byte offsets."},
     {"tokenize", as_cfunction<tokenize>(), kFunctionFlags,
      "tokenize(text)\n--\n\nSplit text into tokens and return their text and byte offsets."},
+    {"flag_uncertain", as_cfunction<flag_uncertain>(), kFunctionFlags,
+     "flag_uncertain(text)\n--\n\nReport ambiguous spans using the default options."},
+    {"flag_uncertain_with", as_cfunction<flag_uncertain_with>(), kFunctionFlags,
+     "flag_uncertain_with(text, options)\n--\n\nReport ambiguous spans after applying explicit option choices."},
     {"number_to_words", as_cfunction<number_to_words>(), kFunctionFlags,
      "number_to_words(number)\n--\n\nSpell an integer in Ukrainian words."},
     {"number_to_words_digit_by_digit", as_cfunction<number_to_words_digit_by_digit>(), kFunctionFlags,
@@ -55,7 +59,7 @@ PyMethodDef kFunctions[] = {
 
 // The classes, in registration order: each entry returns its type object (a new reference).
 using TypeGetter = PyObject* (*)();
-constexpr TypeGetter kClasses[] = {normalize_options_type, span_class};
+constexpr TypeGetter kClasses[] = {normalize_options_type, span_class, uncertain_span_class};
 
 constexpr const char* kVersion = "0.6.0";
 

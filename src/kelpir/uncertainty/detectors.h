@@ -1,0 +1,98 @@
+#pragma once
+// The detectors of `detect_uncertain_spans`, one file per group, in the order the driver runs
+// them. Each visits the matches of its own pattern and records what it finds in the collector;
+// none fails, and an engine failure ends only that detector.
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "kelpir/uncertainty/uncertainty.h"
+#include "kelpir/vocabulary.h"
+
+namespace kelpir {
+
+// ---- Gates: the signs a detector's pattern cannot match without ------------------------------
+
+inline bool has_ascii_digit(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+inline bool has_ascii_letter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
+// Whether `word` (ASCII, lowercase) occurs in the text in any ASCII letter case.
+inline bool contains_ascii_ci(std::string_view text, std::string_view word) {
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::search(text.begin(), text.end(), word.begin(), word.end(),
+                       [&](char a, char b) { return fold(a) == b; }) != text.end();
+}
+
+// ---- Dates (dates.cpp) ----------------------------------------------------------------------
+
+void detect_ambiguous_date_order(std::string_view text, UncertainSpanCollector& spans);
+void detect_invalid_numeric_dates(std::string_view text, UncertainSpanCollector& spans);
+void detect_invalid_iso_dates(std::string_view text, UncertainSpanCollector& spans);
+void detect_invalid_iso_week_dates(std::string_view text, UncertainSpanCollector& spans);
+void detect_invalid_iso_ordinal_dates(std::string_view text, UncertainSpanCollector& spans);
+
+// ---- Clock times, offsets and zones (times.cpp) ---------------------------------------------
+
+void detect_ambiguous_colon_pairs(std::string_view text, UncertainSpanCollector& spans);
+void detect_invalid_utc_offsets(std::string_view text, UncertainSpanCollector& spans);
+void detect_invalid_bare_offsets(std::string_view text, UncertainSpanCollector& spans);
+void detect_unrecognized_time_zones(std::string_view text, UncertainSpanCollector& spans);
+void detect_invalid_clock_times(std::string_view text, UncertainSpanCollector& spans);
+void detect_invalid_12_hour_times(std::string_view text, UncertainSpanCollector& spans);
+
+// ---- Number formats (number_formats.cpp) ----------------------------------------------------
+
+void detect_ambiguous_currency_symbols(std::string_view text, UncertainSpanCollector& spans);
+void detect_single_comma_groups(std::string_view text, UncertainSpanCollector& spans);
+void detect_zero_denominators(std::string_view text, UncertainSpanCollector& spans);
+void detect_malformed_scientific(std::string_view text, UncertainSpanCollector& spans);
+
+// ---- Network addresses, coordinates and abbreviations (network.cpp) -------------------------
+
+void detect_invalid_ipv4(std::string_view text, UncertainSpanCollector& spans);
+void detect_geo_out_of_bounds(std::string_view text, UncertainSpanCollector& spans);
+void detect_invalid_dms(std::string_view text, UncertainSpanCollector& spans);
+void detect_ambiguous_abbreviations(std::string_view text, UncertainSpanCollector& spans);
+// The valid dotted-quad addresses (with an optional prefix and port), in text order.
+std::vector<ByteRange> collect_ipv4_ranges(std::string_view text);
+// "," read as "." and the standard decimal conversion; nothing when it is rejected.
+std::optional<double> parse_decimal_comma(std::string_view text);
+
+// ---- Identifiers, e-mail and web addresses (identifiers.cpp) --------------------------------
+
+void detect_invalid_isbn(std::string_view text, UncertainSpanCollector& spans);
+void detect_invalid_issn(std::string_view text, UncertainSpanCollector& spans);
+void detect_invalid_iban(std::string_view text, UncertainSpanCollector& spans);
+void detect_invalid_vin(std::string_view text, UncertainSpanCollector& spans);
+void detect_invalid_card_numbers(std::string_view text, UncertainSpanCollector& spans);
+void detect_invalid_uuids(std::string_view text, UncertainSpanCollector& spans);
+void detect_invalid_hashes(std::string_view text, UncertainSpanCollector& spans);
+void detect_structured_identifiers(std::string_view text, UncertainSpanCollector& spans);
+
+void detect_malformed_emails(std::string_view text, UncertainSpanCollector& spans);
+void detect_malformed_urls(std::string_view text, UncertainSpanCollector& spans);
+
+// ---- Words (words.cpp) ----------------------------------------------------------------------
+
+// Mixed-script words, and Latin words that no word map or vocabulary reads.
+void scan_words(std::string_view text, const Vocabulary* vocabulary, UncertainSpanCollector& spans);
+void detect_approximate_matches(std::string_view text, const Vocabulary& vocabulary,
+                                UncertainSpanCollector& spans);
+void detect_roman_numerals(std::string_view text, UncertainSpanCollector& spans);
+
+// ---- Units and numbers (numbers.cpp) --------------------------------------------------------
+
+void detect_unknown_units(std::string_view text, UncertainSpanCollector& spans);
+void detect_four_digit_numbers(std::string_view text, UncertainSpanCollector& spans);
+void detect_bare_numbers(std::string_view text, UncertainSpanCollector& spans);
+void detect_unverified_agreement(std::string_view text, UncertainSpanCollector& spans);
+
+}  // namespace kelpir

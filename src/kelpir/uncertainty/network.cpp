@@ -1,0 +1,149 @@
+// IPv4 addresses with an impossible octet, prefix or port; geo coordinates and
+// degrees-minutes-seconds outside their bounds; one- to three-letter abbreviations with several
+// readings; and the list of valid IPv4 addresses that the driver's filter reads.
+//
+//   "192.168.1.256"   -> "invalid IP address, CIDR prefix, or port"
+//   "в р. Дніпро"     -> "ambiguous abbreviation (рік / рядок / річка)" over р.
+//
+// An abbreviation right after a number ("2024 р.", "5 м.") is a unit or a year and is not
+// reported.
+
+#include <charconv>
+#include <cmath>
+#include <unordered_map>
+
+#include "kelpir/lexicon.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+#include "kelpir/uncertainty/detectors.h"
+
+namespace kelpir {
+
+namespace {
+
+constexpr std::string_view kInvalidAddress = "invalid IP address, CIDR prefix, or port";
+constexpr std::string_view kGeoOutOfBounds = "coordinate outside latitude or longitude bounds";
+constexpr std::string_view kInvalidDms = "invalid degrees, minutes, or seconds coordinate";
+
+// Four octets (groups 2 to 5), an optional prefix (group 6) and port (group 7), with no digit
+// or dot on either side.
+const LazyPattern kDottedQuad{
+    R"((^|[^\d.])(\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})(?:/(\d{1,3}))?(?::(\d{1,6}))?(?![\d.]))"};
+// The same between word boundaries (so "1.2.3.4" inside "1.2.3.4.5" too), ports of five digits.
+const LazyPattern kAddressRange{
+    R"(\b(\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})(?:/(\d{1,3}))?(?::(\d{1,5}))?\b)"};
+// geo: latitude (group 1), longitude (group 2) and an optional third number that is not tested.
+const LazyPattern kGeoPair{
+    R"(\bgeo\s*:\s*([+\-]?\d{1,3}(?:\.\d+)?)\s*[,;]\s*([+\-]?\d{1,3}(?:\.\d+)?)(?:\s*[,;]\s*[+\-]?\d+(?:\.\d+)?)?)",
+    PatternCase::ascii_insensitive};
+// Degrees (group 1), minutes (group 2), seconds (group 3) and the hemisphere letter (group 4).
+const LazyPattern kDegreesMinutesSeconds{R"((\d{1,3})\s*°\s*(\d{1,2})\s*[′']\s*(\d{1,2})\s*[″"]\s*([NSEW]))",
+                                         PatternCase::ascii_insensitive};
+// One of the eight abbreviations (group 2, lowercase as written) and its dot, no Ukrainian
+// letter in front and no lowercase one after.
+const LazyPattern kAmbiguousAbbreviation{R"((^|[^А-Яа-яЄєІіЇїҐґ])(кв|обл|ст|р|м|с|в|п)\.(?![а-яіїєґ]))",
+                                         PatternCase::ascii_insensitive};
+
+const Lazy<std::unordered_map<std::string_view, std::string_view>> AMBIGUOUS_ABBREVIATION_READINGS{[] {
+    return std::unordered_map<std::string_view, std::string_view>{
+        {"р", "рік / рядок / річка"},
+        {"м", "метр / місто"},
+        {"с", "секунда / село / сторінка"},
+        {"в", "вік / вулиця / прийменник"},
+        {"кв", "квартира / квартал / квадратний"},
+        {"ст", "століття / стаття / станція / сторінка"},
+        {"п", "пункт / пан / поверх"},
+        {"обл", "область / обліковий"},
+    };
+}};
+
+int group_value(const MatchGroups& m, std::size_t group) { return m.has(group) ? leading_i32(m.text(group)) : 0; }
+
+// Octets in groups first to first + 3, then the prefix and the port.
+bool is_valid_address(const MatchGroups& m, std::size_t first) {
+    for (std::size_t group = first; group < first + 4; ++group) {
+        if (group_value(m, group) > 255) return false;
+    }
+    if (m.has(first + 4) && group_value(m, first + 4) > 32) return false;
+    return !m.has(first + 5) || group_value(m, first + 5) <= 65535;
+}
+
+// The text before `end` without its trailing spaces ends with a digit.
+bool follows_number(std::string_view text, std::size_t end) {
+    while (end > 0 && text[end - 1] == ' ') --end;
+    return end > 0 && text[end - 1] >= '0' && text[end - 1] <= '9';
+}
+
+}  // namespace
+
+std::optional<double> parse_decimal_comma(std::string_view text) {
+    std::string number(text);
+    for (char& c : number) {
+        if (c == ',') c = '.';
+    }
+    std::string_view digits = number;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) return std::nullopt;
+    return value;
+}
+
+void detect_invalid_ipv4(std::string_view text, UncertainSpanCollector& spans) {
+    if (!contains_text(text, ".")) return;
+    for_each_match(kDottedQuad, text, [&](const MatchGroups& m) {
+        if (!is_valid_address(m, 2)) {
+            spans.push(m.start(2), m.end(0), kInvalidAddress, UncertaintyCategory::network, UncertaintySeverity::error);
+        }
+    });
+}
+
+void detect_geo_out_of_bounds(std::string_view text, UncertainSpanCollector& spans) {
+    if (!contains_text(text, ":") || !contains_ascii_ci(text, "geo")) return;
+    for_each_match(kGeoPair, text, [&](const MatchGroups& m) {
+        const auto latitude = parse_decimal_comma(m.text(1));
+        const auto longitude = parse_decimal_comma(m.text(2));
+        if (!latitude || !longitude || std::fabs(*latitude) > 90.0 || std::fabs(*longitude) > 180.0) {
+            spans.push(m.start(0), m.end(0), kGeoOutOfBounds, UncertaintyCategory::coordinate,
+                       UncertaintySeverity::error);
+        }
+    });
+}
+
+void detect_invalid_dms(std::string_view text, UncertainSpanCollector& spans) {
+    if (!contains_text(text, "°")) return;
+    for_each_match(kDegreesMinutesSeconds, text, [&](const MatchGroups& m) {
+        const std::string hemisphere = lowercase_text(m.text(4));
+        const int limit = hemisphere == "n" || hemisphere == "s" ? 90 : 180;
+        const int degrees = group_value(m, 1);
+        const int minutes = group_value(m, 2);
+        const int seconds = group_value(m, 3);
+        const bool valid = degrees <= limit && minutes <= 59 && seconds <= 59 &&
+                           (degrees < limit || (minutes == 0 && seconds == 0));
+        if (!valid) {
+            spans.push(m.start(0), m.end(0), kInvalidDms, UncertaintyCategory::coordinate, UncertaintySeverity::error);
+        }
+    });
+}
+
+void detect_ambiguous_abbreviations(std::string_view text, UncertainSpanCollector& spans) {
+    if (!contains_text(text, ".")) return;
+    for_each_match(kAmbiguousAbbreviation, text, [&](const MatchGroups& m) {
+        if (follows_number(text, m.start(2))) return;
+        const auto readings = AMBIGUOUS_ABBREVIATION_READINGS->find(lowercase_text(m.text(2)));
+        if (readings == AMBIGUOUS_ABBREVIATION_READINGS->end()) return;
+        spans.push_owned(m.start(2), m.end(2) + 1, cat("ambiguous abbreviation (", readings->second, ")"),
+                         UncertaintyCategory::ambiguous_abbreviation, UncertaintySeverity::warning);
+    });
+}
+
+std::vector<ByteRange> collect_ipv4_ranges(std::string_view text) {
+    std::vector<ByteRange> ranges;
+    if (!contains_text(text, ".") || !has_ascii_digit(text)) return ranges;
+    for_each_match(kAddressRange, text, [&](const MatchGroups& m) {
+        if (is_valid_address(m, 1)) ranges.emplace_back(m.start(0), m.end(0));
+    });
+    return ranges;
+}
+
+}  // namespace kelpir

@@ -1,0 +1,236 @@
+// Numbers whose spoken form the normalizer has to guess: a number before a unit it does not
+// know, a four-digit number that may be a year, a bare number whose case and cardinal or
+// ordinal reading is open, and a preposition-number-noun phrase whose noun no lexicon holds.
+//
+//   "5 квт"         -> "unknown unit or unsupported unit spelling" over 5 квт
+//   "купив 5 яблук" -> "bare number (case / cardinal-vs-ordinal undetermined)" over 5
+//
+// The abbreviations a number is written with that are no units are read as well as units:
+// scale words ("5 млн", "20 тис"), hryvnias and kopecks ("100 грн") and pieces ("3 шт") are
+// not reported as unknown units.
+
+#include <array>
+#include <cctype>
+#include <unordered_set>
+
+#include "kelpir/lexicon.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+#include "kelpir/uncertainty/detectors.h"
+
+namespace kelpir {
+
+namespace {
+
+constexpr std::string_view kUnknownUnit = "unknown unit or unsupported unit spelling";
+constexpr std::string_view kFourDigitNumber = "four-digit number (year or cardinal?)";
+constexpr std::string_view kBareNumber = "bare number (case / cardinal-vs-ordinal undetermined)";
+constexpr std::string_view kUnverifiedAgreement = "number-noun agreement not verified (noun outside lexicon)";
+
+// Group 1 the start or one ASCII character that is no letter, digit, ".", "," or ":"; group 2
+// the number; group 3 one to six ASCII or Cyrillic-block letters that no such letter follows.
+const LazyPattern UNIT_CANDIDATE_PATTERN{
+    R"((^|[^\d.,:A-Za-z\u{0080}-\u{10FFFF}])(\d+(?:[.,]\d+)?)\s*([A-Za-z\u{0400}-\u{04FF}]{1,6})(?![A-Za-z\u{0400}-\u{04FF}]))"};
+const LazyPattern FOUR_DIGIT_PATTERN{R"((^|[^\d.,])(\d{4})(?!\d|[.,]\d))"};
+const LazyPattern YEAR_WORD_PATTERN{R"(^\s*(?:рік|року|році|р\.|рр\.|ст\.))"};
+const LazyPattern BARE_NUMBER_PATTERN{R"((^|[^\d.,:%\-])(\d{1,4})(?![\d.,:%/\-]))"};
+// A unit key, "%", money, a year word, a scale word or a dash after the number.
+const LazyPattern BARE_NUMBER_FOLLOWERS_PATTERN{
+    [] { return cat(R"(^\s*(?:)", UNIT_ALTERNATION(), "|%|грн|коп|рік|року|році|тис|млн|млрд|[-–—])"); },
+    PatternCase::ascii_insensitive};
+const LazyPattern AGREEMENT_PATTERN{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ-])(близько|понад|перед|між|над|під|при|після|без|від|до|із|у|в|на|з)\s+(\d{1,6})\s+([^\s\d,.;:!?()]{3,}))",
+    PatternCase::ascii_insensitive};
+
+// Every written form of every currency, lowercased: codes, main and minor unit names.
+const Lazy<std::unordered_set<std::string>> CURRENCY_WORD_FORMS{[] {
+    std::unordered_set<std::string> forms;
+    for (const CurrencyRecord& currency : *CURRENCY_TABLE) {
+        for (const std::string_view form : {currency.code, currency.main_one, currency.main_few, currency.main_many,
+                                            currency.sub_one, currency.sub_few, currency.sub_many}) {
+            forms.insert(lowercase_text(form));
+        }
+    }
+    return forms;
+}};
+
+// Abbreviations written after numbers that are not units: scale words, the hryvnia and the
+// kopeck, and pieces.
+constexpr std::array<std::string_view, 7> kNumberAbbreviations{"тис", "млн", "млрд", "трлн", "грн", "коп", "шт"};
+
+const Lazy<std::unordered_set<std::string_view>> BARE_NUMBER_PREPOSITIONS{[] {
+    return std::unordered_set<std::string_view>{
+        "близько", "понад", "менше", "більше", "від", "до", "із", "з", "без", "після",
+        "к",       "у",     "в",     "о",      "об",  "при", "над", "під", "перед", "між",
+    };
+}};
+// The longest of them, in letters: a longer word needs no look-up.
+constexpr std::size_t kLongestPreposition = 7;
+
+bool is_small_ukrainian_letter(char32_t c) {
+    return (c >= U'а' && c <= U'я') || c == U'є' || c == U'і' || c == U'ї' || c == U'ґ';
+}
+
+bool all_small_ukrainian_letters(std::string_view word, std::size_t& characters) {
+    characters = 0;
+    for (std::size_t i = 0; i < word.size();) {
+        const DecodedChar d = decode_utf8_at(word, i);
+        if (!is_small_ukrainian_letter(d.code)) return false;
+        ++characters;
+        i += d.length;
+    }
+    return true;
+}
+
+bool is_ascii_capitals(std::string_view word) {
+    return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+bool is_unit_key(std::string_view key) { return UNIT_MAP->contains(key); }
+
+// "км/год", "Мбіт/с" written with a Latin c: the unit and a slash suffix of up to four letters.
+bool is_slashed_unit(std::string_view text, std::string_view unit, std::size_t unit_end) {
+    std::size_t end = unit_end + 1;
+    for (int letters = 0; letters < 4 && end < text.size(); ++letters) {
+        const DecodedChar d = decode_utf8_at(text, end);
+        if (!is_letter(d.code)) break;
+        end += d.length;
+    }
+    const std::string compound = cat(unit, text.substr(unit_end, end - unit_end));
+    if (is_unit_key(compound) || is_unit_key(lowercase_text(compound))) return true;
+    const std::string_view view = compound;
+    return view.ends_with("/c") && is_unit_key(cat(view.substr(0, view.size() - 2), "/с"));
+}
+
+// The rules under which a number and a word after it are not an unknown unit, in order.
+bool is_known_after_number(std::string_view text, const MatchGroups& m) {
+    const std::string_view number = m.text(2);
+    const std::string_view unit = m.text(3);
+    const std::string lowered = lowercase_text(unit);
+    if (number.size() >= 4 && number.size() <= 6 && number.starts_with("802.")) return true;  // 802.11ac
+    if (lowered == "g" && number.size() == 1 && number[0] >= '2' && number[0] <= '6') return true;  // 2G to 6G
+    if (is_unit_key(unit) || is_unit_key(lowered) || CURRENCY_WORD_FORMS->contains(lowered) ||
+        COUNTED_NOUN_MAP->contains(lowered)) {
+        return true;
+    }
+    if (std::find(kNumberAbbreviations.begin(), kNumberAbbreviations.end(), lowered) != kNumberAbbreviations.end()) {
+        return true;
+    }
+    if (unit.size() >= 2 && unit.size() <= 6 && is_ascii_capitals(unit)) return true;  // an acronym
+    std::size_t characters = 0;
+    const bool small_letters = all_small_ukrainian_letters(unit, characters);
+    const int value = leading_i32(number);
+    if (number.size() == 4 && m.start(3) > m.end(2) && value >= 1000 && value <= 2099 &&
+        is_small_ukrainian_letter(decode_utf8_at(unit, 0).code)) {
+        return true;  // a year and a word: "2020 року"
+    }
+    if (small_letters && characters >= 4) return true;  // an ordinary word: "5 штук"
+    return m.end(3) < text.size() && text[m.end(3)] == '/' && is_slashed_unit(text, unit, m.end(3));
+}
+
+// The bytes of the longest unit key: a follower is found within that much after the blanks.
+const Lazy<std::size_t> LONGEST_UNIT_KEY{[] {
+    std::size_t longest = 0;
+    for (const UnitForms& unit : *UNIT_TABLE) longest = std::max(longest, unit.key.size());
+    return longest;
+}};
+
+// The characters a follower can begin with: the first character of every unit key (an ASCII
+// letter in either case, as the test ignores its case), "%", the first letters of грн, коп,
+// рік, тис, млн and млрд, and the three dashes.
+const Lazy<std::unordered_set<char32_t>> FOLLOWER_FIRST_CHARACTERS{[] {
+    std::unordered_set<char32_t> first{U'%', U'г', U'к', U'р', U'т', U'м', U'-', U'–', U'—'};
+    for (const UnitForms& unit : *UNIT_TABLE) {
+        const char32_t c = decode_utf8_at(unit.key, 0).code;
+        first.insert(c);
+        if (c < 0x80) first.insert(static_cast<char32_t>(std::tolower(static_cast<int>(c))));
+        if (c < 0x80) first.insert(static_cast<char32_t>(std::toupper(static_cast<int>(c))));
+    }
+    return first;
+}};
+
+bool is_pattern_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Whether a unit, money, a year word, a scale word or a dash follows the number. The pattern
+// sees only the blanks after the number and as many bytes as the longest follower, and runs
+// only when the first character after the blanks can begin one.
+bool has_follower(std::string_view text, std::size_t from) {
+    std::size_t end = from;
+    while (end < text.size() && is_pattern_space(text[end])) ++end;
+    if (end == text.size() || !FOLLOWER_FIRST_CHARACTERS->contains(decode_utf8_at(text, end).code)) return false;
+    end = next_char_boundary(text, std::min(text.size(), end + *LONGEST_UNIT_KEY + 4));
+    return matches_anywhere(BARE_NUMBER_FOLLOWERS_PATTERN, text.substr(from, end - from));
+}
+
+// The Ukrainian word that ends right where a number starts, when it is short enough to be a
+// preposition; looks back at most one letter past the longest preposition.
+std::string_view touching_short_word(std::string_view text, std::size_t number_start) {
+    std::size_t start = number_start;
+    std::size_t letters = 0;
+    while (start > 0 && letters <= kLongestPreposition) {
+        const char32_t c = decode_utf8_before(text, start);
+        if (!is_cyrillic_letter(c)) break;
+        start -= 2;  // every letter of the class is two bytes long
+        ++letters;
+    }
+    if (letters == 0 || letters > kLongestPreposition) return {};
+    return text.substr(start, number_start - start);
+}
+
+}  // namespace
+
+void detect_unknown_units(std::string_view text, UncertainSpanCollector& spans) {
+    if (!has_ascii_digit(text)) return;
+    for_each_match(UNIT_CANDIDATE_PATTERN, text, [&](const MatchGroups& m) {
+        if (is_known_after_number(text, m)) return;
+        spans.push(m.start(2), m.end(3), kUnknownUnit, UncertaintyCategory::unit, UncertaintySeverity::warning);
+    });
+}
+
+void detect_four_digit_numbers(std::string_view text, UncertainSpanCollector& spans) {
+    if (!has_ascii_digit(text)) return;
+    for_each_match(FOUR_DIGIT_PATTERN, text, [&](const MatchGroups& m) {
+        const int value = leading_i32(m.text(2));
+        if (value < 1000 || value > 2099) return;
+        std::size_t window_end = std::min(text.size(), m.end(2) + 16);
+        while (window_end > m.end(2) && window_end < text.size() &&
+               (static_cast<unsigned char>(text[window_end]) & 0xC0) == 0x80) {
+            --window_end;
+        }
+        if (matches_anywhere(YEAR_WORD_PATTERN, text.substr(m.end(2), window_end - m.end(2)))) return;
+        spans.push(m.start(2), m.end(2), kFourDigitNumber, UncertaintyCategory::bare_number,
+                   UncertaintySeverity::warning);
+    });
+}
+
+void detect_bare_numbers(std::string_view text, UncertainSpanCollector& spans) {
+    if (!has_ascii_digit(text)) return;
+    for_each_match(BARE_NUMBER_PATTERN, text, [&](const MatchGroups& m) {
+        const std::string_view number = m.text(2);
+        if (spans.has(m.start(2), m.end(2))) return;
+        if (number.size() >= 2 && number[0] == '0') return;
+        const std::string_view word = touching_short_word(text, m.start(2));
+        if (!word.empty() && BARE_NUMBER_PREPOSITIONS->contains(lowercase_text(word))) return;
+        if (has_follower(text, m.end(2))) return;
+        spans.push(m.start(2), m.end(2), kBareNumber, UncertaintyCategory::bare_number, UncertaintySeverity::warning);
+    });
+}
+
+void detect_unverified_agreement(std::string_view text, UncertainSpanCollector& spans) {
+    if (!precedes_spaced_digit(text, {"близько", "понад", "перед", "між", "над", "під", "при", "після", "без", "від",
+                                      "до", "із", "у", "в", "на", "з"})) {
+        return;
+    }
+    for_each_match(AGREEMENT_PATTERN, text, [&](const MatchGroups& m) {
+        const std::string_view noun = m.text(4);
+        const std::string lowered = lowercase_text(noun);
+        if (COUNTED_NOUN_MAP->contains(lowered) || is_unit_key(noun) || is_unit_key(lowered) ||
+            NOUN_CASE_MAP->contains(lowered)) {
+            return;
+        }
+        spans.push(m.start(3), m.end(4), kUnverifiedAgreement, UncertaintyCategory::agreement,
+                   UncertaintySeverity::info);
+    });
+}
+
+}  // namespace kelpir

@@ -1,0 +1,117 @@
+// Clock times: colon pairs that may be a time or a ratio, times that cannot be, time-zone
+// offsets beyond fourteen hours, zone names the normalizer cannot speak, and 12-hour times
+// with an impossible hour.
+//
+//   "о 12:30"            -> "ambiguous colon pair (clock time or ratio)" over 12:30
+//   "10:00 Europe/Kiev"  -> "unrecognized IANA timezone name" over Europe/Kiev
+//
+// A pair past 24 hours whose minutes are not 00 ("50:50", "30:15") is a score or a ratio, not
+// a failed clock time: it is not reported. "25:00", "24:01" and "12:60" still are.
+
+#include "kelpir/masking/masking.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+#include "kelpir/uncertainty/detectors.h"
+
+namespace kelpir {
+
+namespace {
+
+constexpr std::string_view kAmbiguousColonPair = "ambiguous colon pair (clock time or ratio)";
+constexpr std::string_view kInvalidOffset = "invalid timezone offset";
+constexpr std::string_view kUnknownZone = "unrecognized IANA timezone name";
+constexpr std::string_view kInvalidClockTime = "invalid clock time";
+constexpr std::string_view kInvalid12HourTime = "invalid 12-hour clock time";
+
+// Hours H (group 2) and minutes from 00 to 59 (group 3), no digit or colon around them.
+const LazyPattern kColonPair{R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?![\d:]))"};
+// UTC or GMT in any case, a sign (group 1), hours (group 2), an optional colon and minutes (group 3).
+const LazyPattern kUtcOffset{R"((?:UTC|GMT)\s*([+-])(\d{2}):?(\d{2})(?!\d))", PatternCase::ascii_insensitive};
+// A sign (group 2) at the start, after white space or "(", hours (group 3) and minutes (group 4).
+const LazyPattern kBareOffset{R"((^|[\s(])([+-])(\d{2}):(\d{2})(?!\d))"};
+// A clock time and white space (group 1), then an Area/Location name (group 2).
+const LazyPattern kZoneAfterTime{R"((\b\d{1,2}:[0-5]\d(?::[0-5]\d)?\s+)([A-Za-z_+-]+/[A-Za-z0-9_+/-]+)\b)"};
+// Hours (group 2), minutes (group 3) and optional seconds (group 4), no digit or colon around.
+const LazyPattern kClockTime{R"((^|[^\d:])(\d{1,3}):(\d{2})(?::(\d{2}))?(?![\d:]))"};
+// Hours (group 2), minutes and optional seconds, then AM or PM in any case.
+const LazyPattern kTwelveHourTime{R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?::([0-5]\d))?\s*(AM|PM)(?![A-Za-z]))",
+                                  PatternCase::ascii_insensitive};
+
+int group_value(const MatchGroups& m, std::size_t group) { return m.has(group) ? leading_i32(m.text(group)) : 0; }
+
+bool has_sign(std::string_view text) { return contains_any_char(text, "+-"); }
+
+// No zone is more than fourteen hours from UTC, and +14 has no minutes past it.
+bool is_invalid_offset(int hours, int minutes) { return minutes >= 60 || hours > 14 || (hours == 14 && minutes != 0); }
+
+bool is_clock_time(int hours, int minutes, int seconds) {
+    if (hours == 24) return minutes == 0 && seconds == 0;
+    return hours < 24 && minutes <= 59 && seconds <= 59;
+}
+
+// "50:50" and "30:15" count something; a written time past 24 hours keeps its 00 minutes or
+// has seconds.
+bool is_score_or_ratio(const MatchGroups& m) {
+    return !m.has(4) && group_value(m, 2) > 24 && m.text(3) != "00";
+}
+
+}  // namespace
+
+void detect_ambiguous_colon_pairs(std::string_view text, UncertainSpanCollector& spans) {
+    if (!contains_text(text, ":")) return;
+    for_each_match(kColonPair, text, [&](const MatchGroups& m) {
+        const int hours = group_value(m, 2);
+        if (hours <= 23 || (hours == 24 && group_value(m, 3) == 0)) {
+            spans.push(m.start(2), m.end(3), kAmbiguousColonPair, UncertaintyCategory::time,
+                       UncertaintySeverity::warning);
+        }
+    });
+}
+
+void detect_invalid_utc_offsets(std::string_view text, UncertainSpanCollector& spans) {
+    if (!has_sign(text) || (!contains_ascii_ci(text, "utc") && !contains_ascii_ci(text, "gmt"))) return;
+    for_each_match(kUtcOffset, text, [&](const MatchGroups& m) {
+        if (is_invalid_offset(group_value(m, 2), group_value(m, 3))) {
+            spans.push(m.start(0), m.end(0), kInvalidOffset, UncertaintyCategory::time, UncertaintySeverity::error);
+        }
+    });
+}
+
+void detect_invalid_bare_offsets(std::string_view text, UncertainSpanCollector& spans) {
+    if (!contains_text(text, ":") || !has_sign(text)) return;
+    for_each_match(kBareOffset, text, [&](const MatchGroups& m) {
+        if (is_invalid_offset(group_value(m, 3), group_value(m, 4))) {
+            spans.push(m.start(2), m.end(4), kInvalidOffset, UncertaintyCategory::time, UncertaintySeverity::error);
+        }
+    });
+}
+
+void detect_unrecognized_time_zones(std::string_view text, UncertainSpanCollector& spans) {
+    if (!contains_text(text, ":") || !contains_text(text, "/")) return;
+    for_each_match(kZoneAfterTime, text, [&](const MatchGroups& m) {
+        if (!KNOWN_TIME_ZONES->contains(lowercase_text(m.text(2)))) {
+            spans.push(m.start(2), m.end(2), kUnknownZone, UncertaintyCategory::time, UncertaintySeverity::warning);
+        }
+    });
+}
+
+void detect_invalid_clock_times(std::string_view text, UncertainSpanCollector& spans) {
+    if (!contains_text(text, ":")) return;
+    for_each_match(kClockTime, text, [&](const MatchGroups& m) {
+        if (is_clock_time(group_value(m, 2), group_value(m, 3), group_value(m, 4)) || is_score_or_ratio(m)) return;
+        spans.push(m.start(2), m.end(0), kInvalidClockTime, UncertaintyCategory::time, UncertaintySeverity::error);
+    });
+}
+
+void detect_invalid_12_hour_times(std::string_view text, UncertainSpanCollector& spans) {
+    if (!contains_text(text, ":") || !contains_ascii_ci(text, "m")) return;
+    for_each_match(kTwelveHourTime, text, [&](const MatchGroups& m) {
+        const int hours = group_value(m, 2);
+        if (hours < 1 || hours > 12) {
+            spans.push(m.start(2), m.end(0), kInvalid12HourTime, UncertaintyCategory::time,
+                       UncertaintySeverity::error);
+        }
+    });
+}
+
+}  // namespace kelpir
