@@ -3,7 +3,8 @@
 // the sanitizer build reports it like a memory error.
 //
 //   valid UTF-8 in  ->  valid UTF-8 out, no private-use character that was not in the input,
-//                       every masked span back byte for byte, segments that slice the input
+//                       every masked span back byte for byte, segments and uncertain spans
+//                       that slice the input
 
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "kelpir/core_options.h"
 #include "kelpir/pipeline.h"
 #include "kelpir/text.h"
+#include "kelpir/uncertainty/uncertainty.h"
 
 namespace {
 
@@ -73,6 +75,13 @@ void check_normalization(std::string_view input, const CoreOptions& options) {
     check_masked_spans(input, options, output);
 }
 
+void check_uncertain_spans(std::string_view input, const CoreOptions* options) {
+    for (const CoreUncertainSpan& span : detect_uncertain_spans(input, options)) {
+        if (span.start > span.stop || span.stop > input.size()) fail("uncertain span offsets", input);
+        if (input.substr(span.start, span.stop - span.start) != span.text) fail("uncertain span text", input);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -83,5 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const CoreOptions& options : kPresets) check_normalization(input, options);
     check_segments(drobnyk::segment_tokens(input), input);
     check_segments(drobnyk::segment_sentences(input), input);
+    if (is_valid_utf8(input)) {
+        check_uncertain_spans(input, nullptr);
+        check_uncertain_spans(input, &kPresets[1]);
+    }
     return 0;
 }
