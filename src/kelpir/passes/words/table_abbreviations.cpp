@@ -1,0 +1,126 @@
+// The abbreviations of the abbreviation table, written out in full:
+//   "Див. також сторінку 5, і т.д." -> "Дивись також сторінку 5, і так далі."
+//
+// A key's space matches any number of ASCII spaces (none included), a key's dot may have spaces
+// before and after it, and letters compare without case. Earlier rows of the table win, which
+// puts "див. також" before "див.". A capital at the start of the abbreviation capitalises the
+// expansion; a key's dot at the very end of the text is the sentence's stop too, so it stays.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "kelpir/lexicon.h"
+#include "kelpir/passes/words.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+// Cyrillic letters, apostrophes, ASCII letters and digits: what a key must not touch.
+bool is_abbreviation_word_char(char32_t c) {
+    return is_cyrillic_letter(c) || is_apostrophe(c) || (c >= '0' && c <= '9') ||
+           (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool is_capital(char32_t c) { return lowercase_char(c) != c && !(c >= 'A' && c <= 'Z'); }
+
+std::size_t skip_spaces(std::string_view text, std::size_t q) {
+    while (q < text.size() && text[q] == ' ') ++q;
+    return q;
+}
+
+// The end of the key's match when the key can be walked over the text from `p`, or npos.
+std::size_t walk_key(std::string_view key, std::string_view text, std::size_t p) {
+    std::size_t q = p;
+    for (std::size_t k = 0; k < key.size();) {
+        const DecodedChar kc = decode_utf8_at(key, k);
+        k += kc.length;
+        if (kc.code == U' ') {
+            q = skip_spaces(text, q);
+        } else if (kc.code == U'.') {
+            q = skip_spaces(text, q);
+            if (q >= text.size() || text[q] != '.') return std::string_view::npos;
+            ++q;
+            if (k < key.size()) q = skip_spaces(text, q);
+        } else {
+            if (q >= text.size()) return std::string_view::npos;
+            const DecodedChar tc = decode_utf8_at(text, q);
+            if (lowercase_char(tc.code) != lowercase_char(kc.code)) return std::string_view::npos;
+            q += tc.length;
+        }
+    }
+    return q;
+}
+
+struct AbbreviationRows {
+    // Row indexes by the lowercase first letter of their key, in table order.
+    std::unordered_map<char32_t, std::vector<std::size_t>> by_first_letter;
+    std::unordered_map<std::string, std::string_view> expansions;  // ABBREVIATION_MAP
+};
+
+AbbreviationRows build_abbreviation_rows() {
+    AbbreviationRows rows;
+    const auto& table = *ABBREVIATION_TABLE;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const char32_t first = lowercase_char(decode_utf8_at(table[i].first, 0).code);
+        rows.by_first_letter[first].push_back(i);
+        rows.expansions.emplace(abbreviation_key(table[i].first), table[i].second);
+    }
+    return rows;
+}
+
+constinit const Lazy<AbbreviationRows> ABBREVIATION_ROWS{build_abbreviation_rows};
+
+// Every key of the table holds a full stop, a hyphen or a slash.
+bool may_hold_abbreviation(std::string_view text) {
+    return text.find_first_of(".-/") != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string expand_table_abbreviations(std::string_view text) {
+    if (!may_hold_abbreviation(text)) return std::string(text);
+    const AbbreviationRows& rows = *ABBREVIATION_ROWS;
+    const auto& table = *ABBREVIATION_TABLE;
+    std::string out;
+    out.reserve(text.size());
+    char32_t previous = 0;
+    for (std::size_t p = 0; p < text.size();) {
+        const DecodedChar c = decode_utf8_at(text, p);
+        bool matched = false;
+        // Every key starts with a word character, so a match starts only where a word does.
+        if (!is_abbreviation_word_char(previous)) {
+            if (const auto it = rows.by_first_letter.find(lowercase_char(c.code)); it != rows.by_first_letter.end()) {
+                for (const std::size_t row : it->second) {
+                    const std::string_view key = table[row].first;
+                    const std::size_t q = walk_key(key, text, p);
+                    if (q == std::string_view::npos) continue;
+                    const char32_t last = decode_utf8_before(key, key.size());
+                    if (is_abbreviation_word_char(last) && q < text.size() &&
+                        is_abbreviation_word_char(decode_utf8_at(text, q).code)) {
+                        continue;
+                    }
+                    const auto found = rows.expansions.find(abbreviation_key(text.substr(p, q - p)));
+                    if (found == rows.expansions.end()) continue;
+                    out += is_capital(c.code) ? capitalize_first(found->second) : std::string(found->second);
+                    if (q == text.size() && last == U'.') out += '.';
+                    previous = decode_utf8_before(text, q);
+                    p = q;
+                    matched = true;
+                    break;
+                }
+            }
+        }
+        if (matched) continue;
+        out.append(text.substr(p, c.length));
+        previous = c.code;
+        p += c.length;
+    }
+    return out;
+}
+
+}  // namespace kelpir
