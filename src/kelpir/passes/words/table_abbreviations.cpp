@@ -4,9 +4,10 @@
 // A key's space matches any number of ASCII spaces (none included), a key's dot may have spaces
 // before and after it, and letters compare without case. Earlier rows of the table win, which
 // puts "див. також" before "див.". A capital at the start of the abbreviation capitalises the
-// expansion; a key's dot at the very end of the text is the sentence's stop too, so it stays.
+// expansion. A key's dot that also ends the sentence stays (at the end of the text or a line,
+// and before a capital after the keys that end a phrase, such as "грн." and "і т. д."); a word
+// glued to a key's dot gets a space.
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -75,6 +76,37 @@ AbbreviationRows build_abbreviation_rows() {
 
 constinit const Lazy<AbbreviationRows> ABBREVIATION_ROWS{build_abbreviation_rows};
 
+// Keys that end the phrase they stand in ("5 грн.", "і т. д."): before a capital their dot is
+// also the sentence's stop. The others stand before what they name ("проф. Петренко").
+constexpr std::string_view kPhraseFinalKeys[] = {"до н. е.", "і т. д.", "і т. ін.", "пн. ш.", "пд. ш.",
+                                                 "сх. д.",   "зх. д.",  "грн.",     "коп.",   "н. е.",
+                                                 "рр.",      "та ін.",  "і т. п."};
+
+bool is_phrase_final(std::string_view key) {
+    for (const std::string_view final_key : kPhraseFinalKeys) {
+        if (key == final_key) return true;
+    }
+    return false;
+}
+
+// What follows a dot that also ends the sentence: spaces or tabs and then a line break, or
+// white space and a capital letter (the latter only after a phrase-final key).
+bool ends_sentence(std::string_view rest, bool phrase_final) {
+    std::size_t i = 0;
+    while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
+    if (i == rest.size() || rest[i] == '\n' || rest[i] == '\r') return true;
+    if (!phrase_final || i == 0) return false;
+    return is_capital(decode_utf8_at(rest, i).code) || (rest[i] >= 'A' && rest[i] <= 'Z');
+}
+
+// The text that follows an expansion whose key ends with a dot: the dot again where it also
+// ends the sentence, a space where a word follows at once ("вул.Січова" -> "вулиця Січова").
+std::string_view after_expansion(std::string_view key, std::string_view rest) {
+    if (ends_sentence(rest, is_phrase_final(key))) return ".";
+    if (!rest.empty() && is_abbreviation_word_char(decode_utf8_at(rest, 0).code)) return " ";
+    return "";
+}
+
 // Every key of the table holds a full stop, a hyphen or a slash.
 bool may_hold_abbreviation(std::string_view text) {
     return text.find_first_of(".-/") != std::string_view::npos;
@@ -107,7 +139,7 @@ std::string expand_table_abbreviations(std::string_view text) {
                     const auto found = rows.expansions.find(abbreviation_key(text.substr(p, q - p)));
                     if (found == rows.expansions.end()) continue;
                     out += is_capital(c.code) ? capitalize_first(found->second) : std::string(found->second);
-                    if (q == text.size() && last == U'.') out += '.';
+                    if (last == U'.') out += after_expansion(key, text.substr(q));
                     previous = decode_utf8_before(text, q);
                     p = q;
                     matched = true;
