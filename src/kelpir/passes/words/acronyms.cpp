@@ -28,19 +28,19 @@ namespace {
 
 constexpr std::u32string_view ACRONYM_VOWELS = U"АЕЄИІЇОУЮЯ";
 
-bool is_ukrainian_capital(char32_t c) {
-    return (c >= U'А' && c <= U'Я') || c == U'Є' || c == U'І' || c == U'Ї' || c == U'Ґ';
+// The byte length of the Ukrainian capital at `i` (А to Я, Є, І, Ї, Ґ are all two bytes), or 0.
+std::size_t capital_at(std::string_view text, std::size_t i) {
+    if (i + 1 >= text.size()) return 0;
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    if (lead == 0xD0) return (next >= 0x90 && next <= 0xAF) || next == 0x84 || next == 0x86 || next == 0x87 ? 2 : 0;
+    return lead == 0xD2 && next == 0x90 ? 2 : 0;
 }
 
-// Two Ukrainian capitals side by side: what every acronym run needs. Looks at bytes only.
+// Two Ukrainian capitals side by side: what every acronym run needs.
 bool has_capital_pair(std::string_view text) {
-    bool previous = false;
-    for (std::size_t i = 0; i + 1 < text.size();) {
-        const DecodedChar c = decode_utf8_at(text, i);
-        const bool capital = c.length == 2 && is_ukrainian_capital(c.code);
-        if (capital && previous) return true;
-        previous = capital;
-        i += c.length;
+    for (std::size_t i = 0; i + 3 < text.size(); ++i) {
+        if (capital_at(text, i) != 0 && capital_at(text, i + 2) != 0) return true;
     }
     return false;
 }
@@ -102,33 +102,30 @@ std::string spell_acronyms(std::string_view text) {
     if (!has_capital_pair(text)) return std::string(text);
     std::string out;
     out.reserve(text.size());
+    std::size_t copied = 0;
     for (std::size_t p = 0; p < text.size();) {
-        DecodedChar c = decode_utf8_at(text, p);
-        if (!is_ukrainian_capital(c.code)) {
-            out.append(text.substr(p, c.length));
-            p += c.length;
+        if (capital_at(text, p) == 0) {
+            ++p;
             continue;
         }
         std::size_t q = p;
         std::size_t letters = 0;
         bool vowel = false;
-        while (q < text.size() && is_ukrainian_capital((c = decode_utf8_at(text, q)).code)) {
-            vowel = vowel || ACRONYM_VOWELS.find(c.code) != std::u32string_view::npos;
-            ++letters;
-            q += c.length;
+        for (; capital_at(text, q) != 0; q += 2, ++letters) {
+            vowel = vowel || ACRONYM_VOWELS.find(decode_utf8_at(text, q).code) != std::u32string_view::npos;
         }
-        const std::string_view run = text.substr(p, q - p);
-        if (letters < 2 || vowel) {
-            out.append(run);
-        } else {
-            const std::vector<std::string_view> names = collect_letter_names(run);
+        if (letters >= 2 && !vowel) {
+            out.append(text.substr(copied, p - copied));
+            const std::vector<std::string_view> names = collect_letter_names(text.substr(p, q - p));
             for (std::size_t i = 0; i < names.size(); ++i) {
                 if (i > 0) out += ' ';
                 out += names[i];
             }
+            copied = q;
         }
         p = q;
     }
+    out.append(text.substr(copied));
     return out;
 }
 

@@ -99,11 +99,21 @@ const LazyPattern kDigitProduct{
 
 bool is_product_sign(char c) { return c == 'x' || c == 'X'; }
 
+// A digit followed by x, X or х (D1 85 in UTF-8): what every size holds.
+bool digit_before_product_sign(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') continue;
+        const char next = text[i + 1];
+        if (is_product_sign(next) || (next == '\xD1' && i + 2 < text.size() && text[i + 2] == '\x85')) return true;
+    }
+    return false;
+}
+
 // The signs of a size become " помножити на " and its numbers stay digits, so that the number
 // steps read them with the unit after them: "3x4 см" -> "3 помножити на 4 см" -> "три помножити
 // на чотири сантиметри".
 std::string mark_digit_products(std::string_view text) {
-    if (!contains_any_text(text, {"x", "X", "х"})) return std::string(text);
+    if (!digit_before_product_sign(text)) return std::string(text);
     return replace_all(kDigitProduct, text, [](const MatchGroups& m) {
         std::string out;
         const std::string_view product = m.text(0);
@@ -119,6 +129,13 @@ std::string mark_digit_products(std::string_view text) {
         }
         return out;
     });
+}
+
+// The byte where the character that ends at `pos` starts.
+std::size_t previous_char_start(std::string_view text, std::size_t pos) {
+    std::size_t start = pos - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    return start;
 }
 
 }  // namespace
@@ -139,32 +156,35 @@ std::string read_mixed_cyrillic_tokens(std::string_view input) {
     const std::string marked = mark_digit_products(input);
     const std::string_view text = marked;
     std::string out;
-    out.reserve(text.size());
     std::vector<TokenChar> token;
     std::size_t copied = 0;
-    for (std::size_t p = 0; p < text.size();) {
-        DecodedChar c = decode_utf8_at(text, p);
-        if (!is_cyrillic_letter(c.code) && !is_digit(c.code)) {
-            p += c.length;
-            continue;
+    // Every token read here holds a digit: find each digit, then the token around it.
+    for (std::size_t from = 0;;) {
+        std::size_t digit = from;
+        while (digit < text.size() && !is_digit(static_cast<unsigned char>(text[digit]))) ++digit;
+        if (digit >= text.size()) break;
+        std::size_t start = digit;
+        while (start > from && is_token_char(decode_utf8_before(text, start))) {
+            start = previous_char_start(text, start);
         }
+        // A token starts at its first letter or digit; separators before it stay outside.
+        while (is_separator(decode_utf8_at(text, start).code)) start += decode_utf8_at(text, start).length;
         token.clear();
-        std::size_t q = p;
-        while (q < text.size()) {
-            c = decode_utf8_at(text, q);
+        std::size_t end = start;
+        while (end < text.size()) {
+            const DecodedChar c = decode_utf8_at(text, end);
             if (!is_token_char(c.code)) break;
-            token.push_back({c.code, q, q + c.length});
-            q += c.length;
+            token.push_back({c.code, end, end + c.length});
+            end += c.length;
         }
+        from = end;
         while (is_separator(token.back().code)) token.pop_back();
-        if (!should_rewrite(token)) {
-            p = q;
-            continue;
-        }
-        out.append(text.substr(copied, p - copied));
+        if (!should_rewrite(token)) continue;
+        out.append(text.substr(copied, start - copied));
         out += read_token(text, token);
-        copied = p = token.back().end;
+        copied = token.back().end;
     }
+    if (copied == 0) return marked;
     out.append(text.substr(copied));
     return out;
 }

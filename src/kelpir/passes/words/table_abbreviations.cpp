@@ -8,7 +8,10 @@
 // and before a capital after the keys that end a phrase, such as "грн." and "і т. д."); a word
 // glued to a key's dot gets a space.
 
+#include <array>
 #include <cstddef>
+#include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,6 +19,7 @@
 
 #include "kelpir/lexicon.h"
 #include "kelpir/passes/words.h"
+#include "kelpir/re.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -57,18 +61,35 @@ std::size_t walk_key(std::string_view key, std::string_view text, std::size_t p)
     return q;
 }
 
+// Every key starts with a Cyrillic letter (U+0400 to U+04FF), and its first word has at most five
+// letters ("прибл."), ten bytes.
+constexpr std::size_t kLongestFirstWordBytes = 10;
+constexpr char32_t kFirstLetterBase = 0x400;
+
 struct AbbreviationRows {
-    // Row indexes by the lowercase first letter of their key, in table order.
-    std::unordered_map<char32_t, std::vector<std::size_t>> by_first_letter;
+    // Row indexes by the lowercase first letter of their key, less U+0400, in table order.
+    std::array<std::vector<std::size_t>, 256> by_first_letter;
     std::unordered_map<std::string, std::string_view> expansions;  // ABBREVIATION_MAP
+
+    const std::vector<std::size_t>* rows_for(char32_t c) const {
+        const char32_t lower = lowercase_char(c);
+        if (lower < kFirstLetterBase || lower >= kFirstLetterBase + 256) return nullptr;
+        const auto& rows = by_first_letter[lower - kFirstLetterBase];
+        return rows.empty() ? nullptr : &rows;
+    }
 };
 
 AbbreviationRows build_abbreviation_rows() {
     AbbreviationRows rows;
     const auto& table = *ABBREVIATION_TABLE;
     for (std::size_t i = 0; i < table.size(); ++i) {
-        const char32_t first = lowercase_char(decode_utf8_at(table[i].first, 0).code);
-        rows.by_first_letter[first].push_back(i);
+        const std::string_view key = table[i].first;
+        const char32_t first = lowercase_char(decode_utf8_at(key, 0).code);
+        if (first < kFirstLetterBase || first >= kFirstLetterBase + 256 ||
+            key.find_first_of(" .-/") > kLongestFirstWordBytes) {
+            throw BrokenInvariant("an abbreviation key does not start with a short Cyrillic word");
+        }
+        rows.by_first_letter[first - kFirstLetterBase].push_back(i);
         rows.expansions.emplace(abbreviation_key(table[i].first), table[i].second);
     }
     return rows;
@@ -112,46 +133,78 @@ bool may_hold_abbreviation(std::string_view text) {
     return text.find_first_of(".-/") != std::string_view::npos;
 }
 
+// The abbreviation that starts at `p`, written out: its end in the text and the text put in
+// its place; nothing when no row matches there.
+std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view text, std::size_t p,
+                                                             char32_t first,
+                                                             const std::vector<std::size_t>& candidates) {
+    const AbbreviationRows& rows = *ABBREVIATION_ROWS;
+    const auto& table = *ABBREVIATION_TABLE;
+    for (const std::size_t row : candidates) {
+        const std::string_view key = table[row].first;
+        const std::size_t q = walk_key(key, text, p);
+        if (q == std::string_view::npos) continue;
+        const char32_t last = decode_utf8_before(key, key.size());
+        if (is_abbreviation_word_char(last) && q < text.size() &&
+            is_abbreviation_word_char(decode_utf8_at(text, q).code)) {
+            continue;
+        }
+        const auto found = rows.expansions.find(abbreviation_key(text.substr(p, q - p)));
+        if (found == rows.expansions.end()) continue;
+        std::string written = is_capital(first) ? capitalize_first(found->second) : std::string(found->second);
+        if (last == U'.') written += after_expansion(key, text.substr(q));
+        return std::pair{q, std::move(written)};
+    }
+    return std::nullopt;
+}
+
+// The byte length of the word character at `p`, or 0 when the character there is none. Looks
+// at the bytes directly: the pass asks this of every character of every text.
+std::size_t word_char_length(std::string_view text, std::size_t p) {
+    const auto b = static_cast<unsigned char>(text[p]);
+    if (b < 0x80) return is_abbreviation_word_char(b) ? 1 : 0;
+    if ((b == 0xD0 || b == 0xD1 || b == 0xD2) && p + 1 < text.size()) {
+        const char32_t code = ((b & 0x1F) << 6) | (static_cast<unsigned char>(text[p + 1]) & 0x3F);
+        return is_cyrillic_letter(code) ? 2 : 0;
+    }
+    return text.substr(p, 3) == "’" ? 3 : 0;
+}
+
 }  // namespace
 
 std::string expand_table_abbreviations(std::string_view text) {
     if (!may_hold_abbreviation(text)) return std::string(text);
     const AbbreviationRows& rows = *ABBREVIATION_ROWS;
-    const auto& table = *ABBREVIATION_TABLE;
     std::string out;
-    out.reserve(text.size());
-    char32_t previous = 0;
+    std::size_t copied = 0;
     for (std::size_t p = 0; p < text.size();) {
-        const DecodedChar c = decode_utf8_at(text, p);
-        bool matched = false;
-        // Every key starts with a word character, so a match starts only where a word does.
-        if (!is_abbreviation_word_char(previous)) {
-            if (const auto it = rows.by_first_letter.find(lowercase_char(c.code)); it != rows.by_first_letter.end()) {
-                for (const std::size_t row : it->second) {
-                    const std::string_view key = table[row].first;
-                    const std::size_t q = walk_key(key, text, p);
-                    if (q == std::string_view::npos) continue;
-                    const char32_t last = decode_utf8_before(key, key.size());
-                    if (is_abbreviation_word_char(last) && q < text.size() &&
-                        is_abbreviation_word_char(decode_utf8_at(text, q).code)) {
-                        continue;
-                    }
-                    const auto found = rows.expansions.find(abbreviation_key(text.substr(p, q - p)));
-                    if (found == rows.expansions.end()) continue;
-                    out += is_capital(c.code) ? capitalize_first(found->second) : std::string(found->second);
-                    if (last == U'.') out += after_expansion(key, text.substr(q));
-                    previous = decode_utf8_before(text, q);
-                    p = q;
-                    matched = true;
-                    break;
+        if (word_char_length(text, p) == 0) {
+            p += utf8_sequence_length(static_cast<unsigned char>(text[p]));
+            continue;
+        }
+        // A word starts here: the only place a key can start (every key starts with a letter).
+        std::size_t word_end = p;
+        for (std::size_t length; word_end < text.size() && (length = word_char_length(text, word_end)) != 0;) {
+            word_end += length;
+        }
+        // The first word of every key is short and followed by a space, a dot, a hyphen or a slash.
+        if (word_end - p <= kLongestFirstWordBytes && word_end < text.size() &&
+            std::string_view(" .-/").find(text[word_end]) != std::string_view::npos) {
+            const DecodedChar c = decode_utf8_at(text, p);
+            if (const std::vector<std::size_t>* candidates = rows.rows_for(c.code)) {
+                if (auto expanded = expand_at(text, p, c.code, *candidates)) {
+                    out.append(text.substr(copied, p - copied));
+                    out += expanded->second;
+                    copied = p = expanded->first;
+                    // A key that ends in a letter is never followed by one, so `p` is no mid-word.
+                    continue;
                 }
             }
         }
-        if (matched) continue;
-        out.append(text.substr(p, c.length));
-        previous = c.code;
-        p += c.length;
+        p = word_end;
     }
+    if (copied == 0) return std::string(text);
+    out.append(text.substr(copied));
     return out;
 }
 
