@@ -20,7 +20,6 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/passes/words/acronym_cases.h"
-#include "kelpir/re.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -37,19 +36,33 @@ std::size_t capital_at(std::string_view text, std::size_t i) {
     return lead == 0xD2 && next == 0x90 ? 2 : 0;
 }
 
-// Two Ukrainian capitals side by side: what every acronym run needs.
+// Whether the two bytes at `b` are a Ukrainian capital, with no branch: the lead byte D0 never
+// stands inside another character, so any byte position may be asked.
+inline bool capital_bytes(const unsigned char* b) {
+    const unsigned char next = b[1];
+    const bool basic_or_extra =
+        (static_cast<unsigned char>(next - 0x90) < 0x20) | (next == 0x84) | (next == 0x86) | (next == 0x87);
+    return ((b[0] == 0xD0) & basic_or_extra) | ((b[0] == 0xD2) & (next == 0x90));
+}
+
+// The position of the first Ukrainian capital at or after `from`, or the size of the text.
+std::size_t next_capital(std::string_view text, std::size_t from) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    for (std::size_t i = from; i + 1 < text.size(); ++i) {
+        if (capital_bytes(bytes + i)) return i;
+    }
+    return text.size();
+}
+
+// Two Ukrainian capitals side by side: what every acronym run needs. Most texts have none, and
+// every text is asked twice (known acronyms, then spelling), so the test is branch-free.
 bool has_capital_pair(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     for (std::size_t i = 0; i + 3 < text.size(); ++i) {
-        if (capital_at(text, i) != 0 && capital_at(text, i + 2) != 0) return true;
+        if (capital_bytes(bytes + i) & capital_bytes(bytes + i + 2)) return true;
     }
     return false;
 }
-
-const LazyPattern ACRONYM_PATTERN{[] {
-    std::vector<std::string_view> acronyms;
-    for (const LexiconPair& row : *ACRONYM_TABLE) acronyms.push_back(row.first);
-    return cat("(^|[^А-Яа-яЄєІіЇїҐґ])((?:", build_alternation(acronyms), ")(?![А-Яа-яЄєІіЇїҐґ]))");
-}};
 
 std::unordered_map<std::string_view, std::string_view> build_acronym_map() {
     std::unordered_map<std::string_view, std::string_view> map;
@@ -103,11 +116,7 @@ std::string spell_acronyms(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     std::size_t copied = 0;
-    for (std::size_t p = 0; p < text.size();) {
-        if (capital_at(text, p) == 0) {
-            ++p;
-            continue;
-        }
+    for (std::size_t p = next_capital(text, 0); p < text.size(); p = next_capital(text, p)) {
         std::size_t q = p;
         std::size_t letters = 0;
         bool vowel = false;
@@ -129,22 +138,46 @@ std::string spell_acronyms(std::string_view text) {
     return out;
 }
 
+// An acronym of the table is a whole run of Ukrainian letters, so runs of capitals are looked up
+// directly: with no Ukrainian letter on either side, the run must equal the acronym.
 std::string expand_acronym_matches(std::string_view text) {
     if (!has_capital_pair(text)) return std::string(text);
-    return replace_all(ACRONYM_PATTERN, text, [text](const MatchGroups& m) {
-        const auto expansion = ACRONYM_MAP->find(m.text(2));
-        if (expansion == ACRONYM_MAP->end()) return std::string(m.text(0));
-        // "ІТ-компанія": the acronym qualifies the word after its hyphen and keeps its form.
-        const std::string_view after = text.substr(m.end(2));
-        if (after.size() > 1 && after.front() == '-' && is_letter(decode_utf8_at(after, 1).code)) {
-            return std::string(m.text(0));
+    const auto& expansions = *ACRONYM_MAP;
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t p = next_capital(text, 0); p < text.size(); p = next_capital(text, p)) {
+        std::size_t q = p;
+        while (capital_at(text, q) != 0) q += 2;
+        const std::string_view run = text.substr(p, q - p);
+        const std::size_t start = p;
+        p = q;
+        if (is_cyrillic_letter(decode_utf8_before(text, start)) ||
+            (q < text.size() && is_cyrillic_letter(decode_utf8_at(text, q).code))) {
+            continue;
         }
-        const AcronymContext context = context_before(text, m.start(2));
-        if (context.sentence_start) return cat(m.text(1), capitalize_first(expansion->second));
-        const AcronymCaseForms* forms = find_acronym_case_forms(m.text(2));
-        if (!context.preposition_case || forms == nullptr) return std::string(m.text(0));
-        return cat(m.text(1), forms->in(case_from_tag(*context.preposition_case)));
-    });
+        const auto expansion = expansions.find(run);
+        if (expansion == expansions.end()) continue;
+        // "ІТ-компанія": the acronym qualifies the word after its hyphen and keeps its form.
+        const std::string_view after = text.substr(q);
+        if (after.size() > 1 && after.front() == '-' && is_letter(decode_utf8_at(after, 1).code)) continue;
+        const AcronymContext context = context_before(text, start);
+        std::string_view replacement;
+        std::string capitalised;
+        if (context.sentence_start) {
+            capitalised = capitalize_first(expansion->second);
+            replacement = capitalised;
+        } else if (const AcronymCaseForms* forms = find_acronym_case_forms(run); forms && context.preposition_case) {
+            replacement = forms->in(case_from_tag(*context.preposition_case));
+        } else {
+            continue;
+        }
+        out.append(text.substr(copied, start - copied));
+        out.append(replacement);
+        copied = q;
+    }
+    if (copied == 0) return std::string(text);
+    out.append(text.substr(copied));
+    return out;
 }
 
 }  // namespace kelpir

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "kelpir/lexicon.h"
@@ -128,9 +129,66 @@ std::string_view after_expansion(std::string_view key, std::string_view rest) {
     return "";
 }
 
-// Every key of the table holds a full stop, a hyphen or a slash.
+// The byte length of the word character at `p`, or 0 when the character there is none. Looks
+// at the bytes directly: the pass asks this of every character of every text.
+std::size_t word_char_length(std::string_view text, std::size_t p) {
+    const auto b = static_cast<unsigned char>(text[p]);
+    if (b < 0x80) return is_abbreviation_word_char(b) ? 1 : 0;
+    if ((b == 0xD0 || b == 0xD1 || b == 0xD2) && p + 1 < text.size()) {
+        const char32_t code = ((b & 0x1F) << 6) | (static_cast<unsigned char>(text[p + 1]) & 0x3F);
+        return is_cyrillic_letter(code) ? 2 : 0;
+    }
+    return text.substr(p, 3) == "’" ? 3 : 0;
+}
+
+bool is_key_sign(char c) { return c == '.' || c == '-' || c == '/'; }
+
+// Every key holds a full stop, a hyphen or a slash, and the word written right before its first
+// one (spaces aside) is the key's head: "див" of "див. також", "т" or "іт" of "і т. д.", "грн".
+std::unordered_set<std::string> build_key_heads() {
+    std::unordered_set<std::string> heads;
+    for (const LexiconPair& row : *ABBREVIATION_TABLE) {
+        const std::string_view head = row.first.substr(0, row.first.find_first_of(".-/"));
+        const std::size_t last_space = head.rfind(' ');
+        if (last_space != std::string_view::npos) heads.insert(lowercase_text(head.substr(last_space + 1)));
+        std::string joined;
+        for (const char c : head) {
+            if (c != ' ') joined += c;
+        }
+        heads.insert(lowercase_text(joined));
+    }
+    return heads;
+}
+
+constinit const Lazy<std::unordered_set<std::string>> KEY_HEADS{build_key_heads};
+
+// The byte length of the character that ends at `pos`.
+std::size_t utf8_sequence_length_before(std::string_view text, std::size_t pos) {
+    std::size_t start = pos - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    return pos - start;
+}
+
+// Whether some sign of the text has a key's head right before it: a cheap test that spares
+// the scan of every word in the many texts without an abbreviation.
 bool may_hold_abbreviation(std::string_view text) {
-    return text.find_first_of(".-/") != std::string_view::npos;
+    const auto& heads = *KEY_HEADS;
+    for (std::size_t sign = 1; sign < text.size(); ++sign) {
+        if (!is_key_sign(text[sign])) continue;
+        std::size_t end = sign;
+        while (end > 0 && text[end - 1] == ' ') --end;
+        std::size_t start = end;
+        while (start > 0 && end - start <= kLongestFirstWordBytes) {
+            const std::size_t before = start - utf8_sequence_length_before(text, start);
+            if (word_char_length(text, before) == 0) break;
+            start = before;
+        }
+        if (start < end && end - start <= kLongestFirstWordBytes &&
+            heads.contains(lowercase_text(text.substr(start, end - start)))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The abbreviation that starts at `p`, written out: its end in the text and the text put in
@@ -158,17 +216,6 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
     return std::nullopt;
 }
 
-// The byte length of the word character at `p`, or 0 when the character there is none. Looks
-// at the bytes directly: the pass asks this of every character of every text.
-std::size_t word_char_length(std::string_view text, std::size_t p) {
-    const auto b = static_cast<unsigned char>(text[p]);
-    if (b < 0x80) return is_abbreviation_word_char(b) ? 1 : 0;
-    if ((b == 0xD0 || b == 0xD1 || b == 0xD2) && p + 1 < text.size()) {
-        const char32_t code = ((b & 0x1F) << 6) | (static_cast<unsigned char>(text[p + 1]) & 0x3F);
-        return is_cyrillic_letter(code) ? 2 : 0;
-    }
-    return text.substr(p, 3) == "’" ? 3 : 0;
-}
 
 }  // namespace
 
