@@ -133,7 +133,7 @@ TEST(AcronymOptions, ExpansionAndSpellingFollowTheirFlags) {
 // ---- Bad input: every pass gives a text --------------------------------------------------------
 
 TEST(WordPasses, TakeBrokenAndOddText) {
-    for (const std::string text : {std::string("\xD0"), std::string("А\xFF-1"), std::string(1000, '-'),
+    for (const std::string& text : {std::string("\xD0"), std::string("А\xFF-1"), std::string(1000, '-'),
                                    std::string("x") + std::string(500, '1'), std::string("ЗСУ\0ПДВ", 11)}) {
         EXPECT_NO_THROW(expand_table_abbreviations(text));
         EXPECT_NO_THROW(transliterate_latin_text(text));
@@ -143,6 +143,17 @@ TEST(WordPasses, TakeBrokenAndOddText) {
         EXPECT_NO_THROW(read_alphanumeric_tokens(text));
         EXPECT_NO_THROW(read_latin_words(text, {}, true));
         EXPECT_NO_THROW(correct_asr_vocabulary(text, true, {"", " ", "а-б"}));
+    }
+}
+
+// Capital runs are found wherever they stand in a long text, also across the blocks that the
+// search tests at once.
+TEST(AcronymSpelling, FindsRunsAtEveryOffset) {
+    for (std::size_t offset = 0; offset < 40; ++offset) {
+        const std::string padding(offset, ' ');
+        EXPECT_EQ(spell_acronyms(padding + "МВС і ГҐ" + padding), padding + "ем ве ес і ге ґе" + padding);
+        EXPECT_EQ(spell_acronyms(padding + "Єа Ґ" + padding), padding + "Єа Ґ" + padding);
+        EXPECT_EQ(expand_acronym_matches(padding + "без ЄС"), padding + "без європейського союзу");
     }
 }
 

@@ -8,7 +8,10 @@
 // guess, so the acronym stays for the speller. The speller reads a run of two or more capitals
 // without a vowel by the names of its letters; a run with a vowel is said as a word.
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,12 +57,40 @@ std::size_t next_capital(std::string_view text, std::size_t from) {
     return text.size();
 }
 
+// Sixteen bytes at once (the vector extension of GCC and Clang).
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+Bytes16 load16(const unsigned char* bytes) {
+    Bytes16 block;
+    std::memcpy(&block, bytes, sizeof block);
+    return block;
+}
+
+// capital_bytes for sixteen positions: all ones where a capital starts.
+Bytes16 capital_lanes(Bytes16 lead, Bytes16 next) {
+    const auto basic = reinterpret_cast<Bytes16>(static_cast<Bytes16>(next - 0x90) < 0x20);
+    const auto extra = reinterpret_cast<Bytes16>((next == 0x84) | (next == 0x86) | (next == 0x87));
+    const auto d0 = reinterpret_cast<Bytes16>(lead == 0xD0);
+    const auto ghe = reinterpret_cast<Bytes16>((lead == 0xD2) & (next == 0x90));
+    return (d0 & (basic | extra)) | ghe;
+}
+
 // Two Ukrainian capitals side by side: what every acronym run needs. Most texts have none, and
-// every text is asked twice (known acronyms, then spelling), so the test is branch-free.
+// every text is asked twice (known acronyms, then spelling), so sixteen positions are tested at
+// a time.
 bool has_capital_pair(std::string_view text) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    for (std::size_t i = 0; i + 3 < text.size(); ++i) {
-        if (capital_bytes(bytes + i) & capital_bytes(bytes + i + 2)) return true;
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    for (; i + 19 <= size; i += 16) {
+        const Bytes16 pairs = capital_lanes(load16(bytes + i), load16(bytes + i + 1)) &
+                              capital_lanes(load16(bytes + i + 2), load16(bytes + i + 3));
+        std::uint64_t halves[2];
+        std::memcpy(halves, &pairs, sizeof halves);
+        if ((halves[0] | halves[1]) != 0) return true;
+    }
+    for (; i + 3 < size; ++i) {
+        if (capital_bytes(bytes + i) && capital_bytes(bytes + i + 2)) return true;
     }
     return false;
 }

@@ -5,6 +5,10 @@
 // letters take the nearest Cyrillic letter. Case is not kept. Two contexts change a group:
 // "yi" after a consonant is и and ї ("Kyiv"), and "i" after a vowel is ї ("Mykolaiv").
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -71,12 +75,30 @@ std::string_view group_in_context(std::string_view group, std::string_view cyril
     return cyrillic;
 }
 
-// An ASCII letter, or a lead byte of U+00C0 to U+017F, where every accented letter of the
-// table lies.
+// Sixteen bytes at once (the vector extension of GCC and Clang).
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+bool may_transliterate(unsigned char b) {
+    return static_cast<unsigned char>((b | 0x20) - 'a') < 26 || static_cast<unsigned char>(b - 0xC3) < 3;
+}
+
+// An ASCII letter, or a lead byte of U+00C0 to U+017F, where every accented letter of the table
+// lies. Every text is asked, so sixteen bytes are tested at a time.
 bool needs_transliteration(std::string_view text) {
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (is_ascii_letter(c) || b == 0xC3 || b == 0xC4 || b == 0xC5) return true;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t i = 0;
+    for (; i + 16 <= text.size(); i += 16) {
+        Bytes16 block;
+        std::memcpy(&block, bytes + i, sizeof block);
+        const auto letter = reinterpret_cast<Bytes16>(static_cast<Bytes16>((block | 0x20) - 'a') < 26);
+        const auto accented = reinterpret_cast<Bytes16>(static_cast<Bytes16>(block - 0xC3) < 3);
+        const Bytes16 hits = letter | accented;
+        std::uint64_t halves[2];
+        std::memcpy(halves, &hits, sizeof halves);
+        if ((halves[0] | halves[1]) != 0) return true;
+    }
+    for (; i < text.size(); ++i) {
+        if (may_transliterate(bytes[i])) return true;
     }
     return false;
 }
