@@ -61,7 +61,7 @@ def test_the_functions_run_their_pass_alone():
     # code span is transliterated like any other.
     assert morvane.expand_abbreviations("без ПДВ") == "без пе де ве"
     assert morvane.transliterate_to_cyrillic("`code`") == "`коде`"
-    assert morvane.normalize_abbreviations("  і т. д.  ") == "  і так далі  "
+    assert morvane.normalize_abbreviations("  і т. д.  ") == "  і так далі.  "
 
 
 def test_options_switch_the_word_readings():
