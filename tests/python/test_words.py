@@ -80,11 +80,25 @@ def test_options_switch_the_word_readings():
 FUNCTIONS = ("normalize_abbreviations", "expand_abbreviations", "transliterate_to_cyrillic")
 
 
+SUMMARIES = {
+    "normalize_abbreviations": "Normalize common abbreviations.",
+    "expand_abbreviations": "Expand uppercase Ukrainian acronyms letter by letter.",
+    "transliterate_to_cyrillic": "Transliterate Latin text to Cyrillic.",
+}
+
+
 @pytest.mark.parametrize("name", FUNCTIONS)
-def test_signature_and_keyword(name):
+def test_signature_docstring_and_keyword(name):
     function = getattr(morvane, name)
     assert str(inspect.signature(function)) == "(text)"
+    assert function.__doc__ == SUMMARIES[name]
     assert function(text="") == ""
+
+
+def test_the_functions_stand_between_the_number_and_vocabulary_functions():
+    names = list(morvane.__all__)
+    start = names.index("number_to_words_case") + 1
+    assert names[start:start + 4] == [*FUNCTIONS, "parse_vocabulary"]
 
 
 @pytest.mark.parametrize("name", FUNCTIONS)

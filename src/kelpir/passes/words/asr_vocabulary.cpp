@@ -228,7 +228,8 @@ struct ScanWord {
     std::string fuzzy;
 };
 
-std::vector<ScanWord> scan_words(std::string_view text) {
+// The fuzzy keys are made only when the caller's list has phrases to compare them with.
+std::vector<ScanWord> scan_words(std::string_view text, bool with_fuzzy_keys) {
     std::vector<ScanWord> words;
     for (std::size_t i = 0; i < text.size();) {
         DecodedChar c = decode_utf8_at(text, i);
@@ -239,7 +240,7 @@ std::vector<ScanWord> scan_words(std::string_view text) {
         const std::size_t start = i;
         while (i < text.size() && is_cyrillic_letter((c = decode_utf8_at(text, i)).code)) i += c.length;
         const std::string_view word = text.substr(start, i - start);
-        words.push_back({start, i, lowercase_text(word), fuzzy_key(word)});
+        words.push_back({start, i, lowercase_text(word), with_fuzzy_keys ? fuzzy_key(word) : std::string()});
     }
     return words;
 }
@@ -264,10 +265,10 @@ std::string join_phrases(std::string_view text, const ListVocabulary& list) {
     const std::size_t most = std::max(known.max_words, list.phrase_index.max_words);
     if (most < 2) return std::string(text);
 
-    const std::vector<ScanWord> words = scan_words(text);
+    const bool list_phrases = !list.phrases.entries().empty();
+    const std::vector<ScanWord> words = scan_words(text, list_phrases);
     std::vector<std::string> exact_keys;
     std::vector<std::string> fuzzy_keys;
-    const bool list_phrases = !list.phrases.entries().empty();
     std::string out;
     std::size_t copied = 0;
     for (std::size_t i = 0; i + 1 < words.size();) {
