@@ -93,9 +93,10 @@ std::string read_token(std::string_view text, const std::vector<TokenChar>& toke
 }
 
 // Sizes written with "x" or "х" between numbers: "3x4 см", "2х3х4". Not a power of ten
-// ("4x10^23", "4x10⁻⁶"), and not inside a word or a longer token.
+// ("4x10^23", "4x10⁻⁶"), and not after a letter or inside a longer number; a unit may follow
+// at once ("3х4см").
 const LazyPattern kDigitProduct{
-    R"((?<![\w.,А-Яа-яЄєІіЇїҐґ])\d+(?:[.,]\d+)?(?:[xXх]\d+(?:[.,]\d+)?)+(?![\w^⁰¹²³⁴⁵⁶⁷⁸⁹⁻−–\-А-Яа-яЄєІіЇїҐґ]|[.,]\d))"};
+    R"((?<![\w.,А-Яа-яЄєІіЇїҐґ])\d+(?:[.,]\d+)?(?:[xXх]\d+(?:[.,]\d+)?)+(?![\w^⁰¹²³⁴⁵⁶⁷⁸⁹⁻−–\-]|[.,]\d))"};
 
 bool is_product_sign(char c) { return c == 'x' || c == 'X'; }
 
