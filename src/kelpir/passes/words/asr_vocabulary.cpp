@@ -8,194 +8,27 @@
 // phonetic skeleton (`fuzzy_key`) and, for entries of four or more characters, by the single
 // nearest skeleton within the edit bound.
 //
-// First runs of words are joined into the phrases of either vocabulary (only the word counts
-// that some phrase has are tried, longest first), then each word is corrected alone.
+// First runs of words are joined into the phrases of either vocabulary (the longest window
+// first, and only windows whose key is as long as some phrase's key are looked up), then each
+// word is corrected alone.
 
 #include <algorithm>
 #include <cstddef>
-#include <functional>
-#include <iterator>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "kelpir/fuzzy_match.h"
-#include "kelpir/letter_names.h"
-#include "kelpir/lexicon.h"
 #include "kelpir/passes/words.h"
+#include "kelpir/passes/words/asr_words.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
 namespace {
 
-// A key -> the one distinct word that has it; keys that two words share are dropped.
-class WordKeyMap {
-public:
-    void add(std::string key, std::string_view word) {
-        if (ambiguous_.contains(key)) return;
-        const auto [it, inserted] = words_.emplace(key, word);
-        if (!inserted && it->second != word) {
-            words_.erase(it);
-            ambiguous_.insert(std::move(key));
-        }
-    }
-    const std::string_view* find(const std::string& key) const {
-        const auto it = words_.find(key);
-        return it == words_.end() ? nullptr : &it->second;
-    }
-    const std::unordered_map<std::string, std::string_view>& entries() const { return words_; }
-
-private:
-    std::unordered_map<std::string, std::string_view> words_;
-    std::unordered_set<std::string> ambiguous_;
-};
-
-bool is_phrase_separator(char32_t c) {
-    return c == U' ' || c == U'-' || c == U'\u2011' || c == U'\u2013' || c == U'\u2014';
-}
-
-bool has_phrase_separator(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const DecodedChar c = decode_utf8_at(text, i);
-        if (is_phrase_separator(c.code)) return true;
-        i += c.length;
-    }
-    return false;
-}
-
-std::size_t phrase_word_count(std::string_view text) {
-    std::size_t count = 0;
-    bool in_piece = false;
-    for (std::size_t i = 0; i < text.size();) {
-        const DecodedChar c = decode_utf8_at(text, i);
-        if (is_phrase_separator(c.code)) {
-            in_piece = false;
-        } else if (!in_piece) {
-            in_piece = true;
-            ++count;
-        }
-        i += c.length;
-    }
-    return count;
-}
-
-std::size_t character_count(std::string_view text) {
-    std::size_t count = 0;
-    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
-}
-
-// The word filter of single words: three characters or more, with a Cyrillic letter or an
-// apostrophe.
-bool takes_word(std::string_view word) {
-    if (character_count(word) < 3) return false;
-    for (std::size_t i = 0; i < word.size();) {
-        const DecodedChar c = decode_utf8_at(word, i);
-        if (is_cyrillic_letter(c.code) || is_apostrophe(c.code)) return true;
-        i += c.length;
-    }
-    return false;
-}
-
-// The key of the built-in vocabulary: the word lowercased, without apostrophes, hyphens, dashes,
-// spaces and tabs.
-std::string exact_key(std::string_view word) {
-    std::string out;
-    out.reserve(word.size());
-    for (std::size_t i = 0; i < word.size();) {
-        const DecodedChar c = decode_utf8_at(word, i);
-        i += c.length;
-        switch (c.code) {
-            case U'\'': case U'\u2019': case U'\u02BC': case U'`': case U'-': case U'\u2011': case U'\u2013':
-            case U'\u2014': case U' ': case U'\t':
-                continue;
-            default:
-                append_utf8(out, lowercase_char(c.code));
-        }
-    }
-    return out;
-}
-
-WordKeyMap build_known_word_keys() {
-    WordKeyMap map;
-    std::vector<std::string_view> readings;
-    for (const auto& [latin, reading] : *LATIN_WORD_MAP) readings.push_back(reading);
-    // The map's order is unspecified; the result does not depend on it, but a fixed order
-    // keeps the build the same from run to run.
-    std::sort(readings.begin(), readings.end());
-    for (const std::string_view reading : readings) {
-        if (takes_word(reading)) map.add(exact_key(reading), reading);
-    }
-    for (const LexiconPair& row : *ACRONYM_TABLE) {
-        if (takes_word(row.first)) map.add(exact_key(row.first), row.first);
-    }
-    return map;
-}
-
-constinit const Lazy<WordKeyMap> KNOWN_WORD_KEYS{build_known_word_keys};
-
-std::unordered_set<std::string_view> build_known_words() {
-    std::unordered_set<std::string_view> words;
-    for (const auto& [key, word] : KNOWN_WORD_KEYS->entries()) words.insert(word);
-    return words;
-}
-
-constinit const Lazy<std::unordered_set<std::string_view>> KNOWN_WORDS{build_known_words};
-
-WordKeyMap build_known_phrase_keys() {
-    WordKeyMap map;
-    for (const auto& [key, word] : KNOWN_WORD_KEYS->entries()) {
-        if (has_phrase_separator(word)) map.add(exact_key(word), word);
-    }
-    return map;
-}
-
-constinit const Lazy<WordKeyMap> KNOWN_PHRASE_KEYS{build_known_phrase_keys};
-
-// The byte lengths of a map's keys: a window whose key has another length cannot hit.
-std::unordered_set<std::size_t> key_lengths(const WordKeyMap& map) {
-    std::unordered_set<std::size_t> lengths;
-    for (const auto& [key, word] : map.entries()) lengths.insert(key.size());
-    return lengths;
-}
-
-// The most words any phrase of the map has.
-std::size_t max_phrase_words(const WordKeyMap& map) {
-    std::size_t most = 0;
-    for (const auto& [key, word] : map.entries()) most = std::max(most, phrase_word_count(word));
-    return most;
-}
-
-struct PhraseIndex {
-    std::size_t max_words = 0;
-    std::unordered_set<std::size_t> key_lengths;
-};
-
-constinit const Lazy<PhraseIndex> KNOWN_PHRASE_INDEX{
-    [] { return PhraseIndex{max_phrase_words(*KNOWN_PHRASE_KEYS), key_lengths(*KNOWN_PHRASE_KEYS)}; }};
-
-WordKeyMap build_spelled_acronym_keys() {
-    WordKeyMap map;
-    for (const LexiconPair& row : *ACRONYM_TABLE) {
-        std::string spelled;
-        bool named = true;
-        for (std::size_t i = 0; i < row.first.size() && named;) {
-            const DecodedChar c = decode_utf8_at(row.first, i);
-            i += c.length;
-            const auto name = cyrillic_letter_name(c.code);
-            if (name) spelled += *name;
-            named = name.has_value();
-        }
-        if (!named || character_count(spelled) < 4) continue;
-        map.add(exact_key(spelled), row.first);
-    }
-    return map;
-}
-
-constinit const Lazy<WordKeyMap> SPELLED_ACRONYM_KEYS{build_spelled_acronym_keys};
+using namespace asr_words;
 
 const LazyPattern CYRILLIC_WORD_PATTERN{R"([А-Яа-яЄєІіЇїҐґ][А-Яа-яЄєІіЇїҐґ'’`-]*)"};
 
@@ -209,15 +42,18 @@ struct ListVocabulary {
 
 ListVocabulary prepare_list(const AsrVocabulary& list) {
     ListVocabulary prepared;
+    std::size_t most_words = 0;
     for (const std::string& entry : list) {
         prepared.entries.insert(entry);
         if (takes_word(entry)) prepared.words.add(fuzzy_key(entry), entry);
         if (has_phrase_separator(entry)) {
             prepared.phrases.add(fuzzy_key(entry), entry);
-            prepared.phrase_index.max_words = std::max(prepared.phrase_index.max_words, phrase_word_count(entry));
+            // A phrase whose key was dropped still widens the windows, as the caller wrote it.
+            most_words = std::max(most_words, phrase_word_count(entry));
         }
     }
-    prepared.phrase_index.key_lengths = key_lengths(prepared.phrases);
+    prepared.phrase_index = index_phrases(prepared.phrases);
+    prepared.phrase_index.max_words = most_words;
     return prepared;
 }
 
