@@ -11,6 +11,7 @@
 // plain numbers ("3x4", "5х10") only has its signs said, and its numbers are left to the number
 // steps, which read them with their unit.
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -166,7 +167,7 @@ std::string read_mixed_cyrillic_tokens(std::string_view input) {
         if (digit >= text.size()) break;
         std::size_t start = digit;
         while (start > from && is_token_char(decode_utf8_before(text, start))) {
-            start = previous_char_start(text, start);
+            start = std::max(from, previous_char_start(text, start));
         }
         // A token starts at its first letter or digit; separators before it stay outside.
         while (is_separator(decode_utf8_at(text, start).code)) start += decode_utf8_at(text, start).length;
