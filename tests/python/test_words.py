@@ -77,6 +77,18 @@ def test_options_switch_the_word_readings():
     assert morvane.normalize_with("укрнерго", options) == "Укренерго"
 
 
+@pytest.mark.parametrize(
+    ("preset", "expected"),
+    [
+        ("default", "без податку на додану вартість і ем ве ес, докер і київ"),
+        ("conservative", "без ПДВ і МВС, Docker і Kyiv"),
+        ("search_indexing", "без податку на додану вартість і МВС, Docker і Kyiv"),
+    ],
+)
+def test_presets_choose_the_word_readings(preset, expected):
+    assert morvane.normalize_preset("без ПДВ і МВС, Docker і Kyiv", preset) == expected
+
+
 FUNCTIONS = ("normalize_abbreviations", "expand_abbreviations", "transliterate_to_cyrillic")
 
 
