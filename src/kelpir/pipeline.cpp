@@ -18,6 +18,7 @@
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/passes/units/number_readings.h"
 #include "kelpir/passes/units/units.h"
+#include "kelpir/passes/words.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -156,7 +157,7 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Context c) { return normalize_characters(t, c.options.quote_style).value_or(std::string(t)); }},
     {26, "normalize_spacing", every, always, [](Text t, Context) { return normalize_spacing(t).value_or(std::string(t)); }},
     {27, "correct_asr_vocabulary", every, [](Text, Options o) { return o.input_tolerance == InputTolerance::asr; },
-     waiting},  // (text, true, asr_vocabulary)
+     [](Text t, Context c) { return correct_asr_vocabulary(t, true, c.options.asr_vocabulary); }},
     {28, "Greek letter phrases", every, always, [](Text t, Context) { return read_greek_letter_phrases(t); }},
     {29, "replace_prefixed_currency_symbols", every, [](Text t, Options) { return contains_one_of(t, {"$", "¥"}); },
      waiting},  // (text)
@@ -182,7 +183,7 @@ constexpr PipelineStep kSteps[] = {
     // Address abbreviations before the table: they read the case from the preposition.
     {37, "expand_address_abbreviations", every, [](Text t, Options) { return contains(t, "."); },
      waiting},  // (text)
-    {38, "expand_table_abbreviations", every, always, waiting},  // (text)
+    {38, "expand_table_abbreviations", every, always, [](Text t, Context) { return expand_table_abbreviations(t); }},
     {39, "normalize_crypto_and_pairs", every, [](Text t, Options) { return mentions_crypto_ticker(t); },
      waiting},  // (text, late = false)
 
@@ -191,7 +192,7 @@ constexpr PipelineStep kSteps[] = {
      waiting},  // (text)
     {41, "normalize_digit_grouping", digits, always, waiting},   // (text, parse_thousand_separators)
     {42, "read_identifier_codes", digits, always, waiting},      // (text)
-    {43, "read_mixed_cyrillic_tokens", digits, always, waiting}, // (text)
+    {43, "read_mixed_cyrillic_tokens", digits, always, [](Text t, Context) { return read_mixed_cyrillic_tokens(t); }},
     {44, "read_phone_numbers", digits, always, waiting},         // (text, phone_style)
     {45, "expand_scientific_notation", digits, always,
      [](Text t, Context c) { return expand_scientific_notation(t, c.options.range_style); }},
@@ -262,8 +263,9 @@ constexpr PipelineStep kSteps[] = {
     {67, "normalize_crypto_and_pairs", every, always, waiting},  // (text, late = true)
     // Known acronyms before spelling, which would read them letter by letter.
     {68, "expand_acronym_matches", every, [](Text, Options o) { return o.expand_known_acronyms; },
-     waiting},  // (text)
-    {69, "spell_acronyms", every, [](Text, Options o) { return o.spell_unknown_acronyms; }, waiting},  // (text)
+     [](Text t, Context) { return expand_acronym_matches(t); }},
+    {69, "spell_acronyms", every, [](Text, Options o) { return o.spell_unknown_acronyms; },
+     [](Text t, Context) { return spell_acronyms(t); }},
     {70, "read_plus_between_digits", every,
      [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && contains(t, "+") && has_digit(t); },
      [](Text t, Context) { return read_plus_between_digits(t); }},
@@ -281,11 +283,14 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Context) { return read_leading_minus(t); }},
     {71, "read_remaining_integers", leftover, always, [](Text t, Context) { return read_remaining_integers(t); }},
     {72, "read_alphanumeric_tokens", every, [](Text t, Options) { return has_latin_letter(t) && has_digit(t); },
-     waiting},  // (text)
+     [](Text t, Context) { return read_alphanumeric_tokens(t); }},
     {73, "read_latin_words", every,
      [](Text t, Options o) { return o.normalize_english_words && has_latin_letter(t); },
-     waiting},  // (text, vocabulary, input_tolerance == asr)
-    {74, "transliterate_latin_text", every, [](Text, Options o) { return o.transliterate_latin; }, waiting},  // (text)
+     [](Text t, Context c) {
+         return read_latin_words(t, c.options.vocabulary, c.options.input_tolerance == InputTolerance::asr);
+     }},
+    {74, "transliterate_latin_text", every, [](Text, Options o) { return o.transliterate_latin; },
+     [](Text t, Context) { return transliterate_latin_text(t); }},
 
     // ---- Clean-up, and the masked spans back last so that their spaces stay as written -------
     {75, "collapse_spaces", every, always, [](Text t, Context) { return collapse_spaces(t); }},

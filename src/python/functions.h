@@ -34,6 +34,13 @@ PyObject* number_to_ordinal_words(PyObject* module, PyObject* const* args, Py_ss
 PyObject* number_to_words_case(PyObject* module, PyObject* const* args, Py_ssize_t nargs,
                                PyObject* kwnames);
 
+// text_functions.cpp
+PyObject* normalize_abbreviations(PyObject* module, PyObject* const* args, Py_ssize_t nargs,
+                                  PyObject* kwnames);
+PyObject* expand_abbreviations(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
+PyObject* transliterate_to_cyrillic(PyObject* module, PyObject* const* args, Py_ssize_t nargs,
+                                    PyObject* kwnames);
+
 // vocabulary_functions.cpp
 PyObject* parse_vocabulary(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
 PyObject* load_vocabulary_tsv(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);

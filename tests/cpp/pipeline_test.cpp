@@ -271,7 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"\uE000\uE100\uE001 {\\displaystyle y}", "\uE000\uE100\uE001 {\\displaystyle y}", defaults},
         CallCase{"\uE001\uE000 \uF8FF", "\uE001\uE000 \uF8FF", defaults},
         CallCase{"дужка [ без пари", "дужка [ без пари", defaults},
-        CallCase{"{\\displaystyle {", "{\\displaystyle {", defaults},
+        // Not a formula, so not masked: its Latin letters are transliterated.
+        CallCase{"{\\displaystyle {", "{\\дісплаистиле {", defaults},
         // Hryvnias and kopecks agree with their number whatever else the text holds.
         CallCase{"Ціна 1 грн.", "Ціна одна гривня.", defaults},
         CallCase{"2 гривні та 1 коп.", "дві гривні та одна копійка.", defaults},

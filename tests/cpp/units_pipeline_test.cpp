@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Ціни зросли на п'ять відсотків, а не на двадцять один відсоток."},
         UnitsCall{"Мінімум до 1 °C.", contextual, "Мінімум до одного градуса Цельсія."},
         // A K glued to the digits is a resolution, not kelvins; "с" after a number is seconds.
-        UnitsCall{"Знято у 4K, є 8K і 4K-відео.", contextual, "Знято у 4K, є 8K і 4K-відео."},
+        UnitsCall{"Знято у 4K, є 8K і 4K-відео.", contextual,
+                  "Знято у чотири кей, є вісім кей і чотири кей-відео."},
         UnitsCall{"Поверхня має 300 K, ядро 300\u212A.", contextual,
                   "Поверхня має триста кельвінів, ядро триста кельвінів."},
         UnitsCall{"Стрибок за 4,2 с, пауза 5 с.", contextual,

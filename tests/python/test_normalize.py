@@ -292,9 +292,9 @@ def test_rejected_options_stay_rejected_until_fixed():
     options = with_values(range_style="wide")
     for _ in range(2):
         with pytest.raises(ValueError):
-            morvane.normalize_with("x", options)
+            morvane.normalize_with("так", options)
     options.range_style = "from_to"
-    assert morvane.normalize_with("x", options) == "x"
+    assert morvane.normalize_with("так", options) == "так"
 
 
 @pytest.mark.parametrize(

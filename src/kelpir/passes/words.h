@@ -1,0 +1,83 @@
+#pragma once
+// Word passes: speech-recognition repairs, the abbreviation table, acronyms, Latin words and
+// the tokens that mix letters and digits.
+//
+//   correct_asr_vocabulary("педеве", true, {})     -> "ПДВ"
+//   expand_table_abbreviations("і т. д.")          -> "і так далі."
+//   read_mixed_cyrillic_tokens("Ту-154")           -> "Ту сто п'ятдесят чотири"
+//   expand_acronym_matches("без ПДВ")              -> "без податку на додану вартість"
+//   spell_acronyms("МВС")                          -> "ем ве ес"
+//   read_alphanumeric_tokens("5G")                 -> "п'ять джі"
+//   read_latin_words("Docker", {}, false)          -> "докер"
+//   transliterate_latin_text("Kyiv")               -> "київ"
+//
+// Each pass takes the working text and returns the new one; what a pass cannot read stays
+// exactly as written.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kelpir/vocabulary.h"
+
+namespace kelpir {
+
+// ---- ASR vocabulary correction (asr_vocabulary.cpp) -----------------------------------------
+
+// Cyrillic words and runs of words that speech recognition spelled by ear, brought back to the
+// caller's list or the built-in vocabulary (Latin-word readings, known acronyms, spelled-out
+// acronyms). A copy of the text when `asr` is false.
+std::string correct_asr_vocabulary(std::string_view text, bool asr, const AsrVocabulary& asr_vocabulary);
+
+// ---- Table abbreviations (table_abbreviations.cpp) ------------------------------------------
+
+// The abbreviations of ABBREVIATION_TABLE, tolerant of spaces around their dots and of case;
+// a capital at the start stays a capital.
+std::string expand_table_abbreviations(std::string_view text);
+
+// ---- Mixed Cyrillic tokens (mixed_tokens.cpp) -----------------------------------------------
+
+// Tokens of Cyrillic letters, digits and separators that hold a capital or a multiplication
+// "х", read piece by piece.
+std::string read_mixed_cyrillic_tokens(std::string_view text);
+
+// A digit run of a token: digit by digit past four digits or after a leading zero ("01" is
+// "нуль один"), otherwise the cardinal.
+std::string token_number_words(std::string_view digits);
+
+// ---- Acronyms (acronyms.cpp, acronym_cases.cpp) ---------------------------------------------
+
+// The names of the text's capitals that have one, in order ("ЗСУ" -> зе, ес, у).
+std::vector<std::string_view> collect_letter_names(std::string_view text);
+
+// Runs of two or more Ukrainian capitals without a vowel, spelled by their letter names.
+std::string spell_acronyms(std::string_view text);
+
+// Known acronyms replaced by their expansions where the case is known: at the start of a
+// sentence in the nominative (capitalised), after a preposition in the case it governs.
+std::string expand_acronym_matches(std::string_view text);
+
+// ---- Alphanumeric tokens (alphanumeric_tokens.cpp) ------------------------------------------
+
+// "IPv6", "5G", "3D", "x86", "21st" and any other token of ASCII letters and digits.
+std::string read_alphanumeric_tokens(std::string_view text);
+
+// A digit text of a token: digit by digit after a leading zero or when it does not fit 64 bits,
+// otherwise the cardinal ("0" is "нуль").
+std::string alnum_number_words(std::string_view digits);
+
+// ---- Latin words (latin_words.cpp) ----------------------------------------------------------
+
+// The Ukrainian names of the text's ASCII letters joined by single spaces.
+std::string spell_latin(std::string_view text);
+
+// Latin words read from the caller's vocabulary, then the built-in map (and, with `asr`, its
+// nearest entry); capital words that neither knows spelled letter by letter.
+std::string read_latin_words(std::string_view text, const Vocabulary& vocabulary, bool asr);
+
+// ---- Transliteration (transliteration.cpp) --------------------------------------------------
+
+// Every Latin letter written in lowercase Cyrillic.
+std::string transliterate_latin_text(std::string_view text);
+
+}  // namespace kelpir

@@ -1,0 +1,217 @@
+// Acronyms written in Ukrainian capitals:
+//   "ЗСУ оголосили. Без ПДВ і НДС" -> "Збройні сили України оголосили. Без податку на додану
+//   вартість і ен де ес"
+//
+// A known acronym is replaced by its expansion only where its case is known: at the start of a
+// sentence (the nominative, capitalised) and right after a preposition that governs a case (the
+// expansion in that case). Elsewhere ("Генштаб ЗСУ", "країни ЄС") the expansion's case is a
+// guess, so the acronym stays for the speller. The speller reads a run of two or more capitals
+// without a vowel by the names of its letters; a run with a vowel is said as a word.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/letter_names.h"
+#include "kelpir/lexicon.h"
+#include "kelpir/passes/words.h"
+#include "kelpir/passes/words/acronym_cases.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+constexpr std::u32string_view ACRONYM_VOWELS = U"АЕЄИІЇОУЮЯ";
+
+// The byte length of the Ukrainian capital at `i` (А to Я, Є, І, Ї, Ґ are all two bytes), or 0.
+std::size_t capital_at(std::string_view text, std::size_t i) {
+    if (i + 1 >= text.size()) return 0;
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    if (lead == 0xD0) return (next >= 0x90 && next <= 0xAF) || next == 0x84 || next == 0x86 || next == 0x87 ? 2 : 0;
+    return lead == 0xD2 && next == 0x90 ? 2 : 0;
+}
+
+// Whether the two bytes at `b` are a Ukrainian capital, with no branch: the lead byte D0 never
+// stands inside another character, so any byte position may be asked.
+inline bool capital_bytes(const unsigned char* b) {
+    const unsigned char next = b[1];
+    const bool basic_or_extra =
+        (static_cast<unsigned char>(next - 0x90) < 0x20) | (next == 0x84) | (next == 0x86) | (next == 0x87);
+    return ((b[0] == 0xD0) & basic_or_extra) | ((b[0] == 0xD2) & (next == 0x90));
+}
+
+// The position of the first Ukrainian capital at or after `from`, or the size of the text.
+std::size_t next_capital(std::string_view text, std::size_t from) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    for (std::size_t i = from; i + 1 < text.size(); ++i) {
+        if (capital_bytes(bytes + i)) return i;
+    }
+    return text.size();
+}
+
+// Sixteen bytes at once (the vector extension of GCC and Clang).
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+Bytes16 load16(const unsigned char* bytes) {
+    Bytes16 block;
+    std::memcpy(&block, bytes, sizeof block);
+    return block;
+}
+
+// capital_bytes for sixteen positions: all ones where a capital starts.
+Bytes16 capital_lanes(Bytes16 lead, Bytes16 next) {
+    const auto basic = reinterpret_cast<Bytes16>(static_cast<Bytes16>(next - 0x90) < 0x20);
+    const auto extra = reinterpret_cast<Bytes16>((next == 0x84) | (next == 0x86) | (next == 0x87));
+    const auto d0 = reinterpret_cast<Bytes16>(lead == 0xD0);
+    const auto ghe = reinterpret_cast<Bytes16>((lead == 0xD2) & (next == 0x90));
+    return (d0 & (basic | extra)) | ghe;
+}
+
+// Two Ukrainian capitals side by side: what every acronym run needs. Most texts have none, and
+// every text is asked twice (known acronyms, then spelling), so sixteen positions are tested at
+// a time.
+bool has_capital_pair(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    for (; i + 19 <= size; i += 16) {
+        const Bytes16 pairs = capital_lanes(load16(bytes + i), load16(bytes + i + 1)) &
+                              capital_lanes(load16(bytes + i + 2), load16(bytes + i + 3));
+        std::uint64_t halves[2];
+        std::memcpy(halves, &pairs, sizeof halves);
+        if ((halves[0] | halves[1]) != 0) return true;
+    }
+    for (; i + 3 < size; ++i) {
+        if (capital_bytes(bytes + i) && capital_bytes(bytes + i + 2)) return true;
+    }
+    return false;
+}
+
+std::unordered_map<std::string_view, std::string_view> build_acronym_map() {
+    std::unordered_map<std::string_view, std::string_view> map;
+    for (const LexiconPair& row : *ACRONYM_TABLE) map.emplace(row.first, row.second);
+    return map;
+}
+
+constinit const Lazy<std::unordered_map<std::string_view, std::string_view>> ACRONYM_MAP{build_acronym_map};
+
+// The byte where the character that ends at `pos` (above 0) starts.
+std::size_t char_start_before(std::string_view text, std::size_t pos) {
+    std::size_t start = pos - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    return start;
+}
+
+// What stands before an acronym that starts at `end`: the start of a sentence, a preposition
+// with the case it governs, or neither.
+struct AcronymContext {
+    bool sentence_start = false;
+    std::optional<CaseTag> preposition_case;
+};
+
+AcronymContext context_before(std::string_view text, std::size_t end) {
+    while (end > 0 && is_white_space(decode_utf8_before(text, end))) end = char_start_before(text, end);
+    if (end == 0) return {true, std::nullopt};
+    const char32_t last = decode_utf8_before(text, end);
+    if (last == U'.' || last == U'!' || last == U'?') return {true, std::nullopt};
+    std::size_t start = end;
+    while (start > 0 && is_letter(decode_utf8_before(text, start))) start = char_start_before(text, start);
+    if (start == end) return {};
+    // A preposition is a whole word: not the tail of a hyphenated or apostrophised one.
+    const char32_t before = decode_utf8_before(text, start);
+    if (start > 0 && (is_apostrophe(before) || before == U'-')) return {};
+    const auto tag = PREPOSITION_CASE_TAGS->find(lowercase_text(text.substr(start, end - start)));
+    if (tag == PREPOSITION_CASE_TAGS->end()) return {};
+    return {false, tag->second};
+}
+
+}  // namespace
+
+std::vector<std::string_view> collect_letter_names(std::string_view text) {
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < text.size();) {
+        const DecodedChar c = decode_utf8_at(text, i);
+        if (const auto name = cyrillic_letter_name(c.code)) names.push_back(*name);
+        i += c.length;
+    }
+    return names;
+}
+
+std::string spell_acronyms(std::string_view text) {
+    if (!has_capital_pair(text)) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t copied = 0;
+    for (std::size_t p = next_capital(text, 0); p < text.size(); p = next_capital(text, p)) {
+        std::size_t q = p;
+        std::size_t letters = 0;
+        bool vowel = false;
+        for (; capital_at(text, q) != 0; q += 2, ++letters) {
+            vowel = vowel || ACRONYM_VOWELS.find(decode_utf8_at(text, q).code) != std::u32string_view::npos;
+        }
+        if (letters >= 2 && !vowel) {
+            out.append(text.substr(copied, p - copied));
+            const std::vector<std::string_view> names = collect_letter_names(text.substr(p, q - p));
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                if (i > 0) out += ' ';
+                out += names[i];
+            }
+            copied = q;
+        }
+        p = q;
+    }
+    out.append(text.substr(copied));
+    return out;
+}
+
+// An acronym of the table is a whole run of Ukrainian letters, so runs of capitals are looked up
+// directly: with no Ukrainian letter on either side, the run must equal the acronym.
+std::string expand_acronym_matches(std::string_view text) {
+    if (!has_capital_pair(text)) return std::string(text);
+    const auto& expansions = *ACRONYM_MAP;
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t p = next_capital(text, 0); p < text.size(); p = next_capital(text, p)) {
+        std::size_t q = p;
+        while (capital_at(text, q) != 0) q += 2;
+        const std::string_view run = text.substr(p, q - p);
+        const std::size_t start = p;
+        p = q;
+        if (is_cyrillic_letter(decode_utf8_before(text, start)) ||
+            (q < text.size() && is_cyrillic_letter(decode_utf8_at(text, q).code))) {
+            continue;
+        }
+        const auto expansion = expansions.find(run);
+        if (expansion == expansions.end()) continue;
+        // "ІТ-компанія": the acronym qualifies the word after its hyphen and keeps its form.
+        const std::string_view after = text.substr(q);
+        if (after.size() > 1 && after.front() == '-' && is_letter(decode_utf8_at(after, 1).code)) continue;
+        const AcronymContext context = context_before(text, start);
+        std::string_view replacement;
+        std::string capitalised;
+        if (context.sentence_start) {
+            capitalised = capitalize_first(expansion->second);
+            replacement = capitalised;
+        } else if (const AcronymCaseForms* forms = find_acronym_case_forms(run); forms && context.preposition_case) {
+            replacement = forms->in(case_from_tag(*context.preposition_case));
+        } else {
+            continue;
+        }
+        out.append(text.substr(copied, start - copied));
+        out.append(replacement);
+        copied = q;
+    }
+    if (copied == 0) return std::string(text);
+    out.append(text.substr(copied));
+    return out;
+}
+
+}  // namespace kelpir

@@ -1,0 +1,166 @@
+// Tokens of Latin letters and digits, read piece by piece:
+//   "IPv6, 5G, 3D, x86, 21st, A4, COVID19" ->
+//   "ай пі версії шість, п'ять джі, три ді, ікс вісімдесят шість, двадцять перший, ей чотири,
+//    сі оу ві ай ді дев'ятнадцять"
+//
+// Six rules in order, each over the text the one before left (the last one by a plain scan). The word boundaries are ASCII
+// ones, so a token touching a Cyrillic letter or punctuation still matches, one touching an
+// underscore does not. A rule runs only where the letter and digit it needs stand side by side
+// somewhere in the text.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kelpir/numbers.h"
+#include "kelpir/passes/words.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+const LazyPattern IP_VERSION_PATTERN{R"(\bIPv([46])\b)", PatternCase::ascii_insensitive};
+const LazyPattern GENERATION_PATTERN{R"(\b(\d+)G\b)"};
+const LazyPattern DIMENSION_PATTERN{R"(\b(\d+)D\b)"};
+const LazyPattern X86_PATTERN{R"(\bx(86|64)\b)", PatternCase::ascii_insensitive};
+const LazyPattern ENGLISH_ORDINAL_PATTERN{R"(\b(\d+)(?:st|nd|rd|th)\b)", PatternCase::ascii_insensitive};
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Which of the first five rules can match: the letter and digit each one needs side by side.
+// The readings put in no ASCII letter, so what the input lacks no later text has.
+struct RuleSigns {
+    bool ip_version = false;  // "pv" in any case
+    bool generation = false;  // a digit and "G"
+    bool dimension = false;   // a digit and "D"
+    bool x86 = false;         // "x" or "X" and "8" or "6"
+    bool ordinal = false;     // a digit and the first letter of st, nd, rd, th in any case
+};
+
+RuleSigns rule_signs(std::string_view text) {
+    RuleSigns signs;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const char before = text[i - 1];
+        const char c = text[i];
+        if (is_digit(before)) {
+            switch (c) {
+                case 'G': signs.generation = true; break;
+                case 'D': signs.dimension = true; break;
+                case 's': case 'S': case 'n': case 'N': case 'r': case 'R': case 't': case 'T':
+                    signs.ordinal = true;
+                    break;
+                default: break;
+            }
+        } else if ((c == 'v' || c == 'V') && (before == 'p' || before == 'P')) {
+            signs.ip_version = true;
+        } else if ((c == '8' || c == '6') && (before == 'x' || before == 'X')) {
+            signs.x86 = true;
+        }
+    }
+    return signs;
+}
+
+std::string join_words(const std::vector<std::string_view>& words) {
+    std::string out;
+    for (const std::string_view word : words) {
+        if (!out.empty()) out += ' ';
+        out += word;
+    }
+    return out;
+}
+
+std::string read_letter_digit_token(std::string_view token) {
+    bool letter = false;
+    bool digit = false;
+    for (const char c : token) {
+        letter = letter || is_ascii_letter(c);
+        digit = digit || is_digit(c);
+    }
+    if (!letter || !digit) return std::string(token);
+    std::string out;
+    for (std::size_t i = 0; i < token.size();) {
+        const bool digits = is_digit(token[i]);
+        std::size_t j = i + 1;
+        while (j < token.size() && is_digit(token[j]) == digits) ++j;
+        const std::string_view run = token.substr(i, j - i);
+        bool capitals = true;
+        for (const char c : run) capitals = capitals && c >= 'A' && c <= 'Z';
+        if (!out.empty()) out += ' ';
+        out += digits ? alnum_number_words(run) : capitals ? spell_latin(run) : std::string(run);
+        i = j;
+    }
+    return out;
+}
+
+bool is_ascii_word_char(char c) { return is_ascii_letter(c) || is_digit(c) || c == '_'; }
+
+// The last rule, ALNUM_TOKEN_PATTERN ("\b[A-Za-z0-9]+\b") found by hand: a match is a whole run
+// of ASCII word characters without an underscore (a run with one has no ASCII boundary inside).
+std::string read_letter_digit_tokens(std::string_view text) {
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!is_ascii_word_char(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        bool letter = false;
+        bool digit = false;
+        bool underscore = false;
+        for (; j < text.size() && is_ascii_word_char(text[j]); ++j) {
+            letter = letter || is_ascii_letter(text[j]);
+            digit = digit || is_digit(text[j]);
+            underscore = underscore || text[j] == '_';
+        }
+        if (letter && digit && !underscore) {
+            out.append(text.substr(copied, i - copied));
+            out += read_letter_digit_token(text.substr(i, j - i));
+            copied = j;
+        }
+        i = j;
+    }
+    if (copied == 0) return std::string(text);
+    out.append(text.substr(copied));
+    return out;
+}
+
+}  // namespace
+
+std::string alnum_number_words(std::string_view digits) {
+    const std::optional<std::uint64_t> value = parse_u64(digits);
+    if (!value || (digits.size() >= 2 && digits.front() == '0')) return join_words(digit_words(digits));
+    return cardinal_words(*value);
+}
+
+std::string read_alphanumeric_tokens(std::string_view text) {
+    const RuleSigns signs = rule_signs(text);
+    std::string out(text);
+    if (signs.ip_version) {
+        out = replace_all(IP_VERSION_PATTERN, out,
+                          [](const MatchGroups& m) { return cat("ай пі версії ", alnum_number_words(m.text(1))); });
+    }
+    if (signs.generation) {
+        out = replace_all(GENERATION_PATTERN, out,
+                          [](const MatchGroups& m) { return cat(alnum_number_words(m.text(1)), " джі"); });
+    }
+    if (signs.dimension) {
+        out = replace_all(DIMENSION_PATTERN, out,
+                          [](const MatchGroups& m) { return cat(alnum_number_words(m.text(1)), " ді"); });
+    }
+    if (signs.x86) {
+        out = replace_all(X86_PATTERN, out,
+                          [](const MatchGroups& m) { return cat("ікс ", alnum_number_words(m.text(1))); });
+    }
+    if (signs.ordinal) {
+        out = replace_all(ENGLISH_ORDINAL_PATTERN, out, [](const MatchGroups& m) {
+            const std::optional<std::uint64_t> n = parse_u64(m.text(1));
+            return n ? ordinal_words(*n, "nom") : std::string(m.text(0));
+        });
+    }
+    return read_letter_digit_tokens(out);
+}
+
+}  // namespace kelpir

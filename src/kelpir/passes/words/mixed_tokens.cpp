@@ -1,0 +1,194 @@
+// Model names, series and sizes written with Cyrillic letters and digits, read piece by piece:
+//   "Ту-154, С-300, АБ-01, Дніпро-1" ->
+//   "Ту сто п'ятдесят чотири, ес триста, а бе нуль один, Дніпро один"
+//
+// A token is a run of Cyrillic letters, digits and the separators / - – —, less the separators
+// at its end. It is read only when it holds a digit, a letter, and a capital or a "х" between
+// two digits. A run of capitals is spelled by letter names; a run with a small letter is a word
+// and stays as written; digits are a number (digit by digit past four digits or after a leading
+// zero); a hyphen between letters and digits is not said ("Ту-154" is "Ту сто ..."), any other
+// hyphen is "дефіс", a slash "слеш", and the "х" between digits "помножити на". A size of
+// plain numbers ("3x4", "5х10") only has its signs said, and its numbers are left to the number
+// steps, which read them with their unit.
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kelpir/letter_names.h"
+#include "kelpir/numbers.h"
+#include "kelpir/passes/words.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+struct TokenChar {
+    char32_t code;
+    std::size_t start;
+    std::size_t end;
+};
+
+bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
+bool is_separator(char32_t c) { return c == U'/' || c == U'-' || c == U'\u2013' || c == U'\u2014'; }
+bool is_token_char(char32_t c) { return is_cyrillic_letter(c) || is_digit(c) || is_separator(c); }
+bool is_capital(char32_t c) { return is_cyrillic_letter(c) && lowercase_char(c) != c; }
+
+bool is_multiplication(const std::vector<TokenChar>& token, std::size_t i) {
+    return token[i].code == U'х' && i > 0 && i + 1 < token.size() && is_digit(token[i - 1].code) &&
+           is_digit(token[i + 1].code);
+}
+
+bool should_rewrite(const std::vector<TokenChar>& token) {
+    bool digit = false;
+    bool letter = false;
+    bool marked = false;
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        digit = digit || is_digit(token[i].code);
+        letter = letter || is_cyrillic_letter(token[i].code);
+        marked = marked || is_capital(token[i].code) || is_multiplication(token, i);
+    }
+    return digit && letter && marked;
+}
+
+// Whether the separator at `i` stands between letters on one side and digits on the other.
+bool joins_letters_and_digits(const std::vector<TokenChar>& token, std::size_t i) {
+    if (i == 0 || i + 1 >= token.size()) return false;
+    const char32_t before = token[i - 1].code;
+    const char32_t after = token[i + 1].code;
+    return (is_cyrillic_letter(before) && is_digit(after)) || (is_digit(before) && is_cyrillic_letter(after));
+}
+
+std::string read_token(std::string_view text, const std::vector<TokenChar>& token) {
+    std::vector<std::string> pieces;
+    for (std::size_t i = 0; i < token.size();) {
+        const char32_t c = token[i].code;
+        std::size_t j = i + 1;
+        if (is_digit(c)) {
+            while (j < token.size() && is_digit(token[j].code)) ++j;
+            pieces.push_back(token_number_words(text.substr(token[i].start, token[j - 1].end - token[i].start)));
+        } else if (c == U'/') {
+            pieces.emplace_back("слеш");
+        } else if (is_separator(c)) {
+            if (!joins_letters_and_digits(token, i)) pieces.emplace_back("дефіс");
+        } else if (is_multiplication(token, i)) {
+            pieces.emplace_back("помножити на");
+        } else {
+            bool small = false;
+            while (j < token.size() && is_cyrillic_letter(token[j].code) && !is_multiplication(token, j)) ++j;
+            for (std::size_t k = i; k < j; ++k) small = small || !is_capital(token[k].code);
+            const std::string_view run = text.substr(token[i].start, token[j - 1].end - token[i].start);
+            pieces.push_back(small ? std::string(run) : spell_letters(run));
+        }
+        i = j;
+    }
+    std::string out;
+    for (const std::string& piece : pieces) {
+        if (!out.empty()) out += ' ';
+        out += piece;
+    }
+    return out;
+}
+
+// Sizes written with "x" or "х" between numbers: "3x4 см", "2х3х4". Not a power of ten
+// ("4x10^23", "4x10⁻⁶"), and not after a letter or inside a longer number; a unit may follow
+// at once ("3х4см").
+const LazyPattern kDigitProduct{
+    R"((?<![\w.,А-Яа-яЄєІіЇїҐґ])\d+(?:[.,]\d+)?(?:[xXх]\d+(?:[.,]\d+)?)+(?![\w^⁰¹²³⁴⁵⁶⁷⁸⁹⁻−–\-]|[.,]\d))"};
+
+bool is_product_sign(char c) { return c == 'x' || c == 'X'; }
+
+// A digit followed by x, X or х (D1 85 in UTF-8): what every size holds.
+bool digit_before_product_sign(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') continue;
+        const char next = text[i + 1];
+        if (is_product_sign(next) || (next == '\xD1' && i + 2 < text.size() && text[i + 2] == '\x85')) return true;
+    }
+    return false;
+}
+
+// The signs of a size become " помножити на " and its numbers stay digits, so that the number
+// steps read them with the unit after them: "3x4 см" -> "3 помножити на 4 см" -> "три помножити
+// на чотири сантиметри".
+std::string mark_digit_products(std::string_view text) {
+    if (!digit_before_product_sign(text)) return std::string(text);
+    return replace_all(kDigitProduct, text, [](const MatchGroups& m) {
+        std::string out;
+        const std::string_view product = m.text(0);
+        for (std::size_t i = 0; i < product.size(); ++i) {
+            if (is_product_sign(product[i])) {
+                out += " помножити на ";
+            } else if (product.substr(i).starts_with("х")) {
+                out += " помножити на ";
+                ++i;
+            } else {
+                out += product[i];
+            }
+        }
+        return out;
+    });
+}
+
+// The byte where the character that ends at `pos` starts.
+std::size_t previous_char_start(std::string_view text, std::size_t pos) {
+    std::size_t start = pos - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    return start;
+}
+
+}  // namespace
+
+std::string token_number_words(std::string_view digits) {
+    if (digits.size() > 4 || (digits.size() >= 2 && digits.front() == '0')) {
+        std::string out;
+        for (const std::string_view word : digit_words(digits)) {
+            if (!out.empty()) out += ' ';
+            out += word;
+        }
+        return out;
+    }
+    return cardinal_words(leading_u64(digits));
+}
+
+std::string read_mixed_cyrillic_tokens(std::string_view input) {
+    const std::string marked = mark_digit_products(input);
+    const std::string_view text = marked;
+    std::string out;
+    std::vector<TokenChar> token;
+    std::size_t copied = 0;
+    // Every token read here holds a digit: find each digit, then the token around it.
+    for (std::size_t from = 0;;) {
+        std::size_t digit = from;
+        while (digit < text.size() && !is_digit(static_cast<unsigned char>(text[digit]))) ++digit;
+        if (digit >= text.size()) break;
+        std::size_t start = digit;
+        while (start > from && is_token_char(decode_utf8_before(text, start))) {
+            start = std::max(from, previous_char_start(text, start));
+        }
+        // A token starts at its first letter or digit; separators before it stay outside.
+        while (is_separator(decode_utf8_at(text, start).code)) start += decode_utf8_at(text, start).length;
+        token.clear();
+        std::size_t end = start;
+        while (end < text.size()) {
+            const DecodedChar c = decode_utf8_at(text, end);
+            if (!is_token_char(c.code)) break;
+            token.push_back({c.code, end, end + c.length});
+            end += c.length;
+        }
+        from = end;
+        while (is_separator(token.back().code)) token.pop_back();
+        if (!should_rewrite(token)) continue;
+        out.append(text.substr(copied, start - copied));
+        out += read_token(text, token);
+        copied = token.back().end;
+    }
+    if (copied == 0) return marked;
+    out.append(text.substr(copied));
+    return out;
+}
+
+}  // namespace kelpir

@@ -1,0 +1,258 @@
+// The abbreviations of the abbreviation table, written out in full:
+//   "Див. також сторінку 5, і т.д." -> "Дивись також сторінку 5, і так далі."
+//
+// A key's space matches any number of ASCII spaces (none included), a key's dot may have spaces
+// before and after it, and letters compare without case. Earlier rows of the table win, which
+// puts "див. також" before "див.". A capital at the start of the abbreviation capitalises the
+// expansion. A key's dot that also ends the sentence stays (at the end of the text or a line,
+// and before a capital after the keys that end a phrase, such as "грн." and "і т. д."); a word
+// glued to a key's dot gets a space.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "kelpir/lexicon.h"
+#include "kelpir/passes/words.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+// Cyrillic letters, apostrophes, ASCII letters and digits: what a key must not touch.
+bool is_abbreviation_word_char(char32_t c) {
+    return is_cyrillic_letter(c) || is_apostrophe(c) || (c >= '0' && c <= '9') ||
+           (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool is_capital(char32_t c) { return lowercase_char(c) != c && !(c >= 'A' && c <= 'Z'); }
+
+std::size_t skip_spaces(std::string_view text, std::size_t q) {
+    while (q < text.size() && text[q] == ' ') ++q;
+    return q;
+}
+
+// The end of the key's match when the key can be walked over the text from `p`, or npos.
+std::size_t walk_key(std::string_view key, std::string_view text, std::size_t p) {
+    std::size_t q = p;
+    for (std::size_t k = 0; k < key.size();) {
+        const DecodedChar kc = decode_utf8_at(key, k);
+        k += kc.length;
+        if (kc.code == U' ') {
+            q = skip_spaces(text, q);
+        } else if (kc.code == U'.') {
+            q = skip_spaces(text, q);
+            if (q >= text.size() || text[q] != '.') return std::string_view::npos;
+            ++q;
+            if (k < key.size()) q = skip_spaces(text, q);
+        } else {
+            if (q >= text.size()) return std::string_view::npos;
+            const DecodedChar tc = decode_utf8_at(text, q);
+            if (lowercase_char(tc.code) != lowercase_char(kc.code)) return std::string_view::npos;
+            q += tc.length;
+        }
+    }
+    return q;
+}
+
+// Every key starts with a Cyrillic letter (U+0400 to U+04FF), and its first word has at most five
+// letters ("прибл."), ten bytes.
+constexpr std::size_t kLongestFirstWordBytes = 10;
+constexpr char32_t kFirstLetterBase = 0x400;
+
+struct AbbreviationRows {
+    // Row indexes by the lowercase first letter of their key, less U+0400, in table order.
+    std::array<std::vector<std::size_t>, 256> by_first_letter;
+    std::unordered_map<std::string, std::string_view> expansions;  // ABBREVIATION_MAP
+
+    const std::vector<std::size_t>* rows_for(char32_t c) const {
+        const char32_t lower = lowercase_char(c);
+        if (lower < kFirstLetterBase || lower >= kFirstLetterBase + 256) return nullptr;
+        const auto& rows = by_first_letter[lower - kFirstLetterBase];
+        return rows.empty() ? nullptr : &rows;
+    }
+};
+
+AbbreviationRows build_abbreviation_rows() {
+    AbbreviationRows rows;
+    const auto& table = *ABBREVIATION_TABLE;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const std::string_view key = table[i].first;
+        const char32_t first = lowercase_char(decode_utf8_at(key, 0).code);
+        if (first < kFirstLetterBase || first >= kFirstLetterBase + 256 ||
+            key.find_first_of(" .-/") > kLongestFirstWordBytes) {
+            throw BrokenInvariant("an abbreviation key does not start with a short Cyrillic word");
+        }
+        rows.by_first_letter[first - kFirstLetterBase].push_back(i);
+        rows.expansions.emplace(abbreviation_key(table[i].first), table[i].second);
+    }
+    return rows;
+}
+
+constinit const Lazy<AbbreviationRows> ABBREVIATION_ROWS{build_abbreviation_rows};
+
+// Keys that end the phrase they stand in ("5 грн.", "і т. д."): before a capital their dot is
+// also the sentence's stop. The others stand before what they name ("проф. Петренко").
+constexpr std::string_view kPhraseFinalKeys[] = {"до н. е.", "і т. д.", "і т. ін.", "пн. ш.", "пд. ш.",
+                                                 "сх. д.",   "зх. д.",  "грн.",     "коп.",   "н. е.",
+                                                 "рр.",      "та ін.",  "і т. п."};
+
+bool is_phrase_final(std::string_view key) {
+    for (const std::string_view final_key : kPhraseFinalKeys) {
+        if (key == final_key) return true;
+    }
+    return false;
+}
+
+// What follows a dot that also ends the sentence: spaces or tabs and then a line break, or
+// white space and a capital letter (the latter only after a phrase-final key).
+bool ends_sentence(std::string_view rest, bool phrase_final) {
+    std::size_t i = 0;
+    while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
+    if (i == rest.size() || rest[i] == '\n' || rest[i] == '\r') return true;
+    if (!phrase_final || i == 0) return false;
+    return is_capital(decode_utf8_at(rest, i).code) || (rest[i] >= 'A' && rest[i] <= 'Z');
+}
+
+// The text that follows an expansion whose key ends with a dot: the dot again where it also
+// ends the sentence, a space where a word follows at once ("вул.Січова" -> "вулиця Січова").
+std::string_view after_expansion(std::string_view key, std::string_view rest) {
+    if (ends_sentence(rest, is_phrase_final(key))) return ".";
+    if (!rest.empty() && is_abbreviation_word_char(decode_utf8_at(rest, 0).code)) return " ";
+    return "";
+}
+
+// The byte length of the word character at `p`, or 0 when the character there is none. Looks
+// at the bytes directly: the pass asks this of every character of every text.
+std::size_t word_char_length(std::string_view text, std::size_t p) {
+    const auto b = static_cast<unsigned char>(text[p]);
+    if (b < 0x80) return is_abbreviation_word_char(b) ? 1 : 0;
+    if ((b == 0xD0 || b == 0xD1 || b == 0xD2) && p + 1 < text.size()) {
+        const char32_t code = ((b & 0x1F) << 6) | (static_cast<unsigned char>(text[p + 1]) & 0x3F);
+        return is_cyrillic_letter(code) ? 2 : 0;
+    }
+    return text.substr(p, 3) == "’" ? 3 : 0;
+}
+
+bool is_key_sign(char c) { return c == '.' || c == '-' || c == '/'; }
+
+// Every key holds a full stop, a hyphen or a slash, and the word written right before its first
+// one (spaces aside) is the key's head: "див" of "див. також", "т" or "іт" of "і т. д.", "грн".
+std::unordered_set<std::string> build_key_heads() {
+    std::unordered_set<std::string> heads;
+    for (const LexiconPair& row : *ABBREVIATION_TABLE) {
+        const std::string_view head = row.first.substr(0, row.first.find_first_of(".-/"));
+        const std::size_t last_space = head.rfind(' ');
+        if (last_space != std::string_view::npos) heads.insert(lowercase_text(head.substr(last_space + 1)));
+        std::string joined;
+        for (const char c : head) {
+            if (c != ' ') joined += c;
+        }
+        heads.insert(lowercase_text(joined));
+    }
+    return heads;
+}
+
+constinit const Lazy<std::unordered_set<std::string>> KEY_HEADS{build_key_heads};
+
+// The byte length of the character that ends at `pos`.
+std::size_t utf8_sequence_length_before(std::string_view text, std::size_t pos) {
+    std::size_t start = pos - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    return pos - start;
+}
+
+// Whether some sign of the text has a key's head right before it: a cheap test that spares
+// the scan of every word in the many texts without an abbreviation.
+bool may_hold_abbreviation(std::string_view text) {
+    const auto& heads = *KEY_HEADS;
+    for (std::size_t sign = 1; sign < text.size(); ++sign) {
+        if (!is_key_sign(text[sign])) continue;
+        std::size_t end = sign;
+        while (end > 0 && text[end - 1] == ' ') --end;
+        std::size_t start = end;
+        while (start > 0 && end - start <= kLongestFirstWordBytes) {
+            const std::size_t before = start - utf8_sequence_length_before(text, start);
+            if (word_char_length(text, before) == 0) break;
+            start = before;
+        }
+        if (start < end && end - start <= kLongestFirstWordBytes &&
+            heads.contains(lowercase_text(text.substr(start, end - start)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The abbreviation that starts at `p`, written out: its end in the text and the text put in
+// its place; nothing when no row matches there.
+std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view text, std::size_t p,
+                                                             char32_t first,
+                                                             const std::vector<std::size_t>& candidates) {
+    const AbbreviationRows& rows = *ABBREVIATION_ROWS;
+    const auto& table = *ABBREVIATION_TABLE;
+    for (const std::size_t row : candidates) {
+        const std::string_view key = table[row].first;
+        const std::size_t q = walk_key(key, text, p);
+        if (q == std::string_view::npos) continue;
+        const char32_t last = decode_utf8_before(key, key.size());
+        if (is_abbreviation_word_char(last) && q < text.size() &&
+            is_abbreviation_word_char(decode_utf8_at(text, q).code)) {
+            continue;
+        }
+        const auto found = rows.expansions.find(abbreviation_key(text.substr(p, q - p)));
+        if (found == rows.expansions.end()) continue;
+        std::string written = is_capital(first) ? capitalize_first(found->second) : std::string(found->second);
+        if (last == U'.') written += after_expansion(key, text.substr(q));
+        return std::pair{q, std::move(written)};
+    }
+    return std::nullopt;
+}
+
+
+}  // namespace
+
+std::string expand_table_abbreviations(std::string_view text) {
+    if (!may_hold_abbreviation(text)) return std::string(text);
+    const AbbreviationRows& rows = *ABBREVIATION_ROWS;
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t p = 0; p < text.size();) {
+        if (word_char_length(text, p) == 0) {
+            p += utf8_sequence_length(static_cast<unsigned char>(text[p]));
+            continue;
+        }
+        // A word starts here: the only place a key can start (every key starts with a letter).
+        std::size_t word_end = p;
+        for (std::size_t length; word_end < text.size() && (length = word_char_length(text, word_end)) != 0;) {
+            word_end += length;
+        }
+        // The first word of every key is short and followed by a space, a dot, a hyphen or a slash.
+        if (word_end - p <= kLongestFirstWordBytes && word_end < text.size() &&
+            std::string_view(" .-/").find(text[word_end]) != std::string_view::npos) {
+            const DecodedChar c = decode_utf8_at(text, p);
+            if (const std::vector<std::size_t>* candidates = rows.rows_for(c.code)) {
+                if (auto expanded = expand_at(text, p, c.code, *candidates)) {
+                    out.append(text.substr(copied, p - copied));
+                    out += expanded->second;
+                    copied = p = expanded->first;
+                    // A key that ends in a letter is never followed by one, so `p` is no mid-word.
+                    continue;
+                }
+            }
+        }
+        p = word_end;
+    }
+    if (copied == 0) return std::string(text);
+    out.append(text.substr(copied));
+    return out;
+}
+
+}  // namespace kelpir

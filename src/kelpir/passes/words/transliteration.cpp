@@ -1,0 +1,142 @@
+// Latin letters written in Cyrillic, the longest letter group the table knows first:
+//   "Shevchenko, Kyiv, Mykolaiv, café" -> "шевченко, київ, миколаїв, кафе"
+//
+// Groups of three, two and one letters are tried in that order, greedily from the left; accented
+// letters take the nearest Cyrillic letter. Case is not kept. Two contexts change a group:
+// "yi" after a consonant is и and ї ("Kyiv"), and "i" after a vowel is ї ("Mykolaiv").
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "kelpir/lexicon.h"
+#include "kelpir/passes/words.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+using TransliterationMap = std::unordered_map<std::string_view, std::string_view>;
+
+TransliterationMap build_transliteration_map() {
+    return {
+        {"a", "а"},  {"b", "б"},  {"c", "к"},  {"d", "д"},  {"e", "е"},  {"f", "ф"},   {"g", "г"},
+        {"h", "г"},  {"i", "і"},  {"j", "дж"}, {"k", "к"},  {"l", "л"},  {"m", "м"},   {"n", "н"},
+        {"o", "о"},  {"p", "п"},  {"q", "к"},  {"r", "р"},  {"s", "с"},  {"t", "т"},   {"u", "у"},
+        {"v", "в"},  {"w", "в"},  {"x", "кс"}, {"y", "и"},  {"z", "з"},  {"sh", "ш"},  {"ch", "ч"},
+        {"zh", "ж"}, {"kh", "х"}, {"ts", "ц"}, {"yu", "ю"}, {"ya", "я"}, {"ye", "є"},  {"yi", "ї"},
+        {"oo", "у"}, {"ee", "і"}, {"sch", "щ"},
+    };
+}
+
+using DiacriticsMap = std::unordered_map<char32_t, std::string_view>;
+
+DiacriticsMap build_diacritics_map() {
+    DiacriticsMap map;
+    const auto add = [&map](std::u32string_view letters, std::string_view cyrillic) {
+        for (const char32_t c : letters) map.emplace(c, cyrillic);
+    };
+    add(U"áàâãåāăąÁÀÂÃÅĀĂĄ", "а");
+    add(U"äÄéèêëēėęÉÈÊËĒĖĘ", "е");
+    add(U"íìîïīÍÌÎÏĪ", "і");
+    add(U"óòôõöōÓÒÔÕÖŌ", "о");
+    add(U"úùûūÚÙÛŪ", "у");
+    add(U"üÜ", "ю");
+    add(U"çÇ", "с");
+    add(U"ñÑ", "нь");
+    add(U"ß", "сс");
+    add(U"łŁ", "л");
+    add(U"ýÿÝŸ", "и");
+    return map;
+}
+
+constinit const Lazy<TransliterationMap> TRANSLITERATION_MAP{build_transliteration_map};
+constinit const Lazy<DiacriticsMap> DIACRITICS_MAP{build_diacritics_map};
+
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool is_latin_vowel(char c) {
+    switch (c | 0x20) {
+        case 'a': case 'e': case 'i': case 'o': case 'u': case 'y': return true;
+        default: return false;
+    }
+}
+
+// The Cyrillic of the group, changed by the Latin letter written before it (0 for none).
+std::string_view group_in_context(std::string_view group, std::string_view cyrillic, char before) {
+    const bool after_consonant = is_ascii_letter(before) && !is_latin_vowel(before);
+    const bool after_vowel = is_ascii_letter(before) && is_latin_vowel(before);
+    if (group == "yi" && after_consonant) return "иї";
+    if (group == "i" && after_vowel) return "ї";
+    return cyrillic;
+}
+
+// Sixteen bytes at once (the vector extension of GCC and Clang).
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+bool may_transliterate(unsigned char b) {
+    return static_cast<unsigned char>((b | 0x20) - 'a') < 26 || static_cast<unsigned char>(b - 0xC3) < 3;
+}
+
+// An ASCII letter, or a lead byte of U+00C0 to U+017F, where every accented letter of the table
+// lies. Every text is asked, so sixteen bytes are tested at a time.
+bool needs_transliteration(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t i = 0;
+    for (; i + 16 <= text.size(); i += 16) {
+        Bytes16 block;
+        std::memcpy(&block, bytes + i, sizeof block);
+        const auto letter = reinterpret_cast<Bytes16>(static_cast<Bytes16>((block | 0x20) - 'a') < 26);
+        const auto accented = reinterpret_cast<Bytes16>(static_cast<Bytes16>(block - 0xC3) < 3);
+        const Bytes16 hits = letter | accented;
+        std::uint64_t halves[2];
+        std::memcpy(halves, &hits, sizeof halves);
+        if ((halves[0] | halves[1]) != 0) return true;
+    }
+    for (; i < text.size(); ++i) {
+        if (may_transliterate(bytes[i])) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string transliterate_latin_text(std::string_view text) {
+    if (!needs_transliteration(text)) return std::string(text);
+    const TransliterationMap& groups = *TRANSLITERATION_MAP;
+    const DiacriticsMap& diacritics = *DIACRITICS_MAP;
+    std::string out;
+    out.reserve(text.size() * 2);
+    char before = 0;  // the Latin letter the last group ended with
+    for (std::size_t p = 0; p < text.size();) {
+        if (!is_ascii_letter(text[p])) {
+            const DecodedChar c = decode_utf8_at(text, p);
+            if (const auto it = diacritics.find(c.code); it != diacritics.end()) {
+                out += it->second;
+            } else {
+                out.append(text.substr(p, c.length));
+            }
+            before = 0;
+            p += c.length;
+            continue;
+        }
+        for (std::size_t n = 3; n >= 1; --n) {
+            // A group of ASCII letters only: a multi-byte character ends the candidate.
+            if (p + n > text.size()) continue;
+            const std::string group = lowercase_text(text.substr(p, n));
+            const auto it = groups.find(group);
+            if (it == groups.end()) continue;
+            out += group_in_context(group, it->second, before);
+            before = text[p + n - 1];
+            p += n;
+            break;
+        }
+    }
+    return out;
+}
+
+}  // namespace kelpir
