@@ -71,11 +71,21 @@ bool ends_with_text(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
-// "т. б." (that is) holds no building: a standalone "т." right before "б.".
-bool follows_standalone_t(std::string_view before) {
+std::string_view trimmed(std::string_view before) {
     std::size_t end = before.size();
     while (end > 0 && (before[end - 1] == ' ' || before[end - 1] == '\t')) --end;
-    const std::string_view head = before.substr(0, end);
+    return before.substr(0, end);
+}
+
+// "п.м." (a running metre), "т.ч.": an abbreviation glued to a letter and its period is part
+// of a longer abbreviation.
+bool continues_abbreviation(std::string_view before) {
+    return before.ends_with(".") && is_letter(decode_utf8_before(before, before.size() - 1));
+}
+
+// "т. б." (that is) holds no building: a standalone "т." right before "б.".
+bool follows_standalone_t(std::string_view before) {
+    const std::string_view head = trimmed(before);
     if (!ends_with_text(head, "т.") && !ends_with_text(head, "Т.")) return false;
     const char32_t c = decode_utf8_before(head, head.size() - std::string_view("т.").size());
     return !is_letter(c);
@@ -105,10 +115,12 @@ std::string expand_match(const MatchGroups& m) {
 
     const char32_t previous = decode_utf8_before(text, m.start(0));
     if (is_letter(previous) || is_ascii_digit(previous) || previous == U'/') return unchanged;
+    if (continues_abbreviation(before)) return unchanged;
     const char32_t next = after.empty() ? U'\0' : decode_utf8_at(after, 0).code;
     if ((key == "м" || key == "с" || key == "корп") && !is_capital(next) && !is_ascii_digit(next)) return unchanged;
-    // After a number "м." and "с." are units.
+    // After a number "м." and "с." are units, and so is "м." after "кв." ("тис./кв. м.").
     if ((key == "м" || key == "с") && is_ascii_digit(last_char_after_trimming(before))) return unchanged;
+    if (key == "м" && ends_with_text(trimmed(before), "кв.")) return unchanged;
     if (key == "с" && ends_with_text(lowercase_text(before.substr(before.size() > 32 ? before.size() - 32 : 0)), "вакуумі ")) {
         return unchanged;
     }

@@ -97,12 +97,12 @@ bool is_word_of_letters(std::string_view word) {
 }
 
 // An adjective before the noun agrees with it: "Харківської обл." is in the genitive. Only the
-// endings that name one case for the gender are read.
+// endings that name one case for the gender and that nouns do not share are read ("-ою" is
+// also the instrumental of a noun: "за адресою вул." keeps the nominative).
 std::optional<NounCase> adjective_case(std::string_view word, Gender gender) {
     if (!is_word_of_letters(word)) return std::nullopt;
     if (gender == Gender::f) {
         if (ends_with(word, "ої")) return NounCase::genitive;
-        if (ends_with(word, "ою")) return NounCase::instrumental;
         if (ends_with(word, "ій")) return NounCase::locative;
         return std::nullopt;
     }

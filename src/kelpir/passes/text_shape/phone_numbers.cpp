@@ -47,7 +47,10 @@ std::string read_phone_numbers(std::string_view text, PhoneStyle style) {
 std::vector<std::pair<std::size_t, std::size_t>> phone_number_spans(std::string_view text) {
     std::vector<std::pair<std::size_t, std::size_t>> spans;
     if (!may_hold_phone(text)) return spans;
-    const auto record = [&](const MatchGroups& m) { spans.emplace_back(m.start(2), m.end(0)); };
+    // Only a number that the reading takes: "000 000" looks like "00" and two groups.
+    const auto record = [&](const MatchGroups& m) {
+        if (read_phone(m.text(2), PhoneStyle::digit_by_digit) != m.text(2)) spans.emplace_back(m.start(2), m.end(0));
+    };
     for_each_match(UA_PHONE_PATTERN, text, record);
     for_each_match(INTERNATIONAL_PHONE_PATTERN, text, record);
     return spans;

@@ -29,8 +29,8 @@ const LazyPattern SECTION_REFERENCE_PATTERN{
 
 // The end of a reference with its number, directly before the next abbreviation.
 const LazyPattern REFERENCE_BEFORE_PATTERN{
-    R"((?:^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:ст|ч|п|пп|абз|розд|гл|табл|рис|статті|статтею|частини|частиною|пункту)"
-    R"(|пунктом|підпункту|розділу|глави)\.?\s*(?:\d+|[MDCLXVI]+)\s+$)"};
+    R"((?:^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:ст|ч|п|пп|п\.\s?п|абз|розд|гл|табл|рис|статті|статтею|частини|частиною)"
+    R"(|пункту|пунктом|підпункту|розділу|глави)\.?\s*(?:\d+(?:\.\d+)*|[MDCLXVI]+)\s+$)"};
 
 struct SectionAbbreviation {
     std::string_view key;
@@ -92,10 +92,15 @@ std::string expand_section_references(std::string_view text) {
         const std::string_view expansion = section_expansion(key);
         if (expansion.empty()) return std::string(m.text(0));
         if (key == "ст" && ends_with_roman_numeral(tail(since_previous, 16))) return std::string(m.text(0));
+        // "т.ч." and "т. ч." are "тому числі"; "п.м." and the like are one abbreviation.
+        const std::string_view before_key = text.substr(0, m.start(2));
+        if (m.text(1) == "." && is_letter(decode_utf8_before(before_key, before_key.size() - 1))) {
+            return std::string(m.text(0));
+        }
+        if (key == "ч" && last_word_lowercase(tail(before_key, 16)) == "т.") return std::string(m.text(0));
 
         const NounForms* forms = find_noun_forms(expansion);
-        const std::string_view before = text.substr(0, m.start(2));
-        const NounCase c = forms == nullptr ? NounCase::nominative : reference_case(before, forms->gender);
+        const NounCase c = forms == nullptr ? NounCase::nominative : reference_case(before_key, forms->gender);
         const std::string_view noun = forms == nullptr ? expansion : forms->in(c);
         const auto number = m.group(3);
         if (!number || forms == nullptr) return cat(m.text(1), noun, " ", number.value_or(""));
