@@ -77,12 +77,14 @@ bool mentions_temperature(Text t) {
            contains_one_of(t, {"мм рт", "раз", "тиск", "градус", "град.", "K", "К", "кельвін"});
 }
 
-// The web gate: a sign of mail, tags or mentions; a Latin letter with a dot; or a web marker.
+// The web gate: a sign of mail, tags or mentions; a Latin letter with a dot; or a web marker
+// ("http://", "https://", "ftp://", "www.", ".com", ".ua", ".org", ".net", ".info", ".io",
+// ".edu", ".gov", ".укр"). Every marker but ".укр" holds a Latin letter, and those without a
+// "." are the three schemes.
 bool mentions_web_address(Text t) {
-    if (contains_one_of(t, {"@", "#"})) return true;
-    if (has_latin_letter(t) && contains(t, ".")) return true;
-    return contains_one_of(t, {"http://", "https://", "ftp://", "www.", ".com", ".ua", ".org", ".net", ".info",
-                               ".io", ".edu", ".gov", ".укр"});
+    if (t.find('@') != Text::npos || t.find('#') != Text::npos) return true;
+    if (!has_latin_letter(t)) return contains(t, ".укр");
+    return t.find('.') != Text::npos || contains_one_of(t, {"http://", "https://", "ftp://"});
 }
 
 // Spaces and tabs before , . ; : ! ? (what is inside masked spans is not yet back, so it keeps

@@ -146,6 +146,10 @@ std::string expand_address_abbreviations(std::string_view text) {
                           ? replace_all(SQUARE_METRE_PATTERN, text,
                                         [](const MatchGroups& m) { return cat(m.text(1), "м²"); })
                           : std::string(text);
+    if (!precedes_period_as_word(out, {"смт", "просп", "пров", "корп", "буд", "вул", "наб", "бул", "оф", "кв", "обл",
+                                       "під", "пов", "р-н", "пр", "пл", "м", "с", "б"})) {
+        return out;
+    }
     return replace_all(ADDRESS_ABBREVIATION_PATTERN, out, expand_match);
 }
 

@@ -84,6 +84,9 @@ NounCase reference_case(std::string_view before, Gender gender) {
 }  // namespace
 
 std::string expand_section_references(std::string_view text) {
+    if (!precedes_period_as_word(text, {"ст", "ч", "пп", "п", "абз", "розд", "гл", "табл", "рис"})) {
+        return std::string(text);
+    }
     std::size_t previous_end = 0;
     return replace_all(SECTION_REFERENCE_PATTERN, text, [&](const MatchGroups& m) {
         const std::string_view since_previous = text.substr(previous_end, m.start(0) - previous_end);

@@ -100,11 +100,33 @@ bool starts_number(std::string_view rest) {
     return end > 0 && end <= kLongestWord && NUMBER_WORDS->contains(lowercase_text(rest.substr(0, end)));
 }
 
+// The characters that start a symbol of the table, in one scan: a row is tried only when its
+// first character occurs, instead of searching the text once per row.
+// Every first character is ASCII or starts with the byte C2, C3 or E2; Cyrillic letters (D0 to
+// D3) are skipped without decoding.
+std::u32string first_characters_present(std::string_view text) {
+    std::u32string present;
+    const auto note = [&present](char32_t c) {
+        if (present.find(c) == std::u32string::npos) present.push_back(c);
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            if (std::string_view("=<>~&#_").find(text[i]) != std::string_view::npos) note(byte);
+        } else if (byte == 0xC2 || byte == 0xC3 || byte == 0xE2) {
+            note(decode_utf8_at(text, i).code);
+        }
+    }
+    return present;
+}
+
 }  // namespace
 
 std::string expand_symbols(std::string_view text) {
     std::string out(text);
+    const std::u32string present = first_characters_present(text);
     for (const SymbolWord& row : SYMBOL_WORDS) {
+        if (present.find(decode_utf8_at(row.symbol, 0).code) == std::u32string::npos) continue;
         if (!contains_text(out, row.symbol)) continue;
         // Every occurrence spaced, in one copy of the text.
         const NumberPrefix* prefix = nullptr;

@@ -87,6 +87,34 @@ bool has_latin_letter(std::string_view text) {
     return false;
 }
 
+bool is_ascii_alnum(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// A URL needs a scheme, "www." or a label, a "." and a letter ("kmu.gov"); a period between
+// sentences has a space after it, so most texts are spared the URL scan.
+bool may_hold_url(std::string_view text) {
+    if (text.find(':') != std::string_view::npos && contains_text(text, "://")) return true;
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        if (dot == 0 || dot + 1 == text.size()) continue;
+        const auto before = static_cast<unsigned char>(text[dot - 1]);
+        const auto after = static_cast<unsigned char>(text[dot + 1]);
+        const bool label_before = is_ascii_alnum(before) || before == '-' || before >= 0x80;
+        const bool letter_after = (after >= 'A' && after <= 'Z') || (after >= 'a' && after <= 'z') ||
+                                  (after >= 0xD0 && after <= 0xD3);
+        if (label_before && (letter_after || before == 'w' || before == 'W')) return true;
+    }
+    return false;
+}
+
+// ".ua" in any case, or ".укр".
+bool may_hold_bare_tld(std::string_view text) {
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        const std::string_view rest = text.substr(dot + 1);
+        if (rest.starts_with("укр")) return true;
+        if (rest.size() >= 2 && (rest[0] | 0x20) == 'u' && (rest[1] | 0x20) == 'a') return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string read_address_text(std::string_view address) {
@@ -111,13 +139,14 @@ std::string read_address_text(std::string_view address) {
 }
 
 std::string read_web_addresses(std::string_view text) {
+    const auto has = [](std::string_view t, char c) { return t.find(c) != std::string_view::npos; };
     std::string out(text);
-    if (contains_text(out, ":") && has_latin_letter(out)) out = replace_all(DOI_PATTERN, out, read_doi);
-    if (contains_text(out, "@")) out = replace_all(EMAIL_PATTERN, out, read_email_address);
-    if (contains_any_text(out, {".", "://"})) out = replace_all(URL_PATTERN, out, read_url);
-    if (contains_any_text(out, {".ua", ".UA", ".Ua", ".uA", ".укр"})) out = replace_all(BARE_TLD_PATTERN, out, read_bare_tld);
-    if (contains_text(out, "#")) out = replace_all(HASHTAG_PATTERN, out, read_hashtag);
-    if (contains_text(out, "@")) out = replace_all(MENTION_PATTERN, out, read_mention);
+    if (has(out, ':') && has_latin_letter(out)) out = replace_all(DOI_PATTERN, out, read_doi);
+    if (has(out, '@')) out = replace_all(EMAIL_PATTERN, out, read_email_address);
+    if (may_hold_url(out)) out = replace_all(URL_PATTERN, out, read_url);
+    if (may_hold_bare_tld(out)) out = replace_all(BARE_TLD_PATTERN, out, read_bare_tld);
+    if (has(out, '#')) out = replace_all(HASHTAG_PATTERN, out, read_hashtag);
+    if (has(out, '@')) out = replace_all(MENTION_PATTERN, out, read_mention);
     return out;
 }
 
