@@ -98,11 +98,13 @@ std::string_view noun_in_case(std::string_view nominative, std::string_view befo
     return c ? forms->in(*c) : nominative;
 }
 
+bool starts_with_letter(std::string_view text) { return !text.empty() && is_letter(decode_utf8_at(text, 0).code); }
+
 // Only "Києва" is known as the genitive of a town's name: "м. Києва" is "міста Києва".
 bool starts_with_kyiv_genitive(std::string_view after) {
     if (!after.starts_with("Києва")) return false;
     const std::string_view rest = after.substr(std::string_view("Києва").size());
-    return rest.empty() || !is_cyrillic_letter(decode_utf8_at(rest, 0).code);
+    return rest.empty() || !is_cyrillic_letter(decode_utf8_at(rest, 0).code);  // "Києвал" is not it
 }
 
 std::string expand_match(const MatchGroups& m) {
@@ -121,16 +123,19 @@ std::string expand_match(const MatchGroups& m) {
     // After a number "м." and "с." are units, and so is "м." after "кв." ("тис./кв. м.").
     if ((key == "м" || key == "с") && is_ascii_digit(last_char_after_trimming(before))) return unchanged;
     if (key == "м" && ends_with_text(trimmed(before), "кв.")) return unchanged;
+    // The speed of light in a vacuum, not a village.
     if (key == "с" && ends_with_text(lowercase_text(before.substr(before.size() > 32 ? before.size() - 32 : 0)), "вакуумі ")) {
         return unchanged;
     }
     if (key == "б" && follows_standalone_t(before)) return unchanged;
     // "кв. м" without a number is not a flat either; it stays for the abbreviation table.
-    if (key == "кв" && after.starts_with("м") && !is_letter(decode_utf8_at(after, std::string_view("м").size()).code)) {
+    if (key == "кв" && after.starts_with("м") && !starts_with_letter(after.substr(std::string_view("м").size()))) {
         return unchanged;
     }
 
-    std::string_view nominative = ADDRESS_ABBREVIATIONS->at(key);
+    const auto row = ADDRESS_ABBREVIATIONS->find(key);
+    if (row == ADDRESS_ABBREVIATIONS->end()) return unchanged;
+    std::string_view nominative = row->second;
     if (key == "с" && is_ascii_digit(next)) nominative = "сторінка";
     std::string_view expansion = noun_in_case(nominative, before);
     if (key == "м" && expansion == nominative && starts_with_kyiv_genitive(after)) expansion = "міста";
