@@ -32,6 +32,8 @@ const LazyPattern REFERENCE_BEFORE_PATTERN{
     R"((?:^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:ст|ч|п|пп|п\.\s?п|абз|розд|гл|табл|рис|статті|статтею|частини|частиною)"
     R"(|пункту|пунктом|підпункту|розділу|глави)\.?\s*(?:\d+(?:\.\d+)*|[MDCLXVI]+)\s+$)"};
 
+const LazyPattern ROMAN_TAIL_PATTERN{R"(([MDCLXVI]{1,6})\s*$)"};
+
 struct SectionAbbreviation {
     std::string_view key;
     std::string_view expansion;
@@ -62,18 +64,11 @@ std::string_view tail(std::string_view text, std::size_t bytes) {
     return text.size() <= bytes ? text : text.substr(next_char_boundary(text, text.size() - bytes));
 }
 
-// One to six Roman letters and then only white space end the text before "ст.".
+// One to six Roman letters and then only white space end the text before "ст.", and they form a
+// valid numeral: "XX ст." is a century.
 bool ends_with_roman_numeral(std::string_view before) {
-    std::size_t end = before.size();
-    while (end > 0 && (before[end - 1] == ' ' || before[end - 1] == '\t' || before[end - 1] == '\n' ||
-                       before[end - 1] == '\r' || before[end - 1] == '\v' || before[end - 1] == '\f')) {
-        --end;
-    }
-    std::size_t start = end;
-    while (start > 0 && end - start < 6 && std::string_view("MDCLXVI").find(before[start - 1]) != std::string_view::npos) {
-        --start;
-    }
-    return start < end && matches_anywhere(ROMAN_PATTERN, before.substr(start, end - start));
+    const auto roman = first_match(ROMAN_TAIL_PATTERN, before);
+    return roman && matches_anywhere(ROMAN_PATTERN, roman->text(1));
 }
 
 NounCase reference_case(std::string_view before, Gender gender) {
@@ -94,7 +89,7 @@ std::string expand_section_references(std::string_view text) {
         const std::string key = section_key(m.text(2));
         const std::string_view expansion = section_expansion(key);
         if (expansion.empty()) return std::string(m.text(0));
-        if (key == "ст" && ends_with_roman_numeral(tail(since_previous, 16))) return std::string(m.text(0));
+        if (key == "ст" && ends_with_roman_numeral(tail(since_previous, kCaseWindow))) return std::string(m.text(0));
         // "т.ч." and "т. ч." are "тому числі"; "п.м." and the like are one abbreviation.
         const std::string_view before_key = text.substr(0, m.start(2));
         if (m.text(1) == "." && is_letter(decode_utf8_before(before_key, before_key.size() - 1))) {

@@ -80,6 +80,10 @@ std::string read_hashtag(const MatchGroups& m) {
 
 std::string read_mention(const MatchGroups& m) { return cat(m.text(1), "акаунт ", m.text(2)); }
 
+std::string_view read_address_tld(const MatchGroups& m) {
+    return lowercase_text(m.text(1)) == "ua" ? " крапка ю ей " : " крапка укр ";
+}
+
 bool has_latin_letter(std::string_view text) {
     for (const char c : text) {
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
@@ -119,9 +123,7 @@ bool may_hold_bare_tld(std::string_view text) {
 
 std::string read_address_text(std::string_view address) {
     address = address.substr(0, without_trailing_punctuation(address));
-    std::string spoken = replace_all(ADDRESS_TLD_PATTERN, address, [](const MatchGroups& m) {
-        return lowercase_text(m.text(1)) == "ua" ? " крапка ю ей " : " крапка укр ";
-    });
+    const std::string spoken = replace_all(ADDRESS_TLD_PATTERN, address, read_address_tld);
     std::string out;
     out.reserve(spoken.size() * 2);
     for (const char c : spoken) {
