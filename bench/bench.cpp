@@ -5,6 +5,7 @@
 // report the peak memory of the process, and one of them spreads the lines over four threads.
 // flag_uncertain is also run over a fixed 1 MB hostile text (repeated times, dotted numbers, "@"
 // and "::"), whose MB/s should stay near that of an ordinary text.
+// The bad_input workload needs no text either: it normalizes lines of 1 MB made to be hostile.
 // Workloads join this table as the library grows; it never runs as part of the tests.
 
 #include <algorithm>
@@ -190,6 +191,19 @@ std::string hostile_uncertainty_text() {
     return text;
 }
 
+// Hostile input: one line of about 1 MB made of a short piece repeated, the shapes that the
+// grouping, phone, web-address and abbreviation rules start on at every position. Each should
+// cost about what ordinary text costs per byte.
+constexpr const char* kBadInputPieces[] = {"123 ", "1 ", "044 123 45 67 ", "+1 555 123 4567 ", "1.", "12.345.",
+                                           "a.", "1@", "a@", "@", "#1 ", "м. Київ ", "ч. 2 ст. 5 "};
+
+std::string repeated_to_megabyte(std::string_view piece) {
+    std::string line;
+    line.reserve(1'000'000 + piece.size());
+    while (line.size() < 1'000'000) line.append(piece);
+    return line;
+}
+
 double peak_megabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -253,6 +267,20 @@ int main(int argc, char** argv) {
         const double hostile_megabytes = static_cast<double>(hostile.size()) / 1e6;
         std::printf("%-12s %8.1f MB/s  (%.2f MB hostile text in %.3f s, whole text)\n", "flag_uncertain_hostile",
                     hostile_megabytes / best, hostile_megabytes, best);
+    }
+    if (which == "all" || which == "bad_input") {
+        any = true;
+        for (const char* piece : kBadInputPieces) {
+            const std::string line = repeated_to_megabyte(piece);
+            double best = 1e300;
+            for (int run = 0; run < 2; ++run) {
+                const auto start = std::chrono::steady_clock::now();
+                sink += kelpir::normalize_default(line).size();
+                best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            }
+            std::printf("%-12s %8.1f MB/s  (one line of \"%s\" repeated, %.2f MB)\n", "bad_input",
+                        static_cast<double>(line.size()) / 1e6 / best, piece, static_cast<double>(line.size()) / 1e6);
+        }
     }
     const std::vector<std::uint64_t> numbers = benchmark_numbers();
     for (const NumberWorkload& workload : number_workloads()) {

@@ -15,6 +15,7 @@
 #include "kelpir/masking/masking.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/passes/structural.h"
+#include "kelpir/passes/text_shape.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/passes/units/number_readings.h"
 #include "kelpir/passes/units/units.h"
@@ -78,12 +79,14 @@ bool mentions_temperature(Text t) {
            contains_one_of(t, {"мм рт", "раз", "тиск", "градус", "град.", "K", "К", "кельвін"});
 }
 
-// The web gate: a sign of mail, tags or mentions; a Latin letter with a dot; or a web marker.
+// The web gate: a sign of mail, tags or mentions; a Latin letter with a dot; or a web marker
+// ("http://", "https://", "ftp://", "www.", ".com", ".ua", ".org", ".net", ".info", ".io",
+// ".edu", ".gov", ".укр"). Every marker but ".укр" holds a Latin letter, and those without a
+// "." are the three schemes.
 bool mentions_web_address(Text t) {
-    if (contains_one_of(t, {"@", "#"})) return true;
-    if (has_latin_letter(t) && contains(t, ".")) return true;
-    return contains_one_of(t, {"http://", "https://", "ftp://", "www.", ".com", ".ua", ".org", ".net", ".info",
-                               ".io", ".edu", ".gov", ".укр"});
+    if (t.find('@') != Text::npos || t.find('#') != Text::npos) return true;
+    if (!has_latin_letter(t)) return contains(t, ".укр");
+    return t.find('.') != Text::npos || contains_one_of(t, {"http://", "https://", "ftp://"});
 }
 
 // Spaces and tabs before , . ; : ! ? (what is inside masked spans is not yet back, so it keeps
@@ -174,15 +177,15 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Context) { return read_resolution_quality(t); }},
     {33, "read_resolutions", every, as_above, [](Text t, Context) { return read_resolutions(t); }},
     {34, "repair_mixed_script_words", every, [](Text t, Options o) { return o.repair_homoglyphs && has_latin_letter(t); },
-     waiting},  // (text)
+     [](Text t, Context) { return repair_mixed_script_words(t); }},
     {35, "read_web_addresses", every, [](Text t, Options) { return mentions_web_address(t); },
-     waiting},  // (text)
+     [](Text t, Context) { return read_web_addresses(t); }},
     {36, "expand_quarters", every,
      [](Text t, Options) { return contains_one_of(t, {"кв.", "квартал"}) || has_roman_letter_byte(t); },
      [](Text t, Context) { return expand_quarters(t); }},
     // Address abbreviations before the table: they read the case from the preposition.
     {37, "expand_address_abbreviations", every, [](Text t, Options) { return contains(t, "."); },
-     waiting},  // (text)
+     [](Text t, Context) { return expand_address_abbreviations(t); }},
     {38, "expand_table_abbreviations", every, always, [](Text t, Context) { return expand_table_abbreviations(t); }},
     {39, "normalize_crypto_and_pairs", every, [](Text t, Options) { return mentions_crypto_ticker(t); },
      waiting},  // (text, late = false)
@@ -190,10 +193,11 @@ constexpr PipelineStep kSteps[] = {
     // ---- Number block, digit branch: chosen once, here; no row tests for digits again -------
     {40, "normalize_currency", digits, [](Text t, Options) { return has_grouped_currency_amount(t); },
      waiting},  // (text)
-    {41, "normalize_digit_grouping", digits, always, waiting},   // (text, parse_thousand_separators)
+    {41, "normalize_digit_grouping", digits, always,
+     [](Text t, Context c) { return normalize_digit_grouping(t, c.options.parse_thousand_separators); }},
     {42, "read_identifier_codes", digits, always, waiting},      // (text)
-    {43, "read_mixed_cyrillic_tokens", digits, always, [](Text t, Context) { return read_mixed_cyrillic_tokens(t); }},
-    {44, "read_phone_numbers", digits, always, waiting},         // (text, phone_style)
+     [](Text t, Context) { return expand_address_abbreviations(t); }},
+    {38, "expand_table_abbreviations", every, always, [](Text t, Context) { return expand_table_abbreviations(t); }},
     {45, "expand_scientific_notation", digits, always,
      [](Text t, Context c) { return expand_scientific_notation(t, c.options.range_style); }},
     {46, "normalize_dates", digits, always,
@@ -225,7 +229,8 @@ constexpr PipelineStep kSteps[] = {
     {55, "read_preposition_number", digits, always, [](Text t, Context) { return read_preposition_number(t); }},
     {55, "read_in_number_noun_case", digits, always, [](Text t, Context) { return read_in_number_noun_case(t); }},
     {56, "expand_section_references", digits,
-     [](Text t, Options) { return contains(t, ".") || has_roman_letter_byte(t); }, waiting},  // (text)
+     [](Text t, Options) { return contains(t, ".") || has_roman_letter_byte(t); },
+     [](Text t, Context) { return expand_section_references(t); }},
     {57, "expand_clock_times", digits, [](Text t, Options) { return contains_one_of(t, {":", "-", "–", "—"}); },
      [](Text t, Context c) { return expand_clock_times(t, c.options.colon_style); }},
     {58, "read_counted_noun", digits, always, [](Text t, Context) { return read_counted_noun(t); }},
@@ -271,13 +276,14 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Context) { return read_plus_between_digits(t); }},
     {70, "expand_symbols", every,
      [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && contains_symbol(t); },
-     waiting},  // (text)
+     [](Text t, Context) { return expand_symbols(t); }},
     // Step 71 tests for a digit once, then each operation tests the text as the one before left it.
     {71, "expand_dotted_numbers", leftover, [](Text t, Options) { return contains(t, "."); },
      [](Text t, Context) { return expand_dotted_numbers(t); }},
     {71, "read_decimals", leftover, [](Text t, Options) { return contains_one_of(t, {",", "."}); },
      [](Text t, Context) { return read_decimals(t); }},
-    {71, "read_phone_numbers", leftover, always, waiting},  // (text, phone_style)
+    {71, "read_phone_numbers", leftover, always,
+     [](Text t, Context c) { return read_phone_numbers(t, c.options.phone_style); }},
     // Every sign the rule reads as "мінус": hyphen-minus, minus sign, en dash and em dash.
     {71, "read_leading_minus", leftover, [](Text t, Options) { return contains_one_of(t, {"-", "\u2212", "\u2013", "\u2014"}); },
      [](Text t, Context) { return read_leading_minus(t); }},

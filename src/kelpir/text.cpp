@@ -250,6 +250,16 @@ bool precedes_spaced_digit(std::string_view text, std::initializer_list<std::str
     return piece_before_digit(text, pieces, true);
 }
 
+bool precedes_period_as_word(std::string_view text, std::initializer_list<std::string_view> words) {
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        for (const std::string_view word : words) {
+            if (word.size() > dot || text.substr(dot - word.size(), word.size()) != word) continue;
+            if (!is_letter(decode_utf8_before(text, dot - word.size()))) return true;
+        }
+    }
+    return false;
+}
+
 bool contains_symbol(std::string_view text) {
     return contains_any_char(text, "°℃℉\u212A±≈≠≤≥×÷=<>‰§₿•·~&#_²³№");
 }

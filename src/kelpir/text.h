@@ -85,6 +85,11 @@ bool precedes_digit(std::string_view text, std::initializer_list<std::string_vie
 // Rules whose pattern needs a word right before a number test this before they scan.
 bool precedes_spaced_digit(std::string_view text, std::initializer_list<std::string_view> pieces);
 
+// True when one of `words` (compared as written) ends right before a "." and no letter stands
+// before it: "вул" in "на вул. Шевченка", not in "одвул.". Rules whose pattern needs an
+// abbreviation and its period test this before they scan.
+bool precedes_period_as_word(std::string_view text, std::initializer_list<std::string_view> words);
+
 // The gate of symbol expansion: one of ° ℃ ℉ K(U+212A) ± ≈ ≠ ≤ ≥ × ÷ = < > ‰ § ₿ • · ~ & # _ ² ³ №.
 bool contains_symbol(std::string_view text);
 

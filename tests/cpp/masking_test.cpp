@@ -300,7 +300,8 @@ TEST(BadInput, UnclosedFenceBeforeALongTextMasksEverythingAfterIt) {
     const std::string masked = run_masking_phase(text, CoreOptions{}, spans);
     EXPECT_EQ(spans.size(), 40001u);  // the empty pair of backquotes that opens the fence, then two per repeat
     EXPECT_EQ(restore_protected(masked, spans), text);
-    EXPECT_TRUE(normalize_default(text).ends_with(cat("<!-- без кінця\n", tail)));
+    // "<" itself is read as a symbol: only what follows the comment's opening is masked.
+    EXPECT_TRUE(normalize_default(text).ends_with(cat("!-- без кінця\n", tail)));
 }
 
 // Numbers longer than any field of the rules: nothing overflows, and a fraction too small for a

@@ -90,6 +90,25 @@ INSTANTIATE_TEST_SUITE_P(
                       DigitNeighbourCase{"5", false, false}, DigitNeighbourCase{"", false, false},
                       DigitNeighbourCase{"пізніше. 5", false, true}));
 
+struct WordBeforePeriodCase {
+    std::string_view text;
+    bool expected;  // precedes_period_as_word({"вул", "м"})
+};
+
+class WordsBeforePeriods : public ::testing::TestWithParam<WordBeforePeriodCase> {};
+
+TEST_P(WordsBeforePeriods, FindTheWholeWordRightBeforeTheStop) {
+    EXPECT_EQ(precedes_period_as_word(GetParam().text, {"вул", "м"}), GetParam().expected) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextPredicates, WordsBeforePeriods,
+    ::testing::Values(WordBeforePeriodCase{"на вул. Шевченка", true}, WordBeforePeriodCase{"м.Київ", true},
+                      WordBeforePeriodCase{"(м. Київ)", true}, WordBeforePeriodCase{"5м.", true},
+                      WordBeforePeriodCase{"ім. Шевченка", false}, WordBeforePeriodCase{"одвул.", false},
+                      WordBeforePeriodCase{"вул", false}, WordBeforePeriodCase{".", false},
+                      WordBeforePeriodCase{"", false}));
+
 TEST(TextPredicates, ContainsSymbolKnowsTheKelvinSign) {
     EXPECT_FALSE(contains_symbol("5 K"));
     EXPECT_TRUE(contains_symbol("5 \u212A"));

@@ -79,9 +79,10 @@ def test_ten_thousand_masked_spans_round_trip():
 
 
 def test_an_unclosed_fence_loses_nothing_after_it():
-    # The fence's unpaired third backquote is ordinary text, which the spacing pass drops.
+    # The fence's unpaired third backquote is ordinary text, which the spacing pass drops; "<"
+    # is read as a symbol, and what follows the comment's opening is masked.
     tail = " ".join(["`x` 25:00"] * 2000)
-    assert morvane.normalize("```\n<!-- без кінця\n" + tail).endswith("<!-- без кінця\n" + tail)
+    assert morvane.normalize("```\n<!-- без кінця\n" + tail).endswith("!-- без кінця\n" + tail)
 
 
 @pytest.mark.parametrize(

@@ -188,7 +188,7 @@ def test_copies_are_independent():
 
 def test_normalize_functions_agree_on_the_default_options():
     text = "  Текст  ,  == не заголовок  "
-    expected = "Текст, == не заголовок"
+    expected = "Текст, дорівнює дорівнює не заголовок"
     assert morvane.normalize("") == ""
     assert morvane.normalize(text) == expected
     assert morvane.normalize(text=text) == expected

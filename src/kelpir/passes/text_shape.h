@@ -1,0 +1,52 @@
+#pragma once
+// Text shape: the passes that put written forms into a shape the readings after them expect,
+// or read them aloud where no number reading would:
+//
+//   normalize_digit_grouping("1 500 000 гривень", true) -> "1500000 гривень"
+//   read_phone_numbers("044 123 45 67", grouped)     -> "плюс триста вісімдесят сорок чотири ..."
+//   read_web_addresses("пишіть на a@b.ua")           -> "пишіть на a равлик b крапка ю ей"
+//   expand_address_abbreviations("на вул. Шевченка")  -> "на вулиці Шевченка"
+//   expand_section_references("до ст. 5")            -> "до статті п'ятої"
+//   expand_symbols("~5 км")                          -> "приблизно 5 км"
+//   repair_mixed_script_words("мoлoкo")              -> "молоко" (Latin o's)
+//
+// Every pass takes the working text and returns the new one; none fails or throws.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "kelpir/core_options.h"
+
+namespace kelpir {
+
+// Words typed with look-alike letters of two scripts are rewritten in the script that holds
+// most of their letters; each part of a hyphenated word is judged on its own ("IP-адреса").
+std::string repair_mixed_script_words(std::string_view text);
+
+// DOI identifiers, e-mail addresses, URLs, bare ".ua"/".укр", hashtags and @-mentions.
+std::string read_web_addresses(std::string_view text);
+// The spoken form of one address: "@" -> "равлик", "." -> "крапка", "/" -> "слеш" ...
+std::string read_address_text(std::string_view address);
+
+// вул., буд., м., с., обл. ... in the case the preposition or adjective before them asks for.
+std::string expand_address_abbreviations(std::string_view text);
+
+// ст., ч., п., пп., абз., розд., гл., табл., рис. before a number.
+std::string expand_section_references(std::string_view text);
+
+// A leading zero for ".5", and the group separators of large numbers removed.
+std::string normalize_digit_grouping(std::string_view text, bool parse_thousand_separators);
+
+// Ukrainian and international telephone numbers, with an optional extension.
+std::string read_phone_numbers(std::string_view text, PhoneStyle style);
+// The byte ranges [start, end) of the numbers that `read_phone_numbers` would read, in text
+// order; their spaces are not thousands separators.
+std::vector<std::pair<std::size_t, std::size_t>> phone_number_spans(std::string_view text);
+
+// Degree scales, mathematical signs and other symbols as words; spaces collapsed after.
+std::string expand_symbols(std::string_view text);
+
+}  // namespace kelpir

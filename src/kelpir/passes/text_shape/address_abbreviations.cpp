@@ -1,0 +1,161 @@
+// Address abbreviations written out, in the case the preposition or adjective before them asks
+// for: "на вул. Шевченка, буд. 7" -> "на вулиці Шевченка, будинок 7", "з м.Одеси" ->
+// "з міста Одеси".
+//
+// "м.", "с." and "корп." are read only before a capital or a digit, and "м." and "с." not
+// after a number, where they are metres and seconds for the unit readings; "с." before a
+// digit is a page. "кв. м" after a number is a square metre.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "kelpir/lexicon.h"
+#include "kelpir/passes/text_shape.h"
+#include "kelpir/passes/text_shape/noun_cases.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+const LazyPattern ADDRESS_ABBREVIATION_PATTERN{
+    R"(((?:смт|просп|пров|корп|буд|вул|наб|бул|оф|кв|обл|під|пов|р-н|пр|пл|м|с|б(?!\.п)))\.(?=\s*[A-Za-zА-Яа-яЄєІіЇїҐґ0-9]))",
+    PatternCase::ascii_insensitive};
+
+// "50 кв. м" and "50 кв.м": the unit readings know the square metre as "м²".
+const LazyPattern SQUARE_METRE_PATTERN{R"((\d\s*)кв\.\s*м(?![A-Za-zА-Яа-яЄєІіЇїҐґ²]))"};
+
+const Lazy<std::unordered_map<std::string_view, std::string_view>> ADDRESS_ABBREVIATIONS{[] {
+    return std::unordered_map<std::string_view, std::string_view>{
+        {"м", "місто"},     {"с", "село"},       {"смт", "селище міського типу"},
+        {"вул", "вулиця"},  {"просп", "проспект"}, {"пр", "проспект"},
+        {"пров", "провулок"}, {"пл", "площа"},   {"бул", "бульвар"},
+        {"наб", "набережна"}, {"буд", "будинок"}, {"б", "будинок"},
+        {"кв", "квартира"}, {"оф", "офіс"},      {"корп", "корпус"},
+        {"під", "під'їзд"}, {"пов", "поверх"},   {"обл", "область"},
+        {"р-н", "район"},
+    };
+}};
+
+bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool is_capital(char32_t c) {
+    return (c >= U'А' && c <= U'Я') || c == U'Є' || c == U'І' || c == U'Ї' || c == U'Ґ' || (c >= U'A' && c <= U'Z');
+}
+
+// The text after the match with its leading white space skipped.
+std::string_view after_white_space(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const DecodedChar d = decode_utf8_at(text, i);
+        if (!is_white_space(d.code)) break;
+        i += d.length;
+    }
+    return text.substr(i);
+}
+
+// The last character before `before`'s trailing white space.
+char32_t last_char_after_trimming(std::string_view before) {
+    std::size_t end = before.size();
+    while (end > 0) {
+        const char32_t c = decode_utf8_before(before, end);
+        if (!is_white_space(c)) return c;
+        std::size_t start = end - 1;
+        while (start > 0 && (static_cast<unsigned char>(before[start]) & 0xC0) == 0x80) --start;
+        end = start;
+    }
+    return U'\0';
+}
+
+bool ends_with_text(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+std::string_view trimmed(std::string_view before) {
+    std::size_t end = before.size();
+    while (end > 0 && (before[end - 1] == ' ' || before[end - 1] == '\t')) --end;
+    return before.substr(0, end);
+}
+
+// "п.м." (a running metre), "т.ч.": an abbreviation glued to a letter and its period is part
+// of a longer abbreviation.
+bool continues_abbreviation(std::string_view before) {
+    return before.ends_with(".") && is_letter(decode_utf8_before(before, before.size() - 1));
+}
+
+// "т. б." (that is) holds no building: a standalone "т." right before "б.".
+bool follows_standalone_t(std::string_view before) {
+    const std::string_view head = trimmed(before);
+    if (!ends_with_text(head, "т.") && !ends_with_text(head, "Т.")) return false;
+    const char32_t c = decode_utf8_before(head, head.size() - std::string_view("т.").size());
+    return !is_letter(c);
+}
+
+std::string_view noun_in_case(std::string_view nominative, std::string_view before) {
+    const NounForms* forms = find_noun_forms(nominative);
+    if (forms == nullptr) return nominative;
+    const auto c = case_from_word_before(before, forms->gender, WithPreposition::from);
+    return c ? forms->in(*c) : nominative;
+}
+
+bool starts_with_letter(std::string_view text) { return !text.empty() && is_letter(decode_utf8_at(text, 0).code); }
+
+// Only "Києва" is known as the genitive of a town's name: "м. Києва" is "міста Києва".
+bool starts_with_kyiv_genitive(std::string_view after) {
+    if (!after.starts_with("Києва")) return false;
+    const std::string_view rest = after.substr(std::string_view("Києва").size());
+    return rest.empty() || !is_cyrillic_letter(decode_utf8_at(rest, 0).code);  // "Києвал" is not it
+}
+
+std::string expand_match(const MatchGroups& m) {
+    const std::string_view text = m.subject();
+    const std::string_view before = text.substr(0, m.start(0));
+    const std::string_view right_after = text.substr(m.end(0));
+    const std::string_view after = after_white_space(right_after);
+    const std::string key = lowercase_text(m.text(1));
+    const std::string unchanged(m.text(0));
+
+    const char32_t previous = decode_utf8_before(text, m.start(0));
+    if (is_letter(previous) || is_ascii_digit(previous) || previous == U'/') return unchanged;
+    if (continues_abbreviation(before)) return unchanged;
+    const char32_t next = after.empty() ? U'\0' : decode_utf8_at(after, 0).code;
+    if ((key == "м" || key == "с" || key == "корп") && !is_capital(next) && !is_ascii_digit(next)) return unchanged;
+    // After a number "м." and "с." are units, and so is "м." after "кв." ("тис./кв. м.").
+    if ((key == "м" || key == "с") && is_ascii_digit(last_char_after_trimming(before))) return unchanged;
+    if (key == "м" && ends_with_text(trimmed(before), "кв.")) return unchanged;
+    // The speed of light in a vacuum, not a village.
+    if (key == "с" && ends_with_text(lowercase_text(before.substr(before.size() > 32 ? before.size() - 32 : 0)), "вакуумі ")) {
+        return unchanged;
+    }
+    if (key == "б" && follows_standalone_t(before)) return unchanged;
+    // "кв. м" without a number is not a flat either; it stays for the abbreviation table.
+    if (key == "кв" && after.starts_with("м") && !starts_with_letter(after.substr(std::string_view("м").size()))) {
+        return unchanged;
+    }
+
+    const auto row = ADDRESS_ABBREVIATIONS->find(key);
+    if (row == ADDRESS_ABBREVIATIONS->end()) return unchanged;
+    std::string_view nominative = row->second;
+    if (key == "с" && is_ascii_digit(next)) nominative = "сторінка";
+    std::string_view expansion = noun_in_case(nominative, before);
+    if (key == "м" && expansion == nominative && starts_with_kyiv_genitive(after)) expansion = "міста";
+    // "м.Київ": the expansion must not be glued to the next word.
+    const bool glued = !right_after.empty() && right_after.size() == after.size();
+    return cat(expansion, glued ? " " : "");
+}
+
+}  // namespace
+
+std::string expand_address_abbreviations(std::string_view text) {
+    std::string out = contains_text(text, "кв.")
+                          ? replace_all(SQUARE_METRE_PATTERN, text,
+                                        [](const MatchGroups& m) { return cat(m.text(1), "м²"); })
+                          : std::string(text);
+    if (!precedes_period_as_word(out, {"смт", "просп", "пров", "корп", "буд", "вул", "наб", "бул", "оф", "кв", "обл",
+                                       "під", "пов", "р-н", "пр", "пл", "м", "с", "б"})) {
+        return out;
+    }
+    return replace_all(ADDRESS_ABBREVIATION_PATTERN, out, expand_match);
+}
+
+}  // namespace kelpir

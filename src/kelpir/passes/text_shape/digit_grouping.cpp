@@ -1,0 +1,131 @@
+// Digit grouping: a decimal written without its integer part gets a leading zero, and the
+// separators of thousands groups go, so that the number readings see one run of digits and
+// read one number in the case its context asks for:
+//   "1 500 000 гривень" -> "1500000 гривень", "x = .5" -> "x = 0.5"
+//
+// A space between groups of three digits always groups thousands (the no-break and thin spaces
+// are plain spaces by now); a comma or a period only with the option set, and only where two of
+// them follow each other, so that neither can be the decimal separator.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "kelpir/passes/text_shape.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+const LazyPattern LEADING_DECIMAL_POINT_PATTERN{R"((^|[\s(\[{=:;])([+\-]?)([.,])(\d+)(?![\d.,]))"};
+const LazyPattern SPACE_GROUPED_NUMBER_PATTERN{R"(\b\d{1,3}(?: \d{3})+\b)"};
+const LazyPattern COMMA_GROUPED_NUMBER_PATTERN{R"((^|[^\d.,])(\d{1,3}(?:,\d{3}){2,})(?!\d))"};
+const LazyPattern PERIOD_GROUPED_NUMBER_PATTERN{R"((^|[^\d.,])(\d{1,3}(?:\.\d{3}){2})(?!\.?\d))"};
+
+std::string without_char(std::string_view text, char removed) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c != removed) out.push_back(c);
+    }
+    return out;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// What each rule needs around a digit, found in one scan that stops only at digits (rare in
+// most text): the leading-zero rule a "." or "," before it with an optional sign and then the
+// start, white space, a bracket or "=", ":", ";"; the space rule a digit, a space and a digit;
+// the comma and period rules two separators each followed by three digits ("1,234,567").
+struct GroupingNeeds {
+    bool bare_decimal = false;
+    bool spaced_digits = false;
+    bool comma_groups = false;
+    bool period_groups = false;
+};
+
+bool separator_groups_at(std::string_view text, std::size_t separator_at) {
+    const char separator = text[separator_at];
+    if (separator_at + 8 > text.size()) return false;
+    for (std::size_t k = 1; k <= 3; ++k) {
+        if (!is_digit(text[separator_at + k]) || !is_digit(text[separator_at + 4 + k])) return false;
+    }
+    return text[separator_at + 4] == separator;
+}
+
+GroupingNeeds grouping_needs(std::string_view text) {
+    GroupingNeeds needs;
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!is_digit(text[i])) continue;
+        if (i > 0 && (text[i - 1] == '.' || text[i - 1] == ',')) {
+            std::size_t left = i - 1;
+            if (left > 0 && (text[left - 1] == '+' || text[left - 1] == '-')) --left;
+            if (left == 0 || std::string_view(" \t\n\r\v\f([{=:;").find(text[left - 1]) != std::string_view::npos) {
+                needs.bare_decimal = true;
+            }
+        }
+        if (i + 2 < n && text[i + 1] == ' ' && is_digit(text[i + 2])) needs.spaced_digits = true;
+        if (i + 1 < n && text[i + 1] == ',' && separator_groups_at(text, i + 1)) needs.comma_groups = true;
+        if (i + 1 < n && text[i + 1] == '.' && separator_groups_at(text, i + 1)) needs.period_groups = true;
+    }
+    return needs;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> merged_ranges(std::vector<std::pair<std::size_t, std::size_t>> ranges) {
+    std::sort(ranges.begin(), ranges.end());
+    std::vector<std::pair<std::size_t, std::size_t>> merged;
+    for (const auto& range : ranges) {
+        if (!merged.empty() && range.first < merged.back().second) {
+            merged.back().second = std::max(merged.back().second, range.second);
+        } else {
+            merged.push_back(range);
+        }
+    }
+    return merged;
+}
+
+// Space groups, except inside a telephone number: "044 123 45 67" holds "044 123", which is
+// not forty-four thousand, and the phone reading needs its groups as written.
+std::string join_space_groups(std::string_view text) {
+    // Found once, on the first match, and merged into disjoint ranges in text order: the first
+    // range that ends after a match's start is then the only one to test.
+    std::optional<std::vector<std::pair<std::size_t, std::size_t>>> phones;
+    return replace_all(SPACE_GROUPED_NUMBER_PATTERN, text, [&](const MatchGroups& m) {
+        if (!phones) phones = merged_ranges(phone_number_spans(m.subject()));
+        const auto next = std::upper_bound(phones->begin(), phones->end(), m.start(0),
+                                           [](std::size_t start, const auto& span) { return start < span.second; });
+        const bool in_phone = next != phones->end() && next->first < m.end(0);
+        return in_phone ? std::string(m.text(0)) : without_char(m.text(0), ' ');
+    });
+}
+
+}  // namespace
+
+std::string normalize_digit_grouping(std::string_view text, bool parse_thousand_separators) {
+    const GroupingNeeds needs = grouping_needs(text);
+    std::string out = needs.bare_decimal
+                          ? replace_all(LEADING_DECIMAL_POINT_PATTERN, text,
+                                        [](const MatchGroups& m) {
+                                            return cat(m.text(1), m.text(2), "0", m.text(3), m.text(4));
+                                        })
+                          : std::string(text);
+    // A leading zero makes no new space group, nor a new comma or period group.
+    if (needs.spaced_digits) out = join_space_groups(out);
+    if (!parse_thousand_separators) return out;
+    if (needs.comma_groups) {
+        out = replace_all(COMMA_GROUPED_NUMBER_PATTERN, out,
+                          [](const MatchGroups& m) { return cat(m.text(1), without_char(m.text(2), ',')); });
+    }
+    if (needs.period_groups) {
+        out = replace_all(PERIOD_GROUPED_NUMBER_PATTERN, out,
+                          [](const MatchGroups& m) { return cat(m.text(1), without_char(m.text(2), '.')); });
+    }
+    return out;
+}
+
+}  // namespace kelpir

@@ -1,0 +1,150 @@
+// The case of an abbreviated noun, from the preposition or the adjective before it, and the
+// case forms of the nouns the address and section abbreviations expand to:
+//   "з вул." -> "з вулиці", "у буд." -> "у будинку", "Харківської обл." -> "Харківської області".
+
+#include "kelpir/passes/text_shape/noun_cases.h"
+
+#include <string>
+
+#include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+using N = NounForms;
+
+// nominative, genitive, dative, accusative, instrumental, locative.
+constexpr NounForms NOUN_CASE_FORMS[] = {
+    // Addresses.
+    N{{"місто", "міста", "місту", "місто", "містом", "місті"}, Gender::n},
+    N{{"село", "села", "селу", "село", "селом", "селі"}, Gender::n},
+    N{{"селище міського типу", "селища міського типу", "селищу міського типу", "селище міського типу",
+       "селищем міського типу", "селищі міського типу"},
+      Gender::n},
+    N{{"вулиця", "вулиці", "вулиці", "вулицю", "вулицею", "вулиці"}, Gender::f},
+    N{{"проспект", "проспекту", "проспекту", "проспект", "проспектом", "проспекті"}, Gender::m},
+    N{{"провулок", "провулка", "провулку", "провулок", "провулком", "провулку"}, Gender::m},
+    N{{"площа", "площі", "площі", "площу", "площею", "площі"}, Gender::f},
+    N{{"бульвар", "бульвару", "бульвару", "бульвар", "бульваром", "бульварі"}, Gender::m},
+    N{{"набережна", "набережної", "набережній", "набережну", "набережною", "набережній"}, Gender::f},
+    N{{"будинок", "будинку", "будинку", "будинок", "будинком", "будинку"}, Gender::m},
+    N{{"квартира", "квартири", "квартирі", "квартиру", "квартирою", "квартирі"}, Gender::f},
+    N{{"офіс", "офісу", "офісу", "офіс", "офісом", "офісі"}, Gender::m},
+    N{{"корпус", "корпусу", "корпусу", "корпус", "корпусом", "корпусі"}, Gender::m},
+    N{{"під'їзд", "під'їзду", "під'їзду", "під'їзд", "під'їздом", "під'їзді"}, Gender::m},
+    N{{"поверх", "поверху", "поверху", "поверх", "поверхом", "поверсі"}, Gender::m},
+    N{{"область", "області", "області", "область", "областю", "області"}, Gender::f},
+    N{{"район", "району", "району", "район", "районом", "районі"}, Gender::m},
+    N{{"сторінка", "сторінки", "сторінці", "сторінку", "сторінкою", "сторінці"}, Gender::f},
+    // Sections of a document.
+    N{{"стаття", "статті", "статті", "статтю", "статтею", "статті"}, Gender::f},
+    N{{"частина", "частини", "частині", "частину", "частиною", "частині"}, Gender::f},
+    N{{"підпункт", "підпункту", "підпункту", "підпункт", "підпунктом", "підпункті"}, Gender::m},
+    N{{"пункт", "пункту", "пункту", "пункт", "пунктом", "пункті"}, Gender::m},
+    N{{"абзац", "абзацу", "абзацу", "абзац", "абзацом", "абзаці"}, Gender::m},
+    N{{"розділ", "розділу", "розділу", "розділ", "розділом", "розділі"}, Gender::m},
+    N{{"глава", "глави", "главі", "главу", "главою", "главі"}, Gender::f},
+    N{{"таблиця", "таблиці", "таблиці", "таблицю", "таблицею", "таблиці"}, Gender::f},
+    N{{"рисунок", "рисунка", "рисунку", "рисунок", "рисунком", "рисунку"}, Gender::m},
+};
+
+// Prepositions that the contextual table of number readings lacks or reads otherwise before a
+// noun: place ("у", "на", "по"), direction and topic ("про", "через"), and "за" as "according
+// to" or "behind".
+std::optional<NounCase> own_preposition_case(std::string_view word, WithPreposition with) {
+    for (const std::string_view p : {"у", "в", "на", "по", "при", "о", "об"}) {
+        if (word == p) return NounCase::locative;
+    }
+    for (const std::string_view p : {"з", "із", "зі"}) {
+        if (word == p) return with == WithPreposition::from ? NounCase::genitive : NounCase::instrumental;
+    }
+    for (const std::string_view p : {"про", "через", "див."}) {
+        if (word == p) return NounCase::accusative;
+    }
+    for (const std::string_view p : {"за", "поза", "під", "над", "перед", "між"}) {
+        if (word == p) return NounCase::instrumental;
+    }
+    for (const std::string_view p : {"навпроти", "поблизу", "вздовж", "уздовж", "щодо", "крім", "окрім",
+                                     "замість", "навколо", "довкола", "посеред", "всередині", "усередині"}) {
+        if (word == p) return NounCase::genitive;
+    }
+    return std::nullopt;
+}
+
+std::optional<NounCase> from_case_tag(CaseTag tag) {
+    switch (tag) {
+        case CaseTag::gen: return NounCase::genitive;
+        case CaseTag::dat: return NounCase::dative;
+        case CaseTag::instr: return NounCase::instrumental;
+        case CaseTag::prep: return NounCase::locative;
+        case CaseTag::nom: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool ends_with(std::string_view word, std::string_view ending) {
+    return word.size() > ending.size() + 4 && word.substr(word.size() - ending.size()) == ending;
+}
+
+bool is_word_of_letters(std::string_view word) {
+    for (std::size_t i = 0; i < word.size();) {
+        const DecodedChar d = decode_utf8_at(word, i);
+        if (!is_cyrillic_letter(d.code) && !is_apostrophe(d.code) && d.code != U'-') return false;
+        i += d.length;
+    }
+    return !word.empty();
+}
+
+// An adjective before the noun agrees with it: "Харківської обл." is in the genitive. Only the
+// endings that name one case for the gender and that nouns do not share are read ("-ою" is
+// also the instrumental of a noun: "за адресою вул." keeps the nominative).
+std::optional<NounCase> adjective_case(std::string_view word, Gender gender) {
+    if (!is_word_of_letters(word)) return std::nullopt;
+    if (gender == Gender::f) {
+        if (ends_with(word, "ої")) return NounCase::genitive;
+        if (ends_with(word, "ій")) return NounCase::locative;
+        return std::nullopt;
+    }
+    if (ends_with(word, "ого")) return NounCase::genitive;
+    if (ends_with(word, "ому")) return NounCase::locative;
+    return std::nullopt;
+}
+
+}  // namespace
+
+const NounForms* find_noun_forms(std::string_view nominative) {
+    for (const NounForms& row : NOUN_CASE_FORMS) {
+        if (row.forms[0] == nominative) return &row;
+    }
+    return nullptr;
+}
+
+std::optional<NounCase> case_from_word_before(std::string_view before, Gender gender, WithPreposition with) {
+    const bool cut = before.size() > kCaseWindow;
+    const std::string_view window = cut ? before.substr(next_char_boundary(before, before.size() - kCaseWindow)) : before;
+    const auto [start, end] = last_word_span(window);
+    // The word must stand apart from the abbreviation, and whole inside the window.
+    if (start == end || end == window.size() || (cut && start == 0)) return std::nullopt;
+    const std::string word = lowercase_text(window.substr(start, end - start));
+    if (auto c = own_preposition_case(word, with)) return c;
+    const auto& tags = PREPOSITION_CASE_TAGS.get();
+    if (const auto tag = tags.find(word); tag != tags.end()) return from_case_tag(tag->second);
+    return adjective_case(word, gender);
+}
+
+OrdinalForm ordinal_form_for(NounCase c, Gender gender) {
+    const bool feminine = gender == Gender::f;
+    switch (c) {
+        case NounCase::nominative: return feminine ? OrdinalForm::nom_f : gender == Gender::n ? OrdinalForm::nom_n : OrdinalForm::nom_m;
+        case NounCase::genitive: return feminine ? OrdinalForm::gen_f : OrdinalForm::gen;
+        // The feminine dative and locative share their ending ("п'ятій").
+        case NounCase::dative: return feminine ? OrdinalForm::loc_f : OrdinalForm::dat;
+        case NounCase::accusative: return feminine ? OrdinalForm::acc_f : gender == Gender::n ? OrdinalForm::nom_n : OrdinalForm::nom_m;
+        case NounCase::instrumental: return feminine ? OrdinalForm::ins_f : OrdinalForm::ins;
+        case NounCase::locative: return feminine ? OrdinalForm::loc_f : OrdinalForm::loc;
+    }
+    return OrdinalForm::nom_m;
+}
+
+}  // namespace kelpir

@@ -1,0 +1,42 @@
+#pragma once
+// The case an abbreviated noun takes from the word before it, and the case forms of the nouns
+// that the address and section abbreviations stand for:
+//   "на вул." -> locative "вулиці", "Харківської обл." -> genitive "області".
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "kelpir/numbers.h"
+
+namespace kelpir {
+
+enum class NounCase : std::uint8_t { nominative, genitive, dative, accusative, instrumental, locative };
+
+// A noun with its six case forms, in the order of NounCase, and its gender.
+struct NounForms {
+    std::array<std::string_view, 6> forms;
+    Gender gender;
+
+    std::string_view in(NounCase c) const { return forms[static_cast<std::size_t>(c)]; }
+};
+
+// The forms of a nominative expansion of an address or section abbreviation; nothing for any
+// other text.
+const NounForms* find_noun_forms(std::string_view nominative);
+
+// What "з", "із" and "зі" mean before the noun: "from" (the genitive: "з вул. Грушевського") or
+// "with, according to" (the instrumental: "згідно з ч. 2").
+enum class WithPreposition : std::uint8_t { from, with };
+
+// The case that the last word of `before` (the text in front of the abbreviation) asks of the
+// noun: a preposition, or an adjective agreeing with a noun of `gender`. Only the last
+// `kCaseWindow` bytes are looked at.
+inline constexpr std::size_t kCaseWindow = 64;
+std::optional<NounCase> case_from_word_before(std::string_view before, Gender gender, WithPreposition with);
+
+// The ordinal form that agrees with a noun of the gender in the case.
+OrdinalForm ordinal_form_for(NounCase c, Gender gender);
+
+}  // namespace kelpir

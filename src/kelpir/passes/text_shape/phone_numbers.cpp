@@ -1,0 +1,87 @@
+// Telephone numbers: national ones (380 or a leading 0) first, then international ones written
+// after "+" or "00"; an extension is read digit by digit after "додатковий":
+//   "044 123 45 67 доб. 12" -> "плюс триста вісімдесят сорок чотири сто двадцять три сорок
+//                               п'ять шістдесят сім додатковий один два"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "kelpir/numbers.h"
+#include "kelpir/passes/text_shape.h"
+#include "kelpir/re.h"
+#include "kelpir/readers.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+// Group 1 the character before the number, group 2 the number, group 3 the extension digits.
+// "ext" and "x" are lowercase only here: the pattern is matched exactly as written.
+const LazyPattern UA_PHONE_PATTERN{
+    R"((^|[^\d.,])((?:\+?380|00380|0)\s*\(?\d{2}\)?[\-\s]?\d{3}[\-\s]?\d{2}[\-\s]?\d{2}))"
+    R"((?:\s*(?:доб\.?|дод\.?|ext\.?|x)\s*(\d{1,6}))?(?!\d))"};
+
+const LazyPattern INTERNATIONAL_PHONE_PATTERN{
+    R"((^|[^\d.,])((?:\+|00)\d{1,3}(?:[\s().-]*\d{1,4}){2,}))"
+    R"((?:\s*(?:доб\.?|дод\.?|ext\.?|x)\s*(\d{1,6}))?(?!\d))",
+    PatternCase::ascii_insensitive};
+
+std::size_t digit_count(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Where a number may start: not after a digit, "." or ",".
+bool starts_number_at(std::string_view text, std::size_t i) {
+    return i == 0 || !(is_digit(text[i - 1]) || text[i - 1] == '.' || text[i - 1] == ',');
+}
+
+// A national number has ten digits at least and starts with "0", "380" or "+380".
+bool may_hold_national_phone(std::string_view text) {
+    if (digit_count(text) < 10) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((text[i] == '0' || text.substr(i, 4) == "+380" || text.substr(i, 3) == "380") && starts_number_at(text, i)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// An international one starts with "+" and a digit or with "00", and has three digits at least.
+bool may_hold_international_phone(std::string_view text) {
+    if (digit_count(text) < 3) return false;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const bool prefix = (text[i] == '+' && is_digit(text[i + 1])) || (text[i] == '0' && text[i + 1] == '0');
+        if (prefix && starts_number_at(text, i)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string read_phone_numbers(std::string_view text, PhoneStyle style) {
+    const auto read_phone_match = [style](const MatchGroups& m) {
+        std::string out = cat(m.text(1), read_phone(m.text(2), style));
+        if (!m.text(3).empty()) out += cat(" додатковий ", join_words(digit_words(m.text(3))));
+        return out;
+    };
+    std::string out = may_hold_national_phone(text) ? replace_all(UA_PHONE_PATTERN, text, read_phone_match)
+                                                    : std::string(text);
+    if (may_hold_international_phone(out)) out = replace_all(INTERNATIONAL_PHONE_PATTERN, out, read_phone_match);
+    return out;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> phone_number_spans(std::string_view text) {
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    // Only a number that the reading takes: "000 000" looks like "00" and two groups.
+    const auto record = [&](const MatchGroups& m) {
+        if (read_phone(m.text(2), PhoneStyle::digit_by_digit) != m.text(2)) spans.emplace_back(m.start(2), m.end(0));
+    };
+    if (may_hold_national_phone(text)) for_each_match(UA_PHONE_PATTERN, text, record);
+    if (may_hold_international_phone(text)) for_each_match(INTERNATIONAL_PHONE_PATTERN, text, record);
+    return spans;
+}
+
+}  // namespace kelpir

@@ -1,0 +1,111 @@
+// References to the parts of a document: the abbreviation written out and a plain number after
+// it read as the ordinal that agrees with the noun, both in the case the context asks for:
+//   "за ч. 2 ст. 185" -> "за частиною другою статті сто вісімдесят п'ятої"
+//
+// After another reference and its number the noun is in the genitive (the part of what
+// follows); otherwise a preposition or an adjective before it decides, and the nominative is
+// the rest. A number that is not a plain integer ("3.2", "5-7", "IV") stays for its own
+// reading. After a Roman numeral "ст." is a century and stays as written.
+
+#include <string>
+#include <string_view>
+
+#include "kelpir/numbers.h"
+#include "kelpir/passes/text_shape.h"
+#include "kelpir/passes/text_shape/noun_cases.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+#include "kelpir/validation.h"
+
+namespace kelpir {
+namespace {
+
+// Groups: 1 the character before, 2 the abbreviation ("п.п." is the subparagraph too), 3 a
+// plain integer after it, when one is written.
+const LazyPattern SECTION_REFERENCE_PATTERN{
+    R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(ст|ч|п\.\s?п|пп|п|абз|розд|гл|табл|рис)\.\s*)"
+    R"((?:(\d{1,6})(?![\d/²³]|[.,:]\d|\s*[-–—]\s*\d|[A-Za-zА-Яа-яЄєІіЇїҐґ])|(?=\d|[MDCLXVI])))",
+    PatternCase::ascii_insensitive};
+
+// The end of a reference with its number, directly before the next abbreviation.
+const LazyPattern REFERENCE_BEFORE_PATTERN{
+    R"((?:^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:ст|ч|п|пп|п\.\s?п|абз|розд|гл|табл|рис|статті|статтею|частини|частиною)"
+    R"(|пункту|пунктом|підпункту|розділу|глави)\.?\s*(?:\d+(?:\.\d+)*|[MDCLXVI]+)\s+$)"};
+
+const LazyPattern ROMAN_TAIL_PATTERN{R"(([MDCLXVI]{1,6})\s*$)"};
+
+struct SectionAbbreviation {
+    std::string_view key;
+    std::string_view expansion;
+};
+
+constexpr SectionAbbreviation SECTION_ABBREVIATIONS[] = {
+    {"ст", "стаття"}, {"ч", "частина"}, {"пп", "підпункт"}, {"п", "пункт"}, {"абз", "абзац"},
+    {"розд", "розділ"}, {"гл", "глава"}, {"табл", "таблиця"}, {"рис", "рисунок"},
+};
+
+std::string_view section_expansion(std::string_view key) {
+    for (const SectionAbbreviation& row : SECTION_ABBREVIATIONS) {
+        if (row.key == key) return row.expansion;
+    }
+    return {};
+}
+
+// "п.п" and "п. п" are the key "пп".
+std::string section_key(std::string_view abbreviation) {
+    std::string key;
+    for (const char c : lowercase_text(abbreviation)) {
+        if (c != '.' && c != ' ' && c != '\t') key.push_back(c);
+    }
+    return key;
+}
+
+std::string_view tail(std::string_view text, std::size_t bytes) {
+    return text.size() <= bytes ? text : text.substr(next_char_boundary(text, text.size() - bytes));
+}
+
+// One to six Roman letters and then only white space end the text before "ст.", and they form a
+// valid numeral: "XX ст." is a century.
+bool ends_with_roman_numeral(std::string_view before) {
+    const auto roman = first_match(ROMAN_TAIL_PATTERN, before);
+    return roman && matches_anywhere(ROMAN_PATTERN, roman->text(1));
+}
+
+NounCase reference_case(std::string_view before, Gender gender) {
+    if (matches_anywhere(REFERENCE_BEFORE_PATTERN, tail(before, kCaseWindow))) return NounCase::genitive;
+    return case_from_word_before(before, gender, WithPreposition::with).value_or(NounCase::nominative);
+}
+
+}  // namespace
+
+std::string expand_section_references(std::string_view text) {
+    if (!precedes_period_as_word(text, {"ст", "ч", "пп", "п", "абз", "розд", "гл", "табл", "рис"})) {
+        return std::string(text);
+    }
+    std::size_t previous_end = 0;
+    return replace_all(SECTION_REFERENCE_PATTERN, text, [&](const MatchGroups& m) {
+        const std::string_view since_previous = text.substr(previous_end, m.start(0) - previous_end);
+        previous_end = m.end(0);
+        const std::string key = section_key(m.text(2));
+        const std::string_view expansion = section_expansion(key);
+        if (expansion.empty()) return std::string(m.text(0));
+        if (key == "ст" && ends_with_roman_numeral(tail(since_previous, kCaseWindow))) return std::string(m.text(0));
+        // "т.ч." and "т. ч." are "тому числі"; "п.м." and the like are one abbreviation.
+        const std::string_view before_key = text.substr(0, m.start(2));
+        if (m.text(1) == "." && is_letter(decode_utf8_before(before_key, before_key.size() - 1))) {
+            return std::string(m.text(0));
+        }
+        if (key == "ч" && last_word_lowercase(tail(before_key, 16)) == "т.") return std::string(m.text(0));
+
+        const NounForms* forms = find_noun_forms(expansion);
+        const NounCase c = forms == nullptr ? NounCase::nominative : reference_case(before_key, forms->gender);
+        const std::string_view noun = forms == nullptr ? expansion : forms->in(c);
+        const auto number = m.group(3);
+        if (!number || forms == nullptr) return cat(m.text(1), noun, " ", number.value_or(""));
+        const auto value = parse_u64(*number);
+        if (!value) return cat(m.text(1), noun, " ", *number);
+        return cat(m.text(1), noun, " ", ordinal_words(*value, ordinal_form_for(c, forms->gender)));
+    });
+}
+
+}  // namespace kelpir

@@ -1,0 +1,156 @@
+// Symbols left after the number readings become words with a space on each side, and the
+// spaces of the whole text are tidied after: "25°C" -> "25 градусів Цельсія", "a ≤ b" ->
+// "a менше або дорівнює b", "~п'ять кілометрів" -> "приблизно п'ять кілометрів".
+//
+// Three signs read differently right before a number (its digits, or its words where a
+// reading before this pass already spelled it): "~" is "приблизно", "#" is "номер" and "±"
+// is "плюс-мінус".
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "kelpir/lexicon.h"
+#include "kelpir/numbers.h"
+#include "kelpir/passes/text_shape.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+struct SymbolWord {
+    std::string_view symbol;
+    std::string_view word;
+};
+
+// Tried in this order: the longer degree symbols before "°R" can take their first two characters.
+constexpr SymbolWord SYMBOL_WORDS[] = {
+    {"°C", "градусів Цельсія"},     {"°С", "градусів Цельсія"},   {"°F", "градусів Фаренгейта"},
+    {"℃", "градусів Цельсія"},      {"℉", "градусів Фаренгейта"}, {"°Ra", "градусів Ранкіна"},
+    {"°Ré", "градусів Реомюра"},    {"°Re", "градусів Реомюра"},  {"°De", "градусів Деліля"},
+    {"°Rø", "градусів Ремера"},     {"°Rō", "градусів Ремера"},   {"°R", "градусів Ранкіна"},
+    {"°K", "кельвінів"},            {"°К", "кельвінів"},          {"\u212A", "кельвінів"},
+    {"±", "плюс мінус"},            {"≈", "приблизно дорівнює"},  {"≠", "не дорівнює"},
+    {"≤", "менше або дорівнює"},    {"≥", "більше або дорівнює"}, {"×", "помножити на"},
+    {"÷", "поділити на"},           {"=", "дорівнює"},            {"<", "менше"},
+    {">", "більше"},                {"‰", "проміле"},             {"§", "параграф"},
+    {"₿", "біткоїн"},               {"•", " "},                   {"·", " "},
+    {"~", "тильда"},                {"&", "і"},                   {"#", "решітка"},
+    {"_", "нижнє підкреслення"},    {"²", "у квадраті"},          {"³", "у кубі"},
+    {"№", "номер"},
+};
+
+// The sign's reading right before a number, and whether spaces may stand between them.
+struct NumberPrefix {
+    std::string_view symbol;
+    std::string_view word;
+    bool spaces_allowed;
+};
+
+constexpr NumberPrefix NUMBER_PREFIX_WORDS[] = {
+    {"~", "приблизно", true},
+    {"#", "номер", false},
+    {"±", "плюс-мінус", false},
+};
+
+// Every word a cardinal number can start with, in every gender and case.
+std::unordered_set<std::string> build_number_words() {
+    std::unordered_set<std::string> words;
+    const auto add_words_of = [&words](const std::string& phrase) {
+        for (std::size_t start = 0; start < phrase.size();) {
+            std::size_t end = phrase.find(' ', start);
+            if (end == std::string::npos) end = phrase.size();
+            const std::string word = phrase.substr(start, end - start);
+            words.insert(word);
+            if (const auto* forms = CARDINAL_CASE_FORMS.find(word)) {
+                for (const std::string_view form : *forms) words.emplace(form);
+            }
+            start = end + 1;
+        }
+    };
+    std::vector<std::uint64_t> values;
+    for (std::uint64_t n = 0; n < 20; ++n) values.push_back(n);
+    for (std::uint64_t n = 20; n < 100; n += 10) values.push_back(n);
+    for (std::uint64_t n = 100; n < 1000; n += 100) values.push_back(n);
+    for (const std::uint64_t n : {1'000ULL, 1'000'000ULL, 1'000'000'000ULL, 1'000'000'000'000ULL}) values.push_back(n);
+    for (const std::uint64_t n : values) {
+        add_words_of(cardinal_words(n));
+        add_words_of(cardinal_gender(n, Gender::f));
+        add_words_of(cardinal_gender(n, Gender::n));
+    }
+    return words;
+}
+
+const Lazy<std::unordered_set<std::string>> NUMBER_WORDS{build_number_words};
+
+bool starts_number(std::string_view rest) {
+    if (rest.empty()) return false;
+    if (rest.front() >= '0' && rest.front() <= '9') return true;
+    // No number word is longer than this: a longer run of letters is not read at all.
+    constexpr std::size_t kLongestWord = 64;
+    std::size_t end = 0;
+    while (end < rest.size() && end <= kLongestWord) {
+        const DecodedChar d = decode_utf8_at(rest, end);
+        if (!is_cyrillic_letter(d.code) && !is_apostrophe(d.code)) break;
+        end += d.length;
+    }
+    return end > 0 && end <= kLongestWord && NUMBER_WORDS->contains(lowercase_text(rest.substr(0, end)));
+}
+
+// The characters that start a symbol of the table, in one scan: a row is tried only when its
+// first character occurs, instead of searching the text once per row.
+// Every first character is ASCII or starts with the byte C2, C3 or E2; Cyrillic letters (D0 to
+// D3) are skipped without decoding.
+std::u32string first_characters_present(std::string_view text) {
+    std::u32string present;
+    const auto note = [&present](char32_t c) {
+        if (present.find(c) == std::u32string::npos) present.push_back(c);
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            if (std::string_view("=<>~&#_").find(text[i]) != std::string_view::npos) note(byte);
+        } else if (byte == 0xC2 || byte == 0xC3 || byte == 0xE2) {
+            note(decode_utf8_at(text, i).code);
+        }
+    }
+    return present;
+}
+
+}  // namespace
+
+std::string expand_symbols(std::string_view text) {
+    std::string out(text);
+    const std::u32string present = first_characters_present(text);
+    for (const SymbolWord& row : SYMBOL_WORDS) {
+        if (present.find(decode_utf8_at(row.symbol, 0).code) == std::u32string::npos) continue;
+        if (!contains_text(out, row.symbol)) continue;
+        // Every occurrence spaced, in one copy of the text.
+        const NumberPrefix* prefix = nullptr;
+        for (const NumberPrefix& p : NUMBER_PREFIX_WORDS) {
+            if (p.symbol == row.symbol) prefix = &p;
+        }
+        std::string next;
+        next.reserve(out.size() + 16);
+        std::size_t last = 0;
+        for (std::size_t at = out.find(row.symbol); at != std::string::npos; at = out.find(row.symbol, last)) {
+            next.append(out, last, at - last);
+            last = at + row.symbol.size();
+            std::string_view word = row.word;
+            if (prefix != nullptr) {
+                std::string_view rest = std::string_view(out).substr(last);
+                if (prefix->spaces_allowed) rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+                if (starts_number(rest)) word = prefix->word;
+            }
+            next += cat(" ", word, " ");
+        }
+        next.append(out, last);
+        out = std::move(next);
+    }
+    return collapse_spaces(out);
+}
+
+}  // namespace kelpir

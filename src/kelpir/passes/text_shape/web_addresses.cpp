@@ -1,0 +1,155 @@
+// What is written on the web, read aloud: DOI identifiers, e-mail addresses, URLs and domain
+// names, the bare ".ua" and ".укр", hashtags and @-mentions:
+//   "пишіть на info@kmu.gov.ua." -> "пишіть на info равлик kmu крапка gov крапка ю ей."
+//
+// Digits and Latin words inside an address stay for the number and Latin-word passes. The
+// punctuation that ends a sentence right after an address is not part of it and stays after
+// the reading.
+
+#include <string>
+#include <string_view>
+
+#include "kelpir/passes/text_shape.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+constexpr PatternCase ci = PatternCase::ascii_insensitive;
+
+const LazyPattern DOI_PATTERN{R"(\bdoi\s*:\s*(10\.\d{4,9}/[-._;()/:A-Za-z0-9]*[A-Za-z0-9]))", ci};
+const LazyPattern EMAIL_PATTERN{
+    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9._%+\-])([A-Za-zА-Яа-яЄєІіЇїҐґ0-9._%+\-]+@[A-Za-zА-Яа-яЄєІіЇїҐґ0-9\-]+)"
+    R"((?:\.[A-Za-zА-Яа-яЄєІіЇїҐґ0-9\-]+)+))"};
+const LazyPattern URL_PATTERN{
+    R"(\b(?:(?:https?|ftp)://|www\.)\S+|\b(?:[A-Za-zА-Яа-яЄєІіЇїҐґ0-9-]+\.)+[A-Za-zА-Яа-яЄєІіЇїҐґ]{2,63}(?:[/?#]\S*)?)",
+    ci};
+const LazyPattern BARE_TLD_PATTERN{R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9])\.(ua|укр)(?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9]))", ci};
+const LazyPattern HASHTAG_PATTERN{R"(#([A-Za-zА-Яа-яЄєІіЇїҐґ0-9_]+))"};
+const LazyPattern MENTION_PATTERN{R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9._%+-])@([A-Za-z][A-Za-z0-9_]{1,30}))"};
+const LazyPattern ADDRESS_TLD_PATTERN{R"(\.(ua|укр)(?=$|[/?#]))", ci};
+
+struct AddressSymbol {
+    char symbol;
+    std::string_view word;
+};
+
+// In the order they are replaced; no word holds any of the characters.
+constexpr AddressSymbol ADDRESS_SYMBOL_WORDS[] = {
+    {'@', " равлик "},  {'.', " крапка "},       {'/', " слеш "},          {':', " двокрапка "},
+    {'-', " дефіс "},   {'_', " підкреслення "}, {'?', " знак питання "}, {'=', " дорівнює "},
+    {'&', " амперсанд "}, {'#', " решітка "},   {'+', " плюс "},
+};
+
+bool is_sentence_punctuation(char c) { return c == ',' || c == '.' || c == '!' || c == '?'; }
+
+// The length of the address without the ",", ".", "!" and "?" that end it.
+std::size_t without_trailing_punctuation(std::string_view address) {
+    std::size_t end = address.size();
+    while (end > 0 && is_sentence_punctuation(address[end - 1])) --end;
+    return end;
+}
+
+// The spoken address, then the punctuation that followed it, as written.
+std::string read_address_keeping_punctuation(std::string_view address) {
+    const std::size_t end = without_trailing_punctuation(address);
+    return cat(read_address_text(address.substr(0, end)), address.substr(end));
+}
+
+bool is_all_digits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::string read_doi(const MatchGroups& m) { return cat("ді оу ай ", read_address_text(m.text(1))); }
+
+std::string read_email_address(const MatchGroups& m) {
+    return cat(m.text(1), read_address_keeping_punctuation(m.text(2)));
+}
+
+std::string read_url(const MatchGroups& m) { return read_address_keeping_punctuation(m.text(0)); }
+
+std::string read_bare_tld(const MatchGroups& m) {
+    return cat(m.text(1), lowercase_text(m.text(2)) == "ua" ? "крапка ю ей" : "крапка укр");
+}
+
+// "#1" numbers something; only a tag with a letter or "_" in it is a hashtag.
+std::string read_hashtag(const MatchGroups& m) {
+    return cat(is_all_digits(m.text(1)) ? "номер " : "хештег ", m.text(1));
+}
+
+std::string read_mention(const MatchGroups& m) { return cat(m.text(1), "акаунт ", m.text(2)); }
+
+std::string_view read_address_tld(const MatchGroups& m) {
+    return lowercase_text(m.text(1)) == "ua" ? " крапка ю ей " : " крапка укр ";
+}
+
+bool has_latin_letter(std::string_view text) {
+    for (const char c : text) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+    }
+    return false;
+}
+
+bool is_ascii_alnum(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// A URL needs a scheme, "www." or a label, a "." and a letter ("kmu.gov"); a period between
+// sentences has a space after it, so most texts are spared the URL scan.
+bool may_hold_url(std::string_view text) {
+    if (text.find(':') != std::string_view::npos && contains_text(text, "://")) return true;
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        if (dot == 0 || dot + 1 == text.size()) continue;
+        const auto before = static_cast<unsigned char>(text[dot - 1]);
+        const auto after = static_cast<unsigned char>(text[dot + 1]);
+        const bool label_before = is_ascii_alnum(before) || before == '-' || before >= 0x80;
+        const bool letter_after = (after >= 'A' && after <= 'Z') || (after >= 'a' && after <= 'z') ||
+                                  (after >= 0xD0 && after <= 0xD3);
+        if (label_before && (letter_after || before == 'w' || before == 'W')) return true;
+    }
+    return false;
+}
+
+// ".ua" in any case, or ".укр".
+bool may_hold_bare_tld(std::string_view text) {
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        const std::string_view rest = text.substr(dot + 1);
+        if (rest.starts_with("укр")) return true;
+        if (rest.size() >= 2 && (rest[0] | 0x20) == 'u' && (rest[1] | 0x20) == 'a') return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string read_address_text(std::string_view address) {
+    address = address.substr(0, without_trailing_punctuation(address));
+    const std::string spoken = replace_all(ADDRESS_TLD_PATTERN, address, read_address_tld);
+    std::string out;
+    out.reserve(spoken.size() * 2);
+    for (const char c : spoken) {
+        const AddressSymbol* row = nullptr;
+        for (const AddressSymbol& r : ADDRESS_SYMBOL_WORDS) {
+            if (r.symbol == c) row = &r;
+        }
+        if (row != nullptr) {
+            out.append(row->word);
+        } else {
+            out.push_back(c);
+        }
+    }
+    return collapse_spaces(out);
+}
+
+std::string read_web_addresses(std::string_view text) {
+    const auto has = [](std::string_view t, char c) { return t.find(c) != std::string_view::npos; };
+    std::string out(text);
+    if (has(out, ':') && has_latin_letter(out)) out = replace_all(DOI_PATTERN, out, read_doi);
+    if (has(out, '@')) out = replace_all(EMAIL_PATTERN, out, read_email_address);
+    if (may_hold_url(out)) out = replace_all(URL_PATTERN, out, read_url);
+    if (may_hold_bare_tld(out)) out = replace_all(BARE_TLD_PATTERN, out, read_bare_tld);
+    if (has(out, '#')) out = replace_all(HASHTAG_PATTERN, out, read_hashtag);
+    if (has(out, '@')) out = replace_all(MENTION_PATTERN, out, read_mention);
+    return out;
+}
+
+}  // namespace kelpir

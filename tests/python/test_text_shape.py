@@ -1,0 +1,77 @@
+"""Grouped numbers, phone numbers, web addresses, address and section abbreviations and symbols
+as `normalize` reads them: the rows of the text-shape pipeline table, and the options that turn
+the readings off."""
+
+import re
+from pathlib import Path
+
+import pytest
+
+import morvane
+from morvane import NormalizeOptions
+
+CASES = Path(__file__).resolve().parent.parent / "cases" / "text_shape_pipeline.tsv"
+ESCAPE = re.compile(r"\\(u[0-9a-fA-F]{4}|.)")
+
+
+def unescape(cell):
+    """The escapes of the C++ case reader: \\t, \\n, \\\\ and \\uXXXX."""
+    def replace(match):
+        code = match.group(1)
+        if code.startswith("u") and len(code) == 5:
+            return chr(int(code[1:], 16))
+        return {"t": "\t", "n": "\n"}.get(code, code)
+
+    return ESCAPE.sub(replace, cell)
+
+
+def pipeline_rows():
+    rows = []
+    for line in CASES.read_text(encoding="utf-8").splitlines():
+        if not line or line.startswith("#"):
+            continue
+        text, expected = line.split("\t")
+        rows.append(pytest.param(unescape(text), unescape(expected), id=text))
+    return rows
+
+
+def options(**values):
+    result = NormalizeOptions()
+    for name, value in values.items():
+        setattr(result, name, value)
+    return result
+
+
+@pytest.mark.parametrize(("text", "expected"), pipeline_rows())
+def test_normalize_reads_text_shapes(text, expected):
+    assert morvane.normalize(text) == expected
+
+
+def test_phone_style_digit_by_digit_reads_every_digit():
+    chosen = options(phone_style="digit_by_digit")
+    assert morvane.normalize_with("044 123 45 67", chosen) == (
+        "плюс три вісім нуль чотири чотири один два три чотири п'ять шість сім")
+
+
+def test_symbol_style_preserve_keeps_symbols():
+    chosen = options(symbol_style="preserve")
+    assert morvane.normalize_with("a ≤ b", chosen) == "a ≤ b"
+
+
+def test_homoglyphs_are_repaired_only_when_asked():
+    mixed = "м\u006Fл\u006Fк\u006F"
+    assert morvane.normalize(mixed) == "молоко"
+    assert morvane.normalize_with(mixed, options(repair_homoglyphs=False)) == mixed
+
+
+def test_thousand_separators_only_with_the_option():
+    assert morvane.normalize("1,234,567") == "один мільйон двісті тридцять чотири тисячі п'ятсот шістдесят сім"
+    kept = morvane.normalize_with("1,234,567", options(parse_thousand_separators=False))
+    assert "мільйон" not in kept
+
+
+@pytest.mark.parametrize("piece", ["1 ", "1.", "a@", "#1 ", "м. Київ "])
+def test_long_hostile_lines_come_back_whole(piece):
+    text = piece * 20000
+    result = morvane.normalize(text)
+    assert isinstance(result, str) and result
