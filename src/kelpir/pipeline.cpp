@@ -196,8 +196,9 @@ constexpr PipelineStep kSteps[] = {
     {41, "normalize_digit_grouping", digits, always,
      [](Text t, Context c) { return normalize_digit_grouping(t, c.options.parse_thousand_separators); }},
     {42, "read_identifier_codes", digits, always, waiting},      // (text)
-     [](Text t, Context) { return expand_address_abbreviations(t); }},
-    {38, "expand_table_abbreviations", every, always, [](Text t, Context) { return expand_table_abbreviations(t); }},
+    {43, "read_mixed_cyrillic_tokens", digits, always, [](Text t, Context) { return read_mixed_cyrillic_tokens(t); }},
+    {44, "read_phone_numbers", digits, always,
+     [](Text t, Context c) { return read_phone_numbers(t, c.options.phone_style); }},
     {45, "expand_scientific_notation", digits, always,
      [](Text t, Context c) { return expand_scientific_notation(t, c.options.range_style); }},
     {46, "normalize_dates", digits, always,
