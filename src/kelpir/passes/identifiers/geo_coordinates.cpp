@@ -6,14 +6,16 @@
 //                         широти"
 //
 // Nouns agree with their numbers (один градус, два градуси, п'ять градусів; "градуса" after a
-// decimal). A number with a bare letter ("7,5 W", "0,5 s") is a quantity, not a coordinate: a
-// decimal degree needs "°", or the other half of a latitude/longitude pair after it.
+// decimal), and the full stop of "пн. ш." that also ends the sentence stays. A number with a
+// bare letter ("7,5 W", "0,5 s") is a quantity, not a coordinate: a decimal degree needs "°",
+// or the other half of a latitude/longitude pair after it.
 
 #include <string>
 #include <string_view>
 
 #include "kelpir/numbers.h"
 #include "kelpir/passes/identifiers/identifiers.h"
+#include "kelpir/passes/units/units.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -145,7 +147,7 @@ std::string read_degrees_decimal_minutes(const MatchGroups& m) {
     const auto decimal_minutes = decimal_words(m.text(3), m.text(4));
     if (!decimal_minutes) return std::string(m.text(0));
     return cat(m.text(1), cardinal_words(degrees), " ", degree_noun(m.text(2)), " ", *decimal_minutes,
-               " хвилини ", hemisphere_phrase(m.text(5)));
+               " хвилини ", hemisphere_phrase(m.text(5)), unit_sentence_stop(m, 5));
 }
 
 // One decimal degree with its letter, or none when it is beyond the letter's limit.
@@ -183,7 +185,7 @@ std::string read_degrees_minutes_seconds(const MatchGroups& m) {
     if (m.has(4)) {
         out += cat(" ", feminine_count_words(static_cast<std::uint64_t>(seconds), "секунда", "секунди", "секунд"));
     }
-    return cat(out, " ", hemisphere_phrase(m.text(5)));
+    return cat(out, " ", hemisphere_phrase(m.text(5)), unit_sentence_stop(m, 5));
 }
 
 }  // namespace
