@@ -57,6 +57,26 @@ std::string read_keyword_digits(const CompiledPattern& pattern, std::string_view
     });
 }
 
+// A convocation written with the Cyrillic look-alikes І and Х ("№ 145-ІХ") is a Roman numeral
+// all the same: two or more of them that make one are read as its ordinal, not as "і ха". A
+// single letter stays a letter ("№ 5-Х" may be a series).
+std::optional<std::string> roman_look_alike_ordinal(std::string_view run) {
+    std::string latin;
+    for (std::size_t i = 0; i < run.size();) {
+        const DecodedChar c = decode_utf8_at(run, i);
+        i += c.length;
+        if (c.code == U'І') {
+            latin += 'I';
+        } else if (c.code == U'Х') {
+            latin += 'X';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (latin.size() < 2) return std::nullopt;
+    return roman_ordinal(latin);
+}
+
 // A run of digits and code letters: short numbers as numbers, Roman numerals as ordinals, other
 // letters by their names.
 std::string read_document_segment(std::string_view segment) {
@@ -73,7 +93,7 @@ std::string read_document_segment(std::string_view segment) {
                 end += decode_utf8_at(segment, end).length;
             }
             const std::string_view run = segment.substr(i, end - i);
-            std::string reading = roman_ordinal(run).value_or(spell_letters(run));
+            std::string reading = roman_ordinal(run).value_or(roman_look_alike_ordinal(run).value_or(spell_letters(run)));
             if (!reading.empty()) words.push_back(std::move(reading));
         }
         i = end;
