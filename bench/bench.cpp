@@ -25,6 +25,7 @@
 #include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/core_options.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/identifiers/identifiers.h"
 #include "kelpir/passes/structural.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/passes/units/number_readings.h"
@@ -116,6 +117,29 @@ std::vector<Workload> workloads() {
         {"number_readings", run_number_readings},
         {"dotted_numbers", [](std::string_view t) { return kelpir::expand_dotted_numbers(t).size(); }},
         {"structural", run_structural},
+        // The identifier passes on every line, without the pipeline's gates.
+        {"identifiers",
+         [](std::string_view t) {
+             return kelpir::read_network_addresses(t).size() + kelpir::read_identifier_codes(t).size() +
+                    kelpir::read_geo_coordinates(t).size();
+         }},
+    };
+}
+
+// Texts that are one long run of what addresses and codes are made of: each pattern that could
+// start anywhere in them must still cost no more per byte than ordinary text. About 100 KB each.
+std::vector<std::pair<const char*, std::string>> identifier_runs() {
+    const auto repeat = [](std::string_view piece) {
+        std::string text;
+        while (text.size() < 100000) text += piece;
+        return text;
+    };
+    return {
+        {"hex groups", repeat("0a1b:2c3d:")},
+        {"hex pairs", repeat("ab:cd-ef:")},
+        {"colons", repeat("12:")},
+        {"dotted", repeat("1.22.")},
+        {"mixed", repeat("fe80::1.2.3.4:ab:")},
     };
 }
 
@@ -226,6 +250,19 @@ int main(int argc, char** argv) {
         std::printf("%-12s %8.1f MB/s  (%.2f MB in %.3f s, %u threads, %s; %.1f MB peak memory)\n", "normalize4",
                     megabytes / best, megabytes, best, kThreads, whole ? "whole text" : "line by line",
                     peak_megabytes());
+    }
+    if (which == "all" || which == "identifier_runs") {
+        any = true;
+        for (const auto& [name, run] : identifier_runs()) {
+            double best = 1e300;
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                const auto start = std::chrono::steady_clock::now();
+                sink += kelpir::normalize_default(run).size();
+                best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            }
+            std::printf("%-12s %8.1f MB/s  (normalize of a %zu-byte run of %s)\n", "id_run",
+                        static_cast<double>(run.size()) / 1e6 / best, run.size(), name);
+        }
     }
     const std::vector<std::uint64_t> numbers = benchmark_numbers();
     for (const NumberWorkload& workload : number_workloads()) {

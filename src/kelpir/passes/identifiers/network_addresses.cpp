@@ -18,13 +18,15 @@ namespace kelpir {
 namespace {
 
 // The six pairs of a MAC address: three dot-separated blocks of four, or six pairs with ":" or
-// "-" between them (the two may be mixed).
+// "-" between them (the two may be mixed). Six pairs inside a longer chain of hex groups
+// ("fe80::12:34:56:78:9a:bc", "12:12:12:...") are no MAC address: no further group may follow,
+// and `read_mac_address` refuses one that a group comes before.
 const LazyPattern kMacDotted{
     R"((^|[^0-9A-Za-zА-Яа-яЄєІіЇїҐґ])([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})\.([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})\.)"
-    R"(([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})(?![0-9A-Za-zА-Яа-яЄєІіЇїҐґ]))"};
+    R"(([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})(?![0-9A-Za-zА-Яа-яЄєІіЇїҐґ]|[:.\-][0-9A-Fa-f]))"};
 const LazyPattern kMacPairs{
     R"((^|[^0-9A-Za-zА-Яа-яЄєІіЇїҐґ])([0-9A-Fa-f]{2})[:-]([0-9A-Fa-f]{2})[:-]([0-9A-Fa-f]{2})[:-])"
-    R"(([0-9A-Fa-f]{2})[:-]([0-9A-Fa-f]{2})[:-]([0-9A-Fa-f]{2})(?![0-9A-Za-zА-Яа-яЄєІіЇїҐґ]))"};
+    R"(([0-9A-Fa-f]{2})[:-]([0-9A-Fa-f]{2})[:-]([0-9A-Fa-f]{2})(?![0-9A-Za-zА-Яа-яЄєІіЇїҐґ]|[:.\-][0-9A-Fa-f]))"};
 
 // Groups 2 to 5 the octets, 6 the prefix length, 7 the port. Neither a digit, ":", "/" nor "."
 // and a digit may follow, so the first four numbers of a longer dotted number are never taken.
@@ -36,10 +38,11 @@ const LazyPattern kIpv4{
 const LazyPattern kBracketedIpv6Port{R"((^|[^0-9A-Za-zА-Яа-яЄєІіЇїҐґ:])\[([0-9A-Fa-f:]+)\]:(\d{1,5})(?!\d))"};
 // A closing bracket followed by ":" is left to the bare rule (its port did not pass).
 const LazyPattern kBracketedIpv6{R"((^|[^0-9A-Za-zА-Яа-яЄєІіЇїҐґ:])\[([0-9A-Fa-f:]+)\](?!:))"};
-// Group 2 the address with two to seven colons, group 3 the prefix length.
+// Group 2 the address with two to seven colons, group 3 the prefix length. Neither side may be
+// glued to a dotted number ("fe80::1.2.3.4:ab").
 const LazyPattern kBareIpv6{
-    R"((^|[^0-9A-Za-zА-Яа-яЄєІіЇїҐґ:])((?:[0-9A-Fa-f]{0,4}:){2,7}[0-9A-Fa-f]{0,4})(?:/(\d{1,3}))?)"
-    R"((?![0-9A-Za-zА-Яа-яЄєІіЇїҐґ:/]))"};
+    R"((^|[^0-9A-Za-zА-Яа-яЄєІіЇїҐґ:.])((?:[0-9A-Fa-f]{0,4}:){2,7}[0-9A-Fa-f]{0,4})(?:/(\d{1,3}))?)"
+    R"((?![0-9A-Za-zА-Яа-яЄєІіЇїҐґ:/]|\.\d))"};
 
 // A numbered clause is not an address: "п. 1.2.3.4", "пункту 1.2.3.4".
 bool follows_clause_word(std::string_view before) {
@@ -48,6 +51,14 @@ bool follows_clause_word(std::string_view before) {
 }
 
 std::string read_mac_address(const MatchGroups& m) {
+    const std::string_view lead = m.text(1);
+    if ((lead == ":" || lead == "-" || lead == ".") && m.start(1) > 0) {
+        const char before = m.subject()[m.start(1) - 1];
+        if ((before >= '0' && before <= '9') || (before >= 'a' && before <= 'f') || (before >= 'A' && before <= 'F') ||
+            before == ':') {
+            return std::string(m.text(0));
+        }
+    }
     std::string out = cat(m.text(1), "мак адреса ");
     for (std::size_t group = 2; group <= 7; ++group) {
         if (group > 2) out += " двокрапка ";
