@@ -195,8 +195,12 @@ std::string read_geo_coordinates(std::string_view text) {
     // The first two rules need a keyword with ":" or "=", the rest a degree sign, except the
     // pair, which needs its capital letters.
     const bool labelled = contains_any_text(out, {":", "="});
-    if (labelled) out = replace_all(kGeoUri, out, read_geo_uri);
-    if (labelled) out = replace_all(kLatLonPair, out, read_lat_lon_pair);
+    if (labelled && (contains_ascii_ci(out, "geo") || contains_text(out, "координати"))) {
+        out = replace_all(kGeoUri, out, read_geo_uri);
+    }
+    if (labelled && (contains_ascii_ci(out, "lat") || contains_text(out, "широта"))) {
+        out = replace_all(kLatLonPair, out, read_lat_lon_pair);
+    }
     const bool degrees = contains_text(out, "°");
     if (degrees && contains_any_text(out, {"ід", "о"})) {
         out = replace_all(kDegreeBoundHemisphere, out, read_degree_bound_hemisphere);

@@ -24,22 +24,79 @@ namespace kelpir {
 namespace {
 
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// Whether one of the lowercase ASCII words occurs in the text in any letter case.
-bool contains_ascii_word(std::string_view text, std::initializer_list<std::string_view> words) {
-    for (const std::string_view word : words) {
-        const auto found = std::search(text.begin(), text.end(), word.begin(), word.end(),
-                                       [](char a, char b) { return ascii_lower(a) == b; });
-        if (found != text.end()) return true;
+// The text with ASCII capitals made small, searched for the keywords of the ASCII rules.
+std::string ascii_lowercase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = ascii_lower(c);
+    return out;
+}
+
+// Two ASCII letters, an optional space or hyphen and two digits: how every IBAN begins.
+bool may_hold_iban(std::string_view t) {
+    for (std::size_t i = 0; i + 3 < t.size(); ++i) {
+        if (!is_ascii_letter(t[i]) || !is_ascii_letter(t[i + 1])) continue;
+        std::size_t j = i + 2;
+        if (t[j] == ' ' || t[j] == '-') ++j;
+        if (j + 1 < t.size() && is_digit(t[j]) && is_digit(t[j + 1])) return true;
     }
     return false;
 }
 
-bool has_ascii_letter(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+// The length of the longest run of ASCII digits: most rules want a run of a given length.
+std::size_t longest_digit_run(std::string_view t) {
+    std::size_t longest = 0;
+    std::size_t run = 0;
+    for (const char c : t) {
+        run = is_digit(c) ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// Four digits with one of the twelve plate capitals (all two-byte letters) before them, blanks
+// between allowed.
+bool may_hold_plate(std::string_view t) {
+    constexpr std::string_view kCapitals[] = {"А", "В", "Е", "І", "К", "М", "Н", "О", "Р", "С", "Т", "Х"};
+    for (std::size_t i = 0; i + 4 <= t.size(); ++i) {
+        if (!(is_digit(t[i]) && is_digit(t[i + 1]) && is_digit(t[i + 2]) && is_digit(t[i + 3]))) continue;
+        std::size_t j = i;
+        while (j > 0 && (t[j - 1] == ' ' || t[j - 1] == '\t')) --j;
+        if (j < 2) continue;
+        const std::string_view letter = t.substr(j - 2, 2);
+        if (std::find(std::begin(kCapitals), std::end(kCapitals), letter) != std::end(kCapitals)) return true;
+    }
+    return false;
 }
 
 }  // namespace
+
+bool contains_ascii_ci(std::string_view text, std::string_view lower_word) {
+    if (lower_word.empty()) return true;
+    if (text.size() < lower_word.size()) return false;
+    const std::size_t last = text.size() - lower_word.size();
+    for (std::size_t i = 0; i <= last; ++i) {
+        if (ascii_lower(text[i]) != lower_word[0]) continue;
+        std::size_t k = 1;
+        while (k < lower_word.size() && ascii_lower(text[i + k]) == lower_word[k]) ++k;
+        if (k == lower_word.size()) return true;
+    }
+    return false;
+}
+
+bool has_hex_joint(std::string_view text, char separator, std::size_t before, std::size_t after) {
+    for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, at + 1)) {
+        if (at < before || at + after >= text.size()) continue;
+        bool joint = true;
+        for (std::size_t k = 1; k <= before && joint; ++k) joint = is_hex(text[at - k]);
+        for (std::size_t k = 1; k <= after && joint; ++k) joint = is_hex(text[at + k]);
+        if (joint) return true;
+    }
+    return false;
+}
 
 bool is_code_letter(char32_t c) {
     return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0x0410 && c <= 0x044F) || c == U'Є' ||
@@ -92,31 +149,42 @@ std::string digits_one_by_one(std::string_view text) { return join_words(digit_w
 std::string read_identifier_codes(std::string_view text) {
     std::string out(text);
     const auto run = [&out](std::string (*rule)(std::string_view)) { out = rule(out); };
-    if (contains_any_text(out, {"ДСТУ", "ТУ", "ДНАОП", "ГОСТ", "ДБН"}) || contains_ascii_word(out, {"iso", "iec", "ieee"})) {
+    // The keywords of rules 1 to 11 are (or include) ASCII words; most texts hold no ASCII letter.
+    const bool latin = std::any_of(out.begin(), out.end(), is_ascii_letter);
+    const std::string lower = latin ? ascii_lowercase(out) : std::string();
+    const auto mentions = [&lower](std::initializer_list<std::string_view> words) {
+        return contains_any_text(lower, words);
+    };
+    if (contains_any_text(out, {"ТУ", "ДНАОП", "ГОСТ", "ДБН"}) || (latin && mentions({"iso", "iec", "ieee"}))) {
         run(read_standard_designations);
     }
     if (contains_text(out, "802.")) run(read_ieee_802);
-    if (contains_text(out, "-")) run(read_uuid);
-    if (contains_ascii_word(out, {"uuid"})) run(read_uuid_compact);
-    if (contains_ascii_word(out, {"sha", "md5", "blake2"})) run(read_hash_digest);
-    if (contains_ascii_word(out, {"isbn"})) run(read_isbn);
-    if (contains_ascii_word(out, {"issn"})) run(read_issn);
-    if (contains_ascii_word(out, {"vin"})) run(read_vin);
-    if (contains_ascii_word(out, {"swift", "bic"})) run(read_swift_code);
-    if (contains_ascii_word(out, {"ua"})) run(read_ua_iban);
-    if (has_ascii_letter(out)) run(read_iban);
-    if (contains_text(out, "ЄДР")) run(read_edrpou);
-    if (contains_any_text(out, {"РНОКПП", "ІПН", "податковий"})) run(read_tax_numbers);
-    if (contains_text(out, "індекс")) run(read_postal_indexes);
+    if (has_hex_joint(out, '-', 8, 4)) run(read_uuid);
+    // Readings add no ASCII letters: a keyword missing from `lower` is missing from `out` too.
+    if (latin) {
+        if (mentions({"uuid"})) run(read_uuid_compact);
+        if (mentions({"sha", "md5", "blake2"})) run(read_hash_digest);
+        if (mentions({"isbn"})) run(read_isbn);
+        if (mentions({"issn"})) run(read_issn);
+        if (mentions({"vin"})) run(read_vin);
+        if (mentions({"swift", "bic"})) run(read_swift_code);
+        if (mentions({"ua"})) run(read_ua_iban);
+        if (may_hold_iban(out)) run(read_iban);
+    }
+    // Rules 12 to 21 want their keyword and a run of so many digits.
+    const std::size_t digits = longest_digit_run(out);
+    if (digits >= 8 && contains_text(out, "ЄДР")) run(read_edrpou);
+    if (digits >= 10 && contains_any_text(out, {"РНОКПП", "ІПН", "податковий"})) run(read_tax_numbers);
+    if (digits >= 5 && contains_text(out, "індекс")) run(read_postal_indexes);
     if (contains_text(out, "№")) run(read_document_numbers);
-    if (contains_text(out, "ЄРДР")) run(read_erdr_number);
-    if (contains_text(out, "паспорт")) run(read_passport);
+    if (digits >= 8 && contains_text(out, "ЄРДР")) run(read_erdr_number);
+    if (digits >= 6 && contains_text(out, "паспорт")) run(read_passport);
     if (contains_text(out, "карт")) {
         run(read_masked_card);
         run(read_card_groups);
         run(read_card_number);
     }
-    run(read_vehicle_plate);
+    if (digits >= 4 && may_hold_plate(out)) run(read_vehicle_plate);
     return out;
 }
 

@@ -82,6 +82,13 @@ std::string keep_ascii_alnum(std::string_view text);
 // The digits one by one, joined by single spaces.
 std::string digits_one_by_one(std::string_view text);
 
+// Whether the lowercase ASCII word occurs in the text in any letter case: the precheck of the
+// rules whose patterns match ASCII letters in any case.
+bool contains_ascii_ci(std::string_view text, std::string_view lower_word);
+// Whether some `separator` in the text has at least `before` hex digits right before it and
+// `after` right after it: "4d:5E" holds ":" with two and two.
+bool has_hex_joint(std::string_view text, char separator, std::size_t before, std::size_t after);
+
 // The rules of `read_identifier_codes`, in the order it runs them.
 std::string read_standard_designations(std::string_view text);
 std::string read_ieee_802(std::string_view text);

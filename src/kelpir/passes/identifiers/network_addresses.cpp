@@ -79,6 +79,23 @@ bool looks_like_ipv6(std::string_view address) {
     return hex_letter || (digit && contains_text(address, "::"));
 }
 
+// Four runs of one to three digits joined by full stops: the precheck of the IPv4 rule.
+bool has_dotted_quad(std::string_view text) {
+    int parts = 0;           // runs closed by "." so far, one after the other
+    std::size_t digits = 0;  // the length of the current run
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            ++digits;
+            continue;
+        }
+        const bool short_run = digits >= 1 && digits <= 3;
+        if (parts == 3 && short_run) return true;
+        parts = (c == '.' && short_run) ? parts + 1 : 0;
+        digits = 0;
+    }
+    return parts == 3 && digits >= 1 && digits <= 3;
+}
+
 // "a[::2]" is a slice of a name in code, whose brackets the bracket rules left alone.
 bool indexes_a_word(const MatchGroups& m) {
     return m.text(1) == "[" && is_letter(decode_utf8_before(m.subject(), m.start(1)));
@@ -114,9 +131,11 @@ bool follows_version_word(std::string_view before) {
 
 std::string read_network_addresses(std::string_view text) {
     std::string out(text);
-    if (contains_text(out, ".")) out = replace_all(kMacDotted, out, read_mac_address);
-    if (contains_any_text(out, {":", "-"})) out = replace_all(kMacPairs, out, read_mac_address);
-    if (precedes_digit(out, {"."})) {
+    if (has_hex_joint(out, '.', 4, 4)) out = replace_all(kMacDotted, out, read_mac_address);
+    if (has_hex_joint(out, ':', 2, 2) || has_hex_joint(out, '-', 2, 2)) {
+        out = replace_all(kMacPairs, out, read_mac_address);
+    }
+    if (has_dotted_quad(out)) {
         std::size_t previous_end = 0;
         out = replace_all(kIpv4, out, [&previous_end](const MatchGroups& m) {
             const std::string_view before = m.subject().substr(previous_end, m.start(0) - previous_end);
@@ -151,6 +170,8 @@ std::string read_network_addresses(std::string_view text) {
             return address ? cat(m.text(1), *address) : std::string(m.text(0));
         });
     }
+    // A bare address has a hex digit next to one of its colons, or "::".
+    if (!has_hex_joint(out, ':', 1, 0) && !has_hex_joint(out, ':', 0, 1) && !contains_text(out, "::")) return out;
     return replace_all(kBareIpv6, out, [](const MatchGroups& m) {
         if (!looks_like_ipv6(m.text(2)) || indexes_a_word(m)) return std::string(m.text(0));
         const auto address = ipv6_words(m.text(2));
