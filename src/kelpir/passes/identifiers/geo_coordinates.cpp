@@ -10,6 +10,7 @@
 // bare letter ("7,5 W", "0,5 s") is a quantity, not a coordinate: a decimal degree needs "°",
 // or the other half of a latitude/longitude pair after it.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -188,19 +189,31 @@ std::string read_degrees_minutes_seconds(const MatchGroups& m) {
     return cat(out, " ", hemisphere_phrase(m.text(5)), unit_sentence_stop(m, 5));
 }
 
+// Whether one of the lowercase labels stands right before a ":" or "=" (white space between
+// allowed), ASCII letters in any case: the precheck of the geo URI and the labelled pair.
+bool labelled_by(std::string_view text, std::initializer_list<std::string_view> labels) {
+    for (const char mark : {':', '='}) {
+        for (std::size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark, at + 1)) {
+            std::size_t end = at;
+            while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+            for (const std::string_view label : labels) {
+                if (end >= label.size() && contains_ascii_ci(text.substr(end - label.size(), label.size()), label)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string read_geo_coordinates(std::string_view text) {
     std::string out(text);
     // The first two rules need a keyword with ":" or "=", the rest a degree sign, except the
     // pair, which needs its capital letters.
-    const bool labelled = contains_any_text(out, {":", "="});
-    if (labelled && (contains_ascii_ci(out, "geo") || contains_text(out, "координати"))) {
-        out = replace_all(kGeoUri, out, read_geo_uri);
-    }
-    if (labelled && (contains_ascii_ci(out, "lat") || contains_text(out, "широта"))) {
-        out = replace_all(kLatLonPair, out, read_lat_lon_pair);
-    }
+    if (labelled_by(out, {"geo", "координати"})) out = replace_all(kGeoUri, out, read_geo_uri);
+    if (labelled_by(out, {"lat", "latitude", "широта"})) out = replace_all(kLatLonPair, out, read_lat_lon_pair);
     const bool degrees = contains_text(out, "°");
     if (degrees && contains_any_text(out, {"ід", "о"})) {
         out = replace_all(kDegreeBoundHemisphere, out, read_degree_bound_hemisphere);

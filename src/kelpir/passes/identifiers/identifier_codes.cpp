@@ -28,11 +28,39 @@ bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') ||
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// The text with ASCII capitals made small, searched for the keywords of the ASCII rules.
-std::string ascii_lowercase(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = ascii_lower(c);
-    return out;
+// The ASCII keywords of rules 1 to 11, each a bit of `KeywordSet`.
+enum Keyword : unsigned {
+    kIso = 1u << 0, kIec = 1u << 1, kIeee = 1u << 2, kUuid = 1u << 3, kSha = 1u << 4, kMd5 = 1u << 5,
+    kBlake2 = 1u << 6, kIsbn = 1u << 7, kIssn = 1u << 8, kVin = 1u << 9, kSwift = 1u << 10, kBic = 1u << 11,
+    kUa = 1u << 12, kIban = 1u << 13,
+};
+using KeywordSet = unsigned;
+
+// The keywords that begin an ASCII word of the text (in any letter case): every pattern of those
+// rules puts its keyword after a word boundary, so one pass over the word starts tells which
+// rules can match.
+KeywordSet ascii_keywords(std::string_view text) {
+    static constexpr std::pair<std::string_view, Keyword> kWords[] = {
+        {"iso", kIso},     {"iec", kIec},   {"ieee", kIeee},   {"uuid", kUuid}, {"sha", kSha},
+        {"md5", kMd5},     {"blake2", kBlake2}, {"isbn", kIsbn}, {"issn", kIssn}, {"vin", kVin},
+        {"swift", kSwift}, {"bic", kBic},   {"ua", kUa},       {"iban", kIban},
+    };
+    KeywordSet found = 0;
+    bool after_word_char = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool word_char = is_ascii_letter(c) || is_digit(c) || c == '_';
+        if (word_char && !after_word_char && is_ascii_letter(c)) {
+            for (const auto& [word, bit] : kWords) {
+                if (text.size() - i < word.size() || ascii_lower(c) != word[0]) continue;
+                std::size_t k = 1;
+                while (k < word.size() && ascii_lower(text[i + k]) == word[k]) ++k;
+                if (k == word.size()) found |= bit;
+            }
+        }
+        after_word_char = word_char;
+    }
+    return found;
 }
 
 // Two ASCII letters, an optional space or hyphen and two digits: how every IBAN begins.
@@ -151,24 +179,22 @@ std::string read_identifier_codes(std::string_view text) {
     const auto run = [&out](std::string (*rule)(std::string_view)) { out = rule(out); };
     // The keywords of rules 1 to 11 are (or include) ASCII words; most texts hold no ASCII letter.
     const bool latin = std::any_of(out.begin(), out.end(), is_ascii_letter);
-    const std::string lower = latin ? ascii_lowercase(out) : std::string();
-    const auto mentions = [&lower](std::initializer_list<std::string_view> words) {
-        return contains_any_text(lower, words);
-    };
-    if (contains_any_text(out, {"ТУ", "ДНАОП", "ГОСТ", "ДБН"}) || (latin && mentions({"iso", "iec", "ieee"}))) {
+    const KeywordSet keywords = latin ? ascii_keywords(out) : 0;
+    // Readings add no ASCII letters: a keyword not found now is not in any later text either.
+    const auto mentions = [keywords](KeywordSet wanted) { return (keywords & wanted) != 0; };
+    if (contains_any_text(out, {"ТУ", "ДНАОП", "ГОСТ", "ДБН"}) || mentions(kIso | kIec | kIeee)) {
         run(read_standard_designations);
     }
     if (contains_text(out, "802.")) run(read_ieee_802);
     if (has_hex_joint(out, '-', 8, 4)) run(read_uuid);
-    // Readings add no ASCII letters: a keyword missing from `lower` is missing from `out` too.
     if (latin) {
-        if (mentions({"uuid"})) run(read_uuid_compact);
-        if (mentions({"sha", "md5", "blake2"})) run(read_hash_digest);
-        if (mentions({"isbn"})) run(read_isbn);
-        if (mentions({"issn"})) run(read_issn);
-        if (mentions({"vin"})) run(read_vin);
-        if (mentions({"swift", "bic"})) run(read_swift_code);
-        if (mentions({"ua"})) run(read_ua_iban);
+        if (mentions(kUuid)) run(read_uuid_compact);
+        if (mentions(kSha | kMd5 | kBlake2)) run(read_hash_digest);
+        if (mentions(kIsbn)) run(read_isbn);
+        if (mentions(kIssn)) run(read_issn);
+        if (mentions(kVin)) run(read_vin);
+        if (mentions(kSwift | kBic)) run(read_swift_code);
+        if (mentions(kUa | kIban)) run(read_ua_iban);
         if (may_hold_iban(out)) run(read_iban);
     }
     // Rules 12 to 21 want their keyword and a run of so many digits.

@@ -79,21 +79,27 @@ bool looks_like_ipv6(std::string_view address) {
     return hex_letter || (digit && contains_text(address, "::"));
 }
 
-// Four runs of one to three digits joined by full stops: the precheck of the IPv4 rule.
+// Four runs of one to three digits joined by full stops: the precheck of the IPv4 rule. Only
+// the full stops between two digits are looked at.
 bool has_dotted_quad(std::string_view text) {
-    int parts = 0;           // runs closed by "." so far, one after the other
-    std::size_t digits = 0;  // the length of the current run
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            ++digits;
-            continue;
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        if (dot == 0 || dot + 1 >= text.size() || !is_digit(text[dot - 1]) || !is_digit(text[dot + 1])) continue;
+        std::size_t start = dot;
+        while (start > 0 && is_digit(text[start - 1])) --start;
+        int parts = 0;
+        std::size_t i = start;
+        while (parts < 4) {
+            const std::size_t run = i;
+            while (i < text.size() && is_digit(text[i])) ++i;
+            if (i == run || i - run > 3) break;
+            ++parts;
+            if (parts == 4 || i >= text.size() || text[i] != '.') break;
+            ++i;
         }
-        const bool short_run = digits >= 1 && digits <= 3;
-        if (parts == 3 && short_run) return true;
-        parts = (c == '.' && short_run) ? parts + 1 : 0;
-        digits = 0;
+        if (parts == 4) return true;
     }
-    return parts == 3 && digits >= 1 && digits <= 3;
+    return false;
 }
 
 // "a[::2]" is a slice of a name in code, whose brackets the bracket rules left alone.
