@@ -195,7 +195,7 @@ bool labelled_by(std::string_view text, std::initializer_list<std::string_view> 
     for (const char mark : {':', '='}) {
         for (std::size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark, at + 1)) {
             std::size_t end = at;
-            while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+            while (end > 0 && std::string_view(" \t\n\r\v\f").find(text[end - 1]) != std::string_view::npos) --end;
             for (const std::string_view label : labels) {
                 if (end >= label.size() && contains_ascii_ci(text.substr(end - label.size(), label.size()), label)) {
                     return true;

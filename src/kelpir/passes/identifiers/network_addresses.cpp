@@ -28,8 +28,9 @@ const LazyPattern kMacPairs{
     R"((^|[^0-9A-Za-zА-Яа-яЄєІіЇїҐґ])([0-9A-Fa-f]{2})[:-]([0-9A-Fa-f]{2})[:-]([0-9A-Fa-f]{2})[:-])"
     R"(([0-9A-Fa-f]{2})[:-]([0-9A-Fa-f]{2})[:-]([0-9A-Fa-f]{2})(?![0-9A-Za-zА-Яа-яЄєІіЇїҐґ]|[:.\-][0-9A-Fa-f]))"};
 
-// Groups 2 to 5 the octets, 6 the prefix length, 7 the port. Neither a digit, ":", "/" nor "."
-// and a digit may follow, so the first four numbers of a longer dotted number are never taken.
+// Groups 2 to 5 the octets, 6 the prefix length, 7 the port. Neither a digit, ":", "/", a letter
+// nor "." and a digit may follow, so the first four numbers of a longer dotted number are never
+// taken; a letter in front ("v1.2.3.4") makes it a version or a part of a word.
 const LazyPattern kIpv4{
     R"((^|[^\d.A-Za-zА-Яа-яЄєІіЇїҐґ])(\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})(?:/(\d{1,3}))?(?::(\d{1,5}))?)"
     R"((?![\d:/A-Za-zА-Яа-яЄєІіЇїҐґ]|\.\d))"};
