@@ -253,15 +253,27 @@ int main(int argc, char** argv) {
     }
     if (which == "all" || which == "identifier_runs") {
         any = true;
+        // The three identifier passes alone (compare the "identifiers" workload over real text),
+        // then the whole normalization.
+        const auto identifier_passes = [](std::string_view t) {
+            return kelpir::read_network_addresses(t).size() + kelpir::read_identifier_codes(t).size() +
+                   kelpir::read_geo_coordinates(t).size();
+        };
+        const auto normalize = [](std::string_view t) { return kelpir::normalize_default(t).size(); };
         for (const auto& [name, run] : identifier_runs()) {
-            double best = 1e300;
-            for (int attempt = 0; attempt < 3; ++attempt) {
-                const auto start = std::chrono::steady_clock::now();
-                sink += kelpir::normalize_default(run).size();
-                best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            for (const auto& [label, call] : {std::pair<const char*, std::function<std::size_t(std::string_view)>>{
+                                                  "identifiers", identifier_passes},
+                                              {"normalize", normalize}}) {
+                double best = 1e300;
+                for (int attempt = 0; attempt < 3; ++attempt) {
+                    const auto start = std::chrono::steady_clock::now();
+                    sink += call(run);
+                    best = std::min(best,
+                                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                }
+                std::printf("%-12s %8.1f MB/s  (%s of a %zu-byte run of %s)\n", "id_run",
+                            static_cast<double>(run.size()) / 1e6 / best, label, run.size(), name);
             }
-            std::printf("%-12s %8.1f MB/s  (normalize of a %zu-byte run of %s)\n", "id_run",
-                        static_cast<double>(run.size()) / 1e6 / best, run.size(), name);
         }
     }
     const std::vector<std::uint64_t> numbers = benchmark_numbers();
