@@ -214,7 +214,7 @@ std::string read_geo_coordinates(std::string_view text) {
     // pair, which needs its capital letters.
     if (labelled_by(out, {"geo", "координати"})) out = replace_all(kGeoUri, out, read_geo_uri);
     if (labelled_by(out, {"lat", "latitude", "широта"})) out = replace_all(kLatLonPair, out, read_lat_lon_pair);
-    const bool degrees = contains_text(out, "°");
+    const bool degrees = contains_sign(out, "°");
     if (degrees && contains_any_text(out, {"ід", "о"})) {
         out = replace_all(kDegreeBoundHemisphere, out, read_degree_bound_hemisphere);
         out = replace_all(kDegreeBoundAxis, out, read_degree_bound_axis);
@@ -223,7 +223,7 @@ std::string read_geo_coordinates(std::string_view text) {
     if (contains_any_text(out, {"N", "S"}) && contains_any_text(out, {"E", "W"})) {
         out = replace_all(kDecimalDegreePair, out, read_decimal_degree_pair);
     }
-    if (!contains_text(out, "°")) return out;
+    if (!contains_sign(out, "°")) return out;
     out = replace_all(kDecimalDegrees, out, read_decimal_degrees);
     return replace_all(kDegreesMinutesSeconds, out, read_degrees_minutes_seconds);
 }

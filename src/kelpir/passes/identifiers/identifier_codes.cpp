@@ -115,6 +115,13 @@ bool contains_ascii_ci(std::string_view text, std::string_view lower_word) {
     return false;
 }
 
+bool contains_sign(std::string_view text, std::string_view sign) {
+    for (std::size_t at = text.find(sign.front()); at != std::string_view::npos; at = text.find(sign.front(), at + 1)) {
+        if (text.substr(at, sign.size()) == sign) return true;
+    }
+    return false;
+}
+
 bool has_hex_joint(std::string_view text, char separator, std::size_t before, std::size_t after) {
     for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, at + 1)) {
         if (at < before || at + after >= text.size()) continue;
@@ -202,7 +209,7 @@ std::string read_identifier_codes(std::string_view text) {
     if (digits >= 8 && contains_text(out, "ЄДР")) run(read_edrpou);
     if (digits >= 10 && contains_any_text(out, {"РНОКПП", "ІПН", "податковий"})) run(read_tax_numbers);
     if (digits >= 5 && contains_text(out, "індекс")) run(read_postal_indexes);
-    if (contains_text(out, "№")) run(read_document_numbers);
+    if (contains_sign(out, "№")) run(read_document_numbers);
     if (digits >= 8 && contains_text(out, "ЄРДР")) run(read_erdr_number);
     if (digits >= 6 && contains_text(out, "паспорт")) run(read_passport);
     if (contains_text(out, "карт")) {

@@ -85,6 +85,9 @@ std::string digits_one_by_one(std::string_view text);
 // Whether the lowercase ASCII word occurs in the text in any letter case: the precheck of the
 // rules whose patterns match ASCII letters in any case.
 bool contains_ascii_ci(std::string_view text, std::string_view lower_word);
+// Whether the text holds a sign written with more than one byte ("°", "№"), found by its lead
+// byte, which Ukrainian letters never use, so the search skips through a text at memchr speed.
+bool contains_sign(std::string_view text, std::string_view sign);
 // Whether some `separator` in the text has at least `before` hex digits right before it and
 // `after` right after it: "4d:5E" holds ":" with two and two.
 bool has_hex_joint(std::string_view text, char separator, std::size_t before, std::size_t after);
