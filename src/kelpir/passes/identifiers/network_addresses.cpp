@@ -51,15 +51,30 @@ bool follows_clause_word(std::string_view before) {
     return word == "п." || word == "пп." || word.starts_with("пункт") || word.starts_with("підпункт");
 }
 
-std::string read_mac_address(const MatchGroups& m) {
+// Whether the separator in front of a match ends a group of the same chain: one to four hex
+// digits standing alone ("ab:", "fe80:") or another colon ("::"). A word such as "MAC:" is no
+// group.
+bool continues_a_chain(const MatchGroups& m) {
     const std::string_view lead = m.text(1);
-    if ((lead == ":" || lead == "-" || lead == ".") && m.start(1) > 0) {
-        const char before = m.subject()[m.start(1) - 1];
-        if ((before >= '0' && before <= '9') || (before >= 'a' && before <= 'f') || (before >= 'A' && before <= 'F') ||
-            before == ':') {
-            return std::string(m.text(0));
-        }
+    if (lead != ":" && lead != "-" && lead != ".") return false;
+    const std::string_view before = m.subject().substr(0, m.start(1));
+    if (before.ends_with(':')) return true;
+    // The token before the separator: a hex group has one to four characters, so looking at five
+    // is enough.
+    std::size_t length = 0;
+    bool hex = true;
+    while (length < 5 && length < before.size()) {
+        const char c = before[before.size() - 1 - length];
+        const bool hex_digit = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        if (!hex_digit && !((c >= 'g' && c <= 'z') || (c >= 'G' && c <= 'Z'))) break;
+        hex = hex && hex_digit;
+        ++length;
     }
+    return hex && length >= 1 && length <= 4;
+}
+
+std::string read_mac_address(const MatchGroups& m) {
+    if (continues_a_chain(m)) return std::string(m.text(0));
     std::string out = cat(m.text(1), "мак адреса ");
     for (std::size_t group = 2; group <= 7; ++group) {
         if (group > 2) out += " двокрапка ";
