@@ -28,6 +28,7 @@
 #include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/core_options.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/identifiers/identifiers.h"
 #include "kelpir/passes/structural.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/passes/units/number_readings.h"
@@ -121,6 +122,29 @@ std::vector<Workload> workloads() {
         {"dotted_numbers", [](std::string_view t) { return kelpir::expand_dotted_numbers(t).size(); }},
         {"structural", run_structural},
         {"flag_uncertain", [](std::string_view t) { return kelpir::detect_uncertain_spans(t, nullptr).size(); }},
+        // The identifier passes on every line, without the pipeline's gates.
+        {"identifiers",
+         [](std::string_view t) {
+             return kelpir::read_network_addresses(t).size() + kelpir::read_identifier_codes(t).size() +
+                    kelpir::read_geo_coordinates(t).size();
+         }},
+    };
+}
+
+// Texts that are one long run of what addresses and codes are made of: each pattern that could
+// start anywhere in them must still cost no more per byte than ordinary text. About 100 KB each.
+std::vector<std::pair<const char*, std::string>> identifier_runs() {
+    const auto repeat = [](std::string_view piece) {
+        std::string text;
+        while (text.size() < 100000) text += piece;
+        return text;
+    };
+    return {
+        {"hex groups", repeat("0a1b:2c3d:")},
+        {"hex pairs", repeat("ab:cd-ef:")},
+        {"colons", repeat("12:")},
+        {"dotted", repeat("1.22.")},
+        {"mixed", repeat("fe80::1.2.3.4:ab:")},
     };
 }
 
@@ -280,6 +304,31 @@ int main(int argc, char** argv) {
             }
             std::printf("%-12s %8.1f MB/s  (one line of \"%s\" repeated, %.2f MB)\n", "bad_input",
                         static_cast<double>(line.size()) / 1e6 / best, piece, static_cast<double>(line.size()) / 1e6);
+        }
+    }
+    if (which == "all" || which == "identifier_runs") {
+        any = true;
+        // The three identifier passes alone (compare the "identifiers" workload over real text),
+        // then the whole normalization.
+        const auto identifier_passes = [](std::string_view t) {
+            return kelpir::read_network_addresses(t).size() + kelpir::read_identifier_codes(t).size() +
+                   kelpir::read_geo_coordinates(t).size();
+        };
+        const auto normalize = [](std::string_view t) { return kelpir::normalize_default(t).size(); };
+        for (const auto& [name, run] : identifier_runs()) {
+            for (const auto& [label, call] : {std::pair<const char*, std::function<std::size_t(std::string_view)>>{
+                                                  "identifiers", identifier_passes},
+                                              {"normalize", normalize}}) {
+                double best = 1e300;
+                for (int attempt = 0; attempt < 3; ++attempt) {
+                    const auto start = std::chrono::steady_clock::now();
+                    sink += call(run);
+                    best = std::min(best,
+                                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                }
+                std::printf("%-12s %8.1f MB/s  (%s of a %zu-byte run of %s)\n", "id_run",
+                            static_cast<double>(run.size()) / 1e6 / best, label, run.size(), name);
+            }
         }
     }
     const std::vector<std::uint64_t> numbers = benchmark_numbers();

@@ -13,6 +13,7 @@
 
 #include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/masking/masking.h"
+#include "kelpir/passes/identifiers/identifiers.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/passes/structural.h"
 #include "kelpir/passes/text_shape.h"
@@ -168,7 +169,7 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Context) { return strip_heading_marks(t); }},
     {31, "read_network_addresses", every,
      [](Text t, Options o) { return o.normalize_network_addresses && contains_one_of(t, {".", ":", "-"}); },
-     waiting},  // (text)
+     [](Text t, Context) { return read_network_addresses(t); }},
     {32, "expand_page_references", every, [](Text t, Options) { return has_digit(t); },
      [](Text t, Context c) { return expand_page_references(t, c.options.range_style); }},
     // Before the web addresses and the Latin words, which would read "1080p" as a token.
@@ -195,7 +196,7 @@ constexpr PipelineStep kSteps[] = {
      waiting},  // (text)
     {41, "normalize_digit_grouping", digits, always,
      [](Text t, Context c) { return normalize_digit_grouping(t, c.options.parse_thousand_separators); }},
-    {42, "read_identifier_codes", digits, always, waiting},      // (text)
+    {42, "read_identifier_codes", digits, always, [](Text t, Context) { return read_identifier_codes(t); }},
     {43, "read_mixed_cyrillic_tokens", digits, always, [](Text t, Context) { return read_mixed_cyrillic_tokens(t); }},
     {44, "read_phone_numbers", digits, always,
      [](Text t, Context c) { return read_phone_numbers(t, c.options.phone_style); }},
@@ -207,7 +208,7 @@ constexpr PipelineStep kSteps[] = {
     {47, "expand_article_ranges", digits, always, waiting},  // (text, range_style)
     {48, "expand_ranges", digits, always, waiting},          // (text, range_style)
     {49, "normalize_periods", digits, always, waiting},      // (text)
-    {50, "read_geo_coordinates", digits, always, waiting},   // (text)
+    {50, "read_geo_coordinates", digits, always, [](Text t, Context) { return read_geo_coordinates(t); }},
     {51, "expand_temperatures", digits, [](Text t, Options) { return mentions_temperature(t); },
      [](Text t, Context) { return expand_temperatures(t); }},
     {52, "read_over_counted_noun", digits, always, [](Text t, Context) { return read_over_counted_noun(t); }},

@@ -9,17 +9,18 @@
 #include "kelpir/validation.h"
 
 namespace kelpir {
-namespace {
 
 // The label, an optional "-10"/"-13", an optional ":", "№" or "#", and group 1: an optional
 // 978/979 prefix, then 9 to 13 digits or X with single spaces or hyphens between them.
-const LazyPattern kIsbn{R"(\bISBN(?:-1[03])?\s*[:№#]?\s*((?:97[89][ -]?)?[0-9Xx](?:[ -]?[0-9Xx]){8,12})\b)",
-                        PatternCase::ascii_insensitive};
+const LazyPattern ISBN_PATTERN{R"(\bISBN(?:-1[03])?\s*[:№#]?\s*((?:97[89][ -]?)?[0-9Xx](?:[ -]?[0-9Xx]){8,12})\b)",
+                               PatternCase::ascii_insensitive};
 
 // Group 1 the algorithm's name, group 2 its digest.
-const LazyPattern kHash{
+const LazyPattern HASH_PATTERN{
     R"(\b((?:SHA-?(?:1|224|256|384|512)|SHA3-?(?:256|512)|BLAKE2[bs]|MD5))\s*[:=]?\s*([0-9A-Fa-f]{1,128})\b)",
     PatternCase::ascii_insensitive};
+
+namespace {
 
 // A "P" directly followed by a digit, or by "T" and a digit (a decimal mark may come first),
 // then the characters a duration is written with.
@@ -52,13 +53,13 @@ bool has_designator(std::string_view candidate) {
 }  // namespace
 
 std::string protect_invalid_isbns(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(kIsbn, text, [&spans](const MatchGroups& m) {
+    return replace_all(ISBN_PATTERN, text, [&spans](const MatchGroups& m) {
         return isbn_valid(m.text(1)) ? std::string(m.text(0)) : spans.protect(m.text(0));
     });
 }
 
 std::string protect_invalid_hashes(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(kHash, text, [&spans](const MatchGroups& m) {
+    return replace_all(HASH_PATTERN, text, [&spans](const MatchGroups& m) {
         return hash_valid(m.text(1), m.text(2)) ? std::string(m.text(0)) : spans.protect(m.text(0));
     });
 }

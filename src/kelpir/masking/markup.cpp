@@ -42,6 +42,20 @@ const LazyPattern kDanglingExponent{R"((^|[^A-Za-z\d])([+\-]?\d+(?:[.,]\d+)?[eE]
 // IEEE 802.11e and its kin are names, not numbers.
 const LazyPattern kNetworkStandardName{R"(^802\.\d{1,2}[eE]$)"};
 
+bool is_hex_char(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// "5E" in "4d:5E" or "5E-4d" is a group of a MAC or IPv6 address, joined to the next hex group
+// by ":" or "-".
+bool is_hex_group(const MatchGroups& m) {
+    const std::string_view text = m.subject();
+    std::size_t start = m.start(2);
+    if (text[start] == '-' || text[start] == '+') ++start;
+    const bool joined_before = start >= 2 && (text[start - 1] == ':' || text[start - 1] == '-') && is_hex_char(text[start - 2]);
+    const std::size_t end = m.end(2);
+    const bool joined_after = end + 1 < text.size() && (text[end] == ':' || text[end] == '-') && is_hex_char(text[end + 1]);
+    return joined_before || joined_after;
+}
+
 // Abbreviations whose number follows a colon ("тел.:0441234567", "с.:12"): what looks like a
 // citation tail after them is the number itself.
 constexpr std::array<std::string_view, 8> kLabelAbbreviations{"тел", "моб", "факс", "с", "стор", "ст", "п", "ч"};
@@ -80,7 +94,7 @@ std::string protect_link_reference_urls(std::string_view text, ProtectedSpans& s
 
 std::string protect_dangling_exponents(std::string_view text, ProtectedSpans& spans) {
     return replace_all(kDanglingExponent, text, [&spans](const MatchGroups& m) {
-        if (matches_anywhere(kNetworkStandardName, m.text(2))) return std::string(m.text(0));
+        if (matches_anywhere(kNetworkStandardName, m.text(2)) || is_hex_group(m)) return std::string(m.text(0));
         return keep_lead_and_protect_rest(m, spans);
     });
 }

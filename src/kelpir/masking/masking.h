@@ -49,6 +49,13 @@ std::string protect_dangling_exponents(std::string_view text, ProtectedSpans& sp
 
 // ---- Invalid identifiers and durations (identifiers.cpp) ------------------------------------
 
+// "ISBN", an optional "-10" or "-13" and separator, and group 1 the number; ASCII letters in
+// any case. The identifier code pass reads the valid ones.
+extern const LazyPattern ISBN_PATTERN;
+// Group 1 a hash algorithm's name (SHA-256, sha3-512, MD5 ...), group 2 a digest of 1 to 128
+// hex digits; ASCII letters in any case.
+extern const LazyPattern HASH_PATTERN;
+
 // An ISBN whose check digit or length is wrong, masked with its label.
 std::string protect_invalid_isbns(std::string_view text, ProtectedSpans& spans);
 // A hash digest whose length does not fit its algorithm, masked with the algorithm's name.

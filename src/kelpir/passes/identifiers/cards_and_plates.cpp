@@ -1,0 +1,73 @@
+// Passport numbers, payment card numbers (masked, grouped and plain) and vehicle registration
+// plates: the keyword stays, letters are named and digits read one by one.
+//
+//   "картка 1234 **** **** 5678" -> "картка один два три чотири зірочки зірочки п'ять шість сім вісім"
+//   "АА 1234 ВВ"                 -> "номерний знак а а один два три чотири ве ве"
+
+#include <string>
+#include <string_view>
+
+#include "kelpir/letter_names.h"
+#include "kelpir/passes/identifiers/identifiers.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+constexpr auto kCi = PatternCase::ascii_insensitive;
+
+const LazyPattern kPassport{R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])(паспорт\s+)([^\s\d]+)\s*(\d{6,9})(?!\d))", kCi};
+const LazyPattern kMaskedCard{
+    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])((?:картка|картку|карта|карту)\s+)(\d{4})[\s-]+(?:\*{4}|xxxx|XXXX)[\s-]+)"
+    R"((?:\*{4}|xxxx|XXXX)[\s-]+(\d{4})(?!\d))",
+    kCi};
+const LazyPattern kCardGroups{
+    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])((?:картка|картку|карта|карту)\s+)(\d{4})[\s-]+(\d{4})[\s-]+(\d{4})[\s-]+(\d{4})(?!\d))",
+    kCi};
+const LazyPattern kCardNumber{
+    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])((?:номер\s+картки|картка|картку|картки|карта|карту)\s+)(\d(?:[ -]?\d){11,18})(?!\d))",
+    kCi};
+// The twelve Cyrillic capitals that plates share with the Latin alphabet.
+const LazyPattern kVehiclePlate{
+    R"((^|[\s,.;:!?()])((?:А|В|Е|І|К|М|Н|О|Р|С|Т|Х){2})\s*(\d{4})\s*((?:А|В|Е|І|К|М|Н|О|Р|С|Т|Х){2}))"
+    R"((?![А-Яа-яЄєІіЇїҐґ]))"};
+
+}  // namespace
+
+// A series without a letter name ("№") adds no word: the digits follow the keyword.
+std::string read_passport(std::string_view text) {
+    return replace_all(kPassport, text, [](const MatchGroups& m) {
+        const std::string series = spell_letters(m.text(3));
+        return cat(m.text(1), m.text(2), series, series.empty() ? "" : " ", digits_one_by_one(m.text(4)));
+    });
+}
+
+std::string read_masked_card(std::string_view text) {
+    return replace_all(kMaskedCard, text, [](const MatchGroups& m) {
+        return cat(m.text(1), m.text(2), digits_one_by_one(m.text(3)), " зірочки зірочки ",
+                   digits_one_by_one(m.text(4)));
+    });
+}
+
+std::string read_card_groups(std::string_view text) {
+    return replace_all(kCardGroups, text, [](const MatchGroups& m) {
+        return cat(m.text(1), m.text(2), digits_one_by_one(m.text(3)), " ", digits_one_by_one(m.text(4)), " ",
+                   digits_one_by_one(m.text(5)), " ", digits_one_by_one(m.text(6)));
+    });
+}
+
+std::string read_card_number(std::string_view text) {
+    return replace_all(kCardNumber, text, [](const MatchGroups& m) {
+        return cat(m.text(1), m.text(2), digits_one_by_one(keep_ascii_digits(m.text(3))));
+    });
+}
+
+std::string read_vehicle_plate(std::string_view text) {
+    return replace_all(kVehiclePlate, text, [](const MatchGroups& m) {
+        return cat(m.text(1), "номерний знак ", spell_letters(m.text(2)), " ", digits_one_by_one(m.text(3)), " ",
+                   spell_letters(m.text(4)));
+    });
+}
+
+}  // namespace kelpir

@@ -1,0 +1,224 @@
+// The identifier code pass: 21 rules in a fixed order, each over the output of the one before,
+// and the character readings they share.
+//
+//   "ЄДРПОУ: 12345678" -> "Єдиний державний реєстр підприємств та організацій України один два
+//                          три чотири п'ять шість сім вісім"
+//
+// The order decides between rules that meet the same text: a designation such as IEEE 802.11
+// is read whole before the bare 802 rule, the Ukrainian IBAN before the general one, a masked
+// card number before the grouped form and the grouped form before the plain digit run. Each rule
+// runs only when the word or sign its pattern cannot match without is in the text.
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kelpir/letter_names.h"
+#include "kelpir/numbers.h"
+#include "kelpir/passes/identifiers/identifiers.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The ASCII keywords of rules 1 to 11, each a bit of `KeywordSet`.
+enum Keyword : unsigned {
+    kIso = 1u << 0, kIec = 1u << 1, kIeee = 1u << 2, kUuid = 1u << 3, kSha = 1u << 4, kMd5 = 1u << 5,
+    kBlake2 = 1u << 6, kIsbn = 1u << 7, kIssn = 1u << 8, kVin = 1u << 9, kSwift = 1u << 10, kBic = 1u << 11,
+    kUa = 1u << 12, kIban = 1u << 13,
+};
+using KeywordSet = unsigned;
+
+// The keywords that begin an ASCII word of the text (in any letter case): every pattern of those
+// rules puts its keyword after a word boundary, so one pass over the word starts tells which
+// rules can match.
+KeywordSet ascii_keywords(std::string_view text) {
+    static constexpr std::pair<std::string_view, Keyword> kWords[] = {
+        {"iso", kIso},     {"iec", kIec},   {"ieee", kIeee},   {"uuid", kUuid}, {"sha", kSha},
+        {"md5", kMd5},     {"blake2", kBlake2}, {"isbn", kIsbn}, {"issn", kIssn}, {"vin", kVin},
+        {"swift", kSwift}, {"bic", kBic},   {"ua", kUa},       {"iban", kIban},
+    };
+    KeywordSet found = 0;
+    bool after_word_char = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool word_char = is_ascii_letter(c) || is_digit(c) || c == '_';
+        if (word_char && !after_word_char && is_ascii_letter(c)) {
+            for (const auto& [word, bit] : kWords) {
+                if (text.size() - i < word.size() || ascii_lower(c) != word[0]) continue;
+                std::size_t k = 1;
+                while (k < word.size() && ascii_lower(text[i + k]) == word[k]) ++k;
+                if (k == word.size()) found |= bit;
+            }
+        }
+        after_word_char = word_char;
+    }
+    return found;
+}
+
+// Two ASCII letters, an optional space or hyphen and two digits: how every IBAN begins.
+bool may_hold_iban(std::string_view t) {
+    for (std::size_t i = 0; i + 3 < t.size(); ++i) {
+        if (!is_ascii_letter(t[i]) || !is_ascii_letter(t[i + 1])) continue;
+        std::size_t j = i + 2;
+        if (t[j] == ' ' || t[j] == '-') ++j;
+        if (j + 1 < t.size() && is_digit(t[j]) && is_digit(t[j + 1])) return true;
+    }
+    return false;
+}
+
+// The length of the longest run of ASCII digits: most rules want a run of a given length.
+std::size_t longest_digit_run(std::string_view t) {
+    std::size_t longest = 0;
+    std::size_t run = 0;
+    for (const char c : t) {
+        run = is_digit(c) ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// Four digits with one of the twelve plate capitals (all two-byte letters) before them, blanks
+// between allowed.
+bool may_hold_plate(std::string_view t) {
+    constexpr std::string_view kCapitals[] = {"А", "В", "Е", "І", "К", "М", "Н", "О", "Р", "С", "Т", "Х"};
+    for (std::size_t i = 0; i + 4 <= t.size(); ++i) {
+        if (!(is_digit(t[i]) && is_digit(t[i + 1]) && is_digit(t[i + 2]) && is_digit(t[i + 3]))) continue;
+        std::size_t j = i;
+        while (j > 0 && (t[j - 1] == ' ' || t[j - 1] == '\t')) --j;
+        if (j < 2) continue;
+        const std::string_view letter = t.substr(j - 2, 2);
+        if (std::find(std::begin(kCapitals), std::end(kCapitals), letter) != std::end(kCapitals)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool contains_ascii_ci(std::string_view text, std::string_view lower_word) {
+    if (lower_word.empty()) return true;
+    if (text.size() < lower_word.size()) return false;
+    const std::size_t last = text.size() - lower_word.size();
+    for (std::size_t i = 0; i <= last; ++i) {
+        if (ascii_lower(text[i]) != lower_word[0]) continue;
+        std::size_t k = 1;
+        while (k < lower_word.size() && ascii_lower(text[i + k]) == lower_word[k]) ++k;
+        if (k == lower_word.size()) return true;
+    }
+    return false;
+}
+
+bool contains_sign(std::string_view text, std::string_view sign) {
+    for (std::size_t at = text.find(sign.front()); at != std::string_view::npos; at = text.find(sign.front(), at + 1)) {
+        if (text.substr(at, sign.size()) == sign) return true;
+    }
+    return false;
+}
+
+bool has_hex_joint(std::string_view text, char separator, std::size_t before, std::size_t after) {
+    for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, at + 1)) {
+        if (at < before || at + after >= text.size()) continue;
+        bool joint = true;
+        for (std::size_t k = 1; k <= before && joint; ++k) joint = is_hex(text[at - k]);
+        for (std::size_t k = 1; k <= after && joint; ++k) joint = is_hex(text[at + k]);
+        if (joint) return true;
+    }
+    return false;
+}
+
+bool is_code_letter(char32_t c) {
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0x0410 && c <= 0x044F) || c == U'Є' ||
+           c == U'І' || c == U'Ї' || c == U'є' || c == U'і' || c == U'ї' || c == U'Ґ' || c == U'ґ' || c == U'\'' ||
+           c == 0x2019;
+}
+
+std::optional<std::string> spell_code_char(char32_t c) {
+    if (c >= U'0' && c <= U'9') {
+        const char digit = static_cast<char>(c);
+        return std::string(digit_words(std::string_view(&digit, 1)).front());
+    }
+    if (!is_code_letter(c)) return std::nullopt;
+    std::string letter;
+    append_utf8(letter, c);
+    return spell_letters(letter);
+}
+
+std::string spell_code(std::string_view code) {
+    std::string out;
+    for (std::size_t i = 0; i < code.size();) {
+        const DecodedChar c = decode_utf8_at(code, i);
+        i += c.length;
+        const std::optional<std::string> reading = spell_code_char(c.code);
+        if (!reading || reading->empty()) continue;
+        if (!out.empty()) out += ' ';
+        out += *reading;
+    }
+    return out;
+}
+
+std::string keep_ascii_digits(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') out += c;
+    }
+    return out;
+}
+
+std::string keep_ascii_alnum(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) out += c;
+    }
+    return out;
+}
+
+std::string digits_one_by_one(std::string_view text) { return join_words(digit_words(text)); }
+
+std::string read_identifier_codes(std::string_view text) {
+    std::string out(text);
+    const auto run = [&out](std::string (*rule)(std::string_view)) { out = rule(out); };
+    // The keywords of rules 1 to 11 are (or include) ASCII words; most texts hold no ASCII letter.
+    const bool latin = std::any_of(out.begin(), out.end(), is_ascii_letter);
+    const KeywordSet keywords = latin ? ascii_keywords(out) : 0;
+    // Readings add no ASCII letters: a keyword not found now is not in any later text either.
+    const auto mentions = [keywords](KeywordSet wanted) { return (keywords & wanted) != 0; };
+    if (contains_any_text(out, {"ТУ", "ДНАОП", "ГОСТ", "ДБН"}) || mentions(kIso | kIec | kIeee)) {
+        run(read_standard_designations);
+    }
+    if (contains_text(out, "802.")) run(read_ieee_802);
+    if (has_hex_joint(out, '-', 8, 4)) run(read_uuid);
+    if (latin) {
+        if (mentions(kUuid)) run(read_uuid_compact);
+        if (mentions(kSha | kMd5 | kBlake2)) run(read_hash_digest);
+        if (mentions(kIsbn)) run(read_isbn);
+        if (mentions(kIssn)) run(read_issn);
+        if (mentions(kVin)) run(read_vin);
+        if (mentions(kSwift | kBic)) run(read_swift_code);
+        if (mentions(kUa | kIban)) run(read_ua_iban);
+        if (may_hold_iban(out)) run(read_iban);
+    }
+    // Rules 12 to 21 want their keyword and a run of so many digits.
+    const std::size_t digits = longest_digit_run(out);
+    if (digits >= 8 && contains_text(out, "ЄДР")) run(read_edrpou);
+    if (digits >= 10 && contains_any_text(out, {"РНОКПП", "ІПН", "податковий"})) run(read_tax_numbers);
+    if (digits >= 5 && contains_text(out, "індекс")) run(read_postal_indexes);
+    if (contains_sign(out, "№")) run(read_document_numbers);
+    if (digits >= 8 && contains_text(out, "ЄРДР")) run(read_erdr_number);
+    if (digits >= 6 && contains_text(out, "паспорт")) run(read_passport);
+    if (contains_text(out, "карт")) {
+        run(read_masked_card);
+        run(read_card_groups);
+        run(read_card_number);
+    }
+    if (digits >= 4 && may_hold_plate(out)) run(read_vehicle_plate);
+    return out;
+}
+
+}  // namespace kelpir

@@ -1,0 +1,170 @@
+// Register and tax codes, postal indexes, document numbers after "№" and numbers of the
+// pre-trial investigation register.
+//
+//   "код ЄДРПОУ 12345678" -> "код Єдиного державного реєстру підприємств та організацій України
+//                             один два три чотири п'ять шість сім вісім"
+//   "Закон України № 2341-III" -> "Закон України номер дві тисячі триста сорок один дефіс третій"
+//
+// The register's name takes the case its context asks for: the genitive after "код" or "номер",
+// the instrumental after "за" and "згідно з", the locative after "у"/"в".
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kelpir/letter_names.h"
+#include "kelpir/numbers.h"
+#include "kelpir/passes/identifiers/identifiers.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+#include "kelpir/validation.h"
+
+namespace kelpir {
+namespace {
+
+constexpr auto kCi = PatternCase::ascii_insensitive;
+
+const LazyPattern kEdrpou{R"((ЄДРПОУ|ЄДР)\s*[:№#]?\s*(\d{8})\b)", kCi};
+const LazyPattern TAX_NUMBER_PATTERN{R"((РНОКПП|ІПН|податковий\s+номер)\s*[:№#]?\s*(\d{10})\b)", kCi};
+const LazyPattern POSTAL_INDEX_PATTERN{R"((індекс|поштовий\s+індекс)\s*[:№#]?\s*(\d{5})\b)", kCi};
+const LazyPattern kDocumentNumber{
+    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])((?:справа|Справа|справі|Справі|справу|Справу|провадження|Провадження|закон|)"
+    R"(Закон|закону|Закону|наказ|Наказ|постанова|Постанова|розпорядження|Розпорядження|рішення|Рішення|ухвала|)"
+    R"(Ухвала|договір|Договір|контракт|Контракт|рахунок|Рахунок|замовлення|Замовлення|акт|Акт|лист|Лист))"
+    R"((?:\s+[^№\s]+)?\s*)№\s*([^\s,.;:!?()]+))"};
+const LazyPattern kErdrNumber{R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])(ЄРДР\.?\s*)№?\s*(\d{8,20})(?!\d))", kCi};
+
+// The register's name in the case of its context; the last words are a genitive and stay.
+std::string_view edrpou_name(std::string_view before) {
+    const std::string word = last_word_lowercase(before);
+    if (word == "за") return "Єдиним державним реєстром";
+    if (word == "з" || word == "із" || word == "зі") {
+        const std::string_view rest = before.substr(0, last_word_span(before).first);
+        if (last_word_lowercase(rest) == "згідно") return "Єдиним державним реєстром";
+        return "Єдиного державного реєстру";
+    }
+    if (word == "у" || word == "в") return "Єдиному державному реєстрі";
+    if (word.starts_with("код") || word.starts_with("номер") || word == "до" || word == "від" || word == "для" ||
+        word == "без" || word == "щодо") {
+        return "Єдиного державного реєстру";
+    }
+    return "єдиний державний реєстр";
+}
+
+std::string read_keyword_digits(const CompiledPattern& pattern, std::string_view text) {
+    return replace_all(pattern, text, [](const MatchGroups& m) {
+        return cat(lowercase_text(m.text(1)), " ", digits_one_by_one(m.text(2)));
+    });
+}
+
+// A convocation written with the Cyrillic look-alikes І and Х ("№ 145-ІХ") is a Roman numeral
+// all the same: two or more of them that make one are read as its ordinal, not as "і ха". A
+// single letter stays a letter ("№ 5-Х" may be a series).
+std::optional<std::string> roman_look_alike_ordinal(std::string_view run) {
+    std::string latin;
+    for (std::size_t i = 0; i < run.size();) {
+        const DecodedChar c = decode_utf8_at(run, i);
+        i += c.length;
+        if (c.code == U'І') {
+            latin += 'I';
+        } else if (c.code == U'Х') {
+            latin += 'X';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (latin.size() < 2) return std::nullopt;
+    return roman_ordinal(latin);
+}
+
+// A run of digits and code letters: short numbers as numbers, Roman numerals as ordinals, other
+// letters by their names.
+std::string read_document_segment(std::string_view segment) {
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < segment.size();) {
+        std::size_t end = i;
+        if (segment[i] >= '0' && segment[i] <= '9') {
+            while (end < segment.size() && segment[end] >= '0' && segment[end] <= '9') ++end;
+            const std::string_view run = segment.substr(i, end - i);
+            const bool as_number = run.size() == 1 || (run.size() <= 4 && run.front() != '0');
+            words.push_back(as_number ? cardinal_words(leading_u64(run)) : digits_one_by_one(run));
+        } else {
+            while (end < segment.size() && !(segment[end] >= '0' && segment[end] <= '9')) {
+                end += decode_utf8_at(segment, end).length;
+            }
+            const std::string_view run = segment.substr(i, end - i);
+            std::string reading = roman_ordinal(run).value_or(roman_look_alike_ordinal(run).value_or(spell_letters(run)));
+            if (!reading.empty()) words.push_back(std::move(reading));
+        }
+        i = end;
+    }
+    std::vector<std::string_view> views(words.begin(), words.end());
+    return join_words(views);
+}
+
+}  // namespace
+
+std::optional<std::string> roman_ordinal(std::string_view letters) {
+    if (letters.empty()) return std::nullopt;
+    std::string upper;
+    for (const char c : letters) {
+        const char u = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+        if (std::string_view("IVXLCDM").find(u) == std::string_view::npos) return std::nullopt;
+        upper += u;
+    }
+    if (!matches_anywhere(ROMAN_PATTERN, upper)) return std::nullopt;
+    return ordinal_words(roman_value(upper), OrdinalForm::nom_m);
+}
+
+std::string read_document_number(std::string_view number) {
+    std::vector<std::string> words;
+    std::size_t segment_start = 0;
+    const auto flush = [&](std::size_t end) {
+        if (end > segment_start) {
+            std::string reading = read_document_segment(number.substr(segment_start, end - segment_start));
+            if (!reading.empty()) words.push_back(std::move(reading));
+        }
+    };
+    for (std::size_t i = 0; i < number.size();) {
+        const DecodedChar c = decode_utf8_at(number, i);
+        if ((c.code >= U'0' && c.code <= U'9') || is_code_letter(c.code)) {
+            i += c.length;
+            continue;
+        }
+        flush(i);
+        if (c.code == U'-' || c.code == 0x2011 || c.code == 0x2013 || c.code == 0x2014) words.emplace_back("дефіс");
+        if (c.code == U'/') words.emplace_back("слеш");
+        i += c.length;
+        segment_start = i;
+    }
+    flush(number.size());
+    std::vector<std::string_view> views(words.begin(), words.end());
+    return join_words(views);
+}
+
+std::string read_edrpou(std::string_view text) {
+    std::size_t previous_end = 0;
+    return replace_all(kEdrpou, text, [&previous_end](const MatchGroups& m) {
+        const std::string_view before = m.subject().substr(previous_end, m.start(0) - previous_end);
+        previous_end = m.end(0);
+        return cat(edrpou_name(before), " підприємств та організацій України ", digits_one_by_one(m.text(2)));
+    });
+}
+
+std::string read_tax_numbers(std::string_view text) { return read_keyword_digits(TAX_NUMBER_PATTERN, text); }
+
+std::string read_postal_indexes(std::string_view text) { return read_keyword_digits(POSTAL_INDEX_PATTERN, text); }
+
+std::string read_document_numbers(std::string_view text) {
+    return replace_all(kDocumentNumber, text, [](const MatchGroups& m) {
+        return cat(m.text(1), m.text(2), "номер ", read_document_number(m.text(3)));
+    });
+}
+
+std::string read_erdr_number(std::string_view text) {
+    return replace_all(kErdrNumber, text, [](const MatchGroups& m) {
+        return cat(m.text(1), "єдиний реєстр досудових розслідувань номер ", digits_one_by_one(m.text(3)));
+    });
+}
+
+}  // namespace kelpir
