@@ -13,6 +13,7 @@
 
 #include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/masking/masking.h"
+#include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/structural.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/passes/units/number_readings.h"
@@ -195,7 +196,10 @@ constexpr PipelineStep kSteps[] = {
     {45, "expand_scientific_notation", digits, always,
      [](Text t, Context c) { return expand_scientific_notation(t, c.options.range_style); }},
     {46, "normalize_dates", digits, always,
-     waiting},  // (text, date_style, validate_dates, range_style, numeric_date_order)
+     [](Text t, Context c) {
+         return normalize_dates(t, c.options.date_style, c.options.validate_dates, c.options.range_style,
+                                c.options.numeric_date_order);
+     }},
     // Article ranges before the other ranges: "ст. 5-7" is not a plain range.
     {47, "expand_article_ranges", digits, always, waiting},  // (text, range_style)
     {48, "expand_ranges", digits, always, waiting},          // (text, range_style)
