@@ -113,7 +113,7 @@ constexpr PipelineStep kSteps[] = {
     {10, "protect_invalid_durations", every, needs_digit,
      [](Text t, Context c) { return protect_invalid_durations(t, c.spans); }},
     {11, "normalize_scripture_references", every, [](Text t, Options) { return contains(t, ":"); },
-     waiting},  // normalize_scripture_references(text)
+     [](Text t, Context) { return normalize_scripture_references(t); }},
     // Impossible times first: the zoned-time rule then meets only possible ones.
     {12, "protect_invalid_clock_times", every, needs_digit,
      [](Text t, Context c) { return protect_invalid_clock_times(t, c.spans); }},
@@ -203,7 +203,7 @@ constexpr PipelineStep kSteps[] = {
     // Article ranges before the other ranges: "ст. 5-7" is not a plain range.
     {47, "expand_article_ranges", digits, always, waiting},  // (text, range_style)
     {48, "expand_ranges", digits, always, waiting},          // (text, range_style)
-    {49, "normalize_periods", digits, always, waiting},      // (text)
+    {49, "normalize_periods", digits, always, [](Text t, Context) { return normalize_periods(t); }},
     {50, "read_geo_coordinates", digits, always, waiting},   // (text)
     {51, "expand_temperatures", digits, [](Text t, Options) { return mentions_temperature(t); },
      [](Text t, Context) { return expand_temperatures(t); }},

@@ -95,7 +95,8 @@ TEST_P(DatesPassCases, GiveExpectedText) { expect_under_each_option(GetParam(), 
 
 std::vector<CaseLine> dates_pass_cases() {
     std::vector<CaseLine> cases;
-    for (const char* file : {"dates_numeric.tsv", "dates_month_words.tsv", "dates_year_forms.tsv"}) {
+    for (const char* file : {"dates_iso.tsv", "dates_ranges.tsv", "dates_numeric.tsv", "dates_month_words.tsv",
+                             "dates_year_forms.tsv"}) {
         for (CaseLine& c : load_cases(file)) cases.push_back(std::move(c));
     }
     return cases;
@@ -114,6 +115,27 @@ TEST_P(DatesPipelineCases, GiveExpectedText) { expect_under_each_option(GetParam
 
 INSTANTIATE_TEST_SUITE_P(Cases, DatesPipelineCases, ::testing::ValuesIn(load_cases("dates_pipeline.tsv")),
                          case_name);
+
+// The two passes without options: input, expected.
+using TextPass = std::string (*)(std::string_view);
+
+void expect_text(const CaseLine& c, TextPass pass) {
+    ASSERT_EQ(c.cells.size(), 2u) << c.file << ":" << c.line << " wants input, expected";
+    const std::string actual = pass(c.cells[0]);
+    EXPECT_TRUE(actual == c.cells[1]) << "  got:      " << actual << "\n  expected: " << c.cells[1];
+}
+
+class PeriodCases : public ::testing::TestWithParam<CaseLine> {};
+
+TEST_P(PeriodCases, GiveExpectedText) { expect_text(GetParam(), normalize_periods); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PeriodCases, ::testing::ValuesIn(load_cases("dates_periods.tsv")), case_name);
+
+class ScriptureCases : public ::testing::TestWithParam<CaseLine> {};
+
+TEST_P(ScriptureCases, GiveExpectedText) { expect_text(GetParam(), normalize_scripture_references); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScriptureCases, ::testing::ValuesIn(load_cases("dates_scripture.tsv")), case_name);
 
 // ---- The shared readers ---------------------------------------------------------------------
 

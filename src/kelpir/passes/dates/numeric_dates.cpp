@@ -133,13 +133,29 @@ std::string read_iso_dates(std::string_view text, const DateOptions& options) {
     });
 }
 
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// "2024-02" inside "01.13.2024-02.13.2024", a range whose dates could not be read.
+bool is_inside_longer_number(const MatchGroups& m) {
+    const std::string_view before = m.subject().substr(0, m.start(0));
+    const std::string_view after = m.subject().substr(m.end(0));
+    const bool joined_before = before.size() >= 2 && (before.back() == '.' || before.back() == '/') &&
+                               is_digit(before[before.size() - 2]);
+    const bool joined_after = after.size() >= 2 && (after[0] == '.' || after[0] == '/') && is_digit(after[1]);
+    return joined_before || joined_after;
+}
+
+}  // namespace
+
 // "2024-03" is a month; "2008-09 рр." and "сезон 2011-12" are spans of years, left to the range
 // readings.
 std::string read_year_months(std::string_view text) {
     PrecedingText preceding;
     return replace_all(YEAR_MONTH_PATTERN, text, [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
-        if (first_match(kYearWordAhead, m.subject().substr(m.end(0))) ||
+        if (is_inside_longer_number(m) || first_match(kYearWordAhead, m.subject().substr(m.end(0))) ||
             last_word_lowercase(before).starts_with("сезон")) {
             return std::string(m.text(0));
         }

@@ -20,8 +20,10 @@ const LazyPattern PREPOSITION_YEAR_PATTERN{
     R"(Наприкінці|наприкінці|(?:На|на)\s+початку|кінця|середини)\s+(\d{3,4})\s*(?:р\.|рік)(?![а-яіїєґ]))"};
 const LazyPattern PLURAL_YEARS_PATTERN{
     R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+(\d{4})\s+роках(?![А-Яа-яЄєІіЇїҐґ]))"};
-const LazyPattern YEAR_NOUN_PATTERN{R"((^|[^\d])(\d{3,4})\s+(році|року|роком|рік)(?![А-Яа-яЄєІіЇїҐґ]))"};
-const LazyPattern YEAR_SUFFIX_PATTERN{R"((^|[^\d])(\d{3,4})[-–—](го|му|й|м)(?![А-Яа-яЄєІіЇїҐґ]))"};
+// The empty group 1 stands for the character before the year, which the look-behind leaves in
+// place: the scan can then start only at digits.
+const LazyPattern YEAR_NOUN_PATTERN{R"((?<![0-9])()(\d{3,4})\s+(році|року|роком|рік)(?![А-Яа-яЄєІіЇїҐґ]))"};
+const LazyPattern YEAR_SUFFIX_PATTERN{R"((?<![0-9])()(\d{3,4})[-–—](го|му|й|м)(?![А-Яа-яЄєІіЇїҐґ]))"};
 const LazyPattern YEAR_ABBREVIATION_PATTERN{R"(\b(\d{3,4})\s*р\.(?![а-яіїєґ]))"};
 
 std::string year_words(const MatchGroups& m, std::size_t group, OrdinalForm form) {
