@@ -96,6 +96,31 @@ std::string_view year_abbreviation_stop(const MatchGroups& m);
 std::string join_date_range(const DateOptions& options, std::string_view preceding, std::string_view first,
                             std::string_view second);
 
+// What the rules of the pass cannot match without, found by one scan of the text's digit runs
+// and a few word tests, so that a rule runs only where it can match. Replacements bring in no
+// digits, so what the input lacks no later rule can meet (signs.cpp).
+struct DateSigns {
+    bool duration = false;           // "P" or "p" right before a digit or "T"
+    bool week_date = false;          // four digits, "-W"
+    bool year_hyphen = false;        // four digits, "-", a digit
+    bool numeric_date = false;       // digits, one of . / -, digits, one of . / -, a digit
+    bool dashed_date = false;        // digits, "-", digits, "-", a digit
+    bool dotted_date = false;        // digits, ".", digits, ".", a digit
+    bool slashed_date = false;       // digits, "/", digits, "/", a digit
+    bool colon = false;
+    bool dash = false;               // hyphen, minus sign, en dash or em dash
+    bool day_month = false;          // one or two digits, white space, a month stem
+    bool month_year = false;         // a month word, or what ends one, white space, a digit
+    bool date_preposition = false;   // від, до, з, після or на, white space, a digit
+    bool before_po_do = false;       // up to four digits, white space, "по" or "до"
+    bool span = false;               // that, and з or від, white space, a digit
+    bool year_preposition = false;   // a preposition of rule 22, white space, a digit
+    bool year_abbreviation = false;  // three or four digits, "р." or "рік" after them
+    bool year_noun = false;          // three or four digits, white space, "ро" or "рі" (роках too)
+    bool year_suffix = false;        // three or four digits, a dash, a letter
+};
+DateSigns date_signs_of(std::string_view text);
+
 // ---- The rules of the dates pass, in the order it runs them ---------------------------------
 
 // durations.cpp: "P1Y2M10DT2H30M" -> "один рік два місяці десять днів дві години тридцять хвилин".

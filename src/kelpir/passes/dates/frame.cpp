@@ -79,51 +79,6 @@ OrdinalForm style_day_form(const DateOptions& options) {
 bool is_capital_letter(char32_t c) { return is_letter(c) && lowercase_char(c) != c; }
 
 bool is_pattern_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// The signs and words that each group of rules cannot match without, looked for once per call.
-// Replacements bring in no digits, so what the input lacks no later rule can meet.
-struct DateSigns {
-    bool hyphen = false;
-    bool dash = false;  // hyphen, minus sign, en dash or em dash
-    bool dot = false;
-    bool slash = false;
-    bool colon = false;
-    bool duration_letter = false;
-    bool week_letter = false;
-    bool month_word = false;
-    bool span_word = false;         // з or від before a number, по or до further on
-    bool date_preposition = false;  // a preposition of a numeric date before a number
-    bool year_preposition = false;  // a preposition of a year before a number
-    bool month_before_year = false; // a month word, or what ends one, before a number
-    bool year_abbreviation = false;
-    bool year_noun = false;
-};
-
-DateSigns signs_of(std::string_view text) {
-    DateSigns s;
-    s.hyphen = text.find('-') != std::string_view::npos;
-    s.dash = s.hyphen || contains_any_text(text, {"\u2212", "\u2013", "\u2014"});
-    s.dot = text.find('.') != std::string_view::npos;
-    s.slash = text.find('/') != std::string_view::npos;
-    s.colon = text.find(':') != std::string_view::npos;
-    s.duration_letter = text.find_first_of("Pp") != std::string_view::npos;
-    s.week_letter = contains_any_text(text, {"-W", "-w"});
-    s.month_word = contains_any_text(text, {"січ", "лют", "бер", "квіт", "трав", "черв", "лип", "серп", "вер",
-                                            "жовт", "лист", "груд", "Січ", "Лют", "Бер", "Квіт", "Трав", "Черв",
-                                            "Лип", "Серп", "Вер", "Жовт", "Лист", "Груд"});
-    s.span_word = contains_any_text(text, {"по", "до"}) && precedes_spaced_digit(text, {"з", "З", "від", "Від"});
-    s.date_preposition = precedes_spaced_digit(text, {"від", "до", "з", "після", "на"});
-    s.year_preposition = precedes_spaced_digit(
-        text, {"у", "У", "в", "В", "до", "До", "від", "Від", "після", "Після", "з", "З", "протягом", "Протягом",
-               "впродовж", "Впродовж", "наприкінці", "Наприкінці", "початку", "кінця", "середини"});
-    s.month_before_year = precedes_spaced_digit(text, {"ень", "ня", "ні", "ий", "ого", "ому", "пад", "паді", "січ",
-                                                       "лют", "бер", "квіт", "трав", "черв", "лип", "серп", "вер",
-                                                       "жовт", "лист", "груд"});
-    s.year_abbreviation = contains_any_text(text, {"р.", "рік"});
-    s.year_noun = contains_any_text(text, {"рік", "рок", "році"});
-    return s;
-}
-
 }  // namespace
 
 std::string month_key(std::string_view word) {
@@ -202,49 +157,47 @@ std::string join_date_range(const DateOptions& options, std::string_view precedi
 std::string normalize_dates(std::string_view input, DateStyle date_style, bool validate_dates, RangeStyle range_style,
                             NumericDateOrder numeric_date_order) {
     const DateOptions options{date_style, validate_dates, range_style, numeric_date_order};
-    const DateSigns has = signs_of(input);
+    const DateSigns has = date_signs_of(input);
     std::string text(input);
     // Durations, week dates, days of the year and date-times: their digits go first.
-    if (has.duration_letter) text = read_iso_duration(text);
-    if (has.week_letter) text = read_week_date(text);
-    if (has.hyphen) text = read_ordinal_date(text);
-    if (has.hyphen && has.colon) text = read_date_time(text, options);
+    if (has.duration) text = read_iso_duration(text);
+    if (has.week_date) text = read_week_date(text);
+    if (has.year_hyphen) text = read_ordinal_date(text);
+    if (has.dashed_date && has.colon) text = read_date_time(text, options);
     // Ranges before the single dates they are made of.
-    if (has.month_word && has.dash) {
+    if (has.day_month && has.dash) {
         text = read_day_month_range(text, options);
         text = read_day_range_with_year(text, options);
         text = read_day_range(text, options);
     }
     // "з 1 по 5 травня" before the day and month rules read "5 травня" alone.
-    if (has.month_word && has.span_word) text = read_worded_day_span(text);
-    if (has.dot && has.dash) text = read_dotted_date_range(text, options);
-    if (has.hyphen) text = read_iso_date_range(text, options);
+    if (has.day_month && has.span) text = read_worded_day_span(text);
+    if (has.dotted_date && has.dash) text = read_dotted_date_range(text, options);
+    if (has.dashed_date) text = read_iso_date_range(text, options);
     // Numeric dates, the one after a preposition first.
-    if (has.date_preposition && (has.dot || has.slash || has.hyphen)) text = read_preposition_dates(text, options);
-    if (has.hyphen) text = read_dashed_dates(text, options);
-    if (has.dot) text = read_dotted_short_dates(text, options);
-    if (has.slash) {
+    if (has.date_preposition) text = read_preposition_dates(text, options);
+    if (has.dashed_date) text = read_dashed_dates(text, options);
+    if (has.dotted_date) text = read_dotted_short_dates(text, options);
+    if (has.slashed_date) {
         text = read_slashed_short_dates(text, options);
         text = read_year_first_dates(text, options);
     }
-    if (has.dot) text = read_dotted_dates(text, options);
-    if (has.slash) text = read_slashed_dates(text, options);
-    if (has.hyphen) {
-        text = read_iso_dates(text, options);
-        text = read_year_months(text);
-    }
+    if (has.dotted_date) text = read_dotted_dates(text, options);
+    if (has.slashed_date) text = read_slashed_dates(text, options);
+    if (has.dashed_date) text = read_iso_dates(text, options);
+    if (has.year_hyphen) text = read_year_months(text);
     // Month words: with a day and a year, with a day, then with a year.
-    if (has.month_word) {
+    if (has.day_month) {
         text = read_worded_dates(text);
         text = read_day_months(text);
-        if (has.month_before_year) text = read_month_years(text);
     }
+    if (has.month_year) text = read_month_years(text);
     // A span of two years before the year forms, which would read its second year alone.
-    if (has.span_word) text = read_year_span(text);
+    if (has.span) text = read_year_span(text);
     if (has.year_preposition && has.year_abbreviation) text = read_year_after_preposition(text);
-    if (has.year_preposition && contains_text(input, "роках")) text = read_plural_years(text);
+    if (has.year_preposition) text = read_plural_years(text);
     if (has.year_noun) text = read_year_with_noun(text);
-    if (has.dash) text = read_year_ordinal_suffix(text);
+    if (has.year_suffix) text = read_year_ordinal_suffix(text);
     if (has.year_abbreviation) text = read_year_abbreviation(text);
     return text;
 }

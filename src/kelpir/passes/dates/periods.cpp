@@ -63,11 +63,26 @@ std::string read_decade(std::string_view text) {
     });
 }
 
+namespace {
+
+// "1990-х": a digit, a hyphen and "х".
+bool has_decade_ending(std::string_view text) {
+    for (std::size_t i = text.find('-'); i != std::string_view::npos; i = text.find('-', i + 1)) {
+        if (i > 0 && text[i - 1] >= '0' && text[i - 1] <= '9' && text.substr(i + 1).starts_with("х")) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Each rule runs only where the word its pattern begins with stands before a number.
 std::string normalize_periods(std::string_view input) {
     std::string text(input);
-    if (contains_any_text(input, {"по", "до"})) text = read_year_span(text);
-    if (contains_any_text(input, {"весна", "літо", "осінь", "зима"})) text = read_season_year(text);
-    if (contains_text(input, "-х")) text = read_decade(text);
+    if (precedes_spaced_digit(input, {"з", "З", "від", "Від"}) && contains_any_text(input, {"по", "до"})) {
+        text = read_year_span(text);
+    }
+    if (precedes_spaced_digit(input, {"весна", "літо", "осінь", "зима"})) text = read_season_year(text);
+    if (has_decade_ending(input)) text = read_decade(text);
     return text;
 }
 

@@ -6,6 +6,8 @@
 //
 // Inside parentheses every pair is read and the separators between pairs stay as written.
 
+#include <array>
+
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/text.h"
 
@@ -43,12 +45,50 @@ std::string read_scripture_reference(std::string_view text) {
     });
 }
 
-// Only a text that names a book can hold a reference.
-std::string normalize_scripture_references(std::string_view text) {
-    if (!contains_any_text(text, {"Ісая", "Єзекіїл", "Буття", "Вихід", "Левит", "Числа", "Повторення Закону",
-                                  "Псалми", "Матвій", "Марко", "Лука", "Іван"})) {
-        return std::string(text);
+namespace {
+
+constexpr std::array<std::string_view, 12> kBookNames{
+    "Ісая", "Єзекіїл", "Буття", "Вихід", "Левит", "Числа", "Повторення Закону", "Псалми", "Матвій", "Марко",
+    "Лука", "Іван"};
+
+bool names_a_book_at(std::string_view text) {
+    for (const std::string_view book : kBookNames) {
+        if (text.starts_with(book)) return true;
     }
+    return false;
+}
+
+bool ends_with_book(std::string_view text) {
+    for (const std::string_view book : kBookNames) {
+        if (text.ends_with(book)) return true;
+    }
+    return false;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Whether either rule can match: "(" right before a book, or a book, white space and digits right
+// before ":" and a digit. Only the places of "(" and ":" are looked at.
+bool may_hold_reference(std::string_view text) {
+    for (std::size_t i = text.find('('); i != std::string_view::npos; i = text.find('(', i + 1)) {
+        if (names_a_book_at(text.substr(i + 1))) return true;
+    }
+    for (std::size_t i = text.find(':'); i != std::string_view::npos; i = text.find(':', i + 1)) {
+        if (i + 1 >= text.size() || !is_digit(text[i + 1])) continue;
+        std::size_t start = i;
+        while (start > 0 && is_digit(text[start - 1])) --start;
+        std::size_t word_end = start;
+        while (word_end > 0 && is_space(text[word_end - 1])) --word_end;
+        if (start < i && word_end < start && ends_with_book(text.substr(0, word_end))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string normalize_scripture_references(std::string_view text) {
+    if (!may_hold_reference(text)) return std::string(text);
     return read_scripture_reference(read_scripture_group(text));
 }
 
