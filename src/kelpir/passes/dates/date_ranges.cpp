@@ -30,9 +30,10 @@ const LazyPattern DAY_RANGE_PATTERN{[] {
                R"()(?!\s+\d{2,4})(?![А-Яа-яЄєІіЇїҐґ]))");
 }};
 
-// "з 1 по 5 травня", "від 1 до 5 травня 2024 року": the words of the range are written out.
+// "з 1 по 5 травня", "від 1 до 5 травня 2024 року", "у ніч з 10 на 11 березня": the words of the
+// range are written out.
 const LazyPattern WORDED_DAY_SPAN_PATTERN{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(З|з|Із|із|Від|від)\s+(\d{1,2})\s+(по|до)\s+(\d{1,2})\s+()", DATE_MONTH_WORDS,
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(З|з|Із|із|Від|від)\s+(\d{1,2})\s+(по|до|на)\s+(\d{1,2})\s+()", DATE_MONTH_WORDS,
                R"()(?![А-Яа-яЄєІіЇїҐґ])(?:\s+(\d{3,4})(?!\d)(?:\s+року(?![А-Яа-яЄєІіЇїҐґ])|\s*р\.(?![а-яіїєґ]))?|(?!\s+\d)))");
 }};
 
@@ -100,13 +101,14 @@ std::string read_day_range(std::string_view text, const DateOptions& options) {
 }
 
 // The first day is genitive after з, із, від; the second genitive after "до" and accusative after
-// "по": "з першого по п'яте травня", "від першого до п'ятого травня".
+// "по" and "на": "з першого по п'яте травня", "від першого до п'ятого травня", "з десятого на
+// одинадцяте березня".
 std::string read_worded_day_span(std::string_view text) {
     return replace_all(WORDED_DAY_SPAN_PATTERN, text, [](const MatchGroups& m) {
         const std::uint64_t first = leading_u64(m.text(3));
         const std::uint64_t second = leading_u64(m.text(5));
         if (!is_day_of_month(first) || !is_day_of_month(second)) return std::string(m.text(0));
-        const OrdinalForm second_form = m.text(4) == "по" ? OrdinalForm::nom_n : OrdinalForm::gen;
+        const OrdinalForm second_form = m.text(4) == "до" ? OrdinalForm::gen : OrdinalForm::nom_n;
         std::string out = cat(m.text(1), m.text(2), " ", ordinal_words(first, OrdinalForm::gen), " ", m.text(4), " ",
                               ordinal_words(second, second_form), " ", month_genitive(m.text(6)));
         if (m.has(7)) out.append(cat(" ", day_words(m, 7, OrdinalForm::gen), " року", year_abbreviation_stop(m)));

@@ -112,7 +112,7 @@ struct DateSigns {
     bool day_month = false;          // one or two digits, white space, a month stem
     bool month_year = false;         // a month word, or what ends one, white space, a digit
     bool date_preposition = false;   // від, до, з, після or на, white space, a digit
-    bool before_po_do = false;       // up to four digits, white space, "по" or "до"
+    bool before_span_word = false;   // up to four digits, white space, "по", "до" or "на"
     bool span = false;               // that, and з or від, white space, a digit
     bool year_preposition = false;   // a preposition of rule 22, white space, a digit
     bool year_abbreviation = false;  // three or four digits, "р." or "рік" after them

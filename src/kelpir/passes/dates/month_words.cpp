@@ -14,10 +14,12 @@
 namespace kelpir {
 namespace {
 
+// A year written with its ending ("1977-го") takes the ending in (group 4): it says the case, and
+// no "року" is said after it.
 const LazyPattern WORDED_DATE_PATTERN{
     [] {
         return cat(R"(\b(\d{1,2})\s+()", DATE_MONTH_WORDS,
-                   R"()\s+(\d{3,4})(?:\s+року(?![А-Яа-яЄєІіЇїҐґ])|\s*р\.(?![а-яіїєґ]))?)");
+                   R"()\s+(\d{3,4})(?:\s+року(?![А-Яа-яЄєІіЇїҐґ])|\s*р\.(?![а-яіїєґ])|([-–—](?:ого|ому|го|му|й|м)(?![А-Яа-яЄєІіЇїҐґ])))?)");
     },
     PatternCase::ascii_insensitive};
 
@@ -28,7 +30,7 @@ const LazyPattern DAY_MONTH_PATTERN{
 const LazyPattern MONTH_YEAR_PATTERN{
     [] {
         return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", DATE_MONTH_FORMS,
-                   R"()\s+(\d{4})(?:\s+(?:року|р\.)(?![А-Яа-яЄєІіЇїҐґ]))?(?!\d))");
+                   R"()\s+(\d{4})(?:\s+(?:року|р\.)(?![А-Яа-яЄєІіЇїҐґ])|([-–—](?:ого|ому|го|му|й|м)(?![А-Яа-яЄєІіЇїҐґ])))?(?!\d))");
     },
     PatternCase::ascii_insensitive};
 
@@ -53,7 +55,8 @@ std::string read_worded_dates(std::string_view text) {
     return replace_all(WORDED_DATE_PATTERN, text, [&](const MatchGroups& m) {
         const OrdinalForm form = accusative_day_form(preceding.before(m)).value_or(OrdinalForm::gen);
         return cat(ordinal_words(leading_u64(m.text(1)), form), " ", month_genitive(m.text(2)), " ",
-                   ordinal_words(leading_u64(m.text(3)), OrdinalForm::gen), " року", year_abbreviation_stop(m));
+                   ordinal_words(leading_u64(m.text(3)), OrdinalForm::gen), m.has(4) ? "" : " року",
+                   year_abbreviation_stop(m));
     });
 }
 
@@ -75,8 +78,8 @@ std::string read_month_years(std::string_view text) {
     return replace_all(MONTH_YEAR_PATTERN, text, [](const MatchGroups& m) {
         const std::string word = lowercase_text(m.text(2));
         const std::string month = is_month_genitive(word) || is_month_locative(word) ? word : month_nominative(word);
-        return cat(m.text(1), month, " ", ordinal_words(leading_u64(m.text(3)), OrdinalForm::gen), " року",
-                   year_abbreviation_stop(m));
+        return cat(m.text(1), month, " ", ordinal_words(leading_u64(m.text(3)), OrdinalForm::gen),
+                   m.has(4) ? "" : " року", year_abbreviation_stop(m));
     });
 }
 

@@ -147,6 +147,12 @@ bool is_inside_longer_number(const MatchGroups& m) {
     return joined_before || joined_after;
 }
 
+// "№ 8441-1" is the number of a bill, not a month of the year 8441.
+bool follows_number_sign(std::string_view preceding) {
+    const std::string word = last_word_lowercase(preceding);
+    return word.ends_with("№") || word.ends_with("#") || word == "номер";
+}
+
 }  // namespace
 
 // "2024-03" is a month; "2008-09 рр." and "сезон 2011-12" are spans of years, left to the range
@@ -155,7 +161,7 @@ std::string read_year_months(std::string_view text) {
     PrecedingText preceding;
     return replace_all(YEAR_MONTH_PATTERN, text, [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
-        if (is_inside_longer_number(m) || first_match(kYearWordAhead, m.subject().substr(m.end(0))) ||
+        if (is_inside_longer_number(m) || follows_number_sign(before) || first_match(kYearWordAhead, m.subject().substr(m.end(0))) ||
             last_word_lowercase(before).starts_with("сезон")) {
             return std::string(m.text(0));
         }

@@ -82,7 +82,10 @@ void note_digit_run(std::string_view text, std::size_t start, std::size_t end, D
     }
     const std::size_t word = skip_spaces(text, end);
     const std::string_view next = text.substr(word);
-    if (word > end && length <= 4) s.before_po_do = s.before_po_do || next.starts_with("по") || next.starts_with("до");
+    if (word > end && length <= 4) {
+        s.before_span_word = s.before_span_word || next.starts_with("по") || next.starts_with("до") ||
+                             next.starts_with("на");
+    }
     if (length <= 2 && word > end) s.day_month = s.day_month || starts_with_month_stem(next);
     if (length == 4) s.month_year = s.month_year || follows_month_word(text, start);
     if (length == 3 || length == 4) {
@@ -128,7 +131,7 @@ DateSigns date_signs_of(std::string_view text) {
             ++i;
         }
     }
-    if (s.before_po_do) s.span = precedes_spaced_digit(text, {"з", "З", "від", "Від"});
+    if (s.before_span_word) s.span = precedes_spaced_digit(text, {"з", "З", "від", "Від"});
     if (s.numeric_date) s.date_preposition = precedes_spaced_digit(text, {"від", "до", "з", "після", "на"});
     if (s.year_abbreviation || s.year_noun) {
         s.year_preposition = precedes_spaced_digit(
