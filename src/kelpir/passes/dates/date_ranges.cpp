@@ -46,6 +46,13 @@ std::string day_words(const MatchGroups& m, std::size_t group, OrdinalForm form)
     return ordinal_words(leading_u64(m.text(group)), form);
 }
 
+// The days of a range with month words are genitive; under compact, where the range is not
+// rewritten as a span, after "на" and "по" they are accusative ("на сімнадцяте–двадцять третє").
+OrdinalForm range_day_form(const DateOptions& options, std::string_view preceding) {
+    if (options.range_style == RangeStyle::from_to) return OrdinalForm::gen;
+    return accusative_day_form(preceding).value_or(OrdinalForm::gen);
+}
+
 bool is_day_of_month(std::uint64_t day) { return day >= 1 && day <= 31; }
 
 bool is_iso_date(std::int32_t year, std::int32_t month, std::int32_t day) {
@@ -64,8 +71,9 @@ std::string read_day_month_range(std::string_view text, const DateOptions& optio
     PrecedingText preceding;
     return replace_all(DAY_MONTH_RANGE_PATTERN, text, [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
-        const std::string first = cat(day_words(m, 1, OrdinalForm::gen), " ", month_genitive(m.text(2)));
-        const std::string second = cat(day_words(m, 3, OrdinalForm::gen), " ", month_genitive(m.text(4)));
+        const OrdinalForm form = range_day_form(options, before);
+        const std::string first = cat(day_words(m, 1, form), " ", month_genitive(m.text(2)));
+        const std::string second = cat(day_words(m, 3, form), " ", month_genitive(m.text(4)));
         std::string out = join_date_range(options, before, first, second);
         if (m.has(5)) out.append(cat(" ", day_words(m, 5, OrdinalForm::gen), " року"));
         return out;
@@ -75,8 +83,9 @@ std::string read_day_month_range(std::string_view text, const DateOptions& optio
 std::string read_day_range_with_year(std::string_view text, const DateOptions& options) {
     PrecedingText preceding;
     return replace_all(DAY_RANGE_YEAR_PATTERN, text, [&](const MatchGroups& m) {
-        const std::string days = join_date_range(options, preceding.before(m), day_words(m, 1, OrdinalForm::gen),
-                                                 day_words(m, 2, OrdinalForm::gen));
+        const std::string_view before = preceding.before(m);
+        const OrdinalForm form = range_day_form(options, before);
+        const std::string days = join_date_range(options, before, day_words(m, 1, form), day_words(m, 2, form));
         return cat(days, " ", month_genitive(m.text(3)), " ", day_words(m, 4, OrdinalForm::gen), " року",
                    year_abbreviation_stop(m));
     });
@@ -91,8 +100,9 @@ std::string read_day_range(std::string_view text, const DateOptions& options) {
         const std::uint64_t first = leading_u64(m.text(1));
         const std::uint64_t second = leading_u64(m.text(2));
         if (!is_day_of_month(first) || !is_day_of_month(second)) return std::string(m.text(0));
-        const std::string first_words = ordinal_words(first, OrdinalForm::gen);
-        const std::string second_words = ordinal_words(second, OrdinalForm::gen);
+        const OrdinalForm form = range_day_form(options, before);
+        const std::string first_words = ordinal_words(first, form);
+        const std::string second_words = ordinal_words(second, form);
         const std::string days = options.range_style == RangeStyle::compact
                                      ? cat(first_words, "–", second_words)
                                      : join_date_range(options, before, first_words, second_words);
