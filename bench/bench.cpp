@@ -24,6 +24,7 @@
 #include "drobnyk/tokens.h"
 #include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/core_options.h"
+#include "kelpir/passes/dates/dates.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/structural.h"
 #include "kelpir/passes/units/number_passes.h"
@@ -116,6 +117,13 @@ std::vector<Workload> workloads() {
         {"number_readings", run_number_readings},
         {"dotted_numbers", [](std::string_view t) { return kelpir::expand_dotted_numbers(t).size(); }},
         {"structural", run_structural},
+        // The dates pass on every line, under the default date options.
+        {"dates",
+         [](std::string_view t) {
+             return kelpir::normalize_dates(t, kelpir::DateStyle::formal, true, kelpir::RangeStyle::compact,
+                                            kelpir::NumericDateOrder::day_month_year)
+                 .size();
+         }},
     };
 }
 
