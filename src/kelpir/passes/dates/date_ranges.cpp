@@ -50,7 +50,7 @@ std::string day_words(const MatchGroups& m, std::size_t group, OrdinalForm form)
 // rewritten as a span, after "на" and "по" they are accusative ("на сімнадцяте–двадцять третє").
 OrdinalForm range_day_form(const DateOptions& options, std::string_view preceding) {
     if (options.range_style == RangeStyle::from_to) return OrdinalForm::gen;
-    return accusative_day_form(preceding).value_or(OrdinalForm::gen);
+    return day_form_after_preposition(preceding).value_or(OrdinalForm::gen);
 }
 
 bool is_day_of_month(std::uint64_t day) { return day >= 1 && day <= 31; }

@@ -83,8 +83,9 @@ private:
 };
 
 // The day after "на" (also "станом на") and "по" is accusative, which for a neuter ordinal is
-// the nominative: "на п'яте березня", "по тридцять перше грудня". None after any other word.
-std::optional<OrdinalForm> accusative_day_form(std::string_view preceding);
+// the nominative: "на п'яте березня", "по тридцять перше грудня"; after від, до, з, із and після,
+// in any case of letters, it is genitive: "Від дванадцятого березня". None after any other word.
+std::optional<OrdinalForm> day_form_after_preposition(std::string_view preceding);
 
 // "." when the match ends with the abbreviation "р." whose full stop also ends the sentence:
 // the text ends, or white space with a line break or before a capital letter follows.
@@ -114,7 +115,7 @@ struct DateSigns {
     bool date_preposition = false;   // від, до, з, після or на, white space, a digit
     bool before_span_word = false;   // up to four digits, white space, "по", "до" or "на"
     bool span = false;               // that, and з or від, white space, a digit
-    bool year_preposition = false;   // a preposition of rule 22, white space, a digit
+    bool year_preposition = false;   // a preposition of a year ("у", "з", ...), white space, a digit
     bool year_abbreviation = false;  // three or four digits, "р." or "рік" after them
     bool year_noun = false;          // three or four digits, white space, "ро" or "рі" (роках too)
     bool year_suffix = false;        // three or four digits, a dash, a letter

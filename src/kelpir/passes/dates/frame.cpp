@@ -79,6 +79,7 @@ OrdinalForm style_day_form(const DateOptions& options) {
 bool is_capital_letter(char32_t c) { return is_letter(c) && lowercase_char(c) != c; }
 
 bool is_pattern_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 }  // namespace
 
 std::string month_key(std::string_view word) {
@@ -125,9 +126,10 @@ std::string_view PrecedingText::before(const MatchGroups& m) {
     return m.subject().substr(from, m.start(0) - from);
 }
 
-std::optional<OrdinalForm> accusative_day_form(std::string_view preceding) {
+std::optional<OrdinalForm> day_form_after_preposition(std::string_view preceding) {
     const std::string word = last_word_lowercase(preceding);
     if (word == "на" || word == "по") return OrdinalForm::nom_n;
+    if (word == "від" || word == "до" || word == "з" || word == "із" || word == "після") return OrdinalForm::gen;
     return std::nullopt;
 }
 

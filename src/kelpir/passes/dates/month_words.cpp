@@ -53,7 +53,7 @@ bool is_month_locative(std::string_view word) {
 std::string read_worded_dates(std::string_view text) {
     PrecedingText preceding;
     return replace_all(WORDED_DATE_PATTERN, text, [&](const MatchGroups& m) {
-        const OrdinalForm form = accusative_day_form(preceding.before(m)).value_or(OrdinalForm::gen);
+        const OrdinalForm form = day_form_after_preposition(preceding.before(m)).value_or(OrdinalForm::gen);
         return cat(ordinal_words(leading_u64(m.text(1)), form), " ", month_genitive(m.text(2)), " ",
                    ordinal_words(leading_u64(m.text(3)), OrdinalForm::gen), m.has(4) ? "" : " року",
                    year_abbreviation_stop(m));
@@ -67,7 +67,7 @@ std::string read_day_months(std::string_view text) {
         const std::string_view before = preceding.before(m);
         const std::uint64_t day = leading_u64(m.text(1));
         if (day < 1 || day > 31) return std::string(m.text(0));
-        const OrdinalForm form = accusative_day_form(before).value_or(OrdinalForm::gen);
+        const OrdinalForm form = day_form_after_preposition(before).value_or(OrdinalForm::gen);
         return cat(ordinal_words(day, form), " ", month_genitive(m.text(2)));
     });
 }

@@ -44,13 +44,13 @@ std::string date_or_match(const MatchGroups& m, const std::optional<std::string>
     return cat(*date, year_abbreviation_stop(m));
 }
 
-// Rules 11, 12 and 15: the written order is day first unless the caller writes month first.
+// Dashed and dotted dates: the written order is day first unless the caller writes month first.
 std::string read_numeric_date(std::string_view text, const LazyPattern& pattern, const DateOptions& options) {
     PrecedingText preceding;
     return replace_all(pattern, text, [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
         if (is_dotted_number_context(before)) return std::string(m.text(0));
-        const auto form = accusative_day_form(before);
+        const auto form = day_form_after_preposition(before);
         const bool month_first = options.numeric_date_order == NumericDateOrder::month_day_year;
         return date_or_match(m, month_first ? format_numeric_date(options, m.text(2), m.text(1), m.text(3), form)
                                             : format_numeric_date(options, m.text(1), m.text(2), m.text(3), form));
@@ -60,7 +60,7 @@ std::string read_numeric_date(std::string_view text, const LazyPattern& pattern,
 std::string read_slashed_date(std::string_view text, const LazyPattern& pattern, const DateOptions& options) {
     PrecedingText preceding;
     return replace_all(pattern, text, [&](const MatchGroups& m) {
-        const auto form = accusative_day_form(preceding.before(m));
+        const auto form = day_form_after_preposition(preceding.before(m));
         return date_or_match(m, resolve_slashed_date_order(options, m.text(1), m.text(2), m.text(3), form));
     });
 }
@@ -101,7 +101,7 @@ std::string read_slashed_short_dates(std::string_view text, const DateOptions& o
 std::string read_year_first_dates(std::string_view text, const DateOptions& options) {
     PrecedingText preceding;
     return replace_all(YEAR_FIRST_DATE_PATTERN, text, [&](const MatchGroups& m) {
-        const auto form = accusative_day_form(preceding.before(m));
+        const auto form = day_form_after_preposition(preceding.before(m));
         return date_or_match(m, format_numeric_date(options, m.text(3), m.text(2), m.text(1), form));
     });
 }
@@ -126,7 +126,7 @@ std::string read_iso_dates(std::string_view text, const DateOptions& options) {
             const std::int32_t day = leading_i32(m.text(3));
             if (day <= 0 || day > days_in_month(month, leading_i32(m.text(1)))) return std::string(m.text(0));
         }
-        const OrdinalForm form = accusative_day_form(before).value_or(
+        const OrdinalForm form = day_form_after_preposition(before).value_or(
             options.date_style == DateStyle::formal ? OrdinalForm::nom_n : OrdinalForm::gen);
         return cat(ordinal_words(leading_u64(m.text(3)), form), " ", MONTHS[static_cast<std::size_t>(month - 1)].genitive,
                    " ", ordinal_words(leading_u64(m.text(1)), OrdinalForm::gen), " року");
