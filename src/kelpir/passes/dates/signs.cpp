@@ -110,26 +110,35 @@ bool is_duration_start(std::string_view text, std::size_t i) {
     return is_digit(next) || next == 'T' || next == 't';
 }
 
+// The bytes the scan stops at: digits, ":", "-", "P", "p" and 0xE2, the lead byte of the minus
+// sign and the dashes. Every other byte, most of all those of Cyrillic letters, is skipped in a
+// tight loop.
+constexpr std::array<bool, 256> kStopBytes = [] {
+    std::array<bool, 256> stops{};
+    for (char c = '0'; c <= '9'; ++c) stops[static_cast<unsigned char>(c)] = true;
+    for (const char c : {':', '-', 'P', 'p'}) stops[static_cast<unsigned char>(c)] = true;
+    stops[0xE2] = true;
+    return stops;
+}();
+
 }  // namespace
 
 DateSigns date_signs_of(std::string_view text) {
     DateSigns s;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        // Most bytes belong to Cyrillic letters; of the non-ASCII ones only a dash matters.
-        if (byte >= 0x80) {
-            if (byte == 0xE2) s.dash = s.dash || is_dash_at(text, i);
-            ++i;
-        } else if (is_digit(text[i])) {
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size;) {
+        while (i < size && !kStopBytes[static_cast<unsigned char>(text[i])]) ++i;
+        if (i == size) break;
+        if (is_digit(text[i])) {
             const std::size_t end = digits_end(text, i);
             note_digit_run(text, i, end, s);
             i = end;
-        } else {
-            s.colon = s.colon || byte == ':';
-            s.dash = s.dash || byte == '-';
-            s.duration = s.duration || is_duration_start(text, i);
-            ++i;
+            continue;
         }
+        s.colon = s.colon || text[i] == ':';
+        s.dash = s.dash || is_dash_at(text, i);
+        s.duration = s.duration || is_duration_start(text, i);
+        ++i;
     }
     if (s.before_span_word) s.span = precedes_spaced_digit(text, {"з", "З", "від", "Від"});
     if (s.numeric_date) s.date_preposition = precedes_spaced_digit(text, {"від", "до", "з", "після", "на"});
