@@ -50,8 +50,8 @@ std::optional<char> separator_of_three_runs(std::string_view text, std::size_t e
     return text[end] == text[second_end] ? text[end] : '\0';
 }
 
-constexpr std::array<std::string_view, 20> kMonthWordEndings{
-    "ень", "ня", "ні", "ий", "ого", "ому", "пад", "паді", "січ", "лют",
+constexpr std::array<std::string_view, 21> kMonthWordEndings{
+    "ень", "ня", "ні", "ий", "ого", "ому", "пад", "пада", "паді", "січ", "лют",
     "бер", "квіт", "трав", "черв", "лип", "серп", "вер", "жовт", "лист", "груд"};
 
 // A four-digit run after white space and a word that a month form can end with.
