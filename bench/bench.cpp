@@ -27,6 +27,7 @@
 #include "drobnyk/tokens.h"
 #include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/core_options.h"
+#include "kelpir/passes/dates/dates.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/identifiers/identifiers.h"
 #include "kelpir/passes/structural.h"
@@ -127,6 +128,13 @@ std::vector<Workload> workloads() {
          [](std::string_view t) {
              return kelpir::read_network_addresses(t).size() + kelpir::read_identifier_codes(t).size() +
                     kelpir::read_geo_coordinates(t).size();
+         }},
+        // The dates pass on every line, under the default date options.
+        {"dates",
+         [](std::string_view t) {
+             return kelpir::normalize_dates(t, kelpir::DateStyle::formal, true, kelpir::RangeStyle::compact,
+                                            kelpir::NumericDateOrder::day_month_year)
+                 .size();
          }},
     };
 }

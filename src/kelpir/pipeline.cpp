@@ -13,6 +13,7 @@
 
 #include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/masking/masking.h"
+#include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/identifiers/identifiers.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/passes/structural.h"
@@ -118,7 +119,7 @@ constexpr PipelineStep kSteps[] = {
     {10, "protect_invalid_durations", every, needs_digit,
      [](Text t, Context c) { return protect_invalid_durations(t, c.spans); }},
     {11, "normalize_scripture_references", every, [](Text t, Options) { return contains(t, ":"); },
-     waiting},  // normalize_scripture_references(text)
+     [](Text t, Context) { return normalize_scripture_references(t); }},
     // Impossible times first: the zoned-time rule then meets only possible ones.
     {12, "protect_invalid_clock_times", every, needs_digit,
      [](Text t, Context c) { return protect_invalid_clock_times(t, c.spans); }},
@@ -203,11 +204,14 @@ constexpr PipelineStep kSteps[] = {
     {45, "expand_scientific_notation", digits, always,
      [](Text t, Context c) { return expand_scientific_notation(t, c.options.range_style); }},
     {46, "normalize_dates", digits, always,
-     waiting},  // (text, date_style, validate_dates, range_style, numeric_date_order)
+     [](Text t, Context c) {
+         return normalize_dates(t, c.options.date_style, c.options.validate_dates, c.options.range_style,
+                                c.options.numeric_date_order);
+     }},
     // Article ranges before the other ranges: "ст. 5-7" is not a plain range.
     {47, "expand_article_ranges", digits, always, waiting},  // (text, range_style)
     {48, "expand_ranges", digits, always, waiting},          // (text, range_style)
-    {49, "normalize_periods", digits, always, waiting},      // (text)
+    {49, "normalize_periods", digits, always, [](Text t, Context) { return normalize_periods(t); }},
     {50, "read_geo_coordinates", digits, always, [](Text t, Context) { return read_geo_coordinates(t); }},
     {51, "expand_temperatures", digits, [](Text t, Options) { return mentions_temperature(t); },
      [](Text t, Context) { return expand_temperatures(t); }},

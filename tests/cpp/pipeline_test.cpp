@@ -211,12 +211,12 @@ TEST(Branches, TextWithoutDigitsSkipsTheDigitBranch) {
 }
 
 TEST(Branches, TextWithDigitsRunsTheWholeBlockOnce) {
-    const std::vector<int> numbers = steps_run("у 2024 році");
+    const std::vector<int> numbers = steps_run("число 2024");
     for (int step : {41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 52, 55, 58, 60, 64, 71}) {
         EXPECT_TRUE(ran(numbers, step)) << step;
     }
     StepTrace trace;
-    run_pipeline("у 2024 році", CoreOptions{}, trace);
+    run_pipeline("число 2024", CoreOptions{}, trace);
     EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const PipelineStep* s) { return s->number == 60; }), 1);
 }
 

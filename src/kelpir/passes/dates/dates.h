@@ -1,0 +1,187 @@
+// Dates, durations, years and the periods and scripture references that name them, read aloud.
+//
+//   normalize_dates("станом на 01.01.2024", ...)  -> "станом на перше січня дві тисячі двадцять
+//                                                    четвертого року"
+//   normalize_dates("у 2022 р. Наступного дня")   -> "у дві тисячі двадцять другому році. Наступного
+//                                                    дня"
+//   normalize_periods("на початку 1990-х")        -> "на початку тисяча дев'ятсот дев'яностих"
+//   normalize_scripture_references("Іван 3:16")   -> "Іван розділ три, вірш шістнадцять"
+//
+// `normalize_dates` is one fixed list of rules (frame.cpp says the order): durations, ISO week
+// and ordinal dates and date-times, date ranges, numeric dates, dates with month words, year
+// spans and year forms. Each rule is one pattern applied over the output of the rule before it;
+// a match a rule cannot read stays exactly as written.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kelpir/core_options.h"
+#include "kelpir/numbers.h"
+#include "kelpir/re.h"
+
+namespace kelpir {
+
+// The four options of one call of the dates pass, read-only for its rules.
+struct DateOptions {
+    DateStyle date_style = DateStyle::formal;
+    bool validate_dates = true;
+    RangeStyle range_style = RangeStyle::compact;
+    NumericDateOrder numeric_date_order = NumericDateOrder::day_month_year;
+};
+
+// ---- Month words and the numeric-date readers (frame.cpp) -----------------------------------
+
+struct MonthWords {
+    std::string_view stem;        // "січ"
+    std::string_view nominative;  // "січень"
+    std::string_view genitive;    // "січня"
+    std::string_view locative;    // "січні"
+};
+extern const std::array<MonthWords, 12> MONTHS;
+
+// The twelve lowercase genitives each with its dotted stem, then the twelve capitalised
+// genitives; no group around them.
+extern const std::string_view DATE_MONTH_WORDS;
+// One group: each lowercase stem with an optional nominative, genitive or locative ending.
+extern const std::string_view DATE_MONTH_FORMS;
+
+// Full stops removed, then lowercased: "Січ." -> "січ".
+std::string month_key(std::string_view word);
+// A stem or genitive gives the genitive ("лист" -> "листопада"); any other word its key.
+std::string month_genitive(std::string_view word);
+// A stem, nominative or genitive gives the nominative ("ЛЮТОГО" -> "лютий").
+std::string month_nominative(std::string_view word);
+
+// "{day} {month genitive} {year genitive} року" from the written digit groups; a two-digit year
+// is 2000-2049 or 1950-1999. None for a month outside 1-12, a year beyond 32 bits or, when the
+// dates are validated, a day the month does not have. Without a form the day follows the date
+// style: `nom_n` when formal, `gen` when spoken.
+std::optional<std::string> format_numeric_date(const DateOptions& options, std::string_view day,
+                                               std::string_view month, std::string_view year,
+                                               std::optional<OrdinalForm> form);
+
+// A slashed date: under month_day_year the month is first; otherwise the day is first unless
+// only the second number can be a day ("12/25/2024").
+std::optional<std::string> resolve_slashed_date_order(const DateOptions& options, std::string_view first,
+                                                      std::string_view second, std::string_view year,
+                                                      std::optional<OrdinalForm> form);
+
+// ---- What the rules share (frame.cpp) -------------------------------------------------------
+
+// The text before each match of one rule: from the end of its previous match (or the start of
+// the text) to the start of this one. One tracker per scan; call `before` once per match.
+class PrecedingText {
+public:
+    std::string_view before(const MatchGroups& m);
+
+private:
+    std::size_t end_ = 0;
+};
+
+// The day after "на" (also "станом на") and "по" is accusative, which for a neuter ordinal is
+// the nominative: "на п'яте березня", "по тридцять перше грудня"; after від, до, з, із and після,
+// in any case of letters, it is genitive: "Від дванадцятого березня". None after any other word.
+std::optional<OrdinalForm> day_form_after_preposition(std::string_view preceding);
+
+// "." when the match ends with the abbreviation "р." whose full stop also ends the sentence:
+// the text ends, or white space with a line break or before a capital letter follows.
+std::string_view year_abbreviation_stop(const MatchGroups& m);
+
+// The days of a date range joined under the range style, looking at the word before the range
+// under from_to: "період від {} до {}" after в, у, на; "{} до {}" after з, із, від (their own
+// "від" is not doubled); "{}–{}" after до, близько; "від {} до {}" otherwise.
+std::string join_date_range(const DateOptions& options, std::string_view preceding, std::string_view first,
+                            std::string_view second);
+
+// What the rules of the pass cannot match without, found by one scan of the text's digit runs
+// and a few word tests, so that a rule runs only where it can match. Replacements bring in no
+// digits, so what the input lacks no later rule can meet (signs.cpp).
+struct DateSigns {
+    bool duration = false;           // "P" or "p" right before a digit or "T"
+    bool week_date = false;          // four digits, "-W"
+    bool year_hyphen = false;        // four digits, "-", a digit
+    bool numeric_date = false;       // digits, one of . / -, digits, one of . / -, a digit
+    bool dashed_date = false;        // digits, "-", digits, "-", a digit
+    bool dotted_date = false;        // digits, ".", digits, ".", a digit
+    bool slashed_date = false;       // digits, "/", digits, "/", a digit
+    bool colon = false;
+    bool dash = false;               // hyphen, minus sign, en dash or em dash
+    bool day_month = false;          // one or two digits, white space, a month stem
+    bool month_year = false;         // a month word, or what ends one, white space, a digit
+    bool date_preposition = false;   // від, до, з, після or на, white space, a digit
+    bool before_span_word = false;   // up to four digits, white space, "по", "до" or "на"
+    bool span = false;               // that, and з or від, white space, a digit
+    bool year_preposition = false;   // a preposition of a year ("у", "з", ...), white space, a digit
+    bool year_abbreviation = false;  // three or four digits, "р." or "рік" after them
+    bool year_noun = false;          // three or four digits, white space, "ро" or "рі" (роках too)
+    bool year_suffix = false;        // three or four digits, a dash, a letter
+};
+DateSigns date_signs_of(std::string_view text);
+
+// ---- The rules of the dates pass, in the order it runs them ---------------------------------
+
+// durations.cpp: "P1Y2M10DT2H30M" -> "один рік два місяці десять днів дві години тридцять хвилин".
+std::string read_iso_duration(std::string_view text);
+
+// iso_forms.cpp: week dates, days of the year and date-times.
+std::string read_week_date(std::string_view text);
+std::string read_ordinal_date(std::string_view text);
+std::string read_date_time(std::string_view text, const DateOptions& options);
+// "чотирнадцять годин тридцять хвилин"; zero minutes and seconds are not said.
+std::string clock_words(std::uint64_t hours, std::uint64_t minutes, bool has_seconds, std::uint64_t seconds);
+
+// date_ranges.cpp: ranges of days with month words and of numeric and ISO dates.
+std::string read_day_month_range(std::string_view text, const DateOptions& options);
+std::string read_day_range_with_year(std::string_view text, const DateOptions& options);
+std::string read_day_range(std::string_view text, const DateOptions& options);
+std::string read_worded_day_span(std::string_view text);
+std::string read_dotted_date_range(std::string_view text, const DateOptions& options);
+std::string read_iso_date_range(std::string_view text, const DateOptions& options);
+
+// numeric_dates.cpp: dates written with digits only.
+std::string read_preposition_dates(std::string_view text, const DateOptions& options);
+std::string read_dashed_dates(std::string_view text, const DateOptions& options);
+std::string read_dotted_short_dates(std::string_view text, const DateOptions& options);
+std::string read_slashed_short_dates(std::string_view text, const DateOptions& options);
+std::string read_year_first_dates(std::string_view text, const DateOptions& options);
+std::string read_dotted_dates(std::string_view text, const DateOptions& options);
+std::string read_slashed_dates(std::string_view text, const DateOptions& options);
+std::string read_iso_dates(std::string_view text, const DateOptions& options);
+std::string read_year_months(std::string_view text);
+
+// month_words.cpp: a day with a month word, with or without a year, and a month with a year.
+std::string read_worded_dates(std::string_view text);
+std::string read_day_months(std::string_view text);
+std::string read_month_years(std::string_view text);
+
+// periods.cpp: "з 1990 по 1995 рр." -> "з тисяча дев'ятсот дев'яностого до тисяча дев'ятсот
+// дев'яносто п'ятого року"; the dates pass runs it before the year forms.
+std::string read_year_span(std::string_view text);
+
+// year_forms.cpp: years marked by a preposition, a noun of "рік", "р." or an ending.
+std::string read_year_after_preposition(std::string_view text);
+std::string read_plural_years(std::string_view text);
+std::string read_year_with_noun(std::string_view text);
+std::string read_year_ordinal_suffix(std::string_view text);
+std::string read_year_abbreviation(std::string_view text);
+
+// ---- The passes -----------------------------------------------------------------------------
+
+std::string normalize_dates(std::string_view text, DateStyle date_style, bool validate_dates, RangeStyle range_style,
+                            NumericDateOrder numeric_date_order);
+
+// periods.cpp: year spans, seasons with a year and decades after a phrase of position.
+std::string read_season_year(std::string_view text);
+std::string read_decade(std::string_view text);
+std::string normalize_periods(std::string_view text);
+
+// scripture.cpp: chapter and verse after one of twelve book names, alone or in parentheses.
+std::string read_scripture_group(std::string_view text);
+std::string read_scripture_reference(std::string_view text);
+std::string normalize_scripture_references(std::string_view text);
+
+}  // namespace kelpir

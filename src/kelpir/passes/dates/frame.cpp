@@ -1,0 +1,207 @@
+// The dates pass: its month words, the two readers of a numeric date, what the rules share, and
+// the order in which the rules run.
+//
+//   format_numeric_date(formal, "12", "03", "2024") -> "дванадцяте березня дві тисячі двадцять
+//                                                      четвертого року"
+//
+// The order settles every overlap: durations and ISO forms before anything could take their
+// digits apart, ranges before single dates, a date after a preposition before the same date
+// without one, ISO dates before year-month pairs, dates with a day before month-year phrases,
+// year spans before the year forms, and every date before the year forms.
+
+#include <unordered_map>
+
+#include "kelpir/lexicon.h"
+#include "kelpir/masking/masking.h"
+#include "kelpir/passes/dates/dates.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+
+const std::array<MonthWords, 12> MONTHS{{
+    {"січ", "січень", "січня", "січні"},
+    {"лют", "лютий", "лютого", "лютому"},
+    {"бер", "березень", "березня", "березні"},
+    {"квіт", "квітень", "квітня", "квітні"},
+    {"трав", "травень", "травня", "травні"},
+    {"черв", "червень", "червня", "червні"},
+    {"лип", "липень", "липня", "липні"},
+    {"серп", "серпень", "серпня", "серпні"},
+    {"вер", "вересень", "вересня", "вересні"},
+    {"жовт", "жовтень", "жовтня", "жовтні"},
+    {"лист", "листопад", "листопада", "листопаді"},
+    {"груд", "грудень", "грудня", "грудні"},
+}};
+
+const std::string_view DATE_MONTH_WORDS =
+    R"(січня|січ\.|лютого|лют\.|березня|бер\.|квітня|квіт\.|травня|трав\.|червня|черв\.|липня|лип\.|)"
+    R"(серпня|серп\.|вересня|вер\.|жовтня|жовт\.|листопада|лист\.|грудня|груд\.|Січня|Лютого|Березня|)"
+    R"(Квітня|Травня|Червня|Липня|Серпня|Вересня|Жовтня|Листопада|Грудня)";
+
+const std::string_view DATE_MONTH_FORMS =
+    R"((?:січ(?:ень|ня|ні)?|лют(?:ий|ого|ому)?|бер(?:езень|езня|езні)?|квіт(?:ень|ня|ні)?|)"
+    R"(трав(?:ень|ня|ні)?|черв(?:ень|ня|ні)?|лип(?:ень|ня|ні)?|серп(?:ень|ня|ні)?|вер(?:есень|есня|есні)?|)"
+    R"(жовт(?:ень|ня|ні)?|лист(?:опад|опада|опаді)?|груд(?:ень|ня|ні)?))";
+
+namespace {
+
+using MonthMap = std::unordered_map<std::string_view, std::string_view>;
+
+const Lazy<MonthMap> MONTH_TO_GENITIVE{[] {
+    MonthMap map;
+    for (const MonthWords& month : MONTHS) {
+        map.emplace(month.stem, month.genitive);
+        map.emplace(month.genitive, month.genitive);
+    }
+    return map;
+}};
+
+const Lazy<MonthMap> MONTH_TO_NOMINATIVE{[] {
+    MonthMap map;
+    for (const MonthWords& month : MONTHS) {
+        map.emplace(month.stem, month.nominative);
+        map.emplace(month.nominative, month.nominative);
+        map.emplace(month.genitive, month.nominative);
+    }
+    return map;
+}};
+
+std::string looked_up(const MonthMap& map, std::string_view word) {
+    std::string key = month_key(word);
+    const auto found = map.find(key);
+    return found == map.end() ? key : std::string(found->second);
+}
+
+OrdinalForm style_day_form(const DateOptions& options) {
+    return options.date_style == DateStyle::formal ? OrdinalForm::nom_n : OrdinalForm::gen;
+}
+
+bool is_capital_letter(char32_t c) { return is_letter(c) && lowercase_char(c) != c; }
+
+bool is_pattern_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+}  // namespace
+
+std::string month_key(std::string_view word) {
+    std::string without_stops;
+    for (const char c : word) {
+        if (c != '.') without_stops.push_back(c);
+    }
+    return lowercase_text(without_stops);
+}
+
+std::string month_genitive(std::string_view word) { return looked_up(*MONTH_TO_GENITIVE, word); }
+
+std::string month_nominative(std::string_view word) { return looked_up(*MONTH_TO_NOMINATIVE, word); }
+
+std::optional<std::string> format_numeric_date(const DateOptions& options, std::string_view day,
+                                               std::string_view month, std::string_view year,
+                                               std::optional<OrdinalForm> form) {
+    const std::int32_t d = leading_i32(day);
+    const std::int32_t m = leading_i32(month);
+    std::uint64_t y = leading_u64(year);
+    // Two-digit years: 00-49 are of this century, 50-99 of the last.
+    if (year.size() == 2) y = y < 50 ? 2000 + y : 1900 + y;
+    if (m < 1 || m > 12 || y > 2147483647ULL) return std::nullopt;
+    if (options.validate_dates && (d <= 0 || d > days_in_month(m, static_cast<int>(y)))) return std::nullopt;
+    return cat(ordinal_words(leading_u64(day), form.value_or(style_day_form(options))), " ",
+               MONTHS[static_cast<std::size_t>(m - 1)].genitive, " ", ordinal_words(y, OrdinalForm::gen), " року");
+}
+
+std::optional<std::string> resolve_slashed_date_order(const DateOptions& options, std::string_view first,
+                                                      std::string_view second, std::string_view year,
+                                                      std::optional<OrdinalForm> form) {
+    if (options.numeric_date_order == NumericDateOrder::month_day_year) {
+        return format_numeric_date(options, second, first, year, form);
+    }
+    const std::int32_t a = leading_i32(first);
+    const std::int32_t b = leading_i32(second);
+    if (a > 12 || b <= 12) return format_numeric_date(options, first, second, year, form);
+    return format_numeric_date(options, second, first, year, form);
+}
+
+std::string_view PrecedingText::before(const MatchGroups& m) {
+    const std::size_t from = std::min(end_, m.start(0));
+    end_ = m.end(0);
+    return m.subject().substr(from, m.start(0) - from);
+}
+
+std::optional<OrdinalForm> day_form_after_preposition(std::string_view preceding) {
+    const std::string word = last_word_lowercase(preceding);
+    if (word == "на" || word == "по") return OrdinalForm::nom_n;
+    if (word == "від" || word == "до" || word == "з" || word == "із" || word == "після") return OrdinalForm::gen;
+    return std::nullopt;
+}
+
+std::string_view year_abbreviation_stop(const MatchGroups& m) {
+    if (!m.text(0).ends_with("р.")) return "";
+    const std::string_view following = m.subject().substr(m.end(0));
+    std::size_t i = 0;
+    bool line_break = false;
+    while (i < following.size() && is_pattern_space(following[i])) {
+        line_break = line_break || following[i] == '\n' || following[i] == '\r';
+        ++i;
+    }
+    if (i == following.size() || line_break) return ".";
+    return i > 0 && is_capital_letter(decode_utf8_at(following, i).code) ? "." : "";
+}
+
+std::string join_date_range(const DateOptions& options, std::string_view preceding, std::string_view first,
+                            std::string_view second) {
+    if (options.range_style != RangeStyle::from_to) return cat(first, " ", second);
+    const std::string word = last_word_lowercase(preceding);
+    if (word == "в" || word == "у" || word == "на") return cat("період від ", first, " до ", second);
+    if (word == "з" || word == "із" || word == "від") return cat(first, " до ", second);
+    if (word == "до" || word == "близько") return cat(first, "–", second);
+    return cat("від ", first, " до ", second);
+}
+
+std::string normalize_dates(std::string_view input, DateStyle date_style, bool validate_dates, RangeStyle range_style,
+                            NumericDateOrder numeric_date_order) {
+    const DateOptions options{date_style, validate_dates, range_style, numeric_date_order};
+    const DateSigns has = date_signs_of(input);
+    std::string text(input);
+    // Durations, week dates, days of the year and date-times: their digits go first.
+    if (has.duration) text = read_iso_duration(text);
+    if (has.week_date) text = read_week_date(text);
+    if (has.year_hyphen) text = read_ordinal_date(text);
+    if (has.dashed_date && has.colon) text = read_date_time(text, options);
+    // Ranges before the single dates they are made of.
+    if (has.day_month && has.dash) {
+        text = read_day_month_range(text, options);
+        text = read_day_range_with_year(text, options);
+        text = read_day_range(text, options);
+    }
+    // "з 1 по 5 травня" before the day and month rules read "5 травня" alone.
+    if (has.day_month && has.span) text = read_worded_day_span(text);
+    if (has.dotted_date && has.dash) text = read_dotted_date_range(text, options);
+    if (has.dashed_date) text = read_iso_date_range(text, options);
+    // Numeric dates, the one after a preposition first.
+    if (has.date_preposition) text = read_preposition_dates(text, options);
+    if (has.dashed_date) text = read_dashed_dates(text, options);
+    if (has.dotted_date) text = read_dotted_short_dates(text, options);
+    if (has.slashed_date) {
+        text = read_slashed_short_dates(text, options);
+        text = read_year_first_dates(text, options);
+    }
+    if (has.dotted_date) text = read_dotted_dates(text, options);
+    if (has.slashed_date) text = read_slashed_dates(text, options);
+    if (has.dashed_date) text = read_iso_dates(text, options);
+    if (has.year_hyphen) text = read_year_months(text);
+    // Month words: with a day and a year, with a day, then with a year.
+    if (has.day_month) {
+        text = read_worded_dates(text);
+        text = read_day_months(text);
+    }
+    if (has.month_year) text = read_month_years(text);
+    // A span of two years before the year forms, which would read its second year alone.
+    if (has.span) text = read_year_span(text);
+    if (has.year_preposition && has.year_abbreviation) text = read_year_after_preposition(text);
+    if (has.year_preposition) text = read_plural_years(text);
+    if (has.year_noun) text = read_year_with_noun(text);
+    if (has.year_suffix) text = read_year_ordinal_suffix(text);
+    if (has.year_abbreviation) text = read_year_abbreviation(text);
+    return text;
+}
+
+}  // namespace kelpir

@@ -1,0 +1,86 @@
+// Dates with a month word: a day, a month and a year; a day and a month; a month and a year.
+//
+//   "5 березня 2024 р." -> "п'ятого березня дві тисячі двадцять четвертого року"
+//   "на 5 березня"      -> "на п'яте березня"
+//   "у березні 2024"    -> "у березні дві тисячі двадцять четвертого року"
+//
+// The day is genitive whatever the date style, except after "на" and "по", where it is the
+// accusative ("на п'яте березня"). Capitalised month words are read only as genitives before a
+// year, where they stand at the start of a sentence or in a heading.
+
+#include "kelpir/passes/dates/dates.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+// A year written with its ending ("1977-го") takes the ending in (group 4): it says the case, and
+// no "року" is said after it.
+const LazyPattern WORDED_DATE_PATTERN{
+    [] {
+        return cat(R"(\b(\d{1,2})\s+()", DATE_MONTH_WORDS,
+                   R"()\s+(\d{3,4})(?:\s+року(?![А-Яа-яЄєІіЇїҐґ])|\s*р\.(?![а-яіїєґ])|([-–—](?:ого|ому|го|му|й|м)(?![А-Яа-яЄєІіЇїҐґ])))?)");
+    },
+    PatternCase::ascii_insensitive};
+
+const LazyPattern DAY_MONTH_PATTERN{
+    [] { return cat(R"(\b(\d{1,2})\s+()", DATE_MONTH_FORMS, R"()(?!\s+\d{2,4})(?![А-Яа-яЄєІіЇїҐґ]))"); },
+    PatternCase::ascii_insensitive};
+
+const LazyPattern MONTH_YEAR_PATTERN{
+    [] {
+        return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", DATE_MONTH_FORMS,
+                   R"()\s+(\d{4})(?:\s+(?:року|р\.)(?![А-Яа-яЄєІіЇїҐґ])|([-–—](?:ого|ому|го|му|й|м)(?![А-Яа-яЄєІіЇїҐґ])))?(?!\d))");
+    },
+    PatternCase::ascii_insensitive};
+
+bool is_month_genitive(std::string_view word) {
+    for (const MonthWords& month : MONTHS) {
+        if (word == month.genitive) return true;
+    }
+    return false;
+}
+
+bool is_month_locative(std::string_view word) {
+    for (const MonthWords& month : MONTHS) {
+        if (word == month.locative) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string read_worded_dates(std::string_view text) {
+    PrecedingText preceding;
+    return replace_all(WORDED_DATE_PATTERN, text, [&](const MatchGroups& m) {
+        const OrdinalForm form = day_form_after_preposition(preceding.before(m)).value_or(OrdinalForm::gen);
+        return cat(ordinal_words(leading_u64(m.text(1)), form), " ", month_genitive(m.text(2)), " ",
+                   ordinal_words(leading_u64(m.text(3)), OrdinalForm::gen), m.has(4) ? "" : " року",
+                   year_abbreviation_stop(m));
+    });
+}
+
+// Days 1 to 31 whatever the month; a nominative or locative month word stays as written.
+std::string read_day_months(std::string_view text) {
+    PrecedingText preceding;
+    return replace_all(DAY_MONTH_PATTERN, text, [&](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m);
+        const std::uint64_t day = leading_u64(m.text(1));
+        if (day < 1 || day > 31) return std::string(m.text(0));
+        const OrdinalForm form = day_form_after_preposition(before).value_or(OrdinalForm::gen);
+        return cat(ordinal_words(day, form), " ", month_genitive(m.text(2)));
+    });
+}
+
+// A genitive or locative month stays as the phrase has it ("з травня", "у березні"); a stem or a
+// nominative becomes the nominative ("бер 2024" -> "березень ...").
+std::string read_month_years(std::string_view text) {
+    return replace_all(MONTH_YEAR_PATTERN, text, [](const MatchGroups& m) {
+        const std::string word = lowercase_text(m.text(2));
+        const std::string month = is_month_genitive(word) || is_month_locative(word) ? word : month_nominative(word);
+        return cat(m.text(1), month, " ", ordinal_words(leading_u64(m.text(3)), OrdinalForm::gen),
+                   m.has(4) ? "" : " року", year_abbreviation_stop(m));
+    });
+}
+
+}  // namespace kelpir

@@ -1,0 +1,174 @@
+// Dates written with digits only: after a preposition, dashed, dotted, slashed, year-first, ISO,
+// and year-month pairs.
+//
+//   "з 01.09.2024 р." -> "з першого вересня дві тисячі двадцять четвертого року"
+//   "2024-03"         -> "березень дві тисячі двадцять четвертого року"
+//
+// A date after a preposition of the genitive takes the genitive day; after "на" and "по" the day
+// is accusative ("станом на перше січня"); any other date's day follows the date style. Where a
+// pattern takes a following "року" or "р.", the reading writes "року" in its place.
+
+#include "kelpir/masking/masking.h"
+#include "kelpir/passes/dates/dates.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+const LazyPattern PREPOSITION_DATE_PATTERN{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ])(від|до|з|із|після|станом\s+на)\s+(\d{1,2})[./-](\d{1,2})[./-](\d{2}|\d{4})\b(?:\s+(?:року|р\.))?)",
+    PatternCase::ascii_insensitive};
+const LazyPattern DASHED_DATE_PATTERN{R"(\b(\d{1,2})-(\d{1,2})-(\d{2}|\d{4})\b)"};
+const LazyPattern DOTTED_SHORT_DATE_PATTERN{R"(\b(\d{1,2})\.(\d{1,2})\.(\d{2})\b(?:\s+(?:року|р\.))?)"};
+const LazyPattern SLASHED_SHORT_DATE_PATTERN{R"(\b(\d{1,2})/(\d{1,2})/(\d{2})\b(?!/\d)(?:\s+(?:року|р\.))?)"};
+const LazyPattern YEAR_FIRST_DATE_PATTERN{R"(\b(\d{4})/(\d{1,2})/(\d{1,2})\b(?!/\d)(?:\s+(?:року|р\.))?)"};
+const LazyPattern DOTTED_DATE_PATTERN{R"(\b(\d{1,2})\.(\d{1,2})\.(\d{4})\b(?:\s+(?:року|р\.))?)"};
+const LazyPattern SLASHED_DATE_PATTERN{R"(\b(\d{1,2})/(\d{1,2})/(\d{4})\b(?!/\d)(?:\s+(?:року|р\.))?)"};
+const LazyPattern ISO_DATE_PATTERN{R"(\b(\d{4})-(\d{2})-(\d{2})\b)"};
+const LazyPattern YEAR_MONTH_PATTERN{R"(\b(\d{4})-(0?[1-9]|1[0-2])(?!-?\d))"};
+
+// A year word after "2008-09" makes it a span of years, not a year and its month.
+const LazyPattern kYearWordAhead{R"(^\s*(?:рр?\.?|роки|років|роках|року|рік|році)(?![А-Яа-яЄєІіЇїҐґ]))"};
+
+// Sub-items of legal texts ("пп. 14.1.54", "ст. 5.2.10") and codes of fields of study
+// ("спеціальність 05.13.06") are numbers with dots, not dates.
+bool is_dotted_number_context(std::string_view preceding) {
+    const std::string word = last_word_lowercase(preceding);
+    if (word == "п." || word == "пп." || word == "ст." || word == "§") return true;
+    if (word.starts_with("пункт") || word.starts_with("підпункт")) return true;
+    return is_specialty_code_context(preceding);
+}
+
+std::string date_or_match(const MatchGroups& m, const std::optional<std::string>& date) {
+    if (!date) return std::string(m.text(0));
+    return cat(*date, year_abbreviation_stop(m));
+}
+
+// Dashed and dotted dates: the written order is day first unless the caller writes month first.
+std::string read_numeric_date(std::string_view text, const LazyPattern& pattern, const DateOptions& options) {
+    PrecedingText preceding;
+    return replace_all(pattern, text, [&](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m);
+        if (is_dotted_number_context(before)) return std::string(m.text(0));
+        const auto form = day_form_after_preposition(before);
+        const bool month_first = options.numeric_date_order == NumericDateOrder::month_day_year;
+        return date_or_match(m, month_first ? format_numeric_date(options, m.text(2), m.text(1), m.text(3), form)
+                                            : format_numeric_date(options, m.text(1), m.text(2), m.text(3), form));
+    });
+}
+
+std::string read_slashed_date(std::string_view text, const LazyPattern& pattern, const DateOptions& options) {
+    PrecedingText preceding;
+    return replace_all(pattern, text, [&](const MatchGroups& m) {
+        const auto form = day_form_after_preposition(preceding.before(m));
+        return date_or_match(m, resolve_slashed_date_order(options, m.text(1), m.text(2), m.text(3), form));
+    });
+}
+
+}  // namespace
+
+// The day is genitive after від, до, з, із, після, and accusative after "станом на".
+std::string read_preposition_dates(std::string_view text, const DateOptions& options) {
+    return replace_all(PREPOSITION_DATE_PATTERN, text, [&options](const MatchGroups& m) {
+        const std::string_view preposition = m.text(2);
+        const OrdinalForm form = preposition.starts_with("станом") ? OrdinalForm::nom_n : OrdinalForm::gen;
+        std::optional<std::string> date;
+        if (m.text(0).find('/') != std::string_view::npos) {
+            date = resolve_slashed_date_order(options, m.text(3), m.text(4), m.text(5), form);
+        } else if (options.numeric_date_order == NumericDateOrder::month_day_year) {
+            date = format_numeric_date(options, m.text(4), m.text(3), m.text(5), form);
+        } else {
+            date = format_numeric_date(options, m.text(3), m.text(4), m.text(5), form);
+        }
+        if (!date) return std::string(m.text(0));
+        return cat(m.text(1), preposition, " ", *date, year_abbreviation_stop(m));
+    });
+}
+
+std::string read_dashed_dates(std::string_view text, const DateOptions& options) {
+    return read_numeric_date(text, DASHED_DATE_PATTERN, options);
+}
+
+std::string read_dotted_short_dates(std::string_view text, const DateOptions& options) {
+    return read_numeric_date(text, DOTTED_SHORT_DATE_PATTERN, options);
+}
+
+std::string read_slashed_short_dates(std::string_view text, const DateOptions& options) {
+    return read_slashed_date(text, SLASHED_SHORT_DATE_PATTERN, options);
+}
+
+// "2024/3/5" is year, month, day whatever order the caller writes the other dates in.
+std::string read_year_first_dates(std::string_view text, const DateOptions& options) {
+    PrecedingText preceding;
+    return replace_all(YEAR_FIRST_DATE_PATTERN, text, [&](const MatchGroups& m) {
+        const auto form = day_form_after_preposition(preceding.before(m));
+        return date_or_match(m, format_numeric_date(options, m.text(3), m.text(2), m.text(1), form));
+    });
+}
+
+std::string read_dotted_dates(std::string_view text, const DateOptions& options) {
+    return read_numeric_date(text, DOTTED_DATE_PATTERN, options);
+}
+
+std::string read_slashed_dates(std::string_view text, const DateOptions& options) {
+    return read_slashed_date(text, SLASHED_DATE_PATTERN, options);
+}
+
+// The year of an ISO date is never pivoted; a bad month always, and a bad day when the dates
+// are validated, leave the date as written.
+std::string read_iso_dates(std::string_view text, const DateOptions& options) {
+    PrecedingText preceding;
+    return replace_all(ISO_DATE_PATTERN, text, [&](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m);
+        const std::int32_t month = leading_i32(m.text(2));
+        if (month < 1 || month > 12) return std::string(m.text(0));
+        if (options.validate_dates) {
+            const std::int32_t day = leading_i32(m.text(3));
+            if (day <= 0 || day > days_in_month(month, leading_i32(m.text(1)))) return std::string(m.text(0));
+        }
+        const OrdinalForm form = day_form_after_preposition(before).value_or(
+            options.date_style == DateStyle::formal ? OrdinalForm::nom_n : OrdinalForm::gen);
+        return cat(ordinal_words(leading_u64(m.text(3)), form), " ", MONTHS[static_cast<std::size_t>(month - 1)].genitive,
+                   " ", ordinal_words(leading_u64(m.text(1)), OrdinalForm::gen), " року");
+    });
+}
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// "2024-02" inside "01.13.2024-02.13.2024", a range whose dates could not be read.
+bool is_inside_longer_number(const MatchGroups& m) {
+    const std::string_view before = m.subject().substr(0, m.start(0));
+    const std::string_view after = m.subject().substr(m.end(0));
+    const bool joined_before = before.size() >= 2 && (before.back() == '.' || before.back() == '/') &&
+                               is_digit(before[before.size() - 2]);
+    const bool joined_after = after.size() >= 2 && (after[0] == '.' || after[0] == '/') && is_digit(after[1]);
+    return joined_before || joined_after;
+}
+
+// "№ 8441-1" is the number of a bill, not a month of the year 8441.
+bool follows_number_sign(std::string_view preceding) {
+    const std::string word = last_word_lowercase(preceding);
+    return word.ends_with("№") || word.ends_with("#") || word == "номер";
+}
+
+}  // namespace
+
+// "2024-03" is a month; "2008-09 рр." and "сезон 2011-12" are spans of years, left to the range
+// readings.
+std::string read_year_months(std::string_view text) {
+    PrecedingText preceding;
+    return replace_all(YEAR_MONTH_PATTERN, text, [&](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m);
+        if (is_inside_longer_number(m) || follows_number_sign(before) || first_match(kYearWordAhead, m.subject().substr(m.end(0))) ||
+            last_word_lowercase(before).starts_with("сезон")) {
+            return std::string(m.text(0));
+        }
+        const std::int32_t month = leading_i32(m.text(2));
+        return cat(MONTHS[static_cast<std::size_t>(month - 1)].nominative, " ",
+                   ordinal_words(leading_u64(m.text(1)), OrdinalForm::gen), " року");
+    });
+}
+
+}  // namespace kelpir

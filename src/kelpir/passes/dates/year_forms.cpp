@@ -1,0 +1,85 @@
+// Years marked as years: by a preposition with "р." or "рік", by "роках", by a case form of
+// "рік", by a written ending, or by "р." alone. The last rules of the dates pass.
+//
+//   "у 2022 р."    -> "у дві тисячі двадцять другому році"
+//   "з 1990 р."    -> "з тисяча дев'ятсот дев'яностого року"
+//   "1990-го"      -> "тисяча дев'ятсот дев'яностого"
+//   "на 2024 р."   -> "на дві тисячі двадцять четвертий рік"
+//
+// A rule that consumes "р." gives the sentence its full stop back when the abbreviation ended it.
+
+#include "kelpir/passes/dates/dates.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+// "у" and "в" take the locative; every other preposition here the genitive.
+const LazyPattern PREPOSITION_YEAR_PATTERN{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в|До|до|Від|від|Після|після|З|з|Із|із|Протягом|протягом|Впродовж|впродовж|)"
+    R"(Наприкінці|наприкінці|(?:На|на)\s+початку|кінця|середини)\s+(\d{3,4})\s*(?:р\.|рік)(?![а-яіїєґ]))"};
+const LazyPattern PLURAL_YEARS_PATTERN{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+(\d{4})\s+роках(?![А-Яа-яЄєІіЇїҐґ]))"};
+// The empty group 1 stands for the character before the year, which the look-behind leaves in
+// place: the scan can then start only at digits.
+const LazyPattern YEAR_NOUN_PATTERN{R"((?<![0-9])()(\d{3,4})\s+(році|року|роком|рік)(?![А-Яа-яЄєІіЇїҐґ]))"};
+const LazyPattern YEAR_SUFFIX_PATTERN{R"((?<![0-9])()(\d{3,4})[-–—](го|му|й|м)(?![А-Яа-яЄєІіЇїҐґ]))"};
+const LazyPattern YEAR_ABBREVIATION_PATTERN{R"(\b(\d{3,4})\s*р\.(?![а-яіїєґ]))"};
+
+std::string year_words(const MatchGroups& m, std::size_t group, OrdinalForm form) {
+    return ordinal_words(leading_u64(m.text(group)), form);
+}
+
+}  // namespace
+
+std::string read_year_after_preposition(std::string_view text) {
+    return replace_all(PREPOSITION_YEAR_PATTERN, text, [](const MatchGroups& m) {
+        const std::string preposition = lowercase_text(m.text(2));
+        const bool locative = preposition == "у" || preposition == "в";
+        return cat(m.text(1), m.text(2), " ", year_words(m, 3, locative ? OrdinalForm::prep : OrdinalForm::gen),
+                   locative ? " році" : " року", year_abbreviation_stop(m));
+    });
+}
+
+std::string read_plural_years(std::string_view text) {
+    return replace_all(PLURAL_YEARS_PATTERN, text, [](const MatchGroups& m) {
+        return cat(m.text(1), m.text(2), " ", year_words(m, 3, OrdinalForm::loc_pl), " роках");
+    });
+}
+
+// The noun stays and chooses the form of the year.
+std::string read_year_with_noun(std::string_view text) {
+    return replace_all(YEAR_NOUN_PATTERN, text, [](const MatchGroups& m) {
+        const std::string_view noun = m.text(3);
+        const OrdinalForm form = noun == "року"   ? OrdinalForm::gen
+                                 : noun == "році" ? OrdinalForm::prep
+                                 : noun == "рік"  ? OrdinalForm::nom_m
+                                                  : OrdinalForm::ins;
+        return cat(m.text(1), year_words(m, 2, form), " ", noun);
+    });
+}
+
+std::string read_year_ordinal_suffix(std::string_view text) {
+    return replace_all(YEAR_SUFFIX_PATTERN, text, [](const MatchGroups& m) {
+        const std::string_view ending = m.text(3);
+        const OrdinalForm form = ending == "й"    ? OrdinalForm::nom_m
+                                 : ending == "го" ? OrdinalForm::gen
+                                 : ending == "му" ? OrdinalForm::dat
+                                                  : OrdinalForm::prep;
+        return cat(m.text(1), year_words(m, 2, form));
+    });
+}
+
+// "р." alone is "року" ("1985 р. народження"), except after на, за and по, which take the
+// accusative: "за 2023 р." -> "за дві тисячі двадцять третій рік".
+std::string read_year_abbreviation(std::string_view text) {
+    PrecedingText preceding;
+    return replace_all(YEAR_ABBREVIATION_PATTERN, text, [&](const MatchGroups& m) {
+        const std::string word = last_word_lowercase(preceding.before(m));
+        const bool accusative = word == "на" || word == "за" || word == "по";
+        return cat(year_words(m, 1, accusative ? OrdinalForm::nom_m : OrdinalForm::gen),
+                   accusative ? " рік" : " року", year_abbreviation_stop(m));
+    });
+}
+
+}  // namespace kelpir

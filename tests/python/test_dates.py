@@ -1,0 +1,71 @@
+"""Dates, years and periods through `normalize` and `normalize_with`, under the date options each
+case of tests/cases/dates_pipeline.tsv names (the C++ tests read the same file)."""
+
+import itertools
+import pathlib
+import re
+
+import pytest
+
+import morvane
+from morvane import NormalizeOptions
+
+CASES = pathlib.Path(__file__).resolve().parents[1] / "cases" / "dates_pipeline.tsv"
+
+CHOICES = {
+    "date_style": ["formal", "spoken"],
+    "range_style": ["compact", "from_to"],
+    "numeric_date_order": ["day_month_year", "month_day_year", "preserve_ambiguous"],
+}
+ANY = {"any_style": "date_style", "any_range": "range_style", "any_order": "numeric_date_order"}
+
+
+def unescape(cell):
+    return re.sub(r"\\(u[0-9A-Fa-f]{4}|.)",
+                  lambda m: chr(int(m.group(1)[1:], 16)) if m.group(1)[0] == "u" and len(m.group(1)) == 5
+                  else {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)), cell)
+
+
+def option_sets(words):
+    """Every combination of settings that the option words of a case name."""
+    values = {name: [choices[0]] for name, choices in CHOICES.items()}
+    validate = True
+    for word in words.split():
+        if word == "-":
+            continue
+        if word == "no_validation":
+            validate = False
+        elif word == "all":
+            values = {name: list(choices) for name, choices in CHOICES.items()}
+        elif word in ANY:
+            values[ANY[word]] = list(CHOICES[ANY[word]])
+        else:
+            name = next(name for name, choices in CHOICES.items() if word in choices)
+            values[name] = [word]
+    for combination in itertools.product(*values.values()):
+        yield dict(zip(values, combination), validate_dates=validate)
+
+
+def cases():
+    rows = []
+    for line in CASES.read_text(encoding="utf-8").splitlines():
+        if not line or line.startswith("#"):
+            continue
+        text, words, expected = (unescape(cell) for cell in line.split("\t"))
+        for settings in option_sets(words):
+            label = " ".join(str(v) for v in settings.values())
+            rows.append(pytest.param(text, settings, expected, id=f"{text} [{label}]"))
+    return rows
+
+
+@pytest.mark.parametrize("text, settings, expected", cases())
+def test_dates_under_their_options(text, settings, expected):
+    options = NormalizeOptions()
+    for name, value in settings.items():
+        setattr(options, name, value)
+    assert morvane.normalize_with(text, options) == expected
+
+
+def test_default_options_read_dates_as_formal():
+    assert morvane.normalize("Народився 21.09.2017.") == (
+        "Народився двадцять перше вересня дві тисячі сімнадцятого року.")
