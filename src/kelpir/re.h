@@ -10,6 +10,7 @@
 // Scans never fail: an engine error (backtracking limit, a scan that would run far longer than
 // a normal one) ends the scan silently and keeps what was done so far.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -110,6 +111,21 @@ protected:
     std::string_view subject_;
     const std::size_t* offsets_;
     std::size_t count_;
+};
+
+// The text before each match of one scan: from the end of the previous match (or the start of
+// the text) to the start of this one, where a rule looks for the words before what it reads.
+// One tracker per scan; call `before` once per match, in order.
+class PrecedingText {
+public:
+    std::string_view before(const MatchGroups& m) {
+        const std::size_t from = std::min(end_, m.start(0));
+        end_ = m.end(0);
+        return m.subject().substr(from, m.start(0) - from);
+    }
+
+private:
+    std::size_t end_ = 0;
 };
 
 // A match that owns its offsets, for the direct searches.

@@ -72,16 +72,6 @@ std::optional<std::string> resolve_slashed_date_order(const DateOptions& options
 
 // ---- What the rules share (frame.cpp) -------------------------------------------------------
 
-// The text before each match of one rule: from the end of its previous match (or the start of
-// the text) to the start of this one. One tracker per scan; call `before` once per match.
-class PrecedingText {
-public:
-    std::string_view before(const MatchGroups& m);
-
-private:
-    std::size_t end_ = 0;
-};
-
 // The day after "на" (also "станом на") and "по" is accusative, which for a neuter ordinal is
 // the nominative: "на п'яте березня", "по тридцять перше грудня"; after від, до, з, із and після,
 // in any case of letters, it is genitive: "Від дванадцятого березня". None after any other word.

@@ -120,12 +120,6 @@ std::optional<std::string> resolve_slashed_date_order(const DateOptions& options
     return format_numeric_date(options, second, first, year, form);
 }
 
-std::string_view PrecedingText::before(const MatchGroups& m) {
-    const std::size_t from = std::min(end_, m.start(0));
-    end_ = m.end(0);
-    return m.subject().substr(from, m.start(0) - from);
-}
-
 std::optional<OrdinalForm> day_form_after_preposition(std::string_view preceding) {
     const std::string word = last_word_lowercase(preceding);
     if (word == "на" || word == "по") return OrdinalForm::nom_n;

@@ -31,20 +31,6 @@ std::string last_word_before(std::string_view text);
 // The word before that one, found the same way ("порівняно з " gives "порівняно").
 std::string second_word_before(std::string_view text);
 
-// The text that a rule's match follows, back to the end of the rule's previous match (or the
-// start of the text): where the words before a numeral are looked for. One per scan.
-class PrecedingText {
-public:
-    std::string_view before(const MatchGroups& m) {
-        const std::string_view text = m.subject().substr(previous_end_, m.start(0) - previous_end_);
-        previous_end_ = m.end(0);
-        return text;
-    }
-
-private:
-    std::size_t previous_end_ = 0;
-};
-
 // "." when the match ends with an abbreviation's full stop ("ст.", "кв.", "р.") that also ends
 // the sentence: nothing but white space follows, or white space and a word with a capital. The
 // readings write the stop back after their words.
