@@ -13,6 +13,7 @@
 
 #include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/masking/masking.h"
+#include "kelpir/passes/ranges/ranges.h"
 #include "kelpir/passes/structural.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/passes/units/number_readings.h"
@@ -198,7 +199,8 @@ constexpr PipelineStep kSteps[] = {
      waiting},  // (text, date_style, validate_dates, range_style, numeric_date_order)
     // Article ranges before the other ranges: "ст. 5-7" is not a plain range.
     {47, "expand_article_ranges", digits, always, waiting},  // (text, range_style)
-    {48, "expand_ranges", digits, always, waiting},          // (text, range_style)
+    {48, "expand_ranges", digits, always,
+     [](Text t, Context c) { return expand_ranges(t, c.options.range_style); }},
     {49, "normalize_periods", digits, always, waiting},      // (text)
     {50, "read_geo_coordinates", digits, always, waiting},   // (text)
     {51, "expand_temperatures", digits, [](Text t, Options) { return mentions_temperature(t); },

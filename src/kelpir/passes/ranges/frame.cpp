@@ -1,0 +1,173 @@
+// The range pass: its rules in their order, each run only where the text holds the signs its
+// pattern cannot match without, and the case and joining that the readings share.
+//
+//   expand_ranges("на 5-10 км", from_to) -> "на п'ять–десять кілометрів"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "kelpir/passes/ranges/range_rules.h"
+
+namespace kelpir {
+namespace ranges {
+
+namespace {
+
+constexpr std::string_view RANGE_MONTH_WORDS =
+    R"(січня|січ\.|лютого|лют\.|березня|бер\.|квітня|квіт\.|травня|трав\.|червня|черв\.|липня|лип\.|)"
+    R"(серпня|серп\.|вересня|вер\.|жовтня|жовт\.|листопада|лист\.|грудня|груд\.|Січня|Лютого|Березня|)"
+    R"(Квітня|Травня|Червня|Липня|Серпня|Вересня|Жовтня|Листопада|Грудня)";
+
+}  // namespace
+
+bool has_range_dash(std::string_view t) {
+    return contains_any_text(t, {"-", "−", "‐", "‑", "‒", "–", "—", "…", "..."});
+}
+
+constinit const Lazy<std::string> RANGE_MONTH_GUARD{
+    [] { return cat(R"((?!\s+(?:)", RANGE_MONTH_WORDS, R"()(?:\s|$)))"); }};
+
+PrepositionCode preposition_code_of(std::string_view word) {
+    if (word == "від") return PrepositionCode::from;
+    if (word == "до") return PrepositionCode::to;
+    if (word == "близько") return PrepositionCode::about;
+    if (word == "на") return PrepositionCode::on;
+    if (word == "в" || word == "у") return PrepositionCode::in;
+    if (word == "з" || word == "із") return PrepositionCode::since;
+    return PrepositionCode::none;
+}
+
+PrepositionCode context_preposition(const RangeContext& c, bool from_source) {
+    return preceding_preposition(c.preceding, c.left(), from_source);
+}
+
+CaseTag endpoint_case(RangeStyle style, PrepositionCode code, bool from_source) {
+    if (from_source) return CaseTag::gen;
+    switch (code) {
+        case PrepositionCode::from:
+        case PrepositionCode::to:
+        case PrepositionCode::about:
+        case PrepositionCode::since: return CaseTag::gen;
+        case PrepositionCode::on:
+        case PrepositionCode::in: return CaseTag::nom;
+        case PrepositionCode::none: break;
+    }
+    return style == RangeStyle::from_to ? CaseTag::gen : CaseTag::nom;
+}
+
+std::string join_with_code(RangeStyle style, PrepositionCode code, std::string_view first,
+                           std::string_view second, bool from_source) {
+    if (code == PrepositionCode::since) return cat(first, " до ", second);
+    if (code != PrepositionCode::none) return cat(first, "–", second);
+    if (from_source || style == RangeStyle::from_to) return cat("від ", first, " до ", second);
+    return cat(first, "–", second);
+}
+
+SpanJoin span_join(RangeStyle style, std::string_view word_before) {
+    switch (preposition_code_of(word_before)) {
+        case PrepositionCode::from:
+        case PrepositionCode::since: return {true, "", " до "};
+        case PrepositionCode::to:
+        case PrepositionCode::about: return {true, "", "–"};
+        case PrepositionCode::on:
+        case PrepositionCode::in:
+            if (style == RangeStyle::from_to) return {true, "період від ", " до "};
+            return {false, "", "–"};
+        case PrepositionCode::none: break;
+    }
+    if (style == RangeStyle::from_to) return {true, "від ", " до "};
+    return {false, "", "–"};
+}
+
+std::string apply_join(const SpanJoin& join, std::string_view first, std::string_view second) {
+    return cat(join.before, first, join.between, second);
+}
+
+bool is_decimal_number(std::string_view number) {
+    return number.find_first_of(",.") != std::string_view::npos;
+}
+
+std::optional<std::uint64_t> unsigned_value(std::string_view number) {
+    for (const std::string_view sign : {"+", "-", "−", "–", "—"}) {
+        if (number.starts_with(sign)) {
+            number.remove_prefix(sign.size());
+            break;
+        }
+    }
+    return parse_u64(number);
+}
+
+PluralForm noun_form_after(std::string_view second, CaseTag tag) {
+    if (is_decimal_number(second)) return PluralForm::decimal;
+    const auto value = unsigned_value(second);
+    if (!value) return PluralForm::many;
+    const PluralForm form = plural_form(*value);
+    if (tag != CaseTag::gen) return form;
+    return form == PluralForm::one ? PluralForm::decimal : PluralForm::many;
+}
+
+std::string_view after_spaces(std::string_view text) {
+    while (!text.empty()) {
+        if (text.front() == ' ' || text.front() == '\t') {
+            text.remove_prefix(1);
+        } else if (text.starts_with("\u00A0")) {
+            text.remove_prefix(2);
+        } else {
+            break;
+        }
+    }
+    return text;
+}
+
+bool scale_word_follows(std::string_view following) {
+    const std::string_view rest = after_spaces(following);
+    for (const std::string_view word : {"тис", "млн", "млрд", "трлн"}) {
+        if (rest.starts_with(word)) return true;
+    }
+    return false;
+}
+
+}  // namespace ranges
+
+using namespace ranges;
+
+PrepositionCode preceding_preposition(std::string_view preceding, std::string_view left,
+                                      bool from_source) {
+    if (from_source) return PrepositionCode::none;
+    return preposition_code_of(last_word_lowercase(cat(preceding, left)));
+}
+
+std::string join_range_endpoints(RangeStyle style, std::string_view preceding, std::string_view left,
+                                 std::string_view first, std::string_view second, bool from_source) {
+    return join_with_code(style, preceding_preposition(preceding, left, from_source), first, second,
+                          from_source);
+}
+
+// Every rule needs a digit, which the pipeline has checked; each group also needs a dash or
+// "від" and the sign or word of its kind, tested on the text as the rules before it left it.
+std::string expand_ranges(std::string_view input, RangeStyle style) {
+    std::string text(input);
+    const auto dash_or_from = [&] { return has_range_dash(text) || contains_text(text, "від"); };
+    if (!dash_or_from()) return text;
+    text = read_temperature_ranges(text, style);
+    if (has_range_dash(text)) {
+        text = read_year_ranges(text, style);
+        if (contains_text(text, ":")) text = read_clock_time_ranges(text, style);
+        if (contains_text(text, "/")) text = read_fraction_ranges(text, style);
+    }
+    if (!dash_or_from()) return text;
+    text = read_unit_ranges(text, style);
+    text = read_currency_ranges(text, style);
+    if (contains_text(text, "%")) text = read_percent_ranges(text, style);
+    if (has_range_dash(text)) {
+        if (contains_text(text, "§")) text = read_paragraph_ranges(text, style);
+        if (contains_text(text, "клас")) text = read_class_ranges(text, style);
+    }
+    if (contains_text(text, "від")) text = read_from_number_ranges(text, style);
+    if (!has_range_dash(text)) return text;
+    if (contains_text(text, "онад")) text = read_over_ranges(text);
+    return read_dash_number_ranges(text, style);
+}
+
+}  // namespace kelpir

@@ -1,0 +1,99 @@
+// Plain number ranges, the last rules of the pass: what no specific rule took. A counted noun
+// right after the range gives the ends its gender and agrees with the second end.
+//
+//   "до 5-10 років" -> "до п'яти–десяти років"; "2-3 години" (compact) -> "дві–три години";
+//   "2-3 роки" (from_to) -> "від двох до трьох років"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kelpir/passes/ranges/range_rules.h"
+
+namespace kelpir::ranges {
+namespace {
+
+// Groups 4 and 5: the space and a known noun that agrees with the range, when one follows.
+std::string noun_after_range() {
+    return cat(R"((?:(\s+)()", *RANGE_NOUN_ALTERNATION, R"()(?![А-Яа-яЄєІіЇїҐґ'’]))?)");
+}
+
+// Rule 31: "від 5 до 10".
+const LazyPattern kNumberFromTo{[] {
+    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s+до\s+()", RANGE_NUMBER, ")",
+               RANGE_RIGHT_GUARD, *RANGE_MONTH_GUARD, noun_after_range());
+}};
+// Rule 32: "від 5-10".
+const LazyPattern kNumberFromDash{[] {
+    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
+               ")", RANGE_RIGHT_GUARD, noun_after_range());
+}};
+// Rule 34: "5-10".
+const LazyPattern kNumberDash{[] {
+    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER, ")",
+               RANGE_RIGHT_GUARD, *RANGE_MONTH_GUARD, noun_after_range());
+}};
+
+bool is_ascii_digits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "1990-95" is a span of years that the year rules did not take; it stays as written.
+bool looks_like_short_year_span(std::string_view first, std::string_view second) {
+    if (first.size() != 4 || !is_ascii_digits(first) || second.size() > 2) return false;
+    const std::uint64_t year = leading_u64(first);
+    return year >= 1000 && year <= 2999;
+}
+
+// The noun in the form that agrees with the second end; as written where that form is unknown.
+std::string_view agreeing_noun(const RangeNoun& noun, std::string_view written, std::string_view second,
+                               CaseTag tag) {
+    switch (noun_form_after(second, tag)) {
+        case PluralForm::one: return noun.one;
+        case PluralForm::few: return noun.few;
+        case PluralForm::many: return noun.many;
+        case PluralForm::decimal: break;
+    }
+    return noun.genitive_one.empty() ? written : noun.genitive_one;
+}
+
+std::optional<std::string> read_number_range(const RangeContext& c, bool from_source) {
+    if (!from_source && looks_like_short_year_span(c.group(2), c.group(3))) return std::nullopt;
+    const PrepositionCode code = context_preposition(c, from_source);
+    const std::string_view space = c.group(4);
+    const std::string_view written_noun = c.group(5);
+    // "у 100-120 класах": the numbers in the locative.
+    if (code == PrepositionCode::in && c.following.starts_with(" класах")) {
+        const auto first = parse_u64(c.group(2));
+        const auto second = parse_u64(c.group(3));
+        if (first && second) {
+            return cat(c.left(), cardinal_in_case(*first, GrammaticalCase::prepositional), "–",
+                       cardinal_in_case(*second, GrammaticalCase::prepositional), space, written_noun);
+        }
+    }
+    const CaseTag tag = endpoint_case(c.style, code, from_source);
+    const RangeNoun* noun = written_noun.empty() ? nullptr : find_range_noun(written_noun);
+    Gender gender = noun != nullptr ? noun->gender : Gender::m;
+    // "2-3 тис." counts thousands, which are feminine.
+    if (noun == nullptr && after_spaces(c.following).starts_with("тис")) gender = Gender::f;
+    const auto first = read_number(c.group(2), tag, gender);
+    const auto second = read_number(c.group(3), tag, gender);
+    if (!first || !second) return std::nullopt;
+    const std::string joined = join_with_code(c.style, code, *first, *second, from_source);
+    if (noun == nullptr) return cat(c.left(), joined);
+    return cat(c.left(), joined, space, agreeing_noun(*noun, written_noun, c.group(3), tag));
+}
+
+}  // namespace
+
+std::string read_from_number_ranges(std::string_view text, RangeStyle style) {
+    const auto read = [](const RangeContext& c) { return read_number_range(c, true); };
+    return replace_ranges(kNumberFromDash, replace_ranges(kNumberFromTo, text, style, read), style, read);
+}
+
+std::string read_dash_number_ranges(std::string_view text, RangeStyle style) {
+    return replace_ranges(kNumberDash, text, style,
+                          [](const RangeContext& c) { return read_number_range(c, false); });
+}
+
+}  // namespace kelpir::ranges
