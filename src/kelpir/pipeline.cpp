@@ -198,7 +198,8 @@ constexpr PipelineStep kSteps[] = {
     {46, "normalize_dates", digits, always,
      waiting},  // (text, date_style, validate_dates, range_style, numeric_date_order)
     // Article ranges before the other ranges: "ст. 5-7" is not a plain range.
-    {47, "expand_article_ranges", digits, always, waiting},  // (text, range_style)
+    {47, "expand_article_ranges", digits, always,
+     [](Text t, Context c) { return expand_article_ranges(t, c.options.range_style); }},
     {48, "expand_ranges", digits, always,
      [](Text t, Context c) { return expand_ranges(t, c.options.range_style); }},
     {49, "normalize_periods", digits, always, waiting},      // (text)

@@ -29,6 +29,17 @@ TEST_P(RangeCases, ReadUnderBothStyles) {
 INSTANTIATE_TEST_SUITE_P(Cases, RangeCases, ::testing::ValuesIn(testing_cases::load_cases("ranges.tsv")),
                          testing_cases::case_name);
 
+class ArticleRangeCases : public ::testing::TestWithParam<CaseLine> {};
+
+TEST_P(ArticleRangeCases, ReadUnderBothStyles) {
+    EXPECT_EQ(expand_article_ranges(GetParam().cells[0], RangeStyle::compact), GetParam().expected(1));
+    EXPECT_EQ(expand_article_ranges(GetParam().cells[0], RangeStyle::from_to), GetParam().expected(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArticleRangeCases,
+                         ::testing::ValuesIn(testing_cases::load_cases("ranges_articles.tsv")),
+                         testing_cases::case_name);
+
 class RangePipelineCases : public ::testing::TestWithParam<CaseLine> {};
 
 TEST_P(RangePipelineCases, NormalizeUnderBothStyles) {
