@@ -66,7 +66,7 @@ TEST(JoinRangeEndpoints, JoinsAsTheWordInFrontAsks) {
     EXPECT_EQ(join_range_endpoints(RangeStyle::from_to, "", "", "п'яти", "десяти", false), "від п'яти до десяти");
     EXPECT_EQ(join_range_endpoints(RangeStyle::compact, "", "", "п'яти", "десяти", true), "від п'яти до десяти");
     EXPECT_EQ(join_range_endpoints(RangeStyle::from_to, "близько", " ", "п'яти", "десяти", false), "п'яти–десяти");
-    EXPECT_EQ(join_range_endpoints(RangeStyle::compact, "із", " ", "п'яти", "десяти", false), "п'яти до десяти");
+    EXPECT_EQ(join_range_endpoints(RangeStyle::compact, "із", " ", "п'яти", "десяти", false), "п'яти–десяти");
 }
 
 }  // namespace

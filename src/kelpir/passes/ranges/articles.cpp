@@ -60,7 +60,8 @@ std::optional<std::string> read_subitem_range(const RangeContext& c) {
 std::optional<std::string> read_article_range(const RangeContext& c) {
     const auto first = parse_u64(c.group(3));
     const auto second = parse_u64(c.group(4));
-    if (!first || !second) return std::nullopt;
+    // "ст. 58-1" numbers one article inserted after article 58; it is not a range.
+    if (!first || !second || *second < *first) return std::nullopt;
     const auto it = ARTICLE_ABBREVIATIONS->find(lowercase_text(c.group(2)));
     if (it == ARTICLE_ABBREVIATIONS->end()) return std::nullopt;
     const ArticleNoun& noun = it->second;
@@ -77,7 +78,7 @@ std::optional<std::string> read_article_range(const RangeContext& c) {
 }  // namespace
 
 std::string expand_article_ranges(std::string_view text, RangeStyle style) {
-    if (!ranges::has_range_dash(text)) return std::string(text);
+    if (!ranges::has_dash_before_number(text)) return std::string(text);
     std::string out(text);
     if (contains_text(out, "п")) out = replace_ranges(kSubitemRange, out, style, read_subitem_range);
     return replace_ranges(kArticleRange, out, style, read_article_range);

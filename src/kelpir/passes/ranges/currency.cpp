@@ -122,10 +122,9 @@ std::optional<std::string> read_currency_range(const RangeContext& c, std::size_
     const Gender gender = currency->main_fem ? Gender::f : Gender::m;
     const PrepositionCode code = context_preposition(c, from_source);
     const CaseTag tag = endpoint_case(c.style, code, from_source);
-    const auto first_words = read_number(c.group(first), tag, gender);
-    const auto second_words = read_number(c.group(second), tag, gender);
-    if (!first_words || !second_words) return std::nullopt;
-    return cat(c.left(), join_with_code(c.style, code, *first_words, *second_words, from_source), " ",
+    const auto ends = read_endpoints(c.group(first), c.group(second), tag, gender, code);
+    if (!ends) return std::nullopt;
+    return cat(c.left(), join_with_code(c.style, code, ends->first, ends->second, from_source), " ",
                currency_form(*currency, noun_form_after(c.group(second), tag)));
 }
 
@@ -136,10 +135,9 @@ std::optional<std::string> read_scaled_range(const RangeContext& c, std::size_t 
     const ScaleNoun scale = scale_noun(c.group(scale_group));
     const PrepositionCode code = context_preposition(c, false);
     const CaseTag tag = endpoint_case(c.style, code, false);
-    const auto first_words = read_number(c.group(first), tag, scale.gender);
-    const auto second_words = read_number(c.group(second), tag, scale.gender);
-    if (!first_words || !second_words) return std::nullopt;
-    return cat(c.left(), join_with_code(c.style, code, *first_words, *second_words, false), " ",
+    const auto ends = read_endpoints(c.group(first), c.group(second), tag, scale.gender, code);
+    if (!ends) return std::nullopt;
+    return cat(c.left(), join_with_code(c.style, code, ends->first, ends->second, false), " ",
                scale_form(scale, noun_form_after(c.group(second), tag)), " ", currency->main_many);
 }
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kelpir/passes/ranges/range_rules.h"
 
@@ -19,7 +20,58 @@ constexpr std::string_view RANGE_MONTH_WORDS =
     R"(серпня|серп\.|вересня|вер\.|жовтня|жовт\.|листопада|лист\.|грудня|груд\.|Січня|Лютого|Березня|)"
     R"(Квітня|Травня|Червня|Липня|Серпня|Вересня|Жовтня|Листопада|Грудня)";
 
+// A dash with a number after it, perhaps after a sign, a currency or a unit of a few characters.
+const LazyPattern kDashBeforeNumber{R"((?:-|−|‐|‑|‒|–|—|…|\.\.\.)\s*(?:\S{1,4}\s*)?[.,]?\d)"};
+const LazyPattern kFromBeforeNumber{R"(від\s+(?:\S{1,4}\s*)?[.,]?\d)"};
+
+const LazyPattern kSentenceEndAhead{R"(^(?:\s*$|\s+[A-ZА-ЯЄІЇҐ]))"};
+
+const LazyPattern kCompoundUnitAhead{[] { return cat(R"(^\s*(?:)", *UNIT_ALTERNATION, R"()[/·])"); }};
+
+// The signs of the currency table, which may stand without a space before a number.
+const Lazy<std::vector<std::string_view>> kCurrencySymbols{[] {
+    std::vector<std::string_view> symbols;
+    for (const CurrencyRecord& row : *CURRENCY_TABLE) {
+        if (!row.symbol.empty()) symbols.push_back(row.symbol);
+    }
+    return symbols;
+}};
+
+bool has_ascii_capital(std::string_view t) {
+    for (const char c : t) {
+        if (c >= 'A' && c <= 'Z') return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool mentions_currency_token(std::string_view t) {
+    if (contains_text(t, "грн") || has_ascii_capital(t)) return true;
+    for (const std::string_view symbol : *kCurrencySymbols) {
+        if (contains_text(t, symbol)) return true;
+    }
+    return false;
+}
+
+std::string_view sentence_stop(std::string_view written, std::string_view following) {
+    return written.ends_with(".") && matches_anywhere(kSentenceEndAhead, following) ? "." : "";
+}
+
+bool compound_unit_ahead(std::string_view following) { return matches_anywhere(kCompoundUnitAhead, following); }
+
+std::optional<EndpointWords> read_endpoints(std::string_view first, std::string_view second, CaseTag tag,
+                                            Gender gender, PrepositionCode code) {
+    auto first_words = read_number(first, tag, gender);
+    auto second_words = read_number(second, tag, gender);
+    if (!first_words || !second_words) return std::nullopt;
+    if (code == PrepositionCode::on && gender == Gender::f) {
+        return EndpointWords{accusative_cardinal(*first_words), accusative_cardinal(*second_words)};
+    }
+    return EndpointWords{std::move(*first_words), std::move(*second_words)};
+}
+
+bool has_dash_before_number(std::string_view t) { return matches_anywhere(kDashBeforeNumber, t); }
 
 bool has_range_dash(std::string_view t) {
     return contains_any_text(t, {"-", "−", "‐", "‑", "‒", "–", "—", "…", "..."});
@@ -58,7 +110,6 @@ CaseTag endpoint_case(RangeStyle style, PrepositionCode code, bool from_source) 
 
 std::string join_with_code(RangeStyle style, PrepositionCode code, std::string_view first,
                            std::string_view second, bool from_source) {
-    if (code == PrepositionCode::since) return cat(first, " до ", second);
     if (code != PrepositionCode::none) return cat(first, "–", second);
     if (from_source || style == RangeStyle::from_to) return cat("від ", first, " до ", second);
     return cat(first, "–", second);
@@ -144,28 +195,30 @@ std::string join_range_endpoints(RangeStyle style, std::string_view preceding, s
                           from_source);
 }
 
-// Every rule needs a digit, which the pipeline has checked; each group also needs a dash or
-// "від" and the sign or word of its kind, tested on the text as the rules before it left it.
+// Every rule needs a digit, which the pipeline has checked, and either a dash with a number
+// (or a sign or currency and a number) right after it, or "від" before a number; replacements
+// never bring a digit, so what the text lacks at the start it lacks for every rule. Each group
+// also needs the sign or word of its kind, tested on the text as the rules before it left it.
 std::string expand_ranges(std::string_view input, RangeStyle style) {
+    const bool dashed = matches_anywhere(kDashBeforeNumber, input);
+    const bool from = matches_anywhere(kFromBeforeNumber, input);
     std::string text(input);
-    const auto dash_or_from = [&] { return has_range_dash(text) || contains_text(text, "від"); };
-    if (!dash_or_from()) return text;
+    if (!dashed && !from) return text;
     text = read_temperature_ranges(text, style);
-    if (has_range_dash(text)) {
+    if (dashed) {
         text = read_year_ranges(text, style);
         if (contains_text(text, ":")) text = read_clock_time_ranges(text, style);
         if (contains_text(text, "/")) text = read_fraction_ranges(text, style);
     }
-    if (!dash_or_from()) return text;
     text = read_unit_ranges(text, style);
-    text = read_currency_ranges(text, style);
+    if (mentions_currency_token(text)) text = read_currency_ranges(text, style);
     if (contains_text(text, "%")) text = read_percent_ranges(text, style);
-    if (has_range_dash(text)) {
+    if (dashed) {
         if (contains_text(text, "§")) text = read_paragraph_ranges(text, style);
         if (contains_text(text, "клас")) text = read_class_ranges(text, style);
     }
-    if (contains_text(text, "від")) text = read_from_number_ranges(text, style);
-    if (!has_range_dash(text)) return text;
+    if (from) text = read_from_number_ranges(text, style);
+    if (!dashed) return text;
     if (contains_text(text, "онад")) text = read_over_ranges(text);
     return read_dash_number_ranges(text, style);
 }

@@ -59,6 +59,7 @@ std::string_view agreeing_noun(const RangeNoun& noun, std::string_view written, 
 
 std::optional<std::string> read_number_range(const RangeContext& c, bool from_source) {
     if (!from_source && looks_like_short_year_span(c.group(2), c.group(3))) return std::nullopt;
+    if (compound_unit_ahead(c.following)) return std::nullopt;
     const PrepositionCode code = context_preposition(c, from_source);
     const std::string_view space = c.group(4);
     const std::string_view written_noun = c.group(5);
@@ -76,12 +77,12 @@ std::optional<std::string> read_number_range(const RangeContext& c, bool from_so
     Gender gender = noun != nullptr ? noun->gender : Gender::m;
     // "2-3 тис." counts thousands, which are feminine.
     if (noun == nullptr && after_spaces(c.following).starts_with("тис")) gender = Gender::f;
-    const auto first = read_number(c.group(2), tag, gender);
-    const auto second = read_number(c.group(3), tag, gender);
-    if (!first || !second) return std::nullopt;
-    const std::string joined = join_with_code(c.style, code, *first, *second, from_source);
+    const auto ends = read_endpoints(c.group(2), c.group(3), tag, gender, code);
+    if (!ends) return std::nullopt;
+    const std::string joined = join_with_code(c.style, code, ends->first, ends->second, from_source);
     if (noun == nullptr) return cat(c.left(), joined);
-    return cat(c.left(), joined, space, agreeing_noun(*noun, written_noun, c.group(3), tag));
+    return cat(c.left(), joined, space, agreeing_noun(*noun, written_noun, c.group(3), tag),
+               sentence_stop(written_noun, c.following));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "kelpir/passes/ranges/range_rules.h"
@@ -27,6 +28,13 @@ constexpr ExtraNoun kExtraNouns[] = {
     {"мільярд", "мільярди", "мільярдів", "мільярда", Gender::m},
     {"лінія", "лінії", "ліній", "лінії", Gender::f},
     {"раз", "рази", "разів", "разу", Gender::m},
+    {"трильйон", "трильйони", "трильйонів", "трильйона", Gender::m},
+};
+
+// The scale abbreviations, with and without their full stop, stand for the scale nouns.
+constexpr std::pair<std::string_view, std::string_view> kScaleAbbreviations[] = {
+    {"тис.", "тисяча"}, {"тис", "тисяча"},  {"млн.", "мільйон"}, {"млн", "мільйон"},
+    {"млрд.", "мільярд"}, {"млрд", "мільярд"}, {"трлн.", "трильйон"}, {"трлн", "трильйон"},
 };
 
 // The genitive singular of the masculine counted nouns ranges count most; for feminine and
@@ -54,6 +62,9 @@ const Lazy<NounIndex> kNounIndex{[] {
     };
     index.nouns.reserve(std::size(kExtraNouns) + COUNTED_NOUN_TABLE->size());
     for (const ExtraNoun& e : kExtraNouns) add({e.one, e.few, e.many, e.genitive_one, e.gender});
+    for (const auto& [abbreviation, noun] : kScaleAbbreviations) {
+        index.by_form.emplace(abbreviation, index.by_form.at(noun));
+    }
     for (const CountedNoun& row : *COUNTED_NOUN_TABLE) {
         if (index.by_form.contains(row.one)) continue;
         std::string_view genitive_one;

@@ -97,9 +97,28 @@ PluralForm noun_form_after(std::string_view second, CaseTag tag);
 
 // The text after its leading spaces, tabs and no-break spaces.
 std::string_view after_spaces(std::string_view text);
+// "." when the written text ends with a full stop that also ends the sentence (nothing or a
+// capital letter follows), so that a reading that drops "рр." or "год." gives the stop back.
+std::string_view sentence_stop(std::string_view written, std::string_view following);
+
+// A unit right ahead that is the first part of a compound ("мг/м³"): the measurement step reads
+// the whole compound with its number, so the range leaves it alone.
+bool compound_unit_ahead(std::string_view following);
+
+// The two ends read in the case, with "одна" made accusative after "на" ("на одну–дві гривні").
+struct EndpointWords {
+    std::string first, second;
+};
+std::optional<EndpointWords> read_endpoints(std::string_view first, std::string_view second, CaseTag tag,
+                                            Gender gender, PrepositionCode code);
+
 // True when a scale word (тис, млн, млрд, трлн) comes next.
 bool scale_word_follows(std::string_view following);
 bool has_range_dash(std::string_view text);
+// A dash with a number right after it (after a sign, a currency or a short unit at most).
+bool has_dash_before_number(std::string_view text);
+// "грн", a capital Latin letter (a currency code) or a currency sign.
+bool mentions_currency_token(std::string_view text);
 
 // ---- Nouns after a plain range (range_nouns.cpp) ----------------------------------------------
 

@@ -27,7 +27,7 @@ enum class PrepositionCode : std::uint8_t {
     about = 3,  // близько
     on = 4,     // на
     in = 5,     // в, у
-    since = 6,  // з, із: "з п'яти до десяти"
+    since = 6,  // з, із
 };
 
 // The code of the last word of `preceding` followed by `left` (the match's left context);
@@ -35,9 +35,9 @@ enum class PrepositionCode : std::uint8_t {
 PrepositionCode preceding_preposition(std::string_view preceding, std::string_view left,
                                       bool from_source);
 
-// The two spelled ends joined as the word in front asks: "п'яти–десяти" after до, "п'яти до
-// десяти" after з, "від п'яти до десяти" under from_to or when the pattern spelled "від",
-// "п'ять–десять" otherwise.
+// The two spelled ends joined as the word in front asks: "п'яти–десяти" after до, з and the
+// others, "від п'яти до десяти" under from_to or when the pattern spelled "від", "п'ять–десять"
+// otherwise.
 std::string join_range_endpoints(RangeStyle style, std::string_view preceding, std::string_view left,
                                  std::string_view first, std::string_view second, bool from_source);
 

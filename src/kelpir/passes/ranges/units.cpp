@@ -52,15 +52,16 @@ std::string_view unit_form(const UnitForms& unit, PluralForm form) {
 std::optional<std::string> read_unit_range(const RangeContext& c, std::size_t second, std::size_t unit_group,
                                            bool from_source) {
     const UnitForms* unit = find_unit(c.group(unit_group));
-    if (unit == nullptr) return std::nullopt;
+    // "мг/м³" that is not one unit of the table is read whole by the measurement step.
+    if (unit == nullptr || c.following.starts_with("/") || c.following.starts_with("·")) return std::nullopt;
     const Gender gender = unit->gender == Gender::f ? Gender::f : Gender::m;
     const PrepositionCode code = context_preposition(c, from_source);
     const CaseTag tag = endpoint_case(c.style, code, from_source);
-    const auto first_words = read_number(c.group(2), tag, gender);
-    const auto second_words = read_number(c.group(second), tag, gender);
-    if (!first_words || !second_words) return std::nullopt;
-    return cat(c.left(), join_with_code(c.style, code, *first_words, *second_words, from_source), " ",
-               unit_form(*unit, noun_form_after(c.group(second), tag)));
+    const auto ends = read_endpoints(c.group(2), c.group(second), tag, gender, code);
+    if (!ends) return std::nullopt;
+    return cat(c.left(), join_with_code(c.style, code, ends->first, ends->second, from_source), " ",
+               unit_form(*unit, noun_form_after(c.group(second), tag)),
+               sentence_stop(c.group(unit_group), c.following));
 }
 
 // Rules 13 and 14 read a range only when both units are written alike.

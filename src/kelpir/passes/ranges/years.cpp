@@ -52,14 +52,23 @@ std::uint64_t second_year(std::uint64_t first, std::uint64_t two_digits) {
 
 std::string period_of_years(const RangeContext& c, std::uint64_t first, std::uint64_t second) {
     return cat(c.group(1), c.group(2), " період від ", ordinal_words(first, OrdinalForm::gen), " до ",
-               ordinal_words(second, OrdinalForm::gen), " року");
+               ordinal_words(second, OrdinalForm::gen), " року", sentence_stop(c.group(0), c.following));
 }
 
-// Years without a preposition of their own: the word in front decides, as for other spans.
-std::string year_span(RangeStyle style, std::string_view word_before, std::uint64_t first,
-                      std::uint64_t second) {
+// Years without a preposition of their own: the word in front decides, as for other spans. A
+// noun written in the genitive or locative ("сезону 2017-18 років") keeps the years in its case.
+std::string year_span(RangeStyle style, std::string_view word_before, std::string_view written,
+                      std::uint64_t first, std::uint64_t second) {
     const SpanJoin join = span_join(style, word_before);
     if (!join.genitive) {
+        if (written.ends_with("років") || written.ends_with("року")) {
+            return cat(ordinal_words(first, OrdinalForm::gen), "–", ordinal_words(second, OrdinalForm::gen),
+                       " років");
+        }
+        if (written.ends_with("роках")) {
+            return cat(ordinal_words(first, OrdinalForm::loc), "–", ordinal_words(second, OrdinalForm::loc),
+                       " роках");
+        }
         return cat(ordinal_words(first, OrdinalForm::nom_m), "–", ordinal_words(second, OrdinalForm::nom_m),
                    " роки");
     }
@@ -88,7 +97,11 @@ std::string read_year_ranges(std::string_view text, RangeStyle style) {
     };
     out = replace_ranges(kYearRangePrep, out, style, period);
     out = replace_ranges(kFullYearRangePrep, out, style, [&](const RangeContext& c) -> std::optional<std::string> {
-        if (matches_anywhere(kAmountAfterYears, c.following)) return std::nullopt;
+        // "1930—1940-ві" is a span of decades; "у 5000-7000 грн" an amount.
+        if (c.following.starts_with("-") || c.following.starts_with("–") || c.following.starts_with("—") ||
+            matches_anywhere(kAmountAfterYears, c.following)) {
+            return std::nullopt;
+        }
         return period(c);
     });
     out = replace_ranges(kDecadeRange, out, style, read_decade_range);
@@ -98,8 +111,9 @@ std::string read_year_ranges(std::string_view text, RangeStyle style) {
     });
     out = replace_ranges(kShortYearRange, out, style, [](const RangeContext& c) -> std::optional<std::string> {
         const std::uint64_t first = leading_u64(c.group(1));
-        return year_span(c.style, last_word_lowercase(c.preceding), first,
-                         second_year(first, leading_u64(c.group(2))));
+        return cat(year_span(c.style, last_word_lowercase(c.preceding), c.group(0), first,
+                             second_year(first, leading_u64(c.group(2)))),
+                   sentence_stop(c.group(0), c.following));
     });
     out = replace_ranges(kYearRange, out, style, [](const RangeContext& c) -> std::optional<std::string> {
         const std::uint64_t first = leading_u64(c.group(1));
@@ -108,9 +122,9 @@ std::string read_year_ranges(std::string_view text, RangeStyle style) {
         // After "від" the two years are joined by a dash: "від 2014-2016 рр." is one span.
         if (word == "від") {
             return cat(ordinal_words(first, OrdinalForm::gen), "–", ordinal_words(second, OrdinalForm::gen),
-                       " року");
+                       " року", sentence_stop(c.group(0), c.following));
         }
-        return year_span(c.style, word, first, second);
+        return cat(year_span(c.style, word, c.group(0), first, second), sentence_stop(c.group(0), c.following));
     });
     return replace_ranges(kYearRangeNoun, out, style, [](const RangeContext& c) -> std::optional<std::string> {
         const OrdinalForm form = c.group(3) == "роках" ? OrdinalForm::loc : OrdinalForm::gen;
