@@ -65,7 +65,7 @@ std::optional<EndpointWords> read_endpoints(std::string_view first, std::string_
     auto first_words = read_number(first, tag, gender);
     auto second_words = read_number(second, tag, gender);
     if (!first_words || !second_words) return std::nullopt;
-    if (code == PrepositionCode::on && gender == Gender::f) {
+    if ((code == PrepositionCode::on || code == PrepositionCode::through) && gender == Gender::f) {
         return EndpointWords{accusative_cardinal(*first_words), accusative_cardinal(*second_words)};
     }
     return EndpointWords{std::move(*first_words), std::move(*second_words)};
@@ -86,7 +86,13 @@ PrepositionCode preposition_code_of(std::string_view word) {
     if (word == "близько") return PrepositionCode::about;
     if (word == "на") return PrepositionCode::on;
     if (word == "в" || word == "у") return PrepositionCode::in;
-    if (word == "з" || word == "із") return PrepositionCode::since;
+    if (word == "з" || word == "із" || word == "зі") return PrepositionCode::since;
+    if (word == "через" || word == "за" || word == "про" || word == "понад") return PrepositionCode::through;
+    for (const std::string_view genitive : {"протягом", "впродовж", "упродовж", "після", "біля", "для", "без",
+                                            "щодо", "крім", "серед", "замість", "вище", "нижче", "менше",
+                                            "більше"}) {
+        if (word == genitive) return PrepositionCode::genitive;
+    }
     return PrepositionCode::none;
 }
 
@@ -100,9 +106,11 @@ CaseTag endpoint_case(RangeStyle style, PrepositionCode code, bool from_source) 
         case PrepositionCode::from:
         case PrepositionCode::to:
         case PrepositionCode::about:
-        case PrepositionCode::since: return CaseTag::gen;
+        case PrepositionCode::since:
+        case PrepositionCode::genitive: return CaseTag::gen;
         case PrepositionCode::on:
-        case PrepositionCode::in: return CaseTag::nom;
+        case PrepositionCode::in:
+        case PrepositionCode::through: return CaseTag::nom;
         case PrepositionCode::none: break;
     }
     return style == RangeStyle::from_to ? CaseTag::gen : CaseTag::nom;
@@ -120,9 +128,11 @@ SpanJoin span_join(RangeStyle style, std::string_view word_before) {
         case PrepositionCode::from:
         case PrepositionCode::since: return {true, "", " до "};
         case PrepositionCode::to:
-        case PrepositionCode::about: return {true, "", "–"};
+        case PrepositionCode::about:
+        case PrepositionCode::genitive: return {true, "", "–"};
         case PrepositionCode::on:
         case PrepositionCode::in:
+        case PrepositionCode::through:
             if (style == RangeStyle::from_to) return {true, "період від ", " до "};
             return {false, "", "–"};
         case PrepositionCode::none: break;

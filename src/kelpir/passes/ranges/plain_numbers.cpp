@@ -45,9 +45,14 @@ bool looks_like_short_year_span(std::string_view first, std::string_view second)
     return year >= 1000 && year <= 2999;
 }
 
-// The noun in the form that agrees with the second end; as written where that form is unknown.
+// In the genitive the noun takes the genitive that agrees with the second end; in the nominative
+// it stays as written, since the word in front may govern a case of its own ("впродовж 3-4
+// днів"); a scale abbreviation is spelled out in the form of the second end. As written, too,
+// where the genitive singular is unknown.
 std::string_view agreeing_noun(const RangeNoun& noun, std::string_view written, std::string_view second,
                                CaseTag tag) {
+    const bool full_word = written == noun.one || written == noun.few || written == noun.many;
+    if (tag != CaseTag::gen && full_word) return written;
     switch (noun_form_after(second, tag)) {
         case PluralForm::one: return noun.one;
         case PluralForm::few: return noun.few;

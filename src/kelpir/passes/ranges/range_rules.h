@@ -105,7 +105,8 @@ std::string_view sentence_stop(std::string_view written, std::string_view follow
 // the whole compound with its number, so the range leaves it alone.
 bool compound_unit_ahead(std::string_view following);
 
-// The two ends read in the case, with "одна" made accusative after "на" ("на одну–дві гривні").
+// The two ends read in the case, with "одна" made accusative after "на", "за", "через", "про"
+// ("на одну–дві гривні").
 struct EndpointWords {
     std::string first, second;
 };
