@@ -1,5 +1,5 @@
 // School-class ranges, read as plural ordinals in two contexts: after "у"/"в" before "класах",
-// and after "учнів" before "класів".
+// and after "учнів" (учениць, школярів) or "для" before "класів".
 //
 //   "у 5-7 класах" -> "у п'ятих–сьомих класах"
 
@@ -22,7 +22,8 @@ std::optional<std::string> read_class_range(const RangeContext& c) {
     const std::string word = last_word_lowercase(cat(c.preceding, c.left()));
     const std::string_view noun = c.group(4);
     const bool in_classes = noun == "класах" && (word == "у" || word == "в");
-    const bool of_pupils = noun == "класів" && word == "учнів";
+    const bool of_pupils =
+        noun == "класів" && (word == "учнів" || word == "учениць" || word == "школярів" || word == "для");
     if (!in_classes && !of_pupils) return std::nullopt;
     const std::uint64_t first = leading_u64(c.group(2));
     const std::uint64_t second = leading_u64(c.group(3));

@@ -117,6 +117,7 @@ std::string_view scale_form(const ScaleNoun& scale, PluralForm form) {
 std::optional<std::string> read_currency_range(const RangeContext& c, std::size_t first, std::size_t second,
                                                std::size_t token, bool from_source) {
     if (scale_word_follows(c.following)) return std::nullopt;
+    if (!from_source && year_then_smaller_number(c.group(first), c.group(second))) return std::nullopt;
     const CurrencyRecord* currency = range_currency_lookup(c.group(token));
     if (currency == nullptr) return std::nullopt;
     const Gender gender = currency->main_fem ? Gender::f : Gender::m;

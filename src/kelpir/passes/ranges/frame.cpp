@@ -71,6 +71,12 @@ std::optional<EndpointWords> read_endpoints(std::string_view first, std::string_
     return EndpointWords{std::move(*first_words), std::move(*second_words)};
 }
 
+bool year_then_smaller_number(std::string_view first, std::string_view second) {
+    const auto year = parse_u64(first);
+    const auto number = parse_u64(second);
+    return first.size() == 4 && year && number && *year >= 1000 && *year <= 2999 && *number < *year;
+}
+
 bool has_dash_before_number(std::string_view t) { return matches_anywhere(kDashBeforeNumber, t); }
 
 bool has_range_dash(std::string_view t) {

@@ -48,6 +48,7 @@ std::string_view percent_noun(PluralForm form) {
 }
 
 std::optional<std::string> read_percent_range(const RangeContext& c, bool from_source) {
+    if (!from_source && year_then_smaller_number(c.group(2), c.group(3))) return std::nullopt;
     const PrepositionCode code = context_preposition(c, from_source);
     const CaseTag tag = endpoint_case(c.style, code, from_source);
     const auto first = read_number(c.group(2), tag, Gender::m);

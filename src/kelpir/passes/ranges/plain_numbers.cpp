@@ -63,7 +63,10 @@ std::string_view agreeing_noun(const RangeNoun& noun, std::string_view written, 
 }
 
 std::optional<std::string> read_number_range(const RangeContext& c, bool from_source) {
-    if (!from_source && looks_like_short_year_span(c.group(2), c.group(3))) return std::nullopt;
+    if (!from_source && (looks_like_short_year_span(c.group(2), c.group(3)) ||
+                         year_then_smaller_number(c.group(2), c.group(3)))) {
+        return std::nullopt;
+    }
     if (compound_unit_ahead(c.following)) return std::nullopt;
     const PrepositionCode code = context_preposition(c, from_source);
     const std::string_view space = c.group(4);

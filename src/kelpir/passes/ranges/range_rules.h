@@ -113,6 +113,10 @@ struct EndpointWords {
 std::optional<EndpointWords> read_endpoints(std::string_view first, std::string_view second, CaseTag tag,
                                             Gender gender, PrepositionCode code);
 
+// "2030 — 35" or "2019 — 400": a year and then a smaller number is a year and what it says,
+// not a range.
+bool year_then_smaller_number(std::string_view first, std::string_view second);
+
 // True when a scale word (тис, млн, млрд, трлн) comes next.
 bool scale_word_follows(std::string_view following);
 bool has_range_dash(std::string_view text);

@@ -54,6 +54,7 @@ std::optional<std::string> read_unit_range(const RangeContext& c, std::size_t se
     const UnitForms* unit = find_unit(c.group(unit_group));
     // "мг/м³" that is not one unit of the table is read whole by the measurement step.
     if (unit == nullptr || c.following.starts_with("/") || c.following.starts_with("·")) return std::nullopt;
+    if (!from_source && year_then_smaller_number(c.group(2), c.group(second))) return std::nullopt;
     const Gender gender = unit->gender == Gender::f ? Gender::f : Gender::m;
     const PrepositionCode code = context_preposition(c, from_source);
     const CaseTag tag = endpoint_case(c.style, code, from_source);
