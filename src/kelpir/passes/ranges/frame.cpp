@@ -37,17 +37,29 @@ const Lazy<std::vector<std::string_view>> kCurrencySymbols{[] {
     return symbols;
 }};
 
-bool has_ascii_capital(std::string_view t) {
+// Three capital Latin letters in a row, as every currency code is written.
+bool has_capital_triple(std::string_view t) {
+    std::size_t run = 0;
     for (const char c : t) {
-        if (c >= 'A' && c <= 'Z') return true;
+        run = c >= 'A' && c <= 'Z' ? run + 1 : 0;
+        if (run == 3) return true;
     }
     return false;
 }
 
+// A number with a year's three digits or more, a dash and two digits or more: what every
+// year and decade rule needs.
+const LazyPattern kYearlikeDash{R"(\d{3}\s*(?:-|−|–|—)\s*\d{2})"};
+
+// A number with the first character of a temperature unit after it; a bare small "с" is never
+// one in a range.
+const LazyPattern kTemperatureUnitAhead{
+    R"(\d\s*(?:°|℃|℉|\x{212A}|K|К|[кК]ельвін|КЕЛЬВІН|[гГ]рад|ГРАД|C|c|С|F|f))"};
+
 }  // namespace
 
 bool mentions_currency_token(std::string_view t) {
-    if (contains_text(t, "грн") || has_ascii_capital(t)) return true;
+    if (contains_text(t, "грн") || has_capital_triple(t)) return true;
     for (const std::string_view symbol : *kCurrencySymbols) {
         if (contains_text(t, symbol)) return true;
     }
@@ -220,9 +232,9 @@ std::string expand_ranges(std::string_view input, RangeStyle style) {
     const bool from = matches_anywhere(kFromBeforeNumber, input);
     std::string text(input);
     if (!dashed && !from) return text;
-    text = read_temperature_ranges(text, style);
+    if (matches_anywhere(kTemperatureUnitAhead, text)) text = read_temperature_ranges(text, style);
     if (dashed) {
-        text = read_year_ranges(text, style);
+        if (matches_anywhere(kYearlikeDash, text)) text = read_year_ranges(text, style);
         if (contains_text(text, ":")) text = read_clock_time_ranges(text, style);
         if (contains_text(text, "/")) text = read_fraction_ranges(text, style);
     }
