@@ -39,13 +39,20 @@ constexpr std::pair<std::string_view, std::string_view> kScaleAbbreviations[] = 
 
 // The genitive singular of the masculine counted nouns ranges count most; for feminine and
 // neuter nouns it is the form after 2, 3, 4 (години, міста).
-const std::unordered_map<std::string_view, std::string_view> kMasculineGenitive{
-    {"день", "дня"},       {"тиждень", "тижня"}, {"місяць", "місяця"},
+constexpr std::pair<std::string_view, std::string_view> kMasculineGenitive[] = {
+    {"день", "дня"},         {"тиждень", "тижня"},         {"місяць", "місяця"},
     {"учасник", "учасника"}, {"користувач", "користувача"}, {"студент", "студента"},
-    {"учень", "учня"},      {"чоловік", "чоловіка"}, {"пацієнт", "пацієнта"},
-    {"працівник", "працівника"}, {"клієнт", "клієнта"}, {"документ", "документа"},
-    {"файл", "файлу"},      {"товар", "товару"},  {"літак", "літака"},
+    {"учень", "учня"},       {"чоловік", "чоловіка"},       {"пацієнт", "пацієнта"},
+    {"працівник", "працівника"}, {"клієнт", "клієнта"},     {"документ", "документа"},
+    {"файл", "файлу"},       {"товар", "товару"},           {"літак", "літака"},
 };
+
+std::string_view masculine_genitive(std::string_view one) {
+    for (const auto& [nominative, genitive] : kMasculineGenitive) {
+        if (nominative == one) return genitive;
+    }
+    return {};
+}
 
 struct NounIndex {
     std::vector<RangeNoun> nouns;
@@ -68,11 +75,7 @@ const Lazy<NounIndex> kNounIndex{[] {
     for (const CountedNoun& row : *COUNTED_NOUN_TABLE) {
         if (index.by_form.contains(row.one)) continue;
         std::string_view genitive_one;
-        if (row.gender != Gender::m) {
-            genitive_one = row.few;
-        } else if (const auto it = kMasculineGenitive.find(row.one); it != kMasculineGenitive.end()) {
-            genitive_one = it->second;
-        }
+        genitive_one = row.gender != Gender::m ? row.few : masculine_genitive(row.one);
         add({row.one, row.few, row.many, genitive_one, row.gender});
     }
     return index;
