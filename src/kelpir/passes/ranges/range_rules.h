@@ -25,8 +25,8 @@ inline constexpr std::string_view RANGE_NUMBER = R"((?:\+|-|−|–|—)?(?:\d+(
 // Hyphen-minus, minus sign, hyphen, non-breaking hyphen, figure dash, en dash, em dash, and an
 // ellipsis, as one character or three full stops ("-5...+3 °C").
 inline constexpr std::string_view RANGE_DASH = R"((?:-|−|‐|‑|‒|–|—|…|\.\.\.))";
-// Group 1: the start, one space or separator, or a dash with spaces after it.
-inline constexpr std::string_view RANGE_LEFT = R"((^|[\s(\[{:;,.!?=]|(?:[-–—]\s+)))";
+// Group 1: the start, one space, separator or opening quote, or a dash with spaces after it.
+inline constexpr std::string_view RANGE_LEFT = R"((^|[\s(\[{:;,.!?=«„“"]|(?:[-–—]\s+)))";
 // No digit, colon, slash, plus or dash after the range, nor a decimal part.
 inline constexpr std::string_view RANGE_RIGHT_GUARD = R"((?![\d:/+\-−–—])(?![.,]\d))";
 inline constexpr std::string_view RANGE_LETTER_GUARD = "(?![A-Za-zА-Яа-яЄєІіЇїҐґ])";
