@@ -1,6 +1,6 @@
-"""Ranges through the module's normalize functions under both range styles: the known faults of
-the readings (the case after a preposition, the gender and agreement of the noun, the doubled
-preposition) read soundly."""
+"""Ranges through the module's normalize functions under both range styles: the case a preposition
+in front asks for, the gender and agreement of the noun after the range, and a preposition in
+front that the range does not say twice."""
 
 import pytest
 
