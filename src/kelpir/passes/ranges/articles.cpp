@@ -50,6 +50,23 @@ const LazyPattern kArticleRange{
     R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(ст|статті|ч|частини|пп|підпункти|п|пункти|абз|розд|гл|табл|рис)\.?\s*(\d+)\s*(?:-|−|–|—)\s*(\d+)(?!\d))",
     PatternCase::ascii_insensitive};
 
+// Whether some number has one of the abbreviations or words right before it (after an optional
+// full stop and spaces): a plain scan, far cheaper than the rules' patterns.
+bool abbreviation_before_number(std::string_view text) {
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9' || (text[i - 1] >= '0' && text[i - 1] <= '9')) continue;
+        std::size_t end = i;
+        while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+        if (end > 0 && text[end - 1] == '.') --end;
+        const std::string_view before = text.substr(0, end);
+        for (const std::string_view key : {"ст", "ч", "п", "абз", "розд", "гл", "табл", "рис", "статті", "частини",
+                                           "пункти", "підпункти"}) {
+            if (before.ends_with(key)) return true;
+        }
+    }
+    return false;
+}
+
 std::optional<std::string> read_subitem_range(const RangeContext& c) {
     const std::string first = read_dotted_number(c.group(3));
     const std::string second = read_dotted_number(c.group(4));
@@ -78,7 +95,7 @@ std::optional<std::string> read_article_range(const RangeContext& c) {
 }  // namespace
 
 std::string expand_article_ranges(std::string_view text, RangeStyle style) {
-    if (!ranges::has_dash_before_number(text)) return std::string(text);
+    if (!ranges::has_dash_before_number(text) || !abbreviation_before_number(text)) return std::string(text);
     std::string out(text);
     if (contains_text(out, "п")) out = replace_ranges(kSubitemRange, out, style, read_subitem_range);
     return replace_ranges(kArticleRange, out, style, read_article_range);

@@ -3,6 +3,7 @@
 //
 //   expand_ranges("на 5-10 км", from_to) -> "на п'ять–десять кілометрів"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -28,13 +29,15 @@ const LazyPattern kSentenceEndAhead{R"(^(?:\s*$|\s+[A-ZА-ЯЄІЇҐ]))"};
 
 const LazyPattern kCompoundUnitAhead{[] { return cat(R"(^\s*(?:)", *UNIT_ALTERNATION, R"()[/·])"); }};
 
-// The signs of the currency table, which may stand without a space before a number.
-const Lazy<std::vector<std::string_view>> kCurrencySymbols{[] {
-    std::vector<std::string_view> symbols;
+// The signs of the currency table, which may stand without a space before a number: those of
+// the currency-sign block U+20A0..U+20BF share their first two bytes, so one search finds them.
+const Lazy<std::vector<std::string>> kCurrencySymbolPieces{[] {
+    std::vector<std::string> pieces{"\xE2\x82"};
     for (const CurrencyRecord& row : *CURRENCY_TABLE) {
-        if (!row.symbol.empty()) symbols.push_back(row.symbol);
+        if (row.symbol.empty() || row.symbol.starts_with("\xE2\x82")) continue;
+        if (std::find(pieces.begin(), pieces.end(), row.symbol) == pieces.end()) pieces.emplace_back(row.symbol);
     }
-    return symbols;
+    return pieces;
 }};
 
 // Three capital Latin letters in a row, as every currency code is written.
@@ -60,8 +63,8 @@ const LazyPattern kTemperatureUnitAhead{
 
 bool mentions_currency_token(std::string_view t) {
     if (contains_text(t, "грн") || has_capital_triple(t)) return true;
-    for (const std::string_view symbol : *kCurrencySymbols) {
-        if (contains_text(t, symbol)) return true;
+    for (const std::string& piece : *kCurrencySymbolPieces) {
+        if (contains_text(t, piece)) return true;
     }
     return false;
 }

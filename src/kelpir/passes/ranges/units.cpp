@@ -39,6 +39,11 @@ const LazyPattern kUnitDash{[] {
                *UNIT_ALTERNATION, ")", RANGE_LETTER_GUARD);
 }};
 
+// A unit (anything but a digit or a space) right before a dash with a number after it, as rule 13
+// needs; and two numbers joined by a dash, as rule 17 needs.
+const LazyPattern kUnitBeforeDash{R"([^\s\d.,]\s*(?:-|−|‐|‑|‒|–|—|…|\.\.\.)\s*[+\-−–—]?[.,]?\d)"};
+const LazyPattern kNumberDashNumber{R"(\d\s*(?:-|−|‐|‑|‒|–|—|…|\.\.\.)\s*[+\-−–—]?[.,]?\d)"};
+
 std::string_view unit_form(const UnitForms& unit, PluralForm form) {
     switch (form) {
         case PluralForm::one: return unit.one;
@@ -77,7 +82,7 @@ std::string read_unit_ranges(std::string_view text, RangeStyle style) {
     const bool has_from = contains_text(text, "від");
     const bool has_dash = has_range_dash(text);
     std::string out(text);
-    if (has_dash) {
+    if (has_dash && matches_anywhere(kUnitBeforeDash, out)) {
         out = replace_ranges(kUnitDashBoth, out, style,
                              [](const RangeContext& c) { return read_two_unit_range(c, false); });
     }
@@ -91,7 +96,7 @@ std::string read_unit_ranges(std::string_view text, RangeStyle style) {
                                  [](const RangeContext& c) { return read_unit_range(c, 3, 4, true); });
         }
     }
-    if (!has_dash) return out;
+    if (!has_dash || !matches_anywhere(kNumberDashNumber, out)) return out;
     return replace_ranges(kUnitDash, out, style,
                           [](const RangeContext& c) { return read_unit_range(c, 3, 4, false); });
 }
