@@ -125,8 +125,9 @@ std::optional<std::string> read_currency_range(const RangeContext& c, std::size_
     const CaseTag tag = endpoint_case(c.style, code, from_source);
     const auto ends = read_endpoints(c.group(first), c.group(second), tag, gender, code);
     if (!ends) return std::nullopt;
+    const std::string noun = currency_form(*currency, noun_form_after(c.group(second), tag));
     return cat(c.left(), join_with_code(c.style, code, ends->first, ends->second, from_source), " ",
-               currency_form(*currency, noun_form_after(c.group(second), tag)));
+               accusative_noun(noun, c.group(second), gender, code));
 }
 
 std::optional<std::string> read_scaled_range(const RangeContext& c, std::size_t first, std::size_t second,
@@ -139,7 +140,9 @@ std::optional<std::string> read_scaled_range(const RangeContext& c, std::size_t 
     const auto ends = read_endpoints(c.group(first), c.group(second), tag, scale.gender, code);
     if (!ends) return std::nullopt;
     return cat(c.left(), join_with_code(c.style, code, ends->first, ends->second, false), " ",
-               scale_form(scale, noun_form_after(c.group(second), tag)), " ", currency->main_many);
+               accusative_noun(scale_form(scale, noun_form_after(c.group(second), tag)), c.group(second),
+                               scale.gender, code),
+               " ", currency->main_many);
 }
 
 // Rules 18, 20 and 21: both tokens must name the same currency.

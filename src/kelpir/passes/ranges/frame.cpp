@@ -92,6 +92,17 @@ bool year_then_smaller_number(std::string_view first, std::string_view second) {
     return first.size() == 4 && year && number && *year >= 1000 && *year <= 2999 && *number < *year;
 }
 
+std::string accusative_noun(std::string_view noun, std::string_view second, Gender gender,
+                            PrepositionCode code) {
+    const bool accusative = code == PrepositionCode::on || code == PrepositionCode::through;
+    const auto value = unsigned_value(second);
+    if (!accusative || gender != Gender::f || !value || plural_form(*value) != PluralForm::one) {
+        return std::string(noun);
+    }
+    const std::string words = accusative_cardinal(cat("одна ", noun));
+    return words.substr(std::string_view("одну ").size());
+}
+
 bool has_dash_before_number(std::string_view t) { return matches_anywhere(kDashBeforeNumber, t); }
 
 bool has_range_dash(std::string_view t) {

@@ -34,6 +34,14 @@ const LazyPattern kNumberDash{[] {
                RANGE_RIGHT_GUARD, *RANGE_MONTH_GUARD, noun_after_range());
 }};
 
+// The word at the start of the text, after its spaces.
+std::string_view first_word(std::string_view text) {
+    text = after_spaces(text);
+    std::size_t end = 0;
+    while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != ',' && text[end] != '.') ++end;
+    return text.substr(0, end);
+}
+
 bool is_ascii_digits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
@@ -80,6 +88,14 @@ std::optional<std::string> read_number_range(const RangeContext& c, bool from_so
                        cardinal_in_case(*second, GrammaticalCase::prepositional), space, written_noun);
         }
     }
+    // "з 5-10 учасниками": with an instrumental noun after it, з means "with".
+    if (code == PrepositionCode::since && find_noun_case(first_word(c.following)) == CaseTag::instr) {
+        const auto first = parse_u64(c.group(2));
+        const auto second = parse_u64(c.group(3));
+        if (!first || !second) return std::nullopt;
+        return cat(c.left(), cardinal_in_case(*first, GrammaticalCase::instrumental), "–",
+                   cardinal_in_case(*second, GrammaticalCase::instrumental), space, written_noun);
+    }
     const CaseTag tag = endpoint_case(c.style, code, from_source);
     const RangeNoun* noun = written_noun.empty() ? nullptr : find_range_noun(written_noun);
     Gender gender = noun != nullptr ? noun->gender : Gender::m;
@@ -89,7 +105,8 @@ std::optional<std::string> read_number_range(const RangeContext& c, bool from_so
     if (!ends) return std::nullopt;
     const std::string joined = join_with_code(c.style, code, ends->first, ends->second, from_source);
     if (noun == nullptr) return cat(c.left(), joined);
-    return cat(c.left(), joined, space, agreeing_noun(*noun, written_noun, c.group(3), tag),
+    return cat(c.left(), joined, space,
+               accusative_noun(agreeing_noun(*noun, written_noun, c.group(3), tag), c.group(3), gender, code),
                sentence_stop(written_noun, c.following));
 }
 

@@ -117,6 +117,11 @@ std::optional<EndpointWords> read_endpoints(std::string_view first, std::string_
 // not a range.
 bool year_then_smaller_number(std::string_view first, std::string_view second);
 
+// The noun after a feminine one in the accusative: "тонна" -> "тонну", "гривня" -> "гривню";
+// as written in every other case.
+std::string accusative_noun(std::string_view noun, std::string_view second, Gender gender,
+                            PrepositionCode code);
+
 // True when a scale word (тис, млн, млрд, трлн) comes next.
 bool scale_word_follows(std::string_view following);
 bool has_range_dash(std::string_view text);

@@ -65,8 +65,9 @@ std::optional<std::string> read_unit_range(const RangeContext& c, std::size_t se
     const CaseTag tag = endpoint_case(c.style, code, from_source);
     const auto ends = read_endpoints(c.group(2), c.group(second), tag, gender, code);
     if (!ends) return std::nullopt;
+    const std::string_view noun = unit_form(*unit, noun_form_after(c.group(second), tag));
     return cat(c.left(), join_with_code(c.style, code, ends->first, ends->second, from_source), " ",
-               unit_form(*unit, noun_form_after(c.group(second), tag)),
+               accusative_noun(noun, c.group(second), gender, code),
                sentence_stop(c.group(unit_group), c.following));
 }
 
