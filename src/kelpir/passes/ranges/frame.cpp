@@ -119,7 +119,9 @@ PrepositionCode preposition_code_of(std::string_view word) {
     if (word == "на") return PrepositionCode::on;
     if (word == "в" || word == "у") return PrepositionCode::in;
     if (word == "з" || word == "із" || word == "зі") return PrepositionCode::since;
-    if (word == "через" || word == "за" || word == "про" || word == "понад") return PrepositionCode::through;
+    if (word == "через" || word == "за" || word == "про" || word == "понад" || word == "по") {
+        return PrepositionCode::through;
+    }
     for (const std::string_view genitive : {"протягом", "впродовж", "упродовж", "після", "біля", "для", "без",
                                             "щодо", "крім", "серед", "замість", "вище", "нижче", "менше",
                                             "більше"}) {

@@ -29,7 +29,7 @@ enum class PrepositionCode : std::uint8_t {
     in = 5,     // в, у
     since = 6,     // з, із, зі
     genitive = 7,  // протягом, після, для, без, більше ... : other words that govern the genitive
-    through = 8,   // через, за, про, понад: the accusative, "за одну–дві години"
+    through = 8,   // через, за, про, понад, по: the accusative, "за одну–дві години"
 };
 
 // The code of the last word of `preceding` followed by `left` (the match's left context);
