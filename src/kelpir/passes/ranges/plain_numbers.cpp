@@ -42,6 +42,14 @@ std::string_view first_word(std::string_view text) {
     return text.substr(0, end);
 }
 
+// "статтею 255-1", "рахунок 5-3": a larger whole number before a smaller one written with a dash
+// is a numbered item or a score, not a range.
+bool descending(std::string_view first, std::string_view second) {
+    const auto a = parse_u64(first);
+    const auto b = parse_u64(second);
+    return a && b && *b < *a;
+}
+
 bool is_ascii_digits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
@@ -71,8 +79,7 @@ std::string_view agreeing_noun(const RangeNoun& noun, std::string_view written, 
 }
 
 std::optional<std::string> read_number_range(const RangeContext& c, bool from_source) {
-    if (!from_source && (looks_like_short_year_span(c.group(2), c.group(3)) ||
-                         year_then_smaller_number(c.group(2), c.group(3)))) {
+    if (!from_source && (looks_like_short_year_span(c.group(2), c.group(3)) || descending(c.group(2), c.group(3)))) {
         return std::nullopt;
     }
     if (compound_unit_ahead(c.following)) return std::nullopt;
