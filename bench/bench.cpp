@@ -30,6 +30,7 @@
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/identifiers/identifiers.h"
+#include "kelpir/passes/ranges/ranges.h"
 #include "kelpir/passes/structural.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/passes/units/number_readings.h"
@@ -121,6 +122,12 @@ std::vector<Workload> workloads() {
         {"temperatures", [](std::string_view t) { return kelpir::expand_temperatures(t).size(); }},
         {"number_readings", run_number_readings},
         {"dotted_numbers", [](std::string_view t) { return kelpir::expand_dotted_numbers(t).size(); }},
+        {"ranges",
+         [](std::string_view t) {
+             return kelpir::expand_ranges(kelpir::expand_article_ranges(t, kelpir::RangeStyle::compact),
+                                          kelpir::RangeStyle::compact)
+                 .size();
+         }},
         {"structural", run_structural},
         {"flag_uncertain", [](std::string_view t) { return kelpir::detect_uncertain_spans(t, nullptr).size(); }},
         // The identifier passes on every line, without the pipeline's gates.

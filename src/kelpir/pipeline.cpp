@@ -16,6 +16,7 @@
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/identifiers/identifiers.h"
 #include "kelpir/passes/ordinals/ordinals.h"
+#include "kelpir/passes/ranges/ranges.h"
 #include "kelpir/passes/structural.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/passes/units/number_passes.h"
@@ -209,8 +210,10 @@ constexpr PipelineStep kSteps[] = {
                                 c.options.numeric_date_order);
      }},
     // Article ranges before the other ranges: "ст. 5-7" is not a plain range.
-    {47, "expand_article_ranges", digits, always, waiting},  // (text, range_style)
-    {48, "expand_ranges", digits, always, waiting},          // (text, range_style)
+    {47, "expand_article_ranges", digits, always,
+     [](Text t, Context c) { return expand_article_ranges(t, c.options.range_style); }},
+    {48, "expand_ranges", digits, always,
+     [](Text t, Context c) { return expand_ranges(t, c.options.range_style); }},
     {49, "normalize_periods", digits, always, [](Text t, Context) { return normalize_periods(t); }},
     {50, "read_geo_coordinates", digits, always, [](Text t, Context) { return read_geo_coordinates(t); }},
     {51, "expand_temperatures", digits, [](Text t, Options) { return mentions_temperature(t); },

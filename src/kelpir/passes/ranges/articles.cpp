@@ -1,0 +1,104 @@
+// Ranges of numbered parts of legal and technical texts: articles, parts, items, sub-items,
+// paragraphs, sections, chapters, tables and figures, and dotted sub-item ranges.
+//
+//   "ст. 5-7" -> "статті п'ять–сім" (compact), "від п'ятої до сьомої статті" (from_to)
+//   "пп. 1.2-1.5" -> "підпункти один крапка два–один крапка п'ять" (compact)
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "kelpir/passes/ranges/range_rules.h"
+#include "kelpir/readers.h"
+
+namespace kelpir {
+namespace {
+
+using ranges::RangeContext;
+using ranges::replace_ranges;
+
+struct ArticleNoun {
+    std::string_view plural;
+    std::string_view genitive_singular;
+    OrdinalForm form;  // of the numbers under from_to
+};
+
+const Lazy<std::unordered_map<std::string_view, ArticleNoun>> ARTICLE_ABBREVIATIONS{[] {
+    return std::unordered_map<std::string_view, ArticleNoun>{
+        {"ст", {"статті", "статті", OrdinalForm::gen_f}},
+        {"статті", {"статті", "статті", OrdinalForm::gen_f}},
+        {"ч", {"частини", "частини", OrdinalForm::gen_f}},
+        {"частини", {"частини", "частини", OrdinalForm::gen_f}},
+        {"п", {"пункти", "пункту", OrdinalForm::gen}},
+        {"пункти", {"пункти", "пункту", OrdinalForm::gen}},
+        {"пп", {"підпункти", "підпункту", OrdinalForm::gen}},
+        {"підпункти", {"підпункти", "підпункту", OrdinalForm::gen}},
+        {"абз", {"абзаци", "абзацу", OrdinalForm::gen}},
+        {"розд", {"розділи", "розділу", OrdinalForm::gen}},
+        {"гл", {"глави", "глави", OrdinalForm::gen_f}},
+        {"табл", {"таблиці", "таблиці", OrdinalForm::gen_f}},
+        {"рис", {"рисунки", "рисунка", OrdinalForm::gen}},
+    };
+}};
+
+const LazyPattern kSubitemRange{
+    R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(пп|підпункти)\.?\s*(\d+(?:\.\d+)+)\s*(?:-|−|–|—)\s*(\d+(?:\.\d+)+)(?![\d.]))",
+    PatternCase::ascii_insensitive};
+
+const LazyPattern kArticleRange{
+    R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(ст|статті|ч|частини|пп|підпункти|п|пункти|абз|розд|гл|табл|рис)\.?\s*(\d+)\s*(?:-|−|–|—)\s*(\d+)(?!\d))",
+    PatternCase::ascii_insensitive};
+
+// Whether some number has one of the abbreviations or words right before it (after an optional
+// full stop and spaces): a plain scan, far cheaper than the rules' patterns.
+bool abbreviation_before_number(std::string_view text) {
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9' || (text[i - 1] >= '0' && text[i - 1] <= '9')) continue;
+        std::size_t end = i;
+        while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+        if (end > 0 && text[end - 1] == '.') --end;
+        const std::string_view before = text.substr(0, end);
+        for (const std::string_view key : {"ст", "ч", "п", "абз", "розд", "гл", "табл", "рис", "статті", "частини",
+                                           "пункти", "підпункти"}) {
+            if (before.ends_with(key)) return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> read_subitem_range(const RangeContext& c) {
+    const std::string first = read_dotted_number(c.group(3));
+    const std::string second = read_dotted_number(c.group(4));
+    if (c.style == RangeStyle::compact) return cat(c.left(), "підпункти ", first, "–", second);
+    return cat(c.left(), "від підпункту ", first, " до підпункту ", second);
+}
+
+std::optional<std::string> read_article_range(const RangeContext& c) {
+    const auto first = parse_u64(c.group(3));
+    const auto second = parse_u64(c.group(4));
+    // "ст. 58-1" numbers one article inserted after article 58; it is not a range.
+    if (!first || !second || *second < *first) return std::nullopt;
+    const auto it = ARTICLE_ABBREVIATIONS->find(lowercase_text(c.group(2)));
+    if (it == ARTICLE_ABBREVIATIONS->end()) return std::nullopt;
+    const ArticleNoun& noun = it->second;
+    if (c.style == RangeStyle::compact) {
+        return cat(c.left(), noun.plural, " ", cardinal_words(*first), "–", cardinal_words(*second));
+    }
+    // After "з" or "від" the range does not say "від" again.
+    const PrepositionCode code = ranges::preposition_code_of(last_word_lowercase(cat(c.preceding, c.left())));
+    const bool has_from = code == PrepositionCode::from || code == PrepositionCode::since;
+    return cat(c.left(), has_from ? "" : "від ", ordinal_words(*first, noun.form), " до ",
+               ordinal_words(*second, noun.form), " ", noun.genitive_singular);
+}
+
+}  // namespace
+
+std::string expand_article_ranges(std::string_view text, RangeStyle style) {
+    if (!ranges::has_dash_before_number(text) || !abbreviation_before_number(text)) return std::string(text);
+    std::string out(text);
+    if (contains_text(out, "п")) out = replace_ranges(kSubitemRange, out, style, read_subitem_range);
+    return replace_ranges(kArticleRange, out, style, read_article_range);
+}
+
+}  // namespace kelpir

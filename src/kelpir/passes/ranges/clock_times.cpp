@@ -1,0 +1,62 @@
+// Clock-time ranges: "9:00-18:00", "10:30 – 12:45:30". Each end is a time of day: nominative
+// counts under compact, genitive ordinal hours under from_to and after a preposition.
+//
+//   "з 9:00-18:00" -> "з дев'ятої години до вісімнадцятої години"
+//   "10:30-12:45" (compact) -> "десять годин тридцять хвилин–дванадцять годин сорок п'ять хвилин"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kelpir/passes/ranges/range_rules.h"
+
+namespace kelpir::ranges {
+namespace {
+
+// Rule 11.
+const LazyPattern kTimeRange{[] {
+    return cat(RANGE_LEFT, R"((\d{1,2}):([0-5]\d)(?::([0-5]\d))?\s*)", RANGE_DASH,
+               R"(\s*(\d{1,2}):([0-5]\d)(?::([0-5]\d))?(?![\d:]))");
+}};
+
+// "двадцяти однієї хвилини", "двадцяти п'яти хвилин": the genitive noun agrees with the count.
+std::string genitive_count(std::uint64_t n, std::string_view genitive_one, std::string_view many) {
+    return cat(join_words(cardinal_words_case(n, CaseTag::gen, Gender::f)), " ",
+               plural_form(n) == PluralForm::one ? genitive_one : many);
+}
+
+std::string read_time_endpoint(std::uint64_t hours, std::uint64_t minutes, std::uint64_t seconds,
+                               bool genitive) {
+    std::string words;
+    if (genitive) {
+        words = cat(ordinal_words(hours, OrdinalForm::gen_f), " години");
+        if (minutes != 0) words += cat(" ", genitive_count(minutes, "хвилини", "хвилин"));
+        if (seconds != 0) words += cat(" ", genitive_count(seconds, "секунди", "секунд"));
+        return words;
+    }
+    words = hours_words(hours);
+    if (minutes != 0) words += cat(" ", feminine_count_words(minutes, "хвилина", "хвилини", "хвилин"));
+    if (seconds != 0) words += cat(" ", feminine_count_words(seconds, "секунда", "секунди", "секунд"));
+    return words;
+}
+
+std::optional<std::string> read_time_range(const RangeContext& c) {
+    const std::uint64_t first_hours = leading_u64(c.group(2));
+    const std::uint64_t second_hours = leading_u64(c.group(5));
+    if (first_hours > 23 || second_hours > 23) return std::nullopt;
+    const SpanJoin join = span_join(c.style, last_word_lowercase(cat(c.preceding, c.left())));
+    const std::string first =
+        read_time_endpoint(first_hours, leading_u64(c.group(3)), leading_u64(c.group(4)), join.genitive);
+    const std::string second =
+        read_time_endpoint(second_hours, leading_u64(c.group(6)), leading_u64(c.group(7)), join.genitive);
+    return cat(c.left(), apply_join(join, first, second));
+}
+
+}  // namespace
+
+std::string read_clock_time_ranges(std::string_view text, RangeStyle style) {
+    return replace_ranges(kTimeRange, text, style, read_time_range);
+}
+
+}  // namespace kelpir::ranges

@@ -1,0 +1,270 @@
+// The range pass: its rules in their order, each run only where the text holds the signs its
+// pattern cannot match without, and the case and joining that the readings share.
+//
+//   expand_ranges("на 5-10 км", from_to) -> "на п'ять–десять кілометрів"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kelpir/passes/ranges/range_rules.h"
+
+namespace kelpir {
+namespace ranges {
+
+namespace {
+
+constexpr std::string_view RANGE_MONTH_WORDS =
+    R"(січня|січ\.|лютого|лют\.|березня|бер\.|квітня|квіт\.|травня|трав\.|червня|черв\.|липня|лип\.|)"
+    R"(серпня|серп\.|вересня|вер\.|жовтня|жовт\.|листопада|лист\.|грудня|груд\.|Січня|Лютого|Березня|)"
+    R"(Квітня|Травня|Червня|Липня|Серпня|Вересня|Жовтня|Листопада|Грудня)";
+
+// A dash with a number after it, perhaps after a sign, a currency or a unit of a few characters.
+const LazyPattern kDashBeforeNumber{R"((?:-|−|‐|‑|‒|–|—|…|\.\.\.)\s*(?:\S{1,4}\s*)?[.,]?\d)"};
+const LazyPattern kFromBeforeNumber{R"(від\s+(?:\S{1,4}\s*)?[.,]?\d)"};
+
+const LazyPattern kSentenceEndAhead{R"(^(?:\s*$|\s+[A-ZА-ЯЄІЇҐ]))"};
+
+const LazyPattern kCompoundUnitAhead{[] { return cat(R"(^\s*(?:)", *UNIT_ALTERNATION, R"()[/·])"); }};
+
+// The signs of the currency table, which may stand without a space before a number: those of
+// the currency-sign block U+20A0..U+20BF share their first two bytes, so one search finds them.
+const Lazy<std::vector<std::string>> kCurrencySymbolPieces{[] {
+    std::vector<std::string> pieces{"\xE2\x82"};
+    for (const CurrencyRecord& row : *CURRENCY_TABLE) {
+        if (row.symbol.empty() || row.symbol.starts_with("\xE2\x82")) continue;
+        if (std::find(pieces.begin(), pieces.end(), row.symbol) == pieces.end()) pieces.emplace_back(row.symbol);
+    }
+    return pieces;
+}};
+
+// Three capital Latin letters in a row, as every currency code is written.
+bool has_capital_triple(std::string_view t) {
+    std::size_t run = 0;
+    for (const char c : t) {
+        run = c >= 'A' && c <= 'Z' ? run + 1 : 0;
+        if (run == 3) return true;
+    }
+    return false;
+}
+
+// A number with a year's three digits or more, a dash and two digits or more: what every
+// year and decade rule needs.
+const LazyPattern kYearlikeDash{R"(\d{3}\s*(?:-|−|–|—)\s*\d{2})"};
+
+// A number with the first character of a temperature unit after it; a bare small "с" is never
+// one in a range.
+const LazyPattern kTemperatureUnitAhead{
+    R"(\d\s*(?:°|℃|℉|\x{212A}|K|К|[кК]ельвін|КЕЛЬВІН|[гГ]рад|ГРАД|C|c|С|F|f))"};
+
+}  // namespace
+
+bool mentions_currency_token(std::string_view t) {
+    if (contains_text(t, "грн") || has_capital_triple(t)) return true;
+    for (const std::string& piece : *kCurrencySymbolPieces) {
+        if (contains_text(t, piece)) return true;
+    }
+    return false;
+}
+
+std::string_view sentence_stop(std::string_view written, std::string_view following) {
+    return written.ends_with(".") && matches_anywhere(kSentenceEndAhead, following) ? "." : "";
+}
+
+bool compound_unit_ahead(std::string_view following) { return matches_anywhere(kCompoundUnitAhead, following); }
+
+std::optional<EndpointWords> read_endpoints(std::string_view first, std::string_view second, CaseTag tag,
+                                            Gender gender, PrepositionCode code) {
+    auto first_words = read_number(first, tag, gender);
+    auto second_words = read_number(second, tag, gender);
+    if (!first_words || !second_words) return std::nullopt;
+    if ((code == PrepositionCode::on || code == PrepositionCode::through) && gender == Gender::f) {
+        return EndpointWords{accusative_cardinal(*first_words), accusative_cardinal(*second_words)};
+    }
+    return EndpointWords{std::move(*first_words), std::move(*second_words)};
+}
+
+bool year_then_smaller_number(std::string_view first, std::string_view second) {
+    const auto year = parse_u64(first);
+    const auto number = parse_u64(second);
+    return first.size() == 4 && year && number && *year >= 1000 && *year <= 2999 && *number < *year;
+}
+
+std::string accusative_noun(std::string_view noun, std::string_view second, Gender gender,
+                            PrepositionCode code) {
+    const bool accusative = code == PrepositionCode::on || code == PrepositionCode::through;
+    const auto value = unsigned_value(second);
+    if (!accusative || gender != Gender::f || !value || plural_form(*value) != PluralForm::one) {
+        return std::string(noun);
+    }
+    const std::string words = accusative_cardinal(cat("одна ", noun));
+    return words.substr(std::string_view("одну ").size());
+}
+
+bool has_dash_before_number(std::string_view t) { return matches_anywhere(kDashBeforeNumber, t); }
+
+bool has_range_dash(std::string_view t) {
+    return contains_any_text(t, {"-", "−", "‐", "‑", "‒", "–", "—", "…", "..."});
+}
+
+constinit const Lazy<std::string> RANGE_MONTH_GUARD{
+    [] { return cat(R"((?!\s+(?:)", RANGE_MONTH_WORDS, R"()(?:\s|$)))"); }};
+
+PrepositionCode preposition_code_of(std::string_view word) {
+    if (word == "від") return PrepositionCode::from;
+    if (word == "до") return PrepositionCode::to;
+    if (word == "близько") return PrepositionCode::about;
+    if (word == "на") return PrepositionCode::on;
+    if (word == "в" || word == "у") return PrepositionCode::in;
+    if (word == "з" || word == "із" || word == "зі") return PrepositionCode::since;
+    if (word == "через" || word == "за" || word == "про" || word == "понад" || word == "по") {
+        return PrepositionCode::through;
+    }
+    for (const std::string_view genitive : {"протягом", "впродовж", "упродовж", "після", "біля", "для", "без",
+                                            "щодо", "крім", "серед", "замість", "вище", "нижче", "менше",
+                                            "більше"}) {
+        if (word == genitive) return PrepositionCode::genitive;
+    }
+    return PrepositionCode::none;
+}
+
+PrepositionCode context_preposition(const RangeContext& c, bool from_source) {
+    return preceding_preposition(c.preceding, c.left(), from_source);
+}
+
+CaseTag endpoint_case(RangeStyle style, PrepositionCode code, bool from_source) {
+    if (from_source) return CaseTag::gen;
+    switch (code) {
+        case PrepositionCode::from:
+        case PrepositionCode::to:
+        case PrepositionCode::about:
+        case PrepositionCode::since:
+        case PrepositionCode::genitive: return CaseTag::gen;
+        case PrepositionCode::on:
+        case PrepositionCode::in:
+        case PrepositionCode::through: return CaseTag::nom;
+        case PrepositionCode::none: break;
+    }
+    return style == RangeStyle::from_to ? CaseTag::gen : CaseTag::nom;
+}
+
+std::string join_with_code(RangeStyle style, PrepositionCode code, std::string_view first,
+                           std::string_view second, bool from_source) {
+    if (code != PrepositionCode::none) return cat(first, "–", second);
+    if (from_source || style == RangeStyle::from_to) return cat("від ", first, " до ", second);
+    return cat(first, "–", second);
+}
+
+SpanJoin span_join(RangeStyle style, std::string_view word_before) {
+    switch (preposition_code_of(word_before)) {
+        case PrepositionCode::from:
+        case PrepositionCode::since: return {true, "", " до "};
+        case PrepositionCode::to:
+        case PrepositionCode::about:
+        case PrepositionCode::genitive: return {true, "", "–"};
+        case PrepositionCode::on:
+        case PrepositionCode::in:
+        case PrepositionCode::through:
+            if (style == RangeStyle::from_to) return {true, "період від ", " до "};
+            return {false, "", "–"};
+        case PrepositionCode::none: break;
+    }
+    if (style == RangeStyle::from_to) return {true, "від ", " до "};
+    return {false, "", "–"};
+}
+
+std::string apply_join(const SpanJoin& join, std::string_view first, std::string_view second) {
+    return cat(join.before, first, join.between, second);
+}
+
+bool is_decimal_number(std::string_view number) {
+    return number.find_first_of(",.") != std::string_view::npos;
+}
+
+std::optional<std::uint64_t> unsigned_value(std::string_view number) {
+    for (const std::string_view sign : {"+", "-", "−", "–", "—"}) {
+        if (number.starts_with(sign)) {
+            number.remove_prefix(sign.size());
+            break;
+        }
+    }
+    return parse_u64(number);
+}
+
+PluralForm noun_form_after(std::string_view second, CaseTag tag) {
+    if (is_decimal_number(second)) return PluralForm::decimal;
+    const auto value = unsigned_value(second);
+    if (!value) return PluralForm::many;
+    const PluralForm form = plural_form(*value);
+    if (tag != CaseTag::gen) return form;
+    return form == PluralForm::one ? PluralForm::decimal : PluralForm::many;
+}
+
+std::string_view after_spaces(std::string_view text) {
+    while (!text.empty()) {
+        if (text.front() == ' ' || text.front() == '\t') {
+            text.remove_prefix(1);
+        } else if (text.starts_with("\u00A0")) {
+            text.remove_prefix(2);
+        } else {
+            break;
+        }
+    }
+    return text;
+}
+
+bool scale_word_follows(std::string_view following) {
+    const std::string_view rest = after_spaces(following);
+    for (const std::string_view word : {"тис", "млн", "млрд", "трлн"}) {
+        if (rest.starts_with(word)) return true;
+    }
+    return false;
+}
+
+}  // namespace ranges
+
+using namespace ranges;
+
+PrepositionCode preceding_preposition(std::string_view preceding, std::string_view left,
+                                      bool from_source) {
+    if (from_source) return PrepositionCode::none;
+    return preposition_code_of(last_word_lowercase(cat(preceding, left)));
+}
+
+std::string join_range_endpoints(RangeStyle style, std::string_view preceding, std::string_view left,
+                                 std::string_view first, std::string_view second, bool from_source) {
+    return join_with_code(style, preceding_preposition(preceding, left, from_source), first, second,
+                          from_source);
+}
+
+// Every rule needs a digit, which the pipeline has checked, and either a dash with a number
+// (or a sign or currency and a number) right after it, or "від" before a number; replacements
+// never bring a digit, so what the text lacks at the start it lacks for every rule. Each group
+// also needs the sign or word of its kind, tested on the text as the rules before it left it.
+std::string expand_ranges(std::string_view input, RangeStyle style) {
+    const bool dashed = matches_anywhere(kDashBeforeNumber, input);
+    const bool from = matches_anywhere(kFromBeforeNumber, input);
+    std::string text(input);
+    if (!dashed && !from) return text;
+    if (matches_anywhere(kTemperatureUnitAhead, text)) text = read_temperature_ranges(text, style);
+    if (dashed) {
+        if (matches_anywhere(kYearlikeDash, text)) text = read_year_ranges(text, style);
+        if (contains_text(text, ":")) text = read_clock_time_ranges(text, style);
+        if (contains_text(text, "/")) text = read_fraction_ranges(text, style);
+    }
+    text = read_unit_ranges(text, style);
+    if (mentions_currency_token(text)) text = read_currency_ranges(text, style);
+    if (contains_text(text, "%")) text = read_percent_ranges(text, style);
+    if (dashed) {
+        if (contains_text(text, "§")) text = read_paragraph_ranges(text, style);
+        if (contains_text(text, "клас")) text = read_class_ranges(text, style);
+    }
+    if (from) text = read_from_number_ranges(text, style);
+    if (!dashed) return text;
+    if (contains_text(text, "онад")) text = read_over_ranges(text);
+    return read_dash_number_ranges(text, style);
+}
+
+}  // namespace kelpir

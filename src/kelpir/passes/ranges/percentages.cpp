@@ -1,0 +1,75 @@
+// Percent ranges: "5%-10%", "від 5% до 10%", "від 5 до 10%", "від 5-10%", "5-10%". The noun
+// agrees with the second number in the case of the ends.
+//
+//   "2-3%" (compact) -> "два–три відсотки"; "на 2,5-3,5%" -> "на дві цілих і п'ять десятих–три
+//   цілих і п'ять десятих відсотка"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kelpir/passes/ranges/range_rules.h"
+
+namespace kelpir::ranges {
+namespace {
+
+// Rule 24.
+const LazyPattern kPercentDashBoth{[] {
+    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*%\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
+               R"()\s*%(?!\w))");
+}};
+// Rule 25.
+const LazyPattern kPercentFromToBoth{[] {
+    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*%\s+до\s*()", RANGE_NUMBER, R"()\s*%(?!\w))");
+}};
+// Rule 26.
+const LazyPattern kPercentFromTo{[] {
+    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s+до\s+()", RANGE_NUMBER, R"()\s*%(?!\w))");
+}};
+// Rule 27.
+const LazyPattern kPercentFromDash{[] {
+    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
+               R"()\s*%(?!\w))");
+}};
+// Rule 28.
+const LazyPattern kPercentDash{[] {
+    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
+               R"()\s*%(?!\w))");
+}};
+
+std::string_view percent_noun(PluralForm form) {
+    switch (form) {
+        case PluralForm::one: return "відсоток";
+        case PluralForm::few: return "відсотки";
+        case PluralForm::many: return "відсотків";
+        case PluralForm::decimal: break;
+    }
+    return "відсотка";
+}
+
+std::optional<std::string> read_percent_range(const RangeContext& c, bool from_source) {
+    if (!from_source && year_then_smaller_number(c.group(2), c.group(3))) return std::nullopt;
+    const PrepositionCode code = context_preposition(c, from_source);
+    const CaseTag tag = endpoint_case(c.style, code, from_source);
+    const auto first = read_number(c.group(2), tag, Gender::m);
+    const auto second = read_number(c.group(3), tag, Gender::m);
+    if (!first || !second) return std::nullopt;
+    return cat(c.left(), join_with_code(c.style, code, *first, *second, from_source), " ",
+               percent_noun(noun_form_after(c.group(3), tag)));
+}
+
+}  // namespace
+
+std::string read_percent_ranges(std::string_view text, RangeStyle style) {
+    const auto from_dash = [](const RangeContext& c) { return read_percent_range(c, false); };
+    const auto from_word = [](const RangeContext& c) { return read_percent_range(c, true); };
+    std::string out = replace_ranges(kPercentDashBoth, text, style, from_dash);
+    if (contains_text(out, "від")) {
+        out = replace_ranges(kPercentFromToBoth, out, style, from_word);
+        out = replace_ranges(kPercentFromTo, out, style, from_word);
+        out = replace_ranges(kPercentFromDash, out, style, from_word);
+    }
+    return replace_ranges(kPercentDash, out, style, from_dash);
+}
+
+}  // namespace kelpir::ranges

@@ -1,0 +1,134 @@
+// Plain number ranges, the last rules of the pass: what no specific rule took. A counted noun
+// right after the range gives the ends its gender and agrees with the second end.
+//
+//   "до 5-10 років" -> "до п'яти–десяти років"; "2-3 години" (compact) -> "дві–три години";
+//   "2-3 роки" (from_to) -> "від двох до трьох років"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kelpir/passes/ranges/range_rules.h"
+
+namespace kelpir::ranges {
+namespace {
+
+// Groups 4 and 5: the space and a known noun that agrees with the range, when one follows.
+std::string noun_after_range() {
+    return cat(R"((?:(\s+)()", *RANGE_NOUN_ALTERNATION, R"()(?![А-Яа-яЄєІіЇїҐґ'’]))?)");
+}
+
+// Rule 31: "від 5 до 10".
+const LazyPattern kNumberFromTo{[] {
+    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s+до\s+()", RANGE_NUMBER, ")",
+               RANGE_RIGHT_GUARD, *RANGE_MONTH_GUARD, noun_after_range());
+}};
+// Rule 32: "від 5-10".
+const LazyPattern kNumberFromDash{[] {
+    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
+               ")", RANGE_RIGHT_GUARD, noun_after_range());
+}};
+// Rule 34: "5-10".
+const LazyPattern kNumberDash{[] {
+    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER, ")",
+               RANGE_RIGHT_GUARD, *RANGE_MONTH_GUARD, noun_after_range());
+}};
+
+// The word at the start of the text, after its spaces.
+std::string_view first_word(std::string_view text) {
+    text = after_spaces(text);
+    std::size_t end = 0;
+    while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != ',' && text[end] != '.') ++end;
+    return text.substr(0, end);
+}
+
+// "статтею 255-1", "рахунок 5-3": a larger whole number before a smaller one written with a dash
+// is a numbered item or a score, not a range.
+bool descending(std::string_view first, std::string_view second) {
+    const auto a = parse_u64(first);
+    const auto b = parse_u64(second);
+    return a && b && *b < *a;
+}
+
+bool is_ascii_digits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "1990-95" is a span of years that the year rules did not take; it stays as written.
+bool looks_like_short_year_span(std::string_view first, std::string_view second) {
+    if (first.size() != 4 || !is_ascii_digits(first) || second.size() > 2) return false;
+    const std::uint64_t year = leading_u64(first);
+    return year >= 1000 && year <= 2999;
+}
+
+// In the genitive the noun takes the genitive that agrees with the second end; in the nominative
+// it stays as written, since the word in front may govern a case of its own ("впродовж 3-4
+// днів"); a scale abbreviation is spelled out in the form of the second end. As written, too,
+// where the genitive singular is unknown.
+std::string_view agreeing_noun(const RangeNoun& noun, std::string_view written, std::string_view second,
+                               CaseTag tag) {
+    const bool full_word = written == noun.one || written == noun.few || written == noun.many;
+    if (tag != CaseTag::gen && full_word) return written;
+    switch (noun_form_after(second, tag)) {
+        case PluralForm::one: return noun.one;
+        case PluralForm::few: return noun.few;
+        case PluralForm::many: return noun.many;
+        case PluralForm::decimal: break;
+    }
+    return noun.genitive_one.empty() ? written : noun.genitive_one;
+}
+
+std::optional<std::string> read_number_range(const RangeContext& c, bool from_source) {
+    if (!from_source && (looks_like_short_year_span(c.group(2), c.group(3)) || descending(c.group(2), c.group(3)))) {
+        return std::nullopt;
+    }
+    if (compound_unit_ahead(c.following)) return std::nullopt;
+    // "№ 8441-1" is one number of a register; "№№ 9-13" is a range of them.
+    if (last_word_lowercase(cat(c.preceding, c.left())) == "№") return std::nullopt;
+    const PrepositionCode code = context_preposition(c, from_source);
+    const std::string_view space = c.group(4);
+    const std::string_view written_noun = c.group(5);
+    // "у 100-120 класах": the numbers in the locative.
+    if (code == PrepositionCode::in && c.following.starts_with(" класах")) {
+        const auto first = parse_u64(c.group(2));
+        const auto second = parse_u64(c.group(3));
+        if (first && second) {
+            return cat(c.left(), cardinal_in_case(*first, GrammaticalCase::prepositional), "–",
+                       cardinal_in_case(*second, GrammaticalCase::prepositional), space, written_noun);
+        }
+    }
+    // "з 5-10 учасниками": with an instrumental noun after it, з means "with".
+    if (code == PrepositionCode::since && find_noun_case(first_word(c.following)) == CaseTag::instr) {
+        const auto first = parse_u64(c.group(2));
+        const auto second = parse_u64(c.group(3));
+        if (!first || !second) return std::nullopt;
+        return cat(c.left(), cardinal_in_case(*first, GrammaticalCase::instrumental), "–",
+                   cardinal_in_case(*second, GrammaticalCase::instrumental), space, written_noun);
+    }
+    const CaseTag tag = endpoint_case(c.style, code, from_source);
+    const RangeNoun* noun = written_noun.empty() ? nullptr : find_range_noun(written_noun);
+    Gender gender = noun != nullptr ? noun->gender : Gender::m;
+    // "2-3 тис." counts thousands, which are feminine.
+    if (noun == nullptr && after_spaces(c.following).starts_with("тис")) gender = Gender::f;
+    const auto ends = read_endpoints(c.group(2), c.group(3), tag, gender, code);
+    if (!ends) return std::nullopt;
+    const std::string joined = join_with_code(c.style, code, ends->first, ends->second, from_source);
+    if (noun == nullptr) return cat(c.left(), joined);
+    return cat(c.left(), joined, space,
+               accusative_noun(agreeing_noun(*noun, written_noun, c.group(3), tag), c.group(3), gender, code),
+               sentence_stop(written_noun, c.following));
+}
+
+}  // namespace
+
+std::string read_from_number_ranges(std::string_view text, RangeStyle style) {
+    const auto read = [](const RangeContext& c) { return read_number_range(c, true); };
+    return replace_ranges(kNumberFromDash, replace_ranges(kNumberFromTo, text, style, read), style, read);
+}
+
+std::string read_dash_number_ranges(std::string_view text, RangeStyle style) {
+    return replace_ranges(kNumberDash, text, style,
+                          [](const RangeContext& c) { return read_number_range(c, false); });
+}
+
+}  // namespace kelpir::ranges

@@ -1,0 +1,159 @@
+// What the rule groups of the range pass share: the pattern pieces, the context a reading gets
+// for one match, the case and joining of the two ends, and the nouns that follow a range.
+//
+//   RangeContext for "до 5-10 років": left " ", preceding "до", code to -> genitive ends
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kelpir/core_options.h"
+#include "kelpir/lexicon.h"
+#include "kelpir/numbers.h"
+#include "kelpir/passes/ranges/ranges.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir::ranges {
+
+// ---- Pattern pieces (frame.cpp) ---------------------------------------------------------------
+
+// An optional sign, then digits with an optional decimal part, or a decimal part alone.
+inline constexpr std::string_view RANGE_NUMBER = R"((?:\+|-|−|–|—)?(?:\d+(?:[.,]\d+)?|[.,]\d+))";
+// Hyphen-minus, minus sign, hyphen, non-breaking hyphen, figure dash, en dash, em dash, and an
+// ellipsis, as one character or three full stops ("-5...+3 °C").
+inline constexpr std::string_view RANGE_DASH = R"((?:-|−|‐|‑|‒|–|—|…|\.\.\.))";
+// Group 1: the start, one space, separator or opening quote, or a dash with spaces after it.
+inline constexpr std::string_view RANGE_LEFT = R"((^|[\s(\[{:;,.!?=«„“"]|(?:[-–—]\s+)))";
+// No digit, colon, slash, plus or dash after the range, nor a decimal part.
+inline constexpr std::string_view RANGE_RIGHT_GUARD = R"((?![\d:/+\-−–—])(?![.,]\d))";
+inline constexpr std::string_view RANGE_LETTER_GUARD = "(?![A-Za-zА-Яа-яЄєІіЇїҐґ])";
+// Not followed by white space, a month word, and white space or the end.
+extern const Lazy<std::string> RANGE_MONTH_GUARD;
+
+// ---- One match ----------------------------------------------------------------------------
+
+struct RangeContext {
+    const MatchGroups& m;
+    std::string_view preceding;  // since the end of the rule's previous match
+    std::string_view following;  // the rest of the text after the match
+    RangeStyle style;
+
+    std::string_view left() const { return m.text(1); }
+    std::string_view group(std::size_t n) const { return m.text(n); }
+};
+
+using RangeReading = std::optional<std::string> (*)(const RangeContext&);
+
+// Runs one rule: every match of the pattern replaced by the reading, or left as written when
+// the reading gives none.
+template <class Reading>
+std::string replace_ranges(const CompiledPattern& pattern, std::string_view text, RangeStyle style,
+                           Reading&& read) {
+    std::size_t previous_end = 0;
+    return replace_all(pattern, text, [&](const MatchGroups& m) -> std::string {
+        const std::string_view subject = m.subject();
+        const RangeContext context{m, subject.substr(previous_end, m.start(0) - previous_end),
+                                   subject.substr(m.end(0)), style};
+        previous_end = m.end(0);
+        std::optional<std::string> words = read(context);
+        return words ? std::move(*words) : std::string(m.text(0));
+    });
+}
+
+// ---- Case and joining (frame.cpp) -----------------------------------------------------------
+
+PrepositionCode preposition_code_of(std::string_view word);
+PrepositionCode context_preposition(const RangeContext& c, bool from_source);
+
+// Genitive after від, до, близько and з, and for a range the pattern spelled with "від";
+// nominative after на, в, у; otherwise nominative under compact, genitive under from_to.
+CaseTag endpoint_case(RangeStyle style, PrepositionCode code, bool from_source);
+
+std::string join_with_code(RangeStyle style, PrepositionCode code, std::string_view first,
+                           std::string_view second, bool from_source);
+
+// The joining of the readings that speak a whole phrase for each end (times, fractions,
+// years): the word in front is kept as written and never doubled.
+struct SpanJoin {
+    bool genitive;
+    std::string_view before;   // "від ", "період від " or nothing
+    std::string_view between;  // " до " or "–"
+};
+SpanJoin span_join(RangeStyle style, std::string_view word_before);
+std::string apply_join(const SpanJoin& join, std::string_view first, std::string_view second);
+
+// The value of a number written with an optional sign, without the sign; none for a decimal
+// or a number beyond 64 bits.
+std::optional<std::uint64_t> unsigned_value(std::string_view number);
+bool is_decimal_number(std::string_view number);
+
+// Which of a noun's forms follows the second end: in the nominative the form of that number
+// (`decimal` after a decimal), in the genitive the genitive singular (`decimal`) after a number
+// taking the one form or a decimal and the plural `many` otherwise.
+PluralForm noun_form_after(std::string_view second, CaseTag tag);
+
+// The text after its leading spaces, tabs and no-break spaces.
+std::string_view after_spaces(std::string_view text);
+// "." when the written text ends with a full stop that also ends the sentence (nothing or a
+// capital letter follows), so that a reading that drops "рр." or "год." gives the stop back.
+std::string_view sentence_stop(std::string_view written, std::string_view following);
+
+// A unit right ahead that is the first part of a compound ("мг/м³"): the measurement step reads
+// the whole compound with its number, so the range leaves it alone.
+bool compound_unit_ahead(std::string_view following);
+
+// The two ends read in the case, with "одна" made accusative after "на", "за", "через", "про"
+// ("на одну–дві гривні").
+struct EndpointWords {
+    std::string first, second;
+};
+std::optional<EndpointWords> read_endpoints(std::string_view first, std::string_view second, CaseTag tag,
+                                            Gender gender, PrepositionCode code);
+
+// "2030 — 35" or "2019 — 400": a year and then a smaller number is a year and what it says,
+// not a range.
+bool year_then_smaller_number(std::string_view first, std::string_view second);
+
+// The noun after a feminine one in the accusative: "тонна" -> "тонну", "гривня" -> "гривню";
+// as written in every other case.
+std::string accusative_noun(std::string_view noun, std::string_view second, Gender gender,
+                            PrepositionCode code);
+
+// True when a scale word (тис, млн, млрд, трлн) comes next.
+bool scale_word_follows(std::string_view following);
+bool has_range_dash(std::string_view text);
+// A dash with a number right after it (after a sign, a currency or a short unit at most).
+bool has_dash_before_number(std::string_view text);
+// "грн", three capital Latin letters (a currency code) or a currency sign.
+bool mentions_currency_token(std::string_view text);
+
+// ---- Nouns after a plain range (range_nouns.cpp) ----------------------------------------------
+
+struct RangeNoun {
+    std::string_view one, few, many;
+    std::string_view genitive_one;  // the genitive singular, empty where unknown
+    Gender gender = Gender::m;
+};
+const RangeNoun* find_range_noun(std::string_view word);
+// Every form of the nouns, longest first, escaped; no group.
+extern const Lazy<std::string> RANGE_NOUN_ALTERNATION;
+
+// ---- The rule groups, each over the whole text ---------------------------------------------
+
+std::string read_temperature_ranges(std::string_view text, RangeStyle style);  // rules 1-4
+std::string read_year_ranges(std::string_view text, RangeStyle style);         // rules 5-10
+std::string read_clock_time_ranges(std::string_view text, RangeStyle style);   // rule 11
+std::string read_fraction_ranges(std::string_view text, RangeStyle style);     // rule 12
+std::string read_unit_ranges(std::string_view text, RangeStyle style);         // rules 13-17
+std::string read_currency_ranges(std::string_view text, RangeStyle style);     // rules 18-23
+std::string read_percent_ranges(std::string_view text, RangeStyle style);      // rules 24-28
+std::string read_paragraph_ranges(std::string_view text, RangeStyle style);    // rule 29
+std::string read_class_ranges(std::string_view text, RangeStyle style);        // rule 30
+std::string read_from_number_ranges(std::string_view text, RangeStyle style);  // rules 31-32
+std::string read_over_ranges(std::string_view text);                           // rule 33
+std::string read_dash_number_ranges(std::string_view text, RangeStyle style);  // rule 34
+
+}  // namespace kelpir::ranges

@@ -1,0 +1,120 @@
+// Temperature ranges: two numbers with a temperature unit after the second or after each; the
+// noun agrees with the second number and the scale is named once.
+//
+//   "2-3°C" (compact) -> "два–три градуси Цельсія"; "від 5°C до 41°F" -> "від п'яти градусів
+//   Цельсія до сорока одного градуса Фаренгейта"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kelpir/passes/ranges/range_rules.h"
+#include "kelpir/readers.h"
+#include "kelpir/temperature_scales.h"
+
+namespace kelpir::ranges {
+namespace {
+
+std::string temperature_end_guard() {
+    return cat(RANGE_RIGHT_GUARD, RANGE_LETTER_GUARD);
+}
+
+// Rule 1: "від 5°C до 41°F".
+const LazyPattern kFromToBoth{[] {
+    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*()", *TEMPERATURE_UNIT_PATTERN,
+               R"()\s+до\s+()", RANGE_NUMBER, R"()\s*()", *TEMPERATURE_UNIT_PATTERN, ")",
+               temperature_end_guard());
+}};
+// Rule 2: "5°C-10°C".
+const LazyPattern kDashBoth{[] {
+    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*()", *TEMPERATURE_UNIT_PATTERN, R"()\s*)",
+               RANGE_DASH, R"(\s*()", RANGE_NUMBER, R"()\s*()", *TEMPERATURE_UNIT_PATTERN, ")",
+               temperature_end_guard());
+}};
+// Rule 3: "від 5 до 10 °C".
+const LazyPattern kFromTo{[] {
+    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s+до\s+()", RANGE_NUMBER, R"()\s*()",
+               *TEMPERATURE_UNIT_PATTERN, ")", temperature_end_guard());
+}};
+// Rule 4: "5-10°C".
+const LazyPattern kDash{[] {
+    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
+               R"()\s*()", *TEMPERATURE_UNIT_PATTERN, ")", temperature_end_guard());
+}};
+
+// A bare small c or с after a range counts seconds ("за 5-10 с"), not degrees.
+std::optional<TemperatureScale> range_scale(std::string_view unit) {
+    if (unit == "c" || unit == "с") return std::nullopt;
+    return classify_temperature_scale(unit);
+}
+
+std::string_view scale_noun(const TemperatureScale& scale, PluralForm form) {
+    switch (form) {
+        case PluralForm::one: return scale.one;
+        case PluralForm::few: return scale.few;
+        case PluralForm::many: return scale.many;
+        case PluralForm::decimal: break;
+    }
+    return scale.decimal;
+}
+
+std::string with_scale_name(std::string_view words, const TemperatureScale& scale) {
+    if (scale.scale_name.empty()) return std::string(words);
+    return cat(words, " ", scale.scale_name);
+}
+
+std::optional<std::string> read_temperature_range(const RangeContext& c, std::size_t second,
+                                                  std::size_t unit, bool from_source) {
+    const auto scale = range_scale(c.group(unit));
+    if (!scale) return std::nullopt;
+    const PrepositionCode code = context_preposition(c, from_source);
+    const CaseTag tag = endpoint_case(c.style, code, from_source);
+    const auto first_words = read_number(c.group(2), tag, Gender::m);
+    const auto second_words = read_number(c.group(second), tag, Gender::m);
+    if (!first_words || !second_words) return std::nullopt;
+    const std::string joined = join_with_code(c.style, code, *first_words, *second_words, from_source);
+    const std::string_view noun = scale_noun(*scale, noun_form_after(c.group(second), tag));
+    return cat(c.left(), with_scale_name(cat(joined, " ", noun), *scale));
+}
+
+std::optional<std::string> read_temperature_endpoint(std::string_view number,
+                                                     const TemperatureScale& scale, bool genitive) {
+    if (!genitive) return read_temperature(number, scale, CaseTag::nom);
+    const auto words = read_number(number, CaseTag::gen, Gender::m);
+    if (!words) return std::nullopt;
+    return with_scale_name(cat(*words, " ", temperature_genitive_form(number, scale)), scale);
+}
+
+// Same scale: read as one range with the second unit; different scales: each end with its own.
+std::optional<std::string> read_two_unit_range(const RangeContext& c, bool from_source) {
+    const auto first_scale = range_scale(c.group(3));
+    const auto second_scale = range_scale(c.group(5));
+    if (!first_scale || !second_scale) return std::nullopt;
+    if (first_scale->kind == second_scale->kind) return read_temperature_range(c, 4, 5, from_source);
+    const PrepositionCode code = context_preposition(c, from_source);
+    const bool genitive = endpoint_case(c.style, code, from_source) == CaseTag::gen;
+    const auto first = read_temperature_endpoint(c.group(2), *first_scale, genitive);
+    const auto second = read_temperature_endpoint(c.group(4), *second_scale, genitive);
+    if (!first || !second) return std::nullopt;
+    return cat(c.left(), join_with_code(c.style, code, *first, *second, from_source));
+}
+
+}  // namespace
+
+std::string read_temperature_ranges(std::string_view text, RangeStyle style) {
+    std::string out(text);
+    if (contains_text(out, "від")) {
+        out = replace_ranges(kFromToBoth, out, style,
+                             [](const RangeContext& c) { return read_two_unit_range(c, true); });
+    }
+    out = replace_ranges(kDashBoth, out, style,
+                         [](const RangeContext& c) { return read_two_unit_range(c, false); });
+    if (contains_text(out, "від")) {
+        out = replace_ranges(kFromTo, out, style,
+                             [](const RangeContext& c) { return read_temperature_range(c, 3, 4, true); });
+    }
+    return replace_ranges(kDash, out, style,
+                          [](const RangeContext& c) { return read_temperature_range(c, 3, 4, false); });
+}
+
+}  // namespace kelpir::ranges

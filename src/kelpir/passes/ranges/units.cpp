@@ -1,0 +1,105 @@
+// Measurement-unit ranges: "5 км - 10 км", "від 5 км до 10 км", "від 5 до 10 км", "від 5-10 км",
+// "5-10 км". The unit's gender sets the ends' and its form agrees with the second number.
+//
+//   "на 2-3 км" -> "на два–три кілометри"; "1,5-2,5 км" (compact) -> "одна ціла і п'ять
+//   десятих–дві цілих і п'ять десятих кілометра"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kelpir/passes/ranges/range_rules.h"
+
+namespace kelpir::ranges {
+namespace {
+
+// Rule 13.
+const LazyPattern kUnitDashBoth{[] {
+    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*()", *UNIT_ALTERNATION, R"()\s*)", RANGE_DASH, R"(\s*()",
+               RANGE_NUMBER, R"()\s*()", *UNIT_ALTERNATION, ")", RANGE_LETTER_GUARD);
+}};
+// Rule 14.
+const LazyPattern kUnitFromToBoth{[] {
+    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*()", *UNIT_ALTERNATION, R"()\s+до\s+()",
+               RANGE_NUMBER, R"()\s*()", *UNIT_ALTERNATION, ")", RANGE_LETTER_GUARD);
+}};
+// Rule 15.
+const LazyPattern kUnitFromTo{[] {
+    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s+до\s+()", RANGE_NUMBER, R"()\s*()",
+               *UNIT_ALTERNATION, ")", RANGE_LETTER_GUARD);
+}};
+// Rule 16.
+const LazyPattern kUnitFromDash{[] {
+    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
+               R"()\s*()", *UNIT_ALTERNATION, ")", RANGE_LETTER_GUARD);
+}};
+// Rule 17.
+const LazyPattern kUnitDash{[] {
+    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER, R"()\s*()",
+               *UNIT_ALTERNATION, ")", RANGE_LETTER_GUARD);
+}};
+
+// A unit (anything but a digit or a space) right before a dash with a number after it, as rule 13
+// needs; and two numbers joined by a dash, as rule 17 needs.
+const LazyPattern kUnitBeforeDash{R"([^\s\d.,]\s*(?:-|−|‐|‑|‒|–|—|…|\.\.\.)\s*[+\-−–—]?[.,]?\d)"};
+const LazyPattern kNumberDashNumber{R"(\d\s*(?:-|−|‐|‑|‒|–|—|…|\.\.\.)\s*[+\-−–—]?[.,]?\d)"};
+
+std::string_view unit_form(const UnitForms& unit, PluralForm form) {
+    switch (form) {
+        case PluralForm::one: return unit.one;
+        case PluralForm::few: return unit.few;
+        case PluralForm::many: return unit.many;
+        case PluralForm::decimal: break;
+    }
+    return unit.decimal;
+}
+
+std::optional<std::string> read_unit_range(const RangeContext& c, std::size_t second, std::size_t unit_group,
+                                           bool from_source) {
+    const UnitForms* unit = find_unit(c.group(unit_group));
+    // "мг/м³" that is not one unit of the table is read whole by the measurement step.
+    if (unit == nullptr || c.following.starts_with("/") || c.following.starts_with("·")) return std::nullopt;
+    if (!from_source && year_then_smaller_number(c.group(2), c.group(second))) return std::nullopt;
+    const Gender gender = unit->gender == Gender::f ? Gender::f : Gender::m;
+    const PrepositionCode code = context_preposition(c, from_source);
+    const CaseTag tag = endpoint_case(c.style, code, from_source);
+    const auto ends = read_endpoints(c.group(2), c.group(second), tag, gender, code);
+    if (!ends) return std::nullopt;
+    const std::string_view noun = unit_form(*unit, noun_form_after(c.group(second), tag));
+    return cat(c.left(), join_with_code(c.style, code, ends->first, ends->second, from_source), " ",
+               accusative_noun(noun, c.group(second), gender, code),
+               sentence_stop(c.group(unit_group), c.following));
+}
+
+// Rules 13 and 14 read a range only when both units are written alike.
+std::optional<std::string> read_two_unit_range(const RangeContext& c, bool from_source) {
+    if (c.group(3) != c.group(5)) return std::nullopt;
+    return read_unit_range(c, 4, 5, from_source);
+}
+
+}  // namespace
+
+std::string read_unit_ranges(std::string_view text, RangeStyle style) {
+    const bool has_from = contains_text(text, "від");
+    const bool has_dash = has_range_dash(text);
+    std::string out(text);
+    if (has_dash && matches_anywhere(kUnitBeforeDash, out)) {
+        out = replace_ranges(kUnitDashBoth, out, style,
+                             [](const RangeContext& c) { return read_two_unit_range(c, false); });
+    }
+    if (has_from) {
+        out = replace_ranges(kUnitFromToBoth, out, style,
+                             [](const RangeContext& c) { return read_two_unit_range(c, true); });
+        out = replace_ranges(kUnitFromTo, out, style,
+                             [](const RangeContext& c) { return read_unit_range(c, 3, 4, true); });
+        if (has_dash) {
+            out = replace_ranges(kUnitFromDash, out, style,
+                                 [](const RangeContext& c) { return read_unit_range(c, 3, 4, true); });
+        }
+    }
+    if (!has_dash || !matches_anywhere(kNumberDashNumber, out)) return out;
+    return replace_ranges(kUnitDash, out, style,
+                          [](const RangeContext& c) { return read_unit_range(c, 3, 4, false); });
+}
+
+}  // namespace kelpir::ranges

@@ -1,0 +1,136 @@
+// Year and decade ranges, read as ordinals: "у 1990-1995 рр.", "1960-70-х роках", "1995-97 рр.",
+// "2014-2016 роки".
+//
+//   "У 1990-1995 роках" -> "У період від тисяча дев'ятсот дев'яностого до тисяча дев'ятсот
+//   дев'яносто п'ятого року"; "1960-70-х" -> "шістдесятих–сімдесятих роках двадцятого століття"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kelpir/passes/ranges/range_rules.h"
+
+namespace kelpir::ranges {
+namespace {
+
+// Rule 5: a year noun after the second year.
+const LazyPattern kYearRangePrep{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+(\d{3,4})\s*(?:-|−|–|—)\s*(\d{3,4})\s*(?:рр\.?|роки|роках|року|років)(?![\dа-яіїєґ]))"};
+// Rule 6: two four-digit years, no noun.
+const LazyPattern kFullYearRangePrep{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+(\d{4})\s*(?:-|−|–|—)\s*(\d{4})(?![\dа-яіїєґ]))"};
+// Rule 7.
+const LazyPattern kDecadeRange{
+    R"(\b((?:19|20)\d{2})\s*(?:-|–|—)\s*(\d{2})(?:-|–|—)?(х|их|і|ї)(?:\s+(роках|років|роки))?(?![\dА-Яа-яЄєІіЇїҐґ]))"};
+// Rule 8.
+const LazyPattern kShortYearRangePrep{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+((?:19|20)\d{2})\s*(?:-|–|—)\s*(\d{2})\s*(?:рр?\.?|роки|роках|року|років)(?![\dа-яіїєґ]))"};
+// Rule 9.
+const LazyPattern kShortYearRange{
+    R"(\b((?:19|20)\d{2})\s*(?:-|–|—)\s*(\d{2})\s*(?:рр?\.?|роки|роках|року|років)(?![\dа-яіїєґ]))"};
+// Rule 10.
+const LazyPattern kYearRange{R"(\b(\d{3,4})\s*(?:-|−|–|—)\s*(\d{3,4})\s*(?:рр\.?|роки)(?![а-яіїєґ]))"};
+
+// Two full years before a year noun in another case, with no preposition of their own
+// ("протягом 2014-2015 років", "у 1921-1923 роках" after a comma): ordinals in the noun's case.
+const LazyPattern kYearRangeNoun{
+    R"(\b([12]\d{3})\s*(?:-|−|–|—)\s*([12]\d{3})\s+(років|року|роках)(?![а-яіїєґ]))"};
+
+// What makes "у 5000-7000" an amount rather than years: a percent sign, a currency, a unit, a
+// scale word or a counted noun right after it.
+const LazyPattern kAmountAfterYears{[] {
+    return cat(R"(^\s*(?:%|)", *CURRENCY_TOKENS, "|(?:", *UNIT_ALTERNATION, "|",
+               *RANGE_NOUN_ALTERNATION, R"(|тис|млн|млрд|трлн)(?![A-Za-zА-Яа-яЄєІіЇїҐґ])))");
+}};
+
+std::uint64_t second_year(std::uint64_t first, std::uint64_t two_digits) {
+    std::uint64_t second = first / 100 * 100 + two_digits;
+    if (second < first) second += 100;
+    return second;
+}
+
+std::string period_of_years(const RangeContext& c, std::uint64_t first, std::uint64_t second) {
+    return cat(c.group(1), c.group(2), " період від ", ordinal_words(first, OrdinalForm::gen), " до ",
+               ordinal_words(second, OrdinalForm::gen), " року", sentence_stop(c.group(0), c.following));
+}
+
+// Years without a preposition of their own: the word in front decides, as for other spans. A
+// noun written in the genitive or locative ("сезону 2017-18 років") keeps the years in its case.
+std::string year_span(RangeStyle style, std::string_view word_before, std::string_view written,
+                      std::uint64_t first, std::uint64_t second) {
+    const SpanJoin join = span_join(style, word_before);
+    if (!join.genitive) {
+        if (written.ends_with("років") || written.ends_with("року")) {
+            return cat(ordinal_words(first, OrdinalForm::gen), "–", ordinal_words(second, OrdinalForm::gen),
+                       " років");
+        }
+        if (written.ends_with("роках")) {
+            return cat(ordinal_words(first, OrdinalForm::loc), "–", ordinal_words(second, OrdinalForm::loc),
+                       " роках");
+        }
+        return cat(ordinal_words(first, OrdinalForm::nom_m), "–", ordinal_words(second, OrdinalForm::nom_m),
+                   " роки");
+    }
+    return cat(apply_join(join, ordinal_words(first, OrdinalForm::gen), ordinal_words(second, OrdinalForm::gen)),
+               " року");
+}
+
+std::optional<std::string> read_decade_range(const RangeContext& c) {
+    const std::uint64_t first = leading_u64(c.group(1));
+    const std::uint64_t second = second_year(first, leading_u64(c.group(2)));
+    if (first / 100 != second / 100 || first % 10 != 0 || second % 10 != 0) return std::nullopt;
+    const std::string_view ending = c.group(3);
+    const bool nominative = ending == "і" || ending == "ї";
+    const OrdinalForm form = nominative ? OrdinalForm::nom_pl : OrdinalForm::pl;
+    const std::string_view noun = c.m.has(4) ? c.group(4) : (nominative ? "роки" : "роках");
+    return cat(ordinal_words(first % 100, form), "–", ordinal_words(second % 100, form), " ", noun, " ",
+               ordinal_words(first / 100 + 1, OrdinalForm::gen), " століття");
+}
+
+}  // namespace
+
+std::string read_year_ranges(std::string_view text, RangeStyle style) {
+    std::string out(text);
+    const auto period = [](const RangeContext& c) -> std::optional<std::string> {
+        return period_of_years(c, leading_u64(c.group(3)), leading_u64(c.group(4)));
+    };
+    out = replace_ranges(kYearRangePrep, out, style, period);
+    out = replace_ranges(kFullYearRangePrep, out, style, [&](const RangeContext& c) -> std::optional<std::string> {
+        // "1930—1940-ві" is a span of decades; "у 5000-7000 грн" an amount.
+        if (c.following.starts_with("-") || c.following.starts_with("–") || c.following.starts_with("—") ||
+            matches_anywhere(kAmountAfterYears, c.following)) {
+            return std::nullopt;
+        }
+        return period(c);
+    });
+    out = replace_ranges(kDecadeRange, out, style, read_decade_range);
+    out = replace_ranges(kShortYearRangePrep, out, style, [](const RangeContext& c) -> std::optional<std::string> {
+        const std::uint64_t first = leading_u64(c.group(3));
+        return period_of_years(c, first, second_year(first, leading_u64(c.group(4))));
+    });
+    out = replace_ranges(kShortYearRange, out, style, [](const RangeContext& c) -> std::optional<std::string> {
+        const std::uint64_t first = leading_u64(c.group(1));
+        return cat(year_span(c.style, last_word_lowercase(c.preceding), c.group(0), first,
+                             second_year(first, leading_u64(c.group(2)))),
+                   sentence_stop(c.group(0), c.following));
+    });
+    out = replace_ranges(kYearRange, out, style, [](const RangeContext& c) -> std::optional<std::string> {
+        const std::uint64_t first = leading_u64(c.group(1));
+        const std::uint64_t second = leading_u64(c.group(2));
+        const std::string word = last_word_lowercase(c.preceding);
+        // After "від" the two years are joined by a dash: "від 2014-2016 рр." is one span.
+        if (word == "від") {
+            return cat(ordinal_words(first, OrdinalForm::gen), "–", ordinal_words(second, OrdinalForm::gen),
+                       " року", sentence_stop(c.group(0), c.following));
+        }
+        return cat(year_span(c.style, word, c.group(0), first, second), sentence_stop(c.group(0), c.following));
+    });
+    return replace_ranges(kYearRangeNoun, out, style, [](const RangeContext& c) -> std::optional<std::string> {
+        const OrdinalForm form = c.group(3) == "роках" ? OrdinalForm::loc : OrdinalForm::gen;
+        return cat(ordinal_words(leading_u64(c.group(1)), form), "–", ordinal_words(leading_u64(c.group(2)), form),
+                   " ", c.group(3));
+    });
+}
+
+}  // namespace kelpir::ranges
