@@ -98,9 +98,15 @@ std::string read_page_ranges(std::string_view text, RangeStyle range_style) {
     });
 }
 
+// "див. с. 15" points to the page: the accusative "сторінку".
+bool follows_see(const MatchGroups& m) {
+    const std::string word = last_word_before(m.subject().substr(0, m.start(0) + m.text(1).size()));
+    return word == "див." || word == "дивись" || word == "дивіться";
+}
+
 std::string read_single_pages(std::string_view text) {
     return replace_all(SINGLE_PAGE_PATTERN, text, [](const MatchGroups& m) {
-        return cat(m.text(1), "сторінка ", cardinal_words(leading_u64(m.text(2))));
+        return cat(m.text(1), follows_see(m) ? "сторінку " : "сторінка ", cardinal_words(leading_u64(m.text(2))));
     });
 }
 
