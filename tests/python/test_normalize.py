@@ -207,7 +207,7 @@ def test_normalize_functions_agree_on_the_default_options():
         ("Формула {\\displaystyle x  ,  5} тут .", "Формула {\\displaystyle x  ,  5} тут."),
         ("слово [ʃ ,] .", "слово [ʃ ,]."),
         ("[ʼ`x] y`", "[ʼ`x] y`"),
-        ("a `x {\\displaystyle y` z} b", "a `x {\\displaystyle y` z} b"),
+        ("тут `x {\\displaystyle y` і} там", "тут `x {\\displaystyle y` і} там"),
         ("Ціна [мʼясо 5 кг] тут", "Ціна [м'ясо п'ять кілограмів] тут"),
     ],
     ids=lambda value: value[:24] if isinstance(value, str) and "\n" not in value else None,

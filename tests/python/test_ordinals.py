@@ -39,4 +39,4 @@ def test_normalize_reads_ordinals(text, expected):
 def test_from_to_reads_page_ranges_as_ordinals():
     options = morvane.NormalizeOptions()
     options.range_style = "from_to"
-    assert morvane.normalize_with("Див. с. 12–15.", options) == "Див. від дванадцятої до п'ятнадцятої сторінки."
+    assert morvane.normalize_with("Див. с. 12–15.", options) == "Дивись від дванадцятої до п'ятнадцятої сторінки."

@@ -55,13 +55,13 @@ def test_phone_style_digit_by_digit_reads_every_digit():
 
 def test_symbol_style_preserve_keeps_symbols():
     chosen = options(symbol_style="preserve")
-    assert morvane.normalize_with("a ≤ b", chosen) == "a ≤ b"
+    assert morvane.normalize_with("а ≤ б", chosen) == "а ≤ б"
 
 
 def test_homoglyphs_are_repaired_only_when_asked():
     mixed = "м\u006Fл\u006Fк\u006F"
     assert morvane.normalize(mixed) == "молоко"
-    assert morvane.normalize_with(mixed, options(repair_homoglyphs=False)) == mixed
+    assert morvane.normalize_with(mixed, options(repair_homoglyphs=False, transliterate_latin=False)) == mixed
 
 
 def test_thousand_separators_only_with_the_option():
