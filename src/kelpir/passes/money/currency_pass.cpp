@@ -1,0 +1,159 @@
+// The currency pass: amounts written with a currency sign, code or word, read with their main
+// and minor units in the case their preposition governs.
+//
+//   normalize_currency("До $5 і 1,50 €") -> "До п'яти доларів і один євро п'ятдесят євроцентів"
+//
+// Its rules, in order: prefixed signs to codes, a sign before the currency moved behind it,
+// negative amounts in parentheses, the row patterns (signs and words), the written forms of the
+// currency units, amounts before a code, codes before an amount, and a token after a scale word.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "kelpir/passes/money/currency_patterns.h"
+#include "kelpir/passes/money/money.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+
+using money::AMOUNT_PATTERN;
+using money::NO_SCALE_AHEAD;
+
+namespace {
+
+const Lazy<std::unordered_map<std::string, const CurrencyRecord*>> CURRENCY_INDEX_BY_CODE{[] {
+    std::unordered_map<std::string, const CurrencyRecord*> index;
+    for (const CurrencyRecord& row : CURRENCY_TABLE()) index.emplace(lowercase_text(row.code), &row);
+    return index;
+}};
+
+const std::unordered_map<std::string_view, std::string_view> kPrefixedSymbolCodes{
+    {"us$", "USD"}, {"ca$", "CAD"}, {"au$", "AUD"}, {"nz$", "NZD"}, {"hk$", "HKD"},
+    {"sg$", "SGD"}, {"jp¥", "JPY"}, {"cn¥", "CNY"}, {"r$", "BRL"},
+};
+
+const LazyPattern kPrefixedSymbol{R"((US\$|CA\$|AU\$|NZ\$|HK\$|SG\$|JP¥|CN¥|R\$))", PatternCase::ascii_insensitive};
+
+const LazyPattern kSignBeforeToken{[] { return cat(R"(([+-])\s*()", CURRENCY_TOKENS(), R"()\s*(?=\d))"); },
+                                   PatternCase::ascii_insensitive};
+
+const LazyPattern kParenthesisedTokenAmount{
+    [] { return cat(R"(\(()", CURRENCY_TOKENS(), R"()\s*(\d+(?:[.,]\d{1,4})?)\))"); }, PatternCase::ascii_insensitive};
+
+const LazyPattern kParenthesisedAmountToken{
+    [] { return cat(R"(\((\d+(?:[.,]\d{1,4})?)\s*()", CURRENCY_TOKENS(), R"()\))"); }, PatternCase::ascii_insensitive};
+
+const LazyPattern kAmountCode{
+    [] { return cat("(", AMOUNT_PATTERN, R"()\s*()", CURRENCY_CODES(), R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ]))"); },
+    PatternCase::ascii_insensitive};
+
+const LazyPattern kCodeAmount{
+    [] {
+        return cat("(", CURRENCY_CODES(), R"()\s*()", AMOUNT_PATTERN, R"())", NO_SCALE_AHEAD,
+                   R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ]))");
+    },
+    PatternCase::ascii_insensitive};
+
+bool has_ascii_letter(std::string_view text) {
+    for (const char c : text) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+    }
+    return false;
+}
+
+// A line or table cell (between line breaks, "|" and TABs) that holds nothing but the match.
+bool stands_alone_in_cell(const MatchGroups& m) {
+    const std::string_view text = m.subject();
+    const auto blank = [](std::string_view piece) {
+        return piece.find_first_not_of(" ") == std::string_view::npos;
+    };
+    const std::size_t before = text.find_last_of("\n\r|\t", m.start(0) == 0 ? 0 : m.start(0) - 1);
+    const std::size_t cell_start =
+        m.start(0) == 0 ? 0 : (before == std::string_view::npos ? 0 : before + 1);
+    const std::size_t after = text.find_first_of("\n\r|\t", m.end(0));
+    const std::size_t cell_end = after == std::string_view::npos ? text.size() : after;
+    return blank(text.substr(cell_start, m.start(0) - cell_start)) && blank(text.substr(m.end(0), cell_end - m.end(0)));
+}
+
+// "(100 грн)" standing alone in a table cell is the accountants' negative, "-100 грн"; in prose
+// the parentheses hold an aside, which keeps them and is read as it stands.
+std::string rewrite_parenthesised(const CompiledPattern& pattern, std::string_view text, int amount, int token) {
+    return replace_all(pattern, text, [amount, token](const MatchGroups& m) {
+        if (!stands_alone_in_cell(m)) return std::string(m.text(0));
+        return cat("-", m.text(amount), " ", m.text(token));
+    });
+}
+
+std::string read_row_amounts(std::string_view text) {
+    std::string out(text);
+    for (const money::RowPattern& entry : money::CURRENCY_ROW_PATTERNS()) {
+        bool possible = false;
+        for (const std::string& needle : entry.needles) possible = possible || contains_text(out, needle);
+        if (!possible) continue;
+        const CurrencyRecord& row = *entry.row;
+        const bool has_word = entry.has_word;
+        out = money::read_amounts(entry.pattern, out, true, [&row, has_word](const MatchGroups& m, MoneyCase c) {
+            std::optional<std::string_view> written;
+            if (has_word && m.text(2) != row.symbol) written = m.text(2);
+            return read_fiat_amount(m.text(1), row, c, written);
+        });
+    }
+    return out;
+}
+
+std::optional<std::string> read_with_code(std::string_view code, std::string_view amount, MoneyCase c) {
+    const CurrencyRecord* row = find_currency_by_code(code);
+    if (row == nullptr) return std::nullopt;
+    return read_fiat_amount(amount, *row, c);
+}
+
+}  // namespace
+
+const CurrencyRecord* find_currency_by_code(std::string_view code) {
+    const auto it = CURRENCY_INDEX_BY_CODE->find(lowercase_text(code));
+    return it == CURRENCY_INDEX_BY_CODE->end() ? nullptr : it->second;
+}
+
+const CurrencyRecord& hryvnia_row() {
+    static const CurrencyRecord* row = [] {
+        const CurrencyRecord* found = find_currency_by_code("UAH");
+        if (found == nullptr) throw BrokenInvariant("the currency table has no UAH row");
+        return found;
+    }();
+    return *row;
+}
+
+std::string replace_prefixed_currency_symbols(std::string_view text) {
+    if (!contains_any_text(text, {"$", "¥"})) return std::string(text);
+    return replace_all(kPrefixedSymbol, text, [](const MatchGroups& m) {
+        const auto code = kPrefixedSymbolCodes.find(lowercase_text(m.text(0)));
+        return code == kPrefixedSymbolCodes.end() ? std::string(m.text(0)) : std::string(code->second);
+    });
+}
+
+std::string normalize_currency(std::string_view text) {
+    std::string out = replace_prefixed_currency_symbols(text);
+    // -$5 -> $-5: the amount patterns read a sign written right before the digits.
+    if (contains_any_text(out, {"-", "+"})) {
+        out = replace_all(kSignBeforeToken, out, [](const MatchGroups& m) { return cat(m.text(2), m.text(1)); });
+    }
+    if (contains_text(out, "(")) {
+        out = rewrite_parenthesised(kParenthesisedTokenAmount, out, 2, 1);
+        out = rewrite_parenthesised(kParenthesisedAmountToken, out, 1, 2);
+    }
+    out = read_row_amounts(out);
+    out = money::read_written_currency_amounts(out);
+    if (has_ascii_letter(out)) {
+        out = money::read_amounts(kAmountCode, out, true, [](const MatchGroups& m, MoneyCase c) {
+            return read_with_code(m.text(2), m.text(1), c);
+        });
+        out = money::read_amounts(kCodeAmount, out, false, [](const MatchGroups& m, MoneyCase c) {
+            return read_with_code(m.text(1), m.text(2), c);
+        });
+    }
+    return money::read_tokens_after_scale_words(out);
+}
+
+}  // namespace kelpir

@@ -1,0 +1,81 @@
+// The patterns of the currency pass, shared by its rule files: one written amount, the row
+// patterns of the currencies that have a sign or word forms, and the scanner that reads an
+// amount together with the preposition before it.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kelpir/lexicon.h"
+#include "kelpir/passes/money/money.h"
+#include "kelpir/re.h"
+
+namespace kelpir::money {
+
+// An optional sign, then comma-grouped thousands with a dot decimal, dot-grouped thousands with a
+// comma decimal, a decimal, plain digits or a bare fraction; never followed by a digit or by a
+// separator and a digit. No capture group.
+inline constexpr std::string_view AMOUNT_PATTERN{
+    R"([+-]?(?:[1-9]\d{0,2}(?:,\d{3})+(?:\.\d{1,4})?|[1-9]\d{0,2}(?:\.\d{3})+(?:,\d{1,4})?|\d+[.,]\d{1,4}|\d+|[.,]\d{1,4})(?!\d|[.,]\d))"};
+
+// Put after an amount that a currency sign or code stands before: a scale word after it belongs
+// to the amount ("$2 млрд" is two billion dollars), which the scaled-amount rules read.
+inline constexpr std::string_view NO_SCALE_AHEAD{
+    R"((?!\s*(?:(?:тис|млн|млрд|трлн)(?![а-яіїєґ])|тисяч|мільйон|мільярд|трильйон)))"};
+
+// The patterns of one currency row; capture group 1 is the amount. In an amount-first pattern
+// with a word, group 2 is the word or the sign as written.
+struct RowPattern {
+    const CurrencyRecord* row;
+    CompiledPattern pattern;
+    std::vector<std::string> needles;  // the pattern cannot match a text without one of them
+    bool has_word = false;
+};
+extern const Lazy<std::vector<RowPattern>> CURRENCY_ROW_PATTERNS;
+
+inline bool is_amount_guard_char(char c) { return (c >= '0' && c <= '9') || c == ',' || c == '.'; }
+
+// Replaces every match that `read` reads by its words, with the preposition in front of the
+// match (taken from the text since the previous match) rebuilt before them. With `guard`, a
+// match right after a digit, "," or "." is left, unless it starts where the previous match of
+// the same pattern ended.
+// `read` is called as read(match, case) and gives the words or nothing.
+template <class Read>
+std::string read_amounts(const CompiledPattern& pattern, std::string_view text, bool guard, Read&& read) {
+    std::string out;
+    std::size_t copied = 0;
+    std::size_t previous_end = 0;
+    bool changed = false;
+    for_each_match(pattern, text, [&](const MatchGroups& m) {
+        const std::size_t start = m.start(0);
+        const std::string_view preceding = text.substr(previous_end, start - previous_end);
+        const bool adjacent = start == previous_end;
+        previous_end = m.end(0);
+        if (guard && !adjacent && start > 0 && is_amount_guard_char(text[start - 1])) return;
+        const AmountContext context = amount_context(preceding);
+        const std::optional<std::string> words = read(m, context.money_case);
+        if (!words) return;
+        const std::size_t head_start = start - context.head_length;
+        out.append(text.substr(copied, head_start - copied));
+        out.append(context.head);
+        out.append(*words);
+        copied = m.end(0);
+        changed = true;
+    });
+    if (!changed) return std::string(text);
+    out.append(text.substr(copied));
+    return out;
+}
+
+// The genitive plural name of a currency token as written ("грн", "USD", "$"), or nothing.
+std::optional<std::string_view> scaled_currency_name(std::string_view token);
+
+// Rules of the written currency words (written_amounts.cpp): "5 гривень", "від 1 копійки".
+std::string read_written_currency_amounts(std::string_view text);
+// A currency token after a scale word: "мільйонів грн" -> "мільйонів гривень".
+std::string read_tokens_after_scale_words(std::string_view text);
+
+}  // namespace kelpir::money

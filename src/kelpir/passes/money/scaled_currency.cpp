@@ -1,0 +1,92 @@
+// Money with a scale abbreviation: the currency token moves behind the scale word and becomes
+// the currency's genitive plural name, and the scale-word step reads the number later.
+//
+//   normalize_scaled_currency("$5 млн")  -> "5 млн доларів"
+//   normalize_scaled_currency("5 млн $") -> "5 млн доларів"
+//   read_tokens_after_scale_words("мільйонів грн.") -> "мільйонів гривень."
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "kelpir/passes/money/currency_patterns.h"
+#include "kelpir/passes/money/money.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+// "грн" first, then each row's code and sign; a key already present keeps its first name.
+const Lazy<std::unordered_map<std::string_view, std::string_view>> SCALED_CURRENCY_NAMES{[] {
+    std::unordered_map<std::string_view, std::string_view> names;
+    names.emplace("грн", "гривень");
+    for (const CurrencyRecord& row : CURRENCY_TABLE()) {
+        names.emplace(row.code, row.main_many);
+        if (!row.symbol.empty()) names.emplace(row.symbol, row.main_many);
+    }
+    return names;
+}};
+
+// An abbreviation with its full stop, or a scale noun written out; never the start of a longer
+// word ("тисячний").
+constexpr std::string_view kScaleAbbreviation{
+    R"((?:(?:тис|млн|млрд|трлн)(?![а-яіїєґ])\.?|(?:тисяч[аі]?|(?:мільйон|мільярд|трильйон)(?:ів|и|а)?)(?![а-яіїєґ])))"};
+
+// A code is not the start of a longer Latin word, nor "грн" of a Ukrainian one.
+constexpr std::string_view kTokenEnd{R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ]))"};
+
+// Groups: 1 the token, 2 the number, 3 the abbreviation with its full stop.
+const LazyPattern kTokenScale{
+    [] { return cat("(", CURRENCY_TOKENS(), R"()\s*(\d+(?:[.,]\d+)?)\s*()", kScaleAbbreviation, ")"); }};
+
+// Groups: 1 the number, 2 the abbreviation, 3 the token.
+const LazyPattern kScaleToken{
+    [] { return cat(R"((\d+(?:[.,]\d+)?)\s*()", kScaleAbbreviation, R"()\s*()", CURRENCY_TOKENS(), ")", kTokenEnd); }};
+
+// A scale noun written out, then a currency token. Groups: 1 the scale noun, 2 the token.
+const LazyPattern kScaleWordToken{[] {
+    return cat(R"((?<![А-Яа-яЄєІіЇїҐґ'])(тисяч[аі]?|(?:мільйон|мільярд|трильйон)(?:ів|и|а)?)\s+()",
+               CURRENCY_TOKENS(), R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ]))");
+}};
+
+bool mentions_scale_abbreviation(std::string_view text) {
+    return contains_any_text(text, {"тис", "млн", "млрд", "трлн", "мільйон", "мільярд", "трильйон"});
+}
+
+}  // namespace
+
+namespace money {
+
+std::optional<std::string_view> scaled_currency_name(std::string_view token) {
+    const auto it = SCALED_CURRENCY_NAMES->find(token);
+    if (it == SCALED_CURRENCY_NAMES->end()) return std::nullopt;
+    return it->second;
+}
+
+std::string read_tokens_after_scale_words(std::string_view text) {
+    if (!contains_any_text(text, {"тисяч", "мільйон", "мільярд", "трильйон"})) return std::string(text);
+    return replace_all(kScaleWordToken, text, [](const MatchGroups& m) {
+        const auto name = scaled_currency_name(m.text(2));
+        if (!name) return std::string(m.text(0));
+        return cat(m.text(1), " ", *name);
+    });
+}
+
+}  // namespace money
+
+std::string normalize_scaled_currency(std::string_view text) {
+    if (!mentions_scale_abbreviation(text)) return std::string(text);
+    std::string out = replace_all(kTokenScale, text, [](const MatchGroups& m) {
+        const auto name = money::scaled_currency_name(m.text(1));
+        if (!name) return std::string(m.text(0));
+        return cat(m.text(2), " ", m.text(3), " ", *name);
+    });
+    return replace_all(kScaleToken, out, [](const MatchGroups& m) {
+        const auto name = money::scaled_currency_name(m.text(3));
+        if (!name) return std::string(m.text(0));
+        return cat(m.text(1), " ", m.text(2), " ", *name);
+    });
+}
+
+}  // namespace kelpir

@@ -1,0 +1,131 @@
+// Amounts with a ticker code as their unit, in both orders: "2,5 ETH" -> "дві цілих і п'ять
+// десятих ефіра", "BTC 5" -> "п'ять біткоїнів", late in the run "5 XYZ" -> "п'ять екс вай зед".
+// ISO currency codes are left to the fiat currency pass.
+//
+// A lone comma is the decimal mark, and so is a lone dot before a crypto code: "1,234 BTC" and
+// "1.234 BTC" are one and 234 thousandths of a bitcoin; groups of three go in runs ("1,234,567").
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kelpir/passes/money/crypto_tickers.h"
+#include "kelpir/passes/money/money.h"
+#include "kelpir/re.h"
+#include "kelpir/readers.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+std::string amount_first(std::string_view code) {
+    return cat(R"((^|[^\wА-Яа-яЄєІіЇїҐґ])([+-]?)((?:)", money::SIMPLE_AMOUNT_PATTERN, R"())\s*()", code, R"()\b)");
+}
+
+const Lazy<std::string> CRYPTO_CODE_ALTERNATION{[] {
+    std::vector<std::string_view> codes;
+    for (const CryptoRecord& row : CRYPTO_TABLE()) codes.push_back(row.code);
+    return build_alternation(codes);
+}};
+
+// Groups: 1 the left context, 2 the sign, 3 the amount, 4 the code.
+const LazyPattern kCryptoAmountCode{[] { return amount_first(CRYPTO_CODE_ALTERNATION()); },
+                                    PatternCase::ascii_insensitive};
+const LazyPattern kTickerAmountToken{[] { return amount_first(money::TICKER_TOKEN); }};
+
+// Groups: 1 the code, 2 the sign, 3 the amount, which no letter, digit, "." or "," follows.
+const LazyPattern kCryptoCodeAmount{
+    [] {
+        return cat(R"(\b()", CRYPTO_CODE_ALTERNATION(), R"()\s*([+-]?)((?:)", money::SIMPLE_AMOUNT_PATTERN,
+                   R"())(?![\w.,]))");
+    },
+    PatternCase::ascii_insensitive};
+
+std::string strip_group_spaces(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ') continue;
+        if (text.substr(i).starts_with("\u00A0")) {
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// Leaves a period as the only decimal point, or gives nothing when the groups are not of three.
+std::optional<std::string> settle_separators(std::string s, bool crypto) {
+    const std::size_t comma = s.find(',');
+    const std::size_t dot = s.find('.');
+    if (comma != std::string::npos && dot != std::string::npos) {
+        const char group = dot < comma ? '.' : ',';
+        std::erase(s, group);
+        if (group == '.') {
+            if (const std::size_t decimal = s.find(','); decimal != std::string::npos) s[decimal] = '.';
+        }
+        return s;
+    }
+    if (comma == std::string::npos && dot == std::string::npos) return s;
+    const char sep = comma != std::string::npos ? ',' : '.';
+    const std::size_t first = s.find(sep);
+    if (s.find(sep, first + 1) == std::string::npos) {
+        // One separator: a comma always marks the decimals, and so does a dot before a crypto
+        // code; a dot before another token groups thousands when three digits follow it.
+        const bool groups = sep == '.' && !crypto && s.size() - first - 1 == 3 && s.substr(0, first) != "0";
+        if (groups) s.erase(first, 1);
+        else s[first] = '.';
+        return s;
+    }
+    for (std::size_t at = first; at != std::string::npos;) {
+        const std::size_t next = s.find(sep, at + 1);
+        const std::size_t end = next == std::string::npos ? s.size() : next;
+        if (end - at - 1 != 3) return std::nullopt;
+        at = next;
+    }
+    std::erase(s, sep);
+    return s;
+}
+
+}  // namespace
+
+std::optional<std::string> read_ticker_amount(std::string_view amount, std::string_view code, std::string_view sign) {
+    const std::string upper = money::uppercase_code(code);
+    if (find_currency_by_code(upper) != nullptr) return std::nullopt;
+    const auto crypto = CRYPTO_BY_CODE->find(upper);
+    const bool is_crypto = crypto != CRYPTO_BY_CODE->end();
+    const auto settled = settle_separators(strip_group_spaces(amount), is_crypto);
+    if (!settled) return std::nullopt;
+    const std::string_view integer = std::string_view(*settled).substr(0, settled->find('.'));
+    if (!parse_u64(integer)) return std::nullopt;
+    const std::string_view sign_words = sign == "+" ? "плюс " : sign == "-" ? "мінус " : "";
+    if (is_crypto) {
+        const CryptoRecord& row = *crypto->second;
+        return cat(sign_words, read_amount(*settled, row.one, row.few, row.many, row.decimal, row.feminine));
+    }
+    const std::string name = currency_name(upper);
+    return cat(sign_words, read_amount(*settled, name, name, name, name, false));
+}
+
+namespace money {
+
+std::string read_crypto_amounts(std::string_view text) {
+    std::string out = replace_all(kCryptoAmountCode, text, [](const MatchGroups& m) {
+        const auto words = read_ticker_amount(m.text(3), m.text(4), m.text(2));
+        return words ? cat(m.text(1), *words) : std::string(m.text(0));
+    });
+    return replace_all(kCryptoCodeAmount, out, [](const MatchGroups& m) {
+        const auto words = read_ticker_amount(m.text(3), m.text(1), m.text(2));
+        return words ? *words : std::string(m.text(0));
+    });
+}
+
+std::string read_ticker_amounts(std::string_view text) {
+    return replace_all(kTickerAmountToken, text, [](const MatchGroups& m) {
+        const auto words = read_ticker_amount(m.text(3), m.text(4), m.text(2));
+        return words ? cat(m.text(1), *words) : std::string(m.text(0));
+    });
+}
+
+}  // namespace money
+}  // namespace kelpir
