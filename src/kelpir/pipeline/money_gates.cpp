@@ -72,6 +72,15 @@ struct CurrencyMarks {
 const Lazy<CurrencyMarks> CURRENCY_MARKS{[] {
     CurrencyMarks marks;
     for (const std::string_view stem : kCurrencyStems) marks.add_word(std::string(stem));
+    // The indeclinable neuter nouns that end longer names ("мексиканське песо"), which the
+    // currency pass reads written alone with a neuter number: "1 песо" -> "одне песо".
+    for (const CurrencyRecord& row : CURRENCY_TABLE()) {
+        for (const std::string_view name : {row.main_one, row.sub_one}) {
+            const std::size_t space = name.rfind(' ');
+            const std::string_view noun = name.substr(space == std::string_view::npos ? 0 : space + 1);
+            if (noun.ends_with("о") && noun.size() > 2) marks.add_word(std::string(noun));
+        }
+    }
     for (const CurrencyRecord& row : CURRENCY_TABLE()) {
         if (!row.symbol.empty()) marks.symbols.push_back(row.symbol);
         marks.add_word(lowercase_text(row.code));

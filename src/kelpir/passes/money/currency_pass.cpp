@@ -143,8 +143,9 @@ std::string normalize_currency(std::string_view text) {
         out = rewrite_parenthesised(kParenthesisedTokenAmount, out, 2, 1);
         out = rewrite_parenthesised(kParenthesisedAmountToken, out, 1, 2);
     }
-    out = read_row_amounts(out);
+    // The written units first: they take an abbreviation's full stop with them ("грн.").
     out = money::read_written_currency_amounts(out);
+    out = read_row_amounts(out);
     if (has_ascii_letter(out)) {
         out = money::read_amounts(kAmountCode, out, true, [](const MatchGroups& m, MoneyCase c) {
             return read_with_code(m.text(2), m.text(1), c);

@@ -23,8 +23,10 @@ inline constexpr std::string_view AMOUNT_PATTERN{
 
 // Put after an amount that a currency sign or code stands before: a scale word after it belongs
 // to the amount ("$2 млрд" is two billion dollars), which the scaled-amount rules read.
+// A dash and a number after it (in digits, or in words that a scale reading already wrote: "$100-
+// двісті мільйонів") make the amount the start of a range, which the range rules read.
 inline constexpr std::string_view NO_SCALE_AHEAD{
-    R"((?!\s*(?:(?:тис|млн|млрд|трлн)(?![а-яіїєґ])|тисяч|мільйон|мільярд|трильйон)))"};
+    R"((?!\s*(?:(?:тис|млн|млрд|трлн)(?![а-яіїєґ])|тисяч|мільйон|мільярд|трильйон|[-–—]\s*\d))(?![-–—][А-Яа-яЄєІіЇїҐґ]))"};
 
 // The patterns of one currency row; capture group 1 is the amount. In an amount-first pattern
 // with a word, group 2 is the word or the sign as written.
@@ -36,12 +38,32 @@ struct RowPattern {
 };
 extern const Lazy<std::vector<RowPattern>> CURRENCY_ROW_PATTERNS;
 
-inline bool is_amount_guard_char(char c) { return (c >= '0' && c <= '9') || c == ',' || c == '.'; }
+inline bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A match right after a digit, "," or "."; after a digit and a space (a group of thousands, "1
+// 500"); or after a digit and a dash (the end of a range, "5–10 грн").
+inline bool follows_number(std::string_view text, std::size_t start) {
+    if (start == 0) return false;
+    const char c = text[start - 1];
+    if (is_ascii_digit(c) || c == ',' || c == '.') return true;
+    std::size_t before = start - 1;
+    if (c == ' ') {
+        return before > 0 && is_ascii_digit(text[before - 1]);
+    }
+    for (const std::string_view dash : {"-", "–", "—"}) {
+        if (text.substr(0, start).ends_with(dash)) {
+            before = start - dash.size();
+            while (before > 0 && text[before - 1] == ' ') --before;
+            return before > 0 && is_ascii_digit(text[before - 1]);
+        }
+    }
+    return false;
+}
 
 // Replaces every match that `read` reads by its words, with the preposition in front of the
 // match (taken from the text since the previous match) rebuilt before them. With `guard`, a
-// match right after a digit, "," or "." is left, unless it starts where the previous match of
-// the same pattern ended.
+// match that `follows_number` is left, unless it starts where the previous match of the same
+// pattern ended.
 // `read` is called as read(match, case) and gives the words or nothing.
 template <class Read>
 std::string read_amounts(const CompiledPattern& pattern, std::string_view text, bool guard, Read&& read) {
@@ -54,7 +76,7 @@ std::string read_amounts(const CompiledPattern& pattern, std::string_view text, 
         const std::string_view preceding = text.substr(previous_end, start - previous_end);
         const bool adjacent = start == previous_end;
         previous_end = m.end(0);
-        if (guard && !adjacent && start > 0 && is_amount_guard_char(text[start - 1])) return;
+        if (guard && !adjacent && follows_number(text, start)) return;
         const AmountContext context = amount_context(preceding);
         const std::optional<std::string> words = read(m, context.money_case);
         if (!words) return;
@@ -72,6 +94,10 @@ std::string read_amounts(const CompiledPattern& pattern, std::string_view text, 
 
 // The genitive plural name of a currency token as written ("грн", "USD", "$"), or nothing.
 std::optional<std::string_view> scaled_currency_name(std::string_view token);
+
+// The full stop of an abbreviated unit that ends the match: kept only where it also ends the
+// sentence ("5 грн. на день" -> "... гривень на день", "коштує 5 грн." keeps it).
+std::string_view abbreviation_stop(const MatchGroups& m);
 
 // Rules of the written currency words (written_amounts.cpp): "5 гривень", "від 1 копійки".
 std::string read_written_currency_amounts(std::string_view text);

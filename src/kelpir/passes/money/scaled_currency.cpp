@@ -40,14 +40,24 @@ constexpr std::string_view kTokenEnd{R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ]))"
 const LazyPattern kTokenScale{
     [] { return cat("(", CURRENCY_TOKENS(), R"()\s*(\d+(?:[.,]\d+)?)\s*()", kScaleAbbreviation, ")"); }};
 
-// Groups: 1 the number, 2 the abbreviation, 3 the token.
-const LazyPattern kScaleToken{
-    [] { return cat(R"((\d+(?:[.,]\d+)?)\s*()", kScaleAbbreviation, R"()\s*()", CURRENCY_TOKENS(), ")", kTokenEnd); }};
+// Groups: 1 the number, 2 the abbreviation, 3 the token, 4 a full stop after it.
+const LazyPattern kScaleToken{[] {
+    return cat(R"((\d+(?:[.,]\d+)?)\s*()", kScaleAbbreviation, R"()\s*()", CURRENCY_TOKENS(), ")", kTokenEnd,
+               R"((\.)?)");
+}};
 
-// A scale noun written out, then a currency token. Groups: 1 the scale noun, 2 the token.
+// "грн" is an abbreviation, whose full stop goes with it; after a sign or code a full stop ends
+// the sentence.
+std::string_view token_stop(const MatchGroups& m, std::size_t token) {
+    if (!m.has(token + 1)) return "";
+    return m.text(token) == "грн" ? money::abbreviation_stop(m) : ".";
+}
+
+// A scale noun written out, then a currency token. Groups: 1 the scale noun, 2 the token, 3 a
+// full stop after it.
 const LazyPattern kScaleWordToken{[] {
     return cat(R"((?<![А-Яа-яЄєІіЇїҐґ'])(тисяч[аі]?|(?:мільйон|мільярд|трильйон)(?:ів|и|а)?)\s+()",
-               CURRENCY_TOKENS(), R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ]))");
+               CURRENCY_TOKENS(), R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ])(\.)?)");
 }};
 
 bool mentions_scale_abbreviation(std::string_view text) {
@@ -69,7 +79,7 @@ std::string read_tokens_after_scale_words(std::string_view text) {
     return replace_all(kScaleWordToken, text, [](const MatchGroups& m) {
         const auto name = scaled_currency_name(m.text(2));
         if (!name) return std::string(m.text(0));
-        return cat(m.text(1), " ", *name);
+        return cat(m.text(1), " ", *name, token_stop(m, 2));
     });
 }
 
@@ -85,7 +95,7 @@ std::string normalize_scaled_currency(std::string_view text) {
     return replace_all(kScaleToken, out, [](const MatchGroups& m) {
         const auto name = money::scaled_currency_name(m.text(3));
         if (!name) return std::string(m.text(0));
-        return cat(m.text(1), " ", m.text(2), " ", *name);
+        return cat(m.text(1), " ", m.text(2), " ", *name, token_stop(m, 3));
     });
 }
 

@@ -41,6 +41,16 @@ const LazyPattern kCryptoCodeAmount{
     },
     PatternCase::ascii_insensitive};
 
+bool has_byte(std::string_view text, bool (*test)(char)) {
+    for (const char c : text) {
+        if (test(c)) return true;
+    }
+    return false;
+}
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_letter_byte(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_capital(char c) { return c >= 'A' && c <= 'Z'; }
+
 std::string strip_group_spaces(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -110,6 +120,8 @@ std::optional<std::string> read_ticker_amount(std::string_view amount, std::stri
 namespace money {
 
 std::string read_crypto_amounts(std::string_view text) {
+    // Every code holds a Latin letter, and every amount a digit.
+    if (!has_byte(text, is_digit) || !has_byte(text, is_letter_byte)) return std::string(text);
     std::string out = replace_all(kCryptoAmountCode, text, [](const MatchGroups& m) {
         const auto words = read_ticker_amount(m.text(3), m.text(4), m.text(2));
         return words ? cat(m.text(1), *words) : std::string(m.text(0));
@@ -121,6 +133,8 @@ std::string read_crypto_amounts(std::string_view text) {
 }
 
 std::string read_ticker_amounts(std::string_view text) {
+    // A token that is not all digits holds a capital.
+    if (!has_byte(text, is_digit) || !has_byte(text, is_capital)) return std::string(text);
     return replace_all(kTickerAmountToken, text, [](const MatchGroups& m) {
         const auto words = read_ticker_amount(m.text(3), m.text(4), m.text(2));
         return words ? cat(m.text(1), *words) : std::string(m.text(0));

@@ -31,7 +31,8 @@ struct WrittenForm {
     const CurrencyRecord* row;
     bool main;
     FormCase form_case;
-    bool bare = false;  // the last word of a longer name, read as written ("песо")
+    bool bare = false;          // the last word of a longer name, read as written ("песо")
+    bool abbreviation = false;  // "грн", "коп": its full stop goes with it
 };
 
 using WrittenForms = std::unordered_map<std::string, WrittenForm>;
@@ -93,7 +94,9 @@ WrittenForms build_written_forms() {
         if (unit == by_table_form.end()) continue;
         std::string_view key = pair.first;
         if (key.ends_with(".")) key.remove_suffix(1);
-        forms.try_emplace(std::string(key), unit->second);
+        WrittenForm form = unit->second;
+        form.abbreviation = true;
+        forms.try_emplace(std::string(key), form);
     }
     return forms;
 }
@@ -101,12 +104,39 @@ WrittenForms build_written_forms() {
 const Lazy<WrittenForms> WRITTEN_FORMS{build_written_forms};
 
 // The amount stands alone: not after a letter, a digit group ("1 500"), a decimal, a range or
-// sign character or a slash. Groups: 1 the amount, 2 the written form.
+// sign character or a slash. Groups: 1 the amount, 2 the written form, 3 a full stop after it.
 const LazyPattern kWrittenAmount{[] {
     return cat(R"((?<![A-Za-z0-9_.,:/+\-–—−'А-Яа-яЄєІіЇїҐґ])(?<!\d ))",
                R"(((?:[1-9]\d{0,17}|0)(?:[.,]\d{1,4})?)(?!\d|[.,]\d)\s*()", CURRENCY_WORD_FORMS(),
-               R"()(?![А-Яа-яЄєІіЇїҐґ']))");
+               R"()(?![А-Яа-яЄєІіЇїҐґ'])(\.)?)");
 }};
+
+// What follows a full stop when the stop also ends a sentence: a line break or the end of the
+// text (after spaces or tabs), or white space and a capital letter.
+const LazyPattern kSentenceStart{R"(^(?:[ \t]*(?:[\r\n]|$)|\s+[A-ZА-ЯЄІЇҐ]))"};
+
+std::optional<std::string> read_written_amount(const MatchGroups& m, MoneyCase context_case) {
+    const auto found = WRITTEN_FORMS->find(std::string(m.text(2)));
+    if (found == WRITTEN_FORMS->end()) return std::nullopt;
+    const WrittenForm& form = found->second;
+    MoneyCase money_case = context_case;
+    if (form.form_case == FormCase::accusative) money_case = MoneyCase{true, std::nullopt};
+    if (form.form_case == FormCase::instrumental) money_case = MoneyCase{false, GrammaticalCase::instrumental};
+    CurrencyRecord row = *form.row;
+    if (form.bare) {
+        row.main_one = row.main_few = row.main_many = m.text(2);
+    } else if (!form.main) {
+        // An amount of minor units alone: the minor unit is read as the unit.
+        row.main_one = row.sub_one;
+        row.main_few = row.sub_few;
+        row.main_many = row.sub_many;
+        row.main_fem = row.sub_fem;
+        row.minor_digits = 0;
+    }
+    const auto words = read_fiat_amount(m.text(1), row, money_case, m.text(2));
+    if (!words || !m.has(3)) return words;
+    return cat(*words, form.abbreviation ? money::abbreviation_stop(m) : ".");
+}
 
 }  // namespace
 
@@ -120,29 +150,12 @@ constinit const Lazy<std::string> CURRENCY_WORD_FORMS{[] {
 
 namespace money {
 
+std::string_view abbreviation_stop(const MatchGroups& m) {
+    return matches_anywhere(kSentenceStart, m.subject().substr(m.end(0))) ? "." : "";
+}
+
 std::string read_written_currency_amounts(std::string_view text) {
-    return read_amounts(kWrittenAmount, text, false, [](const MatchGroups& m, MoneyCase context_case) {
-        const auto found = WRITTEN_FORMS->find(std::string(m.text(2)));
-        if (found == WRITTEN_FORMS->end()) return std::optional<std::string>();
-        const WrittenForm& form = found->second;
-        MoneyCase money_case = context_case;
-        if (form.form_case == FormCase::accusative) money_case = MoneyCase{true, std::nullopt};
-        if (form.form_case == FormCase::instrumental) money_case = MoneyCase{false, GrammaticalCase::instrumental};
-        if (form.bare) {
-            CurrencyRecord bare = *form.row;
-            bare.main_one = bare.main_few = bare.main_many = m.text(2);
-            return read_fiat_amount(m.text(1), bare, money_case, m.text(2));
-        }
-        if (form.main) return read_fiat_amount(m.text(1), *form.row, money_case, m.text(2));
-        // An amount of minor units alone: the minor unit is read as the unit.
-        CurrencyRecord minor = *form.row;
-        minor.main_one = minor.sub_one;
-        minor.main_few = minor.sub_few;
-        minor.main_many = minor.sub_many;
-        minor.main_fem = minor.sub_fem;
-        minor.minor_digits = 0;
-        return read_fiat_amount(m.text(1), minor, money_case, m.text(2));
-    });
+    return read_amounts(kWrittenAmount, text, false, read_written_amount);
 }
 
 }  // namespace money
