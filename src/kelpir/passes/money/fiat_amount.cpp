@@ -204,8 +204,10 @@ std::optional<std::string> read_fiat_amount(std::string_view amount, const Curre
     const Gender main_gender = unit_gender(main);
     const std::string_view fraction = settled->fraction ? std::string_view(*settled->fraction) : "";
 
-    if (settled->fraction && m == 0) {
-        // A fraction takes the genitive singular of the unit, whatever the case.
+    // A currency without minor units, or a fraction finer than them (an exchange rate, "8,4500
+    // грн"), is read as a decimal; a fraction takes the genitive singular of the unit, whatever
+    // the case.
+    if (settled->fraction && (m == 0 || fraction.size() > m)) {
         std::optional<std::string> words;
         if (money_case.oblique == GrammaticalCase::genitive) {
             words = read_number(cat(settled->integer, ".", fraction), CaseTag::gen, main_gender);
@@ -219,7 +221,6 @@ std::optional<std::string> read_fiat_amount(std::string_view amount, const Curre
 
     std::uint64_t minor = 0;
     if (settled->fraction) {
-        if (fraction.size() > m) return std::nullopt;
         std::string filled(fraction);
         filled.resize(m, '0');
         minor = parse_u64(filled).value_or(0);

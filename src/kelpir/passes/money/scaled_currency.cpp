@@ -4,6 +4,9 @@
 //   normalize_scaled_currency("$5 млн")  -> "5 млн доларів"
 //   normalize_scaled_currency("5 млн $") -> "5 млн доларів"
 //   read_tokens_after_scale_words("мільйонів грн.") -> "мільйонів гривень."
+//
+// Two rules for the abbreviations, in either order of token and number, and one for a token
+// after a scale noun that an earlier reading already wrote out.
 
 #include <string>
 #include <string_view>
@@ -60,7 +63,7 @@ const LazyPattern kScaleWordToken{[] {
                CURRENCY_TOKENS(), R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ])(\.)?)");
 }};
 
-bool mentions_scale_abbreviation(std::string_view text) {
+bool mentions_scale_word(std::string_view text) {
     return contains_any_text(text, {"тис", "млн", "млрд", "трлн", "мільйон", "мільярд", "трильйон"});
 }
 
@@ -86,17 +89,19 @@ std::string read_tokens_after_scale_words(std::string_view text) {
 }  // namespace money
 
 std::string normalize_scaled_currency(std::string_view text) {
-    if (!mentions_scale_abbreviation(text)) return std::string(text);
+    if (!mentions_scale_word(text)) return std::string(text);
     std::string out = replace_all(kTokenScale, text, [](const MatchGroups& m) {
         const auto name = money::scaled_currency_name(m.text(1));
         if (!name) return std::string(m.text(0));
         return cat(m.text(2), " ", m.text(3), " ", *name);
     });
-    return replace_all(kScaleToken, out, [](const MatchGroups& m) {
+    out = replace_all(kScaleToken, out, [](const MatchGroups& m) {
         const auto name = money::scaled_currency_name(m.text(3));
         if (!name) return std::string(m.text(0));
         return cat(m.text(1), " ", m.text(2), " ", *name, token_stop(m, 3));
     });
+    // The readings after prepositions have already spoken "до 1,5 тис." by now.
+    return money::read_tokens_after_scale_words(out);
 }
 
 }  // namespace kelpir

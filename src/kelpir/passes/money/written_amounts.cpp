@@ -104,10 +104,12 @@ WrittenForms build_written_forms() {
 const Lazy<WrittenForms> WRITTEN_FORMS{build_written_forms};
 
 // The amount stands alone: not after a letter, a digit group ("1 500"), a decimal, a range or
-// sign character or a slash. Groups: 1 the amount, 2 the written form, 3 a full stop after it.
+// sign character or a slash. Thousands may be grouped by spaces ("3 723 грн"). Groups: 1 the
+// amount, 2 the written form, 3 a full stop after it.
 const LazyPattern kWrittenAmount{[] {
     return cat(R"((?<![A-Za-z0-9_.,:/+\-–—−'А-Яа-яЄєІіЇїҐґ])(?<!\d ))",
-               R"(((?:[1-9]\d{0,17}|0)(?:[.,]\d{1,4})?)(?!\d|[.,]\d)\s*()", CURRENCY_WORD_FORMS(),
+               R"(((?:[1-9]\d{0,2}(?: \d{3})+|[1-9]\d{0,17}|0)(?:[.,]\d{1,4})?)(?!\d|[.,]\d)\s*()",
+               CURRENCY_WORD_FORMS(),
                R"()(?![А-Яа-яЄєІіЇїҐґ'])(\.)?)");
 }};
 
