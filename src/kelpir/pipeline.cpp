@@ -70,6 +70,10 @@ constexpr Text kVulgarFractions = "½⅓⅔¼¾⅕⅖⅗⅘⅙⅚⅐⅛⅜⅝⅞
 constexpr Text kFractionGate = "/½⅓⅔¼¾⅕⅖⅗⅘⅙⅚⅐⅛⅜⅝⅞⅑⅒";
 
 bool mentions_scale_word(Text t) { return contains_one_of(t, {"тис", "млн", "млрд", "трлн"}); }
+// The abbreviations and the scale nouns written out ("мільйонів").
+bool mentions_scale_word_or_noun(Text t) {
+    return mentions_scale_word(t) || contains_one_of(t, {"мільйон", "мільярд", "трильйон"});
+}
 
 // A degree sign, a temperature character (U+212A is the Kelvin sign) or a word of the readings.
 bool mentions_temperature(Text t) {
@@ -235,7 +239,8 @@ constexpr PipelineStep kSteps[] = {
     {60, "expand_ordinals", digits, always, waiting},  // (text)
     {61, "expand_fractions", digits, [](Text t, Options) { return contains_any_char(t, kFractionGate); },
      [](Text t, Context) { return expand_fractions(t); }},
-    {62, "normalize_scaled_currency", digits, [](Text t, Options) { return mentions_money(t); },
+    // A scale word first: the money test is the dearer one.
+    {62, "normalize_scaled_currency", digits, [](Text t, Options) { return mentions_scale_word_or_noun(t) && mentions_money(t); },
      [](Text t, Context) { return normalize_scaled_currency(t); }},
     {63, "expand_scale_abbreviations", digits, [](Text t, Options) { return mentions_scale_word(t); },
      [](Text t, Context) { return expand_scale_abbreviations(t, false); }},

@@ -125,7 +125,26 @@ bool mentions_money(std::string_view text) {
     return marks.contains_word(lowercase_text(text));
 }
 
-bool has_grouped_currency_amount(std::string_view text) { return matches_anywhere(kGroupedCurrencyAmount, text); }
+namespace {
+
+// The shape the pattern cannot match without, found by a plain scan: a separator, three digits,
+// the other separator and a digit (",234.5" of "1,234.56").
+bool has_grouped_decimal(std::string_view text) {
+    const auto digit = [&text](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+    for (std::size_t i = 0; i + 5 < text.size(); ++i) {
+        const char sep = text[i];
+        if (sep != ',' && sep != '.') continue;
+        const char other = sep == ',' ? '.' : ',';
+        if (digit(i + 1) && digit(i + 2) && digit(i + 3) && text[i + 4] == other && digit(i + 5)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool has_grouped_currency_amount(std::string_view text) {
+    return has_grouped_decimal(text) && matches_anywhere(kGroupedCurrencyAmount, text);
+}
 
 bool mentions_crypto_ticker(std::string_view text) {
     if (text.find("₿") != std::string_view::npos) return true;

@@ -7,6 +7,7 @@
 // negative amounts in parentheses, the row patterns (signs and words), the written forms of the
 // currency units, amounts before a code, codes before an amount, and a token after a scale word.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -56,13 +57,6 @@ const LazyPattern kCodeAmount{
     },
     PatternCase::ascii_insensitive};
 
-bool has_ascii_letter(std::string_view text) {
-    for (const char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
-    }
-    return false;
-}
-
 // A line or table cell (between line breaks, "|" and TABs) that holds nothing but the match.
 bool stands_alone_in_cell(const MatchGroups& m) {
     const std::string_view text = m.subject();
@@ -86,12 +80,14 @@ std::string rewrite_parenthesised(const CompiledPattern& pattern, std::string_vi
     });
 }
 
-std::string read_row_amounts(std::string_view text) {
+// `possible` says which row patterns can match; a reading replaces an amount and its needle only
+// by words, which hold no other row's needle next to an amount.
+std::string read_row_amounts(std::string_view text, const std::vector<bool>& possible) {
     std::string out(text);
-    for (const money::RowPattern& entry : money::CURRENCY_ROW_PATTERNS()) {
-        bool possible = false;
-        for (const std::string& needle : entry.needles) possible = possible || contains_text(out, needle);
-        if (!possible) continue;
+    const std::vector<money::RowPattern>& patterns = money::CURRENCY_ROW_PATTERNS();
+    for (std::size_t p = 0; p < patterns.size(); ++p) {
+        if (!possible[p]) continue;
+        const money::RowPattern& entry = patterns[p];
         const CurrencyRecord& row = *entry.row;
         const bool has_word = entry.has_word;
         out = money::read_amounts(entry.pattern, out, true, [&row, has_word](const MatchGroups& m, MoneyCase c) {
@@ -135,18 +131,22 @@ std::string replace_prefixed_currency_symbols(std::string_view text) {
 
 std::string normalize_currency(std::string_view text) {
     std::string out = replace_prefixed_currency_symbols(text);
+    // Every rule below needs a currency sign, code or word right next to an amount.
+    const money::AmountNeighbours neighbours = money::scan_amount_neighbours(out);
+    const bool codes = neighbours.code;
+    const bool tokens = codes || std::ranges::find(neighbours.rows, true) != neighbours.rows.end();
     // -$5 -> $-5: the amount patterns read a sign written right before the digits.
-    if (contains_any_text(out, {"-", "+"})) {
+    if (tokens && contains_any_text(out, {"-", "+"})) {
         out = replace_all(kSignBeforeToken, out, [](const MatchGroups& m) { return cat(m.text(2), m.text(1)); });
     }
-    if (contains_text(out, "(")) {
+    if (tokens && contains_text(out, "(")) {
         out = rewrite_parenthesised(kParenthesisedTokenAmount, out, 2, 1);
         out = rewrite_parenthesised(kParenthesisedAmountToken, out, 1, 2);
     }
     // The written units first: they take an abbreviation's full stop with them ("грн.").
     out = money::read_written_currency_amounts(out);
-    out = read_row_amounts(out);
-    if (has_ascii_letter(out)) {
+    if (tokens) out = read_row_amounts(out, neighbours.rows);
+    if (codes) {
         out = money::read_amounts(kAmountCode, out, true, [](const MatchGroups& m, MoneyCase c) {
             return read_with_code(m.text(2), m.text(1), c);
         });

@@ -6,6 +6,8 @@
 // Rows run in table order and each pattern scans the whole text before the next, so an earlier
 // row wins wherever two rows could read the same text.
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,8 +54,138 @@ std::vector<RowPattern> build_row_patterns() {
     return patterns;
 }
 
+std::size_t byte_at(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
+
+// Needles found in one pass over a text: grouped by their first byte (a needle of one byte) or
+// first two bytes, so each position compares only the needles that can start there.
+class NeedleIndex {
+public:
+    void add(std::string_view needle, std::size_t id) {
+        if (needle.empty()) throw BrokenInvariant("an empty needle of a currency pattern");
+        std::uint16_t& slot =
+            needle.size() == 1 ? byte_group_[byte_at(needle, 0)] : pair_group_[byte_at(needle, 0) << 8 | byte_at(needle, 1)];
+        if (slot == 0) {
+            groups_.emplace_back();
+            slot = static_cast<std::uint16_t>(groups_.size());
+        }
+        groups_[slot - 1].push_back({std::string(needle), id});
+    }
+
+    // Calls found(id) for every needle that starts at `i`.
+    template <class Found>
+    void scan_at(std::string_view text, std::size_t i, Found&& found) const {
+        const auto check = [&](std::uint16_t group) {
+            if (group == 0) return;
+            for (const Needle& needle : groups_[group - 1]) {
+                if (text.substr(i, needle.text.size()) == needle.text) found(needle.id);
+            }
+        };
+        if (i >= text.size()) return;
+        check(byte_group_[byte_at(text, i)]);
+        if (i + 1 < text.size()) check(pair_group_[byte_at(text, i) << 8 | byte_at(text, i + 1)]);
+    }
+
+    // Calls found(id) for every needle that ends at `end`.
+    template <class Found>
+    void scan_ending_at(std::string_view text, std::size_t end, Found&& found) const {
+        const std::string_view before = text.substr(0, end);
+        for (const auto& group : groups_) {
+            for (const Needle& needle : group) {
+                if (before.ends_with(needle.text)) found(needle.id);
+            }
+        }
+    }
+
+    // Calls found(id) for every needle occurrence until it returns true.
+    template <class Found>
+    void scan(std::string_view text, Found&& found) const {
+        const auto check = [&](std::uint16_t group, std::size_t i) {
+            if (group == 0) return false;
+            for (const Needle& needle : groups_[group - 1]) {
+                if (text.substr(i, needle.text.size()) == needle.text && found(needle.id)) return true;
+            }
+            return false;
+        };
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (check(byte_group_[byte_at(text, i)], i)) return;
+            if (i + 1 < text.size() && check(pair_group_[byte_at(text, i) << 8 | byte_at(text, i + 1)], i)) return;
+        }
+    }
+
+private:
+    struct Needle {
+        std::string text;
+        std::size_t id;
+    };
+    std::vector<std::vector<Needle>> groups_;
+    std::array<std::uint16_t, 65536> pair_group_{};  // first two bytes -> 1 + group, 0: none
+    std::array<std::uint16_t, 256> byte_group_{};    // the byte of a one-byte needle
+};
+
+const Lazy<NeedleIndex> ROW_NEEDLES{[] {
+    NeedleIndex index;
+    const std::vector<RowPattern>& patterns = CURRENCY_ROW_PATTERNS();
+    for (std::size_t p = 0; p < patterns.size(); ++p) {
+        for (const std::string& needle : patterns[p].needles) index.add(needle, p);
+    }
+    return index;
+}};
+
+// "грн" and every code and sign of the table, as CURRENCY_TOKENS matches them.
+const Lazy<NeedleIndex> TOKEN_NEEDLES{[] {
+    NeedleIndex index;
+    index.add("грн", 0);
+    for (const CurrencyRecord& row : CURRENCY_TABLE()) {
+        index.add(row.code, 0);
+        if (!row.symbol.empty()) index.add(row.symbol, 0);
+    }
+    return index;
+}};
+
 }  // namespace
 
 constinit const Lazy<std::vector<RowPattern>> CURRENCY_ROW_PATTERNS{build_row_patterns};
+
+AmountNeighbours scan_amount_neighbours(std::string_view text) {
+    AmountNeighbours result;
+    result.rows.assign(CURRENCY_ROW_PATTERNS->size(), false);
+    const NeedleIndex& needles = ROW_NEEDLES();
+    const auto mark = [&result](std::size_t p) { result.rows[p] = true; };
+    const auto is_letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto code_at = [&](std::size_t i) {
+        return i + 3 <= text.size() && is_letter(text[i]) && is_letter(text[i + 1]) && is_letter(text[i + 2]) &&
+               find_currency_by_code(text.substr(i, 3)) != nullptr;
+    };
+    const auto is_space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    for (std::size_t i = 0; i < text.size();) {
+        if (!is_ascii_digit(text[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && is_ascii_digit(text[i])) ++i;
+        // What may follow an amount: a sign, a word or a code, after optional white space.
+        std::size_t after = i;
+        while (after < text.size() && is_space(text[after])) ++after;
+        needles.scan_at(text, after, mark);
+        result.code = result.code || code_at(after);
+        // What may stand before one: a sign or a code, then white space, a sign or a separator.
+        std::size_t before = start;
+        while (before > 0 && (text[before - 1] == '+' || text[before - 1] == '-' || text[before - 1] == '.' ||
+                              text[before - 1] == ',')) {
+            --before;
+        }
+        while (before > 0 && is_space(text[before - 1])) --before;
+        needles.scan_ending_at(text, before, mark);
+        result.code = result.code || (before >= 3 && code_at(before - 3));
+    }
+    return result;
+}
+
+bool contains_currency_token(std::string_view text) {
+    bool found = false;
+    TOKEN_NEEDLES->scan(text, [&found](std::size_t) { return found = true; });
+    return found;
+}
 
 }  // namespace kelpir::money

@@ -38,6 +38,18 @@ struct RowPattern {
 };
 extern const Lazy<std::vector<RowPattern>> CURRENCY_ROW_PATTERNS;
 
+// What stands right next to the amounts of a text: which entries of CURRENCY_ROW_PATTERNS have
+// a needle there (so that they can match), and whether a currency code in any letter case does.
+// Found by one pass over the digits of the text.
+struct AmountNeighbours {
+    std::vector<bool> rows;
+    bool code = false;
+};
+AmountNeighbours scan_amount_neighbours(std::string_view text);
+
+// A currency token of CURRENCY_TOKENS as written: "грн", a sign, a code in capitals.
+bool contains_currency_token(std::string_view text);
+
 inline bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // A match right after a digit, "," or "."; after a digit and a space (a group of thousands, "1

@@ -78,7 +78,9 @@ std::optional<std::string_view> scaled_currency_name(std::string_view token) {
 }
 
 std::string read_tokens_after_scale_words(std::string_view text) {
-    if (!contains_any_text(text, {"тисяч", "мільйон", "мільярд", "трильйон"})) return std::string(text);
+    if (!contains_any_text(text, {"тисяч", "мільйон", "мільярд", "трильйон"}) || !contains_currency_token(text)) {
+        return std::string(text);
+    }
     return replace_all(kScaleWordToken, text, [](const MatchGroups& m) {
         const auto name = scaled_currency_name(m.text(2));
         if (!name) return std::string(m.text(0));
@@ -89,7 +91,7 @@ std::string read_tokens_after_scale_words(std::string_view text) {
 }  // namespace money
 
 std::string normalize_scaled_currency(std::string_view text) {
-    if (!mentions_scale_word(text)) return std::string(text);
+    if (!mentions_scale_word(text) || !money::contains_currency_token(text)) return std::string(text);
     std::string out = replace_all(kTokenScale, text, [](const MatchGroups& m) {
         const auto name = money::scaled_currency_name(m.text(1));
         if (!name) return std::string(m.text(0));
