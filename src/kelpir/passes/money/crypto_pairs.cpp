@@ -31,11 +31,11 @@ const Lazy<std::string> PAIR_CODE_ALTERNATION{[] {
     return build_alternation(codes);
 }};
 
-const LazyPattern kBitcoinPrefix{[] { return cat(R"(₿\s*([+-]?)()", money::SIMPLE_AMOUNT_PATTERN, ")"); }};
-const LazyPattern kBitcoinSuffix{[] { return cat(R"(([+-]?)()", money::SIMPLE_AMOUNT_PATTERN, R"()\s*₿)"); }};
-const LazyPattern kCurrencyPair{[] { return cat(R"(\b()", PAIR_CODE_ALTERNATION(), ")/(", PAIR_CODE_ALTERNATION(), R"()\b)"); },
+const LazyPattern BITCOIN_PREFIX_PATTERN{[] { return cat(R"(₿\s*([+-]?)()", money::SIMPLE_AMOUNT_PATTERN, ")"); }};
+const LazyPattern BITCOIN_SUFFIX_PATTERN{[] { return cat(R"(([+-]?)()", money::SIMPLE_AMOUNT_PATTERN, R"()\s*₿)"); }};
+const LazyPattern CURRENCY_PAIR_PATTERN{[] { return cat(R"(\b()", PAIR_CODE_ALTERNATION(), ")/(", PAIR_CODE_ALTERNATION(), R"()\b)"); },
                                 PatternCase::ascii_insensitive};
-const LazyPattern kTickerPair{
+const LazyPattern TICKER_PAIR_PATTERN{
     [] { return cat(R"(\b()", money::TICKER_TOKEN, ")/(", money::TICKER_TOKEN, R"()\b)"); }};
 
 bool is_iso_code(std::string_view upper) {
@@ -45,7 +45,18 @@ bool is_iso_code(std::string_view upper) {
     return false;
 }
 
+// "₿5" -> "5 BTC", which the amount rules then read as bitcoins.
 std::string read_bitcoin_amount(const MatchGroups& m) { return cat(m.text(1), m.text(2), " BTC"); }
+
+std::string read_currency_pair(const MatchGroups& m) {
+    return cat(currency_name(m.text(1)), " до ", currency_name(m.text(2)));
+}
+
+// Two tokens of which one names a currency are a pair; any other two are read with "слеш".
+std::string read_ticker_pair(const MatchGroups& m) {
+    const bool currencies = is_crypto_ticker(m.text(1)) || is_crypto_ticker(m.text(2));
+    return cat(currency_name(m.text(1)), currencies ? " до " : " слеш ", currency_name(m.text(2)));
+}
 
 }  // namespace
 
@@ -90,22 +101,17 @@ std::string uppercase_code(std::string_view code) { return uppercase_ascii(code)
 std::string normalize_crypto_and_pairs(std::string_view text, bool late) {
     std::string out(text);
     if (contains_text(out, "₿")) {
-        out = replace_all(kBitcoinPrefix, out, read_bitcoin_amount);
-        out = replace_all(kBitcoinSuffix, out, read_bitcoin_amount);
+        out = replace_all(BITCOIN_PREFIX_PATTERN, out, read_bitcoin_amount);
+        out = replace_all(BITCOIN_SUFFIX_PATTERN, out, read_bitcoin_amount);
     }
     const bool has_slash = contains_text(out, "/");
     if (has_slash) {
-        out = replace_all(kCurrencyPair, out, [](const MatchGroups& m) {
-            return cat(currency_name(m.text(1)), " до ", currency_name(m.text(2)));
-        });
+        out = replace_all(CURRENCY_PAIR_PATTERN, out, read_currency_pair);
     }
     out = money::read_crypto_amounts(out);
     if (!late) return out;
     if (has_slash) {
-        out = replace_all(kTickerPair, out, [](const MatchGroups& m) {
-            const bool currencies = is_crypto_ticker(m.text(1)) || is_crypto_ticker(m.text(2));
-            return cat(currency_name(m.text(1)), currencies ? " до " : " слеш ", currency_name(m.text(2)));
-        });
+        out = replace_all(TICKER_PAIR_PATTERN, out, read_ticker_pair);
     }
     return money::read_ticker_amounts(out);
 }

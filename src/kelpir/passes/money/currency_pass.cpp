@@ -30,27 +30,27 @@ const Lazy<std::unordered_map<std::string, const CurrencyRecord*>> CURRENCY_INDE
     return index;
 }};
 
-const std::unordered_map<std::string_view, std::string_view> kPrefixedSymbolCodes{
+const std::unordered_map<std::string_view, std::string_view> PREFIXED_SYMBOL_CODES{
     {"us$", "USD"}, {"ca$", "CAD"}, {"au$", "AUD"}, {"nz$", "NZD"}, {"hk$", "HKD"},
     {"sg$", "SGD"}, {"jp¥", "JPY"}, {"cn¥", "CNY"}, {"r$", "BRL"},
 };
 
-const LazyPattern kPrefixedSymbol{R"((US\$|CA\$|AU\$|NZ\$|HK\$|SG\$|JP¥|CN¥|R\$))", PatternCase::ascii_insensitive};
+const LazyPattern PREFIXED_SYMBOL_PATTERN{R"((US\$|CA\$|AU\$|NZ\$|HK\$|SG\$|JP¥|CN¥|R\$))", PatternCase::ascii_insensitive};
 
-const LazyPattern kSignBeforeToken{[] { return cat(R"(([+-])\s*()", CURRENCY_TOKENS(), R"()\s*(?=\d))"); },
+const LazyPattern SIGN_BEFORE_TOKEN_PATTERN{[] { return cat(R"(([+-])\s*()", CURRENCY_TOKENS(), R"()\s*(?=\d))"); },
                                    PatternCase::ascii_insensitive};
 
-const LazyPattern kParenthesisedTokenAmount{
+const LazyPattern PARENTHESISED_TOKEN_AMOUNT_PATTERN{
     [] { return cat(R"(\(()", CURRENCY_TOKENS(), R"()\s*(\d+(?:[.,]\d{1,4})?)\))"); }, PatternCase::ascii_insensitive};
 
-const LazyPattern kParenthesisedAmountToken{
+const LazyPattern PARENTHESISED_AMOUNT_TOKEN_PATTERN{
     [] { return cat(R"(\((\d+(?:[.,]\d{1,4})?)\s*()", CURRENCY_TOKENS(), R"()\))"); }, PatternCase::ascii_insensitive};
 
-const LazyPattern kAmountCode{
+const LazyPattern AMOUNT_CODE_PATTERN{
     [] { return cat("(", AMOUNT_PATTERN, R"()\s*()", CURRENCY_CODES(), R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ]))"); },
     PatternCase::ascii_insensitive};
 
-const LazyPattern kCodeAmount{
+const LazyPattern CODE_AMOUNT_PATTERN{
     [] {
         return cat("(", CURRENCY_CODES(), R"()\s*()", AMOUNT_PATTERN, R"())", NO_SCALE_AHEAD,
                    R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ]))");
@@ -80,6 +80,19 @@ std::string rewrite_parenthesised(const CompiledPattern& pattern, std::string_vi
     });
 }
 
+// -$5 -> $-5: the amount patterns read a sign written right before the digits.
+std::string move_sign_after_token(std::string_view text) {
+    return replace_all(SIGN_BEFORE_TOKEN_PATTERN, text, [](const MatchGroups& m) { return cat(m.text(2), m.text(1)); });
+}
+
+std::string rewrite_parenthesised_token_amount(std::string_view text) {
+    return rewrite_parenthesised(PARENTHESISED_TOKEN_AMOUNT_PATTERN, text, 2, 1);
+}
+
+std::string rewrite_parenthesised_amount_token(std::string_view text) {
+    return rewrite_parenthesised(PARENTHESISED_AMOUNT_TOKEN_PATTERN, text, 1, 2);
+}
+
 // `possible` says which row patterns can match; a reading replaces an amount and its needle only
 // by words, which hold no other row's needle next to an amount.
 std::string read_row_amounts(std::string_view text, const std::vector<bool>& possible) {
@@ -105,6 +118,20 @@ std::optional<std::string> read_with_code(std::string_view code, std::string_vie
     return read_fiat_amount(amount, *row, c);
 }
 
+// "100 USD", "100usd": the code must not run on into a longer word.
+std::string read_amount_code(std::string_view text) {
+    return money::read_amounts(AMOUNT_CODE_PATTERN, text, true, [](const MatchGroups& m, MoneyCase c) {
+        return read_with_code(m.text(2), m.text(1), c);
+    });
+}
+
+// "USD 100": no guard, nothing is required before the code.
+std::string read_code_amount(std::string_view text) {
+    return money::read_amounts(CODE_AMOUNT_PATTERN, text, false, [](const MatchGroups& m, MoneyCase c) {
+        return read_with_code(m.text(1), m.text(2), c);
+    });
+}
+
 }  // namespace
 
 const CurrencyRecord* find_currency_by_code(std::string_view code) {
@@ -123,9 +150,9 @@ const CurrencyRecord& hryvnia_row() {
 
 std::string replace_prefixed_currency_symbols(std::string_view text) {
     if (!contains_any_text(text, {"$", "¥"})) return std::string(text);
-    return replace_all(kPrefixedSymbol, text, [](const MatchGroups& m) {
-        const auto code = kPrefixedSymbolCodes.find(lowercase_text(m.text(0)));
-        return code == kPrefixedSymbolCodes.end() ? std::string(m.text(0)) : std::string(code->second);
+    return replace_all(PREFIXED_SYMBOL_PATTERN, text, [](const MatchGroups& m) {
+        const auto code = PREFIXED_SYMBOL_CODES.find(lowercase_text(m.text(0)));
+        return code == PREFIXED_SYMBOL_CODES.end() ? std::string(m.text(0)) : std::string(code->second);
     });
 }
 
@@ -135,24 +162,17 @@ std::string normalize_currency(std::string_view text) {
     const money::AmountNeighbours neighbours = money::scan_amount_neighbours(out);
     const bool codes = neighbours.code;
     const bool tokens = codes || std::ranges::find(neighbours.rows, true) != neighbours.rows.end();
-    // -$5 -> $-5: the amount patterns read a sign written right before the digits.
-    if (tokens && contains_any_text(out, {"-", "+"})) {
-        out = replace_all(kSignBeforeToken, out, [](const MatchGroups& m) { return cat(m.text(2), m.text(1)); });
-    }
+    if (tokens && contains_any_text(out, {"-", "+"})) out = move_sign_after_token(out);
     if (tokens && contains_text(out, "(")) {
-        out = rewrite_parenthesised(kParenthesisedTokenAmount, out, 2, 1);
-        out = rewrite_parenthesised(kParenthesisedAmountToken, out, 1, 2);
+        out = rewrite_parenthesised_token_amount(out);
+        out = rewrite_parenthesised_amount_token(out);
     }
     // The written units first: they take an abbreviation's full stop with them ("грн.").
     out = money::read_written_currency_amounts(out);
     if (tokens) out = read_row_amounts(out, neighbours.rows);
     if (codes) {
-        out = money::read_amounts(kAmountCode, out, true, [](const MatchGroups& m, MoneyCase c) {
-            return read_with_code(m.text(2), m.text(1), c);
-        });
-        out = money::read_amounts(kCodeAmount, out, false, [](const MatchGroups& m, MoneyCase c) {
-            return read_with_code(m.text(1), m.text(2), c);
-        });
+        out = read_amount_code(out);
+        out = read_code_amount(out);
     }
     return money::read_tokens_after_scale_words(out);
 }

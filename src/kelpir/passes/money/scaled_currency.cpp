@@ -33,19 +33,19 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> SCALED_CURREN
 
 // An abbreviation with its full stop, or a scale noun written out; never the start of a longer
 // word ("тисячний").
-constexpr std::string_view kScaleAbbreviation{
+constexpr std::string_view SCALE_ABBREVIATION_PATTERN{
     R"((?:(?:тис|млн|млрд|трлн)(?![а-яіїєґ])\.?|(?:тисяч[аі]?|(?:мільйон|мільярд|трильйон)(?:ів|и|а)?)(?![а-яіїєґ])))"};
 
 // A code is not the start of a longer Latin word, nor "грн" of a Ukrainian one.
 constexpr std::string_view kTokenEnd{R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ]))"};
 
 // Groups: 1 the token, 2 the number, 3 the abbreviation with its full stop.
-const LazyPattern kTokenScale{
-    [] { return cat("(", CURRENCY_TOKENS(), R"()\s*(\d+(?:[.,]\d+)?)\s*()", kScaleAbbreviation, ")"); }};
+const LazyPattern TOKEN_SCALE_PATTERN{
+    [] { return cat("(", CURRENCY_TOKENS(), R"()\s*(\d+(?:[.,]\d+)?)\s*()", SCALE_ABBREVIATION_PATTERN, ")"); }};
 
 // Groups: 1 the number, 2 the abbreviation, 3 the token, 4 a full stop after it.
-const LazyPattern kScaleToken{[] {
-    return cat(R"((\d+(?:[.,]\d+)?)\s*()", kScaleAbbreviation, R"()\s*()", CURRENCY_TOKENS(), ")", kTokenEnd,
+const LazyPattern SCALE_TOKEN_PATTERN{[] {
+    return cat(R"((\d+(?:[.,]\d+)?)\s*()", SCALE_ABBREVIATION_PATTERN, R"()\s*()", CURRENCY_TOKENS(), ")", kTokenEnd,
                R"((\.)?)");
 }};
 
@@ -56,10 +56,10 @@ std::string_view token_stop(const MatchGroups& m, std::size_t token) {
     return m.text(token) == "грн" ? money::abbreviation_stop(m) : ".";
 }
 
-// A scale noun written out, then a currency token. Groups: 1 the scale noun, 2 the token, 3 a
-// full stop after it.
-const LazyPattern kScaleWordToken{[] {
-    return cat(R"((?<![А-Яа-яЄєІіЇїҐґ'])(тисяч[аі]?|(?:мільйон|мільярд|трильйон)(?:ів|и|а)?)\s+()",
+// A scale noun written out, or an abbreviation left without its number ("30-ти млн. грн"), then a
+// currency token. Groups: 1 the scale word, 2 the token, 3 a full stop after it.
+const LazyPattern SCALE_WORD_TOKEN_PATTERN{[] {
+    return cat(R"((?<![А-Яа-яЄєІіЇїҐґ'])(тисяч[аі]?|(?:мільйон|мільярд|трильйон)(?:ів|и|а)?|(?:тис|млн|млрд|трлн)\.?)\s*()",
                CURRENCY_TOKENS(), R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ])(\.)?)");
 }};
 
@@ -78,10 +78,10 @@ std::optional<std::string_view> scaled_currency_name(std::string_view token) {
 }
 
 std::string read_tokens_after_scale_words(std::string_view text) {
-    if (!contains_any_text(text, {"тисяч", "мільйон", "мільярд", "трильйон"}) || !contains_currency_token(text)) {
+    if (!mentions_scale_word(text) || !contains_currency_token(text)) {
         return std::string(text);
     }
-    return replace_all(kScaleWordToken, text, [](const MatchGroups& m) {
+    return replace_all(SCALE_WORD_TOKEN_PATTERN, text, [](const MatchGroups& m) {
         const auto name = scaled_currency_name(m.text(2));
         if (!name) return std::string(m.text(0));
         return cat(m.text(1), " ", *name, token_stop(m, 2));
@@ -90,18 +90,31 @@ std::string read_tokens_after_scale_words(std::string_view text) {
 
 }  // namespace money
 
-std::string normalize_scaled_currency(std::string_view text) {
-    if (!mentions_scale_word(text) || !money::contains_currency_token(text)) return std::string(text);
-    std::string out = replace_all(kTokenScale, text, [](const MatchGroups& m) {
+namespace {
+
+// "$5 млн" -> "5 млн доларів"
+std::string rewrite_token_scale_amounts(std::string_view text) {
+    return replace_all(TOKEN_SCALE_PATTERN, text, [](const MatchGroups& m) {
         const auto name = money::scaled_currency_name(m.text(1));
         if (!name) return std::string(m.text(0));
         return cat(m.text(2), " ", m.text(3), " ", *name);
     });
-    out = replace_all(kScaleToken, out, [](const MatchGroups& m) {
+}
+
+// "5 млн $" -> "5 млн доларів"
+std::string rewrite_scale_token_amounts(std::string_view text) {
+    return replace_all(SCALE_TOKEN_PATTERN, text, [](const MatchGroups& m) {
         const auto name = money::scaled_currency_name(m.text(3));
         if (!name) return std::string(m.text(0));
         return cat(m.text(1), " ", m.text(2), " ", *name, token_stop(m, 3));
     });
+}
+
+}  // namespace
+
+std::string normalize_scaled_currency(std::string_view text) {
+    if (!mentions_scale_word(text) || !money::contains_currency_token(text)) return std::string(text);
+    const std::string out = rewrite_scale_token_amounts(rewrite_token_scale_amounts(text));
     // The readings after prepositions have already spoken "до 1,5 тис." by now.
     return money::read_tokens_after_scale_words(out);
 }

@@ -29,12 +29,12 @@ const Lazy<std::string> CRYPTO_CODE_ALTERNATION{[] {
 }};
 
 // Groups: 1 the left context, 2 the sign, 3 the amount, 4 the code.
-const LazyPattern kCryptoAmountCode{[] { return amount_first(CRYPTO_CODE_ALTERNATION()); },
+const LazyPattern CRYPTO_AMOUNT_CODE_PATTERN{[] { return amount_first(CRYPTO_CODE_ALTERNATION()); },
                                     PatternCase::ascii_insensitive};
-const LazyPattern kTickerAmountToken{[] { return amount_first(money::TICKER_TOKEN); }};
+const LazyPattern TICKER_AMOUNT_CODE_PATTERN{[] { return amount_first(money::TICKER_TOKEN); }};
 
 // Groups: 1 the code, 2 the sign, 3 the amount, which no letter, digit, "." or "," follows.
-const LazyPattern kCryptoCodeAmount{
+const LazyPattern CRYPTO_CODE_AMOUNT_PATTERN{
     [] {
         return cat(R"(\b()", CRYPTO_CODE_ALTERNATION(), R"()\s*([+-]?)((?:)", money::SIMPLE_AMOUNT_PATTERN,
                    R"())(?![\w.,]))");
@@ -117,28 +117,42 @@ std::optional<std::string> read_ticker_amount(std::string_view amount, std::stri
     return cat(sign_words, read_amount(*settled, name, name, name, name, false));
 }
 
+namespace {
+
+std::string read_amount_then_code(const MatchGroups& m) {
+    const auto words = read_ticker_amount(m.text(3), m.text(4), m.text(2));
+    return words ? cat(m.text(1), *words) : std::string(m.text(0));
+}
+
+// The code is spoken after the number, as its noun.
+std::string read_code_then_amount(const MatchGroups& m) {
+    const auto words = read_ticker_amount(m.text(3), m.text(1), m.text(2));
+    return words ? *words : std::string(m.text(0));
+}
+
+// The amounts before a code, then, where the caller has one, the codes before an amount.
+std::string replace_code_amounts(std::string_view text, const CompiledPattern& amount_first,
+                                 const CompiledPattern* code_first) {
+    std::string out = replace_all(amount_first, text, read_amount_then_code);
+    if (code_first != nullptr) out = replace_all(*code_first, out, read_code_then_amount);
+    return out;
+}
+
+}  // namespace
+
 namespace money {
 
 std::string read_crypto_amounts(std::string_view text) {
     // Every code holds a Latin letter, and every amount a digit.
     if (!has_byte(text, is_digit) || !has_byte(text, is_letter_byte)) return std::string(text);
-    std::string out = replace_all(kCryptoAmountCode, text, [](const MatchGroups& m) {
-        const auto words = read_ticker_amount(m.text(3), m.text(4), m.text(2));
-        return words ? cat(m.text(1), *words) : std::string(m.text(0));
-    });
-    return replace_all(kCryptoCodeAmount, out, [](const MatchGroups& m) {
-        const auto words = read_ticker_amount(m.text(3), m.text(1), m.text(2));
-        return words ? *words : std::string(m.text(0));
-    });
+    return replace_code_amounts(text, CRYPTO_AMOUNT_CODE_PATTERN, &CRYPTO_CODE_AMOUNT_PATTERN.get());
 }
 
+// Only an amount before the token: a token before an amount is left alone.
 std::string read_ticker_amounts(std::string_view text) {
     // A token that is not all digits holds a capital.
     if (!has_byte(text, is_digit) || !has_byte(text, is_capital)) return std::string(text);
-    return replace_all(kTickerAmountToken, text, [](const MatchGroups& m) {
-        const auto words = read_ticker_amount(m.text(3), m.text(4), m.text(2));
-        return words ? cat(m.text(1), *words) : std::string(m.text(0));
-    });
+    return replace_code_amounts(text, TICKER_AMOUNT_CODE_PATTERN, nullptr);
 }
 
 }  // namespace money
