@@ -131,6 +131,9 @@ std::optional<SettledAmount> settle_amount(std::string_view amount, std::size_t 
         settled.fraction = s.substr(separator + 1);
     }
     if (!parse_u64(settled.integer)) return std::nullopt;
+    // "05" or "000" is no amount of its own: a digit group cut off from its number ("50 000")
+    // or a code, which are read digit by digit elsewhere.
+    if (settled.integer.size() > 1 && settled.integer[0] == '0') return std::nullopt;
     return settled;
 }
 
