@@ -60,7 +60,7 @@ std::size_t byte_at(std::string_view text, std::size_t i) { return static_cast<u
 // first two bytes, so each position compares only the needles that can start there.
 class NeedleIndex {
 public:
-    void add(std::string_view needle, std::size_t id) {
+    void add(std::string_view needle, std::size_t id, bool word = false) {
         if (needle.empty()) throw BrokenInvariant("an empty needle of a currency pattern");
         std::uint16_t& slot =
             needle.size() == 1 ? byte_group_[byte_at(needle, 0)] : pair_group_[byte_at(needle, 0) << 8 | byte_at(needle, 1)];
@@ -68,7 +68,7 @@ public:
             groups_.emplace_back();
             slot = static_cast<std::uint16_t>(groups_.size());
         }
-        groups_[slot - 1].push_back({std::string(needle), id});
+        groups_[slot - 1].push_back({std::string(needle), id, word});
     }
 
     // Calls found(id) for every needle that starts at `i`.
@@ -85,13 +85,13 @@ public:
         if (i + 1 < text.size()) check(pair_group_[byte_at(text, i) << 8 | byte_at(text, i + 1)]);
     }
 
-    // Calls found(id) for every needle that ends at `end`.
+    // Calls found(id) for every needle that ends at `end` and is not a word (signs only).
     template <class Found>
-    void scan_ending_at(std::string_view text, std::size_t end, Found&& found) const {
+    void scan_signs_ending_at(std::string_view text, std::size_t end, Found&& found) const {
         const std::string_view before = text.substr(0, end);
         for (const auto& group : groups_) {
             for (const Needle& needle : group) {
-                if (before.ends_with(needle.text)) found(needle.id);
+                if (!needle.word && before.ends_with(needle.text)) found(needle.id);
             }
         }
     }
@@ -116,6 +116,7 @@ private:
     struct Needle {
         std::string text;
         std::size_t id;
+        bool word;  // a currency word, which only follows an amount
     };
     std::vector<std::vector<Needle>> groups_;
     std::array<std::uint16_t, 65536> pair_group_{};  // first two bytes -> 1 + group, 0: none
@@ -126,21 +127,14 @@ const Lazy<NeedleIndex> ROW_NEEDLES{[] {
     NeedleIndex index;
     const std::vector<RowPattern>& patterns = CURRENCY_ROW_PATTERNS();
     for (std::size_t p = 0; p < patterns.size(); ++p) {
-        for (const std::string& needle : patterns[p].needles) index.add(needle, p);
+        const RowPattern& entry = patterns[p];
+        for (std::size_t n = 0; n < entry.needles.size(); ++n) {
+            index.add(entry.needles[n], p, entry.has_word && n == 0);
+        }
     }
     return index;
 }};
 
-// "грн" and every code and sign of the table, as CURRENCY_TOKENS matches them.
-const Lazy<NeedleIndex> TOKEN_NEEDLES{[] {
-    NeedleIndex index;
-    index.add("грн", 0);
-    for (const CurrencyRecord& row : CURRENCY_TABLE()) {
-        index.add(row.code, 0);
-        if (!row.symbol.empty()) index.add(row.symbol, 0);
-    }
-    return index;
-}};
 
 }  // namespace
 
@@ -151,9 +145,10 @@ AmountNeighbours scan_amount_neighbours(std::string_view text) {
     result.rows.assign(CURRENCY_ROW_PATTERNS->size(), false);
     const NeedleIndex& needles = ROW_NEEDLES();
     const auto mark = [&result](std::size_t p) { result.rows[p] = true; };
-    const auto is_letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto is_ascii_letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     const auto code_at = [&](std::size_t i) {
-        return i + 3 <= text.size() && is_letter(text[i]) && is_letter(text[i + 1]) && is_letter(text[i + 2]) &&
+        return i + 3 <= text.size() && is_ascii_letter(text[i]) && is_ascii_letter(text[i + 1]) &&
+               is_ascii_letter(text[i + 2]) &&
                find_currency_by_code(text.substr(i, 3)) != nullptr;
     };
     const auto is_space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
@@ -176,16 +171,27 @@ AmountNeighbours scan_amount_neighbours(std::string_view text) {
             --before;
         }
         while (before > 0 && is_space(text[before - 1])) --before;
-        needles.scan_ending_at(text, before, mark);
+        // No sign ends in a letter or a digit.
+        const char32_t last = decode_utf8_before(text, before);
+        if (before > 0 && !is_letter(last) && !(last >= '0' && last <= '9')) needles.scan_signs_ending_at(text, before, mark);
         result.code = result.code || (before >= 3 && code_at(before - 3));
     }
     return result;
 }
 
 bool contains_currency_token(std::string_view text) {
-    bool found = false;
-    TOKEN_NEEDLES->scan(text, [&found](std::size_t) { return found = true; });
-    return found;
+    if (contains_text(text, "грн")) return true;
+    for (const CurrencyRecord& row : CURRENCY_TABLE()) {
+        if (!row.symbol.empty() && text.find(row.symbol) != std::string_view::npos) return true;
+    }
+    // A code: three capitals in a row, looked up only where they occur.
+    std::size_t capitals = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        capitals = text[i] >= 'A' && text[i] <= 'Z' ? capitals + 1 : 0;
+        // The table writes every code in capitals, so a match in any case is the exact code.
+        if (capitals >= 3 && find_currency_by_code(text.substr(i - 2, 3)) != nullptr) return true;
+    }
+    return false;
 }
 
 }  // namespace kelpir::money

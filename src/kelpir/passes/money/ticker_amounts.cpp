@@ -18,8 +18,11 @@
 namespace kelpir {
 namespace {
 
+// The amount starts a word: nothing before it that is an ASCII letter, digit or "_" or a
+// Ukrainian letter. A look-behind rather than a captured character lets the engine start only at
+// a sign or a digit.
 std::string amount_first(std::string_view code) {
-    return cat(R"((^|[^\wА-Яа-яЄєІіЇїҐґ])([+-]?)((?:)", money::SIMPLE_AMOUNT_PATTERN, R"())\s*()", code, R"()\b)");
+    return cat(R"((?<![\wА-Яа-яЄєІіЇїҐґ])([+-]?)((?:)", money::SIMPLE_AMOUNT_PATTERN, R"())\s*()", code, R"()\b)");
 }
 
 const Lazy<std::string> CRYPTO_CODE_ALTERNATION{[] {
@@ -28,7 +31,7 @@ const Lazy<std::string> CRYPTO_CODE_ALTERNATION{[] {
     return build_alternation(codes);
 }};
 
-// Groups: 1 the left context, 2 the sign, 3 the amount, 4 the code.
+// Groups: 1 the sign, 2 the amount, 3 the code.
 const LazyPattern CRYPTO_AMOUNT_CODE_PATTERN{[] { return amount_first(CRYPTO_CODE_ALTERNATION()); },
                                     PatternCase::ascii_insensitive};
 const LazyPattern TICKER_AMOUNT_CODE_PATTERN{[] { return amount_first(money::TICKER_TOKEN); }};
@@ -120,8 +123,8 @@ std::optional<std::string> read_ticker_amount(std::string_view amount, std::stri
 namespace {
 
 std::string read_amount_then_code(const MatchGroups& m) {
-    const auto words = read_ticker_amount(m.text(3), m.text(4), m.text(2));
-    return words ? cat(m.text(1), *words) : std::string(m.text(0));
+    const auto words = read_ticker_amount(m.text(2), m.text(3), m.text(1));
+    return words ? *words : std::string(m.text(0));
 }
 
 // The code is spoken after the number, as its noun.
