@@ -6,6 +6,7 @@
 #include <string>
 
 #include "case_files.h"
+#include "kelpir/passes/money/currency_patterns.h"
 #include "kelpir/passes/money/money.h"
 #include "kelpir/pipeline.h"
 
@@ -71,6 +72,12 @@ TEST(CurrencyName, CryptoRowsWinThenIsoRowsThenSpelledCodes) {
     EXPECT_TRUE(is_crypto_ticker("CHF"));
     EXPECT_FALSE(is_crypto_ticker("XYZ"));
     EXPECT_EQ(CRYPTO_BY_CODE->size(), CRYPTO_TABLE->size());
+}
+
+// Building the row patterns compiles all of them: 31 amount-first, 29 sign-first and 26
+// trailing-sign patterns for the 31 rows that have a sign or word forms.
+TEST(CurrencyRowPatterns, OneListForTheRowsWithSignsOrWords) {
+    EXPECT_EQ(money::CURRENCY_ROW_PATTERNS->size(), 86U);
 }
 
 TEST(CurrencyWordForms, ComeFromTheTables) {

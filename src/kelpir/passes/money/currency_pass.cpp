@@ -1,7 +1,7 @@
 // The currency pass: amounts written with a currency sign, code or word, read with their main
 // and minor units in the case their preposition governs.
 //
-//   normalize_currency("До $5 і 1,50 €") -> "До п'яти доларів і один євро п'ятдесят євроцентів"
+//   normalize_currency("До $5 і 1,50 €") -> "До п'яти доларів і одне євро п'ятдесят євроцентів"
 //
 // Its rules, in order: prefixed signs to codes, a sign before the currency moved behind it,
 // negative amounts in parentheses, the row patterns (signs and words), the written forms of the
@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "kelpir/passes/money/currency_patterns.h"
 #include "kelpir/passes/money/money.h"
@@ -30,15 +32,16 @@ const Lazy<std::unordered_map<std::string, const CurrencyRecord*>> CURRENCY_INDE
     return index;
 }};
 
-const std::unordered_map<std::string_view, std::string_view> PREFIXED_SYMBOL_CODES{
+// A lower-cased prefixed sign -> its ISO code.
+constexpr std::pair<std::string_view, std::string_view> PREFIXED_SYMBOL_CODES[] = {
     {"us$", "USD"}, {"ca$", "CAD"}, {"au$", "AUD"}, {"nz$", "NZD"}, {"hk$", "HKD"},
     {"sg$", "SGD"}, {"jp¥", "JPY"}, {"cn¥", "CNY"}, {"r$", "BRL"},
 };
 
 const LazyPattern PREFIXED_SYMBOL_PATTERN{R"((US\$|CA\$|AU\$|NZ\$|HK\$|SG\$|JP¥|CN¥|R\$))", PatternCase::ascii_insensitive};
 
-const LazyPattern SIGN_BEFORE_TOKEN_PATTERN{[] { return cat(R"(([+-])\s*()", CURRENCY_TOKENS(), R"()\s*(?=\d))"); },
-                                   PatternCase::ascii_insensitive};
+const LazyPattern SIGN_BEFORE_TOKEN_PATTERN{
+    [] { return cat(R"(([+-])\s*()", CURRENCY_TOKENS(), R"()\s*(?=\d))"); }, PatternCase::ascii_insensitive};
 
 const LazyPattern PARENTHESISED_TOKEN_AMOUNT_PATTERN{
     [] { return cat(R"(\(()", CURRENCY_TOKENS(), R"()\s*(\d+(?:[.,]\d{1,4})?)\))"); }, PatternCase::ascii_insensitive};
@@ -63,9 +66,8 @@ bool stands_alone_in_cell(const MatchGroups& m) {
     const auto blank = [](std::string_view piece) {
         return piece.find_first_not_of(" ") == std::string_view::npos;
     };
-    const std::size_t before = text.find_last_of("\n\r|\t", m.start(0) == 0 ? 0 : m.start(0) - 1);
-    const std::size_t cell_start =
-        m.start(0) == 0 ? 0 : (before == std::string_view::npos ? 0 : before + 1);
+    const std::size_t before = text.substr(0, m.start(0)).find_last_of("\n\r|\t");
+    const std::size_t cell_start = before == std::string_view::npos ? 0 : before + 1;
     const std::size_t after = text.find_first_of("\n\r|\t", m.end(0));
     const std::size_t cell_end = after == std::string_view::npos ? text.size() : after;
     return blank(text.substr(cell_start, m.start(0) - cell_start)) && blank(text.substr(m.end(0), cell_end - m.end(0)));
@@ -151,8 +153,11 @@ const CurrencyRecord& hryvnia_row() {
 std::string replace_prefixed_currency_symbols(std::string_view text) {
     if (!contains_any_text(text, {"$", "¥"})) return std::string(text);
     return replace_all(PREFIXED_SYMBOL_PATTERN, text, [](const MatchGroups& m) {
-        const auto code = PREFIXED_SYMBOL_CODES.find(lowercase_text(m.text(0)));
-        return code == PREFIXED_SYMBOL_CODES.end() ? std::string(m.text(0)) : std::string(code->second);
+        const std::string sign = lowercase_text(m.text(0));
+        for (const auto& [prefixed, code] : PREFIXED_SYMBOL_CODES) {
+            if (prefixed == sign) return std::string(code);
+        }
+        return std::string(m.text(0));
     });
 }
 
