@@ -239,8 +239,10 @@ constexpr PipelineStep kSteps[] = {
     {60, "expand_ordinals", digits, always, waiting},  // (text)
     {61, "expand_fractions", digits, [](Text t, Options) { return contains_any_char(t, kFractionGate); },
      [](Text t, Context) { return expand_fractions(t); }},
-    // A scale word first: the money test is the dearer one.
-    {62, "normalize_scaled_currency", digits, [](Text t, Options) { return mentions_scale_word_or_noun(t) && mentions_money(t); },
+    // Every rule of the pass needs a currency sign, code or "грн" as written and a scale word: a
+    // stricter and cheaper test than `mentions_money`.
+    {62, "normalize_scaled_currency", digits,
+     [](Text t, Options) { return contains_currency_token(t) && mentions_scale_word_or_noun(t); },
      [](Text t, Context) { return normalize_scaled_currency(t); }},
     {63, "expand_scale_abbreviations", digits, [](Text t, Options) { return mentions_scale_word(t); },
      [](Text t, Context) { return expand_scale_abbreviations(t, false); }},

@@ -47,8 +47,7 @@ struct AmountNeighbours {
 };
 AmountNeighbours scan_amount_neighbours(std::string_view text);
 
-// A currency token of CURRENCY_TOKENS as written: "грн", a sign, a code in capitals.
-bool contains_currency_token(std::string_view text);
+
 
 inline bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -106,6 +105,10 @@ std::string read_amounts(const CompiledPattern& pattern, std::string_view text, 
 
 // The genitive plural name of a currency token as written ("грн", "USD", "$"), or nothing.
 std::optional<std::string_view> scaled_currency_name(std::string_view token);
+
+// A currency token as CURRENCY_TOKENS matches it ("грн", a sign, a code in capitals) starting at
+// byte `i`.
+bool currency_token_at(std::string_view text, std::size_t i);
 
 // The full stop of an abbreviated unit that ends the match: kept only where it also ends the
 // sentence ("5 грн. на день" -> "... гривень на день", "коштує 5 грн." keeps it).

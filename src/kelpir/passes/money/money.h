@@ -81,6 +81,10 @@ const CurrencyRecord& hryvnia_row();
 // expands to them: "грн", "коп"), longest first, as a pattern alternation without a group.
 extern const Lazy<std::string> CURRENCY_WORD_FORMS;
 
+// A currency token as CURRENCY_TOKENS matches it: "грн", a sign, a code in capitals. Without one
+// the scaled amounts have nothing to read.
+bool contains_currency_token(std::string_view text);
+
 std::string replace_prefixed_currency_symbols(std::string_view text);
 std::string normalize_currency(std::string_view text);
 std::string normalize_scaled_currency(std::string_view text);

@@ -8,6 +8,7 @@
 // Two rules for the abbreviations, in either order of token and number, and one for a token
 // after a scale noun that an earlier reading already wrote out.
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -67,6 +68,33 @@ bool mentions_scale_word(std::string_view text) {
     return contains_any_text(text, {"тис", "млн", "млрд", "трлн", "мільйон", "мільярд", "трильйон"});
 }
 
+// The first occurrence of `piece` at or after `from`. memmem skips ahead by byte pairs, where a
+// plain find stops at every lead byte of a Ukrainian letter.
+std::size_t find_piece(std::string_view text, std::string_view piece, std::size_t from) {
+    if (from > text.size()) return std::string_view::npos;
+    const void* found = memmem(text.data() + from, text.size() - from, piece.data(), piece.size());
+    return found == nullptr ? std::string_view::npos : static_cast<const char*>(found) - text.data();
+}
+
+// Whether a currency token follows some scale word: the rule's pattern cannot match elsewhere,
+// and a scale word is much rarer than the places the pattern would try.
+bool token_after_scale_word(std::string_view text) {
+    // One pass over the text for a token at all, before a pass for each scale word.
+    if (!contains_currency_token(text)) return false;
+    for (const std::string_view stem : {"тис", "млн", "млрд", "трлн", "мільйон", "мільярд", "трильйон"}) {
+        for (std::size_t at = find_piece(text, stem, 0); at != std::string_view::npos;
+             at = find_piece(text, stem, at + 1)) {
+            std::size_t i = at + stem.size();
+            // The rest of the word (its ending), a full stop, then white space.
+            while (i + 1 < text.size() && is_cyrillic_letter(decode_utf8_at(text, i).code)) i += 2;
+            if (i < text.size() && text[i] == '.') ++i;
+            while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+            if (money::currency_token_at(text, i)) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 namespace money {
@@ -78,9 +106,7 @@ std::optional<std::string_view> scaled_currency_name(std::string_view token) {
 }
 
 std::string read_tokens_after_scale_words(std::string_view text) {
-    if (!mentions_scale_word(text) || !contains_currency_token(text)) {
-        return std::string(text);
-    }
+    if (!token_after_scale_word(text)) return std::string(text);
     return replace_all(SCALE_WORD_TOKEN_PATTERN, text, [](const MatchGroups& m) {
         const auto name = scaled_currency_name(m.text(2));
         if (!name) return std::string(m.text(0));
@@ -113,7 +139,7 @@ std::string rewrite_scale_token_amounts(std::string_view text) {
 }  // namespace
 
 std::string normalize_scaled_currency(std::string_view text) {
-    if (!mentions_scale_word(text) || !money::contains_currency_token(text)) return std::string(text);
+    if (!contains_currency_token(text) || !mentions_scale_word(text)) return std::string(text);
     const std::string out = rewrite_scale_token_amounts(rewrite_token_scale_amounts(text));
     // The readings after prepositions have already spoken "до 1,5 тис." by now.
     return money::read_tokens_after_scale_words(out);
