@@ -1,9 +1,7 @@
-// The case of a money amount: what the preposition in front of it governs, or what its written
-// noun says by its own ending.
+// The case of a money amount: what the preposition in front of it governs.
 //
-//   amount_context("ціна від ")        -> genitive, head "від " ("від 1 грн" -> "від однієї гривні")
-//   amount_context("за\t")             -> accusative, head "за " ("за 1 євро" -> "за одне євро")
-//   written_noun_case("гривнею")       -> instrumental
+//   amount_context("ціна від ")  -> genitive, head "від " ("від 1 грн" -> "від однієї гривні")
+//   amount_context("за\t")       -> accusative, head "за " ("за 1 євро" -> "за одне євро")
 //
 // The preposition is taken from the text before the match only; a reading that uses it writes
 // the preposition back, with single spaces, in front of its words.
@@ -110,14 +108,6 @@ AmountContext amount_context(std::string_view preceding) {
     context.head = cat(rest.substr(start), " ");
     if (!comparative.empty()) context.head += cat(comparative, " ніж ");
     return context;
-}
-
-std::optional<MoneyCase> written_noun_case(std::string_view noun) {
-    if (noun == "гривню" || noun == "копійку") return kAccusative;
-    for (const std::string_view ending : {"ею", "ою", "ми", "ом", "ем"}) {
-        if (noun.ends_with(ending)) return MoneyCase{false, GrammaticalCase::instrumental};
-    }
-    return std::nullopt;
 }
 
 }  // namespace kelpir

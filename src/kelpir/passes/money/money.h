@@ -40,10 +40,6 @@ struct AmountContext {
 };
 AmountContext amount_context(std::string_view preceding);
 
-// A written noun that says its own case: the accusative "гривню", the instrumental "гривнею",
-// "доларами".
-std::optional<MoneyCase> written_noun_case(std::string_view noun);
-
 // ---- The fiat amount reader (fiat_amount.cpp) -----------------------------------------------
 
 // One unit of a currency, main or minor, with its three table forms.
