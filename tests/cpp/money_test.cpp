@@ -107,7 +107,7 @@ TEST(UnitForms, GenderAndGenitiveSingular) {
 
 // Bad input never throws and comes back unchanged where nothing can be read.
 TEST(MoneyPasses, LeaveOddTextAlone) {
-    for (const std::string text : {std::string(""), std::string("$"), std::string("₿"), std::string("(грн)"),
+    for (const std::string& text : {std::string(""), std::string("$"), std::string("₿"), std::string("(грн)"),
                                    std::string("$$$ €€€ 99999999999999999999999 $"), std::string("\xD0")}) {
         EXPECT_NO_THROW(normalize_currency(text));
         EXPECT_NO_THROW(normalize_scaled_currency(text));
