@@ -100,7 +100,7 @@ constexpr std::string_view kThousandAhead{R"((?=\s+(тисяч)|))"};
 // the gender of the unit and the case of the same preposition ("від 1 гривні" -> "від однієї
 // гривні", "від 1 USD" -> "від одного долара").
 std::string not_money_amount() {
-    return cat(R"((?!(?:)", MONEY_AMOUNT_NUMBER, R"()\s*(?:(?:)", CURRENCY_WORD_FORMS(),
+    return cat(R"((?!(?:)", MONEY_AMOUNT_NUMBER, R"()\s*(?:)", PRONOUN_AHEAD, "(?:", CURRENCY_WORD_FORMS(),
                R"()(?![А-Яа-яЄєІіЇїҐґ'])|)", CURRENCY_TOKENS(), R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ]))))");
 }
 

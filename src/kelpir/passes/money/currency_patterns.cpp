@@ -37,8 +37,8 @@ std::vector<RowPattern> build_row_patterns() {
         if (!word.empty()) needles.push_back(literal_prefix(word));
         if (!row.symbol.empty()) needles.emplace_back(row.symbol);
         if (!word.empty()) {
-            const std::string alternatives =
-                sym.empty() ? cat(word, "(?![а-яіїєґ])") : cat(word, "(?![а-яіїєґ])|", sym);
+            const std::string alternatives = sym.empty() ? cat(PRONOUN_AHEAD, word, "(?![а-яіїєґ])")
+                                                          : cat(PRONOUN_AHEAD, word, "(?![а-яіїєґ])|", sym);
             patterns.push_back({&row, compile_ascii_ci(cat(amount_group(), R"(\s*()", alternatives, ")")),
                                 needles, true});
         } else {

@@ -166,6 +166,20 @@ std::optional<std::string> unit_after_integer(const MoneyUnit& unit, std::uint64
     return std::string(form == PluralForm::few ? unit.few : unit.many);
 }
 
+// A year before a word that only looks like a unit: "у 2015 реал", "в 2020 ліра впала". A number
+// of the years of the calendar with a unit form that neither the nominative nor the genitive of
+// that number takes is no amount; the unit is the subject of what follows.
+bool looks_like_year_before_other_word(std::uint64_t n, const MoneyUnit& unit, std::string_view written) {
+    if (n < 1000 || n > 2100) return false;
+    // The nouns of the names compare ("реал" of "бразильський реал").
+    const std::string_view one = last_word(unit.one), few = last_word(unit.few), many = last_word(unit.many);
+    if (written != one && written != few && written != many) return false;
+    const PluralForm form = plural_form(n);
+    const std::string_view nominative = form == PluralForm::one ? one : form == PluralForm::few ? few : many;
+    const std::string genitive = form == PluralForm::one ? unit_genitive_singular(unit) : std::string(unit.many);
+    return written != nominative && written != last_word(genitive);
+}
+
 }  // namespace
 
 MoneyUnit main_unit(const CurrencyRecord& row) { return {row.main_one, row.main_few, row.main_many, row.main_fem}; }
@@ -229,6 +243,9 @@ std::optional<std::string> read_fiat_amount(std::string_view amount, const Curre
         minor = parse_u64(filled).value_or(0);
     }
     const std::uint64_t n = *parse_u64(settled->integer);
+    if (!settled->fraction && written_noun && looks_like_year_before_other_word(n, main, *written_noun)) {
+        return std::nullopt;
+    }
     const auto noun = unit_after_integer(main, n, money_case, written_noun);
     // An oblique case whose noun form the table lacks is read in the nominative.
     if (!noun) return read_fiat_amount(amount, row, MoneyCase{}, std::nullopt);

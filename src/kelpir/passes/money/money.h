@@ -77,6 +77,11 @@ const CurrencyRecord& hryvnia_row();
 // expands to them: "грн", "коп"), longest first, as a pattern alternation without a group.
 extern const Lazy<std::string> CURRENCY_WORD_FORMS;
 
+// Put before CURRENCY_WORD_FORMS: the forms of вона (the won) that are also the pronouns вона
+// and вони, which follow numbers far more often than any amount in wons ("у 2014 вона"), are
+// never read as a currency word.
+inline constexpr std::string_view PRONOUN_AHEAD{R"((?!(?:вона|вони|вону|воною)(?![а-яіїєґ'])))"};
+
 // A currency token as CURRENCY_TOKENS matches it: "грн", a sign, a code in capitals. Without one
 // the scaled amounts have nothing to read.
 bool contains_currency_token(std::string_view text);

@@ -109,7 +109,7 @@ const Lazy<WrittenForms> WRITTEN_FORMS{build_written_forms};
 const LazyPattern kWrittenAmount{[] {
     return cat(R"((?<![A-Za-z0-9_.,:/+\-–—−'А-Яа-яЄєІіЇїҐґ])(?<!\d ))",
                R"(((?:[1-9]\d{0,2}(?: \d{3})+|[1-9]\d{0,17}|0)(?:[.,]\d{1,4})?)(?!\d|[.,]\d)\s*()",
-               CURRENCY_WORD_FORMS(),
+               PRONOUN_AHEAD, "(?:", CURRENCY_WORD_FORMS(), ")",
                R"()(?![А-Яа-яЄєІіЇїҐґ'])(\.)?)");
 }};
 
