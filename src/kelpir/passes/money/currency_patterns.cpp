@@ -182,8 +182,15 @@ AmountNeighbours scan_amount_neighbours(std::string_view text) {
         while (before > 0 && is_space(text[before - 1])) --before;
         // No sign ends in a letter or a digit.
         const char32_t last = decode_utf8_before(text, before);
-        if (before > 0 && !is_letter(last) && !(last >= '0' && last <= '9')) needles.scan_signs_ending_at(text, before, mark);
-        result.code = result.code || (before >= 3 && code_at(before - 3));
+        if (before > 0 && !is_letter(last) && !(last >= '0' && last <= '9')) {
+            needles.scan_signs_ending_at(text, before, [&](std::size_t p) {
+                mark(p);
+                result.token_before = true;
+            });
+        }
+        const bool code_before = before >= 3 && code_at(before - 3);
+        result.code = result.code || code_before;
+        result.token_before = result.token_before || code_before || text.substr(0, before).ends_with("грн");
     }
     return result;
 }

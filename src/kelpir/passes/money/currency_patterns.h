@@ -44,6 +44,7 @@ extern const Lazy<std::vector<RowPattern>> CURRENCY_ROW_PATTERNS;
 struct AmountNeighbours {
     std::vector<bool> rows;
     bool code = false;
+    bool token_before = false;  // a sign, a code or "грн" before some amount
 };
 AmountNeighbours scan_amount_neighbours(std::string_view text);
 
