@@ -5,6 +5,7 @@
 // A lone comma is the decimal mark, and so is a lone dot before a crypto code: "1,234 BTC" and
 // "1.234 BTC" are one and 234 thousandths of a bitcoin; groups of three go in runs ("1,234,567").
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,15 +45,15 @@ const LazyPattern CRYPTO_CODE_AMOUNT_PATTERN{
     },
     PatternCase::ascii_insensitive};
 
-bool has_byte(std::string_view text, bool (*test)(char)) {
-    for (const char c : text) {
-        if (test(c)) return true;
-    }
-    return false;
-}
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_letter_byte(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 bool is_capital(char c) { return c >= 'A' && c <= 'Z'; }
+
+template <class Test>
+bool has_byte(std::string_view text, Test test) {
+    return std::ranges::any_of(text, test);
+}
 
 std::string strip_group_spaces(std::string_view text) {
     std::string out;
@@ -133,6 +134,23 @@ std::string read_code_then_amount(const MatchGroups& m) {
     return words ? *words : std::string(m.text(0));
 }
 
+bool is_word_byte(char c) { return is_digit(c) || is_letter_byte(c) || c == '_'; }
+
+// A crypto code, in any letter case, at the start of a run of ASCII letters, digits and "_".
+bool crypto_code_starts_word(std::string_view text) {
+    constexpr std::size_t kLongestCode = 6;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!is_word_byte(text[i]) || (i > 0 && is_word_byte(text[i - 1]))) continue;
+        std::string code;
+        for (std::size_t k = i; k < text.size() && k < i + kLongestCode && is_word_byte(text[k]); ++k) {
+            const char c = text[k];
+            code.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+            if (code.size() >= 2 && CRYPTO_BY_CODE->contains(code)) return true;
+        }
+    }
+    return false;
+}
+
 // The amounts before a code, then, where the caller has one, the codes before an amount.
 std::string replace_code_amounts(std::string_view text, const CompiledPattern& amount_first,
                                  const CompiledPattern* code_first) {
@@ -148,7 +166,10 @@ namespace money {
 std::string read_crypto_amounts(std::string_view text) {
     // Every code holds a Latin letter, and every amount a digit.
     if (!has_byte(text, is_digit) || !has_byte(text, is_letter_byte)) return std::string(text);
-    return replace_code_amounts(text, CRYPTO_AMOUNT_CODE_PATTERN, &CRYPTO_CODE_AMOUNT_PATTERN.get());
+    // The code-first pattern tries its codes at every Latin letter, so it runs only where a code
+    // starts a word.
+    const CompiledPattern* code_first = crypto_code_starts_word(text) ? &CRYPTO_CODE_AMOUNT_PATTERN.get() : nullptr;
+    return replace_code_amounts(text, CRYPTO_AMOUNT_CODE_PATTERN, code_first);
 }
 
 // Only an amount before the token: a token before an amount is left alone.
