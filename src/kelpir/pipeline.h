@@ -95,7 +95,7 @@ bool mentions_crypto_ticker(std::string_view text);
 // ---- Money gates ----------------------------------------------------------------------------
 
 // A currency sign, a currency stem (also the forms of "гривня" and "копійка") or a currency
-// code anywhere in the text: the gate of steps 62 and 66.
+// code anywhere in the text: the gate of step 66 (step 62 asks for a token as written).
 bool mentions_money(std::string_view text);
 // A currency token followed by a grouped amount with decimals ("USD 1,234.56"): step 40.
 bool has_grouped_currency_amount(std::string_view text);
