@@ -15,6 +15,7 @@
 #include "kelpir/masking/masking.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/identifiers/identifiers.h"
+#include "kelpir/passes/money/money.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/passes/ranges/ranges.h"
 #include "kelpir/passes/structural.h"
@@ -75,6 +76,10 @@ constexpr Text kVulgarFractions = "½⅓⅔¼¾⅕⅖⅗⅘⅙⅚⅐⅛⅜⅝⅞
 constexpr Text kFractionGate = "/½⅓⅔¼¾⅕⅖⅗⅘⅙⅚⅐⅛⅜⅝⅞⅑⅒";
 
 bool mentions_scale_word(Text t) { return contains_one_of(t, {"тис", "млн", "млрд", "трлн"}); }
+// The abbreviations and the scale nouns written out ("мільйонів").
+bool mentions_scale_word_or_noun(Text t) {
+    return mentions_scale_word(t) || contains_one_of(t, {"мільйон", "мільярд", "трильйон"});
+}
 
 // A degree sign, a temperature character (U+212A is the Kelvin sign) or a word of the readings.
 bool mentions_temperature(Text t) {
@@ -166,7 +171,7 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Context c) { return correct_asr_vocabulary(t, true, c.options.asr_vocabulary); }},
     {28, "Greek letter phrases", every, always, [](Text t, Context) { return read_greek_letter_phrases(t); }},
     {29, "replace_prefixed_currency_symbols", every, [](Text t, Options) { return contains_one_of(t, {"$", "¥"}); },
-     waiting},  // (text)
+     [](Text t, Context) { return replace_prefixed_currency_symbols(t); }},
     {30, "heading lines", every, [](Text t, Options) { return contains(t, "=="); },
      [](Text t, Context) { return strip_heading_marks(t); }},
     {31, "read_network_addresses", every,
@@ -191,11 +196,11 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Context) { return expand_address_abbreviations(t); }},
     {38, "expand_table_abbreviations", every, always, [](Text t, Context) { return expand_table_abbreviations(t); }},
     {39, "normalize_crypto_and_pairs", every, [](Text t, Options) { return mentions_crypto_ticker(t); },
-     waiting},  // (text, late = false)
+     [](Text t, Context) { return normalize_crypto_and_pairs(t, false); }},
 
     // ---- Number block, digit branch: chosen once, here; no row tests for digits again -------
     {40, "normalize_currency", digits, [](Text t, Options) { return has_grouped_currency_amount(t); },
-     waiting},  // (text)
+     [](Text t, Context) { return normalize_currency(t); }},
     {41, "normalize_digit_grouping", digits, always,
      [](Text t, Context c) { return normalize_digit_grouping(t, c.options.parse_thousand_separators); }},
     {42, "read_identifier_codes", digits, always, [](Text t, Context) { return read_identifier_codes(t); }},
@@ -250,8 +255,11 @@ constexpr PipelineStep kSteps[] = {
     {60, "expand_ordinals", digits, always, [](Text t, Context) { return expand_ordinals(t); }},
     {61, "expand_fractions", digits, [](Text t, Options) { return contains_any_char(t, kFractionGate); },
      [](Text t, Context) { return expand_fractions(t); }},
-    {62, "normalize_scaled_currency", digits, [](Text t, Options) { return mentions_money(t); },
-     waiting},  // (text)
+    // Every rule of the pass needs a currency sign, code or "грн" as written and a scale word: a
+    // stricter and cheaper test than `mentions_money`.
+    {62, "normalize_scaled_currency", digits,
+     [](Text t, Options) { return contains_currency_token(t) && mentions_scale_word_or_noun(t); },
+     [](Text t, Context) { return normalize_scaled_currency(t); }},
     {63, "expand_scale_abbreviations", digits, [](Text t, Options) { return mentions_scale_word(t); },
      [](Text t, Context) { return expand_scale_abbreviations(t, false); }},
     {64, "expand_measurement_units", digits, always, [](Text t, Context) { return expand_measurement_units(t); }},
@@ -267,14 +275,12 @@ constexpr PipelineStep kSteps[] = {
     {65, "expand_fractions", every,
      [](Text t, Options) { return !has_digit(t) && contains_any_char(t, kVulgarFractions); },
      [](Text t, Context) { return expand_fractions(t); }},
+    // The amounts take the case of the preposition before them, which the step-55 readings leave
+    // here for them.
     {66, "normalize_currency", every, [](Text t, Options) { return has_digit(t) && mentions_money(t); },
-     waiting},  // (text)
+     [](Text t, Context) { return normalize_currency(t); }},
     {66, "read_comma_amounts", every, as_above, [](Text t, Context) { return read_comma_amounts(t); }},
-    // Last of the money readings: hryvnias and kopecks that no currency rule took, such as the
-    // table's expansion of "грн." and "коп.", agree with their number and take the case of the
-    // preposition before it, which the step-55 readings leave here for them.
-    {66, "read_hryvnia_amounts", every, as_above, [](Text t, Context) { return read_hryvnia_amounts(t); }},
-    {67, "normalize_crypto_and_pairs", every, always, waiting},  // (text, late = true)
+    {67, "normalize_crypto_and_pairs", every, always, [](Text t, Context) { return normalize_crypto_and_pairs(t, true); }},
     // Known acronyms before spelling, which would read them letter by letter.
     {68, "expand_acronym_matches", every, [](Text, Options o) { return o.expand_known_acronyms; },
      [](Text t, Context) { return expand_acronym_matches(t); }},

@@ -100,15 +100,10 @@ bool mentions_crypto_ticker(std::string_view text);
 // ---- Money gates ----------------------------------------------------------------------------
 
 // A currency sign, a currency stem (also the forms of "гривня" and "копійка") or a currency
-// code anywhere in the text: the gate of steps 62 and 66.
+// code anywhere in the text: the gate of step 66 (step 62 asks for a token as written).
 bool mentions_money(std::string_view text);
 // A currency token followed by a grouped amount with decimals ("USD 1,234.56"): step 40.
 bool has_grouped_currency_amount(std::string_view text);
-// An amount in hryvnias or kopecks, written with the abbreviation or with a form of the noun,
-// read with a feminine number and the noun form the number asks for: "1 гривень" -> "одна
-// гривня", "2 копійок" -> "дві копійки"; after за, на, про, через, в or у, and for the written
-// accusative, in the accusative: "за 1 грн" -> "за одну гривню". Run in step 66.
-std::string read_hryvnia_amounts(std::string_view text);
 
 // ---- Resolution readings (step 33) ----------------------------------------------------------
 

@@ -1,5 +1,5 @@
 // The pipeline's own money gates and readings: the currency tests, the crypto gate, resolutions
-// and the hryvnia amounts.
+// and the hryvnia amounts, which the currency pass reads.
 
 #include <gtest/gtest.h>
 
@@ -66,8 +66,6 @@ TEST_P(Readings, GiveExpectedText) {
 // Step 33 as the pipeline runs it: the quality form first, then the bare form.
 std::string resolutions(std::string_view text) { return read_resolutions(read_resolution_quality(text)); }
 
-constexpr auto hryvnias = read_hryvnia_amounts;
-
 INSTANTIATE_TEST_SUITE_P(
     Table, Readings,
     ::testing::Values(
@@ -75,34 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"resolutions", resolutions, "відео 720p-якістю", "відео якістю сімсот двадцять пі"},
         RewriteCase{"resolutions", resolutions, "2160P-якість, 480p.", "якість дві тисячі сто шістдесят пі, чотириста вісімдесят пі."},
         RewriteCase{"resolutions", resolutions, "1080p-Якість", "тисяча вісімдесят пі-Якість"},
-        RewriteCase{"resolutions", resolutions, "a1080p 1080px x1080p 360p ф1080p 11080p", "a1080p 1080px x1080p 360p ф1080p 11080p"},
-        RewriteCase{"hryvnias", hryvnias, "1 гривень", "одна гривня"},
-        RewriteCase{"hryvnias", hryvnias, "2 гривні", "дві гривні"},
-        RewriteCase{"hryvnias", hryvnias, "5 грн", "п'ять гривень"},
-        RewriteCase{"hryvnias", hryvnias, "ціна 21 гривня.", "ціна двадцять одна гривня."},
-        RewriteCase{"hryvnias", hryvnias, "12 гривні і 1 коп", "дванадцять гривень і одна копійка"},
-        RewriteCase{"hryvnias", hryvnias, "(3 копійок)", "(три копійки)"},
-        RewriteCase{"hryvnias", hryvnias, "0 грн", "нуль гривень"},
-        // After a preposition of the accusative, and for the written accusative, the one form and
-        // тисяча take the accusative; the other forms are those of the nominative.
-        RewriteCase{"hryvnias", hryvnias, "за 1 грн", "за одну гривню"},
-        RewriteCase{"hryvnias", hryvnias, "На 21 грн.", "На двадцять одну гривню."},
-        RewriteCase{"hryvnias", hryvnias, "через 1 коп", "через одну копійку"},
-        RewriteCase{"hryvnias", hryvnias, "за 1000 грн, за 2 грн", "за тисячу гривень, за дві гривні"},
-        RewriteCase{"hryvnias", hryvnias, "сплатив 1 гривню", "сплатив одну гривню"},
-        RewriteCase{"hryvnias", hryvnias, "зa 1 грн", "зa одна гривня"},  // Latin a: not a preposition
-        // The other prepositions give their case; the noun then takes the genitive form, or stays
-        // as written in the cases the table has no form for.
-        RewriteCase{"hryvnias", hryvnias, "від 1 грн, без 2 коп", "від однієї гривні, без двох копійок"},
-        RewriteCase{"hryvnias", hryvnias, "З 21 гривні", "З двадцяти однієї гривні"},
-        RewriteCase{"hryvnias", hryvnias, "з 1 гривнею", "з однією гривнею"},
-        RewriteCase{"hryvnias", hryvnias, "при 1 гривні", "при одній гривні"},
-        RewriteCase{"hryvnias", hryvnias, "до  більш ніж 2 грн", "до більш ніж двох гривень"},
-        RewriteCase{"hryvnias", hryvnias, "ціна\n1 грн, мова 2 грн", "ціна\nодна гривня, мова дві гривні"},
-        RewriteCase{"hryvnias", hryvnias, "2 гривнями", "двома гривнями"},
-        // Decimals, digit groups, ranges, leading zeros and longer words stay for other rules.
-        RewriteCase{"hryvnias", hryvnias, "2,50 гривні, 1 500 гривень, 5-10 грн, до 05 грн, 3 грня",
-                    "2,50 гривні, 1 500 гривень, 5-10 грн, до 05 грн, 3 грня"}));
+        RewriteCase{"resolutions", resolutions, "a1080p 1080px x1080p 360p ф1080p 11080p", "a1080p 1080px x1080p 360p ф1080p 11080p"}));
 
 // The same amounts through the whole normalization, where the contextual readings of numbers
 // after prepositions see them first and must leave them to the money reading.

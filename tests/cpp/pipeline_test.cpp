@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{62, "normalize_scaled_currency", "5 млн", defaults, false},
         GateCase{65, "expand_fractions", "половина ½", defaults, true},
         GateCase{65, "expand_fractions", "1½", defaults, false},
-        GateCase{66, "read_hryvnia_amounts", "1 гривень", defaults, true},
+        GateCase{66, "normalize_currency", "1 гривень", defaults, true},
         GateCase{66, "read_comma_amounts", "гривень", defaults, false},
         GateCase{68, "expand_acronym_matches", "ЗСУ", conservative, false},
         GateCase{69, "spell_acronyms", "ЗСУ", defaults, true},

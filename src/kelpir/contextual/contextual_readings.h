@@ -40,13 +40,9 @@ GrammaticalCase case_from_tag(CaseTag tag);
 extern const Lazy<std::string> COUNTED_NOUN_ALTERNATION;
 
 // The amounts of the money reading: a number (no leading zero, at most 18 digits) before a
-// hryvnia or kopeck word, the words longest first ("грн" and "коп" without their full stop).
-// The money reading takes such a number together with the preposition in front of it, so the
-// rules here leave it alone.
-inline constexpr std::string_view HRYVNIA_NUMBER{R"([1-9]\d{0,17}|0)"};
-inline constexpr std::string_view HRYVNIA_WORDS{
-    "гривнями|гривнею|гривень|гривня|гривні|гривню|грн|"
-    "копійками|копійкою|копійок|копійка|копійки|копійку|коп"};
+// written currency unit or a currency sign or code. The money reading takes such a number
+// together with the preposition in front of it, so the rules here leave it alone.
+inline constexpr std::string_view MONEY_AMOUNT_NUMBER{R"([1-9]\d{0,17}|0)"};
 
 // A noun before which a number is a position -> the ordinal form it takes.
 extern const Lazy<std::unordered_map<std::string_view, OrdinalForm>> ORDINAL_NOUN_FORMS;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/passes/money/money.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -95,17 +96,18 @@ std::optional<Gender> genitive_noun_gender(std::string_view word, std::uint64_t 
 // that look for it) makes the number feminine: "понад 2 тисячі" -> "понад дві тисячі".
 constexpr std::string_view kThousandAhead{R"((?=\s+(тисяч)|))"};
 
-// Put before the number: not an amount of hryvnias or kopecks, which the money reading reads
-// with its noun, feminine and in the case of the same preposition ("від 1 гривні" -> "від
-// однієї гривні").
-std::string not_hryvnia_amount() {
-    return cat(R"((?!(?:)", HRYVNIA_NUMBER, R"()\s*(?:)", HRYVNIA_WORDS, R"()(?![А-Яа-яЄєІіЇїҐґ'])))");
+// Put before the number: not a money amount, which the money reading reads with its noun, in
+// the gender of the unit and the case of the same preposition ("від 1 гривні" -> "від однієї
+// гривні", "від 1 USD" -> "від одного долара").
+std::string not_money_amount() {
+    return cat(R"((?!(?:)", MONEY_AMOUNT_NUMBER, R"()\s*(?:)", PRONOUN_AHEAD, "(?:", CURRENCY_WORD_FORMS(),
+               R"()(?![А-Яа-яЄєІіЇїҐґ'])|)", CURRENCY_TOKENS(), R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ]))))");
 }
 
 const LazyPattern kOverNumber{[] {
     // A decimal, a fraction, a percentage, a time, a range, a scale word or a unit after the
     // number belong to the passes that read them with their noun.
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(Понад|понад)\s+)", not_hryvnia_amount(),
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(Понад|понад)\s+)", not_money_amount(),
                R"((\d+)(?!\d)(?![.,]\d)(?!\s*%)(?![:/–—-]))", R"((?!\s*(?:тис|млн|млрд|трлн)(?![а-яіїєґ])))",
                R"((?!\s*(?:)", UNIT_ALTERNATION(), R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ])))", kThousandAhead);
 }};
@@ -116,7 +118,7 @@ const LazyPattern kFromNumberGenitive{R"((^|[\s(\[{:;,.!?])((?:З|з))\s+(\d+)\s
 // the passes that read them with their noun ("до більш ніж 10,5" keeps its value).
 const LazyPattern kMoreLessThanNumber{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(Після|після|До|до|Від|від|Без|без)\s+(більш|менш)\s+ніж\s+)",
-               not_hryvnia_amount(), R"((\d+)(?!\d)(?![.,]\d)(?!\s*%)(?![:/–—-]))",
+               not_money_amount(), R"((\d+)(?!\d)(?![.,]\d)(?!\s*%)(?![:/–—-]))",
                R"((?!\s*(?:тис|млн|млрд|трлн)(?![а-яіїєґ])))", R"((?!\s*(?:)", UNIT_ALTERNATION(),
                R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ])))");
 }};
@@ -146,7 +148,7 @@ const LazyPattern kPrepositionNumber{[] {
     return cat(
         R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Близько|близько|Біля|біля|Для|для|Після|після|Протягом|протягом|Впродовж|впродовж|)",
         R"(Упродовж|упродовж|Менше|менше|Більше|більше|Серед|серед|Перед|перед|Між|між|Над|над|)",
-        R"(Під|під|При|при|Без|без|Від|від|До|до|Із|із|З|з|Об|об|К|к|О|о)\s+)", not_hryvnia_amount(),
+        R"(Під|під|При|при|Без|без|Від|від|До|до|Із|із|З|з|Об|об|К|к|О|о)\s+)", not_money_amount(),
         R"((\d+)(?:\s*()",
         UNIT_ALTERNATION(),
         R"()(\.?)|\s*(тис|млн|млрд|трлн)(?:(\.)(?=[ \t]*(?:[\r\n]|$)|\s+[A-ZА-ЯЄІЇҐ])|\.)?(?![а-яіїєґ]))?)",

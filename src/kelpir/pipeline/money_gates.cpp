@@ -1,11 +1,8 @@
-// The tests that keep the expensive currency passes away from texts without money, the gate of
-// the early crypto pass, and the reading of hryvnia and kopeck amounts that no currency rule
-// took.
+// The tests that keep the expensive currency passes away from texts without money, and the gate
+// of the early crypto pass.
 //
 //   mentions_money("5 доларів")           -> yes (stem "долар")
 //   has_grouped_currency_amount("USD 1,234.56") -> yes
-//   read_hryvnia_amounts("1 гривень")     -> "одна гривня"
-//   read_hryvnia_amounts("від 1 грн")     -> "від однієї гривні"
 
 #include <algorithm>
 #include <array>
@@ -75,6 +72,15 @@ struct CurrencyMarks {
 const Lazy<CurrencyMarks> CURRENCY_MARKS{[] {
     CurrencyMarks marks;
     for (const std::string_view stem : kCurrencyStems) marks.add_word(std::string(stem));
+    // The indeclinable neuter nouns that end longer names ("мексиканське песо"), which the
+    // currency pass reads written alone with a neuter number: "1 песо" -> "одне песо".
+    for (const CurrencyRecord& row : CURRENCY_TABLE()) {
+        for (const std::string_view name : {row.main_one, row.sub_one}) {
+            const std::size_t space = name.rfind(' ');
+            const std::string_view noun = name.substr(space == std::string_view::npos ? 0 : space + 1);
+            if (noun.ends_with("о") && noun.size() > 2) marks.add_word(std::string(noun));
+        }
+    }
     for (const CurrencyRecord& row : CURRENCY_TABLE()) {
         if (!row.symbol.empty()) marks.symbols.push_back(row.symbol);
         marks.add_word(lowercase_text(row.code));
@@ -109,71 +115,6 @@ const LazyPattern kGroupedCurrencyAmount{
     },
     PatternCase::ascii_insensitive};
 
-// A whole number before a hryvnia or kopeck word (group 6), with the word in front of it
-// (group 2) whose case it may take, and "більш ніж" or "менш ніж" between them (group 4). The
-// number must stand alone: not right after a letter, a digit group ("1 500"), a decimal or range
-// sign, or a slash; the word needs only a boundary as wide as the contextual readings' one.
-const LazyPattern kHryvniaAmount{[] {
-    return cat(R"((^|[^A-Za-z0-9_'А-Яа-яЄєІіЇїҐґ-])(?:([А-Яа-яЄєІіЇїҐґ]+)(\s+))?(?:(більш|менш)\s+ніж\s+)?)",
-               R"((?<![A-Za-z0-9_.,:/+\-–—−'А-Яа-яЄєІіЇїҐґ])(?<!\d )()", HRYVNIA_NUMBER, R"()\s*()",
-               HRYVNIA_WORDS, R"()(?![А-Яа-яЄєІіЇїҐґ']))");
-}};
-
-// The case an amount is read in: the nominative when neither is set.
-struct AmountCase {
-    bool accusative = false;
-    std::optional<GrammaticalCase> oblique;
-};
-constexpr AmountCase kAccusative{true, std::nullopt};
-constexpr AmountCase kGenitive{false, GrammaticalCase::genitive};
-
-// The prepositions of the accusative before an amount, and the quantifier понад: "за 1 грн" is
-// "за одну гривню". The prepositions of the other cases are those of the contextual readings.
-constexpr std::array<std::string_view, 7> kAccusativeWords{"за", "на", "про", "через", "в", "у", "понад"};
-
-bool is_one_of(std::string_view word, std::span<const std::string_view> words) {
-    return std::ranges::find(words, word) != words.end();
-}
-
-// The case a preposition gives the amount after it, or nothing for a word that is not one.
-// "з" means "from" before an amount and governs the genitive ("з 1 грн." -> "з однієї гривні."),
-// unless the noun is written in the instrumental.
-std::optional<AmountCase> preposition_case(std::string_view word) {
-    const std::string preposition = lowercase_text(word);
-    if (is_one_of(preposition, kAccusativeWords)) return kAccusative;
-    if (preposition == "з") return kGenitive;
-    const auto tag = PREPOSITION_CASE_TAGS->find(preposition);
-    if (tag == PREPOSITION_CASE_TAGS->end()) return std::nullopt;
-    return AmountCase{false, case_from_tag(tag->second)};
-}
-
-// A written accusative ("сплатив 1 гривню") or instrumental ("з 1 гривнею") says its case
-// whatever stands before it.
-std::optional<AmountCase> written_case(std::string_view noun) {
-    if (noun == "гривню" || noun == "копійку") return kAccusative;
-    if (noun.ends_with("ею") || noun.ends_with("ою") || noun.ends_with("ми")) {
-        return AmountCase{false, GrammaticalCase::instrumental};
-    }
-    return std::nullopt;
-}
-
-// The accusative singular of a feminine noun in -я or -а: "гривня" -> "гривню", "копійка" -> "копійку".
-std::string feminine_accusative(std::string_view one) {
-    if (one.ends_with("я")) return cat(one.substr(0, one.size() - 2), "ю");
-    if (one.ends_with("а")) return cat(one.substr(0, one.size() - 2), "у");
-    return std::string(one);
-}
-
-const CurrencyRecord& hryvnia_row() {
-    static const CurrencyRecord* row = [] {
-        for (const CurrencyRecord& record : CURRENCY_TABLE()) {
-            if (record.code == "UAH") return &record;
-        }
-        throw BrokenInvariant("the currency table has no UAH row");
-    }();
-    return *row;
-}
-
 }  // namespace
 
 bool mentions_money(std::string_view text) {
@@ -184,7 +125,26 @@ bool mentions_money(std::string_view text) {
     return marks.contains_word(lowercase_text(text));
 }
 
-bool has_grouped_currency_amount(std::string_view text) { return matches_anywhere(kGroupedCurrencyAmount, text); }
+namespace {
+
+// The shape the pattern cannot match without, found by a plain scan: a separator, three digits,
+// the other separator and a digit (",234.5" of "1,234.56").
+bool has_grouped_decimal(std::string_view text) {
+    const auto digit = [&text](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+    for (std::size_t i = 0; i + 5 < text.size(); ++i) {
+        const char sep = text[i];
+        if (sep != ',' && sep != '.') continue;
+        const char other = sep == ',' ? '.' : ',';
+        if (digit(i + 1) && digit(i + 2) && digit(i + 3) && text[i + 4] == other && digit(i + 5)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool has_grouped_currency_amount(std::string_view text) {
+    return has_grouped_decimal(text) && matches_anywhere(kGroupedCurrencyAmount, text);
+}
 
 bool mentions_crypto_ticker(std::string_view text) {
     if (text.find("₿") != std::string_view::npos) return true;
@@ -203,44 +163,6 @@ bool mentions_crypto_ticker(std::string_view text) {
         if (codes.contains(word)) return true;
     }
     return false;
-}
-
-std::string read_hryvnia_amounts(std::string_view text) {
-    return replace_all(kHryvniaAmount, text, [](const MatchGroups& m) {
-        const CurrencyRecord& uah = hryvnia_row();
-        const std::uint64_t n = leading_u64(m.text(5));
-        const std::string_view noun = m.text(6);
-        const bool main_unit = noun.starts_with("гр");
-        const Gender gender = (main_unit ? uah.main_fem : uah.sub_fem) ? Gender::f : Gender::m;
-        const std::string_view one = main_unit ? uah.main_one : uah.sub_one;
-        const std::string_view few = main_unit ? uah.main_few : uah.sub_few;
-        const std::string_view many = main_unit ? uah.main_many : uah.sub_many;
-        const PluralForm form = plural_form(n);
-
-        // A preposition and its amount are one phrase, rebuilt with single spaces; any other
-        // word in front stays as written.
-        const std::optional<AmountCase> governed = preposition_case(m.text(2));
-        std::string head = cat(m.text(1), m.text(2), governed ? " " : m.text(3));
-        if (m.has(4)) head += cat(m.text(4), " ніж ");
-        const AmountCase amount = written_case(noun).value_or(governed.value_or(AmountCase{}));
-
-        if (amount.oblique) {
-            NumberWords words = cardinal_words_case(n, CaseTag::nom, gender);
-            inflect_words(words, *amount.oblique);
-            // The genitive singular of both feminine units is their few form ("однієї гривні"),
-            // every genitive plural the many form. The table holds no form of the other cases,
-            // so there the noun stays as written.
-            std::string_view noun_form = noun;
-            if (*amount.oblique == GrammaticalCase::genitive) noun_form = form == PluralForm::one ? few : many;
-            return cat(head, join_words(words), " ", noun_form);
-        }
-        const std::string number = cardinal_gender(n, gender);
-        const std::string_view noun_form = form == PluralForm::one ? one : form == PluralForm::few ? few : many;
-        if (!amount.accusative) return cat(head, number, " ", noun_form);
-        // Only the one form and the words одна and тисяча change in the accusative of things.
-        return cat(head, accusative_cardinal(number), " ",
-                   form == PluralForm::one && gender == Gender::f ? feminine_accusative(one) : std::string(noun_form));
-    });
 }
 
 }  // namespace kelpir

@@ -1,0 +1,113 @@
+// The case of a money amount: what the preposition in front of it governs.
+//
+//   amount_context("ціна від ")  -> genitive, head "від " ("від 1 грн" -> "від однієї гривні")
+//   amount_context("за\t")       -> accusative, head "за " ("за 1 євро" -> "за одне євро")
+//
+// The preposition is taken from the text before the match only; a reading that uses it writes
+// the preposition back, with single spaces, in front of its words.
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/passes/money/money.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+constexpr MoneyCase kAccusative{true, std::nullopt};
+constexpr MoneyCase kGenitive{false, GrammaticalCase::genitive};
+
+// The prepositions of the accusative before an amount, and the quantifier понад: "за 1 грн" is
+// "за одну гривню". The prepositions of the other cases are those of the contextual readings.
+constexpr std::array<std::string_view, 7> kAccusativeWords{"за", "на", "про", "через", "в", "у", "понад"};
+
+bool is_one_of(std::string_view word, std::span<const std::string_view> words) {
+    return std::ranges::find(words, word) != words.end();
+}
+
+// The case a preposition gives the amount after it, or nothing for a word that is not one.
+// "з" means "from" before an amount and governs the genitive ("з 1 грн." -> "з однієї гривні."),
+// unless the noun is written in the instrumental.
+std::optional<MoneyCase> preposition_case(std::string_view word) {
+    const std::string preposition = lowercase_text(word);
+    if (is_one_of(preposition, kAccusativeWords)) return kAccusative;
+    if (preposition == "з") return kGenitive;
+    const auto tag = PREPOSITION_CASE_TAGS->find(preposition);
+    if (tag == PREPOSITION_CASE_TAGS->end()) return std::nullopt;
+    return MoneyCase{false, case_from_tag(tag->second)};
+}
+
+// The white space of a pattern's \s: space, TAB, LF, VT, FF, CR.
+bool is_pattern_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The length of the run of white space that ends the text.
+std::size_t trailing_space(std::string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && is_pattern_space(text[text.size() - 1 - n])) ++n;
+    return n;
+}
+
+// The run of Ukrainian letters that ends the text, as its start offset.
+std::size_t last_letters_start(std::string_view text) {
+    std::size_t start = text.size();
+    while (start > 0) {
+        std::size_t lead = start - 1;
+        while (lead > 0 && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
+        if (!is_cyrillic_letter(decode_utf8_at(text, lead).code)) break;
+        start = lead;
+    }
+    return start;
+}
+
+// A word stands alone when nothing that could belong to it comes right before it: a letter, a
+// digit, "_", an apostrophe or a hyphen.
+bool starts_word(std::string_view text, std::size_t start) {
+    if (start == 0) return true;
+    const char32_t c = decode_utf8_before(text, start);
+    return !(is_letter(c) || (c >= '0' && c <= '9') || c == '_' || c == '\'' || c == '-');
+}
+
+}  // namespace
+
+AmountContext amount_context(std::string_view preceding) {
+    AmountContext context;
+    std::size_t spaces = trailing_space(preceding);
+    if (spaces == 0) return context;
+    std::string_view rest = preceding.substr(0, preceding.size() - spaces);
+
+    // "більш ніж" or "менш ніж" between the preposition and the amount.
+    std::string_view comparative;
+    if (rest.ends_with("ніж")) {
+        std::string_view before = rest.substr(0, rest.size() - std::string_view("ніж").size());
+        const std::size_t gap = trailing_space(before);
+        before.remove_suffix(gap);
+        for (const std::string_view word : {"більш", "менш"}) {
+            if (gap > 0 && before.ends_with(word) && starts_word(before, before.size() - word.size())) {
+                comparative = word;
+                rest = before.substr(0, before.size() - word.size());
+                spaces = trailing_space(rest);
+                rest.remove_suffix(spaces);
+                break;
+            }
+        }
+        if (comparative.empty()) return context;
+        if (spaces == 0) return context;
+    }
+
+    const std::size_t start = last_letters_start(rest);
+    if (start == rest.size() || !starts_word(rest, start)) return context;
+    const auto governed = preposition_case(rest.substr(start));
+    if (!governed) return context;
+    context.money_case = *governed;
+    context.head_length = preceding.size() - start;
+    context.head = cat(rest.substr(start), " ");
+    if (!comparative.empty()) context.head += cat(comparative, " ніж ");
+    return context;
+}
+
+}  // namespace kelpir

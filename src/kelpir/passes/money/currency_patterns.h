@@ -1,0 +1,123 @@
+// The patterns of the currency pass, shared by its rule files: one written amount, the row
+// patterns of the currencies that have a sign or word forms, and the scanner that reads an
+// amount together with the preposition before it.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kelpir/lexicon.h"
+#include "kelpir/passes/money/money.h"
+#include "kelpir/re.h"
+
+namespace kelpir::money {
+
+// An optional sign, then comma-grouped thousands with a dot decimal, dot-grouped thousands with a
+// comma decimal, a decimal, plain digits or a bare fraction; never followed by a digit or by a
+// separator and a digit. No capture group.
+inline constexpr std::string_view AMOUNT_PATTERN{
+    R"([+-]?(?:[1-9]\d{0,2}(?:,\d{3})+(?:\.\d{1,4})?|[1-9]\d{0,2}(?:\.\d{3})+(?:,\d{1,4})?|\d+[.,]\d{1,4}|\d+|[.,]\d{1,4})(?!\d|[.,]\d))"};
+
+// Put after an amount that a currency sign or code stands before: a scale word after it belongs
+// to the amount ("$2 млрд" is two billion dollars), which the scaled-amount rules read.
+// A dash and a number after it (in digits, or in words that a scale reading already wrote: "$100-
+// двісті мільйонів") make the amount the start of a range, which the range rules read.
+inline constexpr std::string_view NO_SCALE_AHEAD{
+    R"((?!\s*(?:(?:тис|млн|млрд|трлн)(?![а-яіїєґ])|тисяч|мільйон|мільярд|трильйон|[-–—]\s*\d))(?![-–—][А-Яа-яЄєІіЇїҐґ]))"};
+
+// The patterns of one currency row; capture group 1 is the amount. In an amount-first pattern
+// with a word, group 2 is the word or the sign as written.
+struct RowPattern {
+    const CurrencyRecord* row;
+    CompiledPattern pattern;
+    std::vector<std::string> needles;  // the pattern cannot match a text without one of them
+    bool has_word = false;
+};
+extern const Lazy<std::vector<RowPattern>> CURRENCY_ROW_PATTERNS;
+
+// What stands right next to the amounts of a text: which entries of CURRENCY_ROW_PATTERNS have
+// a needle there (so that they can match), and whether a currency code in any letter case does.
+// Found by one pass over the digits of the text.
+struct AmountNeighbours {
+    std::vector<bool> rows;
+    bool code = false;
+    bool token_before = false;  // a sign, a code or "грн" before some amount
+};
+AmountNeighbours scan_amount_neighbours(std::string_view text);
+
+
+
+inline bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A match right after a digit, "," or "."; after a digit and a space (a group of thousands, "1
+// 500"); or after a digit and a dash (the end of a range, "5–10 грн").
+inline bool follows_number(std::string_view text, std::size_t start) {
+    if (start == 0) return false;
+    const char c = text[start - 1];
+    if (is_ascii_digit(c) || c == ',' || c == '.') return true;
+    std::size_t before = start - 1;
+    if (c == ' ') {
+        return before > 0 && is_ascii_digit(text[before - 1]);
+    }
+    for (const std::string_view dash : {"-", "–", "—"}) {
+        if (text.substr(0, start).ends_with(dash)) {
+            before = start - dash.size();
+            while (before > 0 && text[before - 1] == ' ') --before;
+            return before > 0 && is_ascii_digit(text[before - 1]);
+        }
+    }
+    return false;
+}
+
+// Replaces every match that `read` reads by its words, with the preposition in front of the
+// match (taken from the text since the previous match) rebuilt before them. With `guard`, a
+// match that `follows_number` is left, unless it starts where the previous match of the same
+// pattern ended.
+// `read` is called as read(match, case) and gives the words or nothing.
+template <class Read>
+std::string read_amounts(const CompiledPattern& pattern, std::string_view text, bool guard, Read&& read) {
+    std::string out;
+    std::size_t copied = 0;
+    std::size_t previous_end = 0;
+    bool changed = false;
+    for_each_match(pattern, text, [&](const MatchGroups& m) {
+        const std::size_t start = m.start(0);
+        const std::string_view preceding = text.substr(previous_end, start - previous_end);
+        const bool adjacent = start == previous_end;
+        previous_end = m.end(0);
+        if (guard && !adjacent && follows_number(text, start)) return;
+        const AmountContext context = amount_context(preceding);
+        const std::optional<std::string> words = read(m, context.money_case);
+        if (!words) return;
+        const std::size_t head_start = start - context.head_length;
+        out.append(text.substr(copied, head_start - copied));
+        out.append(context.head);
+        out.append(*words);
+        copied = m.end(0);
+        changed = true;
+    });
+    if (!changed) return std::string(text);
+    out.append(text.substr(copied));
+    return out;
+}
+
+// The genitive plural name of a currency token as written ("грн", "USD", "$"), or nothing.
+std::optional<std::string_view> scaled_currency_name(std::string_view token);
+
+// A currency token as CURRENCY_TOKENS matches it ("грн", a sign, a code in capitals) starting at
+// byte `i`.
+bool currency_token_at(std::string_view text, std::size_t i);
+
+// The full stop of an abbreviated unit that ends the match: kept only where it also ends the
+// sentence ("5 грн. на день" -> "... гривень на день", "коштує 5 грн." keeps it).
+std::string_view abbreviation_stop(const MatchGroups& m);
+
+// Rules of the written currency words (written_amounts.cpp): "5 гривень", "від 1 копійки".
+std::string read_written_currency_amounts(std::string_view text);
+// A currency token after a scale word: "мільйонів грн" -> "мільйонів гривень".
+std::string read_tokens_after_scale_words(std::string_view text);
+
+}  // namespace kelpir::money

@@ -1,0 +1,264 @@
+// The one reader of a fiat money amount: the number in the case its context asks for, in the
+// gender of the unit, then the unit in the form the number asks for, then the minor units.
+//
+//   read_fiat_amount("1.50", USD)              -> "один долар п'ятдесят центів"
+//   read_fiat_amount("1", UAH, genitive)       -> "однієї гривні"
+//   read_fiat_amount("1", EUR, accusative)     -> "одне євро"
+//
+// Whether a dot or a comma groups thousands or marks the decimals is settled by the currency's
+// number of minor digits.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kelpir/numbers.h"
+#include "kelpir/passes/money/money.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+std::vector<std::string_view> split_words(std::string_view text) {
+    std::vector<std::string_view> words;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) end = text.size();
+        words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+std::string_view last_word(std::string_view text) {
+    const std::size_t space = text.rfind(' ');
+    return space == std::string_view::npos ? text : text.substr(space + 1);
+}
+
+// Replaces the last `letters` two-byte Ukrainian letters of `word`.
+std::string replace_ending(std::string_view word, std::size_t letters, std::string_view ending) {
+    return cat(word.substr(0, word.size() - 2 * letters), ending);
+}
+
+bool is_indeclinable(const MoneyUnit& unit) {
+    const std::string_view one = last_word(unit.one);
+    return one == last_word(unit.few) && one == last_word(unit.many);
+}
+
+// The accusative of a feminine singular: every -а becomes -у and -я becomes -ю
+// ("нігерійська найра" -> "нігерійську найру", "гривня" -> "гривню").
+std::string feminine_accusative(std::string_view one) {
+    std::string out;
+    for (const std::string_view word : split_words(one)) {
+        if (!out.empty()) out += ' ';
+        if (word.ends_with("а")) out += replace_ending(word, 1, "у");
+        else if (word.ends_with("я")) out += replace_ending(word, 1, "ю");
+        else out += word;
+    }
+    return out;
+}
+
+// The genitive singular of one adjective in front of the noun.
+std::string adjective_genitive(std::string_view word, bool feminine) {
+    if (feminine) {
+        if (word.ends_with("ська") || word.ends_with("цька")) return replace_ending(word, 1, "ої");
+        if (word.ends_with("а")) return replace_ending(word, 1, "ої");
+        if (word.ends_with("я")) return replace_ending(word, 1, "ьої");
+        return std::string(word);
+    }
+    if (word.ends_with("ій")) return replace_ending(word, 2, "ього");
+    if (word.ends_with("ий") || word.ends_with("е")) return replace_ending(word, word.ends_with("е") ? 1 : 2, "ого");
+    return std::string(word);
+}
+
+// The genitive singular of a masculine noun: "долар" -> "долара", "рубль" -> "рубля",
+// "злотий" (an adjective as a noun) -> "злотого"; a noun ending in a vowel does not change.
+std::string masculine_noun_genitive(std::string_view word) {
+    if (word.ends_with("ий")) return replace_ending(word, 2, "ого");
+    if (word.ends_with("ь") || word.ends_with("й")) return replace_ending(word, 1, "я");
+    for (const std::string_view vowel : {"а", "е", "є", "и", "і", "ї", "о", "у", "ю", "я"}) {
+        if (word.ends_with(vowel)) return std::string(word);
+    }
+    return cat(word, "а");
+}
+
+struct SettledAmount {
+    std::string_view prefix;     // "мінус ", "плюс " or nothing
+    std::string integer;         // ASCII digits ("0" when the amount starts with its separator)
+    std::optional<std::string> fraction;
+};
+
+// Steps 1 to 4 of the reading: spaces, the sign, the separators, the split.
+std::optional<SettledAmount> settle_amount(std::string_view amount, std::size_t minor_digits) {
+    std::string s;
+    for (const char c : amount) {
+        if (c != ' ') s += c;
+    }
+    SettledAmount settled;
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+        settled.prefix = s[0] == '+' ? "плюс " : "мінус ";
+        s.erase(0, 1);
+    }
+    const bool has_comma = s.find(',') != std::string::npos;
+    const bool has_dot = s.find('.') != std::string::npos;
+    const auto erase_all = [&s](char c) { std::erase(s, c); };
+    if (has_comma && has_dot) {
+        // The separator that comes last marks the decimals.
+        erase_all(s.rfind(',') > s.rfind('.') ? '.' : ',');
+    } else if (has_comma || has_dot) {
+        const char sep = has_comma ? ',' : '.';
+        const std::size_t count = static_cast<std::size_t>(std::count(s.begin(), s.end(), sep));
+        const std::size_t last = s.rfind(sep);
+        const std::size_t tail = s.size() - last - 1;
+        if (count >= 2) {
+            if (tail > minor_digits && tail != 3) return std::nullopt;
+            std::string kept;
+            for (std::size_t i = 0; i < s.size(); ++i) {
+                if (s[i] != sep || (i == last && tail == minor_digits)) kept += s[i];
+            }
+            s = kept;
+        } else if (last >= 1 && last <= 3 && s[0] != '0' && tail == 3 && minor_digits != 3) {
+            s.erase(last, 1);
+        }
+    }
+    const std::size_t separator = s.find_first_of(",.");
+    if (separator == std::string::npos) {
+        settled.integer = s.empty() ? "0" : s;
+    } else {
+        settled.integer = separator == 0 ? "0" : s.substr(0, separator);
+        settled.fraction = s.substr(separator + 1);
+    }
+    if (!parse_u64(settled.integer)) return std::nullopt;
+    // "05" or "000" is no amount of its own: a digit group cut off from its number ("50 000")
+    // or a code, which are read digit by digit elsewhere.
+    if (settled.integer.size() > 1 && settled.integer[0] == '0') return std::nullopt;
+    return settled;
+}
+
+std::string number_in_case(std::uint64_t n, Gender gender, MoneyCase money_case) {
+    if (money_case.oblique) {
+        NumberWords words = cardinal_words_case(n, CaseTag::nom, gender);
+        inflect_words(words, *money_case.oblique);
+        return join_words(words);
+    }
+    const std::string words = cardinal_gender(n, gender);
+    return money_case.accusative ? accusative_cardinal(words) : words;
+}
+
+// The unit after an integer: the nominative forms by the number, the accusative singular of a
+// feminine unit, the genitive singular or plural; the other oblique cases keep the noun as the
+// text wrote it. Nothing when the case needs a form the text did not write.
+std::optional<std::string> unit_after_integer(const MoneyUnit& unit, std::uint64_t n, MoneyCase money_case,
+                                              std::optional<std::string_view> written) {
+    const PluralForm form = plural_form(n);
+    if (money_case.oblique == GrammaticalCase::genitive) {
+        return form == PluralForm::one ? unit_genitive_singular(unit) : std::string(unit.many);
+    }
+    if (money_case.oblique) {
+        if (!written) return std::nullopt;
+        return std::string(*written);
+    }
+    if (form == PluralForm::one) {
+        return money_case.accusative && unit.feminine ? feminine_accusative(unit.one) : std::string(unit.one);
+    }
+    return std::string(form == PluralForm::few ? unit.few : unit.many);
+}
+
+// A year before a word that only looks like a unit: "у 2015 реал", "в 2020 ліра впала". A number
+// of the years of the calendar with a unit form that neither the nominative nor the genitive of
+// that number takes is no amount; the unit is the subject of what follows.
+bool looks_like_year_before_other_word(std::uint64_t n, const MoneyUnit& unit, std::string_view written) {
+    if (n < 1000 || n > 2100) return false;
+    // The nouns of the names compare ("реал" of "бразильський реал").
+    const std::string_view one = last_word(unit.one), few = last_word(unit.few), many = last_word(unit.many);
+    if (written != one && written != few && written != many) return false;
+    const PluralForm form = plural_form(n);
+    const std::string_view nominative = form == PluralForm::one ? one : form == PluralForm::few ? few : many;
+    const std::string genitive = form == PluralForm::one ? unit_genitive_singular(unit) : std::string(unit.many);
+    return written != nominative && written != last_word(genitive);
+}
+
+}  // namespace
+
+MoneyUnit main_unit(const CurrencyRecord& row) { return {row.main_one, row.main_few, row.main_many, row.main_fem}; }
+MoneyUnit minor_unit(const CurrencyRecord& row) { return {row.sub_one, row.sub_few, row.sub_many, row.sub_fem}; }
+
+Gender unit_gender(const MoneyUnit& unit) {
+    if (unit.feminine) return Gender::f;
+    if (last_word(unit.one).ends_with("о") && is_indeclinable(unit)) return Gender::n;
+    return Gender::m;
+}
+
+std::string unit_genitive_singular(const MoneyUnit& unit) {
+    // A single-word feminine noun's genitive singular is its few form ("гривні", "копійки").
+    if (unit.feminine && unit.one.find(' ') == std::string_view::npos) return std::string(unit.few);
+    if (is_indeclinable(unit) && unit.one.find(' ') == std::string_view::npos) return std::string(unit.one);
+    const std::vector<std::string_view> words = split_words(unit.one);
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (!out.empty()) out += ' ';
+        if (i + 1 < words.size()) {
+            out += adjective_genitive(words[i], unit.feminine);
+        } else if (unit.feminine) {
+            out += last_word(unit.few);
+        } else if (is_indeclinable(unit)) {
+            out += words[i];
+        } else {
+            out += masculine_noun_genitive(words[i]);
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> read_fiat_amount(std::string_view amount, const CurrencyRecord& row,
+                                            MoneyCase money_case, std::optional<std::string_view> written_noun) {
+    const std::size_t m = row.minor_digits;
+    const auto settled = settle_amount(amount, m);
+    if (!settled) return std::nullopt;
+    const MoneyUnit main = main_unit(row);
+    const Gender main_gender = unit_gender(main);
+    const std::string_view fraction = settled->fraction ? std::string_view(*settled->fraction) : "";
+
+    // A currency without minor units, or a fraction finer than them (an exchange rate, "8,4500
+    // грн"), is read as a decimal; a fraction takes the genitive singular of the unit, whatever
+    // the case.
+    if (settled->fraction && (m == 0 || fraction.size() > m)) {
+        std::optional<std::string> words;
+        if (money_case.oblique == GrammaticalCase::genitive) {
+            words = read_number(cat(settled->integer, ".", fraction), CaseTag::gen, main_gender);
+        } else {
+            words = decimal_words(settled->integer, fraction);
+            if (words && money_case.accusative) words = accusative_cardinal(*words);
+        }
+        if (!words) return std::nullopt;
+        return cat(settled->prefix, *words, " ", unit_genitive_singular(main));
+    }
+
+    std::uint64_t minor = 0;
+    if (settled->fraction) {
+        std::string filled(fraction);
+        filled.resize(m, '0');
+        minor = parse_u64(filled).value_or(0);
+    }
+    const std::uint64_t n = *parse_u64(settled->integer);
+    if (!settled->fraction && written_noun && looks_like_year_before_other_word(n, main, *written_noun)) {
+        return std::nullopt;
+    }
+    const auto noun = unit_after_integer(main, n, money_case, written_noun);
+    // An oblique case whose noun form the table lacks is read in the nominative.
+    if (!noun) return read_fiat_amount(amount, row, MoneyCase{}, std::nullopt);
+    std::string out = cat(settled->prefix, number_in_case(n, main_gender, money_case), " ", *noun);
+    if (minor != 0) {
+        const MoneyUnit sub = minor_unit(row);
+        const MoneyCase minor_case = money_case.oblique == GrammaticalCase::genitive || !money_case.oblique
+                                         ? money_case
+                                         : MoneyCase{};
+        const auto sub_noun = unit_after_integer(sub, minor, minor_case, std::nullopt);
+        out += cat(" ", number_in_case(minor, unit_gender(sub), minor_case), " ", sub_noun.value_or(""));
+    }
+    return out;
+}
+
+}  // namespace kelpir

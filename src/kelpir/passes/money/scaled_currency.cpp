@@ -1,0 +1,151 @@
+// Money with a scale abbreviation: the currency token moves behind the scale word and becomes
+// the currency's genitive plural name, and the scale-word step reads the number later.
+//
+//   normalize_scaled_currency("$5 млн")  -> "5 млн доларів"
+//   normalize_scaled_currency("5 млн $") -> "5 млн доларів"
+//   read_tokens_after_scale_words("мільйонів грн.") -> "мільйонів гривень."
+//
+// Two rules for the abbreviations, in either order of token and number, and one for a token
+// after a scale noun that an earlier reading already wrote out.
+
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "kelpir/passes/money/currency_patterns.h"
+#include "kelpir/passes/money/money.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+// "грн" first, then each row's code and sign; a key already present keeps its first name.
+const Lazy<std::unordered_map<std::string_view, std::string_view>> SCALED_CURRENCY_NAMES{[] {
+    std::unordered_map<std::string_view, std::string_view> names;
+    names.emplace("грн", "гривень");
+    for (const CurrencyRecord& row : CURRENCY_TABLE()) {
+        names.emplace(row.code, row.main_many);
+        if (!row.symbol.empty()) names.emplace(row.symbol, row.main_many);
+    }
+    return names;
+}};
+
+// An abbreviation with its full stop, or a scale noun written out; never the start of a longer
+// word ("тисячний").
+constexpr std::string_view SCALE_ABBREVIATION_PATTERN{
+    R"((?:(?:тис|млн|млрд|трлн)(?![а-яіїєґ])\.?|(?:тисяч[аі]?|(?:мільйон|мільярд|трильйон)(?:ів|и|а)?)(?![а-яіїєґ])))"};
+
+// A code is not the start of a longer Latin word, nor "грн" of a Ukrainian one.
+constexpr std::string_view kTokenEnd{R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ]))"};
+
+// Groups: 1 the token, 2 the number, 3 the abbreviation with its full stop.
+const LazyPattern TOKEN_SCALE_PATTERN{
+    [] { return cat("(", CURRENCY_TOKENS(), R"()\s*(\d+(?:[.,]\d+)?)\s*()", SCALE_ABBREVIATION_PATTERN, ")"); }};
+
+// Groups: 1 the number, 2 the abbreviation, 3 the token, 4 a full stop after it.
+const LazyPattern SCALE_TOKEN_PATTERN{[] {
+    return cat(R"((\d+(?:[.,]\d+)?)\s*()", SCALE_ABBREVIATION_PATTERN, R"()\s*()", CURRENCY_TOKENS(), ")", kTokenEnd,
+               R"((\.)?)");
+}};
+
+// "грн" is an abbreviation, whose full stop goes with it; after a sign or code a full stop ends
+// the sentence.
+std::string_view token_stop(const MatchGroups& m, std::size_t token) {
+    if (!m.has(token + 1)) return "";
+    return m.text(token) == "грн" ? money::abbreviation_stop(m) : ".";
+}
+
+// A scale noun written out, or an abbreviation left without its number ("30-ти млн. грн"), then a
+// currency token. Groups: 1 the scale word, 2 the token, 3 a full stop after it.
+const LazyPattern SCALE_WORD_TOKEN_PATTERN{[] {
+    return cat(R"((?<![А-Яа-яЄєІіЇїҐґ'])(тисяч[аі]?|(?:мільйон|мільярд|трильйон)(?:ів|и|а)?|(?:тис|млн|млрд|трлн)\.?)\s*()",
+               CURRENCY_TOKENS(), R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ])(\.)?)");
+}};
+
+bool mentions_scale_word(std::string_view text) {
+    return contains_any_text(text, {"тис", "млн", "млрд", "трлн", "мільйон", "мільярд", "трильйон"});
+}
+
+// The first occurrence of `piece` at or after `from`. memmem skips ahead by byte pairs, where a
+// plain find stops at every lead byte of a Ukrainian letter.
+std::size_t find_piece(std::string_view text, std::string_view piece, std::size_t from) {
+    if (from > text.size()) return std::string_view::npos;
+    const void* found = memmem(text.data() + from, text.size() - from, piece.data(), piece.size());
+    return found == nullptr ? std::string_view::npos : static_cast<const char*>(found) - text.data();
+}
+
+// Whether a currency token follows some scale word: the rule's pattern cannot match elsewhere,
+// and a scale word is much rarer than the places the pattern would try.
+bool token_after_scale_word(std::string_view text) {
+    // One pass over the text for a token at all, before a pass for each scale word.
+    if (!contains_currency_token(text)) return false;
+    for (const std::string_view stem : {"тис", "млн", "млрд", "трлн", "мільйон", "мільярд", "трильйон"}) {
+        for (std::size_t at = find_piece(text, stem, 0); at != std::string_view::npos;
+             at = find_piece(text, stem, at + 1)) {
+            std::size_t i = at + stem.size();
+            // The rest of the word (its ending), a full stop, then white space.
+            while (i + 1 < text.size() && is_cyrillic_letter(decode_utf8_at(text, i).code)) i += 2;
+            if (i < text.size() && text[i] == '.') ++i;
+            while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+            if (money::currency_token_at(text, i)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+namespace money {
+
+std::optional<std::string_view> scaled_currency_name(std::string_view token) {
+    const auto it = SCALED_CURRENCY_NAMES->find(token);
+    if (it == SCALED_CURRENCY_NAMES->end()) return std::nullopt;
+    return it->second;
+}
+
+std::string read_tokens_after_scale_words(std::string_view text) {
+    if (!token_after_scale_word(text)) return std::string(text);
+    return replace_all(SCALE_WORD_TOKEN_PATTERN, text, [](const MatchGroups& m) {
+        const auto name = scaled_currency_name(m.text(2));
+        if (!name) return std::string(m.text(0));
+        return cat(m.text(1), " ", *name, token_stop(m, 2));
+    });
+}
+
+}  // namespace money
+
+namespace {
+
+// "$5 млн" -> "5 млн доларів"
+std::string rewrite_token_scale_amounts(std::string_view text) {
+    return replace_all(TOKEN_SCALE_PATTERN, text, [](const MatchGroups& m) {
+        const auto name = money::scaled_currency_name(m.text(1));
+        if (!name) return std::string(m.text(0));
+        return cat(m.text(2), " ", m.text(3), " ", *name);
+    });
+}
+
+// "5 млн $" -> "5 млн доларів"
+std::string rewrite_scale_token_amounts(std::string_view text) {
+    return replace_all(SCALE_TOKEN_PATTERN, text, [](const MatchGroups& m) {
+        const auto name = money::scaled_currency_name(m.text(3));
+        if (!name) return std::string(m.text(0));
+        return cat(m.text(1), " ", m.text(2), " ", *name, token_stop(m, 3));
+    });
+}
+
+}  // namespace
+
+std::string normalize_scaled_currency(std::string_view text) {
+    if (!contains_currency_token(text) || !mentions_scale_word(text)) return std::string(text);
+    // The token-first rule starts at every possible token, so it runs only where one stands before
+    // an amount.
+    const bool token_first = money::scan_amount_neighbours(text).token_before;
+    const std::string out = rewrite_scale_token_amounts(token_first ? rewrite_token_scale_amounts(text) : std::string(text));
+    // The readings after prepositions have already spoken "до 1,5 тис." by now.
+    return money::read_tokens_after_scale_words(out);
+}
+
+}  // namespace kelpir
