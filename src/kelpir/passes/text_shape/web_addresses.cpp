@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "kelpir/letter_names.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
@@ -121,6 +122,27 @@ bool may_hold_bare_tld(std::string_view text) {
 
 }  // namespace
 
+// The scheme and "www" have no reading as words (they would become "гттпс"): they are spelled
+// by letter names, word by word of the spoken address.
+std::string spell_scheme_words(std::string_view spoken) {
+    std::string out;
+    out.reserve(spoken.size() + 64);
+    for (std::size_t start = 0; start <= spoken.size();) {
+        std::size_t end = spoken.find(' ', start);
+        if (end == std::string_view::npos) end = spoken.size();
+        const std::string_view word = spoken.substr(start, end - start);
+        const std::string lower = lowercase_text(word);
+        if (start > 0) out += ' ';
+        if (lower == "http" || lower == "https" || lower == "ftp" || lower == "www") {
+            out += spell_letters(word);
+        } else {
+            out += word;
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
 std::string read_address_text(std::string_view address) {
     address = address.substr(0, without_trailing_punctuation(address));
     const std::string spoken = replace_all(ADDRESS_TLD_PATTERN, address, read_address_tld);
@@ -137,7 +159,7 @@ std::string read_address_text(std::string_view address) {
             out.push_back(c);
         }
     }
-    return collapse_spaces(out);
+    return spell_scheme_words(collapse_spaces(out));
 }
 
 std::string read_web_addresses(std::string_view text) {
