@@ -3,7 +3,9 @@ module as a caller uses it, with the types the stubs must give. The lines marked
 are misuses that the stubs must reject; strict mode reports an ignore that is not needed, so
 each of them fails the check if its error disappears."""
 
-from typing import Literal, assert_type
+from typing import Literal
+
+from typing_extensions import assert_type
 
 import morvane
 from morvane import NormalizeOptions, Span, UncertainSpan
