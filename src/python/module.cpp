@@ -5,6 +5,7 @@
 #include <Python.h>
 
 #include "kelpir/numbers.h"
+#include "python/docstrings.h"
 #include "python/functions.h"
 #include "python/normalize_options.h"
 #include "python/py_ref.h"
@@ -20,46 +21,37 @@ PyCFunction as_cfunction() {
     return reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(shielded_function<F>));
 }
 
-// The function table, in registration order. A docstring is the text signature, "--", an empty
-// line and the summary, so the interpreter shows both.
+// The function table, in registration order. Each docstring (docstrings.h) opens with the text
+// signature, "--" and an empty line, so the interpreter shows both the signature and the text.
 PyMethodDef kFunctions[] = {
-    {"normalize", as_cfunction<normalize>(), kFunctionFlags,
-     "normalize(text)\n--\n\nNormalize Ukrainian text with the default options."},
-    {"normalize_preset", as_cfunction<normalize_preset>(), kFunctionFlags,
-     "normalize_preset(text, preset)\n--\n\nNormalize text using a named preset."},
-    {"normalize_with", as_cfunction<normalize_with>(), kFunctionFlags,
-     "normalize_with(text, options)\n--\n\nNormalize text using a mutable `NormalizeOptions` object."},
-    {"split_sentences", as_cfunction<split_sentences>(), kFunctionFlags,
-     "split_sentences(text)\n--\n\nSplit text into sentences and return their text and byte offsets."},
-    {"tokenize", as_cfunction<tokenize>(), kFunctionFlags,
-     "tokenize(text)\n--\n\nSplit text into tokens and return their text and byte offsets."},
-    {"flag_uncertain", as_cfunction<flag_uncertain>(), kFunctionFlags,
-     "flag_uncertain(text)\n--\n\nReport ambiguous spans using the default options."},
+    {"normalize", as_cfunction<normalize>(), kFunctionFlags, docstrings::kNormalize},
+    {"normalize_preset", as_cfunction<normalize_preset>(), kFunctionFlags, docstrings::kNormalizePreset},
+    {"normalize_with", as_cfunction<normalize_with>(), kFunctionFlags, docstrings::kNormalizeWith},
+    {"split_sentences", as_cfunction<split_sentences>(), kFunctionFlags, docstrings::kSplitSentences},
+    {"tokenize", as_cfunction<tokenize>(), kFunctionFlags, docstrings::kTokenize},
+    {"flag_uncertain", as_cfunction<flag_uncertain>(), kFunctionFlags, docstrings::kFlagUncertain},
     {"flag_uncertain_with", as_cfunction<flag_uncertain_with>(), kFunctionFlags,
-     "flag_uncertain_with(text, options)\n--\n\nReport ambiguous spans after applying explicit option choices."},
-    {"number_to_words", as_cfunction<number_to_words>(), kFunctionFlags,
-     "number_to_words(number)\n--\n\nSpell an integer in Ukrainian words."},
+     docstrings::kFlagUncertainWith},
+    {"number_to_words", as_cfunction<number_to_words>(), kFunctionFlags, docstrings::kNumberToWords},
     {"number_to_words_digit_by_digit", as_cfunction<number_to_words_digit_by_digit>(), kFunctionFlags,
-     "number_to_words_digit_by_digit(digits)\n--\n\nRead every ASCII digit separately."},
+     docstrings::kNumberToWordsDigitByDigit},
     {"number_to_ordinal_words", as_cfunction<number_to_ordinal_words>(), kFunctionFlags,
-     "number_to_ordinal_words(number, form=\"nom_m\")\n--\n\n"
-     "Spell an integer as an ordinal in the requested form."},
+     docstrings::kNumberToOrdinalWords},
     {"number_to_words_case", as_cfunction<number_to_words_case>(), kFunctionFlags,
-     "number_to_words_case(number, case)\n--\n\nSpell an integer in a grammatical case."},
+     docstrings::kNumberToWordsCase},
     {"normalize_abbreviations", as_cfunction<normalize_abbreviations>(), kFunctionFlags,
-     "normalize_abbreviations(text)\n--\n\nNormalize common abbreviations."},
+     docstrings::kNormalizeAbbreviations},
     {"expand_abbreviations", as_cfunction<expand_abbreviations>(), kFunctionFlags,
-     "expand_abbreviations(text)\n--\n\nExpand uppercase Ukrainian acronyms letter by letter."},
+     docstrings::kExpandAbbreviations},
     {"transliterate_to_cyrillic", as_cfunction<transliterate_to_cyrillic>(), kFunctionFlags,
-     "transliterate_to_cyrillic(text)\n--\n\nTransliterate Latin text to Cyrillic."},
-    {"parse_vocabulary", as_cfunction<parse_vocabulary>(), kFunctionFlags,
-     "parse_vocabulary(source)\n--\n\nParse a two-column normalization vocabulary from TSV text."},
+     docstrings::kTransliterateToCyrillic},
+    {"parse_vocabulary", as_cfunction<parse_vocabulary>(), kFunctionFlags, docstrings::kParseVocabulary},
     {"load_vocabulary_tsv", as_cfunction<load_vocabulary_tsv>(), kFunctionFlags,
-     "load_vocabulary_tsv(path)\n--\n\nLoad a two-column normalization vocabulary from a TSV file."},
+     docstrings::kLoadVocabularyTsv},
     {"parse_asr_vocabulary", as_cfunction<parse_asr_vocabulary>(), kFunctionFlags,
-     "parse_asr_vocabulary(source)\n--\n\nParse a one-column ASR vocabulary from TSV text."},
+     docstrings::kParseAsrVocabulary},
     {"load_asr_vocabulary_tsv", as_cfunction<load_asr_vocabulary_tsv>(), kFunctionFlags,
-     "load_asr_vocabulary_tsv(path)\n--\n\nLoad a one-column ASR vocabulary from a TSV file."},
+     docstrings::kLoadAsrVocabularyTsv},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "python/binding.h"
+#include "python/docstrings.h"
 
 namespace morvane_py {
 namespace {
@@ -381,14 +382,13 @@ PyGetSetDef kProperties[] = {
 
 PyMethodDef kMethods[] = {
     {"from_preset", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(shielded_function<options_from_preset>)),
-     METH_FASTCALL | METH_KEYWORDS | METH_STATIC, "from_preset(preset)\n--\n\n"},
-    {"copy", shielded_copy, METH_NOARGS, "copy($self)\n--\n\n"},
+     METH_FASTCALL | METH_KEYWORDS | METH_STATIC, docstrings::kFromPreset},
+    {"copy", shielded_copy, METH_NOARGS, docstrings::kCopy},
     {nullptr, nullptr, 0, nullptr},
 };
 
 PyType_Slot kSlots[] = {
-    {Py_tp_doc, const_cast<char*>("NormalizeOptions(preset=\"default\")\n--\n\n"
-                                  "Configuration for `normalize_with` and `flag_uncertain_with`.")},
+    {Py_tp_doc, const_cast<char*>(docstrings::kNormalizeOptions)},
     {Py_tp_new, reinterpret_cast<void*>(shielded_new)},
     {Py_tp_dealloc, reinterpret_cast<void*>(options_dealloc)},
     {Py_tp_repr, reinterpret_cast<void*>(shielded_unary<options_repr>)},

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "python/binding.h"
+#include "python/docstrings.h"
 #include "python/functions.h"
 
 namespace morvane_py {
@@ -49,7 +50,7 @@ PyGetSetDef kSpanProperties[] = {
 };
 
 PyType_Slot kSpanSlots[] = {
-    {Py_tp_doc, const_cast<char*>("A sentence or token with UTF-8 byte offsets into the input.")},
+    {Py_tp_doc, const_cast<char*>(docstrings::kSpan)},
     {Py_tp_dealloc, reinterpret_cast<void*>(span_dealloc)},
     {Py_tp_repr, reinterpret_cast<void*>(span_repr)},
     {Py_tp_getset, kSpanProperties},

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "python/binding.h"
+#include "python/docstrings.h"
 #include "python/functions.h"
 
 namespace morvane_py {
@@ -60,7 +61,7 @@ PyGetSetDef kProperties[] = {
 };
 
 PyType_Slot kSlots[] = {
-    {Py_tp_doc, const_cast<char*>("An input span whose spoken interpretation may be ambiguous.")},
+    {Py_tp_doc, const_cast<char*>(docstrings::kUncertainSpan)},
     {Py_tp_dealloc, reinterpret_cast<void*>(span_dealloc)},
     {Py_tp_repr, reinterpret_cast<void*>(span_repr)},
     {Py_tp_getset, kProperties},

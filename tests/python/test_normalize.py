@@ -76,9 +76,9 @@ def test_default_construction_and_representation():
 def test_class_facts():
     assert NormalizeOptions.__module__ == "morvane"
     assert NormalizeOptions.__qualname__ == "NormalizeOptions"
-    assert NormalizeOptions.__doc__ == "Configuration for `normalize_with` and `flag_uncertain_with`."
+    assert NormalizeOptions.__doc__.splitlines()[0] == "Configuration for `normalize_with` and `flag_uncertain_with`."
     assert NormalizeOptions.__text_signature__ == '(preset="default")'
-    assert NormalizeOptions.from_preset.__doc__ is None
+    assert NormalizeOptions.from_preset.__doc__.startswith("Return a new NormalizeOptions")
     assert NormalizeOptions.from_preset.__text_signature__ == "(preset)"
     assert NormalizeOptions.copy.__text_signature__ == "($self)"
     properties = [name for name, value in vars(NormalizeOptions).items()

@@ -231,7 +231,7 @@ def test_conversion_errors_name_the_parameter(function, args, parameter):
 def test_signature_and_docstring(function, signature, summary):
     value = getattr(morvane, function)
     assert str(inspect.signature(value)) == signature
-    assert value.__doc__ == summary
+    assert value.__doc__.splitlines()[0] == summary
 
 
 def test_number_functions_are_registered_in_table_order():

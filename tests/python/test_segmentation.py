@@ -103,7 +103,7 @@ def test_span_representation(text, expected):
 def test_span_class_facts():
     assert morvane.Span.__module__ == "morvane"
     assert morvane.Span.__qualname__ == "Span"
-    assert morvane.Span.__doc__ == "A sentence or token with UTF-8 byte offsets into the input."
+    assert morvane.Span.__doc__.splitlines()[0] == "A sentence or token with UTF-8 byte offsets into the input."
     span = morvane.tokenize("слово")[0]
     assert (type(span.start), type(span.stop), type(span.text)) == (int, int, str)
     assert not hasattr(span, "__dict__")
@@ -141,7 +141,7 @@ def test_span_is_read_only(name):
 def test_function_signatures(name, summary):
     function = getattr(morvane, name)
     assert function.__text_signature__ == "(text)"
-    assert function.__doc__ == summary
+    assert function.__doc__.splitlines()[0] == summary
     assert [s.text for s in function(text="Так. Ні.")] == [s.text for s in function("Так. Ні.")]
 
 

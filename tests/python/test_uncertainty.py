@@ -137,7 +137,7 @@ def test_representation_leaves_out_the_reason():
 def test_class_facts():
     assert morvane.UncertainSpan.__module__ == "morvane"
     assert morvane.UncertainSpan.__qualname__ == "UncertainSpan"
-    assert morvane.UncertainSpan.__doc__ == "An input span whose spoken interpretation may be ambiguous."
+    assert morvane.UncertainSpan.__doc__.splitlines()[0] == "An input span whose spoken interpretation may be ambiguous."
     names = [name for name in vars(morvane.UncertainSpan) if not name.startswith("__")]
     assert names == ["start", "stop", "text", "reason", "category", "severity"]
     (span,) = morvane.flag_uncertain("12:30")
@@ -230,9 +230,9 @@ def test_keywords_and_signatures():
     spans = morvane.flag_uncertain_with(options=with_values(colon_style="clock"), text="12:30")
     assert spans == []
     assert morvane.flag_uncertain.__text_signature__ == "(text)"
-    assert morvane.flag_uncertain.__doc__ == "Report ambiguous spans using the default options."
+    assert morvane.flag_uncertain.__doc__.splitlines()[0] == "Report ambiguous spans using the default options."
     assert morvane.flag_uncertain_with.__text_signature__ == "(text, options)"
-    assert morvane.flag_uncertain_with.__doc__ == "Report ambiguous spans after applying explicit option choices."
+    assert morvane.flag_uncertain_with.__doc__.splitlines()[0] == "Report ambiguous spans after applying explicit option choices."
 
 
 # ---- Hostile input and threads ----------------------------------------------------------------

@@ -150,7 +150,7 @@ def test_arguments(function, parameter):
 
 
 def test_docstrings():
-    assert morvane.parse_vocabulary.__doc__ == "Parse a two-column normalization vocabulary from TSV text."
-    assert morvane.load_vocabulary_tsv.__doc__ == "Load a two-column normalization vocabulary from a TSV file."
-    assert morvane.parse_asr_vocabulary.__doc__ == "Parse a one-column ASR vocabulary from TSV text."
-    assert morvane.load_asr_vocabulary_tsv.__doc__ == "Load a one-column ASR vocabulary from a TSV file."
+    assert morvane.parse_vocabulary.__doc__.splitlines()[0] == "Parse a two-column normalization vocabulary from TSV text."
+    assert morvane.load_vocabulary_tsv.__doc__.splitlines()[0] == "Load a two-column normalization vocabulary from a TSV file."
+    assert morvane.parse_asr_vocabulary.__doc__.splitlines()[0] == "Parse a one-column ASR vocabulary from TSV text."
+    assert morvane.load_asr_vocabulary_tsv.__doc__.splitlines()[0] == "Load a one-column ASR vocabulary from a TSV file."

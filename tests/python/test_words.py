@@ -103,7 +103,7 @@ SUMMARIES = {
 def test_signature_docstring_and_keyword(name):
     function = getattr(morvane, name)
     assert str(inspect.signature(function)) == "(text)"
-    assert function.__doc__ == SUMMARIES[name]
+    assert function.__doc__.splitlines()[0] == SUMMARIES[name]
     assert function(text="") == ""
 
 
