@@ -11,8 +11,6 @@
 namespace kelpir {
 namespace {
 
-using testing_cases::RewriteCase;
-
 using testing_cases::CaseLine;
 
 constexpr ColonStyle kStyles[] = {ColonStyle::contextual, ColonStyle::clock, ColonStyle::ratio};
@@ -32,33 +30,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClockTimesCases,
                          ::testing::ValuesIn(testing_cases::load_cases("clock_times.tsv")),
                          testing_cases::case_name);
 
-// What one rule leaves for the rules after it.
-class ClockRules : public ::testing::TestWithParam<RewriteCase> {};
+// What one rule leaves for the rules after it: the rules that the rows of clock_times_rules.tsv name.
+const testing_cases::NamedFunction<testing_cases::Rewrite> kRules[] = {
+    {"read_twelve_hour_times", read_twelve_hour_times},
+    {"read_utc_times", read_utc_times},
+    {"read_offset_times", read_offset_times},
+    {"read_zone_times", read_zone_times},
+    {"read_times_with_seconds", read_times_with_seconds},
+    {"read_day_part_times", read_day_part_times},
+    {"read_colon_letter_pairs", read_colon_letter_pairs},
+};
+
+class ClockRules : public ::testing::TestWithParam<CaseLine> {};
 
 TEST_P(ClockRules, LeaveWhatTheyCannotRead) {
-    EXPECT_EQ(GetParam().rewrite(GetParam().input), GetParam().expected);
+    const CaseLine& c = GetParam();
+    const testing_cases::Rewrite read = testing_cases::find_function(kRules, c.cell("rule"));
+    ASSERT_NE(read, nullptr) << "no rule named in " << c.file << ":" << c.line;
+    EXPECT_EQ(read(c.input()), c.expected(2));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ClockRules,
-    ::testing::Values(
-        RewriteCase{"read_twelve_hour_times", read_twelve_hour_times, "0:30 am", "0:30 am"},
-        RewriteCase{"read_twelve_hour_times", read_twelve_hour_times, "13:00 pm", "13:00 pm"},
-        RewriteCase{"read_twelve_hour_times", read_twelve_hour_times, "3:15 pmx", "3:15 pmx"},
-        RewriteCase{"read_utc_times", read_utc_times, "10:00 UTC+14:30", "10:00 UTC+14:30"},
-        RewriteCase{"read_utc_times", read_utc_times, "10:00 GMT-15", "10:00 GMT-15"},
-        RewriteCase{"read_utc_times", read_utc_times, "24:00 UTC", "24:00 UTC"},
-        RewriteCase{"read_utc_times", read_utc_times, "10:00 UTCx", "10:00 UTCx"},
-        RewriteCase{"read_offset_times", read_offset_times, "14:30 +15:00", "14:30 +15:00"},
-        RewriteCase{"read_offset_times", read_offset_times, "14:30 +2:00", "14:30 +2:00"},
-        RewriteCase{"read_offset_times", read_offset_times, "14:30+02:00", "14:30+02:00"},
-        RewriteCase{"read_zone_times", read_zone_times, "8:00 Europe/Paris", "8:00 Europe/Paris"},
-        RewriteCase{"read_zone_times", read_zone_times, "24:00 Europe/Kyiv", "24:00 Europe/Kyiv"},
-        RewriteCase{"read_times_with_seconds", read_times_with_seconds, "24:00:00", "24:00:00"},
-        RewriteCase{"read_times_with_seconds", read_times_with_seconds, "1:00:00:00", "1:00:00:00"},
-        RewriteCase{"read_day_part_times", read_day_part_times, "7:30 Вечора", "7:30 Вечора"},
-        RewriteCase{"read_day_part_times", read_day_part_times, "7:30 вечорами", "7:30 вечорами"},
-        RewriteCase{"read_colon_letter_pairs", read_colon_letter_pairs, "A3:b", "A3:b"}));
+INSTANTIATE_TEST_SUITE_P(Table, ClockRules, ::testing::ValuesIn(testing_cases::load_cases("clock_times_rules.tsv")),
+                         testing_cases::case_name);
 
 struct ClockTimeCase {
     std::uint64_t hours, minutes;

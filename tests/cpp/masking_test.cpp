@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "kelpir/pipeline.h"
+#include "case_files.h"
 #include "masking_phase.h"
 
 namespace kelpir {
@@ -59,62 +59,28 @@ std::vector<std::string> outer_spans(std::string_view shown) {
 
 // ---- Cases from tests/cases/masking.tsv ---------------------------------------------------------
 
-struct MaskingCase {
-    std::string input;
-    std::string expected;  // after step 24, masked spans shown as ⟦text⟧
+using testing_cases::CaseLine;
 
-    friend void PrintTo(const MaskingCase& c, std::ostream* os) { *os << c.input; }
-};
-
-// "\n" and "\t" in a cell stand for a line feed and a tab.
-std::string unescape_cell(std::string_view cell) {
-    std::string out;
-    for (std::size_t i = 0; i < cell.size(); ++i) {
-        if (cell[i] == '\\' && i + 1 < cell.size() && (cell[i + 1] == 'n' || cell[i + 1] == 't')) {
-            out.push_back(cell[++i] == 'n' ? '\n' : '\t');
-        } else {
-            out.push_back(cell[i]);
-        }
-    }
-    return out;
-}
-
-std::vector<MaskingCase> load_cases(const std::string& name) {
-    std::ifstream file(std::string(MORVANE_CASES_DIR) + "/" + name);
-    std::vector<MaskingCase> cases;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty() || line.starts_with('#')) continue;
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string::npos) {
-            ADD_FAILURE() << name << ": no tab in " << line;
-            continue;
-        }
-        cases.push_back({unescape_cell(std::string_view(line).substr(0, tab)),
-                         unescape_cell(std::string_view(line).substr(tab + 1))});
-    }
-    if (cases.empty()) ADD_FAILURE() << name << ": no cases";
-    return cases;
-}
-
-class MaskingPhase : public ::testing::TestWithParam<MaskingCase> {};
+// The expected text is the working text after the masking steps, each masked span shown as ⟦text⟧.
+class MaskingPhase : public ::testing::TestWithParam<CaseLine> {};
 
 TEST_P(MaskingPhase, MasksExactlyTheInvalidAndTheVerbatim) {
-    const MaskingCase& c = GetParam();
+    const CaseLine& c = GetParam();
     ProtectedSpans spans;
-    const std::string masked = run_masking_phase(c.input, CoreOptions{}, spans);
-    EXPECT_EQ(show_masked(masked, spans), c.expected);
-    EXPECT_EQ(restore_protected(masked, spans), without_marks(c.expected));
+    const std::string masked = run_masking_phase(c.input(), CoreOptions{}, spans);
+    EXPECT_EQ(show_masked(masked, spans), c.expected());
+    EXPECT_EQ(restore_protected(masked, spans), without_marks(c.expected()));
 }
 
 TEST_P(MaskingPhase, MaskedSpansLeaveThePipelineVerbatim) {
-    const std::string out = normalize_default(GetParam().input);
-    for (const std::string& span : outer_spans(GetParam().expected)) {
+    const std::string out = normalize_default(GetParam().input());
+    for (const std::string& span : outer_spans(GetParam().expected())) {
         EXPECT_NE(out.find(span), std::string::npos) << span << " not in " << out;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MaskingPhase, ::testing::ValuesIn(load_cases("masking.tsv")));
+INSTANTIATE_TEST_SUITE_P(Table, MaskingPhase, ::testing::ValuesIn(testing_cases::load_cases("masking.tsv")),
+                         testing_cases::case_name);
 
 // ---- Options that decide which date rules run ---------------------------------------------------
 
@@ -306,6 +272,13 @@ TEST(BadInput, UnclosedFenceBeforeALongTextMasksEverythingAfterIt) {
 
 // Numbers longer than any field of the rules: nothing overflows, and a fraction too small for a
 // double reads as zero, so the coordinate is in range.
+struct MaskingCase {
+    std::string input;
+    std::string expected;  // masked spans shown as ⟦text⟧
+
+    friend void PrintTo(const MaskingCase& c, std::ostream* os) { *os << c.input; }
+};
+
 class LongNumbers : public ::testing::TestWithParam<MaskingCase> {};
 
 TEST_P(LongNumbers, AreReadWithinTheirFields) {

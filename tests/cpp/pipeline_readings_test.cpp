@@ -11,8 +11,6 @@
 namespace kelpir {
 namespace {
 
-using testing_cases::RewriteCase;
-
 struct TestCase {
     const char* name;
     bool (*test)(std::string_view);
@@ -57,23 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
         TestCase{"crypto gate", crypto, "BTC5", false},
         TestCase{"crypto gate", crypto, "просто текст", false}));
 
-class Readings : public ::testing::TestWithParam<RewriteCase> {};
+// Step 33 as the pipeline runs it: the quality form first, then the bare form.
+class Resolutions : public ::testing::TestWithParam<testing_cases::CaseLine> {};
 
-TEST_P(Readings, GiveExpectedText) {
-    EXPECT_EQ(GetParam().rewrite(GetParam().input), GetParam().expected) << GetParam().input;
+TEST_P(Resolutions, GiveExpectedText) {
+    EXPECT_EQ(read_resolutions(read_resolution_quality(GetParam().input())), GetParam().expected());
 }
 
-// Step 33 as the pipeline runs it: the quality form first, then the bare form.
-std::string resolutions(std::string_view text) { return read_resolutions(read_resolution_quality(text)); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, Readings,
-    ::testing::Values(
-        RewriteCase{"resolutions", resolutions, "1080p", "тисяча вісімдесят пі"},
-        RewriteCase{"resolutions", resolutions, "відео 720p-якістю", "відео якістю сімсот двадцять пі"},
-        RewriteCase{"resolutions", resolutions, "2160P-якість, 480p.", "якість дві тисячі сто шістдесят пі, чотириста вісімдесят пі."},
-        RewriteCase{"resolutions", resolutions, "1080p-Якість", "тисяча вісімдесят пі-Якість"},
-        RewriteCase{"resolutions", resolutions, "a1080p 1080px x1080p 360p ф1080p 11080p", "a1080p 1080px x1080p 360p ф1080p 11080p"}));
+INSTANTIATE_TEST_SUITE_P(Table, Resolutions, ::testing::ValuesIn(testing_cases::load_cases("resolutions.tsv")),
+                         testing_cases::case_name);
 
 // The same amounts through the whole normalization, where the contextual readings of numbers
 // after prepositions see them first and must leave them to the money reading.

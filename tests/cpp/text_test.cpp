@@ -10,8 +10,6 @@
 namespace kelpir {
 namespace {
 
-using testing_cases::RewriteCase;
-
 std::string collapse(std::string_view t) { return collapse_spaces(t); }
 std::string capitalize(std::string_view t) { return capitalize_first(t); }
 std::string lowercase(std::string_view t) { return lowercase_text(t); }
@@ -19,46 +17,23 @@ std::string key(std::string_view t) { return abbreviation_key(t); }
 std::string escape(std::string_view t) { return escape_regex_word(t); }
 std::string last_word(std::string_view t) { return last_word_lowercase(t); }
 
-class TextFunctions : public ::testing::TestWithParam<RewriteCase> {};
+// The helpers that the rows of text_functions.tsv name.
+const testing_cases::NamedFunction<testing_cases::Rewrite> kFunctions[] = {
+    {"collapse_spaces", collapse},        {"capitalize_first", capitalize},   {"lowercase_text", lowercase},
+    {"abbreviation_key", key},            {"escape_regex_word", escape},      {"last_word_lowercase", last_word},
+};
+
+class TextFunctions : public ::testing::TestWithParam<testing_cases::CaseLine> {};
 
 TEST_P(TextFunctions, GiveExpectedText) {
-    const RewriteCase& c = GetParam();
-    EXPECT_EQ(c.rewrite(c.input), c.expected) << c.name << "(" << c.input << ")";
+    const testing_cases::CaseLine& c = GetParam();
+    const testing_cases::Rewrite function = testing_cases::find_function(kFunctions, c.cell("rule"));
+    ASSERT_NE(function, nullptr) << "no function named in " << c.file << ":" << c.line;
+    EXPECT_EQ(function(c.input()), c.expected(2));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TextFunctions,
-    ::testing::Values(
-        RewriteCase{"collapse_spaces", collapse, "  a   b  ", "a b"},
-        RewriteCase{"collapse_spaces", collapse, "a\t\tb", "a\t\tb"},
-        RewriteCase{"collapse_spaces", collapse, "   ", ""},
-        RewriteCase{"collapse_spaces", collapse, "a \u00A0 b", "a \u00A0 b"},
-        RewriteCase{"collapse_spaces", collapse, "", ""},
-        RewriteCase{"capitalize_first", capitalize, "ґанок", "Ґанок"},
-        RewriteCase{"capitalize_first", capitalize, "éclair", "éClair"},
-        RewriteCase{"capitalize_first", capitalize, "«привіт»", "«Привіт»"},
-        RewriteCase{"capitalize_first", capitalize, "Hello", "Hello"},
-        RewriteCase{"capitalize_first", capitalize, "'ятиця", "'ятиця"},
-        RewriteCase{"capitalize_first", capitalize, "2 кг", "2 Кг"},
-        RewriteCase{"capitalize_first", capitalize, "123 !", "123 !"},
-        RewriteCase{"lowercase_text", lowercase, "ЁЛКА Ґ", "Ёлка ґ"},
-        RewriteCase{"lowercase_text", lowercase, "АБВЯ ЄІЇ QWERTY", "абвя єії qwerty"},
-        RewriteCase{"lowercase_text", lowercase, "ÀÉ Ω", "ÀÉ Ω"},
-        RewriteCase{"abbreviation_key", key, "І Т. Д.", "іт.д."},
-        RewriteCase{"abbreviation_key", key, "і\tт.\r\nд.", "іт.д."},
-        RewriteCase{"escape_regex_word", escape, "1 000,5", "1\\ 000\\,5"},
-        RewriteCase{"escape_regex_word", escape, "°C", "°C"},
-        RewriteCase{"escape_regex_word", escape, "a.b-c(d)#|$^", "a\\.b\\-c\\(d\\)\\#\\|\\$\\^"},
-        RewriteCase{"last_word_lowercase", last_word, "Зустріч О ", "о"},
-        RewriteCase{"last_word_lowercase", last_word, "прийшли\tоб\u00A0\u2003", "об"},
-        RewriteCase{"last_word_lowercase", last_word, "слово", "слово"},
-        RewriteCase{"last_word_lowercase", last_word, "о,", ""},
-        RewriteCase{"last_word_lowercase", last_word, "о:\n", ""},
-        RewriteCase{"last_word_lowercase", last_word, "(О", "о"},
-        RewriteCase{"last_word_lowercase", last_word, "a;b[c{Д", "д"},
-        RewriteCase{"last_word_lowercase", last_word, "x \u00A0Y", "\u00A0y"},
-        RewriteCase{"last_word_lowercase", last_word, " \t ", ""},
-        RewriteCase{"last_word_lowercase", last_word, "", ""}));
+INSTANTIATE_TEST_SUITE_P(Table, TextFunctions, ::testing::ValuesIn(testing_cases::load_cases("text_functions.tsv")),
+                         testing_cases::case_name);
 
 TEST(TextPredicates, ContainsAnyChar) {
     EXPECT_FALSE(contains_any_char("", ".:-"));

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,66 +11,40 @@
 #include "kelpir/numbers.h"
 #include "kelpir/pipeline.h"
 #include "kelpir/text.h"
+#include "case_files.h"
 
 namespace kelpir {
 namespace {
 
-// ---------------------------------------------------------------------------
-// Case files: "input<TAB>expected" after a header line; "#" lines group the cases.
+using testing_cases::CaseLine;
+using testing_cases::case_name;
+using testing_cases::load_cases;
 
-struct PassCase {
-    std::string input;
-    std::string expected;
-    friend void PrintTo(const PassCase& c, std::ostream* os) { *os << '"' << c.input << '"'; }
-};
-
-std::vector<PassCase> load_cases(const std::string& name) {
-    std::ifstream file(std::string(MORVANE_CASES_DIR) + "/" + name);
-    std::vector<PassCase> cases;
-    std::string line;
-    bool header = true;
-    while (std::getline(file, line)) {
-        if (header) {
-            header = false;
-            continue;
-        }
-        if (line.empty() || line.starts_with("#")) continue;
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string::npos) {
-            ADD_FAILURE() << name << ": a line without a tab: " << line;
-            continue;
-        }
-        cases.push_back({line.substr(0, tab), line.substr(tab + 1)});
-    }
-    if (cases.empty()) ADD_FAILURE() << "no cases in " << name;
-    return cases;
-}
-
-class FractionsTest : public testing::TestWithParam<PassCase> {};
+class FractionsTest : public testing::TestWithParam<CaseLine> {};
 
 TEST_P(FractionsTest, ReadsFractions) {
-    EXPECT_EQ(expand_fractions(GetParam().input), GetParam().expected);
+    EXPECT_EQ(expand_fractions(GetParam().input()), GetParam().expected());
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, FractionsTest, testing::ValuesIn(load_cases("fractions.tsv")));
+INSTANTIATE_TEST_SUITE_P(Units, FractionsTest, testing::ValuesIn(load_cases("fractions.tsv")), case_name);
 
-class ScientificTest : public testing::TestWithParam<PassCase> {};
+class ScientificTest : public testing::TestWithParam<CaseLine> {};
 
 TEST_P(ScientificTest, ReadsPowersCompactRanges) {
-    EXPECT_EQ(expand_scientific_notation(GetParam().input, RangeStyle::compact),
-              GetParam().expected);
+    EXPECT_EQ(expand_scientific_notation(GetParam().input(), RangeStyle::compact),
+              GetParam().expected());
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, ScientificTest, testing::ValuesIn(load_cases("scientific.tsv")));
+INSTANTIATE_TEST_SUITE_P(Units, ScientificTest, testing::ValuesIn(load_cases("scientific.tsv")), case_name);
 
-class MeasurementsTest : public testing::TestWithParam<PassCase> {};
+class MeasurementsTest : public testing::TestWithParam<CaseLine> {};
 
 TEST_P(MeasurementsTest, ReadsMeasurements) {
-    EXPECT_EQ(expand_measurement_units(GetParam().input), GetParam().expected);
+    EXPECT_EQ(expand_measurement_units(GetParam().input()), GetParam().expected());
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, MeasurementsTest,
-                         testing::ValuesIn(load_cases("measurements.tsv")));
+                         testing::ValuesIn(load_cases("measurements.tsv")), case_name);
 
 // ---------------------------------------------------------------------------
 // Every character of the table, alone and with a whole part and a unit, so that every

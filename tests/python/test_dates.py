@@ -2,15 +2,12 @@
 case of tests/cases/dates_pipeline.tsv names (the C++ tests read the same file)."""
 
 import itertools
-import pathlib
-import re
 
 import pytest
 
+import cases
 import morvane
 from morvane import NormalizeOptions
-
-CASES = pathlib.Path(__file__).resolve().parents[1] / "cases" / "dates_pipeline.tsv"
 
 CHOICES = {
     "date_style": ["formal", "spoken"],
@@ -18,12 +15,6 @@ CHOICES = {
     "numeric_date_order": ["day_month_year", "month_day_year", "preserve_ambiguous"],
 }
 ANY = {"any_style": "date_style", "any_range": "range_style", "any_order": "numeric_date_order"}
-
-
-def unescape(cell):
-    return re.sub(r"\\(u[0-9A-Fa-f]{4}|.)",
-                  lambda m: chr(int(m.group(1)[1:], 16)) if m.group(1)[0] == "u" and len(m.group(1)) == 5
-                  else {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)), cell)
 
 
 def option_sets(words):
@@ -46,19 +37,16 @@ def option_sets(words):
         yield dict(zip(values, combination), validate_dates=validate)
 
 
-def cases():
+def option_cases():
     rows = []
-    for line in CASES.read_text(encoding="utf-8").splitlines():
-        if not line or line.startswith("#"):
-            continue
-        text, words, expected = (unescape(cell) for cell in line.split("\t"))
-        for settings in option_sets(words):
+    for row in cases.load("dates_pipeline.tsv"):
+        for settings in option_sets(row["options"]):
             label = " ".join(str(v) for v in settings.values())
-            rows.append(pytest.param(text, settings, expected, id=f"{text} [{label}]"))
+            rows.append(pytest.param(row["input"], settings, row["expected"], id=f"{row.id} [{label}]"))
     return rows
 
 
-@pytest.mark.parametrize("text, settings, expected", cases())
+@pytest.mark.parametrize("text, settings, expected", option_cases())
 def test_dates_under_their_options(text, settings, expected):
     options = NormalizeOptions()
     for name, value in settings.items():

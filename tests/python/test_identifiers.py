@@ -1,37 +1,12 @@
 """Network addresses, identifier codes and coordinates as normalize reads them: the shared case
 table of whole calls, and the option that switches the network addresses off."""
 
-import pathlib
-import re
-
 import pytest
 
+import cases
 import morvane
 
-CASES = pathlib.Path(__file__).resolve().parents[1] / "cases" / "identifiers_pipeline.tsv"
-ESCAPE = re.compile(r"\\(u([0-9a-fA-F]{4})|.)")
-
-
-def unescape(cell):
-    def replace(match):
-        if match.group(2):
-            return chr(int(match.group(2), 16))
-        return {"n": "\n", "t": "\t"}.get(match.group(1), match.group(1))
-
-    return ESCAPE.sub(replace, cell)
-
-
-def read_cases():
-    cases = []
-    for line in CASES.read_text(encoding="utf-8").splitlines():
-        if not line or line.startswith("#"):
-            continue
-        text, expected = (unescape(cell) for cell in line.split("\t")[:2])
-        cases.append(pytest.param(text, expected, id=text))
-    return cases
-
-
-@pytest.mark.parametrize(("text", "expected"), read_cases())
+@pytest.mark.parametrize(("text", "expected"), cases.params("identifiers_pipeline.tsv", "input", "expected"))
 def test_normalize_reads_identifiers(text, expected):
     assert morvane.normalize(text) == expected
 

@@ -1,20 +1,13 @@
 """Spans that leave the normalizer exactly as written: markup, code, link targets and look-alikes
 that fail validation (codes, durations, times, offsets, zones, addresses, coordinates, dates)."""
 
-import pathlib
-import re
-
 import pytest
 
+import cases
 import morvane
 from morvane import NormalizeOptions
 
-CASES = pathlib.Path(__file__).resolve().parents[1] / "cases" / "masking.tsv"
 OPEN, CLOSE = "⟦", "⟧"
-
-
-def unescape(cell):
-    return re.sub(r"\\([nt])", lambda m: "\n" if m.group(1) == "n" else "\t", cell)
 
 
 def outer_spans(shown):
@@ -34,13 +27,10 @@ def outer_spans(shown):
 
 def masked_rows():
     rows = []
-    for line in CASES.read_text(encoding="utf-8").splitlines():
-        if not line or line.startswith("#"):
-            continue
-        text, expected = (unescape(cell) for cell in line.split("\t", 1))
-        spans = outer_spans(expected)
+    for row in cases.load("masking.tsv"):
+        spans = outer_spans(row["expected"])
         if spans:
-            rows.append(pytest.param(text, spans, id=text))
+            rows.append(pytest.param(row["input"], spans, id=row.id))
     return rows
 
 

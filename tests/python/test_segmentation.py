@@ -1,37 +1,15 @@
 """tokenize, split_sentences and the Span class: the shared case files, offsets and the binding contract."""
 
-import re
 import threading
-from pathlib import Path
 
 import pytest
 
+import cases
 import morvane
 
-CASES = Path(__file__).resolve().parent.parent / "cases"
-ESCAPE = re.compile(r"\\(u\{([0-9a-fA-F]+)\}|.)")
-NAMED_ESCAPES = {"n": "\n", "t": "\t", "r": "\r"}
-
-
-def unescape(raw):
-    def replace(match):
-        if match.group(2):
-            return chr(int(match.group(2), 16))
-        return NAMED_ESCAPES.get(match.group(1), match.group(1))
-
-    return ESCAPE.sub(replace, raw)
-
-
-def read_cases(name):
-    """input<TAB>segments separated by " | ", with the escapes of the C++ reader."""
-    cases = []
-    for line in (CASES / name).read_text(encoding="utf-8").split("\n"):
-        if not line or line.startswith("#"):
-            continue
-        raw_input, _, raw_expected = line.partition("\t")
-        expected = [unescape(piece) for piece in raw_expected.split(" | ")] if raw_expected else []
-        cases.append(pytest.param(unescape(raw_input), expected, id=raw_input or "<empty>"))
-    return cases
+def segment_cases(name):
+    """The input and its expected segments, listed with " | " between them."""
+    return [pytest.param(row.cells[0], cases.split_list(row.cells[1]), id=row.id) for row in cases.load(name)]
 
 
 def assert_offsets(text, spans):
@@ -44,14 +22,14 @@ def assert_offsets(text, spans):
         previous_stop = span.stop
 
 
-@pytest.mark.parametrize(("text", "expected"), read_cases("tokens.tsv"))
+@pytest.mark.parametrize(("text", "expected"), segment_cases("tokens.tsv"))
 def test_tokens(text, expected):
     spans = morvane.tokenize(text)
     assert [span.text for span in spans] == expected
     assert_offsets(text, spans)
 
 
-@pytest.mark.parametrize(("text", "expected"), read_cases("sentences.tsv"))
+@pytest.mark.parametrize(("text", "expected"), segment_cases("sentences.tsv"))
 def test_sentences(text, expected):
     spans = morvane.split_sentences(text)
     assert [span.text for span in spans] == expected

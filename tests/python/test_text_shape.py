@@ -2,38 +2,11 @@
 as `normalize` reads them: the rows of the text-shape pipeline table, and the options that turn
 the readings off."""
 
-import re
-from pathlib import Path
-
 import pytest
 
+import cases
 import morvane
 from morvane import NormalizeOptions
-
-CASES = Path(__file__).resolve().parent.parent / "cases" / "text_shape_pipeline.tsv"
-ESCAPE = re.compile(r"\\(u[0-9a-fA-F]{4}|.)")
-
-
-def unescape(cell):
-    """The escapes of the C++ case reader: \\t, \\n, \\\\ and \\uXXXX."""
-    def replace(match):
-        code = match.group(1)
-        if code.startswith("u") and len(code) == 5:
-            return chr(int(code[1:], 16))
-        return {"t": "\t", "n": "\n"}.get(code, code)
-
-    return ESCAPE.sub(replace, cell)
-
-
-def pipeline_rows():
-    rows = []
-    for line in CASES.read_text(encoding="utf-8").splitlines():
-        if not line or line.startswith("#"):
-            continue
-        text, expected = line.split("\t")
-        rows.append(pytest.param(unescape(text), unescape(expected), id=text))
-    return rows
-
 
 def options(**values):
     result = NormalizeOptions()
@@ -42,7 +15,7 @@ def options(**values):
     return result
 
 
-@pytest.mark.parametrize(("text", "expected"), pipeline_rows())
+@pytest.mark.parametrize(("text", "expected"), cases.params("text_shape_pipeline.tsv", "input", "expected"))
 def test_normalize_reads_text_shapes(text, expected):
     assert morvane.normalize(text) == expected
 

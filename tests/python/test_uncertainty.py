@@ -1,21 +1,19 @@
 """flag_uncertain, flag_uncertain_with and the UncertainSpan class: the shared case files, offsets
 over a real corpus, argument errors and the binding contract."""
 
-import re
 import sys
 import threading
 from pathlib import Path
 
 import pytest
 
+import cases
 import morvane
 from morvane import NormalizeOptions
 
 ROOT = Path(__file__).resolve().parents[1]
 CASE_FILES = sorted((ROOT / "cases").glob("uncertainty*.tsv"))
 CORPUS = ROOT.parent.parent / "shared" / "corpus" / "uk-real.txt"
-ESCAPE = re.compile(r"\\(u([0-9a-fA-F]{4})|.)")
-NAMED_ESCAPES = {"n": "\n", "t": "\t"}
 
 CATEGORIES = {
     "ambiguous_abbreviation", "bare_number", "currency", "date", "identifier", "foreign_word", "mixed_script",
@@ -23,17 +21,6 @@ CATEGORIES = {
     "network", "scientific", "coordinate", "approximate_match",
 }
 SEVERITIES = {"info", "warning", "error"}
-
-
-def unescape(cell):
-    """The escapes of the C++ case reader: \\t, \\n, \\uXXXX, and a backslash before any other character."""
-
-    def replace(match):
-        if match.group(2):
-            return chr(int(match.group(2), 16))
-        return NAMED_ESCAPES.get(match.group(1), match.group(1))
-
-    return ESCAPE.sub(replace, cell)
 
 
 def options_from(settings):
@@ -53,15 +40,11 @@ def options_from(settings):
 
 
 def read_cases():
-    cases = []
+    rows = []
     for path in CASE_FILES:
-        for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), start=1):
-            if not line or line.startswith("#"):
-                continue
-            cells = line.split("\t")
-            settings = cells[2] if len(cells) > 2 else None
-            cases.append(pytest.param(unescape(cells[0]), cells[1], settings, id=f"{path.stem}:{number}"))
-    return cases
+        for row in cases.load(path.name):
+            rows.append(pytest.param(row["input"], row["spans"], row.get("options"), id=f"{path.stem}:{row.line}"))
+    return rows
 
 
 def render(spans):

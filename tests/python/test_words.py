@@ -2,56 +2,30 @@
 and the argument contract of the three functions."""
 
 import inspect
-import pathlib
-import re
 import sys
 import threading
 
 import pytest
 
+import cases
 import morvane
 
-CASES = pathlib.Path(__file__).resolve().parents[1] / "cases"
-ESCAPE = re.compile(r"\\(u([0-9a-fA-F]{4})|.)")
-NAMED_ESCAPES = {"n": "\n", "t": "\t"}
-
-
-def unescape(cell):
-    def replace(match):
-        if match.group(2):
-            return chr(int(match.group(2), 16))
-        return NAMED_ESCAPES.get(match.group(1), match.group(1))
-
-    return ESCAPE.sub(replace, cell)
-
-
-def rows(name):
-    """input<TAB>expected rows of a case file, with the escapes of the C++ reader."""
-    result = []
-    for line in (CASES / name).read_text(encoding="utf-8").split("\n"):
-        if not line or line.startswith("#"):
-            continue
-        text, expected = (unescape(cell) for cell in line.split("\t")[:2])
-        result.append(pytest.param(text, expected, id=text or "<empty>"))
-    return result
-
-
-@pytest.mark.parametrize(("text", "expected"), rows("words_table_abbreviations.tsv"))
+@pytest.mark.parametrize(("text", "expected"), cases.params("words_table_abbreviations.tsv", "input", "expected"))
 def test_normalize_abbreviations(text, expected):
     assert morvane.normalize_abbreviations(text) == expected
 
 
-@pytest.mark.parametrize(("text", "expected"), rows("words_acronym_spelling.tsv"))
+@pytest.mark.parametrize(("text", "expected"), cases.params("words_acronym_spelling.tsv", "input", "expected"))
 def test_expand_abbreviations(text, expected):
     assert morvane.expand_abbreviations(text) == expected
 
 
-@pytest.mark.parametrize(("text", "expected"), rows("words_transliteration.tsv"))
+@pytest.mark.parametrize(("text", "expected"), cases.params("words_transliteration.tsv", "input", "expected"))
 def test_transliterate_to_cyrillic(text, expected):
     assert morvane.transliterate_to_cyrillic(text) == expected
 
 
-@pytest.mark.parametrize(("text", "expected"), rows("words_pipeline.tsv"))
+@pytest.mark.parametrize(("text", "expected"), cases.params("words_pipeline.tsv", "input", "expected"))
 def test_normalize_reads_words(text, expected):
     assert morvane.normalize(text) == expected
 
