@@ -1,7 +1,9 @@
-// Table parsing, record building and the indexes over the nine lexicon tables.
+// Table parsing, record building and the indexes over the ten lexicon tables.
 #include "kelpir/lexicon.h"
 
+#include <array>
 #include <charconv>
+#include <optional>
 
 #include "kelpir/embedded_tables.h"
 #include "kelpir/re.h"
@@ -114,14 +116,49 @@ LatinWordMap build_latin_word_map() {
     return map;
 }
 
+TimeZonePhraseMap build_time_zone_phrases() {
+    TimeZonePhraseMap map;
+    for (const LexiconPair& row : *TIME_ZONE_TABLE) map.emplace(lowercase_text(row.first), row.second);
+    return map;
+}
+
 std::string build_unit_alternation() {
     std::vector<std::string_view> keys;
     for (const UnitForms& row : *UNIT_TABLE) keys.push_back(row.key);
     return build_alternation(keys);
 }
 
+std::vector<CurrencyAbbreviation> build_currency_abbreviations() {
+    std::vector<CurrencyAbbreviation> abbreviations;
+    for (const LexiconPair& pair : *ABBREVIATION_TABLE) {
+        std::string_view word = pair.first;
+        if (word.ends_with(".")) word.remove_suffix(1);
+        const auto unit_of = [&](const CurrencyRecord& row) -> std::optional<bool> {
+            for (const bool main : {true, false}) {
+                for (const std::string_view form : main ? std::array{row.main_one, row.main_few, row.main_many}
+                                                        : std::array{row.sub_one, row.sub_few, row.sub_many}) {
+                    if (form == pair.second) return main;
+                }
+            }
+            return std::nullopt;
+        };
+        for (const CurrencyRecord& row : *CURRENCY_TABLE) {
+            if (row.word_re.empty()) continue;
+            if (const std::optional<bool> main = unit_of(row)) {
+                abbreviations.push_back({word, &row, *main});
+                break;
+            }
+        }
+    }
+    return abbreviations;
+}
+
+// The currency tokens: the abbreviations of main units ("грн"), then every code and sign.
 std::string build_currency_tokens() {
-    std::vector<std::string_view> tokens{"грн"};
+    std::vector<std::string_view> tokens;
+    for (const CurrencyAbbreviation& abbreviation : *CURRENCY_ABBREVIATIONS) {
+        if (abbreviation.main) tokens.push_back(abbreviation.word);
+    }
     for (const CurrencyRecord& row : *CURRENCY_TABLE) {
         tokens.push_back(row.code);
         if (!row.symbol.empty()) tokens.push_back(row.symbol);
@@ -194,14 +231,21 @@ constinit const Lazy<std::vector<LexiconPair>> LATIN_BRAND_TABLE{
     [] { return build_pairs("latin_brands", "latin\tcyrillic"); }};
 constinit const Lazy<std::vector<LexiconPair>> ACRONYM_TABLE{
     [] { return build_pairs("acronyms", "acronym\texpansion"); }};
+constinit const Lazy<std::vector<LexiconPair>> TIME_ZONE_TABLE{[] { return build_pairs("time_zones", "zone\tphrase"); }};
 
 constinit const Lazy<UnitMap> UNIT_MAP{build_unit_map};
 constinit const Lazy<CountedNounMap> COUNTED_NOUN_MAP{build_counted_noun_map};
 constinit const Lazy<NounCaseMap> NOUN_CASE_MAP{build_noun_case_map};
 constinit const Lazy<LatinWordMap> LATIN_WORD_MAP{build_latin_word_map};
+constinit const Lazy<TimeZonePhraseMap> TIME_ZONE_PHRASES{build_time_zone_phrases};
 constinit const Lazy<std::string> UNIT_ALTERNATION{build_unit_alternation};
+constinit const Lazy<std::vector<CurrencyAbbreviation>> CURRENCY_ABBREVIATIONS{build_currency_abbreviations};
 constinit const Lazy<std::string> CURRENCY_TOKENS{build_currency_tokens};
 constinit const Lazy<std::string> CURRENCY_CODES{build_currency_codes};
+
+std::string_view word_pattern_prefix(std::string_view word_re) {
+    return word_re.substr(0, word_re.find_first_of("([?|*+\\.{"));
+}
 
 const UnitForms* find_unit(std::string_view key) {
     auto it = UNIT_MAP->find(key);

@@ -101,7 +101,7 @@ bool lexicon_flag(std::string_view field);
 Gender lexicon_gender(std::string_view field);
 
 // ---------------------------------------------------------------------------
-// The nine tables, rows in file order
+// The ten tables, rows in file order
 
 extern const Lazy<std::vector<CurrencyRecord>> CURRENCY_TABLE;
 extern const Lazy<std::vector<LexiconPair>> ABBREVIATION_TABLE;
@@ -112,6 +112,7 @@ extern const Lazy<std::vector<LexiconPair>> NOUN_CASE_TABLE;
 extern const Lazy<std::vector<UnitForms>> UNIT_TABLE;
 extern const Lazy<std::vector<LexiconPair>> LATIN_BRAND_TABLE;
 extern const Lazy<std::vector<LexiconPair>> ACRONYM_TABLE;
+extern const Lazy<std::vector<LexiconPair>> TIME_ZONE_TABLE;
 
 // ---------------------------------------------------------------------------
 // Indexes. Keys are compared as exact bytes ("мВ" and "МВ" differ); callers that want a
@@ -121,6 +122,7 @@ using UnitMap = std::unordered_map<std::string_view, const UnitForms*>;
 using CountedNounMap = std::unordered_map<std::string_view, const CountedNoun*>;
 using NounCaseMap = std::unordered_map<std::string_view, CaseTag>;
 using LatinWordMap = std::unordered_map<std::string_view, std::string_view>;
+using TimeZonePhraseMap = std::unordered_map<std::string, std::string_view>;
 
 extern const Lazy<UnitMap> UNIT_MAP;
 extern const Lazy<CountedNounMap> COUNTED_NOUN_MAP;
@@ -128,11 +130,27 @@ extern const Lazy<CountedNounMap> COUNTED_NOUN_MAP;
 extern const Lazy<NounCaseMap> NOUN_CASE_MAP;
 // The brand list first, then the term list; the first reading of a word wins.
 extern const Lazy<LatinWordMap> LATIN_WORD_MAP;
+// Lower-cased zone name ("europe/kyiv") -> the phrase read in its place.
+extern const Lazy<TimeZonePhraseMap> TIME_ZONE_PHRASES;
 
 // Pattern pieces, without a surrounding group unless said otherwise.
 extern const Lazy<std::string> UNIT_ALTERNATION;  // every unit key, longest first
 extern const Lazy<std::string> CURRENCY_TOKENS;   // "(?:грн|UAH|₴|USD|\$|...)"
 extern const Lazy<std::string> CURRENCY_CODES;    // every ISO code of the currency table
+
+// The literal start of a word pattern of the currency table ("долар" of "долар(ів|и|а)?"): a
+// text without it cannot match the pattern.
+std::string_view word_pattern_prefix(std::string_view word_re);
+
+// An abbreviation of the abbreviation table that expands to a unit form of a currency with word
+// forms, without its full stop: "грн" ("грн." -> "гривень", the main unit of UAH) and "коп"
+// ("коп." -> "копійок", its minor unit). An earlier row keeps a form that two rows share.
+struct CurrencyAbbreviation {
+    std::string_view word;
+    const CurrencyRecord* row;
+    bool main;  // of the main unit, else of the minor unit
+};
+extern const Lazy<std::vector<CurrencyAbbreviation>> CURRENCY_ABBREVIATIONS;
 
 // Look-ups over the indexes: the entry stored under exactly `key`, or none.
 const UnitForms* find_unit(std::string_view key);

@@ -5,7 +5,7 @@
 //   "9:00 Europe/Paris" ->  "9:00 \uE000\uE100\uE001"     (the time stays to be read)
 
 #include "kelpir/masking/masking.h"
-#include "kelpir/passes/units/number_passes.h"
+#include "kelpir/lexicon.h"
 
 namespace kelpir {
 namespace {

@@ -70,7 +70,7 @@ std::string protect_invalid_durations(std::string_view text, ProtectedSpans& spa
 extern const LazyPattern UTC_OFFSET_PATTERN;
 // "12:00 +14:30": a clock time, white space and a signed offset with a colon.
 extern const LazyPattern CLOCK_OFFSET_PATTERN;
-// The zone names (lower case) that the clock-time pass can speak: the keys of TIME_ZONE_PHRASES.
+// The zone names (lower case) that the clock-time pass can speak: those of the time zone table.
 extern const Lazy<std::unordered_set<std::string_view>> KNOWN_TIME_ZONES;
 
 // A time that cannot be ("25:00", "12:60", "24:01"); 24:00 is the end of a day and valid.

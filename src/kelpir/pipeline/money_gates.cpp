@@ -24,14 +24,45 @@
 namespace kelpir {
 namespace {
 
-// Word stems of currency names, matched inside any word of the lower-cased text. The last two
-// are the hryvnia and the kopeck as the abbreviation table writes them ("грн." -> "гривень",
-// "коп." -> "копійок") and as texts spell them: without them a text whose only money is in
-// hryvnias would never reach a money reading.
-constexpr std::array<std::string_view, 17> kCurrencyStems{
-    "грн", "долар", "євро", "фунт", "злот", "франк", "єн",  "юан", "крон",
-    "лір", "руп",   "рубл", "вон",  "реал", "ранд",  "грив", "коп",
-};
+// The stem of the crowns (CZK, SEK, NOK, DKK, ISK), which the currency table writes only as
+// names without a word pattern.
+constexpr std::string_view kCrownStem = "крон";
+
+// The stem that the forms of a unit share ("гривня", "гривні", "гривень" -> "грив").
+std::string shared_stem(const CurrencyRecord& row, bool main) {
+    const std::string_view one = main ? row.main_one : row.sub_one;
+    const std::string_view few = main ? row.main_few : row.sub_few;
+    const std::string_view many = main ? row.main_many : row.sub_many;
+    std::size_t length = 0;
+    while (length < one.size() && length < few.size() && length < many.size() && one[length] == few[length] &&
+           one[length] == many[length]) {
+        ++length;
+    }
+    // Whole characters only: a stem never ends inside a two-byte letter.
+    while (length > 0 && length < one.size() && (static_cast<unsigned char>(one[length]) & 0xC0) == 0x80) --length;
+    return std::string(one.substr(0, length));
+}
+
+// Word stems of currency names, matched inside any word of the lower-cased text: the literal
+// start of every word pattern of the currency table ("долар", "грн"), the crowns, and the
+// abbreviated units with the stem of their forms ("грн", "грив"; "коп", "копій") as the
+// abbreviation table writes them ("грн." -> "гривень", "коп." -> "копійок") and texts spell
+// them: without them a text whose only money is in hryvnias would never reach a money reading.
+std::vector<std::string> currency_stems() {
+    std::vector<std::string> stems;
+    const auto add = [&stems](std::string stem) {
+        if (std::find(stems.begin(), stems.end(), stem) == stems.end()) stems.push_back(std::move(stem));
+    };
+    for (const CurrencyRecord& row : CURRENCY_TABLE()) {
+        if (!row.word_re.empty()) add(std::string(word_pattern_prefix(row.word_re)));
+    }
+    add(std::string(kCrownStem));
+    for (const CurrencyAbbreviation& abbreviation : CURRENCY_ABBREVIATIONS()) {
+        add(std::string(abbreviation.word));
+        add(shared_stem(*abbreviation.row, abbreviation.main));
+    }
+    return stems;
+}
 
 // The signs of the currency table, and its codes with the stems indexed for one pass over a
 // text. Only whether something occurs matters, so the table order need not be kept.
@@ -71,7 +102,7 @@ struct CurrencyMarks {
 
 const Lazy<CurrencyMarks> CURRENCY_MARKS{[] {
     CurrencyMarks marks;
-    for (const std::string_view stem : kCurrencyStems) marks.add_word(std::string(stem));
+    for (std::string& stem : currency_stems()) marks.add_word(std::move(stem));
     // The indeclinable neuter nouns that end longer names ("мексиканське песо"), which the
     // currency pass reads written alone with a neuter number: "1 песо" -> "одне песо".
     for (const CurrencyRecord& row : CURRENCY_TABLE()) {

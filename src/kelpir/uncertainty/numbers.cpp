@@ -34,9 +34,22 @@ const LazyPattern UNIT_CANDIDATE_PATTERN{
 const LazyPattern FOUR_DIGIT_PATTERN{R"((^|[^\d.,])(\d{4})(?!\d|[.,]\d))"};
 const LazyPattern YEAR_WORD_PATTERN{R"(^\s*(?:рік|року|році|р\.|рр\.|ст\.))"};
 const LazyPattern BARE_NUMBER_PATTERN{R"((^|[^\d.,:%\-])(\d{1,4})(?![\d.,:%/\-]))"};
+// What may follow a bare number besides a unit key and a dash: "%", the currency abbreviations
+// ("грн", "коп"), a year word or a scale word.
+const Lazy<std::vector<std::string>> NUMBER_FOLLOWER_WORDS{[] {
+    std::vector<std::string> words{"%"};
+    for (const CurrencyAbbreviation& abbreviation : *CURRENCY_ABBREVIATIONS) words.emplace_back(abbreviation.word);
+    for (const std::string_view word : {"рік", "року", "році", "тис", "млн", "млрд"}) words.emplace_back(word);
+    return words;
+}};
+
 // A unit key, "%", money, a year word, a scale word or a dash after the number.
 const LazyPattern BARE_NUMBER_FOLLOWERS_PATTERN{
-    [] { return cat(R"(^\s*(?:)", UNIT_ALTERNATION(), "|%|грн|коп|рік|року|році|тис|млн|млрд|[-–—])"); },
+    [] {
+        std::string words;
+        for (const std::string& word : *NUMBER_FOLLOWER_WORDS) words += cat("|", escape_regex_word(word));
+        return cat(R"(^\s*(?:)", UNIT_ALTERNATION(), words, "|[-–—])");
+    },
     PatternCase::ascii_insensitive};
 const LazyPattern AGREEMENT_PATTERN{
     R"((^|[^А-Яа-яЄєІіЇїҐґ-])(близько|понад|перед|між|над|під|при|після|без|від|до|із|у|в|на|з)\s+(\d{1,6})\s+([^\s\d,.;:!?()]{3,}))",
@@ -54,9 +67,13 @@ const Lazy<std::unordered_set<std::string>> CURRENCY_WORD_FORMS{[] {
     return forms;
 }};
 
-// Abbreviations written after numbers that are not units: scale words, the hryvnia and the
-// kopeck, and pieces.
-constexpr std::array<std::string_view, 7> kNumberAbbreviations{"тис", "млн", "млрд", "трлн", "грн", "коп", "шт"};
+// Abbreviations written after numbers that are not units: scale words, pieces, and the currency
+// abbreviations ("грн", "коп").
+const Lazy<std::vector<std::string_view>> NUMBER_ABBREVIATIONS{[] {
+    std::vector<std::string_view> words{"тис", "млн", "млрд", "трлн", "шт"};
+    for (const CurrencyAbbreviation& abbreviation : *CURRENCY_ABBREVIATIONS) words.push_back(abbreviation.word);
+    return words;
+}};
 
 const Lazy<std::unordered_set<std::string_view>> BARE_NUMBER_PREPOSITIONS{[] {
     return std::unordered_set<std::string_view>{
@@ -113,7 +130,7 @@ bool is_known_after_number(std::string_view text, const MatchGroups& m) {
         COUNTED_NOUN_MAP->contains(lowered)) {
         return true;
     }
-    if (std::find(kNumberAbbreviations.begin(), kNumberAbbreviations.end(), lowered) != kNumberAbbreviations.end()) {
+    if (std::find(NUMBER_ABBREVIATIONS->begin(), NUMBER_ABBREVIATIONS->end(), lowered) != NUMBER_ABBREVIATIONS->end()) {
         return true;
     }
     if (unit.size() >= 2 && unit.size() <= 6 && is_ascii_capitals(unit)) return true;  // an acronym
@@ -136,10 +153,11 @@ const Lazy<std::size_t> LONGEST_UNIT_KEY{[] {
 }};
 
 // The characters a follower can begin with: the first character of every unit key (an ASCII
-// letter in either case, as the test ignores its case), "%", the first letters of грн, коп,
-// рік, тис, млн and млрд, and the three dashes.
+// letter in either case, as the test ignores its case) and of every other follower word, and
+// the three dashes.
 const Lazy<std::unordered_set<char32_t>> FOLLOWER_FIRST_CHARACTERS{[] {
-    std::unordered_set<char32_t> first{U'%', U'г', U'к', U'р', U'т', U'м', U'-', U'–', U'—'};
+    std::unordered_set<char32_t> first{U'-', U'–', U'—'};
+    for (const std::string& word : *NUMBER_FOLLOWER_WORDS) first.insert(decode_utf8_at(word, 0).code);
     for (const UnitForms& unit : *UNIT_TABLE) {
         const char32_t c = decode_utf8_at(unit.key, 0).code;
         first.insert(c);

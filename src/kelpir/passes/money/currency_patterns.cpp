@@ -20,13 +20,6 @@ namespace {
 
 std::string amount_group() { return cat("(", AMOUNT_PATTERN, ")"); }
 
-// The literal start of a word pattern ("долар" of "долар(ів|и|а)?"): a text without it cannot
-// match the word.
-std::string literal_prefix(std::string_view word_re) {
-    const std::size_t end = word_re.find_first_of("([?|*+\\.{");
-    return std::string(word_re.substr(0, end));
-}
-
 std::vector<RowPattern> build_row_patterns() {
     std::vector<RowPattern> patterns;
     for (const CurrencyRecord& row : CURRENCY_TABLE()) {
@@ -34,7 +27,7 @@ std::vector<RowPattern> build_row_patterns() {
         const std::string_view word = row.word_re;
         if (sym.empty() && word.empty()) continue;
         std::vector<std::string> needles;
-        if (!word.empty()) needles.push_back(literal_prefix(word));
+        if (!word.empty()) needles.emplace_back(word_pattern_prefix(word));
         if (!row.symbol.empty()) needles.emplace_back(row.symbol);
         if (!word.empty()) {
             const std::string alternatives = sym.empty() ? cat(PRONOUN_AHEAD, word, "(?![а-яіїєґ])")

@@ -21,10 +21,13 @@
 namespace kelpir {
 namespace {
 
-// "грн" first, then each row's code and sign; a key already present keeps its first name.
+// The abbreviations of main units first ("грн"), then each row's code and sign; a key already
+// present keeps its first name.
 const Lazy<std::unordered_map<std::string_view, std::string_view>> SCALED_CURRENCY_NAMES{[] {
     std::unordered_map<std::string_view, std::string_view> names;
-    names.emplace("грн", "гривень");
+    for (const CurrencyAbbreviation& abbreviation : CURRENCY_ABBREVIATIONS()) {
+        if (abbreviation.main) names.emplace(abbreviation.word, abbreviation.row->main_many);
+    }
     for (const CurrencyRecord& row : CURRENCY_TABLE()) {
         names.emplace(row.code, row.main_many);
         if (!row.symbol.empty()) names.emplace(row.symbol, row.main_many);

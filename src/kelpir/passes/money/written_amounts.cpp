@@ -65,7 +65,6 @@ void add_case_forms(const MoneyUnit& unit, WrittenForms& forms, const WrittenFor
 
 WrittenForms build_written_forms() {
     WrittenForms forms;
-    std::unordered_map<std::string_view, WrittenForm> by_table_form;
     for (const CurrencyRecord& row : CURRENCY_TABLE()) {
         if (row.word_re.empty()) continue;
         for (const bool main : {true, false}) {
@@ -73,7 +72,6 @@ WrittenForms build_written_forms() {
             const WrittenForm base{&row, main, FormCase::by_context};
             for (const std::string_view form : {unit.one, unit.few, unit.many}) {
                 forms.try_emplace(std::string(form), base);
-                by_table_form.try_emplace(form, base);
             }
             forms.try_emplace(unit_genitive_singular(unit), base);
             add_case_forms(unit, forms, base);
@@ -89,14 +87,9 @@ WrittenForms build_written_forms() {
     }
     // "грн." -> "гривень", "коп." -> "копійок": the abbreviation, without its full stop, is a
     // written form of the same unit.
-    for (const LexiconPair& pair : ABBREVIATION_TABLE()) {
-        const auto unit = by_table_form.find(pair.second);
-        if (unit == by_table_form.end()) continue;
-        std::string_view key = pair.first;
-        if (key.ends_with(".")) key.remove_suffix(1);
-        WrittenForm form = unit->second;
-        form.abbreviation = true;
-        forms.try_emplace(std::string(key), form);
+    for (const CurrencyAbbreviation& abbreviation : CURRENCY_ABBREVIATIONS()) {
+        forms.try_emplace(std::string(abbreviation.word),
+                          WrittenForm{abbreviation.row, abbreviation.main, FormCase::by_context, false, true});
     }
     return forms;
 }

@@ -11,23 +11,13 @@
 #include <string_view>
 
 #include "kelpir/letter_names.h"
+#include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
-
-const Lazy<TimeZonePhraseMap> TIME_ZONE_PHRASES{[] {
-    return TimeZonePhraseMap{
-        {"europe/kyiv", "за київським часом"},
-        {"europe/london", "за лондонським часом"},
-        {"europe/warsaw", "за варшавським часом"},
-        {"america/new_york", "за нью-йоркським часом"},
-        {"america/los_angeles", "за лос-анджелеським часом"},
-        {"asia/tokyo", "за токійським часом"},
-    };
-}};
 
 namespace {
 

@@ -23,9 +23,6 @@ namespace kelpir {
 
 // ---- Clock times and colon pairs (clock_times.cpp) ------------------------------------------
 
-// Lower-case zone name -> the phrase said in its place ("europe/kyiv" -> "за київським часом").
-using TimeZonePhraseMap = std::unordered_map<std::string_view, std::string_view>;
-extern const Lazy<TimeZonePhraseMap> TIME_ZONE_PHRASES;
 
 // The case a time is read in, chosen by the preposition right before it.
 enum class ClockCase : std::uint8_t {
