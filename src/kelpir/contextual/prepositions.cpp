@@ -5,6 +5,7 @@
 
 #include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/passes/money/money.h"
+#include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -96,20 +97,26 @@ std::optional<Gender> genitive_noun_gender(std::string_view word, std::uint64_t 
 // that look for it) makes the number feminine: "понад 2 тисячі" -> "понад дві тисячі".
 constexpr std::string_view kThousandAhead{R"((?=\s+(тисяч)|))"};
 
+// Put after the number: no scale abbreviation follows, nor a unit key.
+std::string no_scale_abbreviation_ahead() {
+    return cat(R"((?!\s*)", SCALE_ABBREVIATIONS, NO_SMALL_UKRAINIAN_LETTER_AHEAD, ")");
+}
+std::string no_unit_ahead() { return cat(R"((?!\s*(?:)", UNIT_ALTERNATION(), ")", NO_LETTER_AHEAD, ")"); }
+
 // Put before the number: not a money amount, which the money reading reads with its noun, in
 // the gender of the unit and the case of the same preposition ("від 1 гривні" -> "від однієї
 // гривні", "від 1 USD" -> "від одного долара").
 std::string not_money_amount() {
     return cat(R"((?!(?:)", MONEY_AMOUNT_NUMBER, R"()\s*(?:)", PRONOUN_AHEAD, "(?:", CURRENCY_WORD_FORMS(),
-               R"()(?![А-Яа-яЄєІіЇїҐґ'])|)", CURRENCY_TOKENS(), R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ]))))");
+               R"()(?![А-Яа-яЄєІіЇїҐґ'])|)", CURRENCY_TOKENS(), NO_LETTER_AHEAD, "))");
 }
 
 const LazyPattern kOverNumber{[] {
     // A decimal, a fraction, a percentage, a time, a range, a scale word or a unit after the
     // number belong to the passes that read them with their noun.
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(Понад|понад)\s+)", not_money_amount(),
-               R"((\d+)(?!\d)(?![.,]\d)(?!\s*%)(?![:/–—-]))", R"((?!\s*(?:тис|млн|млрд|трлн)(?![а-яіїєґ])))",
-               R"((?!\s*(?:)", UNIT_ALTERNATION(), R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ])))", kThousandAhead);
+    return cat(START_OR_NON_UKRAINIAN_LETTER, R"((Понад|понад)\s+)", not_money_amount(),
+               R"((\d+)(?!\d)(?![.,]\d)(?!\s*%)(?![:/–—-]))", no_scale_abbreviation_ahead(), no_unit_ahead(),
+               kThousandAhead);
 }};
 
 const LazyPattern kFromNumberGenitive{R"((^|[\s(\[{:;,.!?])((?:З|з))\s+(\d+)\s+([^\s,.;:!?]+))"};
@@ -117,10 +124,9 @@ const LazyPattern kFromNumberGenitive{R"((^|[\s(\[{:;,.!?])((?:З|з))\s+(\d+)\s
 // A decimal, a percentage, a time, a range, a scale word or a unit after the number belong to
 // the passes that read them with their noun ("до більш ніж 10,5" keeps its value).
 const LazyPattern kMoreLessThanNumber{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(Після|після|До|до|Від|від|Без|без)\s+(більш|менш)\s+ніж\s+)",
-               not_money_amount(), R"((\d+)(?!\d)(?![.,]\d)(?!\s*%)(?![:/–—-]))",
-               R"((?!\s*(?:тис|млн|млрд|трлн)(?![а-яіїєґ])))", R"((?!\s*(?:)", UNIT_ALTERNATION(),
-               R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ])))");
+    return cat(START_OR_NON_UKRAINIAN_LETTER, R"((Після|після|До|до|Від|від|Без|без)\s+(більш|менш)\s+ніж\s+)",
+               not_money_amount(), R"((\d+)(?!\d)(?![.,]\d)(?!\s*%)(?![:/–—-]))", no_scale_abbreviation_ahead(),
+               no_unit_ahead());
 }};
 
 const LazyPattern kWithNumberInstrumental{
@@ -152,7 +158,7 @@ const LazyPattern kPrepositionNumber{[] {
         R"((\d+)(?:\s*()",
         UNIT_ALTERNATION(),
         R"()(\.?)|\s*(тис|млн|млрд|трлн)(?:(\.)(?=[ \t]*(?:[\r\n]|$)|\s+[A-ZА-ЯЄІЇҐ])|\.)?(?![а-яіїєґ]))?)",
-        R"((?!\s*%)(?!\d|[.,:/]\d|[%–—-])(?![A-Za-zА-Яа-яЄєІіЇїҐґ]))", kThousandAhead);
+        R"((?!\s*%)(?!\d|[.,:/]\d|[%–—-]))", NO_LETTER_AHEAD, kThousandAhead);
 }};
 
 // Any noun in the locative plural after "у", "в", "на" puts the number in the locative too:
@@ -165,8 +171,8 @@ const LazyPattern kInNumberNounCase{
         std::vector<std::string_view> forms;
         forms.reserve(NOUN_CASE_MAP->size());
         for (const auto& [form, tag] : *NOUN_CASE_MAP) forms.push_back(form);
-        return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в|На|на)\s+(\d+)\s+()", build_alternation(forms),
-                   R"()(?![А-Яа-яЄєІіЇїҐґ]))");
+        return cat(START_OR_NON_UKRAINIAN_LETTER, R"((У|у|В|в|На|на)\s+(\d+)\s+()", build_alternation(forms), ")",
+                   NO_UKRAINIAN_LETTER_AHEAD);
     },
     PatternCase::ascii_insensitive};
 

@@ -10,29 +10,23 @@
 namespace kelpir {
 namespace {
 
-// Group 1 the character in front (no digit or colon), then hours (1 to 3 digits), minutes and
-// optional seconds; no digit or colon may follow, so "1:2:3:4" and "12:345" are no times.
-const LazyPattern kClockTime{R"((^|[^\d:])(\d{1,3}):(\d{2})(?::(\d{2}))?(?![\d:]))"};
-
 // A time, UTC or GMT, the sign (group 4), offset hours (group 5) and optional minutes (group 6).
 const LazyPattern kZonedTime{R"((\d{1,2}):([0-5]\d)(?::([0-5]\d))?\s*(?:UTC|GMT)\s*([+-])(\d{1,2})(?::?(\d{2}))?)",
                              PatternCase::ascii_insensitive};
 
-// Group 1 a time and the white space after it, group 2 an Area/Location name.
-const LazyPattern kZoneAfterTime{R"((\b\d{1,2}:[0-5]\d(?::[0-5]\d)?\s+)([A-Za-z_+-]+/[A-Za-z0-9_+/-]+)\b)"};
+}  // namespace
 
-// 24:00 (and 24:00:00) is the end of a day; nothing later is.
+const LazyPattern CLOCK_TIME_PATTERN{R"((^|[^\d:])(\d{1,3}):(\d{2})(?::(\d{2}))?(?![\d:]))"};
+const LazyPattern ZONE_AFTER_TIME_PATTERN{R"((\b\d{1,2}:[0-5]\d(?::[0-5]\d)?\s+)([A-Za-z_+-]+/[A-Za-z0-9_+/-]+)\b)"};
+
 bool is_clock_time(int hours, int minutes, int seconds) {
     if (hours == 24) return minutes == 0 && seconds == 0;
     return hours >= 0 && hours <= 23 && minutes <= 59 && seconds <= 59;
 }
 
-// No zone is more than fourteen hours from UTC, and +14 has no minutes past it.
 bool is_utc_offset(int hours, int minutes) {
     return hours <= 14 && minutes <= 59 && (hours < 14 || minutes == 0);
 }
-
-}  // namespace
 
 const LazyPattern UTC_OFFSET_PATTERN{R"(\b(?:UTC|GMT)\s*[+-](\d{2}):?(\d{2})\b)", PatternCase::ascii_insensitive};
 const LazyPattern CLOCK_OFFSET_PATTERN{R"(\b\d{1,2}:[0-5]\d(?::[0-5]\d)?\s+[+-](\d{2}):(\d{2})(?!\d))"};
@@ -45,7 +39,7 @@ const Lazy<std::unordered_set<std::string_view>> KNOWN_TIME_ZONES{[] {
 }};
 
 std::string protect_invalid_clock_times(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(kClockTime, text, [&spans](const MatchGroups& m) {
+    return replace_all(CLOCK_TIME_PATTERN, text, [&spans](const MatchGroups& m) {
         const int seconds = m.has(4) ? leading_i32(m.text(4)) : 0;
         if (is_clock_time(leading_i32(m.text(2)), leading_i32(m.text(3)), seconds)) return std::string(m.text(0));
         return keep_lead_and_protect_rest(m, spans);
@@ -71,7 +65,7 @@ std::string protect_invalid_utc_offsets(std::string_view text, const CompiledPat
 
 // Any Latin word pair joined by a slash after a time counts as a zone name ("12:30 and/or").
 std::string protect_unknown_time_zones(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(kZoneAfterTime, text, [&spans](const MatchGroups& m) {
+    return replace_all(ZONE_AFTER_TIME_PATTERN, text, [&spans](const MatchGroups& m) {
         if (KNOWN_TIME_ZONES->contains(lowercase_text(m.text(2)))) return std::string(m.text(0));
         return cat(m.text(1), spans.protect(m.text(2)));
     });

@@ -70,6 +70,17 @@ std::string protect_invalid_durations(std::string_view text, ProtectedSpans& spa
 extern const LazyPattern UTC_OFFSET_PATTERN;
 // "12:00 +14:30": a clock time, white space and a signed offset with a colon.
 extern const LazyPattern CLOCK_OFFSET_PATTERN;
+// Group 1 the character in front (no digit or colon), groups 2 to 4 hours (1 to 3 digits),
+// minutes and optional seconds; no digit or colon may follow, so "1:2:3:4" and "12:345" are no
+// times.
+extern const LazyPattern CLOCK_TIME_PATTERN;
+// "9:00 Europe/Paris": group 1 a clock time and the white space after it, group 2 an
+// Area/Location name.
+extern const LazyPattern ZONE_AFTER_TIME_PATTERN;
+// 24:00 (and 24:00:00) is the end of a day; nothing later is.
+bool is_clock_time(int hours, int minutes, int seconds);
+// No zone is more than fourteen hours from UTC, and +14 has no minutes past it.
+bool is_utc_offset(int hours, int minutes);
 // The zone names (lower case) that the clock-time pass can speak: those of the time zone table.
 extern const Lazy<std::unordered_set<std::string_view>> KNOWN_TIME_ZONES;
 

@@ -29,10 +29,6 @@ const LazyPattern kColonPair{R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?![\d:]))"};
 const LazyPattern kUtcOffset{R"((?:UTC|GMT)\s*([+-])(\d{2}):?(\d{2})(?!\d))", PatternCase::ascii_insensitive};
 // A sign (group 2) at the start, after white space or "(", hours (group 3) and minutes (group 4).
 const LazyPattern kBareOffset{R"((^|[\s(])([+-])(\d{2}):(\d{2})(?!\d))"};
-// A clock time and white space (group 1), then an Area/Location name (group 2).
-const LazyPattern kZoneAfterTime{R"((\b\d{1,2}:[0-5]\d(?::[0-5]\d)?\s+)([A-Za-z_+-]+/[A-Za-z0-9_+/-]+)\b)"};
-// Hours (group 2), minutes (group 3) and optional seconds (group 4), no digit or colon around.
-const LazyPattern kClockTime{R"((^|[^\d:])(\d{1,3}):(\d{2})(?::(\d{2}))?(?![\d:]))"};
 // Hours (group 2), minutes and optional seconds, then AM or PM in any case.
 const LazyPattern kTwelveHourTime{R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?::([0-5]\d))?\s*(AM|PM)(?![A-Za-z]))",
                                   PatternCase::ascii_insensitive};
@@ -41,13 +37,6 @@ int group_value(const MatchGroups& m, std::size_t group) { return m.has(group) ?
 
 bool has_sign(std::string_view text) { return contains_any_char(text, "+-"); }
 
-// No zone is more than fourteen hours from UTC, and +14 has no minutes past it.
-bool is_invalid_offset(int hours, int minutes) { return minutes >= 60 || hours > 14 || (hours == 14 && minutes != 0); }
-
-bool is_clock_time(int hours, int minutes, int seconds) {
-    if (hours == 24) return minutes == 0 && seconds == 0;
-    return hours < 24 && minutes <= 59 && seconds <= 59;
-}
 
 // "50:50" and "30:15" count something; a written time past 24 hours keeps its 00 minutes or
 // has seconds.
@@ -71,7 +60,7 @@ void detect_ambiguous_colon_pairs(std::string_view text, UncertainSpanCollector&
 void detect_invalid_utc_offsets(std::string_view text, UncertainSpanCollector& spans) {
     if (!has_sign(text) || (!contains_ascii_ci(text, "utc") && !contains_ascii_ci(text, "gmt"))) return;
     for_each_match(kUtcOffset, text, [&](const MatchGroups& m) {
-        if (is_invalid_offset(group_value(m, 2), group_value(m, 3))) {
+        if (!is_utc_offset(group_value(m, 2), group_value(m, 3))) {
             spans.push(m.start(0), m.end(0), kInvalidOffset, UncertaintyCategory::time, UncertaintySeverity::error);
         }
     });
@@ -80,7 +69,7 @@ void detect_invalid_utc_offsets(std::string_view text, UncertainSpanCollector& s
 void detect_invalid_bare_offsets(std::string_view text, UncertainSpanCollector& spans) {
     if (!contains_text(text, ":") || !has_sign(text)) return;
     for_each_match(kBareOffset, text, [&](const MatchGroups& m) {
-        if (is_invalid_offset(group_value(m, 3), group_value(m, 4))) {
+        if (!is_utc_offset(group_value(m, 3), group_value(m, 4))) {
             spans.push(m.start(2), m.end(4), kInvalidOffset, UncertaintyCategory::time, UncertaintySeverity::error);
         }
     });
@@ -88,7 +77,7 @@ void detect_invalid_bare_offsets(std::string_view text, UncertainSpanCollector& 
 
 void detect_unrecognized_time_zones(std::string_view text, UncertainSpanCollector& spans) {
     if (!contains_text(text, ":") || !contains_text(text, "/")) return;
-    for_each_match(kZoneAfterTime, text, [&](const MatchGroups& m) {
+    for_each_match(ZONE_AFTER_TIME_PATTERN, text, [&](const MatchGroups& m) {
         if (!KNOWN_TIME_ZONES->contains(lowercase_text(m.text(2)))) {
             spans.push(m.start(2), m.end(2), kUnknownZone, UncertaintyCategory::time, UncertaintySeverity::warning);
         }
@@ -97,7 +86,7 @@ void detect_unrecognized_time_zones(std::string_view text, UncertainSpanCollecto
 
 void detect_invalid_clock_times(std::string_view text, UncertainSpanCollector& spans) {
     if (!contains_text(text, ":")) return;
-    for_each_match(kClockTime, text, [&](const MatchGroups& m) {
+    for_each_match(CLOCK_TIME_PATTERN, text, [&](const MatchGroups& m) {
         if (is_clock_time(group_value(m, 2), group_value(m, 3), group_value(m, 4)) || is_score_or_ratio(m)) return;
         spans.push(m.start(2), m.end(0), kInvalidClockTime, UncertaintyCategory::time, UncertaintySeverity::error);
     });

@@ -14,6 +14,7 @@
 #include "kelpir/letter_names.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/identifiers/identifiers.h"
+#include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -32,7 +33,7 @@ constexpr std::string_view CYRILLIC_CAPITAL_ALTERNATION =
 const LazyPattern STANDARD_DESIGNATION_PATTERN{
     [] {
         const std::string part = cat("(?:[A-Za-z0-9]+|", CYRILLIC_CAPITAL_ALTERNATION,
-                                     "(?![A-Za-zА-Яа-яЄєІіЇїҐґ]))");
+                                     NO_LETTER_AHEAD, ")");
         return cat(R"((^|[\s(\[{:,;])()", STANDARD_NAME_ALTERNATION, R"()(\s+|-|–|—)((?:(?:[A-Za-z]|)",
                    CYRILLIC_CAPITAL_ALTERNATION, R"()\.)?\d+(?:(?:\s*\.(?!\s)|\s*[:/]\s*|-|–|—))", part,
                    R"()*)(?![A-Za-z0-9]))");

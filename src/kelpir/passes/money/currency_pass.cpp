@@ -16,6 +16,7 @@
 
 #include "kelpir/passes/money/currency_patterns.h"
 #include "kelpir/passes/money/money.h"
+#include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -50,13 +51,13 @@ const LazyPattern PARENTHESISED_AMOUNT_TOKEN_PATTERN{
     [] { return cat(R"(\((\d+(?:[.,]\d{1,4})?)\s*()", CURRENCY_TOKENS(), R"()\))"); }, PatternCase::ascii_insensitive};
 
 const LazyPattern AMOUNT_CODE_PATTERN{
-    [] { return cat("(", AMOUNT_PATTERN, R"()\s*()", CURRENCY_CODES(), R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ]))"); },
+    [] { return cat("(", AMOUNT_PATTERN, R"()\s*()", CURRENCY_CODES(), ")", NO_LETTER_AHEAD); },
     PatternCase::ascii_insensitive};
 
 const LazyPattern CODE_AMOUNT_PATTERN{
     [] {
         return cat("(", CURRENCY_CODES(), R"()\s*()", AMOUNT_PATTERN, R"())", NO_SCALE_AHEAD,
-                   R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ]))");
+                   NO_LETTER_AHEAD);
     },
     PatternCase::ascii_insensitive};
 

@@ -15,6 +15,7 @@
 
 #include "kelpir/passes/money/currency_patterns.h"
 #include "kelpir/passes/money/money.h"
+#include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -40,16 +41,13 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> SCALED_CURREN
 constexpr std::string_view SCALE_ABBREVIATION_PATTERN{
     R"((?:(?:тис|млн|млрд|трлн)(?![а-яіїєґ])\.?|(?:тисяч[аі]?|(?:мільйон|мільярд|трильйон)(?:ів|и|а)?)(?![а-яіїєґ])))"};
 
-// A code is not the start of a longer Latin word, nor "грн" of a Ukrainian one.
-constexpr std::string_view kTokenEnd{R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ]))"};
-
 // Groups: 1 the token, 2 the number, 3 the abbreviation with its full stop.
 const LazyPattern TOKEN_SCALE_PATTERN{
     [] { return cat("(", CURRENCY_TOKENS(), R"()\s*(\d+(?:[.,]\d+)?)\s*()", SCALE_ABBREVIATION_PATTERN, ")"); }};
 
 // Groups: 1 the number, 2 the abbreviation, 3 the token, 4 a full stop after it.
 const LazyPattern SCALE_TOKEN_PATTERN{[] {
-    return cat(R"((\d+(?:[.,]\d+)?)\s*()", SCALE_ABBREVIATION_PATTERN, R"()\s*()", CURRENCY_TOKENS(), ")", kTokenEnd,
+    return cat(R"((\d+(?:[.,]\d+)?)\s*()", SCALE_ABBREVIATION_PATTERN, R"()\s*()", CURRENCY_TOKENS(), ")", NO_LETTER_AHEAD,
                R"((\.)?)");
 }};
 
@@ -64,7 +62,7 @@ std::string_view token_stop(const MatchGroups& m, std::size_t token) {
 // currency token. Groups: 1 the scale word, 2 the token, 3 a full stop after it.
 const LazyPattern SCALE_WORD_TOKEN_PATTERN{[] {
     return cat(R"((?<![А-Яа-яЄєІіЇїҐґ'])(тисяч[аі]?|(?:мільйон|мільярд|трильйон)(?:ів|и|а)?|(?:тис|млн|млрд|трлн)\.?)\s*()",
-               CURRENCY_TOKENS(), R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ])(\.)?)");
+               CURRENCY_TOKENS(), ")", NO_LETTER_AHEAD, R"((\.)?)");
 }};
 
 bool mentions_scale_word(std::string_view text) {

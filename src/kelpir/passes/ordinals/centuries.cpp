@@ -12,6 +12,7 @@
 
 #include "kelpir/numbers.h"
 #include "kelpir/passes/ordinals/ordinals.h"
+#include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -24,20 +25,19 @@ constexpr std::string_view ROMAN_LATIN = "[MDCLXVI]{1,6}";
 // The century word as written, longest first; the guard after it wants the whole word.
 constexpr std::string_view CENTURY_NOUN =
     R"((ст\.|століттях|століття|столітті|століть|сторіччях|сторіччя|сторіччі|сторіч)(?![А-Яа-яЄєІіЇїҐґ]))";
-constexpr std::string_view NOT_A_LETTER = "(^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])";
 // Before a numeral in Latin capitals a Cyrillic letter or a digit may stand.
 constexpr std::string_view NOT_A_LATIN_LETTER = "(^|[^A-Za-z])";
 constexpr std::string_view DASH = R"(\s*(?:-|–|—)\s*)";
 
 const LazyPattern LOOKALIKE_CENTURY_RANGE_PATTERN{[] {
-    return cat(NOT_A_LETTER, "(", ROMAN_LOOKALIKE, ")", DASH, "(", ROMAN_LOOKALIKE, R"()\s*)", CENTURY_NOUN);
+    return cat(START_OR_NON_LETTER, "(", ROMAN_LOOKALIKE, ")", DASH, "(", ROMAN_LOOKALIKE, R"()\s*)", CENTURY_NOUN);
 }};
 const LazyPattern LOOKALIKE_CENTURY_PATTERN{
-    [] { return cat(NOT_A_LETTER, "(", ROMAN_LOOKALIKE, R"()\s*)", CENTURY_NOUN); }};
+    [] { return cat(START_OR_NON_LETTER, "(", ROMAN_LOOKALIKE, R"()\s*)", CENTURY_NOUN); }};
 // A century whose end runs into the start of the next one: "кінця XIX – початку XX ст.",
 // "протягом ХІХ та початку ХХ ст.".
 const LazyPattern CENTURY_SPAN_PATTERN{[] {
-    return cat(NOT_A_LETTER, "(", ROMAN_LOOKALIKE, R"()\s*(-|–|—|(?<=\s)(?:та|і|й)(?=\s))\s*початку(?![А-Яа-яЄєІіЇїҐґ]))");
+    return cat(START_OR_NON_LETTER, "(", ROMAN_LOOKALIKE, R"()\s*(-|–|—|(?<=\s)(?:та|і|й)(?=\s))\s*початку)", NO_UKRAINIAN_LETTER_AHEAD);
 }};
 const LazyPattern ROMAN_CENTURY_RANGE_PATTERN{[] {
     return cat(NOT_A_LATIN_LETTER, "(", ROMAN_LATIN, ")", DASH, "(", ROMAN_LATIN, R"()\s*)", CENTURY_NOUN);

@@ -15,6 +15,7 @@
 
 #include "kelpir/numbers.h"
 #include "kelpir/passes/ordinals/ordinals.h"
+#include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -28,7 +29,7 @@ constexpr std::string_view QUARTER_NOUN_AND_YEAR =
 
 // Groups: 1 the character before, 2 the numeral, 3 the noun, 4 the year.
 const LazyPattern ROMAN_QUARTER_PATTERN{
-    [] { return cat(R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])([MDCLXVIХІСМ]{1,6})\s*)", QUARTER_NOUN_AND_YEAR); }};
+    [] { return cat(START_OR_NON_LETTER, R"(([MDCLXVIХІСМ]{1,6})\s*)", QUARTER_NOUN_AND_YEAR); }};
 
 // Groups: 1 the character before, 2 the number, 3 its written ending, 4 the noun, 5 the year.
 const LazyPattern DIGIT_QUARTER_PATTERN{[] {

@@ -13,6 +13,7 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/ranges/ranges.h"
+#include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -21,7 +22,7 @@ namespace kelpir::ranges {
 // ---- Pattern pieces (frame.cpp) ---------------------------------------------------------------
 
 // An optional sign, then digits with an optional decimal part, or a decimal part alone.
-inline constexpr std::string_view RANGE_NUMBER = R"((?:\+|-|−|–|—)?(?:\d+(?:[.,]\d+)?|[.,]\d+))";
+inline constexpr std::string_view RANGE_NUMBER = SIGNED_DECIMAL_NUMBER;
 // Hyphen-minus, minus sign, hyphen, non-breaking hyphen, figure dash, en dash, em dash, and an
 // ellipsis, as one character or three full stops ("-5...+3 °C").
 inline constexpr std::string_view RANGE_DASH = R"((?:-|−|‐|‑|‒|–|—|…|\.\.\.))";
@@ -29,7 +30,7 @@ inline constexpr std::string_view RANGE_DASH = R"((?:-|−|‐|‑|‒|–|—|�
 inline constexpr std::string_view RANGE_LEFT = R"((^|[\s(\[{:;,.!?=«„“"]|(?:[-–—]\s+)))";
 // No digit, colon, slash, plus or dash after the range, nor a decimal part.
 inline constexpr std::string_view RANGE_RIGHT_GUARD = R"((?![\d:/+\-−–—])(?![.,]\d))";
-inline constexpr std::string_view RANGE_LETTER_GUARD = "(?![A-Za-zА-Яа-яЄєІіЇїҐґ])";
+inline constexpr std::string_view RANGE_LETTER_GUARD = NO_LETTER_AHEAD;
 // Not followed by white space, a month word, and white space or the end.
 extern const Lazy<std::string> RANGE_MONTH_GUARD;
 

@@ -59,7 +59,7 @@ const Lazy<std::string> kCurrencyUnitWords{[] {
 // scale word or a counted noun right after it.
 const LazyPattern kAmountAfterYears{[] {
     return cat(R"(^\s*(?:%|)", *CURRENCY_TOKENS, "|(?:", *UNIT_ALTERNATION, "|", *RANGE_NOUN_ALTERNATION, "|",
-               *kCurrencyUnitWords, R"(|тис|млн|млрд|трлн)(?![A-Za-zА-Яа-яЄєІіЇїҐґ])))");
+               *kCurrencyUnitWords, "|", SCALE_ABBREVIATIONS, ")", NO_LETTER_AHEAD, ")");
 }};
 
 std::uint64_t second_year(std::uint64_t first, std::uint64_t two_digits) {

@@ -29,14 +29,14 @@ namespace {
 template <std::size_t Row>
 std::string build_whole_character_unit() {
     return cat(R"((\d+)\s*)", VULGAR_FRACTIONS[Row].character, R"(\s*()", UNIT_ALTERNATION(), ")",
-               UNIT_LETTER_GUARD);
+               NO_LETTER_AHEAD);
 }
 
 // The character and a unit: "½ кг"; group 1 is the character in front.
 template <std::size_t Row>
 std::string build_character_unit() {
     return cat(R"((^|[^\d]))", VULGAR_FRACTIONS[Row].character, R"(\s*()", UNIT_ALTERNATION(),
-               ")", UNIT_LETTER_GUARD);
+               ")", NO_LETTER_AHEAD);
 }
 
 // A whole part and the character: "2½".
@@ -68,14 +68,14 @@ constinit const std::array<CharacterRules, 18> kCharacterRules =
 // A slash fraction and a unit; the sign class has no U+2212 (see the mixed number below).
 const LazyPattern kFractionUnit{[] {
     return cat(R"((^|[^\d.,/])([+\-]?)(\d+)/(\d+)\s*()", UNIT_ALTERNATION(), ")",
-               UNIT_LETTER_GUARD);
+               NO_LETTER_AHEAD);
 }};
 
 // A mixed number and a unit, "1 1/2 кг": read before the slash fraction and unit rule, which
 // would otherwise take "1/2 кг" alone and leave the whole part in digits in front of it.
 const LazyPattern kMixedFractionUnit{[] {
     return cat(R"((^|[^\d.,/])([+\-−]?)(\d+) (\d+)/(\d+)\s*()", UNIT_ALTERNATION(), ")",
-               UNIT_LETTER_GUARD);
+               NO_LETTER_AHEAD);
 }};
 
 // Exactly one space joins the whole part to the fraction.

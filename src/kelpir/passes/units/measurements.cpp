@@ -31,14 +31,14 @@ std::string build_unit_power_pattern() { return cat("(?:", UNIT_ALTERNATION(), "
 // "20 ± 0,5 мм": the unit is said once, after the tolerance.
 const LazyPattern kMeasurementTolerance{[] {
     return cat(R"((^|[^\d.,])()", TEMPERATURE_NUMBER, R"()\s*±\s*()", TEMPERATURE_NUMBER,
-               R"()\s*()", UNIT_ALTERNATION(), ")", UNIT_LETTER_GUARD);
+               R"()\s*()", UNIT_ALTERNATION(), ")", NO_LETTER_AHEAD);
 }};
 
 // "5 Вт/(м·К)".
 const LazyPattern kUnitsPerProduct{[] {
     const std::string& unit = UNIT_POWER_PATTERN();
     return cat(R"((^|[^\d.,])()", TEMPERATURE_NUMBER, R"()\s*()", unit, R"()\s*/\s*\(\s*()", unit,
-               R"()\s*(?:·|\*)\s*()", unit, R"()\s*\))", UNIT_LETTER_GUARD);
+               R"()\s*(?:·|\*)\s*()", unit, R"()\s*\))", NO_LETTER_AHEAD);
 }};
 
 // "3 Н·м/с", "60 км/год". A compound followed by another slash ("5 м/хв / 2") is a
@@ -46,7 +46,7 @@ const LazyPattern kUnitsPerProduct{[] {
 const LazyPattern kCompoundUnits{[] {
     const std::string& unit = UNIT_POWER_PATTERN();
     return cat(R"((^|[^\d.,])([+\-−]?\d+(?:[.,]\d+)?)\s*()", unit, R"(\s*(?:·|\*|/)\s*)", unit,
-               R"((?:\s*(?:·|\*|/)\s*)", unit, R"()*)(?!\s*/))", UNIT_LETTER_GUARD);
+               R"((?:\s*(?:·|\*|/)\s*)", unit, R"()*)(?!\s*/))", NO_LETTER_AHEAD);
 }};
 
 const LazyPattern kUnitToken{[] { return std::string(UNIT_POWER_PATTERN()); }};
@@ -56,7 +56,7 @@ const LazyPattern kSentenceEndAhead{R"(^(?:\s*$|\s+[A-ZА-ЯЄІЇҐ]))"};
 // A number never starts right after a digit, a separator or a sign: "1.5 м" is one number.
 const LazyPattern MEASUREMENT_PATTERN{[] {
     return cat(R"((^|[^\d.,+\-])([+\-]?\d+(?:[.,]\d+)?)\s*()", UNIT_ALTERNATION(), R"()(\.?))",
-               UNIT_LETTER_GUARD);
+               NO_LETTER_AHEAD);
 }};
 
 // A K written right after the digits is a thousand or a resolution ("4K-відео", "8K"), not

@@ -61,13 +61,13 @@ std::string superscripts_to_carets(std::string_view text) {
 
 // An optional unit; a unit followed by a letter must not end the match.
 std::string guarded_unit_suffix() {
-    return cat(R"((?:\s*()", UNIT_ALTERNATION(), "))?", UNIT_LETTER_GUARD);
+    return cat(R"((?:\s*()", UNIT_ALTERNATION(), "))?", NO_LETTER_AHEAD);
 }
 
 // An optional unit that is taken only when no letter follows it, so that "м" is not read
 // out of "молекул" and the product before such a word is still read.
 std::string open_unit_suffix() {
-    return cat(R"((?:\s*()", UNIT_ALTERNATION(), ")", UNIT_LETTER_GUARD, ")?");
+    return cat(R"((?:\s*()", UNIT_ALTERNATION(), ")", NO_LETTER_AHEAD, ")?");
 }
 
 // A coefficient per degree Celsius: "2,5×10−5 °C−1" (Latin C or Cyrillic С).
@@ -94,7 +94,7 @@ const LazyPattern E_NOTATION_PATTERN{
 // "10−3–10−6 с": two negative powers of ten joined by a dash, with an optional unit.
 const LazyPattern kPowerRange{[] {
     return cat(R"((^|[^\d])10−(\d+)\s*(?:-|–|—)\s*10−(\d+)(?:\s*(секунди|секунда|секунд|)",
-               UNIT_ALTERNATION(), "))?", UNIT_LETTER_GUARD);
+               UNIT_ALTERNATION(), "))?", NO_LETTER_AHEAD);
 }};
 
 const LazyPattern kNegativePower{

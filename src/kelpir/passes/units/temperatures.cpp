@@ -14,6 +14,7 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/number_passes.h"
+#include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/readers.h"
 #include "kelpir/temperature_scales.h"
@@ -24,12 +25,12 @@ namespace {
 
 // An optional sign (plus, hyphen-minus, minus sign, en dash, em dash), then digits with an
 // optional decimal part, or a decimal part alone.
-constexpr std::string_view TEMPERATURE_NUMBER = R"((?:\+|-|−|–|—)?(?:\d+(?:[.,]\d+)?|[.,]\d+))";
+constexpr std::string_view TEMPERATURE_NUMBER = SIGNED_DECIMAL_NUMBER;
 // The start, a space or an opening or separating mark, or a dash with a space after it.
 // A "±" in front leaves the temperature after it to be read ("±2 °C").
 constexpr std::string_view TEMPERATURE_LEFT = R"((^|[\s(\[{:;,.!?=±]|(?:[-–—]\s+)))";
 // The unit must not be the start of a longer word.
-constexpr std::string_view TEMPERATURE_RIGHT = R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ]))";
+constexpr std::string_view TEMPERATURE_RIGHT = NO_LETTER_AHEAD;
 constexpr std::string_view TEMPERATURE_PREPOSITIONS =
     "Близько|близько|Біля|біля|Для|для|Після|після|Менше|менше|Більше|більше|Без|без|Від|від|"
     "До|до|Із|із";

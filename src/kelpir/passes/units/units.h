@@ -19,13 +19,10 @@
 
 #include "kelpir/core_options.h"
 #include "kelpir/lexicon.h"
+#include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 
 namespace kelpir {
-
-// Put after a unit spelling so that it is not the start of a longer Latin or Ukrainian
-// word ("5 мама" holds no "м"). Digits may follow.
-inline constexpr std::string_view UNIT_LETTER_GUARD = "(?![A-Za-zА-Яа-яЄєІіЇїҐґ])";
 
 // "." when the unit in `unit_group` was written with its full stop ("хв.", "км/год.") and that
 // stop also ends the sentence (the text ends or a capital letter follows), else nothing: the

@@ -1,0 +1,67 @@
+#pragma once
+// Pattern pieces that rules of several passes compose their patterns from, each written once:
+// letter classes, the guards around a word or a number, and a number with its sign and decimal
+// part. Pieces hold no capture group unless their comment says so.
+//
+//   cat("(", SIGNED_DECIMAL_NUMBER, R"()\s*%)", NO_LETTER_AHEAD)  ->  a signed number and "%"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace kelpir {
+
+namespace detail {
+
+// The texts of `Pieces` joined at compile time into one static buffer.
+template <const std::string_view&... Pieces>
+struct JoinedPieces {
+    static constexpr std::size_t size = (Pieces.size() + ... + 0);
+    static constexpr std::array<char, size + 1> text = [] {
+        std::array<char, size + 1> out{};
+        std::size_t at = 0;
+        for (const std::string_view piece : {Pieces...}) {
+            for (const char c : piece) out[at++] = c;
+        }
+        return out;
+    }();
+};
+
+inline constexpr std::string_view kLookaheadNot = "(?![";
+inline constexpr std::string_view kStartOrNot = "(^|[^";
+inline constexpr std::string_view kClassClose = "])";
+inline constexpr std::string_view kLatinLetters = "A-Za-z";
+
+}  // namespace detail
+
+// A pattern piece made of other pieces, joined when the program is compiled.
+template <const std::string_view&... Pieces>
+inline constexpr std::string_view join_pieces{detail::JoinedPieces<Pieces...>::text.data(),
+                                              detail::JoinedPieces<Pieces...>::size};
+
+// The Ukrainian letters of both cases as the ranges of a character class: "[" + this + "]".
+inline constexpr std::string_view UKRAINIAN_LETTERS = "А-Яа-яЄєІіЇїҐґ";
+// Latin and Ukrainian letters of both cases as the ranges of a character class.
+inline constexpr std::string_view LETTERS = join_pieces<detail::kLatinLetters, UKRAINIAN_LETTERS>;
+
+// No Latin or Ukrainian letter follows: "(?![A-Za-zА-Яа-яЄєІіЇїҐґ])".
+inline constexpr std::string_view NO_LETTER_AHEAD = join_pieces<detail::kLookaheadNot, LETTERS, detail::kClassClose>;
+// No Ukrainian letter follows: "(?![А-Яа-яЄєІіЇїҐґ])".
+inline constexpr std::string_view NO_UKRAINIAN_LETTER_AHEAD =
+    join_pieces<detail::kLookaheadNot, UKRAINIAN_LETTERS, detail::kClassClose>;
+// No small Ukrainian letter follows: "(?![а-яіїєґ])", the end of an abbreviation.
+inline constexpr std::string_view NO_SMALL_UKRAINIAN_LETTER_AHEAD = "(?![а-яіїєґ])";
+// Capture group: the start of the text or one character that is no Latin or Ukrainian letter.
+inline constexpr std::string_view START_OR_NON_LETTER = join_pieces<detail::kStartOrNot, LETTERS, detail::kClassClose>;
+// Capture group: the start of the text or one character that is no Ukrainian letter.
+inline constexpr std::string_view START_OR_NON_UKRAINIAN_LETTER =
+    join_pieces<detail::kStartOrNot, UKRAINIAN_LETTERS, detail::kClassClose>;
+
+// An optional sign (plus, hyphen-minus, U+2212 minus, en dash, em dash), then digits with an
+// optional decimal part after "." or ",", or a separator and digits: "-5", "+2,5", ".5".
+inline constexpr std::string_view SIGNED_DECIMAL_NUMBER = R"((?:\+|-|−|–|—)?(?:\d+(?:[.,]\d+)?|[.,]\d+))";
+
+// The four scale abbreviations: "тис", "млн", "млрд", "трлн".
+inline constexpr std::string_view SCALE_ABBREVIATIONS = "(?:тис|млн|млрд|трлн)";
+
+}  // namespace kelpir
