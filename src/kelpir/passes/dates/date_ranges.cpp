@@ -114,14 +114,15 @@ std::string read_day_range(std::string_view text, const DateOptions& options) {
 // "по" and "на": "з першого по п'яте травня", "від першого до п'ятого травня", "з десятого на
 // одинадцяте березня".
 std::string read_worded_day_span(std::string_view text) {
+    enum Group : std::size_t { kLead = 1, kPreposition, kFirstDay, kJoiner, kSecondDay, kMonth, kYear };
     return replace_all(WORDED_DAY_SPAN_PATTERN, text, [](const MatchGroups& m) {
-        const std::uint64_t first = leading_u64(m.text(3));
-        const std::uint64_t second = leading_u64(m.text(5));
+        const std::uint64_t first = leading_u64(m.text(kFirstDay));
+        const std::uint64_t second = leading_u64(m.text(kSecondDay));
         if (!is_day_of_month(first) || !is_day_of_month(second)) return std::string(m.text(0));
-        const OrdinalForm second_form = m.text(4) == "до" ? OrdinalForm::gen : OrdinalForm::nom_n;
-        std::string out = cat(m.text(1), m.text(2), " ", ordinal_words(first, OrdinalForm::gen), " ", m.text(4), " ",
-                              ordinal_words(second, second_form), " ", month_genitive(m.text(6)));
-        if (m.has(7)) out.append(cat(" ", day_words(m, 7, OrdinalForm::gen), " року", year_abbreviation_stop(m)));
+        const OrdinalForm second_form = m.text(kJoiner) == "до" ? OrdinalForm::gen : OrdinalForm::nom_n;
+        std::string out = cat(m.text(kLead), m.text(kPreposition), " ", ordinal_words(first, OrdinalForm::gen), " ", m.text(kJoiner), " ",
+                              ordinal_words(second, second_form), " ", month_genitive(m.text(kMonth)));
+        if (m.has(kYear)) out.append(cat(" ", day_words(m, kYear, OrdinalForm::gen), " року", year_abbreviation_stop(m)));
         return out;
     });
 }
@@ -145,23 +146,24 @@ std::string read_dotted_date_range(std::string_view text, const DateOptions& opt
 }
 
 std::string read_iso_date_range(std::string_view text, const DateOptions& options) {
+    enum Group : std::size_t { kFirstYear = 1, kFirstMonth, kFirstDay, kSecondYear, kSecondMonth, kSecondDay };
     PrecedingText preceding;
     return replace_all(ISO_DATE_RANGE_PATTERN, text, [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
-        const std::int32_t first_month = leading_i32(m.text(2));
-        const std::int32_t second_month = leading_i32(m.text(5));
+        const std::int32_t first_month = leading_i32(m.text(kFirstMonth));
+        const std::int32_t second_month = leading_i32(m.text(kSecondMonth));
         if (first_month < 1 || first_month > 12 || second_month < 1 || second_month > 12) {
             return std::string(m.text(0));
         }
         if (options.validate_dates &&
-            (!is_iso_date(leading_i32(m.text(1)), first_month, leading_i32(m.text(3))) ||
-             !is_iso_date(leading_i32(m.text(4)), second_month, leading_i32(m.text(6))))) {
+            (!is_iso_date(leading_i32(m.text(kFirstYear)), first_month, leading_i32(m.text(kFirstDay))) ||
+             !is_iso_date(leading_i32(m.text(kSecondYear)), second_month, leading_i32(m.text(kSecondDay))))) {
             return std::string(m.text(0));
         }
         const OrdinalForm form = options.range_style == RangeStyle::from_to || options.date_style != DateStyle::formal
                                      ? OrdinalForm::gen
                                      : OrdinalForm::nom_n;
-        return join_date_range(options, before, iso_date_words(m, 1, form), iso_date_words(m, 4, form));
+        return join_date_range(options, before, iso_date_words(m, kFirstYear, form), iso_date_words(m, kSecondYear, form));
     });
 }
 

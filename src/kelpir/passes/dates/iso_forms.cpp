@@ -71,20 +71,25 @@ std::string read_ordinal_date(std::string_view text) {
 // The hour after "о" is the ordinal in the locative ("о чотирнадцятій годині тридцять хвилин");
 // "UTC" or "GMT" before an offset is not said, the offset is.
 std::string read_date_time(std::string_view text, const DateOptions& options) {
+    // The groups of DATE_TIME_PATTERN: "Z" is kUtc; group 8, "UTC" or "GMT" before an offset, is not said.
+    enum Group : std::size_t {
+        kYear = 1, kMonth, kDay, kHours, kMinutes, kSeconds, kUtc, kOffsetSign = 9, kOffsetHours, kOffsetMinutes
+    };
     return replace_all(DATE_TIME_PATTERN, text, [&options](const MatchGroups& m) {
-        const auto date = format_numeric_date(options, m.text(3), m.text(2), m.text(1), std::nullopt);
-        const std::uint64_t hours = leading_u64(m.text(4));
+        const auto date = format_numeric_date(options, m.text(kDay), m.text(kMonth), m.text(kYear), std::nullopt);
+        const std::uint64_t hours = leading_u64(m.text(kHours));
         if (!date || hours >= 24) return std::string(m.text(0));
         std::string out = cat(*date, " о ", ordinal_words(hours, OrdinalForm::loc_f), " годині",
-                              minutes_and_seconds(leading_u64(m.text(5)), m.has(6), leading_u64(m.text(6))));
-        if (m.has(7)) return cat(out, " за всесвітнім координованим часом");
-        if (!m.has(9)) return out;
-        const std::uint64_t offset_hours = leading_u64(m.text(10));
-        const std::uint64_t offset_minutes = m.has(11) ? leading_u64(m.text(11)) : 0;
+                              minutes_and_seconds(leading_u64(m.text(kMinutes)), m.has(kSeconds),
+                                                  leading_u64(m.text(kSeconds))));
+        if (m.has(kUtc)) return cat(out, " за всесвітнім координованим часом");
+        if (!m.has(kOffsetSign)) return out;
+        const std::uint64_t offset_hours = leading_u64(m.text(kOffsetHours));
+        const std::uint64_t offset_minutes = m.has(kOffsetMinutes) ? leading_u64(m.text(kOffsetMinutes)) : 0;
         if (offset_hours > 14 || offset_minutes > 59 || (offset_hours == 14 && offset_minutes != 0)) {
             return std::string(m.text(0));
         }
-        out.append(cat(" за часовим поясом ", m.text(9) == "+" ? "плюс " : "мінус ", hours_words(offset_hours)));
+        out.append(cat(" за часовим поясом ", m.text(kOffsetSign) == "+" ? "плюс " : "мінус ", hours_words(offset_hours)));
         if (offset_minutes != 0) {
             out.append(cat(" ", feminine_count_words(offset_minutes, "хвилина", "хвилини", "хвилин")));
         }

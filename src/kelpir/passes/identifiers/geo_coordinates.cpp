@@ -137,18 +137,28 @@ std::string read_degree_bound_axis(const MatchGroups& m) {
     return degree_bound(m, m.text(4));
 }
 
+// The groups of the degree patterns after the character in front: the degrees, the minutes, the
+// decimal part of the minutes or the seconds, and the hemisphere.
+constexpr std::size_t kLeadGroup = 1;
+constexpr std::size_t kDegreesGroup = 2;
+constexpr std::size_t kMinutesGroup = 3;
+constexpr std::size_t kMinuteFractionGroup = 4;
+constexpr std::size_t kSecondsGroup = 4;
+constexpr std::size_t kHemisphereGroup = 5;
+
 std::string read_degrees_decimal_minutes(const MatchGroups& m) {
-    const std::uint64_t degrees = leading_u64(m.text(2));
-    const std::uint64_t minutes = leading_u64(m.text(3));
-    const std::uint64_t limit = static_cast<std::uint64_t>(limit_of(m.text(5)));
-    const bool fraction = m.text(4).find_first_not_of('0') != std::string_view::npos;
+    const std::uint64_t degrees = leading_u64(m.text(kDegreesGroup));
+    const std::uint64_t minutes = leading_u64(m.text(kMinutesGroup));
+    const std::uint64_t limit = static_cast<std::uint64_t>(limit_of(m.text(kHemisphereGroup)));
+    const bool fraction = m.text(kMinuteFractionGroup).find_first_not_of('0') != std::string_view::npos;
     if (minutes >= 60 || degrees > limit || (degrees == limit && (minutes != 0 || fraction))) {
         return std::string(m.text(0));
     }
-    const auto decimal_minutes = decimal_words(m.text(3), m.text(4));
+    const auto decimal_minutes = decimal_words(m.text(kMinutesGroup), m.text(kMinuteFractionGroup));
     if (!decimal_minutes) return std::string(m.text(0));
-    return cat(m.text(1), cardinal_words(degrees), " ", degree_noun(m.text(2)), " ", *decimal_minutes,
-               " хвилини ", hemisphere_phrase(m.text(5)), unit_sentence_stop(m, 5));
+    return cat(m.text(kLeadGroup), cardinal_words(degrees), " ", degree_noun(m.text(kDegreesGroup)), " ",
+               *decimal_minutes, " хвилини ", hemisphere_phrase(m.text(kHemisphereGroup)),
+               unit_sentence_stop(m, kHemisphereGroup));
 }
 
 // One decimal degree with its letter, or none when it is beyond the letter's limit.
@@ -175,18 +185,18 @@ std::string read_decimal_degrees(const MatchGroups& m) {
 }
 
 std::string read_degrees_minutes_seconds(const MatchGroups& m) {
-    const std::uint64_t degrees = leading_u64(m.text(2));
-    const int minutes = leading_i32(m.text(3));
-    const int seconds = m.has(4) ? leading_i32(m.text(4)) : 0;
-    if (degrees > static_cast<std::uint64_t>(limit_of(m.text(5))) || minutes > 59 || seconds > 59) {
+    const std::uint64_t degrees = leading_u64(m.text(kDegreesGroup));
+    const int minutes = leading_i32(m.text(kMinutesGroup));
+    const int seconds = m.has(kSecondsGroup) ? leading_i32(m.text(kSecondsGroup)) : 0;
+    if (degrees > static_cast<std::uint64_t>(limit_of(m.text(kHemisphereGroup))) || minutes > 59 || seconds > 59) {
         return std::string(m.text(0));
     }
-    std::string out = cat(m.text(1), cardinal_words(degrees), " ", degree_noun(m.text(2)), " ",
+    std::string out = cat(m.text(kLeadGroup), cardinal_words(degrees), " ", degree_noun(m.text(kDegreesGroup)), " ",
                           feminine_count_words(static_cast<std::uint64_t>(minutes), "хвилина", "хвилини", "хвилин"));
-    if (m.has(4)) {
+    if (m.has(kSecondsGroup)) {
         out += cat(" ", feminine_count_words(static_cast<std::uint64_t>(seconds), "секунда", "секунди", "секунд"));
     }
-    return cat(out, " ", hemisphere_phrase(m.text(5)), unit_sentence_stop(m, 5));
+    return cat(out, " ", hemisphere_phrase(m.text(kHemisphereGroup)), unit_sentence_stop(m, kHemisphereGroup));
 }
 
 // Whether one of the lowercase labels stands right before a ":" or "=" (white space between

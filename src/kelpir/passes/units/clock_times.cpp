@@ -135,14 +135,28 @@ bool takes_genitive(std::string_view word) {
     return false;
 }
 
+// The groups every timed pattern opens with: the character in front, hours, minutes and
+// optional seconds; then what each pattern reads after the time.
+constexpr std::size_t kHoursGroup = 2;
+constexpr std::size_t kMinutesGroup = 3;
+constexpr std::size_t kSecondsGroup = 4;
+constexpr std::size_t kMarkerGroup = 5;  // "a.m.", "PM"
+constexpr std::size_t kUtcSignGroup = 6;  // after "UTC" or "GMT": the offset's sign, hours, minutes
+constexpr std::size_t kUtcHoursGroup = 7;
+constexpr std::size_t kUtcMinutesGroup = 8;
+constexpr std::size_t kOffsetSignGroup = 5;  // a bare offset: its sign, hours, minutes
+constexpr std::size_t kOffsetHoursGroup = 6;
+constexpr std::size_t kOffsetMinutesGroup = 7;
+constexpr std::size_t kZoneGroup = 5;  // "Europe/Kyiv"
+
 std::uint64_t group_number(const MatchGroups& m, std::size_t group) {
     return leading_u64(m.text(group));
 }
 
-// Hours, minutes and optional seconds in groups 2, 3 and 4.
+// Hours, minutes and optional seconds of a timed pattern.
 std::string read_matched_time(const MatchGroups& m, ClockCase hour_case) {
-    return read_clock_time(group_number(m, 2), group_number(m, 3), m.has(4), group_number(m, 4),
-                           hour_case);
+    return read_clock_time(group_number(m, kHoursGroup), group_number(m, kMinutesGroup), m.has(kSecondsGroup),
+                           group_number(m, kSecondsGroup), hour_case);
 }
 
 // UTC offsets run from 0 to 14:00 inclusive.
@@ -245,9 +259,9 @@ std::string read_colon_letter_pairs(std::string_view text) {
 // "3:15 p.m." -> "три години п'ятнадцять хвилин дня".
 std::string read_twelve_hour_times(std::string_view text) {
     return replace_times(kTwelveHourTime, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
-        std::uint64_t hour = group_number(m, 2);
+        std::uint64_t hour = group_number(m, kHoursGroup);
         if (hour == 0 || hour > 12) return std::nullopt;
-        const bool pm = lowercase_text(m.text(5)).starts_with("p");
+        const bool pm = lowercase_text(m.text(kMarkerGroup)).starts_with("p");
         std::string_view suffix;
         if (!pm) {
             if (hour == 12) hour = 0;
@@ -256,42 +270,45 @@ std::string read_twelve_hour_times(std::string_view text) {
             suffix = hour == 12 || hour <= 5 ? " дня" : " вечора";
         }
         const bool ends_sentence =
-            m.text(5).ends_with(".") &&
+            m.text(kMarkerGroup).ends_with(".") &&
             matches_anywhere(kNextSentenceAhead, m.subject().substr(m.end(0)));
-        return cat(read_clock_time(hour, group_number(m, 3), m.has(4), group_number(m, 4), hour_case),
+        return cat(read_clock_time(hour, group_number(m, kMinutesGroup), m.has(kSecondsGroup),
+                                   group_number(m, kSecondsGroup), hour_case),
                    suffix, ends_sentence ? "." : "");
     });
 }
 
 std::string read_utc_times(std::string_view text) {
     return replace_times(kUtcTime, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
-        const std::uint64_t offset_hours = group_number(m, 7);
-        const std::uint64_t offset_minutes = group_number(m, 8);
-        if (group_number(m, 2) > 23 || !is_valid_offset(offset_hours, offset_minutes)) {
+        const std::uint64_t offset_hours = group_number(m, kUtcHoursGroup);
+        const std::uint64_t offset_minutes = group_number(m, kUtcMinutesGroup);
+        if (group_number(m, kHoursGroup) > 23 || !is_valid_offset(offset_hours, offset_minutes)) {
             return std::nullopt;
         }
         std::string out = cat(read_matched_time(m, hour_case), " за всесвітнім координованим часом");
-        if (m.has(6)) out.append(cat(" ", offset_words(m.text(6), offset_hours, offset_minutes)));
+        if (m.has(kUtcSignGroup)) {
+            out.append(cat(" ", offset_words(m.text(kUtcSignGroup), offset_hours, offset_minutes)));
+        }
         return out;
     });
 }
 
 std::string read_offset_times(std::string_view text) {
     return replace_times(kOffsetTime, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
-        const std::uint64_t offset_hours = group_number(m, 6);
-        const std::uint64_t offset_minutes = group_number(m, 7);
-        if (group_number(m, 2) > 23 || !is_valid_offset(offset_hours, offset_minutes)) {
+        const std::uint64_t offset_hours = group_number(m, kOffsetHoursGroup);
+        const std::uint64_t offset_minutes = group_number(m, kOffsetMinutesGroup);
+        if (group_number(m, kHoursGroup) > 23 || !is_valid_offset(offset_hours, offset_minutes)) {
             return std::nullopt;
         }
         return cat(read_matched_time(m, hour_case), " за часовим поясом ",
-                   offset_words(m.text(5), offset_hours, offset_minutes));
+                   offset_words(m.text(kOffsetSignGroup), offset_hours, offset_minutes));
     });
 }
 
 std::string read_zone_times(std::string_view text) {
     return replace_times(kZoneTime, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
-        const auto phrase = TIME_ZONE_PHRASES->find(lowercase_text(m.text(5)));
-        if (phrase == TIME_ZONE_PHRASES->end() || group_number(m, 2) > 23) return std::nullopt;
+        const auto phrase = TIME_ZONE_PHRASES->find(lowercase_text(m.text(kZoneGroup)));
+        if (phrase == TIME_ZONE_PHRASES->end() || group_number(m, kHoursGroup) > 23) return std::nullopt;
         return cat(read_matched_time(m, hour_case), " ", phrase->second);
     });
 }
@@ -299,7 +316,7 @@ std::string read_zone_times(std::string_view text) {
 // 24:00:00 stays as written: with seconds written the day has no 24th hour.
 std::string read_times_with_seconds(std::string_view text) {
     return replace_times(kTimeWithSeconds, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
-        if (group_number(m, 2) > 23) return std::nullopt;
+        if (group_number(m, kHoursGroup) > 23) return std::nullopt;
         return read_matched_time(m, hour_case);
     });
 }
