@@ -178,6 +178,15 @@ Function find_function(const NamedFunction<Function> (&table)[N], const std::str
 
 using Rewrite = std::string (*)(std::string_view);
 
+// Checks one row of a rule table: the rule of `rules` that the row's `rule` column names, applied
+// to its input, gives its `expected` text.
+template <std::size_t N>
+void expect_rule_case(const NamedFunction<Rewrite> (&rules)[N], const CaseLine& c) {
+    const Rewrite rule = find_function(rules, c.cell("rule"));
+    ASSERT_NE(rule, nullptr) << "no rule named in " << c.file << ":" << c.line;
+    EXPECT_EQ(rule(c.input()), c.expected(2));
+}
+
 // A short test name: the row's line number in its file.
 inline std::string case_name(const ::testing::TestParamInfo<CaseLine>& info) {
     return "line" + std::to_string(info.param.line);

@@ -44,10 +44,7 @@ const testing_cases::NamedFunction<testing_cases::Rewrite> kRules[] = {
 class ClockRules : public ::testing::TestWithParam<CaseLine> {};
 
 TEST_P(ClockRules, LeaveWhatTheyCannotRead) {
-    const CaseLine& c = GetParam();
-    const testing_cases::Rewrite read = testing_cases::find_function(kRules, c.cell("rule"));
-    ASSERT_NE(read, nullptr) << "no rule named in " << c.file << ":" << c.line;
-    EXPECT_EQ(read(c.input()), c.expected(2));
+    testing_cases::expect_rule_case(kRules, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ClockRules, ::testing::ValuesIn(testing_cases::load_cases("clock_times_rules.tsv")),

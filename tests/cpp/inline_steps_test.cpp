@@ -59,10 +59,7 @@ const testing_cases::NamedFunction<testing_cases::Rewrite> kRewriteSteps[] = {
 class RewriteSteps : public ::testing::TestWithParam<CaseLine> {};
 
 TEST_P(RewriteSteps, GiveExpectedText) {
-    const CaseLine& c = GetParam();
-    const testing_cases::Rewrite rewrite = testing_cases::find_function(kRewriteSteps, c.cell("rule"));
-    ASSERT_NE(rewrite, nullptr) << "no step named in " << c.file << ":" << c.line;
-    EXPECT_EQ(rewrite(c.input()), c.expected(2));
+    testing_cases::expect_rule_case(kRewriteSteps, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RewriteSteps, ::testing::ValuesIn(testing_cases::load_cases("inline_steps.tsv")),

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "case_files.h"
 #include "drobnyk/segment.h"
 
 namespace drobnyk::testing {
@@ -37,6 +38,13 @@ inline std::vector<std::string> texts_of(const std::vector<Segment>& segments) {
     std::vector<std::string> texts;
     for (const Segment& s : segments) texts.emplace_back(s.text);
     return texts;
+}
+
+// Checks the segments of one row: its expected texts, listed with " | " between them, and offsets
+// that hold over its input.
+inline void expect_segments(const kelpir::testing_cases::CaseLine& c, const std::vector<Segment>& segments) {
+    EXPECT_EQ(texts_of(segments), kelpir::testing_cases::split_list(c.expected()));
+    EXPECT_TRUE(offsets_hold(c.input(), segments));
 }
 
 }  // namespace drobnyk::testing

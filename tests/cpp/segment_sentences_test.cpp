@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "case_files.h"
 #include "segment_cases.h"
 
 namespace drobnyk::testing {
@@ -11,10 +10,7 @@ namespace {
 class SentenceCases : public ::testing::TestWithParam<kelpir::testing_cases::CaseLine> {};
 
 TEST_P(SentenceCases, GiveExpectedSentences) {
-    const kelpir::testing_cases::CaseLine& c = GetParam();
-    const std::vector<Segment> sentences = segment_sentences(c.input());
-    EXPECT_EQ(texts_of(sentences), kelpir::testing_cases::split_list(c.expected()));
-    EXPECT_TRUE(offsets_hold(c.input(), sentences));
+    expect_segments(GetParam(), segment_sentences(GetParam().input()));
 }
 
 INSTANTIATE_TEST_SUITE_P(File, SentenceCases, ::testing::ValuesIn(kelpir::testing_cases::load_cases("sentences.tsv")),

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "case_files.h"
 #include "segment_cases.h"
 
 namespace drobnyk::testing {
@@ -11,10 +10,7 @@ namespace {
 class TokenCases : public ::testing::TestWithParam<kelpir::testing_cases::CaseLine> {};
 
 TEST_P(TokenCases, GiveExpectedTokens) {
-    const kelpir::testing_cases::CaseLine& c = GetParam();
-    const std::vector<Segment> tokens = segment_tokens(c.input());
-    EXPECT_EQ(texts_of(tokens), kelpir::testing_cases::split_list(c.expected()));
-    EXPECT_TRUE(offsets_hold(c.input(), tokens));
+    expect_segments(GetParam(), segment_tokens(GetParam().input()));
 }
 
 INSTANTIATE_TEST_SUITE_P(File, TokenCases, ::testing::ValuesIn(kelpir::testing_cases::load_cases("tokens.tsv")),

@@ -26,10 +26,7 @@ const testing_cases::NamedFunction<testing_cases::Rewrite> kFunctions[] = {
 class TextFunctions : public ::testing::TestWithParam<testing_cases::CaseLine> {};
 
 TEST_P(TextFunctions, GiveExpectedText) {
-    const testing_cases::CaseLine& c = GetParam();
-    const testing_cases::Rewrite function = testing_cases::find_function(kFunctions, c.cell("rule"));
-    ASSERT_NE(function, nullptr) << "no function named in " << c.file << ":" << c.line;
-    EXPECT_EQ(function(c.input()), c.expected(2));
+    testing_cases::expect_rule_case(kFunctions, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TextFunctions, ::testing::ValuesIn(testing_cases::load_cases("text_functions.tsv")),
