@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kelpir/text.h"
+#include "case_files.h"
 
 namespace kelpir {
 namespace {
@@ -240,45 +241,20 @@ TEST(Branches, DigitsReadInsideTheBlockSkipTheLateDigitSteps) {
 // ---- Whole calls ----------------------------------------------------------------------------
 // Texts the later passes leave alone, so that the driver's own work shows.
 
-struct CallCase {
-    std::string input;
-    std::string expected;
-    CoreOptions (*options)();
+// The option sets that the rows of pipeline_calls.tsv name.
+const testing_cases::NamedFunction<CoreOptions (*)()> kOptionSets[] = {{"defaults", defaults}, {"ambiguous", ambiguous}};
 
-    friend void PrintTo(const CallCase& c, std::ostream* os) { *os << c.input; }
-};
-
-class Calls : public ::testing::TestWithParam<CallCase> {};
+class Calls : public ::testing::TestWithParam<testing_cases::CaseLine> {};
 
 TEST_P(Calls, GiveExpectedText) {
-    EXPECT_EQ(run_pipeline(GetParam().input, GetParam().options()), GetParam().expected) << GetParam().input;
+    const testing_cases::CaseLine& c = GetParam();
+    const auto options = testing_cases::find_function(kOptionSets, c.cell("options"));
+    ASSERT_NE(options, nullptr) << "no option set named in " << c.file << ":" << c.line;
+    EXPECT_EQ(run_pipeline(c.input(), options()), c.expected(2));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Calls,
-    ::testing::Values(
-        CallCase{"", "", defaults},
-        CallCase{"   ", "", defaults},
-        CallCase{"  так  ,  ні  !  ", "так, ні!", defaults},
-        // Spaces inside a masked span survive the clean-up, since the span comes back last.
-        CallCase{"Формула {\\displaystyle x  ,  5} тут .", "Формула {\\displaystyle x  ,  5} тут.", defaults},
-        CallCase{"[сайт](http://a.b/c?x=1 ,2) .", "[сайт](http://a.b/c?x=1 ,2).", defaults},
-        CallCase{"слово [ʃ ,] .", "слово [ʃ ,].", defaults},
-        CallCase{"== Історія ==\nтекст", "Історія\nтекст", defaults},
-        CallCase{"Кут з α = бета", "Кут з альфою, що дорівнює бета", defaults},
-        CallCase{"ціна $ або ¥ .", "ціна $ або ¥.", ambiguous},
-        // Placeholder characters of the input come back as they were, masked span or not.
-        CallCase{"\uE000\uE100\uE001 {\\displaystyle y}", "\uE000\uE100\uE001 {\\displaystyle y}", defaults},
-        CallCase{"\uE001\uE000 \uF8FF", "\uE001\uE000 \uF8FF", defaults},
-        CallCase{"дужка [ без пари", "дужка [ без пари", defaults},
-        // Not a formula, so not masked: its Latin letters are transliterated.
-        CallCase{"{\\displaystyle {", "{\\дісплаистиле {", defaults},
-        // Hryvnias and kopecks agree with their number whatever else the text holds.
-        CallCase{"Ціна 1 грн.", "Ціна одна гривня.", defaults},
-        CallCase{"2 гривні та 1 коп.", "дві гривні та одна копійка.", defaults},
-        CallCase{"Сплатив 5 гривень", "Сплатив п'ять гривень", defaults},
-        CallCase{"Квиток за 1 грн.", "Квиток за одну гривню.", defaults},
-        CallCase{"Дивіться 1080p-якість", "Дивіться якість тисяча вісімдесят пі", defaults}));
+INSTANTIATE_TEST_SUITE_P(Table, Calls, ::testing::ValuesIn(testing_cases::load_cases("pipeline_calls.tsv")),
+                         testing_cases::case_name);
 
 TEST(Calls, PresetsAndDefaultAgreeWithTheirOptions) {
     const std::string text = "  ціна $ ,  або ¥  ";

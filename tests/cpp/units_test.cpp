@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "kelpir/numbers.h"
@@ -73,28 +74,14 @@ TEST(VulgarFractionTest, ZeroThirdsIsNotAFraction) {
 // ---------------------------------------------------------------------------
 // Ranges of powers with the from-to style take the genitive after "від" and "до".
 
-struct StyledCase {
-    std::string_view input;
-    std::string_view expected;
-    friend std::ostream& operator<<(std::ostream& os, const StyledCase& c) { return os << c.input; }
-};
-
-class ScientificFromToTest : public testing::TestWithParam<StyledCase> {};
+class ScientificFromToTest : public testing::TestWithParam<CaseLine> {};
 
 TEST_P(ScientificFromToTest, ReadsRangesFromTo) {
-    EXPECT_EQ(expand_scientific_notation(GetParam().input, RangeStyle::from_to),
-              GetParam().expected);
+    EXPECT_EQ(expand_scientific_notation(GetParam().input(), RangeStyle::from_to), GetParam().expected());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Units, ScientificFromToTest,
-    testing::Values(
-        StyledCase{"10−3–10−6 с",
-                   "від десяти у степені мінус три до десяти у степені мінус шість секунд"},
-        StyledCase{"10−3—10−6",
-                   "від десяти у степені мінус три до десяти у степені мінус шість"},
-        // Only ranges read the style.
-        StyledCase{"10−9 м", "десять у степені мінус дев'ять метрів"}));
+INSTANTIATE_TEST_SUITE_P(Units, ScientificFromToTest, testing::ValuesIn(load_cases("scientific_from_to.tsv")),
+                         case_name);
 
 // ---------------------------------------------------------------------------
 // The word helpers of the passes.
@@ -185,41 +172,19 @@ INSTANTIATE_TEST_SUITE_P(
 // Through the whole normalizer: the steps of the digit branch, and the second chance for
 // vulgar fractions in a text without digits.
 
-struct NormalizeCase {
-    std::string_view input;
-    RangeStyle range_style;
-    std::string_view expected;
-    friend std::ostream& operator<<(std::ostream& os, const NormalizeCase& c) {
-        return os << c.input << ' ' << option_name(c.range_style);
-    }
-};
-
-class UnitsNormalizeTest : public testing::TestWithParam<NormalizeCase> {};
+class UnitsNormalizeTest : public testing::TestWithParam<CaseLine> {};
 
 TEST_P(UnitsNormalizeTest, ReadsUnitsInTheFullPipeline) {
+    const CaseLine& c = GetParam();
+    const OptionResult<RangeStyle> style = parse_option<RangeStyle>(*c.cell("range_style"));
+    ASSERT_TRUE(std::holds_alternative<RangeStyle>(style)) << c.file << ":" << c.line;
     CoreOptions options = preset_options(Preset::default_preset);
-    options.range_style = GetParam().range_style;
-    EXPECT_EQ(run_pipeline(GetParam().input, options), GetParam().expected);
+    options.range_style = std::get<RangeStyle>(style);
+    EXPECT_EQ(run_pipeline(c.input(), options), c.expected(2));
 }
 
-constexpr RangeStyle kCompact = RangeStyle::compact;
-
-INSTANTIATE_TEST_SUITE_P(
-    Units, UnitsNormalizeTest,
-    testing::Values(
-        NormalizeCase{"Відстань 5 км.", kCompact, "Відстань п'ять кілометрів."},
-        NormalizeCase{"Швидкість 60 км/год", kCompact, "Швидкість шістдесят кілометрів на годину"},
-        NormalizeCase{"Візьміть 1 1/2 кг", kCompact, "Візьміть одна ціла і одна друга кілограма"},
-        NormalizeCase{"Додайте ½ склянки", kCompact, "Додайте одна друга склянки"},
-        NormalizeCase{"Варити 1½ год. Потім подати.", kCompact,
-                      "Варити одна ціла і одна друга години. Потім подати."},
-        NormalizeCase{"Минуло 9 хв. Далі", kCompact, "Минуло дев'ять хвилин. Далі"},
-        NormalizeCase{"Це 6,02×10^23", kCompact,
-                      "Це шість цілих і дві сотих помножити на десять у степені двадцять три"},
-        NormalizeCase{"Час 10−3–10−6 с", RangeStyle::from_to,
-                      "Час від десяти у степені мінус три до десяти у степені мінус шість секунд"},
-        NormalizeCase{"Час 10−3–10−6 с", kCompact,
-                      "Час десять у степені мінус три десять у степені мінус шість секунд"}));
+INSTANTIATE_TEST_SUITE_P(Units, UnitsNormalizeTest, testing::ValuesIn(load_cases("units_pipeline_ranges.tsv")),
+                         case_name);
 
 }  // namespace
 }  // namespace kelpir
