@@ -11,49 +11,24 @@
 namespace kelpir {
 namespace {
 
-struct TestCase {
-    const char* name;
-    bool (*test)(std::string_view);
-    std::string text;
-    bool expected;
-
-    friend void PrintTo(const TestCase& c, std::ostream* os) { *os << c.name << "(" << c.text << ")"; }
+// The tests that the rows of money_gates.tsv name.
+const testing_cases::NamedFunction<bool (*)(std::string_view)> kMoneyTests[] = {
+    {"mentions_money", mentions_money},
+    {"grouped", has_grouped_currency_amount},
+    {"crypto", mentions_crypto_ticker},
 };
 
-class MoneyTests : public ::testing::TestWithParam<TestCase> {};
+class MoneyTests : public ::testing::TestWithParam<testing_cases::CaseLine> {};
 
-TEST_P(MoneyTests, Decide) { EXPECT_EQ(GetParam().test(GetParam().text), GetParam().expected); }
+TEST_P(MoneyTests, Decide) {
+    const testing_cases::CaseLine& c = GetParam();
+    const auto test = testing_cases::find_function(kMoneyTests, c.cell("test"));
+    ASSERT_NE(test, nullptr) << "no test named in " << c.file << ":" << c.line;
+    EXPECT_EQ(test(c.input()) ? "yes" : "no", c.expected(2));
+}
 
-constexpr auto money = mentions_money;
-constexpr auto grouped = has_grouped_currency_amount;
-constexpr auto crypto = mentions_crypto_ticker;
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, MoneyTests,
-    ::testing::Values(
-        TestCase{"mentions_money", money, "ціна 5 ₴", true},
-        TestCase{"mentions_money", money, "5 доларів", true},
-        TestCase{"mentions_money", money, "вона прийшла", true},  // stems match inside any word
-        TestCase{"mentions_money", money, "small talk", true},    // so do codes: "all"
-        TestCase{"mentions_money", money, "EUR", true},
-        // Every form of the hryvnia and the kopeck opens the gate.
-        TestCase{"mentions_money", money, "5 гривень", true},
-        TestCase{"mentions_money", money, "2 Гривні", true},
-        TestCase{"mentions_money", money, "50 копійок", true},
-        TestCase{"mentions_money", money, "просто текст", false},
-        TestCase{"currency-amount gate", grouped, "USD 1,234.56", true},
-        TestCase{"currency-amount gate", grouped, "usd1.234,5", true},
-        TestCase{"currency-amount gate", grouped, "€ 12,345,678.9", true},
-        TestCase{"currency-amount gate", grouped, "xUSD 1,234.56", true},
-        TestCase{"currency-amount gate", grouped, "USD 1234.56", false},
-        TestCase{"currency-amount gate", grouped, "USD 0,234.56", false},
-        TestCase{"currency-amount gate", grouped, "USD 1,234", false},
-        TestCase{"crypto gate", crypto, "купив BTC вчора", true},
-        TestCase{"crypto gate", crypto, "купив btc.", true},
-        TestCase{"crypto gate", crypto, "ціна ₿", true},
-        TestCase{"crypto gate", crypto, "BTCX", false},
-        TestCase{"crypto gate", crypto, "BTC5", false},
-        TestCase{"crypto gate", crypto, "просто текст", false}));
+INSTANTIATE_TEST_SUITE_P(Table, MoneyTests, ::testing::ValuesIn(testing_cases::load_cases("money_gates.tsv")),
+                         testing_cases::case_name);
 
 // Step 33 as the pipeline runs it: the quality form first, then the bare form.
 class Resolutions : public ::testing::TestWithParam<testing_cases::CaseLine> {};

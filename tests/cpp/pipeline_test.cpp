@@ -70,115 +70,33 @@ CoreOptions network_off() {
     return o;
 }
 
-struct GateCase {
-    int step;
-    std::string_view operation;
-    std::string text;
-    CoreOptions (*options)();
-    bool open;
-
-    friend void PrintTo(const GateCase& c, std::ostream* os) {
-        *os << c.step << " " << c.operation << " on \"" << c.text << "\"";
-    }
+// The option sets that the rows of the case files name.
+const testing_cases::NamedFunction<CoreOptions (*)()> kOptionSets[] = {
+    {"defaults", defaults},   {"conservative", conservative}, {"dates_unchecked", dates_unchecked},
+    {"ambiguous", ambiguous}, {"network_off", network_off},
 };
 
-// The gate's decision on this text; `as_above` rows take the decision of the row above.
-bool gate_opens(const GateCase& c) {
+// The gate's decision on the row's text; `as_above` rows take the decision of the row above.
+::testing::AssertionResult gate_opens(const testing_cases::CaseLine& c) {
+    const auto options = testing_cases::find_function(kOptionSets, c.cell("options"));
+    if (options == nullptr) return ::testing::AssertionFailure() << "no option set named";
     bool open = false;
     for (const PipelineStep& step : pipeline_steps()) {
-        if (step.gate != as_above) open = step.gate == nullptr || step.gate(c.text, c.options());
-        if (step.number == c.step && step.operation == c.operation) return open;
+        if (step.gate != as_above) open = step.gate == nullptr || step.gate(c.input(), options());
+        if (std::to_string(step.number) == *c.cell("step") && step.operation == *c.cell("operation")) {
+            if (open == (*c.cell("opens") == "yes")) return ::testing::AssertionSuccess();
+            return ::testing::AssertionFailure() << "the gate " << (open ? "opens" : "stays shut");
+        }
     }
-    ADD_FAILURE() << "no row " << c.step << " " << c.operation;
-    return false;
+    return ::testing::AssertionFailure() << "no row " << *c.cell("step") << " " << *c.cell("operation");
 }
 
-class Gates : public ::testing::TestWithParam<GateCase> {};
+class Gates : public ::testing::TestWithParam<testing_cases::CaseLine> {};
 
-TEST_P(Gates, OpenOnlyForTheirTexts) { EXPECT_EQ(gate_opens(GetParam()), GetParam().open); }
+TEST_P(Gates, OpenOnlyForTheirTexts) { EXPECT_TRUE(gate_opens(GetParam())); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Gates,
-    ::testing::Values(
-        GateCase{1, "strip_reference_tails", "Текст.:12 далі", defaults, true},
-        GateCase{1, "strip_reference_tails", "Текст. :12", defaults, false},
-        GateCase{11, "normalize_scripture_references", "Ів 3:16", defaults, true},
-        GateCase{21, "protect_invalid_numeric_dates", "31.02.2024", defaults, true},
-        GateCase{21, "protect_invalid_ordinal_dates", "31.02.2024", dates_unchecked, false},
-        GateCase{23, "dollar and yen signs", "$5", defaults, false},
-        GateCase{23, "dollar and yen signs", "$5", ambiguous, true},
-        GateCase{24, "protect_matches with the ambiguous-date pattern", "01.02.2024", ambiguous, true},
-        GateCase{27, "correct_asr_vocabulary", "текст", ambiguous, true},
-        GateCase{27, "correct_asr_vocabulary", "текст", defaults, false},
-        GateCase{29, "replace_prefixed_currency_symbols", "JP¥ 5", defaults, true},
-        GateCase{29, "replace_prefixed_currency_symbols", "5 €", defaults, false},
-        GateCase{30, "heading lines", "== Історія ==", defaults, true},
-        GateCase{30, "heading lines", "= Історія =", defaults, false},
-        GateCase{31, "read_network_addresses", "10-20", defaults, true},
-        GateCase{31, "read_network_addresses", "10.0.0.1", network_off, false},
-        GateCase{32, "expand_page_references", "с. 5", defaults, true},
-        GateCase{32, "expand_page_references", "с. п'ять", defaults, false},
-        GateCase{33, "read_resolutions", "1080p", defaults, true},
-        GateCase{33, "read_resolutions", "1080р", defaults, false},  // Cyrillic р
-        GateCase{33, "read_resolution_quality", "1080p", conservative, false},
-        GateCase{34, "repair_mixed_script_words", "Kиїв", defaults, true},
-        GateCase{34, "repair_mixed_script_words", "Kиїв", conservative, false},
-        GateCase{35, "read_web_addresses", "пишіть @автор", defaults, true},
-        GateCase{35, "read_web_addresses", "#тег", defaults, true},
-        GateCase{35, "read_web_addresses", "site.com", defaults, true},
-        GateCase{35, "read_web_addresses", "сайт.укр", defaults, true},
-        GateCase{35, "read_web_addresses", "Кінець. Початок", defaults, false},
-        GateCase{36, "expand_quarters", "II кв.", defaults, true},
-        GateCase{36, "expand_quarters", "у третьому кварталі", defaults, true},
-        GateCase{36, "expand_quarters", "XIV", defaults, true},
-        GateCase{36, "expand_quarters", "кварта", defaults, false},
-        GateCase{37, "expand_address_abbreviations", "вул. Хрещатик", defaults, true},
-        GateCase{39, "normalize_crypto_and_pairs", "1 ETH", defaults, true},
-        GateCase{39, "normalize_crypto_and_pairs", "ETHER", defaults, false},
-        GateCase{40, "normalize_currency", "USD 1,234.56", defaults, true},
-        GateCase{40, "normalize_currency", "USD 1234.56", defaults, false},
-        GateCase{51, "expand_temperatures", "5 K", defaults, true},
-        GateCase{51, "expand_temperatures", "5 К", defaults, true},
-        GateCase{51, "expand_temperatures", "5 \u212A", defaults, true},
-        GateCase{51, "expand_temperatures", "3 рази", defaults, true},
-        GateCase{51, "expand_temperatures", "5 кг", defaults, false},
-        GateCase{53, "expand_percentages", "5 %", defaults, true},
-        GateCase{54, "read_prepositional_scale_amounts", "5 тис.", defaults, true},
-        GateCase{56, "expand_section_references", "розділ IV", defaults, true},
-        GateCase{56, "expand_section_references", "розділ чотири", defaults, false},
-        GateCase{57, "expand_clock_times", "о 10:30", defaults, true},
-        GateCase{57, "expand_clock_times", "10—12", defaults, true},
-        GateCase{59, "read_number_hyphen_compounds", "5-річний", defaults, true},
-        GateCase{59, "read_number_hyphen_compounds", "10:30", defaults, false},
-        GateCase{61, "expand_fractions", "1/2", defaults, true},
-        GateCase{61, "expand_fractions", "⅞", defaults, true},
-        GateCase{62, "normalize_scaled_currency", "5 млн $", defaults, true},
-        GateCase{62, "normalize_scaled_currency", "5 млн", defaults, false},
-        GateCase{65, "expand_fractions", "половина ½", defaults, true},
-        GateCase{65, "expand_fractions", "1½", defaults, false},
-        GateCase{66, "normalize_currency", "1 гривень", defaults, true},
-        GateCase{66, "read_comma_amounts", "гривень", defaults, false},
-        GateCase{68, "expand_acronym_matches", "ЗСУ", conservative, false},
-        GateCase{69, "spell_acronyms", "ЗСУ", defaults, true},
-        GateCase{70, "read_plus_between_digits", "2+2", defaults, true},
-        GateCase{70, "read_plus_between_digits", "2+2", conservative, false},
-        GateCase{70, "read_plus_between_digits", "а+б", defaults, false},
-        GateCase{70, "expand_symbols", "5 °C", defaults, true},
-        GateCase{70, "expand_symbols", "5 °C", conservative, false},
-        GateCase{71, "expand_dotted_numbers", "1.2.3", defaults, true},
-        GateCase{71, "read_decimals", "2,5", defaults, true},
-        GateCase{71, "read_decimals", "25", defaults, false},
-        // Every sign the rule reads as a minus opens its gate, the dashes included.
-        GateCase{71, "read_leading_minus", "-3", defaults, true},
-        GateCase{71, "read_leading_minus", "\u22123", defaults, true},
-        GateCase{71, "read_leading_minus", "–3", defaults, true},
-        GateCase{71, "read_leading_minus", "—3", defaults, true},
-        GateCase{71, "read_leading_minus", "3", defaults, false},
-        GateCase{72, "read_alphanumeric_tokens", "A4", defaults, true},
-        GateCase{72, "read_alphanumeric_tokens", "A", defaults, false},
-        GateCase{73, "read_latin_words", "Google", defaults, true},
-        GateCase{73, "read_latin_words", "Google", conservative, false},
-        GateCase{74, "transliterate_latin_text", "", conservative, false}));
+INSTANTIATE_TEST_SUITE_P(Table, Gates, ::testing::ValuesIn(testing_cases::load_cases("pipeline_gates.tsv")),
+                         testing_cases::case_name);
 
 // ---- Branches ---------------------------------------------------------------------------------
 
@@ -240,9 +158,6 @@ TEST(Branches, DigitsReadInsideTheBlockSkipTheLateDigitSteps) {
 
 // ---- Whole calls ----------------------------------------------------------------------------
 // Texts the later passes leave alone, so that the driver's own work shows.
-
-// The option sets that the rows of pipeline_calls.tsv name.
-const testing_cases::NamedFunction<CoreOptions (*)()> kOptionSets[] = {{"defaults", defaults}, {"ambiguous", ambiguous}};
 
 class Calls : public ::testing::TestWithParam<testing_cases::CaseLine> {};
 
