@@ -1,4 +1,4 @@
-// The nine lexicon tables (data/*.tsv, embedded in the library at build time) and the
+// The ten lexicon tables (data/*.tsv, embedded in the library at build time) and the
 // indexes built over them.
 //
 //   UNIT_MAP->find("км/год")   -> the row кілометр на годину ... (`UnitForms`)

@@ -66,8 +66,27 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"latin_brand", [] { return first_column(*LATIN_BRAND_TABLE, &LexiconPair::first); },
                   101, "google", "silpo"},
         TableCase{"acronym", [] { return first_column(*ACRONYM_TABLE, &LexiconPair::first); },
-                  44, "ПДВ", "МАГАТЕ"}),
+                  44, "ПДВ", "МАГАТЕ"},
+        TableCase{"time_zone", [] { return first_column(*TIME_ZONE_TABLE, &LexiconPair::first); },
+                  6, "Europe/Kyiv", "Asia/Tokyo"}),
     [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
+
+// "грн." and "коп." expand to forms of the hryvnia's main and minor units.
+TEST(CurrencyAbbreviations, NameTheirUnit) {
+    ASSERT_EQ(CURRENCY_ABBREVIATIONS->size(), 2u);
+    EXPECT_EQ((*CURRENCY_ABBREVIATIONS)[0].word, "грн");
+    EXPECT_EQ((*CURRENCY_ABBREVIATIONS)[0].row->code, "UAH");
+    EXPECT_TRUE((*CURRENCY_ABBREVIATIONS)[0].main);
+    EXPECT_EQ((*CURRENCY_ABBREVIATIONS)[1].word, "коп");
+    EXPECT_EQ((*CURRENCY_ABBREVIATIONS)[1].row->code, "UAH");
+    EXPECT_FALSE((*CURRENCY_ABBREVIATIONS)[1].main);
+}
+
+TEST(WordPatternPrefix, StopsAtTheFirstSyntax) {
+    EXPECT_EQ(word_pattern_prefix("долар(ів|и|а)?"), "долар");
+    EXPECT_EQ(word_pattern_prefix("євро"), "євро");
+    EXPECT_EQ(word_pattern_prefix("грн(ив(ень|ні|ня))?"), "грн");
+}
 
 const CurrencyRecord& currency(std::string_view code) {
     for (const CurrencyRecord& row : *CURRENCY_TABLE) {
