@@ -75,7 +75,9 @@ bool mentions_scale_word(Text t) { return contains_one_of(t, {"тис", "млн"
 // ("о 19.30", "5.33 ранку", "19.30 год").
 bool mentions_clock_time(Text t) {
     if (contains_one_of(t, {":", "-", "–", "—"})) return true;
-    return contains(t, ".") && contains_one_of(t, {"о ", "О ", "об ", "Об ", "ранку", "дня", "вечора", "ночі", "год"});
+    return precedes_digit(t, {"."}) &&
+           (precedes_spaced_digit(t, {"о", "О", "об", "Об"}) ||
+            contains_one_of(t, {"ранку", "дня", "вечора", "ночі", "год"}));
 }
 
 // A degree sign, a temperature character (U+212A is the Kelvin sign) or a word of the readings.

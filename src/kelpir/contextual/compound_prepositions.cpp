@@ -33,6 +33,9 @@ constexpr std::array<CompoundPreposition, 14> kCompoundPrepositions{{
     {"на суму", GovernedCase::accusative},
 }};
 
+// Enough of the text in front of a number for the longest row and the white space around it.
+constexpr std::size_t kLookBehindBytes = 64;
+
 std::optional<GovernedCase> find_compound_preposition(std::string_view words) {
     for (const CompoundPreposition& row : kCompoundPrepositions) {
         if (row.words == words) return row.governed;
@@ -111,6 +114,10 @@ Gender genitive_count_gender(std::string_view noun) {
 }  // namespace
 
 std::optional<GovernedCase> compound_preposition_before(std::string_view before) {
+    // Only the end of the text can hold the words; the text between two matches can be long.
+    if (before.size() > kLookBehindBytes) {
+        before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
+    }
     const auto [start, end] = last_word_span(before);
     if (start == end) return std::nullopt;
     const std::string last = lowercase_text(before.substr(start, end - start));
@@ -124,8 +131,8 @@ std::optional<GovernedCase> compound_preposition_before(std::string_view before)
 }
 
 std::string read_compound_preposition_number(std::string_view text) {
-    if (!contains_any_text(text, {"розмірі", "межах", "рівні", "вигляді", "відстані", "кількості",
-                                  "амість", "рім", "наслідок", "щодо", "Щодо"})) {
+    if (!precedes_spaced_digit(text, {"розмірі", "межах", "рівні", "вигляді", "відстані",
+                                      "кількості", "амість", "рім", "наслідок", "щодо", "Щодо"})) {
         return std::string(text);
     }
     return replace_all(kCompoundPrepositionNumber, text, [](const MatchGroups& m) {

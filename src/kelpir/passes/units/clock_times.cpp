@@ -408,7 +408,7 @@ std::string expand_clock_times(std::string_view text, ColonStyle colon_style) {
     if (timed(out) && contains_any_text(out, {"ранку", "дня", "вечора", "ночі"})) {
         out = read_day_part_times(out);
     }
-    if (contains_text(out, ".") &&
+    if (precedes_digit(out, {"."}) &&
         (precedes_spaced_digit(out, {"о", "О", "об", "Об"}) ||
          contains_any_text(out, {"ранку", "дня", "вечора", "ночі", "год"}))) {
         out = read_dotted_clock_times(out);

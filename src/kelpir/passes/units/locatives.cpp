@@ -22,10 +22,10 @@ namespace kelpir {
 namespace {
 
 // Words that follow an amount without being what it is a part of: "у 2 % більше", "у 16 %
-// після".
-constexpr std::array<std::string_view, 14> kNotAWhole{
+// після", and the rate of "кредит у 10 % річних".
+constexpr std::array<std::string_view, 15> kNotAWhole{
     "більше", "менше", "більш", "менш", "після", "через", "проти", "серед",
-    "порівняно", "тобто", "також", "навіть", "проте", "однак"};
+    "порівняно", "тобто", "також", "навіть", "проте", "однак", "річних"};
 
 // A noun in the instrumental before "у", "в" names the measure that the amount is given as, in
 // the accusative: "ставкою в 3 %", "з рекордом у 141,5 %", "довжиною в 5 км".
@@ -170,6 +170,11 @@ std::optional<std::string> locative_number(std::string_view number, Gender gende
 }  // namespace
 
 bool governs_locative_amount(std::string_view before, std::string_view after) {
+    // Two short words decide; the text between two matches can be long.
+    constexpr std::size_t kLookBehindBytes = 64;
+    if (before.size() > kLookBehindBytes) {
+        before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
+    }
     const auto [start, end] = last_word_span(before);
     const std::string word = lowercase_text(before.substr(start, end - start));
     if (word == "при" || word == "о" || word == "об") return true;

@@ -299,7 +299,7 @@ std::string expand_measurement_units(std::string_view text) {
     const bool slash = contains_text(out, "/");
     if (slash && contains_text(out, "(")) out = read_units_per_product(out);
     if (slash || contains_any_char(out, "·*")) out = read_compound_units(out);
-    if (contains_any_text(out, {"тисяч", "мільйон", "мільярд", "трильйон"})) {
+    if (contains_any_text(out, {"тисяч", "міль", "трильйон"})) {  // мільйон, мільярд
         out = read_scale_noun_unit_powers(out);
     }
     return read_measurements(out);
