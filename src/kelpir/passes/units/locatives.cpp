@@ -198,7 +198,11 @@ std::optional<std::string> locative_amount(std::string_view number, std::string_
     // After a fraction the noun is the genitive singular, in every case.
     if (number.find_first_of(",.") != std::string_view::npos) return cat(*words, " ", decimal);
     const auto value = parse_u64(number);
-    if (!value) return std::nullopt;
+    // Nothing is counted at zero ("при нулі градусів"): left to the plain reading.
+    if (!value || *value == 0) return std::nullopt;
+    // A count that ends in a scale noun takes the genitive plural after it, as in every case:
+    // "при двох тисячах кілометрів".
+    if (*value % 1000 == 0) return cat(*words, " ", many);
     const auto noun = plural_form(*value) == PluralForm::one
                           ? locative_phrase(decimal, decimal, false, gender)
                           : locative_phrase(few, many, true, gender);
