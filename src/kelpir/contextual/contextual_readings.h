@@ -8,11 +8,12 @@
 //   "21 день"             -> "двадцять один день"
 //   "учні 5 класу"        -> "учні п'ятого класу"
 //   "5-річний"            -> "п'ятирічний"
+//   "замість 10 днів"     -> "замість десяти днів"
 //
 // The rules take no options and run inside the pipeline's digit branch in three groups: the
-// counted nouns after prepositions (after the temperatures), the numbers after prepositions
-// (after the scale words), and the numbers before nouns and the compounds (after the clock
-// times). Each rule sees the text the one before it produced, and a rule that leaves a match
+// counted nouns after prepositions (after the temperatures), the numbers after prepositions,
+// simple and compound (after the scale words), and the numbers before nouns and the compounds
+// (after the clock times). Each rule sees the text the one before it produced, and a rule that leaves a match
 // unchanged leaves its digits to the rules after it.
 #pragma once
 
