@@ -92,12 +92,23 @@ const LazyPattern kCompoundPrepositionNumber{[] {
 // The gender that 1, 21, 31 ... take before the noun: the table's for a counted noun, else the
 // feminine for a genitive singular in -и, -і, -ї ("однієї таблетки"), else the masculine, whose
 // genitive is also the neuter's ("одного дня", "одного міста").
-// A day of the month is an ordinal, read with the dates: "замість 1 березня".
-bool is_month_genitive(std::string_view word) {
-    for (const std::string_view month :
+// A noun after the number that makes it a position, read as an ordinal by the rules for
+// positions and dates: a month ("замість 1 березня"), an abbreviated year or article ("крім
+// 2019 р."), a noun that numbers its items ("щодо 21 століття"), or a genitive singular, which ends in a vowel, after a count that asks for the
+// plural ("щодо 5 класу", "замість 2019 року"). A counted genitive plural ends in a consonant
+// ("днів", "осіб", "таблеток", "місць").
+bool names_position(std::string_view noun, std::uint64_t n) {
+    const std::string word = lowercase_text(noun);
+    for (const std::string_view position :
          {"січня", "лютого", "березня", "квітня", "травня", "червня", "липня", "серпня", "вересня",
-          "жовтня", "листопада", "грудня"}) {
-        if (word == month) return true;
+          "жовтня", "листопада", "грудня", "р", "рр", "ст", "п", "пп", "ч", "класу", "курсу",
+          "раунду", "сезону", "етапу", "туру", "під'їзду", "поверху", "місця", "століття",
+          "групи"}) {
+        if (word == position) return true;
+    }
+    if (plural_form(n) == PluralForm::one) return false;
+    for (const std::string_view vowel : {"а", "я", "у", "ю", "и", "і", "ї", "о", "е", "є"}) {
+        if (word.ends_with(vowel)) return true;
     }
     return false;
 }
@@ -140,7 +151,7 @@ std::string read_compound_preposition_number(std::string_view text) {
         const auto n = count_value(m.text(3));
         // The accusative of a bare number is its nominative: the general reading says it.
         if (governed != GovernedCase::genitive || !n) return std::string(m.text(0));
-        if (m.has(4) && is_month_genitive(lowercase_text(m.text(4)))) return std::string(m.text(0));
+        if (m.has(4) && names_position(m.text(4), *n)) return std::string(m.text(0));
         const Gender gender = m.has(4) ? genitive_count_gender(m.text(4)) : Gender::m;
         return cat(m.text(1), m.text(2), " ",
                    join_words(cardinal_words_case(*n, CaseTag::gen, gender)));
