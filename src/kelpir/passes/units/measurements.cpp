@@ -229,8 +229,8 @@ std::optional<std::string> quantity_in_context(std::string_view number, const Un
     if (governs_accusative(preposition)) return accusative_cardinal(read_quantity(number, unit));
     if (governs_genitive(preposition)) return genitive_quantity(number, unit);
     if (const auto governed = compound_preposition_before(before)) {
-        if (*governed == GovernedCase::accusative) return accusative_cardinal(read_quantity(number, unit));
-        return genitive_quantity(number, unit);
+        if (*governed == GovernedCase::genitive) return genitive_quantity(number, unit);
+        return accusative_cardinal(read_quantity(number, unit));
     }
     if (unit.one != "година" && governs_locative_amount(before, after)) {
         return locative_amount(number, unit.few, unit.many, unit.decimal, unit.gender);

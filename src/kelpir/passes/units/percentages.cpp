@@ -110,7 +110,8 @@ std::string read_plain_percent(std::string_view text) {
             }
             const std::string preposition = last_word_lowercase(before);
             if (preposition == "на" || preposition == "за" || preposition == "понад" ||
-                preposition == "через" || compound_preposition_before(before)) {
+                preposition == "через" ||
+                compound_preposition_before(before) == GovernedCase::accusative) {
                 return cat(m.text(1), accusative_cardinal(*words), " ", *noun);
             }
             return cat(m.text(1), *words, " ", *noun);
