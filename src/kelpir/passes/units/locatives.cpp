@@ -145,26 +145,40 @@ std::optional<std::string> locative_phrase(std::string_view form, std::string_vi
     return out;
 }
 
-// The number in the locative: "сімдесяти", "одному", "двадцяти одній". A decimal has the
-// genitive's words where neither part is zero or takes the one form and no scale noun is said
-// ("двох цілих і п'яти десятих"); any other decimal is not read here.
-std::optional<std::string> locative_number(std::string_view number, Gender gender) {
-    const std::size_t separator = number.find_first_of(",.");
-    if (separator != std::string_view::npos) {
-        const auto integer = parse_u64(number.substr(0, separator));
-        const auto fraction = parse_u64(number.substr(separator + 1));
-        if (!integer || !fraction || *integer == 0 || *fraction == 0 || *integer >= 1000 ||
-            *fraction >= 1000 ||
-            plural_form(*integer) == PluralForm::one || plural_form(*fraction) == PluralForm::one) {
-            return std::nullopt;
-        }
-        return read_number(number, CaseTag::gen, gender);
-    }
-    const auto value = parse_u64(number);
-    if (!value) return std::nullopt;
-    NumberWords words = cardinal_words_case(*value, CaseTag::nom, gender);
+// The locative of the decimal denominators by the number of fraction digits (1 to 6): the
+// singular after 1, 21 ... ("одній десятій"), the plural, which is also the genitive plural,
+// after every other count ("п'яти десятих").
+constexpr std::array<std::string_view, 7> kDenominatorLocativeOne{
+    "", "десятій", "сотій", "тисячній", "десятитисячній", "стотисячній", "мільйонній"};
+constexpr std::array<std::string_view, 7> kDenominatorLocativePlural{
+    "", "десятих", "сотих", "тисячних", "десятитисячних", "стотисячних", "мільйонних"};
+
+std::string locative_cardinal(std::uint64_t n, Gender gender) {
+    NumberWords words = cardinal_words_case(n, CaseTag::nom, gender);
     inflect_words(words, GrammaticalCase::prepositional);
     return join_words(words);
+}
+
+// The number in the locative: "сімдесяти", "одному", "двадцяти одній", "одній цілій і п'яти
+// десятих". Zero, in either part, is left to the plain reading.
+std::optional<std::string> locative_number(std::string_view number, Gender gender) {
+    const std::size_t separator = number.find_first_of(",.");
+    if (separator == std::string_view::npos) {
+        const auto value = parse_u64(number);
+        if (!value || *value == 0) return std::nullopt;
+        return locative_cardinal(*value, gender);
+    }
+    const std::string_view fraction_digits = number.substr(separator + 1);
+    const auto integer = parse_u64(number.substr(0, separator));
+    const auto fraction = parse_u64(fraction_digits);
+    if (!integer || !fraction || *integer == 0 || *fraction == 0 || fraction_digits.size() > 6) {
+        return std::nullopt;
+    }
+    const bool one_whole = plural_form(*integer) == PluralForm::one;
+    const bool one_part = plural_form(*fraction) == PluralForm::one;
+    return cat(locative_cardinal(*integer, Gender::f), one_whole ? " цілій і " : " цілих і ",
+               locative_cardinal(*fraction, Gender::f), " ",
+               (one_part ? kDenominatorLocativeOne : kDenominatorLocativePlural)[fraction_digits.size()]);
 }
 
 }  // namespace
@@ -198,8 +212,7 @@ std::optional<std::string> locative_amount(std::string_view number, std::string_
     // After a fraction the noun is the genitive singular, in every case.
     if (number.find_first_of(",.") != std::string_view::npos) return cat(*words, " ", decimal);
     const auto value = parse_u64(number);
-    // Nothing is counted at zero ("при нулі градусів"): left to the plain reading.
-    if (!value || *value == 0) return std::nullopt;
+    if (!value) return std::nullopt;
     // A count that ends in a scale noun takes the genitive plural after it, as in every case:
     // "при двох тисячах кілометрів".
     if (*value % 1000 == 0) return cat(*words, " ", many);
