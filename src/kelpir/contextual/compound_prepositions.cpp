@@ -82,8 +82,7 @@ std::string build_compound_preposition_alternation() {
 // hryvnias after the number belong to the passes that read them with their noun.
 const LazyPattern kCompoundPrepositionNumber{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ'-])()", build_compound_preposition_alternation(), R"()\s+)",
-               R"((?!(?:)", HRYVNIA_NUMBER, R"()\s*(?:)", HRYVNIA_WORDS,
-               R"()(?![А-Яа-яЄєІіЇїҐґ'])))", R"((\d+)(?!\d|[.,:/]\d|\s*%|[–—-]))",
+               not_money_amount(), R"((\d+)(?!\d|[.,:/]\d|\s*%|[–—-]))",
                R"((?!\s*(?:тис|млн|млрд|трлн)(?![а-яіїєґ])))", R"((?!\s*(?:)", UNIT_ALTERNATION(),
                R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ])))", R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ]))",
                R"((?=\s+([А-Яа-яЄєІіЇїҐґ']+)|))");

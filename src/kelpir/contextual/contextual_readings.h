@@ -45,6 +45,10 @@ extern const Lazy<std::string> COUNTED_NOUN_ALTERNATION;
 // together with the preposition in front of it, so the rules here leave it alone.
 inline constexpr std::string_view MONEY_AMOUNT_NUMBER{R"([1-9]\d{0,17}|0)"};
 
+// A negative look-ahead put before a number: not a money amount, which the money reading reads
+// with its noun in the gender of the unit and the case of the preposition.
+std::string not_money_amount();
+
 // A noun before which a number is a position -> the ordinal form it takes.
 extern const Lazy<std::unordered_map<std::string_view, OrdinalForm>> ORDINAL_NOUN_FORMS;
 

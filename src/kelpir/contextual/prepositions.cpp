@@ -96,13 +96,6 @@ std::optional<Gender> genitive_noun_gender(std::string_view word, std::uint64_t 
 // that look for it) makes the number feminine: "понад 2 тисячі" -> "понад дві тисячі".
 constexpr std::string_view kThousandAhead{R"((?=\s+(тисяч)|))"};
 
-// Put before the number: not a money amount, which the money reading reads with its noun, in
-// the gender of the unit and the case of the same preposition ("від 1 гривні" -> "від однієї
-// гривні", "від 1 USD" -> "від одного долара").
-std::string not_money_amount() {
-    return cat(R"((?!(?:)", MONEY_AMOUNT_NUMBER, R"()\s*(?:)", PRONOUN_AHEAD, "(?:", CURRENCY_WORD_FORMS(),
-               R"()(?![А-Яа-яЄєІіЇїҐґ'])|)", CURRENCY_TOKENS(), R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ]))))");
-}
 
 const LazyPattern kOverNumber{[] {
     // A decimal, a fraction, a percentage, a time, a range, a scale word or a unit after the
@@ -368,6 +361,14 @@ std::string read_in_number_noun_case(std::string_view text) {
         return cat(m.text(1), m.text(2), " ", cardinal_in_case(*n, GrammaticalCase::prepositional),
                    " ", m.text(4));
     });
+}
+
+// Put before a number: not a money amount, which the money reading reads with its noun, in
+// the gender of the unit and the case of the same preposition ("від 1 гривні" -> "від однієї
+// гривні", "від 1 USD" -> "від одного долара").
+std::string not_money_amount() {
+    return cat(R"((?!(?:)", MONEY_AMOUNT_NUMBER, R"()\s*(?:)", PRONOUN_AHEAD, "(?:", CURRENCY_WORD_FORMS(),
+               R"()(?![А-Яа-яЄєІіЇїҐґ'])|)", CURRENCY_TOKENS(), R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ]))))");
 }
 
 }  // namespace kelpir
