@@ -200,9 +200,7 @@ std::vector<LexiconRow> parse_lexicon_table(std::string_view text, std::string_v
     for (std::size_t i = 1; i < lines.size(); ++i) {
         LexiconRow fields = split_tabs(lines[i]);
         if (fields.size() != columns) {
-            table_failure(cat("wrong column count in lexicon row: ", lines[i], " (",
-                              std::to_string(fields.size()), " != ", std::to_string(columns),
-                              ")"));
+            table_failure(cat("wrong column count in lexicon row: ", lines[i]));
         }
         rows.push_back(std::move(fields));
     }

@@ -81,6 +81,15 @@ bool mentions_scale_word_or_noun(Text t) {
     return mentions_scale_word(t) || contains_one_of(t, {"мільйон", "мільярд", "трильйон"});
 }
 
+// A colon or a dash of the time rules, or a dot with a word that makes a dotted pair a time
+// ("о 19.30", "5.33 ранку", "19.30 год").
+bool mentions_clock_time(Text t) {
+    if (contains_one_of(t, {":", "-", "–", "—"})) return true;
+    return precedes_digit(t, {"."}) &&
+           (precedes_spaced_digit(t, {"о", "О", "об", "Об"}) ||
+            contains_one_of(t, {"ранку", "дня", "вечора", "ночі", "год"}));
+}
+
 // A degree sign, a temperature character (U+212A is the Kelvin sign) or a word of the readings.
 bool mentions_temperature(Text t) {
     return contains_one_of(t, {"/", "°", "№", "℃", "℉", "\u212A"}) ||
@@ -242,10 +251,12 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Context) { return read_preposition_ordinal_noun(t); }},
     {55, "read_preposition_number", digits, always, [](Text t, Context) { return read_preposition_number(t); }},
     {55, "read_in_number_noun_case", digits, always, [](Text t, Context) { return read_in_number_noun_case(t); }},
+    {55, "read_compound_preposition_number", digits, always,
+     [](Text t, Context) { return read_compound_preposition_number(t); }},
     {56, "expand_section_references", digits,
      [](Text t, Options) { return contains(t, ".") || has_roman_letter_byte(t); },
      [](Text t, Context) { return expand_section_references(t); }},
-    {57, "expand_clock_times", digits, [](Text t, Options) { return contains_one_of(t, {":", "-", "–", "—"}); },
+    {57, "expand_clock_times", digits, [](Text t, Options) { return mentions_clock_time(t); },
      [](Text t, Context c) { return expand_clock_times(t, c.options.colon_style); }},
     {58, "read_counted_noun", digits, always, [](Text t, Context) { return read_counted_noun(t); }},
     {58, "read_grade_ordinal", digits, always, [](Text t, Context) { return read_grade_ordinal(t); }},

@@ -292,7 +292,7 @@ TEST_P(ParseFailureTest, IsAnInternalFailure) {
         parse_lexicon_table(c.text, "a\tb");
         FAIL() << "no failure";
     } catch (const BrokenInvariant& e) {
-        EXPECT_TRUE(std::string_view(e.what()).starts_with(c.message)) << e.what();
+        EXPECT_EQ(std::string_view(e.what()), c.message);
     }
 }
 
@@ -300,8 +300,9 @@ INSTANTIATE_TEST_SUITE_P(
     Lexicon, ParseFailureTest,
     testing::Values(FailureCase{"empty", "", "lexicon table is empty"},
                     FailureCase{"comments_only", "# a\n\n#b\n", "lexicon table is empty"},
-                    FailureCase{"wrong_header", "a\tc\n", "unexpected lexicon header"},
-                    FailureCase{"header_with_cr_inside", "a\r\tb\n", "unexpected lexicon header"},
+                    FailureCase{"wrong_header", "a\tc\n", "unexpected lexicon header: \"a\tc\" != \"a\tb\""},
+                    FailureCase{"header_with_cr_inside", "a\r\tb\n",
+                                "unexpected lexicon header: \"a\r\tb\" != \"a\tb\""},
                     FailureCase{"trailing_tab", "a\tb\nx\ty\t\n",
                                 "wrong column count in lexicon row: x\ty\t"},
                     FailureCase{"one_field", "a\tb\nx\n", "wrong column count in lexicon row: x"}),

@@ -8,11 +8,12 @@
 //   "21 день"             -> "двадцять один день"
 //   "учні 5 класу"        -> "учні п'ятого класу"
 //   "5-річний"            -> "п'ятирічний"
+//   "замість 10 днів"     -> "замість десяти днів"
 //
 // The rules take no options and run inside the pipeline's digit branch in three groups: the
-// counted nouns after prepositions (after the temperatures), the numbers after prepositions
-// (after the scale words), and the numbers before nouns and the compounds (after the clock
-// times). Each rule sees the text the one before it produced, and a rule that leaves a match
+// counted nouns after prepositions (after the temperatures), the numbers after prepositions,
+// simple and compound (after the scale words), and the numbers before nouns and the compounds
+// (after the clock times). Each rule sees the text the one before it produced, and a rule that leaves a match
 // unchanged leaves its digits to the rules after it.
 #pragma once
 
@@ -44,12 +45,32 @@ extern const Lazy<std::string> COUNTED_NOUN_ALTERNATION;
 // together with the preposition in front of it, so the rules here leave it alone.
 inline constexpr std::string_view MONEY_AMOUNT_NUMBER{R"([1-9]\d{0,17}|0)"};
 
+// A negative look-ahead put before a number: not a money amount, which the money reading reads
+// with its noun in the gender of the unit and the case of the preposition.
+std::string not_money_amount();
+// Negative look-aheads put after a number: no scale abbreviation follows ("тис", "млн"), nor a
+// unit key, each as a whole word.
+std::string no_scale_abbreviation_ahead();
+std::string no_unit_ahead();
+
 // A noun before which a number is a position -> the ordinal form it takes.
 extern const Lazy<std::unordered_map<std::string_view, OrdinalForm>> ORDINAL_NOUN_FORMS;
 
 // The value of a digit run, or nothing when it does not fit 64 bits (such a run is left to
 // the digit-by-digit reading of the general passes).
 std::optional<std::uint64_t> count_value(std::string_view digits);
+
+// The case a compound preposition governs ("у межах" the genitive, "на суму" the accusative).
+enum class GovernedCase : std::uint8_t { genitive, accusative };
+
+struct CompoundPreposition {
+    std::string_view words;  // lower case, one space between words
+    GovernedCase governed;
+};
+
+// The case governed by the compound preposition that ends `before`, the text in front of a
+// number (white space at its end allowed), or nothing when it does not end with one.
+std::optional<GovernedCase> compound_preposition_before(std::string_view before);
 
 // ---------------------------------------------------------------------------
 // Numbers after prepositions and quantifiers
@@ -62,6 +83,7 @@ std::string read_in_number_adjective(std::string_view text);       // у + numbe
 std::string read_preposition_ordinal_noun(std::string_view text);  // після + number + класу
 std::string read_preposition_number(std::string_view text);        // до + number [+ unit]
 std::string read_in_number_noun_case(std::string_view text);       // у + number + файлах
+std::string read_compound_preposition_number(std::string_view text);  // у межах + number
 
 // ---------------------------------------------------------------------------
 // Counted nouns

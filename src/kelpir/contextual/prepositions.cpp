@@ -97,19 +97,6 @@ std::optional<Gender> genitive_noun_gender(std::string_view word, std::uint64_t 
 // that look for it) makes the number feminine: "понад 2 тисячі" -> "понад дві тисячі".
 constexpr std::string_view kThousandAhead{R"((?=\s+(тисяч)|))"};
 
-// Put after the number: no scale abbreviation follows, nor a unit key.
-std::string no_scale_abbreviation_ahead() {
-    return cat(R"((?!\s*)", SCALE_ABBREVIATIONS, NO_SMALL_UKRAINIAN_LETTER_AHEAD, ")");
-}
-std::string no_unit_ahead() { return cat(R"((?!\s*(?:)", UNIT_ALTERNATION(), ")", NO_LETTER_AHEAD, ")"); }
-
-// Put before the number: not a money amount, which the money reading reads with its noun, in
-// the gender of the unit and the case of the same preposition ("від 1 гривні" -> "від однієї
-// гривні", "від 1 USD" -> "від одного долара").
-std::string not_money_amount() {
-    return cat(R"((?!(?:)", MONEY_AMOUNT_NUMBER, R"()\s*(?:)", PRONOUN_AHEAD, "(?:", CURRENCY_WORD_FORMS(),
-               R"()(?![А-Яа-яЄєІіЇїҐґ'])|)", CURRENCY_TOKENS(), NO_LETTER_AHEAD, "))");
-}
 
 const LazyPattern kOverNumber{[] {
     // A decimal, a fraction, a percentage, a time, a range, a scale word or a unit after the
@@ -375,5 +362,19 @@ std::string read_in_number_noun_case(std::string_view text) {
                    " ", m.text(4));
     });
 }
+
+// Put before a number: not a money amount, which the money reading reads with its noun, in
+// the gender of the unit and the case of the same preposition ("від 1 гривні" -> "від однієї
+// гривні", "від 1 USD" -> "від одного долара").
+std::string not_money_amount() {
+    return cat(R"((?!(?:)", MONEY_AMOUNT_NUMBER, R"()\s*(?:)", PRONOUN_AHEAD, "(?:", CURRENCY_WORD_FORMS(),
+               R"()(?![А-Яа-яЄєІіЇїҐґ'])|)", CURRENCY_TOKENS(), NO_LETTER_AHEAD, "))");
+}
+
+std::string no_scale_abbreviation_ahead() {
+    return cat(R"((?!\s*)", SCALE_ABBREVIATIONS, NO_SMALL_UKRAINIAN_LETTER_AHEAD, ")");
+}
+
+std::string no_unit_ahead() { return cat(R"((?!\s*(?:)", UNIT_ALTERNATION(), ")", NO_LETTER_AHEAD, ")"); }
 
 }  // namespace kelpir

@@ -37,9 +37,10 @@ const LazyPattern kLatLon{
     PatternCase::ascii_insensitive};
 
 // Group 1 degrees; optional group 2 minutes with group 3 their decimal part; optional group 4
-// seconds; group 5 the hemisphere letter.
+// seconds; group 5 the hemisphere letter. The degrees start a number: in "50.4501° N" the
+// "501" is the end of a decimal degree, not whole degrees to mask.
 const LazyPattern kDegreesMinutesSeconds{
-    R"((\d{1,3})\s*°\s*(?:(\d{1,2})([.,]\d+)?\s*(?:′|')\s*)?(?:(\d{1,2})\s*(?:″|")\s*)?([NSEW]))",
+    R"((?<!\d)(?<!\d[.,])(\d{1,3})\s*°\s*(?:(\d{1,2})([.,]\d+)?\s*(?:′|')\s*)?(?:(\d{1,2})\s*(?:″|")\s*)?([NSEW]))",
     PatternCase::ascii_insensitive};
 
 bool at_most(std::string_view number, int limit) { return leading_i32(number) <= limit; }

@@ -26,7 +26,8 @@ struct SymbolWord {
     std::string_view word;
 };
 
-// Tried in this order: the longer degree symbols before "°R" can take their first two characters.
+// Tried in this order: the longer degree symbols before "°R" can take their first two characters,
+// and "№№" (several numbers) before "№".
 constexpr SymbolWord SYMBOL_WORDS[] = {
     {"°C", "градусів Цельсія"},     {"°С", "градусів Цельсія"},   {"°F", "градусів Фаренгейта"},
     {"℃", "градусів Цельсія"},      {"℉", "градусів Фаренгейта"}, {"°Ra", "градусів Ранкіна"},
@@ -40,7 +41,7 @@ constexpr SymbolWord SYMBOL_WORDS[] = {
     {"₿", "біткоїн"},               {"•", " "},                   {"·", " "},
     {"~", "тильда"},                {"&", "і"},                   {"#", "решітка"},
     {"_", "нижнє підкреслення"},    {"²", "у квадраті"},          {"³", "у кубі"},
-    {"№", "номер"},
+    {"№№", "номери"},               {"№", "номер"},
 };
 
 // The sign's reading right before a number, and whether spaces may stand between them.

@@ -199,9 +199,20 @@ const LazyPattern kHourNounAhead{R"(^\s+годині(?![А-Яа-яЄєІіЇїҐ
 // sentence: that stop also ended the sentence.
 const LazyPattern kNextSentenceAhead{R"(^\s+[A-ZА-ЯЄІЇҐ])"};
 
+// What follows a full stop that also ends the sentence: the end of the text or a new sentence.
+const LazyPattern kSentenceEndAhead{R"(^(?:\s*$|\s+[A-ZА-ЯЄІЇҐ]))"};
+
 const LazyPattern kDayPartTime{
     R"((^|[^\d:])(\d{1,2}):([0-5]\d)\s+(ранку|дня|вечора|ночі)(?![А-Яа-яЄєІіЇїҐґ\d:]))",
     PatternCase::ascii_insensitive};
+
+// "о 19.30", "5.33 ранку", "19.30 год.": a time written with a dot, which needs a preposition
+// "о", "об" before it or a part of the day or "год" after it; elsewhere "19.30" is a decimal.
+// Groups: 2 hours, 3 minutes, 4 the part of the day, 5 "год", 6 its full stop. No digit, dot,
+// comma or colon may stand around the pair ("19.30.2020", "1.19.30").
+const LazyPattern kDottedTime{
+    R"((^|[^\d.,:])(\d{1,2})\.([0-5]\d)(?!\d|[.,:]\d))"
+    R"((?:\s+(ранку|дня|вечора|ночі)(?![А-Яа-яЄєІіЇїҐґ'\d])|\s+(год)(\.?)(?![А-Яа-яЄєІіЇїҐґ'\d]))?)"};
 
 const LazyPattern kClockPair{R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?![\d:]))"};
 
@@ -346,6 +357,22 @@ std::string read_day_part_times(std::string_view text) {
     });
 }
 
+// The time a colon would give ("о дев'ятнадцятій годині тридцять хвилин"); "год" after it is
+// the hour's noun, already said, and its full stop stays only where it ends the sentence.
+std::string read_dotted_clock_times(std::string_view text) {
+    return replace_times(kDottedTime, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
+        const std::uint64_t hour = group_number(m, 2);
+        const bool marked = m.has(4) || m.has(5);
+        if (hour > 23 || (!marked && hour_case != ClockCase::locative)) return std::nullopt;
+        std::string time = read_clock_time(hour, group_number(m, 3), false, 0, hour_case);
+        if (m.has(4) && time != kMidnight) return cat(time, " ", m.text(4));
+        if (!m.text(6).empty() && matches_anywhere(kSentenceEndAhead, m.subject().substr(m.end(0)))) {
+            time += ".";
+        }
+        return time;
+    });
+}
+
 std::string read_clock_pairs(std::string_view text, ColonStyle colon_style) {
     if (colon_style == ColonStyle::ratio) return std::string(text);
     return replace_times(kClockPair, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
@@ -387,6 +414,11 @@ std::string expand_clock_times(std::string_view text, ColonStyle colon_style) {
     if (precedes_digit(out, {"о ", "О ", "б "})) out = read_o_ordinal_hours(out);  // о, об
     if (timed(out) && contains_any_text(out, {"ранку", "дня", "вечора", "ночі"})) {
         out = read_day_part_times(out);
+    }
+    if (precedes_digit(out, {"."}) &&
+        (precedes_spaced_digit(out, {"о", "О", "об", "Об"}) ||
+         contains_any_text(out, {"ранку", "дня", "вечора", "ночі", "год"}))) {
+        out = read_dotted_clock_times(out);
     }
     if (timed(out)) out = read_clock_pairs(out, colon_style);
     return timed(out) ? read_colon_pairs(out, colon_style) : out;

@@ -12,7 +12,9 @@
 #include <string_view>
 #include <utility>
 
+#include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/units/number_passes.h"
 #include "kelpir/passes/units/units.h"
 #include "kelpir/readers.h"
 #include "kelpir/text.h"
@@ -47,6 +49,13 @@ const LazyPattern kCompoundUnits{[] {
     const std::string& unit = UNIT_POWER_PATTERN();
     return cat(R"((^|[^\d.,])([+\-−]?\d+(?:[.,]\d+)?)\s*()", unit, R"(\s*(?:·|\*|/)\s*)", unit,
                R"((?:\s*(?:·|\*|/)\s*)", unit, R"()*)(?!\s*/))", NO_LETTER_AHEAD);
+}};
+
+// A unit with a power after a scale noun that the scale readings wrote: "тридцять вісім
+// мільйонів км2". No digit may follow the unit, which a power mark would then not end.
+const LazyPattern kScaleNounUnit{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ'])((?:тисяч|мільйон|мільярд|трильйон)[а-яєіїґ]*)\s+()",
+               UNIT_ALTERNATION(), R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ\d]))");
 }};
 
 const LazyPattern kUnitToken{[] { return std::string(UNIT_POWER_PATTERN()); }};
@@ -92,6 +101,21 @@ std::string_view divided_unit_noun(std::string_view one) {
         if (nominative == one) return accusative;
     }
     return one;
+}
+
+bool has_power_mark(std::string_view key) {
+    return key.ends_with("²") || key.ends_with("³") || key.ends_with('2') || key.ends_with('3');
+}
+
+// After a counted scale noun the unit is a genitive plural, whatever the case of the noun:
+// "мільйонів км2" -> "мільйонів квадратних кілометрів", "тисячі м2" -> "тисячі квадратних
+// метрів". Only a unit with a power is read here; its digit would otherwise be read alone.
+std::string read_scale_noun_unit_powers(std::string_view text) {
+    return replace_all(kScaleNounUnit, text, [](const MatchGroups& m) {
+        const UnitForms* unit = find_unit(m.text(3));
+        if (unit == nullptr || !has_power_mark(m.text(3))) return std::string(m.text(0));
+        return cat(m.text(1), m.text(2), " ", unit->many);
+    });
 }
 
 std::string read_measurement_tolerances(std::string_view text) {
@@ -145,11 +169,20 @@ std::optional<std::string> read_compound_tokens(std::string_view compound,
     return out;
 }
 
+std::optional<std::string> quantity_in_context(std::string_view number, const UnitForms& unit,
+                                               std::string_view before, std::string_view after);
+
 std::string read_compound_units(std::string_view text) {
-    return replace_all(kCompoundUnits, text, [](const MatchGroups& m) {
+    std::size_t previous_end = 0;
+    return replace_all(kCompoundUnits, text, [&previous_end](const MatchGroups& m) {
+        const std::string_view before = m.subject().substr(previous_end, m.start(2) - previous_end);
+        previous_end = m.end(0);
         // A compound that is itself a key is read with its own forms: "кілометрів на годину".
         if (const UnitForms* unit = find_unit(m.text(3))) {
-            return cat(m.text(1), read_quantity(m.text(2), *unit), unit_sentence_stop(m, 3));
+            const auto quantity =
+                quantity_in_context(m.text(2), *unit, before, m.subject().substr(m.end(0)));
+            return cat(m.text(1), quantity.value_or(read_quantity(m.text(2), *unit)),
+                       unit_sentence_stop(m, 3));
         }
         const auto words = read_compound_tokens(m.text(3), m.text(2));
         if (!words) return std::string(m.text(0));
@@ -184,10 +217,28 @@ std::optional<std::string> genitive_quantity(std::string_view number, const Unit
     return cat(*words, " ", plural_form(*value) == PluralForm::one ? unit.decimal : unit.many);
 }
 
-// A full stop right after the unit is written back: it may end the sentence. After "понад",
-// "на", "за" and "через" the quantity is in the accusative ("понад тисячу квадратних метрів",
-// "на одну тонну"); after a genitive preposition it is in the genitive ("до п'яти цілих і
-// дев'яти десятих метра").
+// The quantity in the case the words before it ask for, or nothing for the nominative. After
+// "понад", "на", "за", "через" and "на суму" it is in the accusative ("понад тисячу квадратних
+// метрів", "на одну тонну"); after a genitive preposition, simple or compound, in the genitive
+// ("до п'яти цілих і дев'яти десятих метра", "у межах п'яти кілометрів"); after "при", "о",
+// "об" and a part-of "у", "в" in the locative ("при сімдесяти кілометрах на годину"). The hours
+// after "о", "у", "в" are a time of day, not an amount.
+std::optional<std::string> quantity_in_context(std::string_view number, const UnitForms& unit,
+                                               std::string_view before, std::string_view after) {
+    const std::string preposition = last_word_lowercase(before);
+    if (governs_accusative(preposition)) return accusative_cardinal(read_quantity(number, unit));
+    if (governs_genitive(preposition)) return genitive_quantity(number, unit);
+    if (const auto governed = compound_preposition_before(before)) {
+        if (*governed == GovernedCase::genitive) return genitive_quantity(number, unit);
+        return accusative_cardinal(read_quantity(number, unit));
+    }
+    if (unit.one != "година" && governs_locative_amount(before, after)) {
+        return locative_amount(number, unit.few, unit.many, unit.decimal, unit.gender);
+    }
+    return std::nullopt;
+}
+
+// A full stop right after the unit is written back: it may end the sentence.
 std::string read_measurements(std::string_view text) {
     std::size_t previous_end = 0;
     return replace_all(MEASUREMENT_PATTERN, text, [&previous_end](const MatchGroups& m) {
@@ -197,18 +248,10 @@ std::string read_measurements(std::string_view text) {
         if (unit == nullptr || glued_kelvin(m, 2, 3) || inside_code(m, 2, 3)) {
             return std::string(m.text(0));
         }
-        const std::string quantity = read_quantity(m.text(2), *unit);
-        const std::string_view stop = unit_sentence_stop(m, 3);
-        const std::string preposition = last_word_lowercase(before);
-        if (governs_accusative(preposition)) {
-            return cat(m.text(1), accusative_cardinal(quantity), m.text(4), stop);
-        }
-        if (governs_genitive(preposition)) {
-            if (const auto words = genitive_quantity(m.text(2), *unit)) {
-                return cat(m.text(1), *words, m.text(4), stop);
-            }
-        }
-        return cat(m.text(1), quantity, m.text(4), stop);
+        const auto quantity =
+            quantity_in_context(m.text(2), *unit, before, m.subject().substr(m.end(0)));
+        return cat(m.text(1), quantity.value_or(read_quantity(m.text(2), *unit)), m.text(4),
+                   unit_sentence_stop(m, 3));
     });
 }
 
@@ -256,6 +299,9 @@ std::string expand_measurement_units(std::string_view text) {
     const bool slash = contains_text(out, "/");
     if (slash && contains_text(out, "(")) out = read_units_per_product(out);
     if (slash || contains_any_char(out, "·*")) out = read_compound_units(out);
+    if (contains_any_text(out, {"тисяч", "міль", "трильйон"})) {  // мільйон, мільярд
+        out = read_scale_noun_unit_powers(out);
+    }
     return read_measurements(out);
 }
 

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,6 +21,21 @@
 #include "kelpir/lexicon.h"
 
 namespace kelpir {
+
+// ---- Amounts in the locative (locatives.cpp) --------------------------------------------------
+
+// Whether the word before an amount puts it in the locative: "при", "о", "об" always; "у", "в"
+// when the amount is a part of what the noun after it names ("у 40 % випадків", "у 5 км від"),
+// not after a measure in the instrumental ("ставкою в 3 %") nor at the end of a phrase.
+// `before` is the text in front of the number, `after` the text after the amount.
+bool governs_locative_amount(std::string_view before, std::string_view after);
+
+// The number and its noun in the locative, from the noun's nominative plural, genitive plural
+// and genitive singular forms: "70", "кілометри на годину" ... -> "сімдесяти кілометрах на
+// годину"; nothing when the number cannot be read or the noun's forms are not covered.
+std::optional<std::string> locative_amount(std::string_view number, std::string_view few,
+                                           std::string_view many, std::string_view decimal,
+                                           Gender gender);
 
 // ---- Clock times and colon pairs (clock_times.cpp) ------------------------------------------
 
@@ -53,11 +69,13 @@ std::string read_zone_times(std::string_view text);
 std::string read_times_with_seconds(std::string_view text);
 std::string read_o_ordinal_hours(std::string_view text);
 std::string read_day_part_times(std::string_view text);
+std::string read_dotted_clock_times(std::string_view text);
 std::string read_clock_pairs(std::string_view text, ColonStyle colon_style);
 std::string read_colon_pairs(std::string_view text, ColonStyle colon_style);
 
 // Times with a.m./p.m., UTC and offsets, zone names and day parts, times with seconds, "о 7-й",
-// then bare pairs read as times or as ratios ("3:2" -> "три до двох") by the colon style.
+// times written with a dot after "о" or before a part of the day ("о 19.30"), then bare pairs
+// read as times or as ratios ("3:2" -> "три до двох") by the colon style.
 std::string expand_clock_times(std::string_view text, ColonStyle colon_style);
 
 // ---- Percentages (percentages.cpp) ----------------------------------------------------------

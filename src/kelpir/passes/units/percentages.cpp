@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
@@ -78,9 +79,23 @@ std::string read_signed_percent(std::string_view text) {
     });
 }
 
-// An integer too long to be spelled is read digit by digit. After "на", "за", "понад" and
-// "через" the number is in the accusative, which differs only in a feminine "одна" of a
-// decimal: "на одну цілу і п'ять десятих відсотка".
+// The percentage in the case a compound preposition ("на рівні", "на суму") or a locative
+// preposition ("при", "у 40 % випадків") before it asks for; nothing for the other readings.
+std::optional<std::string> percent_in_context(std::string_view number, std::string_view before,
+                                              std::string_view after) {
+    if (const auto governed = compound_preposition_before(before)) {
+        if (*governed == GovernedCase::accusative) return std::nullopt;  // as after "на"
+        const auto words = read_number(number, CaseTag::gen, Gender::m);
+        if (!words) return std::nullopt;
+        return cat(*words, " ", percent_noun_genitive(number));
+    }
+    if (!governs_locative_amount(before, after)) return std::nullopt;
+    return locative_amount(number, "відсотки", "відсотків", kPercentDecimal, Gender::m);
+}
+
+// An integer too long to be spelled is read digit by digit. After "на", "за", "понад",
+// "через" and "на суму" the number is in the accusative, which differs only in a feminine
+// "одна" of a decimal: "на одну цілу і п'ять десятих відсотка".
 std::string read_plain_percent(std::string_view text) {
     std::size_t previous_end = 0;
     return replace_all(kPlainPercent, text, [&previous_end](const MatchGroups& m) {
@@ -90,9 +105,13 @@ std::string read_plain_percent(std::string_view text) {
         if (const auto words = read_number(number, CaseTag::nom, Gender::m)) {
             const auto noun = percent_noun_nominative(number);
             if (!noun) return std::string(m.text(0));
+            if (const auto read = percent_in_context(number, before, m.subject().substr(m.end(0)))) {
+                return cat(m.text(1), *read);
+            }
             const std::string preposition = last_word_lowercase(before);
             if (preposition == "на" || preposition == "за" || preposition == "понад" ||
-                preposition == "через") {
+                preposition == "через" ||
+                compound_preposition_before(before) == GovernedCase::accusative) {
                 return cat(m.text(1), accusative_cardinal(*words), " ", *noun);
             }
             return cat(m.text(1), *words, " ", *noun);

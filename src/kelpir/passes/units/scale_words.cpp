@@ -3,6 +3,7 @@
 // десятих мільярда", "понад 1,5 млн" -> "понад одну цілу і п'ять десятих мільйона".
 #include <optional>
 
+#include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/number_readings.h"
 #include "kelpir/re.h"
@@ -74,6 +75,17 @@ std::optional<std::string> nominative_scale_amount(std::string_view number, cons
     return cat(cardinal_gender(value, scale.gender), " ", noun);
 }
 
+// The number and the scale noun in the genitive: singular after a fraction and after 1, 21,
+// 31 ... ("від однієї тисячі"), plural after every other integer.
+std::optional<std::string> genitive_scale_amount(std::string_view number, const UnitForms& scale) {
+    const Gender gender = scale.gender == Gender::f ? Gender::f : Gender::m;
+    const auto words = read_number(number, CaseTag::gen, gender);
+    if (!words) return std::nullopt;
+    const bool singular =
+        has_decimal_separator(number) || plural_form(leading_u64(number)) == PluralForm::one;
+    return cat(*words, " ", singular ? scale.decimal : scale.many);
+}
+
 }  // namespace
 
 constinit const Lazy<std::unordered_map<std::string_view, UnitForms>> SCALE_WORDS{
@@ -83,15 +95,9 @@ std::string read_prepositional_scale_amounts(std::string_view text) {
     return replace_all(kPrepositionalScaleAmount, text, [](const MatchGroups& m) {
         const UnitForms* scale = find_scale_word(m.text(4));
         if (!scale) return std::string(m.text(0));
-        const Gender gender = scale->gender == Gender::f ? Gender::f : Gender::m;
-        const auto words = read_number(m.text(3), CaseTag::gen, gender);
+        const auto words = genitive_scale_amount(m.text(3), *scale);
         if (!words) return std::string(m.text(0));
-        // After the preposition the noun is genitive: singular after a fraction and after
-        // 1, 21, 31 ... ("від однієї тисячі"), plural after every other integer.
-        const bool singular = has_decimal_separator(m.text(3)) ||
-                              plural_form(leading_u64(m.text(3))) == PluralForm::one;
-        return cat(m.text(1), m.text(2), " ", *words, " ", singular ? scale->decimal : scale->many,
-                   m.text(5));
+        return cat(m.text(1), m.text(2), " ", *words, m.text(5));
     });
 }
 
@@ -104,10 +110,20 @@ std::string expand_scale_abbreviations(std::string_view text, bool prepositional
         previous_end = m.end(0);
         const UnitForms* scale = find_scale_word(m.text(2));
         if (!scale) return std::string(m.text(0));
+        // A compound preposition governs the amount as a simple one does: "в розмірі восьми
+        // тисяч", "на суму двадцять одну тисячу".
+        const auto governed = compound_preposition_before(before);
+        if (governed == GovernedCase::genitive) {
+            if (const auto words = genitive_scale_amount(m.text(1), *scale)) {
+                return cat(*words, m.text(3));
+            }
+        }
         const auto words = nominative_scale_amount(m.text(1), *scale);
         if (!words) return std::string(m.text(0));
         // "понад" governs the accusative: "понад 21 тис." -> "понад двадцять одну тисячу".
-        if (last_word_lowercase(before) == "понад") return cat(accusative_cardinal(*words), m.text(3));
+        if (last_word_lowercase(before) == "понад" || governed == GovernedCase::accusative) {
+            return cat(accusative_cardinal(*words), m.text(3));
+        }
         return cat(*words, m.text(3));
     });
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/number_passes.h"
@@ -154,8 +155,17 @@ std::string read_prepositional_temperatures(std::string_view text) {
     });
 }
 
-// After "на", "за", "понад" and "через" the temperature is in the accusative, which differs
-// only in a feminine "одна": "на одну цілу і п'ять десятих градуса Цельсія".
+// A temperature in the locative: "при двадцяти градусах Цельсія", "при трьохстах кельвінах".
+std::optional<std::string> locative_temperature(std::string_view number, const TemperatureScale& scale) {
+    const auto words = locative_amount(number, scale.few, scale.many, scale.decimal, Gender::m);
+    if (!words || scale.scale_name.empty()) return words;
+    return cat(*words, " ", scale.scale_name);
+}
+
+// After "на", "за", "понад", "через" and "на суму" the temperature is in the accusative, which
+// differs only in a feminine "одна": "на одну цілу і п'ять десятих градуса Цельсія". After a
+// compound preposition of the genitive ("на рівні") it is in the genitive, after "при", "о",
+// "об" and a part-of "у", "в" in the locative.
 std::string read_plain_temperatures(std::string_view text) {
     std::size_t previous_end = 0;
     return replace_all(kPlainTemperature, text, [&previous_end](const MatchGroups& m) {
@@ -163,11 +173,20 @@ std::string read_plain_temperatures(std::string_view text) {
         previous_end = m.end(0);
         const auto scale = matched_scale(m, 2, 3);
         if (!scale) return std::string(m.text(0));
+        const auto governed = compound_preposition_before(before);
+        if (governed == GovernedCase::genitive) {
+            if (const auto words = read_temperature(m.text(2), *scale, CaseTag::gen)) {
+                return cat(m.text(1), *words);
+            }
+        }
+        if (!governed && governs_locative_amount(before, m.subject().substr(m.end(0)))) {
+            if (const auto words = locative_temperature(m.text(2), *scale)) return cat(m.text(1), *words);
+        }
         const auto words = read_temperature(m.text(2), *scale, CaseTag::nom);
         if (!words) return std::string(m.text(0));
         const std::string preposition = last_word_lowercase(before);
         if (preposition == "на" || preposition == "за" || preposition == "понад" ||
-            preposition == "через") {
+            preposition == "через" || governed == GovernedCase::accusative) {
             return cat(m.text(1), accusative_cardinal(*words));
         }
         return cat(m.text(1), *words);
