@@ -45,7 +45,7 @@ std::string shared_stem(const CurrencyRecord& row, bool main) {
 
 // Word stems of currency names, matched inside any word of the lower-cased text: the literal
 // start of every word pattern of the currency table ("долар", "грн"), the crowns, and the
-// abbreviated units with the stem of their forms ("грн", "грив"; "коп", "копій") as the
+// abbreviated units with the stem of their forms ("грн", "грив"; "коп", "копійк") as the
 // abbreviation table writes them ("грн." -> "гривень", "коп." -> "копійок") and texts spell
 // them: without them a text whose only money is in hryvnias would never reach a money reading.
 std::vector<std::string> currency_stems() {
