@@ -38,7 +38,13 @@ bool is_duration(std::string_view candidate) {
     const std::optional<Match> form = first_match(kDurationForm, candidate);
     if (!form) return false;
     bool has_component = false;
-    for (std::size_t group = 1; group <= 7; ++group) has_component = has_component || form->has(group);
+    for (std::size_t group = 1; group <= 7; ++group) {
+        if (!form->has(group)) continue;
+        has_component = true;
+        const std::string_view number = form->text(group);
+        const auto whole = parse_u64(number.substr(0, number.find_first_of(".,")));
+        if (!whole || *whole > LARGEST_DURATION_COMPONENT) return false;
+    }
     // A time designator must be followed by a time component: "P1DT" is cut short.
     const char last = candidate.back();
     return has_component && last != 'T' && last != 't';

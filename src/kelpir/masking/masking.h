@@ -17,6 +17,7 @@
 // by the placeholder of the rest. One rule group per file: markup.cpp, identifiers.cpp,
 // clock_times.cpp, network.cpp, dates.cpp, in the order the pipeline runs them.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -60,9 +61,14 @@ extern const LazyPattern HASH_PATTERN;
 std::string protect_invalid_isbns(std::string_view text, ProtectedSpans& spans);
 // A hash digest whose length does not fit its algorithm, masked with the algorithm's name.
 std::string protect_invalid_hashes(std::string_view text, ProtectedSpans& spans);
-// An ISO 8601 duration look-alike ("P1D2Y", "P1DT") that is no duration; a "P" and a bare
-// number ("P30") is no look-alike.
+// An ISO 8601 duration look-alike ("P1D2Y", "P1DT") that is no duration, or whose count is
+// beyond `LARGEST_DURATION_COMPONENT` ("P99999999999Y"); a "P" and a bare number ("P30") is no
+// look-alike.
 std::string protect_invalid_durations(std::string_view text, ProtectedSpans& spans);
+
+// The largest count of a duration's component: a longer one is no duration anyone writes for a
+// reader, and stays as written rather than being read as a wrapped or overflowed number.
+inline constexpr std::uint64_t LARGEST_DURATION_COMPONENT = 2147483647;
 
 // ---- Invalid clock times, offsets and zones (clock_times.cpp) -------------------------------
 

@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "kelpir/masking/masking.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/text.h"
 
@@ -38,13 +39,9 @@ constexpr std::array<DurationUnit, 7> DURATION_UNITS{{
     {Gender::f, "секунда", "секунди", "секунд", "секунди"},
 }};
 
-// The largest count read: a duration with a longer component is no duration anyone writes for
-// a reader, and stays as written rather than being read as a wrapped or overflowed number.
-constexpr std::uint64_t kLargestComponent = 2147483647;
-
 bool is_readable_component(std::string_view number) {
     const auto whole = parse_u64(number.substr(0, number.find_first_of(".,")));
-    return whole && *whole <= kLargestComponent;
+    return whole && *whole <= LARGEST_DURATION_COMPONENT;
 }
 
 std::string duration_piece(std::string_view number, const DurationUnit& unit) {
