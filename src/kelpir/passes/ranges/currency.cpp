@@ -154,8 +154,7 @@ bool same_currency(const RangeContext& c, std::size_t a, std::size_t b) {
 
 }  // namespace
 
-std::string read_currency_ranges(std::string_view text, RangeStyle style) {
-    std::string out(text);
+std::string read_currency_ranges(std::string out, RangeStyle style) {
     const bool has_dash = has_range_dash(out);
     if (has_dash && contains_any_text(out, {"тис", "млн", "млрд", "трлн"})) {
         out = replace_ranges(kPrefixScaled, out, style,

@@ -248,14 +248,14 @@ std::string expand_ranges(std::string_view input, RangeStyle style) {
     const bool from = matches_anywhere(kFromBeforeNumber, input);
     std::string text(input);
     if (!dashed && !from) return text;
-    if (matches_anywhere(kTemperatureUnitAhead, text)) text = read_temperature_ranges(text, style);
+    if (matches_anywhere(kTemperatureUnitAhead, text)) text = read_temperature_ranges(std::move(text), style);
     if (dashed) {
-        if (matches_anywhere(kYearlikeDash, text)) text = read_year_ranges(text, style);
+        if (matches_anywhere(kYearlikeDash, text)) text = read_year_ranges(std::move(text), style);
         if (contains_text(text, ":")) text = read_clock_time_ranges(text, style);
         if (contains_text(text, "/")) text = read_fraction_ranges(text, style);
     }
-    text = read_unit_ranges(text, style);
-    if (mentions_currency_token(text)) text = read_currency_ranges(text, style);
+    text = read_unit_ranges(std::move(text), style);
+    if (mentions_currency_token(text)) text = read_currency_ranges(std::move(text), style);
     if (contains_text(text, "%")) text = read_percent_ranges(text, style);
     if (dashed) {
         if (contains_text(text, "§")) text = read_paragraph_ranges(text, style);

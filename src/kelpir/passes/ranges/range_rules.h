@@ -144,12 +144,14 @@ extern const Lazy<std::string> RANGE_NOUN_ALTERNATION;
 
 // ---- The rule groups, each over the whole text ---------------------------------------------
 
-std::string read_temperature_ranges(std::string_view text, RangeStyle style);  // rules 1-4
-std::string read_year_ranges(std::string_view text, RangeStyle style);         // rules 5-10
+// The rule groups that chain several rules take their text over (callers move it in), so that a
+// large text is not held once more for each group.
+std::string read_temperature_ranges(std::string text, RangeStyle style);  // rules 1-4
+std::string read_year_ranges(std::string text, RangeStyle style);         // rules 5-10
 std::string read_clock_time_ranges(std::string_view text, RangeStyle style);   // rule 11
 std::string read_fraction_ranges(std::string_view text, RangeStyle style);     // rule 12
-std::string read_unit_ranges(std::string_view text, RangeStyle style);         // rules 13-17
-std::string read_currency_ranges(std::string_view text, RangeStyle style);     // rules 18-23
+std::string read_unit_ranges(std::string text, RangeStyle style);         // rules 13-17
+std::string read_currency_ranges(std::string text, RangeStyle style);     // rules 18-23
 std::string read_percent_ranges(std::string_view text, RangeStyle style);      // rules 24-28
 std::string read_paragraph_ranges(std::string_view text, RangeStyle style);    // rule 29
 std::string read_class_ranges(std::string_view text, RangeStyle style);        // rule 30

@@ -101,8 +101,7 @@ std::optional<std::string> read_two_unit_range(const RangeContext& c, bool from_
 
 }  // namespace
 
-std::string read_temperature_ranges(std::string_view text, RangeStyle style) {
-    std::string out(text);
+std::string read_temperature_ranges(std::string out, RangeStyle style) {
     if (contains_text(out, "від")) {
         out = replace_ranges(kFromToBoth, out, style,
                              [](const RangeContext& c) { return read_two_unit_range(c, true); });

@@ -108,8 +108,7 @@ std::optional<std::string> read_decade_range(const RangeContext& c) {
 
 }  // namespace
 
-std::string read_year_ranges(std::string_view text, RangeStyle style) {
-    std::string out(text);
+std::string read_year_ranges(std::string out, RangeStyle style) {
     const auto period = [](const RangeContext& c) -> std::optional<std::string> {
         return period_of_years(c, leading_u64(c.group(3)), leading_u64(c.group(4)));
     };
