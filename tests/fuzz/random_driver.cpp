@@ -3,6 +3,7 @@
 // bytes flipped, fragments inserted and pieces of other lines spliced in. Runs for a bounded time.
 //
 //   morvane_fuzz --seconds 60 --seed 7 ../shared/corpus/uk-real.txt
+//   morvane_fuzz --inputs 50000 --seed 7 ../shared/corpus/uk-real.txt   (the same inputs on any machine)
 
 #include <chrono>
 #include <cstdint>
@@ -90,12 +91,15 @@ private:
 
 int main(int argc, char** argv) {
     double seconds = 30;
+    std::uint64_t inputs_wanted = 0;  // none: run for the seconds instead
     std::uint64_t seed = 1;
     std::vector<std::string> lines;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--seconds" && i + 1 < argc) {
             seconds = std::atof(argv[++i]);
+        } else if (arg == "--inputs" && i + 1 < argc) {
+            inputs_wanted = std::strtoull(argv[++i], nullptr, 10);
         } else if (arg == "--seed" && i + 1 < argc) {
             seed = std::strtoull(argv[++i], nullptr, 10);
         } else {
@@ -105,13 +109,15 @@ int main(int argc, char** argv) {
     Inputs inputs(seed, std::move(lines));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     std::uint64_t count = 0;
-    while (std::chrono::steady_clock::now() < deadline) {
-        for (int batch = 0; batch < 16; ++batch, ++count) {
+    const auto start = std::chrono::steady_clock::now();
+    while (inputs_wanted > 0 ? count < inputs_wanted : std::chrono::steady_clock::now() < deadline) {
+        for (int batch = 0; batch < 16 && (inputs_wanted == 0 || count < inputs_wanted); ++batch, ++count) {
             const std::string input = inputs.next();
             LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
         }
     }
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("fuzz: %llu inputs in %.0f s, seed %llu, no invariant broken\n",
-                static_cast<unsigned long long>(count), seconds, static_cast<unsigned long long>(seed));
+                static_cast<unsigned long long>(count), elapsed, static_cast<unsigned long long>(seed));
     return 0;
 }

@@ -87,3 +87,9 @@ def test_an_unclosed_fence_loses_nothing_after_it():
 )
 def test_bad_markup_and_placeholder_characters_lose_nothing(text):
     assert morvane.normalize(text) == text
+
+
+def test_a_private_use_character_after_a_document_number_survives():
+    # Found by the fuzz target: the number after "№" took the masked character with it.
+    out = morvane.normalize("Закону № 135\ue100\u202fwww")
+    assert "\ue100" in out and out.startswith("Закону номер сто тридцять п'ять")

@@ -27,11 +27,13 @@ constexpr auto kCi = PatternCase::ascii_insensitive;
 const LazyPattern kEdrpou{R"((ЄДРПОУ|ЄДР)\s*[:№#]?\s*(\d{8})\b)", kCi};
 const LazyPattern TAX_NUMBER_PATTERN{R"((РНОКПП|ІПН|податковий\s+номер)\s*[:№#]?\s*(\d{10})\b)", kCi};
 const LazyPattern POSTAL_INDEX_PATTERN{R"((індекс|поштовий\s+індекс)\s*[:№#]?\s*(\d{5})\b)", kCi};
+// The number stops before a masked span's placeholder (private-use characters), which must come
+// back whole.
 const LazyPattern kDocumentNumber{
     R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])((?:справа|Справа|справі|Справі|справу|Справу|провадження|Провадження|закон|)"
     R"(Закон|закону|Закону|наказ|Наказ|постанова|Постанова|розпорядження|Розпорядження|рішення|Рішення|ухвала|)"
     R"(Ухвала|договір|Договір|контракт|Контракт|рахунок|Рахунок|замовлення|Замовлення|акт|Акт|лист|Лист))"
-    R"((?:\s+[^№\s]+)?\s*)№\s*([^\s,.;:!?()]+))"};
+    R"((?:\s+[^№\s]+)?\s*)№\s*([^\s,.;:!?()\x{E000}-\x{F8FF}]+))"};
 const LazyPattern kErdrNumber{R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])(ЄРДР\.?\s*)№?\s*(\d{8,20})(?!\d))", kCi};
 
 // The register's name in the case of its context; the last words are a genitive and stay.
