@@ -10,6 +10,10 @@
 #include "kelpir/masking/masking.h"
 
 namespace kelpir {
+
+const LazyPattern WEEK_DATE_PATTERN{R"(\b(\d{4})-W(\d{2})(?:-(\d))?\b)", PatternCase::ascii_insensitive};
+const LazyPattern ORDINAL_DATE_PATTERN{R"(\b(\d{4})-(\d{3})\b)"};
+
 namespace {
 
 // Group 1 the character in front (no digit or separator), groups 2 and 3 the two numbers, group
@@ -19,8 +23,6 @@ const LazyPattern kNumericDate{
     R"((^|[^\d./-])(\d{1,2})[./-](\d{1,2})[./-](\d{2}|\d{4})(?!\d)(?![./-]\d)(?!x\d)(?!X\d)(?!х\d)(?!Х\d)(?!×\d))"};
 
 const LazyPattern kIsoDate{R"(\b(\d{4})-(\d{2})-(\d{2})\b)"};
-const LazyPattern kWeekDate{R"(\b(\d{4})-W(\d{2})(?:-(\d))?\b)", PatternCase::ascii_insensitive};
-const LazyPattern kOrdinalDate{R"(\b(\d{4})-(\d{3})\b)"};
 
 // Words after which a dotted number is the code of a field of study or a classifier entry.
 constexpr std::array<std::string_view, 8> kSpecialtyCodeWords{
@@ -74,14 +76,6 @@ bool is_date(int year, int month, int day) {
     return month >= 1 && month <= 12 && day >= 1 && day <= days_in_month(month, year);
 }
 
-// ISO years with 53 weeks begin on a Thursday, or on a Wednesday in a leap year.
-bool has_week_53(int year) {
-    if (year <= 0) return false;
-    const int y = year - 1;
-    const int new_year_weekday = (year + y / 4 - y / 100 + y / 400) % 7;  // 0 is Sunday
-    return new_year_weekday == 4 || (new_year_weekday == 3 && is_leap_year(year));
-}
-
 }  // namespace
 
 // A date whose two first numbers could both be months. Like the numeric date above, it is no
@@ -92,6 +86,14 @@ const LazyPattern AMBIGUOUS_DATE_PATTERN{
     R"((?<!\d[./-])\b(?:0?[1-9]|1[0-2])[./-](?:0?[1-9]|1[0-2])[./-](?:\d{2}|\d{4})\b(?![./-]\d)(?![хХ×]\d))"};
 
 bool is_leap_year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// ISO years with 53 weeks begin on a Thursday, or on a Wednesday in a leap year.
+bool has_week_53(int year) {
+    if (year <= 0) return false;
+    const int y = year - 1;
+    const int new_year_weekday = (year + y / 4 - y / 100 + y / 400) % 7;  // 0 is Sunday
+    return new_year_weekday == 4 || (new_year_weekday == 3 && is_leap_year(year));
+}
 
 int days_in_month(int month, int year) {
     switch (month) {
@@ -133,7 +135,7 @@ std::string protect_invalid_iso_dates(std::string_view text, ProtectedSpans& spa
 }
 
 std::string protect_invalid_week_dates(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(kWeekDate, text, [&spans](const MatchGroups& m) {
+    return replace_all(WEEK_DATE_PATTERN, text, [&spans](const MatchGroups& m) {
         const int year = leading_i32(m.text(1));
         const int week = leading_i32(m.text(2));
         const bool week_valid = week >= 1 && (week <= 52 || (week == 53 && has_week_53(year)));
@@ -143,7 +145,7 @@ std::string protect_invalid_week_dates(std::string_view text, ProtectedSpans& sp
 }
 
 std::string protect_invalid_ordinal_dates(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(kOrdinalDate, text, [&spans](const MatchGroups& m) {
+    return replace_all(ORDINAL_DATE_PATTERN, text, [&spans](const MatchGroups& m) {
         const int year = leading_i32(m.text(1));
         const int day = leading_i32(m.text(2));
         return day >= 1 && day <= (is_leap_year(year) ? 366 : 365) ? std::string(m.text(0)) : spans.protect(m.text(0));

@@ -56,6 +56,13 @@ extern const LazyPattern ISBN_PATTERN;
 // Group 1 a hash algorithm's name (SHA-256, sha3-512, MD5 ...), group 2 a digest of 1 to 128
 // hex digits; ASCII letters in any case.
 extern const LazyPattern HASH_PATTERN;
+// Shared with the passes and detectors that read what these masks leave: an ISO week date (year,
+// week, optional weekday), an ISO ordinal date (year, day), a dotted IPv4 address (the character
+// in front, four parts, an optional prefix and port), a geo URI (latitude, longitude).
+extern const LazyPattern WEEK_DATE_PATTERN;
+extern const LazyPattern ORDINAL_DATE_PATTERN;
+extern const LazyPattern IPV4_PATTERN;
+extern const LazyPattern GEO_URI_PATTERN;
 
 // An ISBN whose check digit or length is wrong, masked with its label.
 std::string protect_invalid_isbns(std::string_view text, ProtectedSpans& spans);
@@ -125,6 +132,8 @@ extern const LazyPattern AMBIGUOUS_DATE_PATTERN;
 bool is_leap_year(int year);
 // 28 to 31 days; `month` is 1 to 12.
 int days_in_month(int month, int year);
+// Whether the ISO year has a week 53 (none before the year 1).
+bool has_week_53(int year);
 // Whether a number after this text is the code of a field of study ("Спеціальність 05.13.06"),
 // not a date. Only the last 96 bytes of `before` are read.
 bool is_specialty_code_context(std::string_view before);

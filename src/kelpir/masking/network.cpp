@@ -11,12 +11,19 @@
 #include "kelpir/masking/masking.h"
 
 namespace kelpir {
-namespace {
 
 // Group 1 the character in front (no digit or point), groups 2 to 5 the parts, group 6 an
 // optional prefix length, group 7 an optional port; no digit or point may follow, so a fifth
 // part ("1.2.3.4.5") makes no address.
-const LazyPattern kIpv4{R"((^|[^\d.])(\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})(?:/(\d{1,3}))?(?::(\d{1,6}))?(?![\d.]))"};
+const LazyPattern IPV4_PATTERN{R"((^|[^\d.])(\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})(?:/(\d{1,3}))?(?::(\d{1,6}))?(?![\d.]))"};
+
+// Group 1 latitude, group 2 longitude; an altitude may follow and is not checked.
+const LazyPattern GEO_URI_PATTERN{
+    R"(\bgeo\s*:\s*([+\-]?\d{1,3}(?:\.\d+)?)\s*[,;]\s*([+\-]?\d{1,3}(?:\.\d+)?)(?:\s*[,;]\s*[+\-]?\d+(?:\.\d+)?)?)",
+    PatternCase::ascii_insensitive};
+
+namespace {
+
 
 // Group 2 the bracketed address (not checked), group 3 the port.
 const LazyPattern kBracketedIpv6Port{R"((^|[^0-9A-Fa-f:])(\[[0-9A-Fa-f:]+\]):(\d{1,6})(?!\d))"};
@@ -25,10 +32,6 @@ const LazyPattern kBracketedIpv6Port{R"((^|[^0-9A-Fa-f:])(\[[0-9A-Fa-f:]+\]):(\d
 const LazyPattern kIpv6Prefix{
     R"((^|[^0-9A-Fa-f:])((?:[0-9A-Fa-f]{0,4}:){2,7}[0-9A-Fa-f]{0,4}/(\d{1,3}))(?![0-9A-Fa-f:/]))"};
 
-// Group 1 latitude, group 2 longitude; an altitude may follow and is not checked.
-const LazyPattern kGeoUri{
-    R"(\bgeo\s*:\s*([+\-]?\d{1,3}(?:\.\d+)?)\s*[,;]\s*([+\-]?\d{1,3}(?:\.\d+)?)(?:\s*[,;]\s*[+\-]?\d+(?:\.\d+)?)?)",
-    PatternCase::ascii_insensitive};
 
 // Labelled numbers, which may take a decimal comma: "lat=50,45; lon=30,52", "широта: 50.4".
 const LazyPattern kLatLon{
@@ -89,7 +92,7 @@ bool is_degrees_minutes_seconds(const MatchGroups& m) {
 }  // namespace
 
 std::string protect_invalid_ipv4(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(kIpv4, text, [&spans](const MatchGroups& m) {
+    return replace_all(IPV4_PATTERN, text, [&spans](const MatchGroups& m) {
         bool valid = true;
         for (std::size_t part = 2; part <= 5; ++part) valid = valid && at_most(m.text(part), 255);
         valid = valid && (!m.has(6) || at_most(m.text(6), 32)) && (!m.has(7) || at_most(m.text(7), 65535));
@@ -110,7 +113,7 @@ std::string protect_invalid_ipv6_prefixes(std::string_view text, ProtectedSpans&
 }
 
 std::string protect_invalid_geo_uris(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(kGeoUri, text, [&spans](const MatchGroups& m) {
+    return replace_all(GEO_URI_PATTERN, text, [&spans](const MatchGroups& m) {
         return is_latitude_longitude(m.text(1), m.text(2)) ? std::string(m.text(0)) : spans.protect(m.text(0));
     });
 }

@@ -8,6 +8,7 @@
 // "1999-00"), not a month, and is left alone; a smaller second number cannot be a later year
 // ("2024-13") and is still an invalid ISO date. Leap years follow the Gregorian rule throughout.
 
+#include "kelpir/masking/masking.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 #include "kelpir/uncertainty/detectors.h"
@@ -29,27 +30,8 @@ const LazyPattern kAmbiguousDateOrder{R"(\b(?:0?[1-9]|1[0-2])[./-](?:0?[1-9]|1[0
 const LazyPattern kNumericDate{R"((^|[^\d])(\d{1,2})\.(\d{1,2})\.(\d{3,4})(?![\d]))"};
 // Year (group 2), month (group 3) and an optional day (group 4), with hyphens.
 const LazyPattern kIsoDate{R"((^|[^\d])(\d{4})-(\d{1,2})(?:-(\d{1,2}))?(?!\d))"};
-// Year (group 1), week (group 2) and an optional weekday (group 3); w in either case.
-const LazyPattern kIsoWeekDate{R"(\b(\d{4})-W(\d{2})(?:-(\d))?\b)", PatternCase::ascii_insensitive};
-// Year (group 1) and day of the year (group 2).
-const LazyPattern kIsoOrdinalDate{R"(\b(\d{4})-(\d{3})\b)"};
 
 int group_value(const MatchGroups& m, std::size_t group) { return m.has(group) ? leading_i32(m.text(group)) : 0; }
-
-bool is_leap_year(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
-
-int month_length(int month, int year) {
-    if (month == 2) return is_leap_year(year) ? 29 : 28;
-    if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
-    return 31;
-}
-
-// A year has 53 ISO weeks when its January 1 is a Thursday, or a Wednesday in a leap year.
-bool has_53_iso_weeks(int year) {
-    const int previous = year - 1;
-    const int january_first = (year + previous / 4 - previous / 100 + previous / 400) % 7;  // 0 is Sunday
-    return january_first == 4 || (january_first == 3 && is_leap_year(year));
-}
 
 // "2022-23", "2010-15", "1999-00": two digits that are the end of a later year.
 bool is_span_of_years(std::string_view year, std::string_view second) {
@@ -76,7 +58,7 @@ void detect_invalid_numeric_dates(std::string_view text, UncertainSpanCollector&
         if (day < 1 || day > 31 || month < 1 || month > 12) {
             spans.push(m.start(2), m.end(4), kInvalidNumericDate, UncertaintyCategory::date,
                        UncertaintySeverity::error);
-        } else if (month < 12 && day > month_length(month, group_value(m, 4))) {
+        } else if (month < 12 && day > days_in_month(month, group_value(m, 4))) {
             spans.push(m.start(2), m.end(4), kCalendarInvalid, UncertaintyCategory::invalid_date,
                        UncertaintySeverity::error);
         }
@@ -92,7 +74,7 @@ void detect_invalid_iso_dates(std::string_view text, UncertainSpanCollector& spa
         if (invalid && !m.has(4) && is_span_of_years(m.text(2), m.text(3))) return;
         if (!invalid && m.has(4)) {
             const int day = group_value(m, 4);
-            invalid = day < 1 || day > month_length(month, year);
+            invalid = day < 1 || day > days_in_month(month, year);
         }
         if (invalid) {
             spans.push(m.start(2), m.end(0), kInvalidIsoDate, UncertaintyCategory::invalid_date,
@@ -103,14 +85,14 @@ void detect_invalid_iso_dates(std::string_view text, UncertainSpanCollector& spa
 
 void detect_invalid_iso_week_dates(std::string_view text, UncertainSpanCollector& spans) {
     if (!contains_text(text, "-") || !contains_ascii_ci(text, "w")) return;
-    for_each_match(kIsoWeekDate, text, [&](const MatchGroups& m) {
+    for_each_match(WEEK_DATE_PATTERN, text, [&](const MatchGroups& m) {
         const int week = group_value(m, 2);
         bool invalid = week < 1 || week > 53;
         if (m.has(3)) {
             const int weekday = group_value(m, 3);
             invalid = invalid || weekday < 1 || weekday > 7;
         }
-        invalid = invalid || (week == 53 && !has_53_iso_weeks(group_value(m, 1)));
+        invalid = invalid || (week == 53 && !has_week_53(group_value(m, 1)));
         if (invalid) {
             spans.push(m.start(0), m.end(0), kInvalidWeekDate, UncertaintyCategory::invalid_date,
                        UncertaintySeverity::error);
@@ -120,7 +102,7 @@ void detect_invalid_iso_week_dates(std::string_view text, UncertainSpanCollector
 
 void detect_invalid_iso_ordinal_dates(std::string_view text, UncertainSpanCollector& spans) {
     if (!contains_text(text, "-")) return;
-    for_each_match(kIsoOrdinalDate, text, [&](const MatchGroups& m) {
+    for_each_match(ORDINAL_DATE_PATTERN, text, [&](const MatchGroups& m) {
         const int day = group_value(m, 2);
         if (day < 1 || day > (is_leap_year(group_value(m, 1)) ? 366 : 365)) {
             spans.push(m.start(0), m.end(0), kInvalidOrdinalDate, UncertaintyCategory::invalid_date,

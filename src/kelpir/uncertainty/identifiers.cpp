@@ -11,6 +11,7 @@
 // sentence, not the domain: "info@x.ua." is a good address, while "info@x." (a host without a
 // dot, whatever follows it) is not. A web span takes the white space that closes it.
 
+#include "kelpir/masking/masking.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 #include "kelpir/uncertainty/detectors.h"
@@ -31,9 +32,7 @@ constexpr std::string_view kStructuredIdentifier = "structured identifier (domai
 constexpr std::string_view kMalformedEmail = "malformed email-like contact";
 constexpr std::string_view kMalformedUrl = "malformed URL-like token";
 
-// The label, then the number (group 1): an optional 978 or 979 and 9 to 13 digits or X.
-const LazyPattern kIsbn{R"(\bISBN(?:-1[03])?\s*[:№#]?\s*((?:97[89][ -]?)?[0-9Xx](?:[ -]?[0-9Xx]){8,12})\b)",
-                        PatternCase::ascii_insensitive};
+// ISBN_PATTERN and HASH_PATTERN are the masking layer's: a look-alike is flagged where it is masked.
 const LazyPattern kIssn{R"(\bISSN(?:-L)?\s*[:№#]?\s*(\d{4}[ -]?\d{3}[\dXx])\b)", PatternCase::ascii_insensitive};
 // Any IBAN-shaped token, with or without a label.
 const LazyPattern kIban{R"(\b[A-Z]{2}[ -]?\d{2}(?:[ -]?[A-Z0-9]){11,30}\b)", PatternCase::ascii_insensitive};
@@ -45,10 +44,6 @@ const LazyPattern kCardNumber{
 // A hyphenated UUID (group 1), or the label and 32 hex digits (group 2).
 const LazyPattern kUuid{
     R"(\b(?:([0-9A-Fa-f]{8}(?:-[0-9A-Fa-f]{4}){3}-[0-9A-Fa-f]{12})|UUID\s*[:=]?\s*([0-9A-Fa-f]{32}))\b)",
-    PatternCase::ascii_insensitive};
-// The algorithm's name (group 1) and the digest (group 2).
-const LazyPattern kHash{
-    R"(\b((?:SHA-?(?:1|224|256|384|512)|SHA3-?(?:256|512)|BLAKE2[bs]|MD5))\s*[:=]?\s*([0-9A-Fa-f]{1,128})\b)",
     PatternCase::ascii_insensitive};
 
 const LazyPattern STRUCTURED_IDENTIFIER_PATTERN{
@@ -94,7 +89,7 @@ void push_invalid(UncertainSpanCollector& spans, std::size_t start, std::size_t 
 
 void detect_invalid_isbn(std::string_view text, UncertainSpanCollector& spans) {
     if (!contains_ascii_ci(text, "isbn")) return;
-    for_each_match(kIsbn, text, [&](const MatchGroups& m) {
+    for_each_match(ISBN_PATTERN, text, [&](const MatchGroups& m) {
         if (!isbn_valid(m.text(1))) push_invalid(spans, m.start(0), m.end(0), kInvalidIsbn);
     });
 }
@@ -138,7 +133,7 @@ void detect_invalid_hashes(std::string_view text, UncertainSpanCollector& spans)
     if (!contains_ascii_ci(text, "sha") && !contains_ascii_ci(text, "md5") && !contains_ascii_ci(text, "blake2")) {
         return;
     }
-    for_each_match(kHash, text, [&](const MatchGroups& m) {
+    for_each_match(HASH_PATTERN, text, [&](const MatchGroups& m) {
         if (!hash_valid(m.text(1), m.text(2))) push_invalid(spans, m.start(0), m.end(0), kInvalidHash);
     });
 }

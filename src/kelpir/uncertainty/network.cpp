@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "kelpir/lexicon.h"
+#include "kelpir/masking/masking.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 #include "kelpir/uncertainty/detectors.h"
@@ -25,17 +26,10 @@ constexpr std::string_view kInvalidAddress = "invalid IP address, CIDR prefix, o
 constexpr std::string_view kGeoOutOfBounds = "coordinate outside latitude or longitude bounds";
 constexpr std::string_view kInvalidDms = "invalid degrees, minutes, or seconds coordinate";
 
-// Four octets (groups 2 to 5), an optional prefix (group 6) and port (group 7), with no digit
-// or dot on either side.
-const LazyPattern kDottedQuad{
-    R"((^|[^\d.])(\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})(?:/(\d{1,3}))?(?::(\d{1,6}))?(?![\d.]))"};
-// The same between word boundaries (so "1.2.3.4" inside "1.2.3.4.5" too), ports of five digits.
+// IPV4_PATTERN and GEO_URI_PATTERN are the masking layer's. An address between word boundaries
+// (so "1.2.3.4" inside "1.2.3.4.5" too), ports of five digits:
 const LazyPattern kAddressRange{
     R"(\b(\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})(?:/(\d{1,3}))?(?::(\d{1,5}))?\b)"};
-// geo: latitude (group 1), longitude (group 2) and an optional third number that is not tested.
-const LazyPattern kGeoPair{
-    R"(\bgeo\s*:\s*([+\-]?\d{1,3}(?:\.\d+)?)\s*[,;]\s*([+\-]?\d{1,3}(?:\.\d+)?)(?:\s*[,;]\s*[+\-]?\d+(?:\.\d+)?)?)",
-    PatternCase::ascii_insensitive};
 // Degrees (group 1), minutes (group 2), seconds (group 3) and the hemisphere letter (group 4).
 const LazyPattern kDegreesMinutesSeconds{R"((\d{1,3})\s*°\s*(\d{1,2})\s*[′']\s*(\d{1,2})\s*[″"]\s*([NSEW]))",
                                          PatternCase::ascii_insensitive};
@@ -91,7 +85,7 @@ std::optional<double> parse_decimal_comma(std::string_view text) {
 
 void detect_invalid_ipv4(std::string_view text, UncertainSpanCollector& spans) {
     if (!contains_text(text, ".")) return;
-    for_each_match(kDottedQuad, text, [&](const MatchGroups& m) {
+    for_each_match(IPV4_PATTERN, text, [&](const MatchGroups& m) {
         if (!is_valid_address(m, 2)) {
             spans.push(m.start(2), m.end(0), kInvalidAddress, UncertaintyCategory::network, UncertaintySeverity::error);
         }
@@ -100,7 +94,7 @@ void detect_invalid_ipv4(std::string_view text, UncertainSpanCollector& spans) {
 
 void detect_geo_out_of_bounds(std::string_view text, UncertainSpanCollector& spans) {
     if (!contains_text(text, ":") || !contains_ascii_ci(text, "geo")) return;
-    for_each_match(kGeoPair, text, [&](const MatchGroups& m) {
+    for_each_match(GEO_URI_PATTERN, text, [&](const MatchGroups& m) {
         const auto latitude = parse_decimal_comma(m.text(1));
         const auto longitude = parse_decimal_comma(m.text(2));
         if (!latitude || !longitude || std::fabs(*latitude) > 90.0 || std::fabs(*longitude) > 180.0) {

@@ -15,20 +15,10 @@
 namespace kelpir {
 namespace {
 
-const LazyPattern WEEK_DATE_PATTERN{R"(\b(\d{4})-W(\d{2})(?:-(\d))?\b)", PatternCase::ascii_insensitive};
-const LazyPattern ORDINAL_DATE_PATTERN{R"(\b(\d{4})-(\d{3})\b)"};
 const LazyPattern DATE_TIME_PATTERN{
     R"(\b(\d{4})-(\d{2})-(\d{2})[Tt ](\d{2}):([0-5]\d)(?::([0-5]\d))?)"
     R"((?:(Z)|(?:(UTC|GMT)\s*)?([+-])(\d{2})(?::?(\d{2}))?)?(?![A-Za-z0-9:+-]))",
     PatternCase::ascii_insensitive};
-
-// ISO years with 53 weeks begin on a Thursday, or on a Wednesday in a leap year.
-bool has_53_weeks(std::uint64_t year) {
-    if (year == 0) return false;
-    const std::uint64_t y = year - 1;
-    const std::uint64_t new_year_weekday = (year + y / 4 - y / 100 + y / 400) % 7;  // 0 is Sunday
-    return new_year_weekday == 4 || (new_year_weekday == 3 && is_leap_year(static_cast<int>(year)));
-}
 
 std::string minutes_and_seconds(std::uint64_t minutes, bool has_seconds, std::uint64_t seconds) {
     std::string out;
@@ -51,7 +41,7 @@ std::string read_week_date(std::string_view text) {
         const std::uint64_t year = leading_u64(m.text(1));
         const std::uint64_t week = leading_u64(m.text(2));
         const std::uint64_t day = m.has(3) ? leading_u64(m.text(3)) : 0;
-        if (week == 0 || week > 53 || (week == 53 && !has_53_weeks(year)) || day > 7) return std::string(m.text(0));
+        if (week == 0 || week > 53 || (week == 53 && !has_week_53(static_cast<int>(year))) || day > 7) return std::string(m.text(0));
         const std::string weekday = day == 0 ? "" : cat(ordinal_words(day, OrdinalForm::nom_m), " день ");
         return cat(weekday, ordinal_words(week, OrdinalForm::gen), " тижня ", ordinal_words(year, OrdinalForm::gen),
                    " року");

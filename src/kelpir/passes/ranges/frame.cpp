@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/ranges/range_rules.h"
 
 namespace kelpir {
@@ -16,10 +17,6 @@ namespace ranges {
 
 namespace {
 
-constexpr std::string_view RANGE_MONTH_WORDS =
-    R"(січня|січ\.|лютого|лют\.|березня|бер\.|квітня|квіт\.|травня|трав\.|червня|черв\.|липня|лип\.|)"
-    R"(серпня|серп\.|вересня|вер\.|жовтня|жовт\.|листопада|лист\.|грудня|груд\.|Січня|Лютого|Березня|)"
-    R"(Квітня|Травня|Червня|Липня|Серпня|Вересня|Жовтня|Листопада|Грудня)";
 
 // A dash with a number after it, perhaps after a sign, a currency or a unit of a few characters.
 const LazyPattern kDashBeforeNumber{R"((?:-|−|‐|‑|‒|–|—|…|\.\.\.)\s*(?:\S{1,4}\s*)?[.,]?\d)"};
@@ -110,7 +107,7 @@ bool has_range_dash(std::string_view t) {
 }
 
 constinit const Lazy<std::string> RANGE_MONTH_GUARD{
-    [] { return cat(R"((?!\s+(?:)", RANGE_MONTH_WORDS, R"()(?:\s|$)))"); }};
+    [] { return cat(R"((?!\s+(?:)", DATE_MONTH_WORDS, R"()(?:\s|$)))"); }};
 
 PrepositionCode preposition_code_of(std::string_view word) {
     if (word == "від") return PrepositionCode::from;

@@ -4,16 +4,13 @@
 //   "У 1990-1995 роках" -> "У період від тисяча дев'ятсот дев'яностого до тисяча дев'ятсот
 //   дев'яносто п'ятого року"; "1960-70-х" -> "шістдесятих–сімдесятих роках двадцятого століття"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "kelpir/lexicon.h"
+#include "kelpir/passes/money/money.h"
 #include "kelpir/passes/ranges/range_rules.h"
-#include "kelpir/text.h"
 
 namespace kelpir::ranges {
 namespace {
@@ -41,25 +38,12 @@ const LazyPattern kYearRange{R"(\b(\d{3,4})\s*(?:-|−|–|—)\s*(\d{3,4})\s*(?
 const LazyPattern kYearRangeNoun{
     R"(\b([12]\d{3})\s*(?:-|−|–|—)\s*([12]\d{3})\s+(років|року|роках)(?![а-яіїєґ]))"};
 
-// The words of the currency units, as a written "грн." has already become "гривень".
-const Lazy<std::string> kCurrencyUnitWords{[] {
-    std::vector<std::string_view> words;
-    for (const CurrencyRecord& r : *CURRENCY_TABLE) {
-        for (const std::string_view form : {r.main_one, r.main_few, r.main_many, r.sub_one, r.sub_few, r.sub_many}) {
-            const std::string_view word = form.substr(0, form.find(' '));
-            if (!word.empty()) words.push_back(word);
-        }
-    }
-    std::sort(words.begin(), words.end());
-    words.erase(std::unique(words.begin(), words.end()), words.end());
-    return build_alternation(std::move(words));
-}};
-
-// What makes "у 5000-7000" an amount rather than years: a percent sign, a currency, a unit, a
-// scale word or a counted noun right after it.
+// What makes "у 5000-7000" an amount rather than years: a percent sign, a currency token or
+// word (a written "грн." has already become "гривень"), a unit, a scale word or a counted noun
+// right after it.
 const LazyPattern kAmountAfterYears{[] {
     return cat(R"(^\s*(?:%|)", *CURRENCY_TOKENS, "|(?:", *UNIT_ALTERNATION, "|", *RANGE_NOUN_ALTERNATION, "|",
-               *kCurrencyUnitWords, "|", SCALE_ABBREVIATIONS, ")", NO_LETTER_AHEAD, ")");
+               *CURRENCY_WORD_FORMS, "|", SCALE_ABBREVIATIONS, ")", NO_LETTER_AHEAD, ")");
 }};
 
 std::uint64_t second_year(std::uint64_t first, std::uint64_t two_digits) {

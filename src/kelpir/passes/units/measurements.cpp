@@ -25,8 +25,7 @@ namespace {
 
 // A number as the temperature rules write it: any sign, the minus and the dashes included,
 // and a decimal part that may stand alone (",5").
-constexpr std::string_view TEMPERATURE_NUMBER =
-    R"((?:\+|-|−|–|—)?(?:\d+(?:[.,]\d+)?|[.,]\d+))";
+constexpr std::string_view TEMPERATURE_NUMBER = SIGNED_DECIMAL_NUMBER;
 
 std::string build_unit_power_pattern() { return cat("(?:", UNIT_ALTERNATION(), ")(?:²|³|2|3)?"); }
 
