@@ -3,9 +3,12 @@
 #include <pcre2.h>
 
 #include <algorithm>
+#include <bitset>
+#include <optional>
 #include <cctype>
 #include <memory>
 
+#include "kelpir/start_filter.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -300,12 +303,53 @@ const CompileContext& compile_context() {
 
 }  // namespace
 
+struct StartFilter {
+    CompiledPattern body;
+    std::bitset<128> run_bytes;
+    bool has_run;
+};
+
+namespace {
+
+// The body of a boundary-led pattern, compiled; none where the pattern has no such shape or the
+// body does not compile on its own.
+const StartFilter* build_start_filter(std::string_view rewritten) {
+    std::optional<StartFilterPlan> plan = plan_start_filter(rewritten);
+    if (!plan) return nullptr;
+    try {
+        CompiledPattern body(plan->body, plan->body, false);
+        return new StartFilter{std::move(body), plan->run_bytes, plan->has_run};
+    } catch (const BrokenInvariant&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
 CompiledPattern::CompiledPattern(std::string_view source, std::string rewritten)
+    : CompiledPattern(source, std::move(rewritten), true) {}
+
+CompiledPattern::CompiledPattern(std::string_view source, std::string rewritten, bool with_start_filter)
     : rewritten_(std::move(rewritten)) {
     int error = 0;
     PCRE2_SIZE error_offset = 0;
     code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(rewritten_.data()), rewritten_.size(),
                           kCompileOptions, &error, &error_offset, compile_context().context);
+    if (code_ != nullptr && with_start_filter) {
+        // A boundary-led pattern is searched through its body; one that opens with words is
+        // compiled again with a lookahead for their first characters (the same matches).
+        start_filter_ = build_start_filter(rewritten_);
+        const std::optional<std::string> guarded =
+            start_filter_ == nullptr ? first_character_guard(rewritten_) : std::nullopt;
+        pcre2_code_8* faster = guarded ? pcre2_compile(reinterpret_cast<PCRE2_SPTR>(guarded->data()), guarded->size(),
+                                                       kCompileOptions, &error, &error_offset,
+                                                       compile_context().context)
+                                       : nullptr;
+        if (faster != nullptr) {
+            pcre2_code_free(code_);
+            code_ = faster;
+        }
+    }
     if (code_ == nullptr) {
         PCRE2_UCHAR message[256];
         pcre2_get_error_message(error, message, sizeof message);
@@ -321,10 +365,12 @@ CompiledPattern::CompiledPattern(std::string_view source, std::string rewritten)
 
 CompiledPattern::~CompiledPattern() {
     if (code_ != nullptr) pcre2_code_free(code_);
+    delete start_filter_;
 }
 
 CompiledPattern::CompiledPattern(CompiledPattern&& other) noexcept
     : code_(std::exchange(other.code_, nullptr)),
+      start_filter_(std::exchange(other.start_filter_, nullptr)),
       capture_count_(other.capture_count_),
       max_lookbehind_(other.max_lookbehind_),
       rewritten_(std::move(other.rewritten_)) {}
@@ -332,7 +378,9 @@ CompiledPattern::CompiledPattern(CompiledPattern&& other) noexcept
 CompiledPattern& CompiledPattern::operator=(CompiledPattern&& other) noexcept {
     if (this != &other) {
         if (code_ != nullptr) pcre2_code_free(code_);
+        delete start_filter_;
         code_ = std::exchange(other.code_, nullptr);
+        start_filter_ = std::exchange(other.start_filter_, nullptr);
         capture_count_ = other.capture_count_;
         max_lookbehind_ = other.max_lookbehind_;
         rewritten_ = std::move(other.rewritten_);
@@ -487,6 +535,74 @@ public:
 
     // The leftmost match starting at or after `pos`; its offsets are in groups().
     Found find(std::size_t pos) {
+        const StartFilter* filter = pattern_.start_filter();
+        return filter != nullptr ? find_through_body(*filter, pos) : find_from(pos);
+    }
+
+    MatchGroups groups() const {
+        return MatchGroups(text_, ovector(), pattern_.capture_count() + 1);
+    }
+    const std::size_t* ovector() const { return pcre2_get_ovector_pointer(scratch_.get()); }
+
+private:
+    static constexpr std::size_t kNoLimit = PCRE2_UNSET;
+
+    // The filtered scan: every start of a match lies just before a place where the body matches
+    // (see start_filter.h). All starts before `decided` are known to fail.
+    Found find_through_body(const StartFilter& filter, std::size_t pos) {
+        if (!body_) body_ = std::make_unique<Searcher>(filter.body, text_);
+        const std::size_t n = text_.size();
+        std::size_t decided = pos;
+        while (decided <= n) {
+            const Found found = body_->find(decided);
+            if (found != Found::match) return found;
+            const std::size_t at = body_->ovector()[0];
+            // The starts that can reach this body: the character before it and, for a boundary
+            // of a sign and a run, the sign before the run that ends here.
+            std::size_t first = at;
+            if (filter.has_run) {
+                while (first > 0 && static_cast<unsigned char>(text_[first - 1]) < 0x80 &&
+                       filter.run_bytes[static_cast<unsigned char>(text_[first - 1])]) {
+                    --first;
+                }
+            }
+            first = std::max(decided, char_start_before(first));
+            for (std::size_t start = first; start <= at;) {
+                const Found here = find_at(start);
+                if (here != Found::none) return here;
+                if (start == n) break;
+                start += utf8_sequence_length(static_cast<unsigned char>(text_[start]));
+            }
+            decided = at < n ? at + utf8_sequence_length(static_cast<unsigned char>(text_[at])) : n + 1;
+        }
+        return Found::none;
+    }
+
+    // The start of the character that ends at `pos` (0 stays 0).
+    std::size_t char_start_before(std::size_t pos) const {
+        if (pos == 0) return 0;
+        std::size_t start = pos - 1;
+        while (start > 0 && (static_cast<unsigned char>(text_[start]) & 0xC0) == 0x80) --start;
+        return start;
+    }
+
+    // The match starting exactly at `start`, if any.
+    Found find_at(std::size_t start) {
+        const std::size_t n = text_.size();
+        std::size_t window = kWindow;
+        while (true) {
+            const std::size_t end = next_char_boundary(text_, std::min(n, start + window));
+            const int rc = run(end, start, start);
+            if (rc > 0) return charge(ovector()[1] - start + 1) ? Found::match : Found::stopped;
+            if (rc == PCRE2_ERROR_NOMATCH) return charge(1) ? Found::none : Found::stopped;
+            if (rc != PCRE2_ERROR_PARTIAL) return Found::stopped;
+            if (!charge(end - start)) return Found::stopped;
+            window *= 2;
+        }
+    }
+
+    // The plain scan from `pos`.
+    Found find_from(std::size_t pos) {
         const std::size_t n = text_.size();
         while (true) {
             const std::size_t window_end = next_char_boundary(text_, std::min(n, pos + kWindow));
@@ -524,14 +640,6 @@ public:
         }
     }
 
-    MatchGroups groups() const {
-        return MatchGroups(text_, ovector(), pattern_.capture_count() + 1);
-    }
-    const std::size_t* ovector() const { return pcre2_get_ovector_pointer(scratch_.get()); }
-
-private:
-    static constexpr std::size_t kNoLimit = PCRE2_UNSET;
-
     // One engine call over text[0, subject_end) from `start`. Only start positions up to
     // `last_start` are tried. A window that ends before the text asks for hard partial
     // matches. A JIT stack overflow is retried by the interpreter so JIT never changes a result.
@@ -564,6 +672,7 @@ private:
     std::string_view text_;
     ScratchMatchData scratch_;
     std::size_t budget_;
+    std::unique_ptr<Searcher> body_;  // the body's own scan, for a filtered pattern
 };
 
 // The scan shared by replace_all and for_each_match: calls `on_match` for every match in order.

@@ -26,6 +26,8 @@ struct pcre2_real_code_8;
 
 namespace kelpir {
 
+struct StartFilter;
+
 // A broken internal invariant (an invalid built-in pattern, for instance): the one exception the
 // core throws. The Python boundary turns it into its panic exception.
 class BrokenInvariant : public std::logic_error {
@@ -38,6 +40,8 @@ public:
 class CompiledPattern {
 public:
     CompiledPattern(std::string_view source, std::string rewritten);
+    // The same, without looking for a start filter (for the body of one).
+    CompiledPattern(std::string_view source, std::string rewritten, bool with_start_filter);
     ~CompiledPattern();
     CompiledPattern(CompiledPattern&& other) noexcept;
     CompiledPattern& operator=(CompiledPattern&& other) noexcept;
@@ -48,9 +52,13 @@ public:
     std::uint32_t capture_count() const { return capture_count_; }
     std::uint32_t max_lookbehind() const { return max_lookbehind_; }
     const std::string& rewritten() const { return rewritten_; }
+    // Where the pattern opens with a boundary group: its body, searched first (see
+    // start_filter.h); null otherwise.
+    const StartFilter* start_filter() const { return start_filter_; }
 
 private:
     pcre2_real_code_8* code_ = nullptr;
+    const StartFilter* start_filter_ = nullptr;
     std::uint32_t capture_count_ = 0;
     std::uint32_t max_lookbehind_ = 0;
     std::string rewritten_;

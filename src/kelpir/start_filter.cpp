@@ -1,0 +1,389 @@
+#include "kelpir/start_filter.h"
+
+#include <vector>
+
+namespace kelpir {
+
+namespace {
+
+constexpr std::size_t kNone = std::string_view::npos;
+
+std::size_t utf8_length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    return 4;
+}
+
+// The end of an escape starting at `i` ("\\"): "\x{..}", "\p{..}" and the like take their
+// braces; an escaped non-ASCII character takes its whole UTF-8 sequence.
+std::size_t escape_end(std::string_view p, std::size_t i) {
+    if (i + 1 >= p.size()) return kNone;
+    const char c = p[i + 1];
+    if ((c == 'x' || c == 'p' || c == 'P' || c == 'o' || c == 'N') && i + 2 < p.size() && p[i + 2] == '{') {
+        const std::size_t close = p.find('}', i + 3);
+        return close == kNone ? kNone : close + 1;
+    }
+    if (c == 'x') {
+        std::size_t j = i + 2;
+        while (j < p.size() && j < i + 4 && std::isxdigit(static_cast<unsigned char>(p[j]))) ++j;
+        return j;
+    }
+    const std::size_t end = i + 1 + utf8_length(static_cast<unsigned char>(c));
+    return end <= p.size() ? end : kNone;
+}
+
+// The end of a bracket class starting at `i` ("["), POSIX names inside it included.
+std::size_t class_end(std::string_view p, std::size_t i) {
+    std::size_t j = i + 1;
+    if (j < p.size() && p[j] == '^') ++j;
+    if (j < p.size() && p[j] == ']') ++j;
+    while (j < p.size()) {
+        if (p[j] == '\\') {
+            j = escape_end(p, j);
+            if (j == kNone) return kNone;
+        } else if (p[j] == '[' && j + 1 < p.size() && p[j + 1] == ':') {
+            const std::size_t close = p.find(":]", j + 2);
+            if (close == kNone) return kNone;
+            j = close + 2;
+        } else if (p[j] == ']') {
+            return j + 1;
+        } else {
+            ++j;
+        }
+    }
+    return kNone;
+}
+
+// The end of a group starting at `i` ("("), nested groups, classes and escapes skipped.
+std::size_t group_end(std::string_view p, std::size_t i) {
+    int depth = 0;
+    std::size_t j = i;
+    while (j < p.size()) {
+        const char c = p[j];
+        if (c == '\\') {
+            j = escape_end(p, j);
+            if (j == kNone) return kNone;
+            continue;
+        }
+        if (c == '[') {
+            j = class_end(p, j);
+            if (j == kNone) return kNone;
+            continue;
+        }
+        if (c == '(') {
+            if (p.substr(j, 3) == "(?#") {
+                const std::size_t close = p.find(')', j);
+                if (close == kNone) return kNone;
+                j = close + 1;
+                continue;
+            }
+            ++depth;
+        } else if (c == ')') {
+            if (--depth == 0) return j + 1;
+        }
+        ++j;
+    }
+    return kNone;
+}
+
+// The alternatives of a sequence, split at its top-level bars.
+std::optional<std::vector<std::string_view>> alternatives(std::string_view p) {
+    std::vector<std::string_view> parts;
+    std::size_t from = 0;
+    std::size_t j = 0;
+    while (j < p.size()) {
+        const char c = p[j];
+        std::size_t next = j + 1;
+        if (c == '\\') next = escape_end(p, j);
+        if (c == '[') next = class_end(p, j);
+        if (c == '(') next = group_end(p, j);
+        if (next == kNone) return std::nullopt;
+        if (c == '|') {
+            parts.push_back(p.substr(from, j - from));
+            from = j + 1;
+        }
+        j = next;
+    }
+    parts.push_back(p.substr(from));
+    return parts;
+}
+
+bool is_quantifier(char c) { return c == '*' || c == '+' || c == '?' || c == '{'; }
+
+// Where the content of a group starts, for the groups the filter understands: plain and named
+// captures, "(?:", "(?-i:" and other option groups. Lookarounds are reported apart.
+enum class GroupKind { matching, lookaround, other };
+
+GroupKind group_kind(std::string_view group, std::size_t& content) {
+    if (group.size() < 2 || group[1] != '?') {
+        content = 1;
+        return GroupKind::matching;
+    }
+    const std::string_view rest = group.substr(2);
+    if (rest.starts_with("=") || rest.starts_with("!")) {
+        content = 3;
+        return GroupKind::lookaround;
+    }
+    if (rest.starts_with("<=") || rest.starts_with("<!")) {
+        content = 4;
+        return GroupKind::lookaround;
+    }
+    if (rest.starts_with("<") || rest.starts_with("P<")) {
+        const std::size_t close = group.find('>');
+        if (close == kNone) return GroupKind::other;
+        content = close + 1;
+        return GroupKind::matching;
+    }
+    std::size_t j = 2;
+    while (j < group.size() && (std::isalpha(static_cast<unsigned char>(group[j])) || group[j] == '-')) ++j;
+    if (j < group.size() && group[j] == ':') {
+        content = j + 1;
+        return GroupKind::matching;
+    }
+    return GroupKind::other;
+}
+
+// Escapes that stand for exactly one character.
+bool is_single_character_escape(std::string_view escape) {
+    if (escape.size() < 2) return false;
+    const char c = escape[1];
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+        return std::string_view("tnrfaexdDwWsShHpP").find(c) != std::string_view::npos;
+    }
+    return true;  // an escaped sign stands for itself
+}
+
+bool consumes_one_character(std::string_view p);
+
+// Whether a group is zero-width (a lookaround) or matches exactly one character.
+enum class Width { zero, one, other };
+
+Width atom_width(std::string_view p, std::size_t i, std::size_t end) {
+    const std::string_view atom = p.substr(i, end - i);
+    const char c = atom[0];
+    if (c == '[' || c == '.') return Width::one;
+    if (c == '\\') return is_single_character_escape(atom) ? Width::one : Width::other;
+    if (c == '(') {
+        std::size_t content = 0;
+        switch (group_kind(atom, content)) {
+            case GroupKind::lookaround:
+                return Width::zero;
+            case GroupKind::matching:
+                return consumes_one_character(atom.substr(content, atom.size() - content - 1)) ? Width::one
+                                                                                            : Width::other;
+            case GroupKind::other:
+                return Width::other;
+        }
+    }
+    if (c == ')' || c == '|' || c == '^' || c == '$' || is_quantifier(c)) return Width::other;
+    return Width::one;  // a literal character
+}
+
+// Whether every alternative of `p` matches exactly one character, with zero-width assertions
+// around it and no quantifier anywhere at its level.
+bool consumes_one_character(std::string_view p) {
+    const auto parts = alternatives(p);
+    if (!parts) return false;
+    for (const std::string_view alt : *parts) {
+        int consuming = 0;
+        std::size_t j = 0;
+        while (j < alt.size()) {
+            std::size_t end = j + 1;
+            if (alt[j] == '\\') end = escape_end(alt, j);
+            else if (alt[j] == '[') end = class_end(alt, j);
+            else if (alt[j] == '(') end = group_end(alt, j);
+            else end = j + utf8_length(static_cast<unsigned char>(alt[j]));
+            if (end == kNone || end > alt.size()) return false;
+            if (end < alt.size() && is_quantifier(alt[end])) return false;
+            const Width width = atom_width(alt, j, end);
+            if (width == Width::other) return false;
+            if (width == Width::one) ++consuming;
+            j = end;
+        }
+        if (consuming != 1) return false;
+    }
+    return true;
+}
+
+// The ASCII bytes of a plain class ("[ \t\n\r\x0B\x0C]"); nothing for any other class.
+std::optional<std::bitset<128>> ascii_class_bytes(std::string_view klass) {
+    if (klass.size() < 3 || klass.front() != '[' || klass.back() != ']' || klass[1] == '^') return std::nullopt;
+    std::bitset<128> bytes;
+    const std::string_view inside = klass.substr(1, klass.size() - 2);
+    for (std::size_t j = 0; j < inside.size(); ++j) {
+        const char c = inside[j];
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '[' || c == '-') return std::nullopt;
+        if (c != '\\') {
+            bytes.set(static_cast<unsigned char>(c));
+            continue;
+        }
+        if (j + 1 >= inside.size()) return std::nullopt;
+        const char e = inside[++j];
+        switch (e) {
+            case 't': bytes.set('\t'); break;
+            case 'n': bytes.set('\n'); break;
+            case 'r': bytes.set('\r'); break;
+            case 'f': bytes.set('\f'); break;
+            case 'x': {
+                unsigned value = 0;
+                std::size_t k = j + 1;
+                const bool braced = k < inside.size() && inside[k] == '{';
+                if (braced) ++k;
+                std::size_t digits = 0;
+                while (k < inside.size() && std::isxdigit(static_cast<unsigned char>(inside[k])) &&
+                       (braced || digits < 2)) {
+                    value = value * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(inside[k]))
+                                                                   ? inside[k] - '0'
+                                                                   : (inside[k] | 0x20) - 'a' + 10);
+                    ++k;
+                    ++digits;
+                }
+                if (digits == 0 || value >= 0x80) return std::nullopt;
+                if (braced) {
+                    if (k >= inside.size() || inside[k] != '}') return std::nullopt;
+                    ++k;
+                }
+                bytes.set(value);
+                j = k - 1;
+                break;
+            }
+            default:
+                if (std::isalnum(static_cast<unsigned char>(e))) return std::nullopt;
+                bytes.set(static_cast<unsigned char>(e));
+        }
+    }
+    return bytes;
+}
+
+// "(?:" sign "[class]+" ")": a sign followed by a run of ASCII characters. Returns the run's
+// bytes.
+std::optional<std::bitset<128>> sign_and_run(std::string_view alt) {
+    if (!alt.starts_with("(?:") || group_end(alt, 0) != alt.size()) return std::nullopt;
+    const std::string_view inner = alt.substr(3, alt.size() - 4);
+    if (inner.size() < 4 || inner.back() != '+') return std::nullopt;
+    // The class is the last atom before the "+": find its "[" by scanning atoms from the start.
+    std::size_t j = 0;
+    std::size_t last = kNone;
+    while (j < inner.size() - 1) {
+        std::size_t end = j + 1;
+        if (inner[j] == '\\') end = escape_end(inner, j);
+        else if (inner[j] == '[') end = class_end(inner, j);
+        else if (inner[j] == '(') end = group_end(inner, j);
+        else end = j + utf8_length(static_cast<unsigned char>(inner[j]));
+        if (end == kNone || end > inner.size() - 1) return std::nullopt;
+        last = j;
+        j = end;
+    }
+    if (last == kNone || last == 0 || inner[last] != '[') return std::nullopt;
+    if (!consumes_one_character(inner.substr(0, last))) return std::nullopt;
+    return ascii_class_bytes(inner.substr(last, inner.size() - 1 - last));
+}
+
+// Whether the body may refer to a group by number or recurse: removing the boundary group
+// would shift what such a reference means.
+bool refers_to_groups(std::string_view body) {
+    for (std::size_t j = 0; j + 1 < body.size(); ++j) {
+        if (body[j] == '\\') {
+            const char c = body[j + 1];
+            if (std::isdigit(static_cast<unsigned char>(c)) || c == 'g' || c == 'k') return true;
+            ++j;
+            continue;
+        }
+        if (body[j] == '(' && body[j + 1] == '?' && j + 2 < body.size()) {
+            const char c = body[j + 2];
+            if (c == '(' || c == 'R' || c == '&' || c == '+' || std::isdigit(static_cast<unsigned char>(c)) ||
+                (c == 'P' && j + 3 < body.size() && (body[j + 3] == '=' || body[j + 3] == '>')) ||
+                (c == '-' && j + 3 < body.size() && std::isdigit(static_cast<unsigned char>(body[j + 3])))) {
+                return true;
+            }
+        }
+        if (body[j] == '(' && body[j + 1] == '*') return true;  // verbs change how a scan proceeds
+    }
+    return false;
+}
+
+// The characters an alternation can start with, added to `chars`; false where some alternative
+// may start otherwise (a class, an escape of a kind, an optional first item, an empty branch).
+bool collect_first_characters(std::string_view p, std::string& chars) {
+    const auto parts = alternatives(p);
+    if (!parts) return false;
+    for (const std::string_view alt : *parts) {
+        if (alt.empty()) return false;
+        std::size_t end = 0;
+        if (alt[0] == '(') {
+            end = group_end(alt, 0);
+            if (end == kNone) return false;
+            std::size_t content = 0;
+            if (group_kind(alt.substr(0, end), content) != GroupKind::matching) return false;
+            if (end < alt.size() && is_quantifier(alt[end]) && alt[end] != '+') return false;
+            if (!collect_first_characters(alt.substr(content, end - content - 1), chars)) return false;
+            continue;
+        }
+        std::string_view character;
+        if (alt[0] == '\\') {
+            end = escape_end(alt, 0);
+            if (end == kNone || end != 1 + utf8_length(static_cast<unsigned char>(alt[1]))) return false;
+            if (std::isalnum(static_cast<unsigned char>(alt[1]))) return false;
+            character = alt.substr(1, end - 1);
+        } else {
+            if (std::string_view("[().*+?{^$|").find(alt[0]) != std::string_view::npos) return false;
+            end = utf8_length(static_cast<unsigned char>(alt[0]));
+            if (end > alt.size()) return false;
+            character = alt.substr(0, end);
+        }
+        if (end < alt.size() && is_quantifier(alt[end]) && alt[end] != '+') return false;
+        if (chars.find(character) != std::string::npos && character.size() > 1) continue;
+        if (character.size() == 1 && std::string_view("\\]^-[").find(character[0]) != std::string_view::npos) {
+            chars += '\\';
+        }
+        chars += character;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> first_character_guard(std::string_view pattern) {
+    std::string_view options;
+    if (pattern.starts_with("(?i)")) options = pattern.substr(0, 4);
+    const std::string_view rest = pattern.substr(options.size());
+    if (!rest.starts_with("(")) return std::nullopt;
+    const std::size_t end = group_end(rest, 0);
+    if (end == kNone) return std::nullopt;
+    std::size_t content = 0;
+    if (group_kind(rest.substr(0, end), content) != GroupKind::matching) return std::nullopt;
+    if (end < rest.size() && is_quantifier(rest[end]) && rest[end] != '+') return std::nullopt;
+    std::string chars;
+    if (!collect_first_characters(rest.substr(content, end - content - 1), chars)) return std::nullopt;
+    return std::string(options) + "(?=[" + chars + "])" + std::string(rest);
+}
+
+std::optional<StartFilterPlan> plan_start_filter(std::string_view pattern) {
+    std::string_view options;
+    if (pattern.starts_with("(?i)")) options = pattern.substr(0, 4);
+    const std::string_view rest = pattern.substr(options.size());
+    if (!rest.starts_with("(^|")) return std::nullopt;
+    const std::size_t end = group_end(rest, 0);
+    if (end == kNone) return std::nullopt;
+    const std::string_view body = rest.substr(end);
+    if (body.empty() || is_quantifier(body[0]) || refers_to_groups(body)) return std::nullopt;
+    if (refers_to_groups(rest.substr(0, end))) return std::nullopt;
+    const auto parts = alternatives(rest.substr(3, end - 4));
+    if (!parts) return std::nullopt;
+    StartFilterPlan plan;
+    for (const std::string_view alt : *parts) {
+        if (alt.empty()) return std::nullopt;
+        if (consumes_one_character(alt)) continue;
+        const auto run = sign_and_run(alt);
+        if (!run) return std::nullopt;
+        plan.run_bytes |= *run;
+        plan.has_run = true;
+    }
+    plan.body = std::string(options) + std::string(body);
+    if (auto guarded = first_character_guard(plan.body)) plan.body = std::move(*guarded);
+    return plan;
+}
+
+}  // namespace kelpir

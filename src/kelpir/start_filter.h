@@ -1,0 +1,47 @@
+#pragma once
+// Start filters: a faster way to find where a boundary-led pattern can match.
+//
+// Most rules open with a capture of what stands before the reading, "(^|[^А-Яа-я])" or
+// "(^|[ (:]|(?:[-–—]\s+))", so that the engine has no character to look for and tries every
+// position of the text. Such a pattern can only match a few characters before a place where
+// the rest of it (the "body": "(від)\s+(\d+)...") matches, and the body alone usually begins
+// with something the engine can skip to (a digit, a sign, a word's letters).
+//
+// The searcher finds the body first, then tries the whole pattern only at the starts that can
+// reach that body: the character before it, or, where the boundary may also be a sign followed
+// by a run of blanks, the sign before the run of blanks that ends there. Every start of a match
+// lies among them, and the whole pattern decides each, so the matches found are exactly those of
+// a plain scan.
+//
+//   plan_start_filter("(^|[^0-9])(\\d+)%")  ->  body "(\\d+)%", no run
+//   plan_start_filter("(?i)(^|[ ,]|(?:-[ \\t]+))x")  ->  body "(?i)x", run bytes " \t"
+
+#include <bitset>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelpir {
+
+struct StartFilterPlan {
+    // The pattern after its boundary group, with the leading option setting kept.
+    std::string body;
+    // The bytes (ASCII) a boundary alternative of the form "sign, then a run of them" repeats;
+    // none where every alternative of the boundary is one character.
+    std::bitset<128> run_bytes;
+    bool has_run = false;
+};
+
+// The plan for an already rewritten pattern, or nothing where its shape is not one the filter
+// can prove equivalent (anything it does not recognise is left to the plain scan).
+std::optional<StartFilterPlan> plan_start_filter(std::string_view pattern);
+
+// A pattern that opens with a group of alternatives, each starting with a plain character
+// ("(Після|після|До|до)\\s+..."), with a lookahead for those characters put in front: the
+// engine then tests one class where it would try every alternative, at every position where
+// the first byte fits. Matches are the same (the lookahead only restates what every alternative
+// needs). Nothing where some alternative may start with anything else.
+//   first_character_guard("(до|від)\\s")  ->  "(?=[дв])(до|від)\\s"
+std::optional<std::string> first_character_guard(std::string_view pattern);
+
+}  // namespace kelpir

@@ -1,0 +1,90 @@
+#include "kelpir/start_filter.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "case_files.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+using testing_cases::CaseLine;
+using testing_cases::load_cases;
+
+class StartFilterPlans : public ::testing::TestWithParam<CaseLine> {};
+
+TEST_P(StartFilterPlans, FindsTheBody) {
+    const CaseLine& c = GetParam();
+    ASSERT_GE(c.cells.size(), 2u) << c.file << ":" << c.line;
+    const std::optional<StartFilterPlan> plan = plan_start_filter(c.cells[0]);
+    if (c.cells[1] == "none") {
+        EXPECT_FALSE(plan) << c.cells[0] << " -> " << plan->body;
+        return;
+    }
+    ASSERT_TRUE(plan) << c.cells[0];
+    EXPECT_EQ(plan->body, c.cells[1]);
+    EXPECT_EQ(plan->has_run, c.cells.size() > 2 && c.cells[2] == "run");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartFilterPlans, ::testing::ValuesIn(load_cases("start_filters.tsv")),
+                         testing_cases::case_name);
+
+// Every match, with every group's offsets, as one line of text.
+std::string all_matches(const CompiledPattern& pattern, std::string_view text) {
+    std::string out;
+    for_each_match(pattern, text, [&](const MatchGroups& m) {
+        for (std::size_t g = 0; g < m.size(); ++g) {
+            out += m.has(g) ? cat(std::to_string(m.start(g)), "-", std::to_string(m.end(g))) : "x";
+            out += g + 1 < m.size() ? "," : ";";
+        }
+    });
+    return out;
+}
+
+// Patterns of the shapes the rules use, over texts made of the pieces those rules look at: the
+// searches through a body (or behind a first-character lookahead) find exactly the matches of
+// the plain scan.
+TEST(StartFilter, FindsWhatThePlainScanFinds) {
+    const std::vector<std::string_view> patterns = {
+        R"((^|[\s(\[{:;,.!?=«„“"]|(?:[-–—]\s+))((?:\+|-|−|–|—)?\d+)\s*(?:-|–|—)\s*(\d+))",
+        R"((^|[\s(]|(?:[-–—]\s+))від\s+(\d+)\s+до\s+(\d+))",
+        R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Після|після|До|до|Від|від|З|з)\s+(\d+))",
+        R"((^|[^0-9.,+\-]|(?<=[0-9])-)([+\-]?\d+(?:[.,]\d+)?)\s*%)",
+        R"((^|[^0-9])(\d{1,2})[./](\d{1,2})(?:[./](\d{2,4}))?)",
+        R"((^|\s)(грн|₴|USD|\$)\s*(\d+)?)",
+        R"((грн|₴|USD|\$|до)\s*(\d*))",
+        R"((^|[^а-я])(до|від|-)?\s*(\d*))",
+        R"((^|[\s,]|(?:[-–—]\s+))(\s*)(\d+|$))",
+    };
+    const std::vector<std::string_view> pieces = {
+        " ", "  ", "\n", "\t", "-", "–", "—", "5", "10", "2024", ".", ",", "%", "(", ")", "/",
+        "від", "до", "Після", "з", "а", "слово", "грн", "₴", "USD", "$", "+", "X", "«", "ʼ", "ї",
+    };
+    std::mt19937 random(20261214);
+    for (const std::string_view source : patterns) {
+        const CompiledPattern filtered = compile_ascii(source);
+        const CompiledPattern plain(source, rewrite_ascii_shorthands(source), false);
+        for (int round = 0; round < 3000; ++round) {
+            std::string text;
+            const int count = static_cast<int>(random() % 24);
+            for (int i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
+            ASSERT_EQ(all_matches(filtered, text), all_matches(plain, text)) << source << "\n" << text;
+        }
+    }
+}
+
+// A run of blanks longer than a search window between the sign and the body.
+TEST(StartFilter, ReachesASignBeforeALongRunOfBlanks) {
+    const CompiledPattern pattern = compile_ascii(R"((^|[(]|(?:[-–]\s+))(\d+))");
+    ASSERT_NE(pattern.start_filter(), nullptr);
+    const std::string text = "x –" + std::string(40000, ' ') + "7";
+    EXPECT_EQ(all_matches(pattern, text), "2-40006,2-40005,40005-40006;");
+}
+
+}  // namespace
+}  // namespace kelpir
