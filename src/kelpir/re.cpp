@@ -307,9 +307,34 @@ struct StartFilter {
     CompiledPattern body;
     std::bitset<128> run_bytes;
     bool has_run;
+    bool guarded;
+    std::bitset<256> body_starts;      // the bytes a match of the body can start with
+    std::bitset<256> boundary_starts;  // the bytes a match of the boundary can start with
 };
 
 namespace {
+
+// The bytes a match of a compiled pattern can start with, as the engine's own study found them
+// (every byte where it found none).
+std::bitset<256> starting_bytes(const CompiledPattern& pattern) {
+    std::bitset<256> bytes;
+    std::uint32_t type = 0;
+    pcre2_pattern_info(pattern.code(), PCRE2_INFO_FIRSTCODETYPE, &type);
+    if (type == 1) {
+        std::uint32_t unit = 0;
+        pcre2_pattern_info(pattern.code(), PCRE2_INFO_FIRSTCODEUNIT, &unit);
+        bytes.set(unit & 0xFF);
+        if (std::isalpha(static_cast<int>(unit & 0xFF))) bytes.set(static_cast<unsigned>(std::toupper(static_cast<int>(unit)))).set(static_cast<unsigned>(std::tolower(static_cast<int>(unit))));
+        return bytes;
+    }
+    const std::uint8_t* map = nullptr;
+    pcre2_pattern_info(pattern.code(), PCRE2_INFO_FIRSTBITMAP, &map);
+    if (type != 0 || map == nullptr) return bytes.set();
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        if ((map[byte / 8] >> (byte % 8)) & 1) bytes.set(byte);
+    }
+    return bytes;
+}
 
 // The body of a boundary-led pattern, compiled; none where the pattern has no such shape or the
 // body does not compile on its own.
@@ -318,7 +343,10 @@ const StartFilter* build_start_filter(std::string_view rewritten) {
     if (!plan) return nullptr;
     try {
         CompiledPattern body(plan->body, plan->body, false);
-        return new StartFilter{std::move(body), plan->run_bytes, plan->has_run};
+        const CompiledPattern boundary(plan->boundary, plan->boundary, false);
+        std::bitset<256> body_starts = starting_bytes(body);
+        return new StartFilter{std::move(body), plan->run_bytes, plan->has_run, plan->guarded, body_starts,
+                               starting_bytes(boundary)};
     } catch (const BrokenInvariant&) {
         return nullptr;
     }
@@ -536,7 +564,16 @@ public:
     // The leftmost match starting at or after `pos`; its offsets are in groups().
     Found find(std::size_t pos) {
         const StartFilter* filter = pattern_.start_filter();
-        return filter != nullptr ? find_through_body(*filter, pos) : find_from(pos);
+        if (filter == nullptr) return find_from(pos);
+        // The two scans hand over to each other where the text changes its kind; each hands over
+        // only at a position before which no start can match.
+        while (true) {
+            std::size_t handed_over = kNoHandOver;
+            const Found found = through_body_here(*filter, pos) ? find_through_body(*filter, pos, handed_over)
+                                                               : find_from(pos, filter, &handed_over);
+            if (handed_over == kNoHandOver) return found;
+            pos = handed_over;
+        }
     }
 
     MatchGroups groups() const {
@@ -546,16 +583,51 @@ public:
 
 private:
     static constexpr std::size_t kNoLimit = PCRE2_UNSET;
+    static constexpr std::size_t kNoHandOver = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kSample = 4096;
+
+    // Whether the stretch of text at `pos` is searched through the body: always for a body behind
+    // a first-character lookahead (it rejects a position at once), otherwise where no more of the
+    // stretch's bytes can start the body than can start the boundary. In ordinary text the
+    // boundary (a space, a non-letter) is common and the body (a digit) rare; in a run of what the
+    // body is made of (hex digits and colons, say) the boundary is nowhere, and the plain scan
+    // rejects every position at once. Decided once per block.
+    bool through_body_here(const StartFilter& filter, std::size_t pos) {
+        if (filter.guarded) return true;
+        if (pos >= sampled_from_ && pos < sampled_from_ + kSample) return sampled_through_body_;
+        sampled_from_ = pos;
+        const std::size_t end = std::min(text_.size(), pos + kSample);
+        std::size_t body = 0;
+        std::size_t boundary = 0;
+        for (std::size_t i = pos; i < end; ++i) {
+            const auto byte = static_cast<unsigned char>(text_[i]);
+            body += filter.body_starts[byte];
+            boundary += filter.boundary_starts[byte];
+        }
+        sampled_through_body_ = body <= boundary || end == pos;
+        return sampled_through_body_;
+    }
 
     // The filtered scan: every start of a match lies just before a place where the body matches
     // (see start_filter.h). All starts before `decided` are known to fail.
-    Found find_through_body(const StartFilter& filter, std::size_t pos) {
+    Found find_through_body(const StartFilter& filter, std::size_t pos, std::size_t& handed_over) {
         if (!body_) body_ = std::make_unique<Searcher>(filter.body, text_);
         const std::size_t n = text_.size();
         std::size_t decided = pos;
         while (decided <= n) {
+            if (decided >= sampled_from_ + kSample && !through_body_here(filter, decided)) {
+                handed_over = decided;
+                return Found::none;
+            }
             const Found found = body_->find(decided);
-            if (found != Found::match) return found;
+            if (found == Found::none) return found;
+            if (found == Found::stopped) {
+                // The body's own scan gave up: the plain scan takes over, with its own limits.
+                handed_over = decided;
+                sampled_from_ = decided;
+                sampled_through_body_ = false;
+                return Found::none;
+            }
             const std::size_t at = body_->ovector()[0];
             // The starts that can reach this body: the character before it and, for a boundary
             // of a sign and a run, the sign before the run that ends here.
@@ -601,16 +673,22 @@ private:
         }
     }
 
-    // The plain scan from `pos`.
-    Found find_from(std::size_t pos) {
+    // The plain scan from `pos`. With a filter, it hands over to the body's scan at the first
+    // window that starts in a stretch better searched that way.
+    Found find_from(std::size_t pos, const StartFilter* filter = nullptr, std::size_t* handed_over = nullptr) {
         const std::size_t n = text_.size();
+        const std::size_t window_size = filter != nullptr ? kSample : kWindow;
         while (true) {
-            const std::size_t window_end = next_char_boundary(text_, std::min(n, pos + kWindow));
+            const std::size_t window_end = next_char_boundary(text_, std::min(n, pos + window_size));
             const int rc = run(window_end, pos, kNoLimit);
             if (rc > 0) return charge(ovector()[1] - pos) ? Found::match : Found::stopped;
             if (rc == PCRE2_ERROR_NOMATCH) {
                 if (window_end >= n || !charge(window_end - pos)) return Found::none;
                 pos = window_end;
+                if (filter != nullptr && through_body_here(*filter, pos)) {
+                    *handed_over = pos;
+                    return Found::none;
+                }
                 continue;
             }
             if (rc != PCRE2_ERROR_PARTIAL) return Found::stopped;
@@ -673,6 +751,8 @@ private:
     ScratchMatchData scratch_;
     std::size_t budget_;
     std::unique_ptr<Searcher> body_;  // the body's own scan, for a filtered pattern
+    std::size_t sampled_from_ = kNoHandOver;  // the block whose kind was last decided
+    bool sampled_through_body_ = false;
 };
 
 // The scan shared by replace_all and for_each_match: calls `on_match` for every match in order.

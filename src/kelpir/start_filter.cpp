@@ -373,6 +373,7 @@ std::optional<StartFilterPlan> plan_start_filter(std::string_view pattern) {
     const auto parts = alternatives(rest.substr(3, end - 4));
     if (!parts) return std::nullopt;
     StartFilterPlan plan;
+    plan.boundary = std::string(options) + "(?:" + std::string(rest.substr(3, end - 4)) + ")";
     for (const std::string_view alt : *parts) {
         if (alt.empty()) return std::nullopt;
         if (consumes_one_character(alt)) continue;
@@ -382,7 +383,10 @@ std::optional<StartFilterPlan> plan_start_filter(std::string_view pattern) {
         plan.has_run = true;
     }
     plan.body = std::string(options) + std::string(body);
-    if (auto guarded = first_character_guard(plan.body)) plan.body = std::move(*guarded);
+    if (auto guarded = first_character_guard(plan.body)) {
+        plan.body = std::move(*guarded);
+        plan.guarded = true;
+    }
     return plan;
 }
 

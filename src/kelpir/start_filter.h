@@ -26,10 +26,17 @@ namespace kelpir {
 struct StartFilterPlan {
     // The pattern after its boundary group, with the leading option setting kept.
     std::string body;
+    // The boundary group's alternatives other than "^", as a pattern of their own (with the same
+    // option setting): which bytes can start it tells the searcher where the plain scan is the
+    // cheaper one.
+    std::string boundary;
     // The bytes (ASCII) a boundary alternative of the form "sign, then a run of them" repeats;
     // none where every alternative of the boundary is one character.
     std::bitset<128> run_bytes;
     bool has_run = false;
+    // Whether the body starts with a lookahead for its words' first characters, which rejects
+    // most positions at once.
+    bool guarded = false;
 };
 
 // The plan for an already rewritten pattern, or nothing where its shape is not one the filter
