@@ -307,6 +307,7 @@ struct StartFilter {
     CompiledPattern body;
     std::bitset<128> run_bytes;
     bool has_run;
+    bool zero_width;
     bool guarded;
     std::bitset<256> body_starts;      // the bytes a match of the body can start with
     std::bitset<256> boundary_starts;  // the bytes a match of the boundary can start with
@@ -345,7 +346,8 @@ const StartFilter* build_start_filter(std::string_view rewritten) {
         CompiledPattern body(plan->body, plan->body, false);
         const CompiledPattern boundary(plan->boundary, plan->boundary, false);
         std::bitset<256> body_starts = starting_bytes(body);
-        return new StartFilter{std::move(body), plan->run_bytes, plan->has_run, plan->guarded, body_starts,
+        return new StartFilter{std::move(body), plan->run_bytes, plan->has_run, plan->zero_width, plan->guarded,
+                               body_starts,
                                starting_bytes(boundary)};
     } catch (const BrokenInvariant&) {
         return nullptr;
@@ -593,6 +595,7 @@ private:
     // body is made of (hex digits and colons, say) the boundary is nowhere, and the plain scan
     // rejects every position at once. Decided once per block.
     bool through_body_here(const StartFilter& filter, std::size_t pos) {
+        if (body_given_up_) return false;
         if (filter.guarded) return true;
         if (pos >= sampled_from_ && pos < sampled_from_ + kSample) return sampled_through_body_;
         sampled_from_ = pos;
@@ -623,12 +626,20 @@ private:
             if (found == Found::none) return found;
             if (found == Found::stopped) {
                 // The body's own scan gave up: the plain scan takes over, with its own limits.
+                body_given_up_ = true;
                 handed_over = decided;
-                sampled_from_ = decided;
-                sampled_through_body_ = false;
                 return Found::none;
             }
             const std::size_t at = body_->ovector()[0];
+            // Long body matches that lead to no match ("a.a.a.a..." under a dotted-word body)
+            // would be found again from every next position: past a linear amount of such work
+            // the plain scan takes over for good.
+            body_work_ += body_->ovector()[1] - at + 1;
+            if (body_work_ > 4 * n + 65536) {
+                body_given_up_ = true;
+                handed_over = decided;
+                return Found::none;
+            }
             // The starts that can reach this body: the character before it and, for a boundary
             // of a sign and a run, the sign before the run that ends here.
             std::size_t first = at;
@@ -638,7 +649,7 @@ private:
                     --first;
                 }
             }
-            first = std::max(decided, char_start_before(first));
+            first = std::max(decided, filter.zero_width ? at : char_start_before(first));
             for (std::size_t start = first; start <= at;) {
                 const Found here = find_at(start);
                 if (here != Found::none) return here;
@@ -753,6 +764,8 @@ private:
     std::unique_ptr<Searcher> body_;  // the body's own scan, for a filtered pattern
     std::size_t sampled_from_ = kNoHandOver;  // the block whose kind was last decided
     bool sampled_through_body_ = false;
+    std::size_t body_work_ = 0;    // bytes of body matches found so far
+    bool body_given_up_ = false;   // too much of that work, or the body's scan gave up: plain only
 };
 
 // The scan shared by replace_all and for_each_match: calls `on_match` for every match in order.

@@ -360,11 +360,63 @@ std::optional<std::string> first_character_guard(std::string_view pattern) {
     return std::string(options) + "(?=[" + chars + "])" + std::string(rest);
 }
 
+namespace {
+
+// Whether a group holds nothing but assertions: a lookaround, or alternatives each made only of
+// lookarounds (the rewritten word boundary).
+bool is_assertion_group(std::string_view group) {
+    std::size_t content = 0;
+    const GroupKind kind = group_kind(group, content);
+    if (kind == GroupKind::lookaround) return true;
+    if (kind != GroupKind::matching || group[1] != '?') return false;  // no captures
+    const auto parts = alternatives(group.substr(content, group.size() - content - 1));
+    if (!parts) return false;
+    for (const std::string_view alt : *parts) {
+        if (alt.empty()) return false;
+        std::size_t j = 0;
+        while (j < alt.size()) {
+            if (alt[j] != '(') return false;
+            const std::size_t end = group_end(alt, j);
+            if (end == kNone) return false;
+            std::size_t inner = 0;
+            if (group_kind(alt.substr(j, end - j), inner) != GroupKind::lookaround) return false;
+            if (end < alt.size() && is_quantifier(alt[end])) return false;
+            j = end;
+        }
+    }
+    return true;
+}
+
+// A pattern that opens with assertions: its body is what follows them.
+std::optional<StartFilterPlan> plan_after_assertions(std::string_view options, std::string_view rest) {
+    std::size_t j = 0;
+    while (j < rest.size() && rest[j] == '(') {
+        const std::size_t end = group_end(rest, j);
+        if (end == kNone || !is_assertion_group(rest.substr(j, end - j))) break;
+        if (end < rest.size() && is_quantifier(rest[end])) return std::nullopt;
+        j = end;
+    }
+    if (j == 0 || j == rest.size()) return std::nullopt;
+    const std::string_view body = rest.substr(j);
+    if (refers_to_groups(rest)) return std::nullopt;
+    StartFilterPlan plan;
+    plan.zero_width = true;
+    plan.body = std::string(options) + std::string(body);
+    plan.boundary = std::string(options) + std::string(rest.substr(0, j));
+    if (auto guarded = first_character_guard(plan.body)) {
+        plan.body = std::move(*guarded);
+        plan.guarded = true;
+    }
+    return plan;
+}
+
+}  // namespace
+
 std::optional<StartFilterPlan> plan_start_filter(std::string_view pattern) {
     std::string_view options;
     if (pattern.starts_with("(?i)")) options = pattern.substr(0, 4);
     const std::string_view rest = pattern.substr(options.size());
-    if (!rest.starts_with("(^|")) return std::nullopt;
+    if (!rest.starts_with("(^|")) return plan_after_assertions(options, rest);
     const std::size_t end = group_end(rest, 0);
     if (end == kNone) return std::nullopt;
     const std::string_view body = rest.substr(end);

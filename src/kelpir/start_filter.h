@@ -34,6 +34,9 @@ struct StartFilterPlan {
     // none where every alternative of the boundary is one character.
     std::bitset<128> run_bytes;
     bool has_run = false;
+    // Whether the pattern opens with assertions only (a word boundary, a lookbehind): a match then
+    // starts where its body does.
+    bool zero_width = false;
     // Whether the body starts with a lookahead for its words' first characters, which rejects
     // most positions at once.
     bool guarded = false;

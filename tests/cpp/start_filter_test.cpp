@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "case_files.h"
+#include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -60,6 +61,9 @@ TEST(StartFilter, FindsWhatThePlainScanFinds) {
         R"((грн|₴|USD|\$|до)\s*(\d*))",
         R"((^|[^а-я])(до|від|-)?\s*(\d*))",
         R"((^|[\s,]|(?:[-–—]\s+))(\s*)(\d+|$))",
+        R"(\b(\d{1,3})(?: \d{3})*\b)",
+        R"((?<![0-9.,])(?=\d)(\d+)(?:[.,](\d+))?)",
+        R"((?<![а-я])(до|від|з)\s*(\d*))",
     };
     const std::vector<std::string_view> pieces = {
         " ", "  ", "\n", "\t", "-", "–", "—", "5", "10", "2024", ".", ",", "%", "(", ")", "/",
@@ -84,6 +88,14 @@ TEST(StartFilter, ReachesASignBeforeALongRunOfBlanks) {
     ASSERT_NE(pattern.start_filter(), nullptr);
     const std::string text = "x –" + std::string(40000, ' ') + "7";
     EXPECT_EQ(all_matches(pattern, text), "2-40006,2-40005,40005-40006;");
+}
+
+// A body whose own scan gives up (its work budget) hands the scan over to the plain one for
+// good. It once handed it back at once, for ever: a line of "a." under the web-address rules.
+TEST(StartFilter, EndsWhereTheBodyGivesUp) {
+    std::string text;
+    while (text.size() < 20000) text += "a.";
+    EXPECT_EQ(read_web_addresses(text).size(), text.size());
 }
 
 }  // namespace
