@@ -349,11 +349,24 @@ std::pair<std::size_t, std::size_t> last_word_span(std::string_view text) {
     // One forward pass: a backward walk over UTF-8 would have to find character starts. A
     // separating white-space character counts only once something other than white space
     // follows it, since white space at the end is trimmed first.
+    //
+    // The pass starts at the last separator followed by something other than white space: the
+    // word starts there at the latest, and nothing before it can change the result. So a long
+    // text (all that stands between two matches) costs only its last word.
     constexpr std::size_t none = std::string_view::npos;
-    std::size_t word_start = 0;
-    std::size_t trimmed_end = 0;
+    std::size_t from = 0;
+    for (std::size_t j = text.size(); j-- > 0;) {
+        const char b = text[j];
+        if ((b == ' ' || b == '\t' || b == '\n' || b == '\r') && j + 1 < text.size() &&
+            !is_white_space(decode_utf8_at(text, j + 1).code)) {
+            from = j + 1;
+            break;
+        }
+    }
+    std::size_t word_start = from;
+    std::size_t trimmed_end = from;
     std::size_t after_separator = none;
-    for (std::size_t i = 0; i < text.size();) {
+    for (std::size_t i = from; i < text.size();) {
         const DecodedChar c = decode_utf8_at(text, i);
         i += c.length;
         if (is_white_space(c.code)) {
