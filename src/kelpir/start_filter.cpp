@@ -304,6 +304,14 @@ bool refers_to_groups(std::string_view body) {
     return false;
 }
 
+// Whether a group leaves the matching options as they are, or only turns case folding off: a
+// group that turns an option on ("(?i:") would match characters it does not spell.
+bool keeps_options(std::string_view group) {
+    if (group.size() < 2 || group[1] != '?') return true;
+    const std::string_view rest = group.substr(2);
+    return rest.starts_with(":") || rest.starts_with("-i:") || rest.starts_with("<") || rest.starts_with("P<");
+}
+
 // The characters an alternation can start with, added to `chars`; false where some alternative
 // may start otherwise (a class, an escape of a kind, an optional first item, an empty branch).
 bool collect_first_characters(std::string_view p, std::string& chars) {
@@ -317,6 +325,7 @@ bool collect_first_characters(std::string_view p, std::string& chars) {
             if (end == kNone) return false;
             std::size_t content = 0;
             if (group_kind(alt.substr(0, end), content) != GroupKind::matching) return false;
+            if (!keeps_options(alt.substr(0, end))) return false;
             if (end < alt.size() && is_quantifier(alt[end]) && alt[end] != '+') return false;
             if (!collect_first_characters(alt.substr(content, end - content - 1), chars)) return false;
             continue;
@@ -354,6 +363,7 @@ std::optional<std::string> first_character_guard(std::string_view pattern) {
     if (end == kNone) return std::nullopt;
     std::size_t content = 0;
     if (group_kind(rest.substr(0, end), content) != GroupKind::matching) return std::nullopt;
+    if (!keeps_options(rest.substr(0, end))) return std::nullopt;
     if (end < rest.size() && is_quantifier(rest[end]) && rest[end] != '+') return std::nullopt;
     std::string chars;
     if (!collect_first_characters(rest.substr(content, end - content - 1), chars)) return std::nullopt;
