@@ -1,6 +1,9 @@
 #include "kelpir/start_filter.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "kelpir/text.h"
 
 namespace kelpir {
 
@@ -314,7 +317,7 @@ bool keeps_options(std::string_view group) {
 
 // The characters an alternation can start with, added to `chars`; false where some alternative
 // may start otherwise (a class, an escape of a kind, an optional first item, an empty branch).
-bool collect_first_characters(std::string_view p, std::string& chars) {
+bool collect_first_characters(std::string_view p, std::vector<std::string>& chars) {
     const auto parts = alternatives(p);
     if (!parts) return false;
     for (const std::string_view alt : *parts) {
@@ -343,31 +346,40 @@ bool collect_first_characters(std::string_view p, std::string& chars) {
             character = alt.substr(0, end);
         }
         if (end < alt.size() && is_quantifier(alt[end]) && alt[end] != '+') return false;
-        if (chars.find(character) != std::string::npos && character.size() > 1) continue;
-        if (character.size() == 1 && std::string_view("\\]^-[").find(character[0]) != std::string_view::npos) {
-            chars += '\\';
-        }
-        chars += character;
+        if (std::find(chars.begin(), chars.end(), character) == chars.end()) chars.emplace_back(character);
     }
     return true;
 }
 
 }  // namespace
 
-std::optional<std::string> first_character_guard(std::string_view pattern) {
-    std::string_view options;
-    if (pattern.starts_with("(?i)")) options = pattern.substr(0, 4);
-    const std::string_view rest = pattern.substr(options.size());
+std::optional<std::vector<std::string>> leading_characters(std::string_view pattern) {
+    const std::string_view rest = pattern.substr(pattern.starts_with("(?i)") ? 4 : 0);
     if (!rest.starts_with("(")) return std::nullopt;
+    // "(до|від)x|y": the words open only the first of the pattern's alternatives.
+    const auto top_level = alternatives(rest);
+    if (!top_level || top_level->size() != 1) return std::nullopt;
     const std::size_t end = group_end(rest, 0);
     if (end == kNone) return std::nullopt;
     std::size_t content = 0;
     if (group_kind(rest.substr(0, end), content) != GroupKind::matching) return std::nullopt;
     if (!keeps_options(rest.substr(0, end))) return std::nullopt;
     if (end < rest.size() && is_quantifier(rest[end]) && rest[end] != '+') return std::nullopt;
-    std::string chars;
+    std::vector<std::string> chars;
     if (!collect_first_characters(rest.substr(content, end - content - 1), chars)) return std::nullopt;
-    return std::string(options) + "(?=[" + chars + "])" + std::string(rest);
+    return chars;
+}
+
+std::optional<std::string> first_character_guard(std::string_view pattern) {
+    const std::optional<std::vector<std::string>> chars = leading_characters(pattern);
+    if (!chars) return std::nullopt;
+    const std::size_t options = pattern.starts_with("(?i)") ? 4 : 0;
+    std::string klass;
+    for (const std::string& c : *chars) {
+        if (c.size() == 1 && std::string_view("\\]^-[").find(c[0]) != std::string_view::npos) klass += '\\';
+        klass += c;
+    }
+    return cat(pattern.substr(0, options), "(?=[", klass, "])", pattern.substr(options));
 }
 
 namespace {

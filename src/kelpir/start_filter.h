@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelpir {
 
@@ -53,5 +54,9 @@ std::optional<StartFilterPlan> plan_start_filter(std::string_view pattern);
 // needs). Nothing where some alternative may start with anything else.
 //   first_character_guard("(до|від)\\s")  ->  "(?=[дв])(до|від)\\s"
 std::optional<std::string> first_character_guard(std::string_view pattern);
+
+// The characters, as written, that the alternatives of a pattern's opening group start with;
+// nothing where some alternative may start otherwise.
+std::optional<std::vector<std::string>> leading_characters(std::string_view pattern);
 
 }  // namespace kelpir
