@@ -3,6 +3,7 @@
 #include <pcre2.h>
 
 #include <algorithm>
+#include <cstring>
 #include <bitset>
 #include <optional>
 #include <cctype>
@@ -303,12 +304,37 @@ const CompileContext& compile_context() {
 
 }  // namespace
 
+// The same pattern compiled to match only at the offset it is given, without the engine's search
+// for where a match may start (which, for one start, can cost more than the attempt itself).
+pcre2_code_8* compile_anchored(const std::string& rewritten) {
+    int error = 0;
+    PCRE2_SIZE error_offset = 0;
+    pcre2_code_8* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(rewritten.data()), rewritten.size(),
+                                       kCompileOptions | PCRE2_ANCHORED | PCRE2_NO_START_OPTIMIZE, &error,
+                                       &error_offset, compile_context().context);
+    if (code != nullptr) pcre2_jit_compile(code, PCRE2_JIT_COMPLETE | PCRE2_JIT_PARTIAL_HARD);
+    return code;
+}
+
+struct AnchoredCode {
+    pcre2_code_8* code = nullptr;
+    explicit AnchoredCode(pcre2_code_8* c) : code(c) {}
+    AnchoredCode(AnchoredCode&& other) noexcept : code(std::exchange(other.code, nullptr)) {}
+    AnchoredCode(const AnchoredCode&) = delete;
+    ~AnchoredCode() {
+        if (code != nullptr) pcre2_code_free(code);
+    }
+};
+
 struct StartFilter {
     CompiledPattern body;
+    AnchoredCode whole_at;  // the whole pattern, for the starts before a body
+    AnchoredCode body_at;   // the body, for the places of its plain text
     std::bitset<128> run_bytes;
     bool has_run;
     bool zero_width;
     bool guarded;
+    std::string literal;               // the text every body match starts with, if known
     std::bitset<256> body_starts;      // the bytes a match of the body can start with
     std::bitset<256> boundary_starts;  // the bytes a match of the boundary can start with
 };
@@ -346,8 +372,11 @@ const StartFilter* build_start_filter(std::string_view rewritten) {
         CompiledPattern body(plan->body, plan->body, false);
         const CompiledPattern boundary(plan->boundary, plan->boundary, false);
         std::bitset<256> body_starts = starting_bytes(body);
-        return new StartFilter{std::move(body), plan->run_bytes, plan->has_run, plan->zero_width, plan->guarded,
-                               body_starts,
+        AnchoredCode whole_at(compile_anchored(std::string(rewritten)));
+        AnchoredCode body_at(plan->literal.empty() ? nullptr : compile_anchored(plan->body));
+        if (whole_at.code == nullptr || (!plan->literal.empty() && body_at.code == nullptr)) return nullptr;
+        return new StartFilter{std::move(body), std::move(whole_at), std::move(body_at), plan->run_bytes, plan->has_run, plan->zero_width, plan->guarded,
+                               plan->literal, body_starts,
                                starting_bytes(boundary)};
     } catch (const BrokenInvariant&) {
         return nullptr;
@@ -557,14 +586,18 @@ enum class Found { match, none, stopped };
 // Finds leftmost matches of one pattern in one text, holding the scan's work budget.
 class Searcher {
 public:
-    Searcher(const CompiledPattern& pattern, std::string_view text)
-        : pattern_(pattern),
+    Searcher(const CompiledPattern& pattern, std::string_view text, std::string_view literal = {},
+             pcre2_code_8* anchored = nullptr)
+        : literal_(literal),
+          anchored_(anchored),
+          pattern_(pattern),
           text_(text),
           scratch_(pattern.capture_count() + 1),
           budget_(16 * text.size() + (std::size_t{1} << 20)) {}
 
     // The leftmost match starting at or after `pos`; its offsets are in groups().
     Found find(std::size_t pos) {
+        if (!literal_.empty()) return find_after_literal(pos);
         const StartFilter* filter = pattern_.start_filter();
         if (filter == nullptr) return find_from(pos);
         // The two scans hand over to each other where the text changes its kind; each hands over
@@ -589,14 +622,16 @@ private:
     static constexpr std::size_t kSample = 4096;
 
     // Whether the stretch of text at `pos` is searched through the body: always for a body behind
-    // a first-character lookahead (it rejects a position at once), otherwise where no more of the
-    // stretch's bytes can start the body than can start the boundary. In ordinary text the
-    // boundary (a space, a non-letter) is common and the body (a digit) rare; in a run of what the
-    // body is made of (hex digits and colons, say) the boundary is nowhere, and the plain scan
-    // rejects every position at once. Decided once per block.
+    // a first-character lookahead (it rejects a position at once) or one that opens with plain
+    // text (a plain search finds its places); otherwise unless more of the stretch's ASCII bytes
+    // can start the body than bytes of any kind can start the boundary (the lead byte of a
+    // Cyrillic letter says too little of where a body can start). In ordinary text the boundary
+    // (a space, a non-letter) is common and the body (a digit) rare; in a run of what the body is
+    // made of (hex digits and colons, say) the boundary is nowhere, and the plain scan rejects
+    // every position at once. Decided once per block.
     bool through_body_here(const StartFilter& filter, std::size_t pos) {
         if (body_given_up_) return false;
-        if (filter.guarded) return true;
+        if (filter.guarded || !filter.literal.empty()) return true;
         if (pos >= sampled_from_ && pos < sampled_from_ + kSample) return sampled_through_body_;
         sampled_from_ = pos;
         const std::size_t end = std::min(text_.size(), pos + kSample);
@@ -604,7 +639,7 @@ private:
         std::size_t boundary = 0;
         for (std::size_t i = pos; i < end; ++i) {
             const auto byte = static_cast<unsigned char>(text_[i]);
-            body += filter.body_starts[byte];
+            body += byte < 0x80 && filter.body_starts[byte];
             boundary += filter.boundary_starts[byte];
         }
         sampled_through_body_ = body <= boundary || end == pos;
@@ -614,7 +649,7 @@ private:
     // The filtered scan: every start of a match lies just before a place where the body matches
     // (see start_filter.h). All starts before `decided` are known to fail.
     Found find_through_body(const StartFilter& filter, std::size_t pos, std::size_t& handed_over) {
-        if (!body_) body_ = std::make_unique<Searcher>(filter.body, text_);
+        if (!body_) body_ = std::make_unique<Searcher>(filter.body, text_, filter.literal, filter.body_at.code);
         const std::size_t n = text_.size();
         std::size_t decided = pos;
         while (decided <= n) {
@@ -651,12 +686,27 @@ private:
             }
             first = std::max(decided, filter.zero_width ? at : char_start_before(first));
             for (std::size_t start = first; start <= at;) {
-                const Found here = find_at(start);
+                const Found here = find_at(start, filter.whole_at.code);
                 if (here != Found::none) return here;
                 if (start == n) break;
                 start += utf8_sequence_length(static_cast<unsigned char>(text_[start]));
             }
             decided = at < n ? at + utf8_sequence_length(static_cast<unsigned char>(text_[at])) : n + 1;
+        }
+        return Found::none;
+    }
+
+    // A body that opens with plain text matches only where the text stands: a plain search finds
+    // those places, and the engine tries each.
+    Found find_after_literal(std::size_t pos) {
+        const std::size_t n = text_.size();
+        while (pos < n) {
+            const void* found = memmem(text_.data() + pos, n - pos, literal_.data(), literal_.size());
+            if (found == nullptr) return Found::none;
+            const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
+            const Found here = find_at(at, anchored_);
+            if (here != Found::none) return here;
+            pos = at + utf8_sequence_length(static_cast<unsigned char>(text_[at]));
         }
         return Found::none;
     }
@@ -669,13 +719,13 @@ private:
         return start;
     }
 
-    // The match starting exactly at `start`, if any.
-    Found find_at(std::size_t start) {
+    // The match starting exactly at `start`, if any, by the pattern compiled anchored.
+    Found find_at(std::size_t start, pcre2_code_8* anchored) {
         const std::size_t n = text_.size();
         std::size_t window = kWindow;
         while (true) {
             const std::size_t end = next_char_boundary(text_, std::min(n, start + window));
-            const int rc = run(end, start, start);
+            const int rc = run(end, start, kNoLimit, anchored);
             if (rc > 0) return charge(ovector()[1] - start + 1) ? Found::match : Found::stopped;
             if (rc == PCRE2_ERROR_NOMATCH) return charge(1) ? Found::none : Found::stopped;
             if (rc != PCRE2_ERROR_PARTIAL) return Found::stopped;
@@ -732,16 +782,16 @@ private:
     // One engine call over text[0, subject_end) from `start`. Only start positions up to
     // `last_start` are tried. A window that ends before the text asks for hard partial
     // matches. A JIT stack overflow is retried by the interpreter so JIT never changes a result.
-    int run(std::size_t subject_end, std::size_t start, std::size_t last_start) {
+    int run(std::size_t subject_end, std::size_t start, std::size_t last_start, pcre2_code_8* code = nullptr) {
+        if (code == nullptr) code = pattern_.code();
         ThreadMatcher& matcher = thread_matcher();
         std::uint32_t options = PCRE2_NO_UTF_CHECK;
         if (subject_end < text_.size()) options |= PCRE2_PARTIAL_HARD;
         if (last_start != kNoLimit) pcre2_set_offset_limit(matcher.context, last_start);
         const auto subject = reinterpret_cast<PCRE2_SPTR>(text_.data());
-        int rc = pcre2_match(pattern_.code(), subject, subject_end, start, options, scratch_.get(),
-                             matcher.context);
+        int rc = pcre2_match(code, subject, subject_end, start, options, scratch_.get(), matcher.context);
         if (rc == PCRE2_ERROR_JIT_STACKLIMIT) {
-            rc = pcre2_match(pattern_.code(), subject, subject_end, start, options | PCRE2_NO_JIT,
+            rc = pcre2_match(code, subject, subject_end, start, options | PCRE2_NO_JIT,
                              scratch_.get(), matcher.context);
         }
         if (last_start != kNoLimit) pcre2_set_offset_limit(matcher.context, PCRE2_UNSET);
@@ -757,6 +807,8 @@ private:
         return true;
     }
 
+    std::string_view literal_;  // for the body of a filtered pattern that opens with plain text
+    pcre2_code_8* anchored_;    // then: the body compiled anchored
     const CompiledPattern& pattern_;
     std::string_view text_;
     ScratchMatchData scratch_;

@@ -370,6 +370,37 @@ std::optional<std::vector<std::string>> leading_characters(std::string_view patt
     return chars;
 }
 
+std::string literal_prefix(std::string_view pattern) {
+    if (pattern.starts_with("(?i)")) return {};
+    const auto top_level = alternatives(pattern);
+    if (!top_level || top_level->size() != 1) return {};
+    std::string prefix;
+    std::size_t j = 0;
+    while (j < pattern.size()) {
+        const char c = pattern[j];
+        std::size_t end = 0;
+        std::string_view character;
+        if (c == '\\') {
+            end = escape_end(pattern, j);
+            if (end == kNone || end != j + 1 + utf8_length(static_cast<unsigned char>(pattern[j + 1])) ||
+                std::isalnum(static_cast<unsigned char>(pattern[j + 1]))) {
+                break;
+            }
+            character = pattern.substr(j + 1, end - j - 1);
+        } else {
+            if (std::string_view("[().*+?{^$|").find(c) != std::string_view::npos) break;
+            end = j + utf8_length(static_cast<unsigned char>(c));
+            if (end > pattern.size()) break;
+            character = pattern.substr(j, end - j);
+        }
+        if (end < pattern.size() && is_quantifier(pattern[end]) && pattern[end] != '+') break;
+        prefix += character;
+        j = end;
+        if (end < pattern.size() && pattern[end] == '+') break;
+    }
+    return prefix.size() >= 2 ? prefix : std::string();
+}
+
 std::optional<std::string> first_character_guard(std::string_view pattern) {
     const std::optional<std::vector<std::string>> chars = leading_characters(pattern);
     if (!chars) return std::nullopt;
@@ -429,6 +460,7 @@ std::optional<StartFilterPlan> plan_after_assertions(std::string_view options, s
         plan.body = std::move(*guarded);
         plan.guarded = true;
     }
+    plan.literal = literal_prefix(plan.body);
     return plan;
 }
 
@@ -461,6 +493,7 @@ std::optional<StartFilterPlan> plan_start_filter(std::string_view pattern) {
         plan.body = std::move(*guarded);
         plan.guarded = true;
     }
+    plan.literal = literal_prefix(plan.body);
     return plan;
 }
 

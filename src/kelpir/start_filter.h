@@ -41,6 +41,9 @@ struct StartFilterPlan {
     // Whether the body starts with a lookahead for its words' first characters, which rejects
     // most positions at once.
     bool guarded = false;
+    // The text every match of the body starts with, where it opens with two bytes or more of
+    // plain text ("від\\s+..."): found by a plain search, then tried there.
+    std::string literal;
 };
 
 // The plan for an already rewritten pattern, or nothing where its shape is not one the filter
@@ -54,6 +57,10 @@ std::optional<StartFilterPlan> plan_start_filter(std::string_view pattern);
 // needs). Nothing where some alternative may start with anything else.
 //   first_character_guard("(до|від)\\s")  ->  "(?=[дв])(до|від)\\s"
 std::optional<std::string> first_character_guard(std::string_view pattern);
+
+// The plain text a pattern without case folding or alternatives of its own opens with, where it
+// is two bytes or more ("від[ \\t]+" -> "від"); empty otherwise.
+std::string literal_prefix(std::string_view pattern);
 
 // The characters, as written, that the alternatives of a pattern's opening group start with;
 // nothing where some alternative may start otherwise.

@@ -30,6 +30,7 @@ TEST_P(StartFilterPlans, FindsTheBody) {
     ASSERT_TRUE(plan) << c.cells[0];
     EXPECT_EQ(plan->body, c.cells[1]);
     EXPECT_EQ(plan->has_run, c.cells.size() > 2 && c.cells[2] == "run");
+    EXPECT_EQ(plan->literal, c.cells.size() > 3 ? c.cells[3] : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartFilterPlans, ::testing::ValuesIn(load_cases("start_filters.tsv")),
