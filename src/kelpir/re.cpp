@@ -3,6 +3,8 @@
 #include <pcre2.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <bitset>
 #include <optional>
@@ -337,6 +339,10 @@ struct StartFilter {
     std::string literal;               // the text every body match starts with, if known
     std::bitset<256> body_starts;      // the bytes a match of the body can start with
     std::bitset<256> boundary_starts;  // the bytes a match of the boundary can start with
+    // Which scan is the faster on large texts, found by timing both on the start of the first
+    // large text searched (0 until then, 1 plain, 2 through the body). Both find the same
+    // matches, so the choice changes only the time a scan takes.
+    mutable std::atomic<std::uint8_t> large_text_scan{0};
 };
 
 namespace {
@@ -587,8 +593,9 @@ enum class Found { match, none, stopped };
 class Searcher {
 public:
     Searcher(const CompiledPattern& pattern, std::string_view text, std::string_view literal = {},
-             pcre2_code_8* anchored = nullptr)
-        : literal_(literal),
+             pcre2_code_8* anchored = nullptr, bool plain = false)
+        : plain_only_(plain),
+          literal_(literal),
           anchored_(anchored),
           pattern_(pattern),
           text_(text),
@@ -599,7 +606,8 @@ public:
     Found find(std::size_t pos) {
         if (!literal_.empty()) return find_after_literal(pos);
         const StartFilter* filter = pattern_.start_filter();
-        if (filter == nullptr) return find_from(pos);
+        if (filter == nullptr || plain_only_) return find_from(pos);
+        if (text_.size() >= kCalibrateFrom && large_text_scan(*filter) == 1) return find_from(pos);
         // The two scans hand over to each other where the text changes its kind; each hands over
         // only at a position before which no start can match.
         while (true) {
@@ -620,6 +628,33 @@ private:
     static constexpr std::size_t kNoLimit = PCRE2_UNSET;
     static constexpr std::size_t kNoHandOver = static_cast<std::size_t>(-1);
     static constexpr std::size_t kSample = 4096;
+
+    static constexpr std::size_t kCalibrateFrom = 128 * 1024;
+    static constexpr std::size_t kCalibrationSample = 32 * 1024;
+
+    // The time every match of a scan over `text` takes, plainly or through the body.
+    double time_scan(std::string_view text, bool plain) const {
+        const auto start = std::chrono::steady_clock::now();
+        Searcher searcher(pattern_, text, {}, nullptr, plain);
+        for (std::size_t pos = 0; pos <= text.size();) {
+            if (searcher.find(pos) != Found::match) break;
+            const std::size_t end = searcher.ovector()[1];
+            pos = end > searcher.ovector()[0] ? end : end + 1;
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    // The scan to use over large texts: decided once per pattern, on the start of this text.
+    std::uint8_t large_text_scan(const StartFilter& filter) const {
+        std::uint8_t choice = filter.large_text_scan.load(std::memory_order_relaxed);
+        if (choice != 0) return choice;
+        const std::string_view sample = text_.substr(0, next_char_boundary(text_, kCalibrationSample));
+        const double plain = time_scan(sample, true);
+        const double through_body = time_scan(sample, false);
+        choice = through_body < 0.8 * plain ? 2 : 1;
+        filter.large_text_scan.store(choice, std::memory_order_relaxed);
+        return choice;
+    }
 
     // Whether the stretch of text at `pos` is searched through the body: always for a body behind
     // a first-character lookahead (it rejects a position at once) or one that opens with plain
@@ -807,6 +842,7 @@ private:
         return true;
     }
 
+    bool plain_only_;           // a filtered pattern scanned plainly (to time the two scans)
     std::string_view literal_;  // for the body of a filtered pattern that opens with plain text
     pcre2_code_8* anchored_;    // then: the body compiled anchored
     const CompiledPattern& pattern_;

@@ -82,6 +82,10 @@ TEST(StartFilter, FindsWhatThePlainScanFinds) {
             for (int i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
             ASSERT_EQ(all_matches(filtered, text), all_matches(plain, text)) << source << "\n" << text;
         }
+        // A large text, where the scan also times the two ways on its start and keeps the faster.
+        std::string large;
+        while (large.size() < 300 * 1024) large += pieces[random() % pieces.size()];
+        ASSERT_EQ(all_matches(filtered, large), all_matches(plain, large)) << source;
     }
 }
 
