@@ -6,6 +6,7 @@
 // flag_uncertain is also run over a fixed 1 MB hostile text (repeated times, dotted numbers, "@"
 // and "::"), whose MB/s should stay near that of an ordinary text.
 // The bad_input workload needs no text either: it normalizes lines of 1 MB made to be hostile.
+// whole_and_lines normalizes the file as one text and line by line and gives the ratio.
 // Workloads join this table as the library grows; it never runs as part of the tests.
 
 #include <algorithm>
@@ -292,6 +293,33 @@ int main(int argc, char** argv) {
         std::printf("%-12s %8.1f MB/s  (%.2f MB in %.3f s, %u threads, %s; %.1f MB peak memory)\n", "normalize4",
                     megabytes / best, megabytes, best, kThreads, whole ? "whole text" : "line by line",
                     peak_megabytes());
+    }
+    if (which == "all" || which == "whole_and_lines") {
+        // The file normalized as one text and line by line: a large text should cost about what
+        // its lines cost.
+        any = true;
+        std::vector<std::string_view> file_lines;
+        for (std::size_t start = 0; start < text.size();) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            file_lines.push_back(std::string_view(text).substr(start, end - start));
+            start = end + 1;
+        }
+        const auto best_of_three = [&](const auto& run) {
+            double best = 1e300;
+            for (int round = 0; round < 3; ++round) {
+                const auto start = std::chrono::steady_clock::now();
+                run();
+                best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            }
+            return best;
+        };
+        const double as_lines = best_of_three([&] {
+            for (const std::string_view line : file_lines) sink += kelpir::normalize_default(line).size();
+        });
+        const double as_one = best_of_three([&] { sink += kelpir::normalize_default(text).size(); });
+        std::printf("%-12s %8.1f MB/s  (%.2f MB as one text in %.3f s; line by line %.3f s; %.1f x the lines' time)\n",
+                    "whole_text", megabytes / as_one, megabytes, as_one, as_lines, as_one / as_lines);
     }
     if (which == "all" || which == "flag_uncertain" || which == "flag_uncertain_hostile") {
         any = true;
