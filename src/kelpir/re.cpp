@@ -369,27 +369,41 @@ std::bitset<256> starting_bytes(const CompiledPattern& pattern) {
     return bytes;
 }
 
-// The body of a boundary-led pattern, compiled; none where the pattern has no such shape or the
-// body does not compile on its own.
-const StartFilter* build_start_filter(std::string_view rewritten) {
-    std::optional<StartFilterPlan> plan = plan_start_filter(rewritten);
-    if (!plan) return nullptr;
+// The body of a boundary-led pattern, compiled; none where the body does not compile on its own.
+const StartFilter* build_start_filter(std::string_view rewritten, const StartFilterPlan& plan) {
     try {
-        CompiledPattern body(plan->body, plan->body, false);
-        const CompiledPattern boundary(plan->boundary, plan->boundary, false);
+        CompiledPattern body(plan.body, plan.body, false);
+        const CompiledPattern boundary(plan.boundary, plan.boundary, false);
         std::bitset<256> body_starts = starting_bytes(body);
         AnchoredCode whole_at(compile_anchored(std::string(rewritten)));
-        AnchoredCode body_at(plan->literal.empty() ? nullptr : compile_anchored(plan->body));
-        if (whole_at.code == nullptr || (!plan->literal.empty() && body_at.code == nullptr)) return nullptr;
-        return new StartFilter{std::move(body), std::move(whole_at), std::move(body_at), plan->run_bytes, plan->has_run, plan->zero_width, plan->guarded,
-                               plan->literal, body_starts,
-                               starting_bytes(boundary)};
+        AnchoredCode body_at(plan.literal.empty() ? nullptr : compile_anchored(plan.body));
+        if (whole_at.code == nullptr || (!plan.literal.empty() && body_at.code == nullptr)) return nullptr;
+        return new StartFilter{std::move(body), std::move(whole_at), std::move(body_at), plan.run_bytes,
+                               plan.has_run,    plan.zero_width,     plan.guarded,       plan.literal,
+                               body_starts,     starting_bytes(boundary)};
     } catch (const BrokenInvariant&) {
         return nullptr;
     }
 }
 
 }  // namespace
+
+// The filter of a pattern: planned with the pattern (a look at its text), compiled only when a
+// scan first needs it (a large text), since most patterns only ever meet short ones.
+struct LazyStartFilter {
+    StartFilterPlan plan;
+    std::once_flag once;
+    const StartFilter* built = nullptr;
+
+    ~LazyStartFilter() { delete built; }
+};
+
+const StartFilter* CompiledPattern::start_filter() const {
+    if (start_filter_ == nullptr) return nullptr;
+    LazyStartFilter& lazy = *start_filter_;
+    std::call_once(lazy.once, [&] { lazy.built = build_start_filter(rewritten_, lazy.plan); });
+    return lazy.built;
+}
 
 CompiledPattern::CompiledPattern(std::string_view source, std::string rewritten)
     : CompiledPattern(source, std::move(rewritten), true) {}
@@ -398,23 +412,23 @@ CompiledPattern::CompiledPattern(std::string_view source, std::string rewritten,
     : rewritten_(std::move(rewritten)) {
     int error = 0;
     PCRE2_SIZE error_offset = 0;
-    code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(rewritten_.data()), rewritten_.size(),
-                          kCompileOptions, &error, &error_offset, compile_context().context);
-    if (code_ != nullptr && with_start_filter) {
-        // A boundary-led pattern is searched through its body; one that opens with words is
-        // compiled again with a lookahead for their first characters (the same matches).
-        start_filter_ = build_start_filter(rewritten_);
-        const std::optional<std::string> guarded =
-            start_filter_ == nullptr ? first_character_guard(rewritten_) : std::nullopt;
-        pcre2_code_8* faster = guarded ? pcre2_compile(reinterpret_cast<PCRE2_SPTR>(guarded->data()), guarded->size(),
-                                                       kCompileOptions, &error, &error_offset,
-                                                       compile_context().context)
-                                       : nullptr;
-        if (faster != nullptr) {
-            pcre2_code_free(code_);
-            code_ = faster;
-        }
+    // A boundary-led pattern is searched through its body on large texts; one that opens with
+    // words is compiled with a lookahead for their first characters (the same matches).
+    std::optional<StartFilterPlan> plan;
+    std::optional<std::string> guarded;
+    if (with_start_filter) {
+        plan = plan_start_filter(rewritten_);
+        if (!plan) guarded = first_character_guard(rewritten_);
     }
+    if (guarded) {
+        code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(guarded->data()), guarded->size(), kCompileOptions,
+                              &error, &error_offset, compile_context().context);
+    }
+    if (code_ == nullptr) {
+        code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(rewritten_.data()), rewritten_.size(),
+                              kCompileOptions, &error, &error_offset, compile_context().context);
+    }
+    if (code_ != nullptr && plan) start_filter_ = new LazyStartFilter{std::move(*plan), {}, nullptr};
     if (code_ == nullptr) {
         PCRE2_UCHAR message[256];
         pcre2_get_error_message(error, message, sizeof message);
@@ -589,12 +603,16 @@ private:
 
 enum class Found { match, none, stopped };
 
+// How a searcher may use a pattern's start filter: as it judges best, never (to time the plain
+// scan), or always, whatever the text's length and kind (for tests of the filtered scan).
+enum class FilterUse { automatic, never, always };
+
 // Finds leftmost matches of one pattern in one text, holding the scan's work budget.
 class Searcher {
 public:
     Searcher(const CompiledPattern& pattern, std::string_view text, std::string_view literal = {},
-             pcre2_code_8* anchored = nullptr, bool plain = false)
-        : plain_only_(plain),
+             pcre2_code_8* anchored = nullptr, FilterUse use = FilterUse::automatic)
+        : filter_use_(use),
           literal_(literal),
           anchored_(anchored),
           pattern_(pattern),
@@ -605,9 +623,14 @@ public:
     // The leftmost match starting at or after `pos`; its offsets are in groups().
     Found find(std::size_t pos) {
         if (!literal_.empty()) return find_after_literal(pos);
+        // A short text is scanned plainly: the body's scan pays only over a long one.
+        if (filter_use_ == FilterUse::never || !pattern_.has_start_filter()) return find_from(pos);
+        if (filter_use_ == FilterUse::automatic && text_.size() < kFilterFrom) return find_from(pos);
         const StartFilter* filter = pattern_.start_filter();
-        if (filter == nullptr || plain_only_) return find_from(pos);
-        if (text_.size() >= kCalibrateFrom && large_text_scan(*filter) == 1) return find_from(pos);
+        if (filter == nullptr) return find_from(pos);
+        if (filter_use_ == FilterUse::automatic && text_.size() >= kCalibrateFrom && large_text_scan(*filter) == 1) {
+            return find_from(pos);
+        }
         // The two scans hand over to each other where the text changes its kind; each hands over
         // only at a position before which no start can match.
         while (true) {
@@ -629,13 +652,14 @@ private:
     static constexpr std::size_t kNoHandOver = static_cast<std::size_t>(-1);
     static constexpr std::size_t kSample = 4096;
 
+    static constexpr std::size_t kFilterFrom = 8 * 1024;
     static constexpr std::size_t kCalibrateFrom = 128 * 1024;
     static constexpr std::size_t kCalibrationSample = 32 * 1024;
 
     // The time every match of a scan over `text` takes, plainly or through the body.
-    double time_scan(std::string_view text, bool plain) const {
+    double time_scan(std::string_view text, FilterUse use) const {
         const auto start = std::chrono::steady_clock::now();
-        Searcher searcher(pattern_, text, {}, nullptr, plain);
+        Searcher searcher(pattern_, text, {}, nullptr, use);
         for (std::size_t pos = 0; pos <= text.size();) {
             if (searcher.find(pos) != Found::match) break;
             const std::size_t end = searcher.ovector()[1];
@@ -649,8 +673,8 @@ private:
         std::uint8_t choice = filter.large_text_scan.load(std::memory_order_relaxed);
         if (choice != 0) return choice;
         const std::string_view sample = text_.substr(0, next_char_boundary(text_, kCalibrationSample));
-        const double plain = time_scan(sample, true);
-        const double through_body = time_scan(sample, false);
+        const double plain = time_scan(sample, FilterUse::never);
+        const double through_body = time_scan(sample, FilterUse::always);
         choice = through_body < 0.8 * plain ? 2 : 1;
         filter.large_text_scan.store(choice, std::memory_order_relaxed);
         return choice;
@@ -666,6 +690,7 @@ private:
     // every position at once. Decided once per block.
     bool through_body_here(const StartFilter& filter, std::size_t pos) {
         if (body_given_up_) return false;
+        if (filter_use_ == FilterUse::always) return true;
         if (filter.guarded || !filter.literal.empty()) return true;
         if (pos >= sampled_from_ && pos < sampled_from_ + kSample) return sampled_through_body_;
         sampled_from_ = pos;
@@ -842,7 +867,7 @@ private:
         return true;
     }
 
-    bool plain_only_;           // a filtered pattern scanned plainly (to time the two scans)
+    FilterUse filter_use_;
     std::string_view literal_;  // for the body of a filtered pattern that opens with plain text
     pcre2_code_8* anchored_;    // then: the body compiled anchored
     const CompiledPattern& pattern_;
@@ -858,8 +883,9 @@ private:
 
 // The scan shared by replace_all and for_each_match: calls `on_match` for every match in order.
 template <class OnMatch>
-bool scan(const CompiledPattern& pattern, std::string_view text, OnMatch&& on_match) {
-    Searcher searcher(pattern, text);
+bool scan(const CompiledPattern& pattern, std::string_view text, OnMatch&& on_match,
+          FilterUse use = FilterUse::automatic) {
+    Searcher searcher(pattern, text, {}, nullptr, use);
     const std::size_t n = text.size();
     std::size_t pos = 0;
     bool any = false;
@@ -903,6 +929,11 @@ bool replace_matches(const CompiledPattern& pattern, std::string_view text, std:
 void visit_matches(const CompiledPattern& pattern, std::string_view text,
                    FunctionRef<void(const MatchGroups&)> visit) {
     scan(pattern, text, [&](const MatchGroups& groups) { visit(groups); });
+}
+
+void visit_matches_through_body(const CompiledPattern& pattern, std::string_view text,
+                                FunctionRef<void(const MatchGroups&)> visit) {
+    scan(pattern, text, [&](const MatchGroups& groups) { visit(groups); }, FilterUse::always);
 }
 
 }  // namespace detail

@@ -27,6 +27,7 @@ struct pcre2_real_code_8;
 namespace kelpir {
 
 struct StartFilter;
+struct LazyStartFilter;
 
 // A broken internal invariant (an invalid built-in pattern, for instance): the one exception the
 // core throws. The Python boundary turns it into its panic exception.
@@ -53,12 +54,13 @@ public:
     std::uint32_t max_lookbehind() const { return max_lookbehind_; }
     const std::string& rewritten() const { return rewritten_; }
     // Where the pattern opens with a boundary group: its body, searched first (see
-    // start_filter.h); null otherwise.
-    const StartFilter* start_filter() const { return start_filter_; }
+    // start_filter.h), built on first use; null otherwise.
+    bool has_start_filter() const { return start_filter_ != nullptr; }
+    const StartFilter* start_filter() const;
 
 private:
     pcre2_real_code_8* code_ = nullptr;
-    const StartFilter* start_filter_ = nullptr;
+    LazyStartFilter* start_filter_ = nullptr;
     std::uint32_t capture_count_ = 0;
     std::uint32_t max_lookbehind_ = 0;
     std::string rewritten_;
@@ -172,6 +174,10 @@ bool replace_matches(const CompiledPattern& pattern, std::string_view text, std:
                      FunctionRef<void(const MatchGroups&, std::string&)> append_replacement);
 void visit_matches(const CompiledPattern& pattern, std::string_view text,
                    FunctionRef<void(const MatchGroups&)> visit);
+// The same through the pattern's start filter whatever the text (a test of the filtered scan,
+// which a normal scan uses only on long texts); a plain scan where the pattern has none.
+void visit_matches_through_body(const CompiledPattern& pattern, std::string_view text,
+                                FunctionRef<void(const MatchGroups&)> visit);
 
 }  // namespace detail
 

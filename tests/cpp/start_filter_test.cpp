@@ -36,15 +36,21 @@ TEST_P(StartFilterPlans, FindsTheBody) {
 INSTANTIATE_TEST_SUITE_P(Cases, StartFilterPlans, ::testing::ValuesIn(load_cases("start_filters.tsv")),
                          testing_cases::case_name);
 
-// Every match, with every group's offsets, as one line of text.
-std::string all_matches(const CompiledPattern& pattern, std::string_view text) {
+// Every match, with every group's offsets, as one line of text; through the pattern's start
+// filter whatever the text's length, or as a normal scan does.
+std::string all_matches(const CompiledPattern& pattern, std::string_view text, bool through_body = true) {
     std::string out;
-    for_each_match(pattern, text, [&](const MatchGroups& m) {
+    auto record = [&](const MatchGroups& m) {
         for (std::size_t g = 0; g < m.size(); ++g) {
             out += m.has(g) ? cat(std::to_string(m.start(g)), "-", std::to_string(m.end(g))) : "x";
             out += g + 1 < m.size() ? "," : ";";
         }
-    });
+    };
+    if (through_body) {
+        detail::visit_matches_through_body(pattern, text, record);
+    } else {
+        for_each_match(pattern, text, record);
+    }
     return out;
 }
 
@@ -82,10 +88,13 @@ TEST(StartFilter, FindsWhatThePlainScanFinds) {
             for (int i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
             ASSERT_EQ(all_matches(filtered, text), all_matches(plain, text)) << source << "\n" << text;
         }
-        // A large text, where the scan also times the two ways on its start and keeps the faster.
+        // A large text, where a normal scan also times the two ways on its start and keeps the
+        // faster.
         std::string large;
         while (large.size() < 300 * 1024) large += pieces[random() % pieces.size()];
-        ASSERT_EQ(all_matches(filtered, large), all_matches(plain, large)) << source;
+        const std::string expected = all_matches(plain, large);
+        ASSERT_EQ(all_matches(filtered, large), expected) << source;
+        ASSERT_EQ(all_matches(filtered, large, false), expected) << source;
     }
 }
 
