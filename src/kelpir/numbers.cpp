@@ -3,7 +3,6 @@
 // "дві тисячі двадцять четвертого".
 #include "kelpir/numbers.h"
 
-#include <cassert>
 #include <unordered_map>
 
 #include "kelpir/text.h"
@@ -156,36 +155,6 @@ constexpr std::array<string_view, 7> DENOMINATOR_PLURAL{
 constexpr std::array<string_view, 7> DENOMINATOR_GENITIVE_ONE{
     "", "десятої", "сотої", "тисячної", "десятитисячної", "стотисячної", "мільйонної"};
 
-// ---------------------------------------------------------------------------
-// Building one result string: collect views, then allocate once.
-
-class TextPieces {
-public:
-    void add(string_view piece) {
-        assert(size_ < pieces_.size());
-        pieces_[size_++] = piece;
-    }
-    // The words with single spaces between them (and none around).
-    void add_words(std::span<const string_view> words) {
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            if (i > 0) add(" ");
-            add(words[i]);
-        }
-    }
-    std::string build() const {
-        std::size_t total = 0;
-        for (std::size_t i = 0; i < size_; ++i) total += pieces_[i].size();
-        std::string out;
-        out.reserve(total);
-        for (std::size_t i = 0; i < size_; ++i) out.append(pieces_[i]);
-        return out;
-    }
-
-private:
-    std::array<string_view, 128> pieces_{};
-    std::size_t size_ = 0;
-};
-
 // The names of the ASCII digits of any text, space-separated, appended to `out`.
 void append_digit_names(std::string& out, string_view text) {
     bool first = true;
@@ -253,7 +222,7 @@ NumberWords cardinal_list(std::uint64_t n) {
         append_digit_words(words, n);
     } else {
         for (const Scale& scale : SCALES) {
-            append_scale_group(words, (n / scale.divisor) % 1000, scale);
+            if (n >= scale.divisor) append_scale_group(words, (n / scale.divisor) % 1000, scale);
         }
         append_hundreds(words, n % 1000);
     }
@@ -359,6 +328,27 @@ std::optional<OrdinalForm> parse_ordinal_form(std::string_view name) {
     return std::nullopt;
 }
 
+void TextPieces::spill(std::string_view piece) {
+    if (spilled_.empty()) {
+        spilled_.reserve(2 * inline_capacity);
+        spilled_.assign(inline_.data(), inline_.data() + inline_capacity);
+    }
+    spilled_.push_back(piece);
+}
+
+std::size_t TextPieces::byte_size() const {
+    std::size_t total = 0;
+    for (const string_view piece : pieces()) total += piece.size();
+    return total;
+}
+
+std::string TextPieces::build() const {
+    std::string out;
+    out.reserve(byte_size());
+    for (const string_view piece : pieces()) out.append(piece);
+    return out;
+}
+
 std::string join_words(std::span<const std::string_view> words) {
     std::size_t total = words.empty() ? 0 : words.size() - 1;
     for (std::string_view word : words) total += word.size();
@@ -389,6 +379,12 @@ NumberWords hundreds_words(std::uint64_t n) {
 }
 
 std::string cardinal_words(std::uint64_t n) { return join_words(cardinal_list(n)); }
+
+TextPieces cardinal_pieces(std::uint64_t n) {
+    TextPieces out;
+    out.add_words(cardinal_list(n));
+    return out;
+}
 
 void make_feminine(NumberWords& words) {
     if (words.empty()) return;
@@ -458,6 +454,14 @@ std::string cardinal_in_case(std::uint64_t n, GrammaticalCase grammatical_case) 
     return join_words(words);
 }
 
+TextPieces cardinal_in_case_pieces(std::uint64_t n, GrammaticalCase grammatical_case) {
+    NumberWords words = cardinal_list(n);
+    inflect_words(words, grammatical_case);
+    TextPieces out;
+    out.add_words(words);
+    return out;
+}
+
 NumberWords cardinal_words_case(std::uint64_t n, CaseTag tag, Gender gender) {
     NumberWords words = cardinal_list(n);
     if (gender == Gender::f) make_feminine(words);
@@ -477,13 +481,25 @@ std::vector<std::string_view> digit_words(std::string_view text) {
     return words;
 }
 
+TextPieces digit_name_pieces(std::string_view text) {
+    TextPieces out;
+    for (const char c : text) {
+        if (c < '0' || c > '9') continue;
+        if (!out.empty()) out.add(" ");
+        out.add(DIGIT_NAMES[static_cast<std::size_t>(c - '0')]);
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------------------
 // Ordinals.
 
-std::string ordinal_words(std::uint64_t n, OrdinalForm form) {
+std::string ordinal_words(std::uint64_t n, OrdinalForm form) { return ordinal_pieces(n, form).build(); }
+
+TextPieces ordinal_pieces(std::uint64_t n, OrdinalForm form) {
     TextPieces out;
     add_ordinal(out, n, form);
-    return out.build();
+    return out;
 }
 
 std::string ordinal_words(std::uint64_t n, std::string_view form_name) {

@@ -1,5 +1,7 @@
 #include "python/binding.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -20,11 +22,13 @@ std::string quoted_names(const std::vector<std::string>& names) {
 
 void raise_type_error(const std::string& message) { PyErr_SetString(PyExc_TypeError, message.c_str()); }
 
+// The longest str (in characters) whose UTF-8 form the str itself may keep.
+constexpr Py_ssize_t kCachedUpTo = 1 << 16;
+
 // The UTF-8 form of a str. A large text is encoded into a temporary bytes object rather than the
 // str's own UTF-8 cache, which would stay with the caller's string after the call and hold the
 // text a second time.
 std::optional<std::string> utf8_of(PyObject* object) {
-    constexpr Py_ssize_t kCachedUpTo = 1 << 16;
     const Py_ssize_t length = PyUnicode_GetLength(object);
     if (length < 0) return std::nullopt;
     Py_ssize_t size = 0;
@@ -130,6 +134,26 @@ std::optional<std::string> text_argument(PyObject* object, const char* parameter
     return text;
 }
 
+std::optional<std::string_view> text_argument_view(PyObject* object, const char* parameter,
+                                                   std::string& storage) {
+    if (PyUnicode_Check(object)) {
+        const Py_ssize_t length = PyUnicode_GetLength(object);
+        if (length >= 0 && length <= kCachedUpTo) {
+            Py_ssize_t size = 0;
+            const char* data = PyUnicode_AsUTF8AndSize(object, &size);
+            if (data == nullptr) {
+                add_parameter_note(parameter);
+                return std::nullopt;
+            }
+            return std::string_view(data, static_cast<std::size_t>(size));
+        }
+    }
+    std::optional<std::string> text = text_argument(object, parameter);
+    if (!text) return std::nullopt;
+    storage = std::move(*text);
+    return std::string_view(storage);
+}
+
 std::optional<std::string> sole_text_argument(const Signature& signature, PyObject* const* args,
                                               Py_ssize_t nargs, PyObject* kwnames) {
     PyObject* bound[1];
@@ -138,6 +162,14 @@ std::optional<std::string> sole_text_argument(const Signature& signature, PyObje
 }
 
 std::optional<std::uint64_t> number_argument(PyObject* object, const char* parameter) {
+    if (PyLong_Check(object)) {
+        // Most numbers fit a signed 64-bit value, read without the unsigned conversion's detour
+        // through a byte array; a negative or larger one takes the path below for its message.
+        int overflow = 0;
+        const long long value = PyLong_AsLongLongAndOverflow(object, &overflow);
+        if (overflow == 0 && value >= 0) return static_cast<std::uint64_t>(value);
+        if (value == -1 && PyErr_Occurred()) PyErr_Clear();
+    }
     PyRef integer = PyLong_Check(object) ? PyRef::borrow(object) : PyRef::steal(PyNumber_Index(object));
     if (!integer) {
         add_parameter_note(parameter);
@@ -227,6 +259,58 @@ void raise_invalid_choice(std::string_view what, std::string_view value, std::st
 
 PyObject* to_python_str(std::string_view text) {
     return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
+}
+
+namespace {
+
+// Decodes valid UTF-8 into code points; returns how many. Number words are Cyrillic letters
+// (two bytes), spaces and apostrophes, so those two shapes come first; the rest (and any malformed
+// byte, as U+FFFD) go through the general decoder.
+std::size_t decode_utf8_into(std::string_view text, wchar_t* out) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < size;) {
+        const unsigned lead = bytes[i];
+        if (lead < 0x80) {
+            out[count++] = static_cast<wchar_t>(lead);
+            ++i;
+        } else if (i + 1 < size && ((lead | (bytes[i + 1] << 8)) & 0xC0E0) == 0x80C0 && lead >= 0xC2) {
+            out[count++] = static_cast<wchar_t>(((lead & 0x1F) << 6) | (bytes[i + 1] & 0x3F));
+            i += 2;
+        } else {
+            const kelpir::DecodedChar d = kelpir::decode_utf8_at(text, i);
+            out[count++] = static_cast<wchar_t>(d.code);
+            i += d.length;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+PyObject* to_python_str(std::span<const std::string_view> pieces) {
+    std::size_t bytes = 0;
+    for (const std::string_view piece : pieces) bytes += piece.size();
+    // One number's reading fits on the stack (it has no more characters than bytes); a longer
+    // text, or a UTF-16 wchar_t, which would need surrogate pairs, is joined and decoded as UTF-8.
+    constexpr std::size_t kOnStack = 1024;
+    if (sizeof(wchar_t) < sizeof(char32_t) || bytes > kOnStack) {
+        std::string joined;
+        joined.reserve(bytes);
+        for (const std::string_view piece : pieces) joined.append(piece);
+        return to_python_str(joined);
+    }
+    wchar_t characters[kOnStack];
+    std::size_t count = 0;
+    for (const std::string_view piece : pieces) {
+        if (piece.size() == 1) {
+            characters[count++] = static_cast<wchar_t>(static_cast<unsigned char>(piece[0]));  // a space
+        } else {
+            count += decode_utf8_into(piece, characters + count);
+        }
+    }
+    return PyUnicode_FromWideChar(characters, static_cast<Py_ssize_t>(count));
 }
 
 PyObject* panic_exception_type() {

@@ -10,6 +10,7 @@
 #include <exception>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +42,12 @@ bool bind_arguments(const Signature& signature, PyObject* const* args, Py_ssize_
 std::optional<std::string> text_argument(PyObject* object, const char* parameter);
 std::optional<std::uint64_t> number_argument(PyObject* object, const char* parameter);
 
+// A str argument as a view of its UTF-8 form, with no copy where the str keeps that form
+// itself; a large text is encoded into `storage` instead (see text_argument), and the view is of
+// `storage`. The view lives as long as the argument and `storage`.
+std::optional<std::string_view> text_argument_view(PyObject* object, const char* parameter,
+                                                   std::string& storage);
+
 // The one argument of a one-parameter function, bound and converted as text.
 std::optional<std::string> sole_text_argument(const Signature& signature, PyObject* const* args,
                                               Py_ssize_t nargs, PyObject* kwnames);
@@ -63,6 +70,11 @@ void raise_invalid_choice(std::string_view what, std::string_view value, std::st
 
 // A new str from UTF-8 produced by the core.
 PyObject* to_python_str(std::string_view text);
+
+// A new str from the pieces of a reading (valid UTF-8 once joined), decoded piece by piece
+// straight into the str's characters: no joined string is built, and the str is made at its
+// final size and width at once, which costs about half of decoding the joined UTF-8.
+PyObject* to_python_str(std::span<const std::string_view> pieces);
 
 // The exception through which an internal failure of the native code reaches Python: it derives
 // from BaseException, not Exception, so that ordinary handlers do not swallow it.

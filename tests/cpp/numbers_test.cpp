@@ -27,6 +27,7 @@ class CardinalWordsTest : public testing::TestWithParam<CardinalCase> {};
 
 TEST_P(CardinalWordsTest, SpellsMasculineNominative) {
     EXPECT_EQ(cardinal_words(GetParam().n), GetParam().expected);
+    EXPECT_EQ(cardinal_pieces(GetParam().n).build(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,6 +114,7 @@ class CardinalInCaseTest : public testing::TestWithParam<InCaseCase> {};
 
 TEST_P(CardinalInCaseTest, InflectsEveryWord) {
     EXPECT_EQ(cardinal_in_case(GetParam().n, GetParam().grammatical_case), GetParam().expected);
+    EXPECT_EQ(cardinal_in_case_pieces(GetParam().n, GetParam().grammatical_case).build(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,6 +214,7 @@ class DigitWordsTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(DigitWordsTest, NamesAsciiDigitsOnly) {
     EXPECT_EQ(join_words(digit_words(GetParam().input)), GetParam().expected);
+    EXPECT_EQ(digit_name_pieces(GetParam().input).build(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,6 +224,19 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"4567890", "чотири п'ять шість сім вісім дев'ять нуль"},
                     // Arabic-Indic three and full-width one are not ASCII digits.
                     TextCase{"\u0663 \uFF11 9", "дев'ять"}));
+
+// A long text has more pieces than a number ever has: they move to the heap, in order.
+TEST(DigitNamePieces, KeepOrderPastTheInlineCapacity) {
+    std::string digits;
+    for (int i = 0; i < 30; ++i) digits += "0123456789";
+    const TextPieces pieces = digit_name_pieces(digits);
+    EXPECT_EQ(pieces.pieces().size(), 2 * digits.size() - 1);
+    EXPECT_GT(pieces.pieces().size(), TextPieces::inline_capacity);
+    EXPECT_EQ(pieces.pieces().front(), "нуль");
+    EXPECT_EQ(pieces.pieces().back(), "дев'ять");
+    EXPECT_EQ(pieces.build(), join_words(digit_words(digits)));
+    EXPECT_EQ(pieces.byte_size(), pieces.build().size());
+}
 
 TEST(HundredsWords, SpellsUpToThreeWords) {
     EXPECT_TRUE(hundreds_words(0).empty());
@@ -247,6 +263,7 @@ TEST_P(OrdinalWordsTest, SpellsTheForm) {
     EXPECT_EQ(ordinal_words(c.n, c.form), c.expected);
     if (const auto form = parse_ordinal_form(c.form)) {
         EXPECT_EQ(ordinal_words(c.n, *form), c.expected);
+        EXPECT_EQ(ordinal_pieces(c.n, *form).build(), c.expected);
     }
 }
 
