@@ -1,12 +1,15 @@
 """Throughput of normalize() from several Python threads at once, against one thread.
 
-    python bench/threads.py [corpus file] [max threads] [--chunks K,...]
+    python bench/threads.py [corpus file] [max threads] [--chunks K,...] [--reuse]
 
 Each thread normalizes every n-th piece of the corpus; the figure is the MB/s of the whole corpus
 and its ratio to one thread (ideal: the number of threads, up to the machine's cores). A piece is
 one line (K = 1) or K lines joined by line feeds: short lines mean many calls of a few µs each,
 and every call retakes the interpreter lock once, so comparing the two granularities tells the
 cost of that lock from the cost of the work. The default compares lines with 4-line chunks.
+Every run normalizes new str objects, as a program reading a file does: a str that has been
+through a call before may keep its UTF-8 form, which makes the next call cheaper than it would be
+(--reuse measures that case).
 """
 
 import argparse
@@ -20,7 +23,9 @@ import morvane
 ROOT = pathlib.Path(__file__).resolve().parents[1]
 
 
-def run(pieces, threads):
+def run(pieces, threads, reuse):
+    if not reuse:
+        pieces = [(piece + "\n")[:-1] for piece in pieces]  # equal, but new objects
     barrier = threading.Barrier(threads + 1)
 
     def work(offset):
@@ -47,6 +52,7 @@ def main():
     parser.add_argument("corpus", nargs="?", default=str(ROOT.parent / "shared/corpus/uk-real.txt"))
     parser.add_argument("most", nargs="?", type=int, default=os.cpu_count() or 1, help="most threads")
     parser.add_argument("--chunks", default="1,4", help="lines per call, comma-separated (default 1,4)")
+    parser.add_argument("--reuse", action="store_true", help="normalize the same str objects in every run")
     arguments = parser.parse_args()
     lines = pathlib.Path(arguments.corpus).read_text(encoding="utf-8").splitlines()
     megabytes = sum(len(line.encode()) for line in lines) / 1e6
@@ -60,7 +66,7 @@ def main():
         single = None
         threads = 1
         while threads <= arguments.most:
-            best = min(run(pieces, threads) for _ in range(3))
+            best = min(run(pieces, threads, arguments.reuse) for _ in range(3))
             single = single or best
             print(f"  {threads:2} threads: {megabytes / best:6.1f} MB/s, {single / best:4.2f} x one thread "
                   f"({single / best / threads:4.2f} per thread)")

@@ -1,7 +1,5 @@
 #include "python/binding.h"
 
-#include <algorithm>
-#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -22,9 +20,6 @@ std::string quoted_names(const std::vector<std::string>& names) {
 
 void raise_type_error(const std::string& message) { PyErr_SetString(PyExc_TypeError, message.c_str()); }
 
-// The longest str (in characters) whose UTF-8 form the str itself may keep.
-constexpr Py_ssize_t kCachedUpTo = 1 << 16;
-
 // The UTF-8 form of a str. A large text is encoded into a temporary bytes object rather than the
 // str's own UTF-8 cache, which would stay with the caller's string after the call and hold the
 // text a second time.
@@ -32,7 +27,7 @@ std::optional<std::string> utf8_of(PyObject* object) {
     const Py_ssize_t length = PyUnicode_GetLength(object);
     if (length < 0) return std::nullopt;
     Py_ssize_t size = 0;
-    if (length <= kCachedUpTo) {
+    if (length <= kUtf8CachedUpTo) {
         const char* data = PyUnicode_AsUTF8AndSize(object, &size);
         if (data == nullptr) return std::nullopt;
         return std::string(data, static_cast<std::size_t>(size));
@@ -45,8 +40,8 @@ std::optional<std::string> utf8_of(PyObject* object) {
 
 }  // namespace
 
-bool bind_arguments(const Signature& signature, PyObject* const* args, Py_ssize_t nargs,
-                    PyObject* kwnames, PyObject** bound) {
+bool bind_any_arguments(const Signature& signature, PyObject* const* args, Py_ssize_t nargs,
+                        PyObject* kwnames, PyObject** bound) {
     const std::size_t given = static_cast<std::size_t>(nargs);
     for (std::size_t i = 0; i < signature.count; ++i) bound[i] = nullptr;
     if (given > signature.count) {
@@ -138,7 +133,7 @@ std::optional<std::string_view> text_argument_view(PyObject* object, const char*
                                                    std::string& storage) {
     if (PyUnicode_Check(object)) {
         const Py_ssize_t length = PyUnicode_GetLength(object);
-        if (length >= 0 && length <= kCachedUpTo) {
+        if (length >= 0 && length <= kUtf8CachedUpTo) {
             Py_ssize_t size = 0;
             const char* data = PyUnicode_AsUTF8AndSize(object, &size);
             if (data == nullptr) {
@@ -259,58 +254,6 @@ void raise_invalid_choice(std::string_view what, std::string_view value, std::st
 
 PyObject* to_python_str(std::string_view text) {
     return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
-}
-
-namespace {
-
-// Decodes valid UTF-8 into code points; returns how many. Number words are Cyrillic letters
-// (two bytes), spaces and apostrophes, so those two shapes come first; the rest (and any malformed
-// byte, as U+FFFD) go through the general decoder.
-std::size_t decode_utf8_into(std::string_view text, wchar_t* out) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t size = text.size();
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < size;) {
-        const unsigned lead = bytes[i];
-        if (lead < 0x80) {
-            out[count++] = static_cast<wchar_t>(lead);
-            ++i;
-        } else if (i + 1 < size && ((lead | (bytes[i + 1] << 8)) & 0xC0E0) == 0x80C0 && lead >= 0xC2) {
-            out[count++] = static_cast<wchar_t>(((lead & 0x1F) << 6) | (bytes[i + 1] & 0x3F));
-            i += 2;
-        } else {
-            const kelpir::DecodedChar d = kelpir::decode_utf8_at(text, i);
-            out[count++] = static_cast<wchar_t>(d.code);
-            i += d.length;
-        }
-    }
-    return count;
-}
-
-}  // namespace
-
-PyObject* to_python_str(std::span<const std::string_view> pieces) {
-    std::size_t bytes = 0;
-    for (const std::string_view piece : pieces) bytes += piece.size();
-    // One number's reading fits on the stack (it has no more characters than bytes); a longer
-    // text, or a UTF-16 wchar_t, which would need surrogate pairs, is joined and decoded as UTF-8.
-    constexpr std::size_t kOnStack = 1024;
-    if (sizeof(wchar_t) < sizeof(char32_t) || bytes > kOnStack) {
-        std::string joined;
-        joined.reserve(bytes);
-        for (const std::string_view piece : pieces) joined.append(piece);
-        return to_python_str(joined);
-    }
-    wchar_t characters[kOnStack];
-    std::size_t count = 0;
-    for (const std::string_view piece : pieces) {
-        if (piece.size() == 1) {
-            characters[count++] = static_cast<wchar_t>(static_cast<unsigned char>(piece[0]));  // a space
-        } else {
-            count += decode_utf8_into(piece, characters + count);
-        }
-    }
-    return PyUnicode_FromWideChar(characters, static_cast<Py_ssize_t>(count));
 }
 
 PyObject* panic_exception_type() {

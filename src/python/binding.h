@@ -10,7 +10,6 @@
 #include <exception>
 #include <new>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,8 +33,22 @@ struct Signature {
 // Binds positional and keyword arguments to the parameters; an omitted optional parameter
 // becomes null. Raises TypeError (and returns false) for a missing, surplus, repeated or
 // unknown argument, before any conversion.
-bool bind_arguments(const Signature& signature, PyObject* const* args, Py_ssize_t nargs,
-                    PyObject* kwnames, PyObject** bound);
+bool bind_any_arguments(const Signature& signature, PyObject* const* args, Py_ssize_t nargs,
+                        PyObject* kwnames, PyObject** bound);
+// Positional arguments alone, as most calls pass them, are bound here without a loop over names.
+inline bool bind_arguments(const Signature& signature, PyObject* const* args, Py_ssize_t nargs,
+                           PyObject* kwnames, PyObject** bound) {
+    const auto given = static_cast<std::size_t>(nargs);
+    if (kwnames != nullptr || given < signature.required || given > signature.count) {
+        return bind_any_arguments(signature, args, nargs, kwnames, bound);
+    }
+    for (std::size_t i = 0; i < signature.count; ++i) bound[i] = i < given ? args[i] : nullptr;
+    return true;
+}
+
+// The longest str (in characters) whose UTF-8 form the str itself may keep: a larger one is
+// encoded into a temporary instead, so that the caller's string does not hold its text twice.
+constexpr Py_ssize_t kUtf8CachedUpTo = 1 << 16;
 
 // Conversions of bound arguments. On failure the exception is set, the note
 // "while processing '<parameter>'" is attached, and the result is empty.
@@ -71,10 +84,6 @@ void raise_invalid_choice(std::string_view what, std::string_view value, std::st
 // A new str from UTF-8 produced by the core.
 PyObject* to_python_str(std::string_view text);
 
-// A new str from the pieces of a reading (valid UTF-8 once joined), decoded piece by piece
-// straight into the str's characters: no joined string is built, and the str is made at its
-// final size and width at once, which costs about half of decoding the joined UTF-8.
-PyObject* to_python_str(std::span<const std::string_view> pieces);
 
 // The exception through which an internal failure of the native code reaches Python: it derives
 // from BaseException, not Exception, so that ordinary handlers do not swallow it.

@@ -5,6 +5,7 @@
 // call costs little more than the builtin str() of the same int.
 #include "kelpir/numbers.h"
 #include "python/functions.h"
+#include "python/str_conversion.h"
 
 namespace morvane_py {
 
