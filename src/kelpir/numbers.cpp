@@ -75,6 +75,11 @@ constexpr std::array<string_view, 10> HUNDRED_STEMS{
     "", "сто", "двохсот", "трьохсот", "чотирьохсот", "п'ятисот", "шестисот", "семисот",
     "восьмисот", "дев'ятисот"};
 
+// The words make_feminine and make_neuter put in, one view each (see cardinal_vocabulary).
+constexpr string_view FEMININE_ONE = "одна";
+constexpr string_view FEMININE_TWO = "дві";
+constexpr string_view NEUTER_ONE = "одне";
+
 struct CaseRow {
     string_view nominative;
     CardinalCaseForms::Forms forms;  // genitive, dative, instrumental, locative
@@ -380,20 +385,16 @@ NumberWords hundreds_words(std::uint64_t n) {
 
 std::string cardinal_words(std::uint64_t n) { return join_words(cardinal_list(n)); }
 
-TextPieces cardinal_pieces(std::uint64_t n) {
-    TextPieces out;
-    out.add_words(cardinal_list(n));
-    return out;
-}
+NumberWords cardinal_word_list(std::uint64_t n) { return cardinal_list(n); }
 
 void make_feminine(NumberWords& words) {
     if (words.empty()) return;
-    if (words.back() == "один") words.back() = "одна";
-    else if (words.back() == "два") words.back() = "дві";
+    if (words.back() == "один") words.back() = FEMININE_ONE;
+    else if (words.back() == "два") words.back() = FEMININE_TWO;
 }
 
 void make_neuter(NumberWords& words) {
-    if (!words.empty() && words.back() == "один") words.back() = "одне";
+    if (!words.empty() && words.back() == "один") words.back() = NEUTER_ONE;
 }
 
 std::string cardinal_gender(std::uint64_t n, Gender gender) {
@@ -430,6 +431,26 @@ std::string accusative_cardinal(std::string_view words) {
     return out;
 }
 
+std::span<const std::string_view> cardinal_vocabulary() {
+    static const auto* const words = [] {
+        auto* built = new std::vector<string_view>();
+        const auto add = [&](std::span<const string_view> table) {
+            for (const string_view word : table) {
+                if (!word.empty()) built->push_back(word);
+            }
+        };
+        add(DIGIT_NAMES);
+        add(TEENS);
+        add(TENS);
+        add(HUNDREDS);
+        for (const Scale& scale : SCALES) add(std::array{scale.one, scale.few, scale.many});
+        add(std::array{FEMININE_ONE, FEMININE_TWO, NEUTER_ONE});
+        for (const CaseRow& row : CASE_ROWS) add(row.forms);
+        return built;
+    }();
+    return *words;
+}
+
 const CardinalCaseForms::Forms* CardinalCaseForms::find(std::string_view nominative) const {
     static const auto* const map = [] {
         auto* built = new std::unordered_map<std::string_view, const Forms*>();
@@ -449,17 +470,13 @@ void inflect_words(NumberWords& words, GrammaticalCase grammatical_case) {
 }
 
 std::string cardinal_in_case(std::uint64_t n, GrammaticalCase grammatical_case) {
-    NumberWords words = cardinal_list(n);
-    inflect_words(words, grammatical_case);
-    return join_words(words);
+    return join_words(cardinal_in_case_word_list(n, grammatical_case));
 }
 
-TextPieces cardinal_in_case_pieces(std::uint64_t n, GrammaticalCase grammatical_case) {
+NumberWords cardinal_in_case_word_list(std::uint64_t n, GrammaticalCase grammatical_case) {
     NumberWords words = cardinal_list(n);
     inflect_words(words, grammatical_case);
-    TextPieces out;
-    out.add_words(words);
-    return out;
+    return words;
 }
 
 NumberWords cardinal_words_case(std::uint64_t n, CaseTag tag, Gender gender) {
@@ -481,12 +498,10 @@ std::vector<std::string_view> digit_words(std::string_view text) {
     return words;
 }
 
-TextPieces digit_name_pieces(std::string_view text) {
+TextPieces digit_name_list(std::string_view text) {
     TextPieces out;
     for (const char c : text) {
-        if (c < '0' || c > '9') continue;
-        if (!out.empty()) out.add(" ");
-        out.add(DIGIT_NAMES[static_cast<std::size_t>(c - '0')]);
+        if (c >= '0' && c <= '9') out.add(DIGIT_NAMES[static_cast<std::size_t>(c - '0')]);
     }
     return out;
 }

@@ -6,9 +6,9 @@
 //   read_number("2,5", gen, m)      -> "двох цілих і п'яти десятих"
 //
 // Every word is a view of a constant table, so spelling a number allocates only the
-// text it returns. Lists of words are kept as views until they are joined; the *_pieces
-// functions hand those views to a caller that builds its own text from them (the module
-// builds a str straight from them) and allocate nothing at all.
+// text it returns. Lists of words are kept as views until they are joined; the *_list and
+// *_pieces functions hand those views to a caller that builds its own text from them (the
+// module builds a str straight from them) and allocate nothing at all.
 #pragma once
 
 #include <array>
@@ -143,9 +143,9 @@ private:
 // The words joined with single spaces, in one allocation.
 std::string join_words(std::span<const std::string_view> words);
 
-// The pieces of one reading in order (words, the spaces between them, stems and endings),
-// each a view of a constant table: joined, they are the reading. Collecting them allocates
-// nothing up to `inline_capacity` pieces, more than any number's reading takes; a longer list
+// Views of constant tables in order: the words of a reading, or its pieces (words, the spaces
+// between them, stems and endings) that concatenated are the reading. Collecting them allocates
+// nothing up to `inline_capacity` views, more than any number's reading takes; a longer list
 // (the digit names of a long text) moves to the heap.
 class TextPieces {
 public:
@@ -159,7 +159,7 @@ public:
         }
         ++size_;
     }
-    // The words with single spaces between them (and none around).
+    // The words with single spaces between them (and none around), as pieces.
     void add_words(std::span<const std::string_view> words) {
         for (std::size_t i = 0; i < words.size(); ++i) {
             if (i > 0) add(" ");
@@ -171,9 +171,9 @@ public:
         if (size_ <= inline_capacity) return {inline_.data(), size_};
         return spilled_;
     }
-    // The length of the joined text in bytes.
+    // The length of the concatenated pieces in bytes.
     std::size_t byte_size() const;
-    // The joined text, in one allocation.
+    // The pieces concatenated, in one allocation.
     std::string build() const;
 
 private:
@@ -196,7 +196,8 @@ NumberWords hundreds_words(std::uint64_t n);
 // Masculine nominative: 0 is "нуль", one thousand the bare "тисяча"; above
 // MAX_SPELLED_NUMBER the digit names.
 std::string cardinal_words(std::uint64_t n);
-TextPieces cardinal_pieces(std::uint64_t n);
+// Its words, unjoined.
+NumberWords cardinal_word_list(std::uint64_t n);
 
 // Change only the last word: "один" -> "одна" / "одне", "два" -> "дві" (feminine only).
 void make_feminine(NumberWords& words);
@@ -213,7 +214,7 @@ std::string accusative_cardinal(std::string_view words);
 // Each word in the case, the scale nouns included: 3000000000000 in the dative is
 // "трьом трильйонам".
 std::string cardinal_in_case(std::uint64_t n, GrammaticalCase grammatical_case);
-TextPieces cardinal_in_case_pieces(std::uint64_t n, GrammaticalCase grammatical_case);
+NumberWords cardinal_in_case_word_list(std::uint64_t n, GrammaticalCase grammatical_case);
 
 // Replaces each word that has case forms by its form in the case; other words stay.
 void inflect_words(NumberWords& words, GrammaticalCase grammatical_case);
@@ -223,8 +224,13 @@ NumberWords cardinal_words_case(std::uint64_t n, CaseTag tag, Gender gender);
 
 // One digit name per ASCII digit of the text; every other character is skipped.
 std::vector<std::string_view> digit_words(std::string_view text);
-// The same names with single spaces between them: "0501" -> "нуль п'ять нуль один".
-TextPieces digit_name_pieces(std::string_view text);
+// The same names in a list that allocates nothing for up to TextPieces::inline_capacity digits.
+TextPieces digit_name_list(std::string_view text);
+
+// Every word that cardinal_word_list, cardinal_in_case_word_list and digit_name_list hand out,
+// each the very view they hold: a caller may keep another form of each word and find it by the
+// view's address (the module keeps each as decoded characters). Built once per process.
+std::span<const std::string_view> cardinal_vocabulary();
 
 // The nominative number words with their genitive, dative, instrumental and locative
 // forms (the columns of GrammaticalCase), looked up in a table built once per process.
@@ -241,6 +247,7 @@ inline constexpr CardinalCaseForms CARDINAL_CASE_FORMS{};
 // ("двохтисячний", "двадцятип'ятитисячний", "мільйонний").
 
 std::string ordinal_words(std::uint64_t n, OrdinalForm form);
+// Its pieces, to be concatenated (a round ordinal glues stems to the scale's ordinal).
 TextPieces ordinal_pieces(std::uint64_t n, OrdinalForm form);
 // By form name; a name that is not one of the sixteen gives the nom_m reading.
 std::string ordinal_words(std::uint64_t n, std::string_view form_name);

@@ -11,9 +11,11 @@ namespace morvane_py {
 
 namespace {
 
-// The str of a reading. The core call needs no guard of its own: the module's functions are
-// registered shielded, and the pieces are built in place, never copied.
-PyObject* pieces_result(const kelpir::TextPieces& pieces) { return to_python_str(pieces.pieces()); }
+// The core calls need no guard of their own: the module's functions are registered shielded.
+// Their words and pieces are built in place, never copied.
+PyObject* words_result(const kelpir::NumberWords& words) {
+    return words_to_python_str(std::span<const std::string_view>(words.begin(), words.size()));
+}
 
 const char* const kNumberParameter[] = {"number"};
 const char* const kDigitsParameter[] = {"digits"};
@@ -28,7 +30,7 @@ PyObject* number_to_words(PyObject*, PyObject* const* args, Py_ssize_t nargs, Py
     if (!bind_arguments(signature, args, nargs, kwnames, bound)) return nullptr;
     const std::optional<std::uint64_t> number = number_argument(bound[0], "number");
     if (!number) return nullptr;
-    return pieces_result(kelpir::cardinal_pieces(*number));
+    return words_result(kelpir::cardinal_word_list(*number));
 }
 
 PyObject* number_to_words_digit_by_digit(PyObject*, PyObject* const* args, Py_ssize_t nargs,
@@ -39,7 +41,7 @@ PyObject* number_to_words_digit_by_digit(PyObject*, PyObject* const* args, Py_ss
     std::string storage;
     const std::optional<std::string_view> digits = text_argument_view(bound[0], "digits", storage);
     if (!digits) return nullptr;
-    return pieces_result(kelpir::digit_name_pieces(*digits));
+    return words_to_python_str(kelpir::digit_name_list(*digits).pieces());
 }
 
 PyObject* number_to_ordinal_words(PyObject*, PyObject* const* args, Py_ssize_t nargs,
@@ -61,7 +63,7 @@ PyObject* number_to_ordinal_words(PyObject*, PyObject* const* args, Py_ssize_t n
         }
         form = *parsed;
     }
-    return pieces_result(kelpir::ordinal_pieces(*number, form));
+    return to_python_str(kelpir::ordinal_pieces(*number, form).pieces());
 }
 
 PyObject* number_to_words_case(PyObject*, PyObject* const* args, Py_ssize_t nargs,
@@ -80,7 +82,7 @@ PyObject* number_to_words_case(PyObject*, PyObject* const* args, Py_ssize_t narg
         raise_invalid_choice("grammatical case", *name, kelpir::GRAMMATICAL_CASE_LIST);
         return nullptr;
     }
-    return pieces_result(kelpir::cardinal_in_case_pieces(*number, *grammatical_case));
+    return words_result(kelpir::cardinal_in_case_word_list(*number, *grammatical_case));
 }
 
 }  // namespace morvane_py

@@ -3,7 +3,14 @@
 // "тисяча" (12 bytes) -> 6 characters -> a str of 6 two-byte characters.
 #include "python/str_conversion.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "kelpir/numbers.h"
 
 #include "python/binding.h"
 
@@ -89,34 +96,107 @@ bool has_surrogate(const Py_UCS4* characters, std::size_t count) {
     return found;
 }
 
-}  // namespace
+// The cardinal words as characters, found by the address of the core's view. Copying a word
+// already decoded skips the decoder's branch on each word's length, which costs most of a short
+// reading: number_to_words_digit_by_digit("0501234567") takes half the time.
+class DecodedWords {
+public:
+    static constexpr std::size_t kMaxCharacters = 16;
+    struct Word {
+        const char* data;
+        std::size_t size;
+        std::size_t count;
+        wchar_t characters[kMaxCharacters];
+    };
 
-PyObject* to_python_str(std::span<const std::string_view> pieces) {
-    std::size_t bytes = 0;
-    for (const std::string_view piece : pieces) bytes += piece.size();
+    DecodedWords() {
+        const std::span<const std::string_view> vocabulary = kelpir::cardinal_vocabulary();
+        words_.reserve(vocabulary.size());
+        for (const std::string_view word : vocabulary) {
+            std::vector<wchar_t> characters(word.size());  // no more characters than bytes
+            const std::size_t count = decode_utf8_into(word, characters.data());
+            if (count == kMalformed || count > kMaxCharacters) continue;  // left to the decoder
+            Word decoded{word.data(), word.size(), count, {}};
+            std::copy_n(characters.begin(), count, decoded.characters);
+            words_.push_back(decoded);
+        }
+        for (const Word& word : words_) {
+            std::size_t slot = slot_of(word.data);
+            while (slots_[slot] != nullptr) slot = (slot + 1) % kSlots;
+            slots_[slot] = &word;
+        }
+    }
+
+    const Word* find(std::string_view view) const {
+        for (std::size_t slot = slot_of(view.data()); slots_[slot] != nullptr; slot = (slot + 1) % kSlots) {
+            if (slots_[slot]->data == view.data()) return slots_[slot]->size == view.size() ? slots_[slot] : nullptr;
+        }
+        return nullptr;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 1024;  // four times the vocabulary and more
+    static std::size_t slot_of(const char* data) {
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(data) * 0x9E3779B97F4A7C15ULL) >> 54);
+    }
+
+    std::vector<Word> words_;
+    std::array<const Word*, kSlots> slots_{};
+};
+
+const DecodedWords& decoded_words() {
+    static const DecodedWords words;
+    return words;
+}
+
+// The str of views concatenated, or with a space after each but the last.
+template <bool kSpaced>
+PyObject* str_of_views(std::span<const std::string_view> views) {
+    std::size_t bytes = kSpaced ? views.size() : 0;
+    for (const std::string_view view : views) bytes += view.size();
     // One number's reading fits on the stack (it has no more characters than bytes).
     constexpr std::size_t kOnStack = 1024;
     if (kWideCharacters && bytes <= kOnStack) {
-        wchar_t characters[kOnStack];
+        const DecodedWords& known = decoded_words();
+        wchar_t characters[kOnStack + DecodedWords::kMaxCharacters];  // room to copy a whole Word
         std::size_t count = 0;
         bool well_formed = true;
-        for (const std::string_view piece : pieces) {
-            if (piece.size() == 1) {
-                characters[count++] = static_cast<wchar_t>(static_cast<unsigned char>(piece[0]));  // a space
-            } else if (const std::size_t decoded = decode_utf8_into(piece, characters + count); decoded != kMalformed) {
-                count += decoded;
-            } else {
+        for (const std::string_view view : views) {
+            if (!kSpaced && view.size() == 1) {
+                characters[count++] = static_cast<wchar_t>(static_cast<unsigned char>(view[0]));  // a space
+                continue;
+            }
+            if (const DecodedWords::Word* word = known.find(view)) {
+                std::memcpy(characters + count, word->characters, sizeof(word->characters));
+                count += word->count;
+                if (kSpaced) characters[count++] = L' ';
+                continue;
+            }
+            const std::size_t decoded = decode_utf8_into(view, characters + count);
+            if (decoded == kMalformed) {
                 well_formed = false;
                 break;
             }
+            count += decoded;
+            if (kSpaced) characters[count++] = L' ';
         }
+        if (kSpaced && count > 0) --count;  // no space after the last word
         if (well_formed) return PyUnicode_FromWideChar(characters, static_cast<Py_ssize_t>(count));
     }
     std::string joined;
     joined.reserve(bytes);
-    for (const std::string_view piece : pieces) joined.append(piece);
+    for (const std::string_view view : views) {
+        if (kSpaced && !joined.empty()) joined.push_back(' ');
+        joined.append(view);
+    }
     return to_python_str(joined);
 }
+
+}  // namespace
+
+PyObject* to_python_str(std::span<const std::string_view> pieces) { return str_of_views<false>(pieces); }
+
+PyObject* words_to_python_str(std::span<const std::string_view> words) { return str_of_views<true>(words); }
 
 bool TextArgument::take(PyObject* object, const char* parameter) {
     const Py_ssize_t length = PyUnicode_Check(object) ? PyUnicode_GetLength(object) : -1;

@@ -24,6 +24,8 @@ namespace morvane_py {
 // straight into the str's characters: no joined string is built, and the str is made at its
 // final size and width at once, which costs about half of decoding the joined UTF-8.
 PyObject* to_python_str(std::span<const std::string_view> pieces);
+// The same for words, joined with single spaces.
+PyObject* words_to_python_str(std::span<const std::string_view> words);
 
 // A str argument of a call that releases the interpreter lock.
 class TextArgument {
