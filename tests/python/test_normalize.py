@@ -328,8 +328,10 @@ def test_any_text_gives_a_text(text):
         "текст\x00текст",
         "так" * 30000,  # past the length whose UTF-8 form a str keeps
         "ї" * 600000,  # a result of over a megabyte
+        type("Text", (str,), {})("кінець 😀"),  # a subclass of str
     ],
-    ids=["byte order mark", "emoji", "gothic letter", "em dash", "combining mark", "nul", "long", "megabyte"],
+    ids=["byte order mark", "emoji", "gothic letter", "em dash", "combining mark", "nul", "long", "megabyte",
+         "str subclass"],
 )
 def test_text_the_pipeline_keeps_comes_back_whole(text):
     assert morvane.normalize(text) == text
