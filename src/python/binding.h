@@ -84,7 +84,6 @@ void raise_invalid_choice(std::string_view what, std::string_view value, std::st
 // A new str from UTF-8 produced by the core.
 PyObject* to_python_str(std::string_view text);
 
-
 // The exception through which an internal failure of the native code reaches Python: it derives
 // from BaseException, not Exception, so that ordinary handlers do not swallow it.
 PyObject* panic_exception_type();

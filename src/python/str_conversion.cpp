@@ -22,7 +22,7 @@ namespace {
 // memory peak of a large call where it was.
 constexpr std::size_t kDecodedUpTo = std::size_t{1} << 20;
 
-// A str that wchar_t can hold a character of, one to one (not so where it is UTF-16).
+// Whether a wchar_t holds any character (not so where it is a UTF-16 unit).
 constexpr bool kWideCharacters = sizeof(wchar_t) >= sizeof(char32_t);
 
 struct DecodedCode {
@@ -162,8 +162,8 @@ PyObject* str_of_views(std::span<const std::string_view> views) {
         std::size_t count = 0;
         bool well_formed = true;
         for (const std::string_view view : views) {
-            if (!kSpaced && view.size() == 1) {
-                characters[count++] = static_cast<wchar_t>(static_cast<unsigned char>(view[0]));  // a space
+            if (!kSpaced && view.size() == 1 && static_cast<unsigned char>(view[0]) < 0x80) {
+                characters[count++] = static_cast<wchar_t>(view[0]);  // a space between words
                 continue;
             }
             if (const DecodedWords::Word* word = known.find(view)) {
