@@ -260,7 +260,8 @@ TEST_P(CardinalVocabularyTest, HoldsEveryViewTheWordListsHandOut) {
     for (const NumberWords& words : lists) {
         for (const std::string_view word : words) EXPECT_TRUE(known(word)) << word;
     }
-    for (const std::string_view name : digit_name_list(std::to_string(n)).pieces()) EXPECT_TRUE(known(name)) << name;
+    const TextPieces names = digit_name_list(std::to_string(n));
+    for (const std::string_view name : names.pieces()) EXPECT_TRUE(known(name)) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, CardinalVocabularyTest,
