@@ -133,7 +133,7 @@ auto call_core(Core&& core) -> std::optional<decltype(core())> {
 }
 
 // The same with the interpreter lock held, for work shorter than releasing and retaking the lock
-// (spelling one number, cutting a short text).
+// (cutting a short text into sentences or tokens).
 template <class Core>
 auto call_core_holding_lock(Core&& core) -> std::optional<decltype(core())> {
     try {
