@@ -2,7 +2,8 @@
 // Prints one line per workload: the MB/s of the whole file, best of several runs, the file
 // given line by line (as callers usually do) or as one text. The number-word workloads need no
 // text: they report calls per second over a fixed spread of numbers. The normalize workloads also
-// report the peak memory of the process, and one of them spreads the lines over four threads.
+// report the peak memory of the process, and one of them spreads the lines (and 4-line chunks) over
+// four threads; "threads" does the same with 1, 2, 4 and 8 threads.
 // flag_uncertain is also run over a fixed 1 MB hostile text (repeated times, dotted numbers, "@"
 // and "::"), whose MB/s should stay near that of an ordinary text.
 // The bad_input workload needs no text either: it normalizes lines of 1 MB made to be hostile.
@@ -20,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
@@ -205,21 +207,36 @@ double seconds_for(const Workload& workload, const std::vector<std::string_view>
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The same lines normalized by several threads at once, each taking every n-th line: calls share
-// only the read-only patterns and tables, so throughput should grow with the threads.
-double seconds_threaded(unsigned threads, const std::vector<std::string_view>& lines, std::size_t& sink) {
+// The same pieces normalized by several threads at once, each taking every n-th piece: calls
+// share only the read-only patterns and tables, so throughput should grow with the threads.
+double seconds_threaded(unsigned threads, const std::vector<std::string_view>& pieces, std::size_t& sink) {
     std::vector<std::size_t> sinks(threads, 0);
     std::vector<std::thread> workers;
     const auto start = std::chrono::steady_clock::now();
     for (unsigned t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
-            for (std::size_t i = t; i < lines.size(); i += threads) sinks[t] += kelpir::normalize_default(lines[i]).size();
+            for (std::size_t i = t; i < pieces.size(); i += threads) sinks[t] += kelpir::normalize_default(pieces[i]).size();
         });
     }
     for (std::thread& worker : workers) worker.join();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (const std::size_t s : sinks) sink += s;
     return seconds;
+}
+
+// Runs of `size` consecutive lines, each with the line feeds between its lines: the calls that
+// bench/threads.py makes from Python at its chunked granularity, so the two can be compared.
+std::vector<std::string_view> line_chunks(std::string_view text, const std::vector<std::string_view>& lines,
+                                          std::size_t size) {
+    std::vector<std::string_view> chunks;
+    for (std::size_t i = 0; i < lines.size(); i += size) {
+        const std::string_view first = lines[i];
+        const std::string_view last = lines[std::min(i + size, lines.size()) - 1];
+        const std::size_t begin = static_cast<std::size_t>(first.data() - text.data());
+        const std::size_t end = static_cast<std::size_t>(last.data() - text.data()) + last.size();
+        chunks.push_back(text.substr(begin, end - begin));
+    }
+    return chunks;
 }
 
 // One megabyte of what each uncertainty detector meets at every position: clock times, dotted
@@ -287,12 +304,30 @@ int main(int argc, char** argv) {
     }
     if (which == "all" || which == "normalize" || which == "normalize4") {
         any = true;
-        constexpr unsigned kThreads = 4;
-        double best = 1e300;
-        for (int run = 0; run < 3; ++run) best = std::min(best, seconds_threaded(kThreads, lines, sink));
-        std::printf("%-12s %8.1f MB/s  (%.2f MB in %.3f s, %u threads, %s; %.1f MB peak memory)\n", "normalize4",
-                    megabytes / best, megabytes, best, kThreads, whole ? "whole text" : "line by line",
-                    peak_megabytes());
+        // Four threads over the lines and over 4-line chunks; "threads" gives 1 to 8 of each.
+        const std::vector<std::string_view> chunks = line_chunks(text, lines, 4);
+        for (const auto& [pieces, label] : {std::pair{&std::as_const(lines), "lines"}, std::pair{&chunks, "4-line chunks"}}) {
+            constexpr unsigned kThreads = 4;
+            double best = 1e300;
+            for (int run = 0; run < 3; ++run) best = std::min(best, seconds_threaded(kThreads, *pieces, sink));
+            std::printf("%-12s %8.1f MB/s  (%.2f MB in %.3f s, %u threads, %s; %.1f MB peak memory)\n", "normalize4",
+                        megabytes / best, megabytes, best, kThreads, whole ? "whole text" : label, peak_megabytes());
+        }
+    }
+    if (which == "threads") {
+        any = true;
+        const std::vector<std::string_view> chunks = line_chunks(text, lines, 4);
+        for (const auto& [pieces, label] : {std::pair{&std::as_const(lines), "lines"}, std::pair{&chunks, "4-line chunks"}}) {
+            double single = 0;
+            for (unsigned threads = 1; threads <= 8; threads *= 2) {
+                double best = 1e300;
+                for (int run = 0; run < 3; ++run) best = std::min(best, seconds_threaded(threads, *pieces, sink));
+                if (threads == 1) single = best;
+                std::printf("%-12s %8.1f MB/s  (%u threads, %s: %.2f x one thread, %.2f per thread)\n", "threads",
+                            megabytes / best, threads, whole ? "whole text" : label, single / best,
+                            single / best / threads);
+            }
+        }
     }
     if (which == "all" || which == "whole_and_lines") {
         // The file normalized as one text and line by line: a large text should cost about what

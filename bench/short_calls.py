@@ -24,9 +24,15 @@ def per_call(statement, number=200_000):
 
 
 def main():
+    # The builtin is timed again beside every statement and its best time kept, so that a busy
+    # moment of the machine does not skew every ratio at once.
     builtin = per_call(CALLS[0][0])
+    results = []
     for statement, note in CALLS:
-        seconds = per_call(statement)
+        results.append((statement, per_call(statement), note))
+        builtin = min(builtin, per_call(CALLS[0][0]))
+    for statement, seconds, note in results:
+        seconds = min(seconds, builtin) if statement == CALLS[0][0] else seconds
         print(f"{statement:48} {seconds * 1e6:7.3f} µs  {seconds / builtin:5.1f} x str()  {note}")
 
 

@@ -3,7 +3,6 @@
 // "дві тисячі двадцять четвертого".
 #include "kelpir/numbers.h"
 
-#include <cassert>
 #include <unordered_map>
 
 #include "kelpir/text.h"
@@ -75,6 +74,11 @@ constexpr std::array<string_view, 10> TEN_STEMS{
 constexpr std::array<string_view, 10> HUNDRED_STEMS{
     "", "сто", "двохсот", "трьохсот", "чотирьохсот", "п'ятисот", "шестисот", "семисот",
     "восьмисот", "дев'ятисот"};
+
+// The words make_feminine and make_neuter put in, one view each (see cardinal_vocabulary).
+constexpr string_view FEMININE_ONE = "одна";
+constexpr string_view FEMININE_TWO = "дві";
+constexpr string_view NEUTER_ONE = "одне";
 
 struct CaseRow {
     string_view nominative;
@@ -156,36 +160,6 @@ constexpr std::array<string_view, 7> DENOMINATOR_PLURAL{
 constexpr std::array<string_view, 7> DENOMINATOR_GENITIVE_ONE{
     "", "десятої", "сотої", "тисячної", "десятитисячної", "стотисячної", "мільйонної"};
 
-// ---------------------------------------------------------------------------
-// Building one result string: collect views, then allocate once.
-
-class TextPieces {
-public:
-    void add(string_view piece) {
-        assert(size_ < pieces_.size());
-        pieces_[size_++] = piece;
-    }
-    // The words with single spaces between them (and none around).
-    void add_words(std::span<const string_view> words) {
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            if (i > 0) add(" ");
-            add(words[i]);
-        }
-    }
-    std::string build() const {
-        std::size_t total = 0;
-        for (std::size_t i = 0; i < size_; ++i) total += pieces_[i].size();
-        std::string out;
-        out.reserve(total);
-        for (std::size_t i = 0; i < size_; ++i) out.append(pieces_[i]);
-        return out;
-    }
-
-private:
-    std::array<string_view, 128> pieces_{};
-    std::size_t size_ = 0;
-};
-
 // The names of the ASCII digits of any text, space-separated, appended to `out`.
 void append_digit_names(std::string& out, string_view text) {
     bool first = true;
@@ -253,7 +227,7 @@ NumberWords cardinal_list(std::uint64_t n) {
         append_digit_words(words, n);
     } else {
         for (const Scale& scale : SCALES) {
-            append_scale_group(words, (n / scale.divisor) % 1000, scale);
+            if (n >= scale.divisor) append_scale_group(words, (n / scale.divisor) % 1000, scale);
         }
         append_hundreds(words, n % 1000);
     }
@@ -359,6 +333,27 @@ std::optional<OrdinalForm> parse_ordinal_form(std::string_view name) {
     return std::nullopt;
 }
 
+void TextPieces::spill(std::string_view piece) {
+    if (spilled_.empty()) {
+        spilled_.reserve(2 * inline_capacity);
+        spilled_.assign(inline_.data(), inline_.data() + inline_capacity);
+    }
+    spilled_.push_back(piece);
+}
+
+std::size_t TextPieces::byte_size() const {
+    std::size_t total = 0;
+    for (const string_view piece : pieces()) total += piece.size();
+    return total;
+}
+
+std::string TextPieces::build() const {
+    std::string out;
+    out.reserve(byte_size());
+    for (const string_view piece : pieces()) out.append(piece);
+    return out;
+}
+
 std::string join_words(std::span<const std::string_view> words) {
     std::size_t total = words.empty() ? 0 : words.size() - 1;
     for (std::string_view word : words) total += word.size();
@@ -390,14 +385,16 @@ NumberWords hundreds_words(std::uint64_t n) {
 
 std::string cardinal_words(std::uint64_t n) { return join_words(cardinal_list(n)); }
 
+NumberWords cardinal_word_list(std::uint64_t n) { return cardinal_list(n); }
+
 void make_feminine(NumberWords& words) {
     if (words.empty()) return;
-    if (words.back() == "один") words.back() = "одна";
-    else if (words.back() == "два") words.back() = "дві";
+    if (words.back() == "один") words.back() = FEMININE_ONE;
+    else if (words.back() == "два") words.back() = FEMININE_TWO;
 }
 
 void make_neuter(NumberWords& words) {
-    if (!words.empty() && words.back() == "один") words.back() = "одне";
+    if (!words.empty() && words.back() == "один") words.back() = NEUTER_ONE;
 }
 
 std::string cardinal_gender(std::uint64_t n, Gender gender) {
@@ -434,6 +431,26 @@ std::string accusative_cardinal(std::string_view words) {
     return out;
 }
 
+std::span<const std::string_view> cardinal_vocabulary() {
+    static const auto* const words = [] {
+        auto* built = new std::vector<string_view>();
+        const auto add = [&](std::span<const string_view> table) {
+            for (const string_view word : table) {
+                if (!word.empty()) built->push_back(word);
+            }
+        };
+        add(DIGIT_NAMES);
+        add(TEENS);
+        add(TENS);
+        add(HUNDREDS);
+        for (const Scale& scale : SCALES) add(std::array{scale.one, scale.few, scale.many});
+        add(std::array{FEMININE_ONE, FEMININE_TWO, NEUTER_ONE});
+        for (const CaseRow& row : CASE_ROWS) add(row.forms);
+        return built;
+    }();
+    return *words;
+}
+
 const CardinalCaseForms::Forms* CardinalCaseForms::find(std::string_view nominative) const {
     static const auto* const map = [] {
         auto* built = new std::unordered_map<std::string_view, const Forms*>();
@@ -453,9 +470,13 @@ void inflect_words(NumberWords& words, GrammaticalCase grammatical_case) {
 }
 
 std::string cardinal_in_case(std::uint64_t n, GrammaticalCase grammatical_case) {
+    return join_words(cardinal_in_case_word_list(n, grammatical_case));
+}
+
+NumberWords cardinal_in_case_word_list(std::uint64_t n, GrammaticalCase grammatical_case) {
     NumberWords words = cardinal_list(n);
     inflect_words(words, grammatical_case);
-    return join_words(words);
+    return words;
 }
 
 NumberWords cardinal_words_case(std::uint64_t n, CaseTag tag, Gender gender) {
@@ -477,13 +498,23 @@ std::vector<std::string_view> digit_words(std::string_view text) {
     return words;
 }
 
+TextPieces digit_name_list(std::string_view text) {
+    TextPieces out;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') out.add(DIGIT_NAMES[static_cast<std::size_t>(c - '0')]);
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------------------
 // Ordinals.
 
-std::string ordinal_words(std::uint64_t n, OrdinalForm form) {
+std::string ordinal_words(std::uint64_t n, OrdinalForm form) { return ordinal_pieces(n, form).build(); }
+
+TextPieces ordinal_pieces(std::uint64_t n, OrdinalForm form) {
     TextPieces out;
     add_ordinal(out, n, form);
-    return out.build();
+    return out;
 }
 
 std::string ordinal_words(std::uint64_t n, std::string_view form_name) {

@@ -6,12 +6,15 @@
 //   read_number("2,5", gen, m)      -> "двох цілих і п'яти десятих"
 //
 // Every word is a view of a constant table, so spelling a number allocates only the
-// text it returns. Lists of words are kept as views until they are joined.
+// text it returns. Lists of words are kept as views until they are joined; the *_list and
+// *_pieces functions hand those views to a caller that builds its own text from them (the
+// module builds a str straight from them) and allocate nothing at all.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -100,28 +103,86 @@ std::optional<OrdinalForm> parse_ordinal_form(std::string_view name);
 // Word lists. A number has at most 23 words (five scale groups of four words and a
 // last group of three) or 20 digit names, so its words fit a fixed array of views.
 
+// Room for `N` views, left unset until written: a std::string_view array would set every view
+// to empty first, which for a hundred views costs more than spelling a short number.
+template <std::size_t N>
+class ViewSlots {
+public:
+    void set(std::size_t i, std::string_view view) {
+        ::new (static_cast<void*>(bytes_ + i * sizeof(std::string_view))) std::string_view(view);
+    }
+    std::string_view* data() { return std::launder(reinterpret_cast<std::string_view*>(bytes_)); }
+    const std::string_view* data() const {
+        return std::launder(reinterpret_cast<const std::string_view*>(bytes_));
+    }
+
+private:
+    alignas(std::string_view) unsigned char bytes_[N * sizeof(std::string_view)];
+};
+
 class NumberWords {
 public:
     static constexpr std::size_t capacity = 24;
 
-    void push_back(std::string_view word) { words_[size_++] = word; }
+    void push_back(std::string_view word) { words_.set(size_++, word); }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    std::string_view& operator[](std::size_t i) { return words_[i]; }
-    std::string_view operator[](std::size_t i) const { return words_[i]; }
-    std::string_view& back() { return words_[size_ - 1]; }
+    std::string_view& operator[](std::size_t i) { return words_.data()[i]; }
+    std::string_view operator[](std::size_t i) const { return words_.data()[i]; }
+    std::string_view& back() { return words_.data()[size_ - 1]; }
     std::string_view* begin() { return words_.data(); }
     std::string_view* end() { return words_.data() + size_; }
     const std::string_view* begin() const { return words_.data(); }
     const std::string_view* end() const { return words_.data() + size_; }
 
 private:
-    std::array<std::string_view, capacity> words_{};
+    ViewSlots<capacity> words_;  // the first `size_` are set
     std::size_t size_ = 0;
 };
 
 // The words joined with single spaces, in one allocation.
 std::string join_words(std::span<const std::string_view> words);
+
+// Views of constant tables in order: the words of a reading, or its pieces (words, the spaces
+// between them, stems and endings) that concatenated are the reading. Collecting them allocates
+// nothing up to `inline_capacity` views, more than any number's reading takes; a longer list
+// (the digit names of a long text) moves to the heap.
+class TextPieces {
+public:
+    static constexpr std::size_t inline_capacity = 128;
+
+    void add(std::string_view piece) {
+        if (size_ < inline_capacity) {
+            inline_.set(size_, piece);
+        } else {
+            spill(piece);
+        }
+        ++size_;
+    }
+    // The words with single spaces between them (and none around), as pieces.
+    void add_words(std::span<const std::string_view> words) {
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (i > 0) add(" ");
+            add(words[i]);
+        }
+    }
+    bool empty() const { return size_ == 0; }
+    std::span<const std::string_view> pieces() const {
+        if (size_ <= inline_capacity) return {inline_.data(), size_};
+        return spilled_;
+    }
+    // The length of the concatenated pieces in bytes.
+    std::size_t byte_size() const;
+    // The pieces concatenated, in one allocation.
+    std::string build() const;
+
+private:
+    void spill(std::string_view piece);
+
+    ViewSlots<inline_capacity> inline_;  // the first `size_` are set, while they fit
+    std::vector<std::string_view> spilled_;  // every piece, once there are more than fit inline
+    std::size_t size_ = 0;
+};
 
 // ---------------------------------------------------------------------------
 // Cardinal numbers.
@@ -135,6 +196,8 @@ NumberWords hundreds_words(std::uint64_t n);
 // Masculine nominative: 0 is "нуль", one thousand the bare "тисяча"; above
 // MAX_SPELLED_NUMBER the digit names.
 std::string cardinal_words(std::uint64_t n);
+// Its words, unjoined.
+NumberWords cardinal_word_list(std::uint64_t n);
 
 // Change only the last word: "один" -> "одна" / "одне", "два" -> "дві" (feminine only).
 void make_feminine(NumberWords& words);
@@ -151,6 +214,7 @@ std::string accusative_cardinal(std::string_view words);
 // Each word in the case, the scale nouns included: 3000000000000 in the dative is
 // "трьом трильйонам".
 std::string cardinal_in_case(std::uint64_t n, GrammaticalCase grammatical_case);
+NumberWords cardinal_in_case_word_list(std::uint64_t n, GrammaticalCase grammatical_case);
 
 // Replaces each word that has case forms by its form in the case; other words stay.
 void inflect_words(NumberWords& words, GrammaticalCase grammatical_case);
@@ -160,6 +224,13 @@ NumberWords cardinal_words_case(std::uint64_t n, CaseTag tag, Gender gender);
 
 // One digit name per ASCII digit of the text; every other character is skipped.
 std::vector<std::string_view> digit_words(std::string_view text);
+// The same names in a list that allocates nothing for up to TextPieces::inline_capacity digits.
+TextPieces digit_name_list(std::string_view text);
+
+// Every word that cardinal_word_list, cardinal_in_case_word_list and digit_name_list hand out,
+// each the very view they hold: a caller may keep another form of each word and find it by the
+// view's address (the module keeps each as decoded characters). Built once per process.
+std::span<const std::string_view> cardinal_vocabulary();
 
 // The nominative number words with their genitive, dative, instrumental and locative
 // forms (the columns of GrammaticalCase), looked up in a table built once per process.
@@ -176,6 +247,8 @@ inline constexpr CardinalCaseForms CARDINAL_CASE_FORMS{};
 // ("двохтисячний", "двадцятип'ятитисячний", "мільйонний").
 
 std::string ordinal_words(std::uint64_t n, OrdinalForm form);
+// Its pieces, to be concatenated (a round ordinal glues stems to the scale's ordinal).
+TextPieces ordinal_pieces(std::uint64_t n, OrdinalForm form);
 // By form name; a name that is not one of the sixteen gives the nom_m reading.
 std::string ordinal_words(std::uint64_t n, std::string_view form_name);
 

@@ -24,11 +24,10 @@ void raise_type_error(const std::string& message) { PyErr_SetString(PyExc_TypeEr
 // str's own UTF-8 cache, which would stay with the caller's string after the call and hold the
 // text a second time.
 std::optional<std::string> utf8_of(PyObject* object) {
-    constexpr Py_ssize_t kCachedUpTo = 1 << 16;
     const Py_ssize_t length = PyUnicode_GetLength(object);
     if (length < 0) return std::nullopt;
     Py_ssize_t size = 0;
-    if (length <= kCachedUpTo) {
+    if (length <= kUtf8CachedUpTo) {
         const char* data = PyUnicode_AsUTF8AndSize(object, &size);
         if (data == nullptr) return std::nullopt;
         return std::string(data, static_cast<std::size_t>(size));
@@ -41,8 +40,8 @@ std::optional<std::string> utf8_of(PyObject* object) {
 
 }  // namespace
 
-bool bind_arguments(const Signature& signature, PyObject* const* args, Py_ssize_t nargs,
-                    PyObject* kwnames, PyObject** bound) {
+bool bind_any_arguments(const Signature& signature, PyObject* const* args, Py_ssize_t nargs,
+                        PyObject* kwnames, PyObject** bound) {
     const std::size_t given = static_cast<std::size_t>(nargs);
     for (std::size_t i = 0; i < signature.count; ++i) bound[i] = nullptr;
     if (given > signature.count) {
@@ -130,6 +129,26 @@ std::optional<std::string> text_argument(PyObject* object, const char* parameter
     return text;
 }
 
+std::optional<std::string_view> text_argument_view(PyObject* object, const char* parameter,
+                                                   std::string& storage) {
+    if (PyUnicode_Check(object)) {
+        const Py_ssize_t length = PyUnicode_GetLength(object);
+        if (length >= 0 && length <= kUtf8CachedUpTo) {
+            Py_ssize_t size = 0;
+            const char* data = PyUnicode_AsUTF8AndSize(object, &size);
+            if (data == nullptr) {
+                add_parameter_note(parameter);
+                return std::nullopt;
+            }
+            return std::string_view(data, static_cast<std::size_t>(size));
+        }
+    }
+    std::optional<std::string> text = text_argument(object, parameter);
+    if (!text) return std::nullopt;
+    storage = std::move(*text);
+    return std::string_view(storage);
+}
+
 std::optional<std::string> sole_text_argument(const Signature& signature, PyObject* const* args,
                                               Py_ssize_t nargs, PyObject* kwnames) {
     PyObject* bound[1];
@@ -138,6 +157,14 @@ std::optional<std::string> sole_text_argument(const Signature& signature, PyObje
 }
 
 std::optional<std::uint64_t> number_argument(PyObject* object, const char* parameter) {
+    if (PyLong_Check(object)) {
+        // Most numbers fit a signed 64-bit value, read without the unsigned conversion's detour
+        // through a byte array; a negative or larger one takes the path below for its message.
+        int overflow = 0;
+        const long long value = PyLong_AsLongLongAndOverflow(object, &overflow);
+        if (overflow == 0 && value >= 0) return static_cast<std::uint64_t>(value);
+        if (value == -1 && PyErr_Occurred()) PyErr_Clear();
+    }
     PyRef integer = PyLong_Check(object) ? PyRef::borrow(object) : PyRef::steal(PyNumber_Index(object));
     if (!integer) {
         add_parameter_note(parameter);

@@ -33,13 +33,33 @@ struct Signature {
 // Binds positional and keyword arguments to the parameters; an omitted optional parameter
 // becomes null. Raises TypeError (and returns false) for a missing, surplus, repeated or
 // unknown argument, before any conversion.
-bool bind_arguments(const Signature& signature, PyObject* const* args, Py_ssize_t nargs,
-                    PyObject* kwnames, PyObject** bound);
+bool bind_any_arguments(const Signature& signature, PyObject* const* args, Py_ssize_t nargs,
+                        PyObject* kwnames, PyObject** bound);
+// Positional arguments alone, as most calls pass them, are bound here without a loop over names.
+inline bool bind_arguments(const Signature& signature, PyObject* const* args, Py_ssize_t nargs,
+                           PyObject* kwnames, PyObject** bound) {
+    const auto given = static_cast<std::size_t>(nargs);
+    if (kwnames != nullptr || given < signature.required || given > signature.count) {
+        return bind_any_arguments(signature, args, nargs, kwnames, bound);
+    }
+    for (std::size_t i = 0; i < signature.count; ++i) bound[i] = i < given ? args[i] : nullptr;
+    return true;
+}
+
+// The longest str (in characters) whose UTF-8 form the str itself may keep: a larger one is
+// encoded into a temporary instead, so that the caller's string does not hold its text twice.
+constexpr Py_ssize_t kUtf8CachedUpTo = 1 << 16;
 
 // Conversions of bound arguments. On failure the exception is set, the note
 // "while processing '<parameter>'" is attached, and the result is empty.
 std::optional<std::string> text_argument(PyObject* object, const char* parameter);
 std::optional<std::uint64_t> number_argument(PyObject* object, const char* parameter);
+
+// A str argument as a view of its UTF-8 form, with no copy where the str keeps that form
+// itself; a large text is encoded into `storage` instead (see text_argument), and the view is of
+// `storage`. The view lives as long as the argument and `storage`.
+std::optional<std::string_view> text_argument_view(PyObject* object, const char* parameter,
+                                                   std::string& storage);
 
 // The one argument of a one-parameter function, bound and converted as text.
 std::optional<std::string> sole_text_argument(const Signature& signature, PyObject* const* args,
@@ -113,7 +133,7 @@ auto call_core(Core&& core) -> std::optional<decltype(core())> {
 }
 
 // The same with the interpreter lock held, for work shorter than releasing and retaking the lock
-// (spelling one number, cutting a short text).
+// (cutting a short text into sentences or tokens).
 template <class Core>
 auto call_core_holding_lock(Core&& core) -> std::optional<decltype(core())> {
     try {

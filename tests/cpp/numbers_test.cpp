@@ -27,6 +27,7 @@ class CardinalWordsTest : public testing::TestWithParam<CardinalCase> {};
 
 TEST_P(CardinalWordsTest, SpellsMasculineNominative) {
     EXPECT_EQ(cardinal_words(GetParam().n), GetParam().expected);
+    EXPECT_EQ(join_words(cardinal_word_list(GetParam().n)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,6 +114,8 @@ class CardinalInCaseTest : public testing::TestWithParam<InCaseCase> {};
 
 TEST_P(CardinalInCaseTest, InflectsEveryWord) {
     EXPECT_EQ(cardinal_in_case(GetParam().n, GetParam().grammatical_case), GetParam().expected);
+    EXPECT_EQ(join_words(cardinal_in_case_word_list(GetParam().n, GetParam().grammatical_case)),
+              GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,6 +215,7 @@ class DigitWordsTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(DigitWordsTest, NamesAsciiDigitsOnly) {
     EXPECT_EQ(join_words(digit_words(GetParam().input)), GetParam().expected);
+    EXPECT_EQ(join_words(digit_name_list(GetParam().input).pieces()), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,6 +225,49 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"4567890", "чотири п'ять шість сім вісім дев'ять нуль"},
                     // Arabic-Indic three and full-width one are not ASCII digits.
                     TextCase{"\u0663 \uFF11 9", "дев'ять"}));
+
+// A long text has more names than a number has words: they move to the heap, in order.
+TEST(DigitNameList, KeepsOrderPastTheInlineCapacity) {
+    std::string digits;
+    for (int i = 0; i < 30; ++i) digits += "0123456789";
+    const TextPieces names = digit_name_list(digits);
+    EXPECT_EQ(names.pieces().size(), digits.size());
+    EXPECT_GT(names.pieces().size(), TextPieces::inline_capacity);
+    EXPECT_EQ(names.pieces().front(), "нуль");
+    EXPECT_EQ(names.pieces().back(), "дев'ять");
+    EXPECT_EQ(join_words(names.pieces()), join_words(digit_words(digits)));
+    EXPECT_EQ(names.byte_size(), names.build().size());
+}
+
+// The module finds its decoded copy of a word by the view's address: a reading that hands out a
+// view of its own (a literal in the code) would still read right there, only slower.
+class CardinalVocabularyTest : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(CardinalVocabularyTest, HoldsEveryViewTheWordListsHandOut) {
+    const std::span<const std::string_view> vocabulary = cardinal_vocabulary();
+    const auto known = [&](std::string_view word) {
+        for (const std::string_view entry : vocabulary) {
+            if (entry.data() == word.data() && entry.size() == word.size()) return true;
+        }
+        return false;
+    };
+    const std::uint64_t n = GetParam();
+    std::vector<NumberWords> lists{cardinal_word_list(n)};
+    for (const GrammaticalCase c : {GrammaticalCase::genitive, GrammaticalCase::dative, GrammaticalCase::instrumental,
+                                    GrammaticalCase::prepositional}) {
+        lists.push_back(cardinal_in_case_word_list(n, c));
+    }
+    for (const NumberWords& words : lists) {
+        for (const std::string_view word : words) EXPECT_TRUE(known(word)) << word;
+    }
+    const TextPieces names = digit_name_list(std::to_string(n));
+    for (const std::string_view name : names.pieces()) EXPECT_TRUE(known(name)) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, CardinalVocabularyTest,
+                         testing::Values(0, 1, 2, 12, 21, 99, 101, 222, 1000, 1001, 2000, 21000, 22000, 111111,
+                                         1'234'567, 2'000'002'001ULL, 3 * kTrillion, 999'999'999'999'999'999ULL,
+                                         kLargestU64));
 
 TEST(HundredsWords, SpellsUpToThreeWords) {
     EXPECT_TRUE(hundreds_words(0).empty());
@@ -247,6 +294,7 @@ TEST_P(OrdinalWordsTest, SpellsTheForm) {
     EXPECT_EQ(ordinal_words(c.n, c.form), c.expected);
     if (const auto form = parse_ordinal_form(c.form)) {
         EXPECT_EQ(ordinal_words(c.n, *form), c.expected);
+        EXPECT_EQ(ordinal_pieces(c.n, *form).build(), c.expected);
     }
 }
 

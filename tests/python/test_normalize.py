@@ -317,6 +317,27 @@ def test_any_text_gives_a_text(text):
         assert result == text
 
 
+@pytest.mark.parametrize(
+    "text",
+    [
+        "\ufeffтекст",  # a leading byte order mark is text, not a mark to drop
+        "тест 😀 тест",  # past the two-byte range: a surrogate pair on the way
+        "кінець\U00010348",
+        "тест\u2014тест",
+        "ґ\u0301",
+        "текст\x00текст",
+        "так" * 30000,  # past the length whose UTF-8 form a str keeps
+        "ї" * 600000,  # a result of over a megabyte
+        type("Text", (str,), {})("кінець 😀"),  # a subclass of str
+    ],
+    ids=["byte order mark", "emoji", "gothic letter", "em dash", "combining mark", "nul", "long", "megabyte",
+         "str subclass"],
+)
+def test_text_the_pipeline_keeps_comes_back_whole(text):
+    assert morvane.normalize(text) == text
+    assert morvane.normalize_preset(text, "default") == text
+
+
 def test_two_threads_at_once_get_their_own_results():
     texts = {
         "default": ("== Розділ ==\nтекст  ,  ось", "Розділ\nтекст, ось"),

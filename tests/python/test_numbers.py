@@ -31,6 +31,10 @@ CASES = "genitive, dative, instrumental, prepositional"
         (21000, "двадцять одна тисяча"),
         (1000000, "один мільйон"),
         (2000000000, "два мільярди"),
+        # The first int of two internal digits, and the largest and smallest past a signed long long.
+        (2**30, "один мільярд сімдесят три мільйони сімсот сорок одна тисяча вісімсот двадцять чотири"),
+        (2**63 - 1, "дев'ять два два три три сім два нуль три шість вісім п'ять чотири сім сім п'ять вісім нуль сім"),
+        (2**63, "дев'ять два два три три сім два нуль три шість вісім п'ять чотири сім сім п'ять вісім нуль вісім"),
         (
             999999999999999999,
             "дев'ятсот дев'яносто дев'ять квадрильйонів дев'ятсот дев'яносто дев'ять трильйонів "
@@ -130,6 +134,23 @@ def test_number_to_words_digit_by_digit(digits, expected):
     assert morvane.number_to_words_digit_by_digit(digits) == expected
 
 
+DIGIT_NAMES = ["нуль", "один", "два", "три", "чотири", "п'ять", "шість", "сім", "вісім", "дев'ять"]
+
+
+@pytest.mark.parametrize(
+    "digits",
+    [
+        "0123456789" * 30,  # longer than any number's words: built off the stack
+        "9" * 70000,  # longer than a str keeps its UTF-8 form for
+        "ґ1ї2€3😀4" * 200,  # other characters between the digits are skipped
+    ],
+    ids=lambda digits: f"{digits[:10]}... ({len(digits)})",
+)
+def test_number_to_words_digit_by_digit_of_long_texts(digits):
+    expected = " ".join(DIGIT_NAMES[int(c)] for c in digits if c in "0123456789")
+    assert morvane.number_to_words_digit_by_digit(digits) == expected
+
+
 class Index:
     def __init__(self, value):
         self.value = value
@@ -159,6 +180,8 @@ ERROR_CASES = [
     ("number_to_words_case", (5, "a\U0001133e"), {}, ValueError,
      f'invalid grammatical case "a\\u{{1133e}}"; expected one of: {CASES}'),
     ("number_to_words", (-1,), {}, OverflowError, None),
+    ("number_to_words", (-(2**63) - 1,), {}, OverflowError, None),
+    ("number_to_words", (Index(-1),), {}, OverflowError, None),
     ("number_to_words", (2**64,), {}, OverflowError, None),
     ("number_to_ordinal_words", (-1,), {}, OverflowError, None),
     # The number is converted before the case is looked at.
