@@ -30,7 +30,7 @@ constexpr WordsCaseFile kCaseFiles[] = {
     {"words_acronym_spelling.tsv", spell_acronyms},
     {"words_acronyms.tsv", expand_acronym_matches},
     {"words_mixed_tokens.tsv", read_mixed_cyrillic_tokens},
-    {"words_alphanumeric.tsv", read_alphanumeric_tokens},
+    {"words_alphanumeric.tsv", [](std::string_view t) { return read_alphanumeric_tokens(std::string(t)); }},
     {"words_latin.tsv", read_latin_words_plain},
     {"words_pipeline.tsv", normalize_default},
 };

@@ -273,7 +273,7 @@ std::string read_in_number_adjective(std::string_view text) {
     });
 }
 
-std::string read_preposition_ordinal_noun(std::string_view text) {
+std::string read_preposition_ordinal_noun(std::string text) {
     const auto read_with = [](auto noun_form) {
         return [noun_form](const MatchGroups& m) {
             const std::uint64_t n = leading_u64(m.text(3));
@@ -282,16 +282,16 @@ std::string read_preposition_ordinal_noun(std::string_view text) {
             return cat(m.text(1), m.text(2), " ", ordinal_words(n, *form), " ", m.text(4));
         };
     };
-    std::string out(text);
+    std::string out = std::move(text);
     if (contains_any_text(out, {"класу", "курсу", "раунду", "сезону", "етапу", "туру", "під'їзду",
                                 "поверху", "місця", "століття", "групи"})) {
-        out = replace_all(kPrepositionOrdinalNoun, out, read_with(ordinal_genitive_form));
+        out = replace_all(kPrepositionOrdinalNoun, std::move(out), read_with(ordinal_genitive_form));
     }
     if (in_on_before_number(out) &&
         contains_any_text(out, {"класі", "курсі", "раунді", "сезоні", "етапі", "турі", "томі",
                                 "під'їзді", "поверсі", "місці", "столітті", "групі", "квартирі",
                                 "сторінці", "хвилині"})) {
-        out = replace_all(kInNumberOrdinalNoun, out, read_with(ordinal_locative_form));
+        out = replace_all(kInNumberOrdinalNoun, std::move(out), read_with(ordinal_locative_form));
     }
     return out;
 }

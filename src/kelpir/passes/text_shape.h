@@ -27,7 +27,7 @@ namespace kelpir {
 std::string repair_mixed_script_words(std::string_view text);
 
 // DOI identifiers, e-mail addresses, URLs, bare ".ua"/".укр", hashtags and @-mentions.
-std::string read_web_addresses(std::string_view text);
+std::string read_web_addresses(std::string text);
 // The spoken form of one address: "@" -> "равлик", "." -> "крапка", "/" -> "слеш" ...
 std::string read_address_text(std::string_view address);
 

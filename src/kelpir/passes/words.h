@@ -60,7 +60,7 @@ std::string expand_acronym_matches(std::string_view text);
 // ---- Alphanumeric tokens (alphanumeric_tokens.cpp) ------------------------------------------
 
 // "IPv6", "5G", "3D", "x86", "21st" and any other token of ASCII letters and digits.
-std::string read_alphanumeric_tokens(std::string_view text);
+std::string read_alphanumeric_tokens(std::string text);
 
 // A digit text of a token: digit by digit after a leading zero or when it does not fit 64 bits,
 // otherwise the cardinal ("0" is "нуль").

@@ -94,7 +94,7 @@ std::string normalize_scaled_currency(std::string_view text);
 
 extern const Lazy<std::unordered_map<std::string_view, const CryptoRecord*>> CRYPTO_BY_CODE;
 
-std::string normalize_crypto_and_pairs(std::string_view text, bool late);
+std::string normalize_crypto_and_pairs(std::string text, bool late);
 // The genitive plural name of a crypto or ISO currency, or the code spelled character by
 // character: "USD" -> "доларів США", "JPY" -> "єн", "XYZ" -> "екс вай зед".
 std::string currency_name(std::string_view code);

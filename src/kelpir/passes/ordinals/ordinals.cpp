@@ -262,12 +262,12 @@ std::optional<std::uint64_t> parse_roman_lookalike(std::string_view token) {
 
 // What each rule needs is tested once, on the input: the rules write lowercase words, so they
 // never bring a Roman capital, a digit or a century word after a capital that was not there.
-std::string expand_ordinals(std::string_view text) {
+std::string expand_ordinals(std::string text) {
     const bool latin = has_latin_roman_letter(text);
     const bool century = numeral_before_century_word(text, true);
     const bool ending = digit_before_dash(text);
     const bool spaced = spaced_numeral_ends_word(text);
-    std::string out(text);
+    std::string out = std::move(text);
     if (latin || spaced || century) out = read_roman_degrees(out);
     if (century) {
         out = read_lookalike_century_ranges(out);

@@ -93,7 +93,7 @@ std::string read_regnal_numerals(std::string_view text);
 std::string read_bare_roman_numerals(std::string_view text);
 
 // Every rule above, in order.
-std::string expand_ordinals(std::string_view text);
+std::string expand_ordinals(std::string text);
 
 // ---- Quarters (quarters.cpp) ----------------------------------------------------------------
 

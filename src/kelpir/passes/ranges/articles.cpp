@@ -94,11 +94,10 @@ std::optional<std::string> read_article_range(const RangeContext& c) {
 
 }  // namespace
 
-std::string expand_article_ranges(std::string_view text, RangeStyle style) {
-    if (!ranges::has_dash_before_number(text) || !abbreviation_before_number(text)) return std::string(text);
-    std::string out(text);
-    if (contains_text(out, "п")) out = replace_ranges(kSubitemRange, out, style, read_subitem_range);
-    return replace_ranges(kArticleRange, out, style, read_article_range);
+std::string expand_article_ranges(std::string text, RangeStyle style) {
+    if (!ranges::has_dash_before_number(text) || !abbreviation_before_number(text)) return text;
+    if (contains_text(text, "п")) text = replace_ranges(kSubitemRange, std::move(text), style, read_subitem_range);
+    return replace_ranges(kArticleRange, std::move(text), style, read_article_range);
 }
 
 }  // namespace kelpir

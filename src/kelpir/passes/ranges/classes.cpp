@@ -34,8 +34,8 @@ std::optional<std::string> read_class_range(const RangeContext& c) {
 
 }  // namespace
 
-std::string read_class_ranges(std::string_view text, RangeStyle style) {
-    return replace_ranges(kClassRange, text, style, read_class_range);
+std::string read_class_ranges(std::string text, RangeStyle style) {
+    return replace_ranges(kClassRange, std::move(text), style, read_class_range);
 }
 
 }  // namespace kelpir::ranges

@@ -55,8 +55,8 @@ std::optional<std::string> read_time_range(const RangeContext& c) {
 
 }  // namespace
 
-std::string read_clock_time_ranges(std::string_view text, RangeStyle style) {
-    return replace_ranges(kTimeRange, text, style, read_time_range);
+std::string read_clock_time_ranges(std::string text, RangeStyle style) {
+    return replace_ranges(kTimeRange, std::move(text), style, read_time_range);
 }
 
 }  // namespace kelpir::ranges

@@ -38,8 +38,8 @@ std::optional<std::string> read_fraction_range(const RangeContext& c) {
 
 }  // namespace
 
-std::string read_fraction_ranges(std::string_view text, RangeStyle style) {
-    return replace_ranges(kFractionRange, text, style, read_fraction_range);
+std::string read_fraction_ranges(std::string text, RangeStyle style) {
+    return replace_ranges(kFractionRange, std::move(text), style, read_fraction_range);
 }
 
 }  // namespace kelpir::ranges

@@ -121,13 +121,14 @@ std::optional<std::string> read_number_range(const RangeContext& c, bool from_so
 
 }  // namespace
 
-std::string read_from_number_ranges(std::string_view text, RangeStyle style) {
+std::string read_from_number_ranges(std::string text, RangeStyle style) {
     const auto read = [](const RangeContext& c) { return read_number_range(c, true); };
-    return replace_ranges(kNumberFromDash, replace_ranges(kNumberFromTo, text, style, read), style, read);
+    text = replace_ranges(kNumberFromTo, std::move(text), style, read);
+    return replace_ranges(kNumberFromDash, std::move(text), style, read);
 }
 
-std::string read_dash_number_ranges(std::string_view text, RangeStyle style) {
-    return replace_ranges(kNumberDash, text, style,
+std::string read_dash_number_ranges(std::string text, RangeStyle style) {
+    return replace_ranges(kNumberDash, std::move(text), style,
                           [](const RangeContext& c) { return read_number_range(c, false); });
 }
 

@@ -118,11 +118,11 @@ std::string normalize_digit_grouping(std::string_view text, bool parse_thousand_
     if (needs.spaced_digits) out = join_space_groups(out);
     if (!parse_thousand_separators) return out;
     if (needs.comma_groups) {
-        out = replace_all(COMMA_GROUPED_NUMBER_PATTERN, out,
+        out = replace_all(COMMA_GROUPED_NUMBER_PATTERN, std::move(out),
                           [](const MatchGroups& m) { return cat(m.text(1), without_char(m.text(2), ',')); });
     }
     if (needs.period_groups) {
-        out = replace_all(PERIOD_GROUPED_NUMBER_PATTERN, out,
+        out = replace_all(PERIOD_GROUPED_NUMBER_PATTERN, std::move(out),
                           [](const MatchGroups& m) { return cat(m.text(1), without_char(m.text(2), '.')); });
     }
     return out;

@@ -69,7 +69,7 @@ std::string read_phone_numbers(std::string_view text, PhoneStyle style) {
     };
     std::string out = may_hold_national_phone(text) ? replace_all(UA_PHONE_PATTERN, text, read_phone_match)
                                                     : std::string(text);
-    if (may_hold_international_phone(out)) out = replace_all(INTERNATIONAL_PHONE_PATTERN, out, read_phone_match);
+    if (may_hold_international_phone(out)) out = replace_all(INTERNATIONAL_PHONE_PATTERN, std::move(out), read_phone_match);
     return out;
 }
 

@@ -400,11 +400,11 @@ std::string read_colon_pairs(std::string_view text, ColonStyle colon_style) {
     return replace_times(kColonPair, text, read);
 }
 
-std::string expand_clock_times(std::string_view text, ColonStyle colon_style) {
+std::string expand_clock_times(std::string text, ColonStyle colon_style) {
     // Every rule but the letter pairs and the ordinal hours needs a colon right before a digit;
     // each runs only where the text it gets holds the signs and words its pattern needs.
     const auto timed = [](std::string_view t) { return precedes_digit(t, {":"}); };
-    std::string out(text);
+    std::string out = std::move(text);
     if (contains_text(out, ":")) out = read_colon_letter_pairs(out);
     if (timed(out) && contains_any_char(out, "mM")) out = read_twelve_hour_times(out);
     if (timed(out) && contains_any_char(out, "tT")) out = read_utc_times(out);  // UTC, GMT
