@@ -188,7 +188,7 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Options o) { return o.normalize_network_addresses && contains_one_of(t, {".", ":", "-"}); },
      [](Owned t, Context) { return read_network_addresses(std::move(t)); }},
     {32, "expand_page_references", every, [](Text t, Options) { return has_digit(t); },
-     [](Owned t, Context c) { return expand_page_references(t, c.options.range_style); }},
+     [](Owned t, Context c) { return expand_page_references(std::move(t), c.options.range_style); }},
     // Before the web addresses and the Latin words, which would read "1080p" as a token.
     {33, "read_resolution_quality", every,
      [](Text t, Options o) { return o.normalize_english_words && has_digit(t) && has_latin_letter(t); },
@@ -200,25 +200,25 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return read_web_addresses(std::move(t)); }},
     {36, "expand_quarters", every,
      [](Text t, Options) { return contains_one_of(t, {"кв.", "квартал"}) || has_roman_letter_byte(t); },
-     [](Owned t, Context) { return expand_quarters(t); }},
+     [](Owned t, Context) { return expand_quarters(std::move(t)); }},
     // Address abbreviations before the table: they read the case from the preposition.
     {37, "expand_address_abbreviations", every, [](Text t, Options) { return contains(t, "."); },
-     [](Owned t, Context) { return expand_address_abbreviations(t); }},
+     [](Owned t, Context) { return expand_address_abbreviations(std::move(t)); }},
     {38, "expand_table_abbreviations", every, always, [](Owned t, Context) { return expand_table_abbreviations(t); }},
     {39, "normalize_crypto_and_pairs", every, [](Text t, Options) { return mentions_crypto_ticker(t); },
      [](Owned t, Context) { return normalize_crypto_and_pairs(std::move(t), false); }},
 
     // ---- Number block, digit branch: chosen once, here; no row tests for digits again -------
     {40, "normalize_currency", digits, [](Text t, Options) { return has_grouped_currency_amount(t); },
-     [](Owned t, Context) { return normalize_currency(t); }},
+     [](Owned t, Context) { return normalize_currency(std::move(t)); }},
     {41, "normalize_digit_grouping", digits, always,
-     [](Owned t, Context c) { return normalize_digit_grouping(t, c.options.parse_thousand_separators); }},
+     [](Owned t, Context c) { return normalize_digit_grouping(std::move(t), c.options.parse_thousand_separators); }},
     {42, "read_identifier_codes", digits, always, [](Owned t, Context) { return read_identifier_codes(std::move(t)); }},
-    {43, "read_mixed_cyrillic_tokens", digits, always, [](Owned t, Context) { return read_mixed_cyrillic_tokens(t); }},
+    {43, "read_mixed_cyrillic_tokens", digits, always, [](Owned t, Context) { return read_mixed_cyrillic_tokens(std::move(t)); }},
     {44, "read_phone_numbers", digits, always,
-     [](Owned t, Context c) { return read_phone_numbers(t, c.options.phone_style); }},
+     [](Owned t, Context c) { return read_phone_numbers(std::move(t), c.options.phone_style); }},
     {45, "expand_scientific_notation", digits, always,
-     [](Owned t, Context c) { return expand_scientific_notation(t, c.options.range_style); }},
+     [](Owned t, Context c) { return expand_scientific_notation(std::move(t), c.options.range_style); }},
     {46, "normalize_dates", digits, always,
      [](Owned t, Context c) {
          return normalize_dates(std::move(t), c.options.date_style, c.options.validate_dates, c.options.range_style,
@@ -237,7 +237,7 @@ constexpr PipelineStep kSteps[] = {
     {52, "read_preposition_counted_noun", digits, always,
      [](Owned t, Context) { return read_preposition_counted_noun(t); }},
     {53, "expand_percentages", digits, [](Text t, Options) { return contains(t, "%"); },
-     [](Owned t, Context) { return expand_percentages(t); }},
+     [](Owned t, Context) { return expand_percentages(std::move(t)); }},
     {54, "read_prepositional_scale_amounts", digits, [](Text t, Options) { return mentions_scale_word(t); },
      [](Owned t, Context) { return read_prepositional_scale_amounts(t); }},
     // The preposition decides the case, so these run before any bare number is read.
@@ -251,7 +251,7 @@ constexpr PipelineStep kSteps[] = {
     {55, "read_preposition_ordinal_noun", digits, always,
      [](Owned t, Context) { return read_preposition_ordinal_noun(std::move(t)); }},
     {55, "read_preposition_number", digits, always, [](Owned t, Context) { return read_preposition_number(t); }},
-    {55, "read_in_number_noun_case", digits, always, [](Owned t, Context) { return read_in_number_noun_case(t); }},
+    {55, "read_in_number_noun_case", digits, always, [](Owned t, Context) { return read_in_number_noun_case(std::move(t)); }},
     {55, "read_compound_preposition_number", digits, always,
      [](Owned t, Context) { return read_compound_preposition_number(t); }},
     {56, "expand_section_references", digits,
@@ -271,9 +271,9 @@ constexpr PipelineStep kSteps[] = {
     // stricter and cheaper test than `mentions_money`.
     {62, "normalize_scaled_currency", digits,
      [](Text t, Options) { return contains_currency_token(t) && mentions_scale_word_or_noun(t); },
-     [](Owned t, Context) { return normalize_scaled_currency(t); }},
+     [](Owned t, Context) { return normalize_scaled_currency(std::move(t)); }},
     {63, "expand_scale_abbreviations", digits, [](Text t, Options) { return mentions_scale_word(t); },
-     [](Owned t, Context) { return expand_scale_abbreviations(t, false); }},
+     [](Owned t, Context) { return expand_scale_abbreviations(std::move(t), false); }},
     {64, "expand_measurement_units", digits, always, [](Owned t, Context) { return expand_measurement_units(std::move(t)); }},
 
     // ---- Number block, no-digit branch: only Roman numerals can be left to read --------------
@@ -290,7 +290,7 @@ constexpr PipelineStep kSteps[] = {
     // The amounts take the case of the preposition before them, which the step-55 readings leave
     // here for them.
     {66, "normalize_currency", every, [](Text t, Options) { return has_digit(t) && mentions_money(t); },
-     [](Owned t, Context) { return normalize_currency(t); }},
+     [](Owned t, Context) { return normalize_currency(std::move(t)); }},
     {66, "read_comma_amounts", every, as_above, [](Owned t, Context) { return read_comma_amounts(t); }},
     {67, "normalize_crypto_and_pairs", every, always, [](Owned t, Context) { return normalize_crypto_and_pairs(std::move(t), true); }},
     // Known acronyms before spelling, which would read them letter by letter.
@@ -303,14 +303,14 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return read_plus_between_digits(t); }},
     {70, "expand_symbols", every,
      [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && contains_symbol(t); },
-     [](Owned t, Context) { return expand_symbols(t); }},
+     [](Owned t, Context) { return expand_symbols(std::move(t)); }},
     // Step 71 tests for a digit once, then each operation tests the text as the one before left it.
     {71, "expand_dotted_numbers", leftover, [](Text t, Options) { return contains(t, "."); },
      [](Owned t, Context) { return expand_dotted_numbers(std::move(t)); }},
     {71, "read_decimals", leftover, [](Text t, Options) { return contains_one_of(t, {",", "."}); },
      [](Owned t, Context) { return read_decimals(t); }},
     {71, "read_phone_numbers", leftover, always,
-     [](Owned t, Context c) { return read_phone_numbers(t, c.options.phone_style); }},
+     [](Owned t, Context c) { return read_phone_numbers(std::move(t), c.options.phone_style); }},
     // Every sign the rule reads as "мінус": hyphen-minus, minus sign, en dash and em dash.
     {71, "read_leading_minus", leftover, [](Text t, Options) { return contains_one_of(t, {"-", "\u2212", "\u2013", "\u2014"}); },
      [](Owned t, Context) { return read_leading_minus(t); }},
@@ -320,7 +320,7 @@ constexpr PipelineStep kSteps[] = {
     {73, "read_latin_words", every,
      [](Text t, Options o) { return o.normalize_english_words && has_latin_letter(t); },
      [](Owned t, Context c) {
-         return read_latin_words(t, c.options.vocabulary, c.options.input_tolerance == InputTolerance::asr);
+         return read_latin_words(std::move(t), c.options.vocabulary, c.options.input_tolerance == InputTolerance::asr);
      }},
     {74, "transliterate_latin_text", every, [](Text, Options o) { return o.transliterate_latin; },
      [](Owned t, Context) { return transliterate_latin_text(t); }},

@@ -197,12 +197,13 @@ std::string replace_all(const CompiledPattern& pattern, std::string_view text, C
 }
 
 // The same over a text the caller hands over: where nothing matched, the text itself comes back
-// (moved, not copied), so that rules chained over a large text hold at most the text and one
-// rule's output at a time.
+// (moved, not copied), and otherwise it is freed before the result is returned, so that rules
+// chained over a large text hold at most the text and one rule's output at a time.
 template <class Callback>
 std::string replace_all(const CompiledPattern& pattern, std::string&& text, Callback&& callback) {
     std::string out;
     if (!detail::replace_with_callback(pattern, text, out, callback)) return std::move(text);
+    std::string().swap(text);
     return out;
 }
 

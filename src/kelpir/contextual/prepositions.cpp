@@ -342,9 +342,9 @@ std::string read_preposition_number(std::string_view text) {
     });
 }
 
-std::string read_in_number_noun_case(std::string_view text) {
-    if (!in_on_before_number(text)) return std::string(text);
-    const std::string known = replace_all(kInNumberNounCase, text, [](const MatchGroups& m) {
+std::string read_in_number_noun_case(std::string text) {
+    if (!in_on_before_number(text)) return text;
+    std::string known = replace_all(kInNumberNounCase, std::move(text), [](const MatchGroups& m) {
         const auto tag = find_noun_case(lowercase_text(m.text(4)));
         const auto n = count_value(m.text(3));
         if (!tag || !n) return std::string(m.text(0));
@@ -355,7 +355,7 @@ std::string read_in_number_noun_case(std::string_view text) {
         (!contains_text(known, "ах") && !contains_text(known, "ях"))) {
         return known;
     }
-    return replace_all(kInNumberLocativePlural, known, [](const MatchGroups& m) {
+    return replace_all(kInNumberLocativePlural, std::move(known), [](const MatchGroups& m) {
         const auto n = count_value(m.text(3));
         if (!n) return std::string(m.text(0));
         return cat(m.text(1), m.text(2), " ", cardinal_in_case(*n, GrammaticalCase::prepositional),

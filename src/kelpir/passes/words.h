@@ -39,7 +39,7 @@ std::string expand_table_abbreviations(std::string_view text);
 
 // Tokens of Cyrillic letters, digits and separators that hold a capital or a multiplication
 // "х", read piece by piece.
-std::string read_mixed_cyrillic_tokens(std::string_view text);
+std::string read_mixed_cyrillic_tokens(std::string text);
 
 // A digit run of a token: digit by digit past four digits or after a leading zero ("01" is
 // "нуль один"), otherwise the cardinal.
@@ -73,7 +73,7 @@ std::string spell_latin(std::string_view text);
 
 // Latin words read from the caller's vocabulary, then the built-in map (and, with `asr`, its
 // nearest entry); capital words that neither knows spelled letter by letter.
-std::string read_latin_words(std::string_view text, const Vocabulary& vocabulary, bool asr);
+std::string read_latin_words(std::string text, const Vocabulary& vocabulary, bool asr);
 
 // ---- Transliteration (transliteration.cpp) --------------------------------------------------
 

@@ -87,8 +87,8 @@ inline constexpr std::string_view PRONOUN_AHEAD{R"((?!(?:вона|вони|во�
 bool contains_currency_token(std::string_view text);
 
 std::string replace_prefixed_currency_symbols(std::string_view text);
-std::string normalize_currency(std::string_view text);
-std::string normalize_scaled_currency(std::string_view text);
+std::string normalize_currency(std::string text);
+std::string normalize_scaled_currency(std::string text);
 
 // ---- Crypto amounts, pairs and tickers (crypto_pairs.cpp, ticker_amounts.cpp) ---------------
 

@@ -268,7 +268,7 @@ std::string expand_ordinals(std::string text) {
     const bool ending = digit_before_dash(text);
     const bool spaced = spaced_numeral_ends_word(text);
     std::string out = std::move(text);
-    if (latin || spaced || century) out = read_roman_degrees(out);
+    if (latin || spaced || century) out = read_roman_degrees(std::move(out));
     if (century) {
         out = read_lookalike_century_ranges(out);
         out = read_lookalike_centuries(out);

@@ -74,7 +74,7 @@ std::optional<std::uint64_t> roman_numeral_value(std::string_view token);
 
 // Degrees and levels: "III ступеня" -> "третього ступеня", "ЗОШ І-III ст." -> "ЗОШ першого–третього
 // ступенів" (degrees.cpp). Run first, before "ст." is taken for a century.
-std::string read_roman_degrees(std::string_view text);
+std::string read_roman_degrees(std::string text);
 
 // Rules 1-3 and 5, 7: centuries (centuries.cpp).
 std::string read_lookalike_century_ranges(std::string_view text);
@@ -102,10 +102,10 @@ std::string expand_ordinals(std::string text);
 std::optional<std::string> read_quarter(std::uint64_t n, std::optional<std::string_view> year,
                                         ContextCase context = ContextCase::nominative);
 
-std::string expand_quarters(std::string_view text);
+std::string expand_quarters(std::string text);
 
 // ---- Pages and volumes (pages.cpp) ----------------------------------------------------------
 
-std::string expand_page_references(std::string_view text, RangeStyle range_style);
+std::string expand_page_references(std::string text, RangeStyle range_style);
 
 }  // namespace kelpir

@@ -85,10 +85,10 @@ std::optional<std::string> read_quarter(std::uint64_t n, std::optional<std::stri
     return out;
 }
 
-std::string expand_quarters(std::string_view text) {
-    if (!stem_followed_by(text, "кв", {".", "артал"})) return std::string(text);
+std::string expand_quarters(std::string text) {
+    if (!stem_followed_by(text, "кв", {".", "артал"})) return text;
     PrecedingText roman_preceding;
-    std::string out = replace_all(ROMAN_QUARTER_PATTERN, text, [&](const MatchGroups& m) {
+    std::string out = replace_all(ROMAN_QUARTER_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = roman_preceding.before(m);
         const auto n = roman_numeral_value(m.text(2));
         if (!n) return std::string(m.text(0));
@@ -97,7 +97,7 @@ std::string expand_quarters(std::string_view text) {
         return quarter ? cat(m.text(1), *quarter, sentence_stop(m)) : std::string(m.text(0));
     });
     PrecedingText digit_preceding;
-    return replace_all(DIGIT_QUARTER_PATTERN, out, [&](const MatchGroups& m) {
+    return replace_all(DIGIT_QUARTER_PATTERN, std::move(out), [&](const MatchGroups& m) {
         const std::string_view before = digit_preceding.before(m);
         std::optional<ContextCase> c = case_of_noun(m.text(4));
         if (!c) c = case_of_ending(m.text(3));

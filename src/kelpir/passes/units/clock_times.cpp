@@ -80,6 +80,9 @@ std::string replace_times(const CompiledPattern& pattern, std::string_view text,
         const std::string_view gap = text.substr(previous_end, m.start(0) - previous_end);
         const std::string_view lead = m.text(1);
         previous_end = m.end(0);
+        // Room for readings a little longer than what they replace, so that a large text is not
+        // grown by doubling (which holds twice its size in memory).
+        if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
         out.append(gap);
         const ClockCase hour_case = clock_case_before(gap, lead);
         Reading reading = read(m, hour_case);

@@ -86,7 +86,7 @@ std::string read_plain_percent(std::string_view text);
 
 // "до 2%" -> "до двох відсотків", "+5%" -> " плюс п'ять відсотків", "21%" -> "двадцять один
 // відсоток".
-std::string expand_percentages(std::string_view text);
+std::string expand_percentages(std::string text);
 
 // ---- Temperatures and medical readings (temperatures.cpp) -----------------------------------
 

@@ -67,7 +67,7 @@ std::string unit_form_for_number(std::string_view number, std::optional<std::str
 
 // Superscript powers, products with a power of ten, E-notation, ranges and lone negative
 // powers of ten, and caret powers; `range_style` joins the ends of a range of powers.
-std::string expand_scientific_notation(std::string_view text, RangeStyle range_style);
+std::string expand_scientific_notation(std::string text, RangeStyle range_style);
 
 // ---- Measurements and compound units (measurements.cpp) -------------------------------------
 

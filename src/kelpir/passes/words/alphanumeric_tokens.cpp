@@ -116,6 +116,9 @@ std::string read_letter_digit_tokens(std::string_view text) {
             underscore = underscore || text[j] == '_';
         }
         if (letter && digit && !underscore) {
+            // Room for readings longer than the tokens, so that a large text is not grown by
+            // doubling (which holds twice its size in memory).
+            if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
             out.append(text.substr(copied, i - copied));
             out += read_letter_digit_token(text.substr(i, j - i));
             copied = j;
