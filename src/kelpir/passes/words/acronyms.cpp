@@ -207,6 +207,9 @@ std::string expand_acronym_matches(std::string_view text) {
         } else {
             continue;
         }
+        // Room for expansions longer than the acronyms, so that a large text is not grown by
+        // doubling (which holds twice its size in memory).
+        if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
         out.append(text.substr(copied, start - copied));
         out.append(replacement);
         copied = q;
