@@ -248,6 +248,15 @@ ContextCase case_from_words_before(std::string_view before) {
     return ContextCase::nominative;
 }
 
+ContextCase case_from_words_before(std::string_view before, std::string_view lead) {
+    if (lead.empty()) return case_from_words_before(before);
+    if (before.data() + before.size() == lead.data()) {
+        return case_from_words_before(std::string_view(before.data(), before.size() + lead.size()));
+    }
+    const std::string joined = cat(before, lead);
+    return case_from_words_before(std::string_view(joined));
+}
+
 std::optional<std::uint64_t> roman_numeral_value(std::string_view token) {
     if (token.empty()) return std::nullopt;
     const std::string latin = latin_numeral(token).first;

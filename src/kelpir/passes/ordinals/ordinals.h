@@ -62,6 +62,9 @@ enum class ContextCase : std::uint8_t { nominative, genitive, locative, instrume
 // a preposition or a noun of the genitive ("з", "до", "протягом", "початку", "років") the
 // genitive; anything else the nominative.
 ContextCase case_from_words_before(std::string_view before);
+// The same for the text before a match and the match's leading group, joined: read in place where
+// the group directly follows that text, so that a long stretch of text is never copied.
+ContextCase case_from_words_before(std::string_view before, std::string_view lead);
 
 // The value of a Roman numeral written with at least one Cyrillic look-alike capital (Х, І, С,
 // М) among the Latin ones: "ХІХ" -> 19. Nothing for a numeral of Latin letters only or one that

@@ -227,7 +227,7 @@ using namespace ranges;
 PrepositionCode preceding_preposition(std::string_view preceding, std::string_view left,
                                       bool from_source) {
     if (from_source) return PrepositionCode::none;
-    return preposition_code_of(last_word_lowercase(cat(preceding, left)));
+    return preposition_code_of(last_word_lowercase(preceding, left));
 }
 
 std::string join_range_endpoints(RangeStyle style, std::string_view preceding, std::string_view left,

@@ -84,7 +84,7 @@ std::optional<std::string> read_number_range(const RangeContext& c, bool from_so
     }
     if (compound_unit_ahead(c.following)) return std::nullopt;
     // "№ 8441-1" is one number of a register; "№№ 9-13" is a range of them.
-    if (last_word_lowercase(cat(c.preceding, c.left())) == "№") return std::nullopt;
+    if (last_word_lowercase(c.preceding, c.left()) == "№") return std::nullopt;
     const PrepositionCode code = context_preposition(c, from_source);
     const std::string_view space = c.group(4);
     const std::string_view written_noun = c.group(5);
