@@ -329,7 +329,7 @@ constexpr PipelineStep kSteps[] = {
     {75, "collapse_spaces", every, always, [](Owned t, Context) { return collapse_spaces(t); }},
     {76, "spaces before punctuation", every, always,
      [](Owned t, Context) { return replace_with_group1(kSpaceBeforePunctuation, t); }},
-    {77, "restore_protected", every, always, [](Owned t, Context c) { return restore_protected(t, c.spans); }},
+    {77, "restore_protected", every, always, [](Owned t, Context c) { return c.spans.restore_owned(std::move(t)); }},
 };
 // clang-format on
 
