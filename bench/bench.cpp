@@ -82,14 +82,15 @@ std::size_t run_number_readings(std::string_view text) {
     std::string out = read_over_counted_noun(text);
     out = read_preposition_counted_noun(out);
     out = read_prepositional_scale_amounts(out);
-    for (auto rule : {read_over_number, read_from_number_genitive, read_more_less_than_number,
-                      read_with_number_instrumental, read_in_number_adjective,
-                      read_preposition_ordinal_noun, read_preposition_number, read_in_number_noun_case,
-                      read_counted_noun, read_grade_ordinal, read_noun_ordinal,
-                      read_number_hyphen_compounds}) {
-        out = rule(out);
-    }
-    out = expand_scale_abbreviations(out, false);
+    using Rule = std::string (*)(std::string_view);
+    const Rule rules[] = {read_over_number, read_from_number_genitive, read_more_less_than_number,
+                          read_with_number_instrumental, read_in_number_adjective,
+                          [](std::string_view t) { return read_preposition_ordinal_noun(std::string(t)); },
+                          read_preposition_number,
+                          [](std::string_view t) { return read_in_number_noun_case(std::string(t)); },
+                          read_counted_noun, read_grade_ordinal, read_noun_ordinal, read_number_hyphen_compounds};
+    for (const Rule rule : rules) out = rule(out);
+    out = expand_scale_abbreviations(std::move(out), false);
     for (auto rule : {read_comma_amounts, read_plus_between_digits, read_decimals, read_leading_minus,
                       read_remaining_integers}) {
         out = rule(out);
@@ -108,26 +109,26 @@ std::vector<Workload> workloads() {
         {"lowercase", [](std::string_view t) { return kelpir::lowercase_text(t).size(); }},
         {"tokenize", [](std::string_view t) { return drobnyk::segment_tokens(t).size(); }},
         {"split_sentences", [](std::string_view t) { return drobnyk::segment_sentences(t).size(); }},
-        {"fractions", [](std::string_view t) { return kelpir::expand_fractions(t).size(); }},
+        {"fractions", [](std::string_view t) { return kelpir::expand_fractions(std::string(t)).size(); }},
         {"scientific",
          [](std::string_view t) {
-             return kelpir::expand_scientific_notation(t, kelpir::RangeStyle::compact).size();
+             return kelpir::expand_scientific_notation(std::string(t), kelpir::RangeStyle::compact).size();
          }},
         {"measurements",
-         [](std::string_view t) { return kelpir::expand_measurement_units(t).size(); }},
+         [](std::string_view t) { return kelpir::expand_measurement_units(std::string(t)).size(); }},
         {"normalize", [](std::string_view t) { return kelpir::normalize_default(t).size(); }},
         // The units passes on every line, without the pipeline's gates.
         {"clock_times",
          [](std::string_view t) {
-             return kelpir::expand_clock_times(t, kelpir::ColonStyle::contextual).size();
+             return kelpir::expand_clock_times(std::string(t), kelpir::ColonStyle::contextual).size();
          }},
-        {"percentages", [](std::string_view t) { return kelpir::expand_percentages(t).size(); }},
-        {"temperatures", [](std::string_view t) { return kelpir::expand_temperatures(t).size(); }},
+        {"percentages", [](std::string_view t) { return kelpir::expand_percentages(std::string(t)).size(); }},
+        {"temperatures", [](std::string_view t) { return kelpir::expand_temperatures(std::string(t)).size(); }},
         {"number_readings", run_number_readings},
-        {"dotted_numbers", [](std::string_view t) { return kelpir::expand_dotted_numbers(t).size(); }},
+        {"dotted_numbers", [](std::string_view t) { return kelpir::expand_dotted_numbers(std::string(t)).size(); }},
         {"ranges",
          [](std::string_view t) {
-             return kelpir::expand_ranges(kelpir::expand_article_ranges(t, kelpir::RangeStyle::compact),
+             return kelpir::expand_ranges(kelpir::expand_article_ranges(std::string(t), kelpir::RangeStyle::compact),
                                           kelpir::RangeStyle::compact)
                  .size();
          }},
@@ -136,13 +137,13 @@ std::vector<Workload> workloads() {
         // The identifier passes on every line, without the pipeline's gates.
         {"identifiers",
          [](std::string_view t) {
-             return kelpir::read_network_addresses(t).size() + kelpir::read_identifier_codes(t).size() +
-                    kelpir::read_geo_coordinates(t).size();
+             return kelpir::read_network_addresses(std::string(t)).size() + kelpir::read_identifier_codes(std::string(t)).size() +
+                    kelpir::read_geo_coordinates(std::string(t)).size();
          }},
         // The dates pass on every line, under the default date options.
         {"dates",
          [](std::string_view t) {
-             return kelpir::normalize_dates(t, kelpir::DateStyle::formal, true, kelpir::RangeStyle::compact,
+             return kelpir::normalize_dates(std::string(t), kelpir::DateStyle::formal, true, kelpir::RangeStyle::compact,
                                             kelpir::NumericDateOrder::day_month_year)
                  .size();
          }},
@@ -389,8 +390,8 @@ int main(int argc, char** argv) {
         // The three identifier passes alone (compare the "identifiers" workload over real text),
         // then the whole normalization.
         const auto identifier_passes = [](std::string_view t) {
-            return kelpir::read_network_addresses(t).size() + kelpir::read_identifier_codes(t).size() +
-                   kelpir::read_geo_coordinates(t).size();
+            return kelpir::read_network_addresses(std::string(t)).size() + kelpir::read_identifier_codes(std::string(t)).size() +
+                   kelpir::read_geo_coordinates(std::string(t)).size();
         };
         const auto normalize = [](std::string_view t) { return kelpir::normalize_default(t).size(); };
         for (const auto& [name, run] : identifier_runs()) {

@@ -40,7 +40,9 @@ enum class StepBranch : std::uint8_t {
 };
 
 using StepGate = bool (*)(std::string_view text, const CoreOptions& options);
-using StepPass = std::string (*)(std::string_view text, const StepContext& context);
+// A pass takes the working text over: it may build on it in place or return it as it is, so
+// that the text is never held twice by the pipeline and the pass at once.
+using StepPass = std::string (*)(std::string&& text, const StepContext& context);
 
 // One row of the step table. A step made of several operations (14, 21, 33, 55, 58, 66, 70, 71)
 // has one row per operation, all with the step's number. A null gate is always open; the gate

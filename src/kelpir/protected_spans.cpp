@@ -97,6 +97,9 @@ std::string ProtectedSpans::escape_input(std::string_view text) {
             ++pos;
             continue;
         }
+        // A placeholder may be longer than the run it stands for: room for some, so that a large
+        // text is not grown by doubling (which holds twice its size in memory).
+        if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
         out.append(text.substr(copied, pos - copied));
         out += protect(text.substr(pos, end - pos));
         copied = pos = end;
@@ -108,11 +111,20 @@ std::string ProtectedSpans::escape_input(std::string_view text) {
     return out;
 }
 
+std::string ProtectedSpans::restore_owned(std::string&& text) const {
+    if (entries_.empty() || text.find(kOpenUtf8) == std::string::npos) return std::move(text);
+    return restore(text);
+}
+
 std::string ProtectedSpans::restore(std::string_view text) const {
     if (entries_.empty() || text.find(kOpenUtf8) == std::string_view::npos) return std::string(text);
 
+    // Room for every masked text: a text that mostly comes back from its entries is then not grown
+    // by doubling (which holds twice its size in memory). What is never written costs nothing.
+    std::size_t masked_size = 0;
+    for (const Entry& entry : entries_) masked_size += entry.masked_text.size();
     std::string out;
-    out.reserve(text.size());
+    out.reserve(text.size() + masked_size);
     constexpr std::size_t kUnset = static_cast<std::size_t>(-1);
     // Where each entry's restored text went in `out`, so that a copy of its placeholder costs one
     // append and the entry is never expanded twice.

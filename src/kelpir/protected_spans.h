@@ -49,6 +49,8 @@ public:
     // dropped, since masks move text and never copy it. A placeholder that a step broke is not
     // recognised and its remaining characters stay.
     std::string restore(std::string_view text) const;
+    // The same, taking over the caller's text: a text without placeholders is moved through.
+    std::string restore_owned(std::string&& text) const;
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }

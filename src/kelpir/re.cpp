@@ -942,6 +942,14 @@ std::string replace_with_group1(const CompiledPattern& pattern, std::string_view
     return replace_all(pattern, text, [](const MatchGroups& m) { return m.text(1); });
 }
 
+std::string replace_with_group1(const CompiledPattern& pattern, std::string&& text) {
+    return replace_all(pattern, std::move(text), [](const MatchGroups& m) { return m.text(1); });
+}
+
+std::string replace_with_group1(const CompiledPattern& pattern, const char* text) {
+    return replace_with_group1(pattern, std::string_view(text));
+}
+
 bool matches_anywhere(const CompiledPattern& pattern, std::string_view text) {
     Searcher searcher(pattern, text);
     return searcher.find(0) == Found::match;

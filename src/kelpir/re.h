@@ -181,21 +181,50 @@ void visit_matches_through_body(const CompiledPattern& pattern, std::string_view
 
 }  // namespace detail
 
+namespace detail {
+
+// Appends every match's replacement, and the text between matches, to `out`; false when nothing
+// matched (and `out` is left empty).
+template <class Callback>
+bool replace_with_callback(const CompiledPattern& pattern, std::string_view text, std::string& out,
+                           Callback& callback) {
+    auto append = [&](const MatchGroups& m, std::string& into) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(callback(m))>, std::string>) {
+            const std::string piece = callback(m);
+            into.append(piece);
+        } else {
+            into.append(std::string_view(callback(m)));
+        }
+    };
+    return replace_matches(pattern, text, out, append);
+}
+
+}  // namespace detail
+
 // Replaces every match by what the callback returns (anything convertible to string_view).
 // Matches are found in the input only, never overlap and are never rescanned.
 template <class Callback>
 std::string replace_all(const CompiledPattern& pattern, std::string_view text, Callback&& callback) {
-    auto append = [&](const MatchGroups& m, std::string& out) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(callback(m))>, std::string>) {
-            const std::string piece = callback(m);
-            out.append(piece);
-        } else {
-            out.append(std::string_view(callback(m)));
-        }
-    };
     std::string out;
-    if (!detail::replace_matches(pattern, text, out, append)) return std::string(text);
+    if (!detail::replace_with_callback(pattern, text, out, callback)) return std::string(text);
     return out;
+}
+
+// The same over a text the caller hands over: where nothing matched, the text itself comes back
+// (moved, not copied), and otherwise it is freed before the result is returned, so that rules
+// chained over a large text hold at most the text and one rule's output at a time.
+template <class Callback>
+std::string replace_all(const CompiledPattern& pattern, std::string&& text, Callback&& callback) {
+    std::string out;
+    if (!detail::replace_with_callback(pattern, text, out, callback)) return std::move(text);
+    std::string().swap(text);
+    return out;
+}
+
+// A literal is read in place (it would fit both overloads above equally well).
+template <class Callback>
+std::string replace_all(const CompiledPattern& pattern, const char* text, Callback&& callback) {
+    return replace_all(pattern, std::string_view(text), std::forward<Callback>(callback));
 }
 
 // Calls the callback for every match, left to right, and builds no text.
@@ -207,6 +236,8 @@ void for_each_match(const CompiledPattern& pattern, std::string_view text, Callb
 
 // Replaces every match by its group 1, or deletes it where group 1 did not take part.
 std::string replace_with_group1(const CompiledPattern& pattern, std::string_view text);
+std::string replace_with_group1(const CompiledPattern& pattern, std::string&& text);
+std::string replace_with_group1(const CompiledPattern& pattern, const char* text);
 
 // Direct searches; an engine error counts as no match.
 bool matches_anywhere(const CompiledPattern& pattern, std::string_view text);

@@ -392,6 +392,14 @@ std::string last_word_lowercase(std::string_view text) {
     return lowercase_text(text.substr(start, end - start));
 }
 
+std::string last_word_lowercase(std::string_view first, std::string_view second) {
+    if (second.empty()) return last_word_lowercase(first);
+    if (first.data() + first.size() == second.data()) {
+        return last_word_lowercase(std::string_view(first.data(), first.size() + second.size()));
+    }
+    return last_word_lowercase(cat(first, second));
+}
+
 std::string lowercase_text(std::string_view text) {
     // Works on bytes: every capital of the case pairs is a two-byte sequence led by D0 or D2
     // (or ASCII), and those lead bytes never occur inside another character.

@@ -117,6 +117,10 @@ std::string lowercase_text(std::string_view text);
 std::pair<std::size_t, std::size_t> last_word_span(std::string_view text);
 // That word lowercased with `lowercase_text`: "Прийшли О " gives "о".
 std::string last_word_lowercase(std::string_view text);
+// The same for two texts joined, read in place where the second directly follows the first in
+// memory (the text before a match and the match's first group), so that a long stretch before a
+// match is never copied.
+std::string last_word_lowercase(std::string_view first, std::string_view second);
 
 // The key of the abbreviation table: TAB, LF, CR and spaces removed, then lowercase_text.
 std::string abbreviation_key(std::string_view text);

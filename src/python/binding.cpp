@@ -1,5 +1,6 @@
 #include "python/binding.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -20,21 +21,51 @@ std::string quoted_names(const std::vector<std::string>& names) {
 
 void raise_type_error(const std::string& message) { PyErr_SetString(PyExc_TypeError, message.c_str()); }
 
-// The UTF-8 form of a str. A large text is encoded into a temporary bytes object rather than the
-// str's own UTF-8 cache, which would stay with the caller's string after the call and hold the
-// text a second time.
+// The UTF-8 form of a large str, encoded a slice at a time into temporary bytes objects; the
+// string of the exact size then takes each slice over and lets it go, so that the text is held
+// once and a slice, never twice (a bytes object of the whole text and its copy).
+std::optional<std::string> utf8_in_slices(PyObject* object, Py_ssize_t length) {
+    constexpr Py_ssize_t kSliceLength = 1 << 20;
+    std::vector<PyRef> slices;
+    std::size_t total = 0;
+    for (Py_ssize_t start = 0; start < length; start += kSliceLength) {
+        const PyRef slice = PyRef::steal(PyUnicode_Substring(object, start, std::min(length, start + kSliceLength)));
+        PyRef bytes = slice ? PyRef::steal(PyUnicode_AsUTF8String(slice.get())) : PyRef();
+        if (!bytes) {
+            // A text that cannot be encoded (a lone surrogate): encoded whole again, so that the
+            // error raised gives the caller's positions.
+            PyErr_Clear();
+            const PyRef whole = PyRef::steal(PyUnicode_AsUTF8String(object));
+            char* data = nullptr;
+            Py_ssize_t size = 0;
+            if (!whole || PyBytes_AsStringAndSize(whole.get(), &data, &size) < 0) return std::nullopt;
+            return std::string(data, static_cast<std::size_t>(size));
+        }
+        total += static_cast<std::size_t>(PyBytes_Size(bytes.get()));
+        slices.push_back(std::move(bytes));
+    }
+    std::string out;
+    out.reserve(total);
+    for (PyRef& bytes : slices) {
+        char* data = nullptr;
+        Py_ssize_t size = 0;
+        if (PyBytes_AsStringAndSize(bytes.get(), &data, &size) < 0) return std::nullopt;
+        out.append(data, static_cast<std::size_t>(size));
+        bytes = PyRef();
+    }
+    return out;
+}
+
+// The UTF-8 form of a str. A large text is encoded slice by slice rather than into the str's own
+// UTF-8 cache, which would stay with the caller's string after the call and hold the text a
+// second time.
 std::optional<std::string> utf8_of(PyObject* object) {
     const Py_ssize_t length = PyUnicode_GetLength(object);
     if (length < 0) return std::nullopt;
+    if (length > kUtf8CachedUpTo) return utf8_in_slices(object, length);
     Py_ssize_t size = 0;
-    if (length <= kUtf8CachedUpTo) {
-        const char* data = PyUnicode_AsUTF8AndSize(object, &size);
-        if (data == nullptr) return std::nullopt;
-        return std::string(data, static_cast<std::size_t>(size));
-    }
-    PyRef bytes = PyRef::steal(PyUnicode_AsUTF8String(object));
-    char* data = nullptr;
-    if (!bytes || PyBytes_AsStringAndSize(bytes.get(), &data, &size) < 0) return std::nullopt;
+    const char* data = PyUnicode_AsUTF8AndSize(object, &size);
+    if (data == nullptr) return std::nullopt;
     return std::string(data, static_cast<std::size_t>(size));
 }
 

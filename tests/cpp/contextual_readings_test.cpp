@@ -29,7 +29,7 @@ const testing_cases::NamedFunction<testing_cases::Rewrite> kRules[] = {
     {"more_or_less", read_more_less_than_number},
     {"preposition", read_preposition_number},
     {"adjective", read_in_number_adjective},
-    {"noun_case", read_in_number_noun_case},
+    {"noun_case", [](std::string_view t) { return read_in_number_noun_case(std::string(t)); }},
     {"counted_after_preposition", read_preposition_counted_noun},
     {"counted", read_counted_noun},
     {"grade", read_grade_ordinal},

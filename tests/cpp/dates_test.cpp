@@ -77,7 +77,7 @@ void expect_under_each_option(const CaseLine& c, DateRunner run) {
 }
 
 std::string run_dates_pass(std::string_view text, const DateOptions& o) {
-    return normalize_dates(text, o.date_style, o.validate_dates, o.range_style, o.numeric_date_order);
+    return normalize_dates(std::string(text), o.date_style, o.validate_dates, o.range_style, o.numeric_date_order);
 }
 
 std::string run_whole_pipeline(std::string_view text, const DateOptions& o) {
@@ -127,13 +127,13 @@ void expect_text(const CaseLine& c, TextPass pass) {
 
 class PeriodCases : public ::testing::TestWithParam<CaseLine> {};
 
-TEST_P(PeriodCases, GiveExpectedText) { expect_text(GetParam(), normalize_periods); }
+TEST_P(PeriodCases, GiveExpectedText) { expect_text(GetParam(), [](std::string_view t) { return normalize_periods(std::string(t)); }); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PeriodCases, ::testing::ValuesIn(load_cases("dates_periods.tsv")), case_name);
 
 class ScriptureCases : public ::testing::TestWithParam<CaseLine> {};
 
-TEST_P(ScriptureCases, GiveExpectedText) { expect_text(GetParam(), normalize_scripture_references); }
+TEST_P(ScriptureCases, GiveExpectedText) { expect_text(GetParam(), [](std::string_view t) { return normalize_scripture_references(std::string(t)); }); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScriptureCases, ::testing::ValuesIn(load_cases("dates_scripture.tsv")), case_name);
 

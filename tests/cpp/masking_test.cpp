@@ -226,7 +226,7 @@ TEST_P(ClosedGates, SkipOnlyRulesThatWouldFindNothing) {
         if (step.gate != as_above) open = step.gate == nullptr || step.gate(text, options);
         if (open || step.pass == nullptr) continue;
         ProtectedSpans spans;
-        EXPECT_EQ(step.pass(text, StepContext{options, spans}), text) << step.number << " " << step.operation;
+        EXPECT_EQ(step.pass(std::string(text), StepContext{options, spans}), text) << step.number << " " << step.operation;
         EXPECT_TRUE(spans.empty()) << step.number << " " << step.operation;
     }
 }

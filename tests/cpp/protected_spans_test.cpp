@@ -83,12 +83,14 @@ TEST_P(Restoration, BringsBackEveryMaskedText) {
     ProtectedSpans spans;
     for (const std::string& masked : c.masked) spans.protect(expand_marks(masked));
     EXPECT_EQ(restore_protected(expand_marks(c.working), spans), c.expected);
+    EXPECT_EQ(spans.restore_owned(expand_marks(c.working)), c.expected) << "the text handed over";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Restoration,
     ::testing::Values(
         RestoreCase{"nothing masked", {}, "a , b", "a , b"},
+        RestoreCase{"masked, but no placeholder left", {"x"}, "a , b", "a , b"},
         RestoreCase{"one span", {"`x = 5`"}, "код <0> тут", "код `x = 5` тут"},
         RestoreCase{"nested span", {"[ʃ]", "```\n<0>\n```"}, "a <1> b", "a ```\n[ʃ]\n``` b"},
         RestoreCase{"empty span disappears", {""}, "a<0>b", "ab"},

@@ -47,6 +47,7 @@ TEST_P(NormalizeSpacing, GivesExpectedText) {
     ASSERT_EQ(c.cells.size(), 2u) << c.file << ":" << c.line;
     SCOPED_TRACE(cat(c.file, ":", std::to_string(c.line)));
     expect_pass_result(normalize_spacing(c.cells[0]), c.cells[0], c.cells[1]);
+    EXPECT_EQ(normalize_spacing_owned(c.cells[0]), c.cells[1]) << "the text handed over";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NormalizeSpacing, ::testing::ValuesIn(load_cases("structural_spacing.tsv")),
@@ -73,6 +74,7 @@ class SpacingAfterLongRuns : public ::testing::TestWithParam<LongRunCase> {};
 TEST_P(SpacingAfterLongRuns, StillReachTheEnd) {
     const LongRunCase& c = GetParam();
     EXPECT_EQ(normalize_spacing(c.input).value_or(c.input), c.expected);
+    EXPECT_EQ(normalize_spacing_owned(c.input), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SpacingAfterLongRuns,

@@ -48,10 +48,14 @@ class SinglePasses : public ::testing::TestWithParam<CaseLine> {};
 
 std::string (*pass_of(const std::string& file))(std::string_view) {
     if (file == "text_shape_homoglyphs.tsv") return repair_mixed_script_words;
-    if (file == "text_shape_web_addresses.tsv") return read_web_addresses;
-    if (file == "text_shape_address_abbreviations.tsv") return expand_address_abbreviations;
+    if (file == "text_shape_web_addresses.tsv") {
+        return [](std::string_view t) { return read_web_addresses(std::string(t)); };
+    }
+    if (file == "text_shape_address_abbreviations.tsv") {
+        return [](std::string_view t) { return expand_address_abbreviations(std::string(t)); };
+    }
     if (file == "text_shape_section_references.tsv") return expand_section_references;
-    if (file == "text_shape_symbols.tsv") return expand_symbols;
+    if (file == "text_shape_symbols.tsv") return [](std::string_view t) { return expand_symbols(std::string(t)); };
     return nullptr;
 }
 

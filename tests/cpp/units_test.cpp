@@ -56,7 +56,7 @@ class VulgarFractionTest : public testing::TestWithParam<VulgarFraction> {};
 TEST_P(VulgarFractionTest, EveryCharacterIsRead) {
     const VulgarFraction& f = GetParam();
     const std::string words = fraction_words(f.numerator, f.denominator);
-    EXPECT_EQ(expand_fractions(f.character), cat(" ", words));
+    EXPECT_EQ(expand_fractions(std::string(f.character)), cat(" ", words));
     EXPECT_EQ(expand_fractions(cat("2", f.character, " кг")),
               cat("дві цілих і ", words, " кілограма"));
 }

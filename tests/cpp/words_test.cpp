@@ -22,15 +22,15 @@ struct WordsCaseFile {
     std::string (*rewrite)(std::string_view);
 };
 
-std::string read_latin_words_plain(std::string_view text) { return read_latin_words(text, {}, false); }
+std::string read_latin_words_plain(std::string_view text) { return read_latin_words(std::string(text), {}, false); }
 
 constexpr WordsCaseFile kCaseFiles[] = {
     {"words_table_abbreviations.tsv", expand_table_abbreviations},
     {"words_transliteration.tsv", transliterate_latin_text},
     {"words_acronym_spelling.tsv", spell_acronyms},
     {"words_acronyms.tsv", expand_acronym_matches},
-    {"words_mixed_tokens.tsv", read_mixed_cyrillic_tokens},
-    {"words_alphanumeric.tsv", read_alphanumeric_tokens},
+    {"words_mixed_tokens.tsv", [](std::string_view t) { return read_mixed_cyrillic_tokens(std::string(t)); }},
+    {"words_alphanumeric.tsv", [](std::string_view t) { return read_alphanumeric_tokens(std::string(t)); }},
     {"words_latin.tsv", read_latin_words_plain},
     {"words_pipeline.tsv", normalize_default},
 };

@@ -338,6 +338,23 @@ def test_text_the_pipeline_keeps_comes_back_whole(text):
     assert morvane.normalize_preset(text, "default") == text
 
 
+def test_a_text_longer_than_an_encoding_slice_is_read_across_the_slices():
+    # A text of more than a million characters reaches the core a slice of 2**20 characters at a
+    # time: the unit after the number starts before the slice boundary and ends after it.
+    words = "слово " * 180000
+    boundary = 1 << 20
+    text = words[: boundary - 5] + "я 5 кг " + words.rstrip()
+    assert text[boundary - 1 : boundary + 1] == "кг"
+    assert morvane.normalize(text) == text.replace(" 5 кг ", " п'ять кілограмів ")
+
+
+def test_a_lone_surrogate_past_the_first_slice_is_reported_where_the_caller_wrote_it():
+    text = "слово " * 180000 + "\ud800"
+    with pytest.raises(UnicodeEncodeError) as raised:
+        morvane.normalize(text)
+    assert raised.value.start == len(text) - 1
+
+
 def test_two_threads_at_once_get_their_own_results():
     texts = {
         "default": ("== Розділ ==\nтекст  ,  ось", "Розділ\nтекст, ось"),

@@ -80,9 +80,9 @@ std::string read_from_number_genitive(std::string_view text);      // з + numbe
 std::string read_more_less_than_number(std::string_view text);     // до більш ніж + number
 std::string read_with_number_instrumental(std::string_view text);  // з + number + -ами
 std::string read_in_number_adjective(std::string_view text);       // у + number + -их
-std::string read_preposition_ordinal_noun(std::string_view text);  // після + number + класу
+std::string read_preposition_ordinal_noun(std::string text);  // після + number + класу
 std::string read_preposition_number(std::string_view text);        // до + number [+ unit]
-std::string read_in_number_noun_case(std::string_view text);       // у + number + файлах
+std::string read_in_number_noun_case(std::string text);       // у + number + файлах
 std::string read_compound_preposition_number(std::string_view text);  // у межах + number
 
 // ---------------------------------------------------------------------------

@@ -273,7 +273,7 @@ std::string read_in_number_adjective(std::string_view text) {
     });
 }
 
-std::string read_preposition_ordinal_noun(std::string_view text) {
+std::string read_preposition_ordinal_noun(std::string text) {
     const auto read_with = [](auto noun_form) {
         return [noun_form](const MatchGroups& m) {
             const std::uint64_t n = leading_u64(m.text(3));
@@ -282,16 +282,16 @@ std::string read_preposition_ordinal_noun(std::string_view text) {
             return cat(m.text(1), m.text(2), " ", ordinal_words(n, *form), " ", m.text(4));
         };
     };
-    std::string out(text);
+    std::string out = std::move(text);
     if (contains_any_text(out, {"класу", "курсу", "раунду", "сезону", "етапу", "туру", "під'їзду",
                                 "поверху", "місця", "століття", "групи"})) {
-        out = replace_all(kPrepositionOrdinalNoun, out, read_with(ordinal_genitive_form));
+        out = replace_all(kPrepositionOrdinalNoun, std::move(out), read_with(ordinal_genitive_form));
     }
     if (in_on_before_number(out) &&
         contains_any_text(out, {"класі", "курсі", "раунді", "сезоні", "етапі", "турі", "томі",
                                 "під'їзді", "поверсі", "місці", "столітті", "групі", "квартирі",
                                 "сторінці", "хвилині"})) {
-        out = replace_all(kInNumberOrdinalNoun, out, read_with(ordinal_locative_form));
+        out = replace_all(kInNumberOrdinalNoun, std::move(out), read_with(ordinal_locative_form));
     }
     return out;
 }
@@ -342,9 +342,9 @@ std::string read_preposition_number(std::string_view text) {
     });
 }
 
-std::string read_in_number_noun_case(std::string_view text) {
-    if (!in_on_before_number(text)) return std::string(text);
-    const std::string known = replace_all(kInNumberNounCase, text, [](const MatchGroups& m) {
+std::string read_in_number_noun_case(std::string text) {
+    if (!in_on_before_number(text)) return text;
+    std::string known = replace_all(kInNumberNounCase, std::move(text), [](const MatchGroups& m) {
         const auto tag = find_noun_case(lowercase_text(m.text(4)));
         const auto n = count_value(m.text(3));
         if (!tag || !n) return std::string(m.text(0));
@@ -355,7 +355,7 @@ std::string read_in_number_noun_case(std::string_view text) {
         (!contains_text(known, "ах") && !contains_text(known, "ях"))) {
         return known;
     }
-    return replace_all(kInNumberLocativePlural, known, [](const MatchGroups& m) {
+    return replace_all(kInNumberLocativePlural, std::move(known), [](const MatchGroups& m) {
         const auto n = count_value(m.text(3));
         if (!n) return std::string(m.text(0));
         return cat(m.text(1), m.text(2), " ", cardinal_in_case(*n, GrammaticalCase::prepositional),

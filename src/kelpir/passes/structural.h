@@ -24,6 +24,8 @@ std::optional<std::string> normalize_characters(std::string_view text, QuoteStyl
 // dropped, unit rates and Latin letters joined across "/", "3 х 4" -> "3 × 4". Nothing when the
 // text comes out as it went in.
 std::optional<std::string> normalize_spacing(std::string_view text);
+// The same over a text the caller hands over, which comes back as it is where nothing changed.
+std::string normalize_spacing_owned(std::string text);
 
 // The text without the runs of exactly two `marker` characters; runs of one, three or more stay.
 std::string drop_double_runs(std::string_view text, char marker);

@@ -27,26 +27,26 @@ namespace kelpir {
 std::string repair_mixed_script_words(std::string_view text);
 
 // DOI identifiers, e-mail addresses, URLs, bare ".ua"/".укр", hashtags and @-mentions.
-std::string read_web_addresses(std::string_view text);
+std::string read_web_addresses(std::string text);
 // The spoken form of one address: "@" -> "равлик", "." -> "крапка", "/" -> "слеш" ...
 std::string read_address_text(std::string_view address);
 
 // вул., буд., м., с., обл. ... in the case the preposition or adjective before them asks for.
-std::string expand_address_abbreviations(std::string_view text);
+std::string expand_address_abbreviations(std::string text);
 
 // ст., ч., п., пп., абз., розд., гл., табл., рис. before a number.
 std::string expand_section_references(std::string_view text);
 
 // A leading zero for ".5", and the group separators of large numbers removed.
-std::string normalize_digit_grouping(std::string_view text, bool parse_thousand_separators);
+std::string normalize_digit_grouping(std::string text, bool parse_thousand_separators);
 
 // Ukrainian and international telephone numbers, with an optional extension.
-std::string read_phone_numbers(std::string_view text, PhoneStyle style);
+std::string read_phone_numbers(std::string text, PhoneStyle style);
 // The byte ranges [start, end) of the numbers that `read_phone_numbers` would read, in text
 // order; their spaces are not thousands separators.
 std::vector<std::pair<std::size_t, std::size_t>> phone_number_spans(std::string_view text);
 
 // Degree scales, mathematical signs and other symbols as words; spaces collapsed after.
-std::string expand_symbols(std::string_view text);
+std::string expand_symbols(std::string text);
 
 }  // namespace kelpir

@@ -39,7 +39,7 @@ std::string expand_table_abbreviations(std::string_view text);
 
 // Tokens of Cyrillic letters, digits and separators that hold a capital or a multiplication
 // "х", read piece by piece.
-std::string read_mixed_cyrillic_tokens(std::string_view text);
+std::string read_mixed_cyrillic_tokens(std::string text);
 
 // A digit run of a token: digit by digit past four digits or after a leading zero ("01" is
 // "нуль один"), otherwise the cardinal.
@@ -60,7 +60,7 @@ std::string expand_acronym_matches(std::string_view text);
 // ---- Alphanumeric tokens (alphanumeric_tokens.cpp) ------------------------------------------
 
 // "IPv6", "5G", "3D", "x86", "21st" and any other token of ASCII letters and digits.
-std::string read_alphanumeric_tokens(std::string_view text);
+std::string read_alphanumeric_tokens(std::string text);
 
 // A digit text of a token: digit by digit after a leading zero or when it does not fit 64 bits,
 // otherwise the cardinal ("0" is "нуль").
@@ -73,7 +73,7 @@ std::string spell_latin(std::string_view text);
 
 // Latin words read from the caller's vocabulary, then the built-in map (and, with `asr`, its
 // nearest entry); capital words that neither knows spelled letter by letter.
-std::string read_latin_words(std::string_view text, const Vocabulary& vocabulary, bool asr);
+std::string read_latin_words(std::string text, const Vocabulary& vocabulary, bool asr);
 
 // ---- Transliteration (transliteration.cpp) --------------------------------------------------
 

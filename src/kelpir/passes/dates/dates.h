@@ -161,17 +161,17 @@ std::string read_year_abbreviation(std::string_view text);
 
 // ---- The passes -----------------------------------------------------------------------------
 
-std::string normalize_dates(std::string_view text, DateStyle date_style, bool validate_dates, RangeStyle range_style,
+std::string normalize_dates(std::string text, DateStyle date_style, bool validate_dates, RangeStyle range_style,
                             NumericDateOrder numeric_date_order);
 
 // periods.cpp: year spans, seasons with a year and decades after a phrase of position.
 std::string read_season_year(std::string_view text);
 std::string read_decade(std::string_view text);
-std::string normalize_periods(std::string_view text);
+std::string normalize_periods(std::string text);
 
 // scripture.cpp: chapter and verse after one of twelve book names, alone or in parentheses.
 std::string read_scripture_group(std::string_view text);
 std::string read_scripture_reference(std::string_view text);
-std::string normalize_scripture_references(std::string_view text);
+std::string normalize_scripture_references(std::string text);
 
 }  // namespace kelpir

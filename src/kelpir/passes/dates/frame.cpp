@@ -150,11 +150,10 @@ std::string join_date_range(const DateOptions& options, std::string_view precedi
     return cat("від ", first, " до ", second);
 }
 
-std::string normalize_dates(std::string_view input, DateStyle date_style, bool validate_dates, RangeStyle range_style,
+std::string normalize_dates(std::string text, DateStyle date_style, bool validate_dates, RangeStyle range_style,
                             NumericDateOrder numeric_date_order) {
     const DateOptions options{date_style, validate_dates, range_style, numeric_date_order};
-    const DateSigns has = date_signs_of(input);
-    std::string text(input);
+    const DateSigns has = date_signs_of(text);
     // Durations, week dates, days of the year and date-times: their digits go first.
     if (has.duration) text = read_iso_duration(text);
     if (has.week_date) text = read_week_date(text);

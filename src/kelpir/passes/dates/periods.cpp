@@ -76,13 +76,14 @@ bool has_decade_ending(std::string_view text) {
 }  // namespace
 
 // Each rule runs only where the word its pattern begins with stands before a number.
-std::string normalize_periods(std::string_view input) {
-    std::string text(input);
-    if (precedes_spaced_digit(input, {"з", "З", "від", "Від"}) && contains_any_text(input, {"по", "до"})) {
-        text = read_year_span(text);
-    }
-    if (precedes_spaced_digit(input, {"весна", "літо", "осінь", "зима"})) text = read_season_year(text);
-    if (has_decade_ending(input)) text = read_decade(text);
+std::string normalize_periods(std::string text) {
+    // The gates test the text as it came, before any rule rewrote it.
+    const bool span = precedes_spaced_digit(text, {"з", "З", "від", "Від"}) && contains_any_text(text, {"по", "до"});
+    const bool season = precedes_spaced_digit(text, {"весна", "літо", "осінь", "зима"});
+    const bool decade = has_decade_ending(text);
+    if (span) text = read_year_span(text);
+    if (season) text = read_season_year(text);
+    if (decade) text = read_decade(text);
     return text;
 }
 

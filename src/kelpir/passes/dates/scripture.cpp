@@ -87,9 +87,10 @@ bool may_hold_reference(std::string_view text) {
 
 }  // namespace
 
-std::string normalize_scripture_references(std::string_view text) {
-    if (!may_hold_reference(text)) return std::string(text);
-    return read_scripture_reference(read_scripture_group(text));
+std::string normalize_scripture_references(std::string text) {
+    if (!may_hold_reference(text)) return text;
+    text = read_scripture_group(text);
+    return read_scripture_reference(text);
 }
 
 }  // namespace kelpir

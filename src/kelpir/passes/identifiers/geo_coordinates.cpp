@@ -218,23 +218,23 @@ bool labelled_by(std::string_view text, std::initializer_list<std::string_view> 
 
 }  // namespace
 
-std::string read_geo_coordinates(std::string_view text) {
-    std::string out(text);
+std::string read_geo_coordinates(std::string text) {
+    std::string out = std::move(text);
     // The first two rules need a keyword with ":" or "=", the rest a degree sign, except the
     // pair, which needs its capital letters.
-    if (labelled_by(out, {"geo", "координати"})) out = replace_all(kGeoUri, out, read_geo_uri);
-    if (labelled_by(out, {"lat", "latitude", "широта"})) out = replace_all(kLatLonPair, out, read_lat_lon_pair);
+    if (labelled_by(out, {"geo", "координати"})) out = replace_all(kGeoUri, std::move(out), read_geo_uri);
+    if (labelled_by(out, {"lat", "latitude", "широта"})) out = replace_all(kLatLonPair, std::move(out), read_lat_lon_pair);
     const bool degrees = contains_sign(out, "°");
     if (degrees && contains_any_text(out, {"ід", "о"})) {
-        out = replace_all(kDegreeBoundHemisphere, out, read_degree_bound_hemisphere);
-        out = replace_all(kDegreeBoundAxis, out, read_degree_bound_axis);
+        out = replace_all(kDegreeBoundHemisphere, std::move(out), read_degree_bound_hemisphere);
+        out = replace_all(kDegreeBoundAxis, std::move(out), read_degree_bound_axis);
     }
-    if (degrees) out = replace_all(kDegreesDecimalMinutes, out, read_degrees_decimal_minutes);
+    if (degrees) out = replace_all(kDegreesDecimalMinutes, std::move(out), read_degrees_decimal_minutes);
     if (contains_any_text(out, {"N", "S"}) && contains_any_text(out, {"E", "W"})) {
-        out = replace_all(kDecimalDegreePair, out, read_decimal_degree_pair);
+        out = replace_all(kDecimalDegreePair, std::move(out), read_decimal_degree_pair);
     }
     if (!contains_sign(out, "°")) return out;
-    out = replace_all(kDecimalDegrees, out, read_decimal_degrees);
+    out = replace_all(kDecimalDegrees, std::move(out), read_decimal_degrees);
     return replace_all(kDegreesMinutesSeconds, out, read_degrees_minutes_seconds);
 }
 

@@ -20,7 +20,7 @@ namespace kelpir {
 
 // MAC addresses, IPv4 addresses with an optional prefix length and port, IPv6 addresses bare,
 // in brackets and in brackets with a port.
-std::string read_network_addresses(std::string_view text);
+std::string read_network_addresses(std::string text);
 
 // "ай пі" and the four octets as numbers; none when an octet is above 255.
 std::optional<std::string> ipv4_octet_words(std::string_view a, std::string_view b, std::string_view c,
@@ -46,7 +46,7 @@ std::string ipv6_group_words(std::string_view group);
 
 // Geo URIs, latitude/longitude pairs, degree bounds after "від"/"до", degrees with decimal
 // minutes, decimal degrees and degrees-minutes-seconds, each with its hemisphere.
-std::string read_geo_coordinates(std::string_view text);
+std::string read_geo_coordinates(std::string text);
 
 // ---- Coordinate numerals and hemispheres (coordinate_numerals.cpp) --------------------------
 
@@ -68,7 +68,7 @@ std::string hemisphere_phrase(std::string_view designator);
 // Standards designations, IEEE 802 numbers, UUIDs, hash digests, ISBN, ISSN, VIN, SWIFT/BIC,
 // IBANs, register and tax numbers, postal indexes, document numbers, ЄРДР numbers, passports,
 // card numbers and vehicle plates, in that order.
-std::string read_identifier_codes(std::string_view text);
+std::string read_identifier_codes(std::string text);
 
 // The characters of every code reader: ASCII letters, the Cyrillic letters U+0410..U+044F and
 // Є І Ї є і ї Ґ ґ, and the two apostrophes.

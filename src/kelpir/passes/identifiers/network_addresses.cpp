@@ -151,15 +151,15 @@ bool follows_version_word(std::string_view before) {
     return lower == "v" || lower == "ver" || lower == "version" || lower == "версія" || lower == "версії";
 }
 
-std::string read_network_addresses(std::string_view text) {
-    std::string out(text);
-    if (has_hex_joint(out, '.', 4, 4)) out = replace_all(kMacDotted, out, read_mac_address);
+std::string read_network_addresses(std::string text) {
+    std::string out = std::move(text);
+    if (has_hex_joint(out, '.', 4, 4)) out = replace_all(kMacDotted, std::move(out), read_mac_address);
     if (has_hex_joint(out, ':', 2, 2) || has_hex_joint(out, '-', 2, 2)) {
-        out = replace_all(kMacPairs, out, read_mac_address);
+        out = replace_all(kMacPairs, std::move(out), read_mac_address);
     }
     if (has_dotted_quad(out)) {
         std::size_t previous_end = 0;
-        out = replace_all(kIpv4, out, [&previous_end](const MatchGroups& m) {
+        out = replace_all(kIpv4, std::move(out), [&previous_end](const MatchGroups& m) {
             const std::string_view before = m.subject().substr(previous_end, m.start(0) - previous_end);
             previous_end = m.end(0);
             if (follows_version_word(before) || follows_clause_word(before)) return std::string(m.text(0));
@@ -181,13 +181,13 @@ std::string read_network_addresses(std::string_view text) {
     }
     if (!contains_text(out, ":")) return out;
     if (contains_text(out, "[")) {
-        out = replace_all(kBracketedIpv6Port, out, [](const MatchGroups& m) {
+        out = replace_all(kBracketedIpv6Port, std::move(out), [](const MatchGroups& m) {
             const auto address = ipv6_words(m.text(2));
             const std::uint64_t port = leading_u64(m.text(3));
             if (!address || port > 65535) return std::string(m.text(0));
             return cat(m.text(1), *address, " порт ", cardinal_words(port));
         });
-        out = replace_all(kBracketedIpv6, out, [](const MatchGroups& m) {
+        out = replace_all(kBracketedIpv6, std::move(out), [](const MatchGroups& m) {
             const auto address = ipv6_words(m.text(2));
             return address ? cat(m.text(1), *address) : std::string(m.text(0));
         });

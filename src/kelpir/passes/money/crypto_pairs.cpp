@@ -98,20 +98,20 @@ namespace money {
 std::string uppercase_code(std::string_view code) { return uppercase_ascii(code); }
 }  // namespace money
 
-std::string normalize_crypto_and_pairs(std::string_view text, bool late) {
-    std::string out(text);
+std::string normalize_crypto_and_pairs(std::string text, bool late) {
+    std::string out = std::move(text);
     if (contains_text(out, "₿")) {
-        out = replace_all(BITCOIN_PREFIX_PATTERN, out, read_bitcoin_amount);
-        out = replace_all(BITCOIN_SUFFIX_PATTERN, out, read_bitcoin_amount);
+        out = replace_all(BITCOIN_PREFIX_PATTERN, std::move(out), read_bitcoin_amount);
+        out = replace_all(BITCOIN_SUFFIX_PATTERN, std::move(out), read_bitcoin_amount);
     }
     const bool has_slash = contains_text(out, "/");
     if (has_slash) {
-        out = replace_all(CURRENCY_PAIR_PATTERN, out, read_currency_pair);
+        out = replace_all(CURRENCY_PAIR_PATTERN, std::move(out), read_currency_pair);
     }
     out = money::read_crypto_amounts(out);
     if (!late) return out;
     if (has_slash) {
-        out = replace_all(TICKER_PAIR_PATTERN, out, read_ticker_pair);
+        out = replace_all(TICKER_PAIR_PATTERN, std::move(out), read_ticker_pair);
     }
     return money::read_ticker_amounts(out);
 }

@@ -98,8 +98,8 @@ std::string rewrite_parenthesised_amount_token(std::string_view text) {
 
 // `possible` says which row patterns can match; a reading replaces an amount and its needle only
 // by words, which hold no other row's needle next to an amount.
-std::string read_row_amounts(std::string_view text, const std::vector<bool>& possible) {
-    std::string out(text);
+std::string read_row_amounts(std::string text, const std::vector<bool>& possible) {
+    std::string out = std::move(text);
     const std::vector<money::RowPattern>& patterns = money::CURRENCY_ROW_PATTERNS();
     for (std::size_t p = 0; p < patterns.size(); ++p) {
         if (!possible[p]) continue;
@@ -162,8 +162,9 @@ std::string replace_prefixed_currency_symbols(std::string_view text) {
     });
 }
 
-std::string normalize_currency(std::string_view text) {
-    std::string out = replace_prefixed_currency_symbols(text);
+std::string normalize_currency(std::string text) {
+    std::string out = std::move(text);
+    out = replace_prefixed_currency_symbols(out);
     // Every rule below needs a currency sign, code or word right next to an amount.
     const money::AmountNeighbours neighbours = money::scan_amount_neighbours(out);
     const bool codes = neighbours.code;
@@ -175,7 +176,7 @@ std::string normalize_currency(std::string_view text) {
     }
     // The written units first: they take an abbreviation's full stop with them ("грн.").
     out = money::read_written_currency_amounts(out);
-    if (tokens) out = read_row_amounts(out, neighbours.rows);
+    if (tokens) out = read_row_amounts(std::move(out), neighbours.rows);
     if (codes) {
         out = read_amount_code(out);
         out = read_code_amount(out);

@@ -93,6 +93,9 @@ std::string read_amounts(const CompiledPattern& pattern, std::string_view text, 
         const std::optional<std::string> words = read(m, context.money_case);
         if (!words) return;
         const std::size_t head_start = start - context.head_length;
+        // Room for readings longer than the amounts, so that a large text is not grown by
+        // doubling (which holds twice its size in memory).
+        if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
         out.append(text.substr(copied, head_start - copied));
         out.append(context.head);
         out.append(*words);

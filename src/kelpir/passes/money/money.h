@@ -87,14 +87,14 @@ inline constexpr std::string_view PRONOUN_AHEAD{R"((?!(?:вона|вони|во�
 bool contains_currency_token(std::string_view text);
 
 std::string replace_prefixed_currency_symbols(std::string_view text);
-std::string normalize_currency(std::string_view text);
-std::string normalize_scaled_currency(std::string_view text);
+std::string normalize_currency(std::string text);
+std::string normalize_scaled_currency(std::string text);
 
 // ---- Crypto amounts, pairs and tickers (crypto_pairs.cpp, ticker_amounts.cpp) ---------------
 
 extern const Lazy<std::unordered_map<std::string_view, const CryptoRecord*>> CRYPTO_BY_CODE;
 
-std::string normalize_crypto_and_pairs(std::string_view text, bool late);
+std::string normalize_crypto_and_pairs(std::string text, bool late);
 // The genitive plural name of a crypto or ISO currency, or the code spelled character by
 // character: "USD" -> "доларів США", "JPY" -> "єн", "XYZ" -> "екс вай зед".
 std::string currency_name(std::string_view code);

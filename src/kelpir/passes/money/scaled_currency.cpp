@@ -139,14 +139,14 @@ std::string rewrite_scale_token_amounts(std::string_view text) {
 
 }  // namespace
 
-std::string normalize_scaled_currency(std::string_view text) {
-    if (!contains_currency_token(text) || !mentions_scale_word(text)) return std::string(text);
+std::string normalize_scaled_currency(std::string text) {
+    if (!contains_currency_token(text) || !mentions_scale_word(text)) return text;
     // The token-first rule starts at every possible token, so it runs only where one stands before
     // an amount.
-    const bool token_first = money::scan_amount_neighbours(text).token_before;
-    const std::string out = rewrite_scale_token_amounts(token_first ? rewrite_token_scale_amounts(text) : std::string(text));
+    if (money::scan_amount_neighbours(text).token_before) text = rewrite_token_scale_amounts(text);
+    text = rewrite_scale_token_amounts(text);
     // The readings after prepositions have already spoken "до 1,5 тис." by now.
-    return money::read_tokens_after_scale_words(out);
+    return money::read_tokens_after_scale_words(text);
 }
 
 }  // namespace kelpir

@@ -155,7 +155,7 @@ bool crypto_code_starts_word(std::string_view text) {
 std::string replace_code_amounts(std::string_view text, const CompiledPattern& amount_first,
                                  const CompiledPattern* code_first) {
     std::string out = replace_all(amount_first, text, read_amount_then_code);
-    if (code_first != nullptr) out = replace_all(*code_first, out, read_code_then_amount);
+    if (code_first != nullptr) out = replace_all(*code_first, std::move(out), read_code_then_amount);
     return out;
 }
 

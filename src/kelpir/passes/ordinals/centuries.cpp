@@ -96,7 +96,7 @@ std::string_view plural_noun(bool storichchia, ContextCase c) {
 std::string read_century(std::string_view prefix, std::string_view before, std::uint64_t value,
                          std::string_view written_noun) {
     const CenturyNoun noun = century_noun(written_noun);
-    const ContextCase c = noun.own_case.value_or(case_from_words_before(cat(before, prefix)));
+    const ContextCase c = noun.own_case.value_or(case_from_words_before(before, prefix));
     const std::string_view word = noun.plural ? written_noun : singular_noun(noun.storichchia, c);
     return cat(prefix, ordinal_words(value, ordinal_form_of(c)), " ", word);
 }
@@ -106,7 +106,7 @@ std::string read_century(std::string_view prefix, std::string_view before, std::
 std::string read_century_range(std::string_view prefix, std::string_view before, std::uint64_t first,
                                std::uint64_t last, std::string_view written_noun) {
     const CenturyNoun noun = century_noun(written_noun);
-    const ContextCase c = noun.own_case.value_or(case_from_words_before(cat(before, prefix)));
+    const ContextCase c = noun.own_case.value_or(case_from_words_before(before, prefix));
     if (c == ContextCase::nominative) {
         return cat(prefix, "від ", ordinal_words(first, OrdinalForm::gen), " до ",
                    ordinal_words(last, OrdinalForm::gen), " ", singular_noun(noun.storichchia, c));
@@ -139,7 +139,7 @@ std::string read_singles(const CompiledPattern& pattern, std::string_view text, 
         // A lone Cyrillic "І" with nothing before it to ask for a case is the conjunction: "І
         // століття тому".
         if (m.text(2) == "І" && century_noun(m.text(3)).own_case == std::nullopt &&
-            case_from_words_before(cat(before, m.text(1))) == ContextCase::nominative) {
+            case_from_words_before(before, m.text(1)) == ContextCase::nominative) {
             return std::string(m.text(0));
         }
         return cat(read_century(m.text(1), before, *value, m.text(3)), sentence_stop(m));
@@ -168,7 +168,7 @@ std::string read_century_spans(std::string_view text) {
         const std::string_view before = preceding.before(m);
         const auto value = roman_numeral_value(m.text(2));
         if (!value) return std::string(m.text(0));
-        const ContextCase c = case_from_words_before(cat(before, m.text(1))) == ContextCase::locative
+        const ContextCase c = case_from_words_before(before, m.text(1)) == ContextCase::locative
                                   ? ContextCase::locative
                                   : ContextCase::genitive;
         return cat(m.text(1), ordinal_words(*value, ordinal_form_of(c)), " ", singular_noun(false, c), " ",

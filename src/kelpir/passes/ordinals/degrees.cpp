@@ -50,17 +50,17 @@ std::optional<std::string> degree_ordinals(const MatchGroups& m, std::size_t fir
 
 }  // namespace
 
-std::string read_roman_degrees(std::string_view text) {
+std::string read_roman_degrees(std::string text) {
     if (!numeral_before_stem(text, true, "ст", {"уп", "."}) && !numeral_before_stem(text, true, "рів", {"н", "ен"})) {
-        return std::string(text);
+        return text;
     }
     const bool school = contains_any_text(text, {"ЗОШ", "школ"});
-    std::string out = !school ? std::string(text) : replace_all(SCHOOL_DEGREE_PATTERN, text, [](const MatchGroups& m) {
+    std::string out = !school ? std::move(text) : replace_all(SCHOOL_DEGREE_PATTERN, std::move(text), [](const MatchGroups& m) {
         const auto words = degree_ordinals(m, 3, 4, OrdinalForm::gen);
         if (!words) return std::string(m.text(0));
         return cat(m.text(1), m.text(2), *words, m.has(4) ? " ступенів" : " ступеня", sentence_stop(m));
     });
-    return replace_all(ROMAN_DEGREE_PATTERN, out, [](const MatchGroups& m) {
+    return replace_all(ROMAN_DEGREE_PATTERN, std::move(out), [](const MatchGroups& m) {
         // "І рівень росте": the conjunction at the start of a sentence, before a nominative noun.
         const OrdinalForm form = degree_form(m.text(4));
         if (m.text(2) == "І" && !m.has(3) && form == OrdinalForm::nom_m) return std::string(m.text(0));

@@ -248,6 +248,15 @@ ContextCase case_from_words_before(std::string_view before) {
     return ContextCase::nominative;
 }
 
+ContextCase case_from_words_before(std::string_view before, std::string_view lead) {
+    if (lead.empty()) return case_from_words_before(before);
+    if (before.data() + before.size() == lead.data()) {
+        return case_from_words_before(std::string_view(before.data(), before.size() + lead.size()));
+    }
+    const std::string joined = cat(before, lead);
+    return case_from_words_before(std::string_view(joined));
+}
+
 std::optional<std::uint64_t> roman_numeral_value(std::string_view token) {
     if (token.empty()) return std::nullopt;
     const std::string latin = latin_numeral(token).first;
@@ -262,13 +271,13 @@ std::optional<std::uint64_t> parse_roman_lookalike(std::string_view token) {
 
 // What each rule needs is tested once, on the input: the rules write lowercase words, so they
 // never bring a Roman capital, a digit or a century word after a capital that was not there.
-std::string expand_ordinals(std::string_view text) {
+std::string expand_ordinals(std::string text) {
     const bool latin = has_latin_roman_letter(text);
     const bool century = numeral_before_century_word(text, true);
     const bool ending = digit_before_dash(text);
     const bool spaced = spaced_numeral_ends_word(text);
-    std::string out(text);
-    if (latin || spaced || century) out = read_roman_degrees(out);
+    std::string out = std::move(text);
+    if (latin || spaced || century) out = read_roman_degrees(std::move(out));
     if (century) {
         out = read_lookalike_century_ranges(out);
         out = read_lookalike_centuries(out);

@@ -62,6 +62,9 @@ enum class ContextCase : std::uint8_t { nominative, genitive, locative, instrume
 // a preposition or a noun of the genitive ("з", "до", "протягом", "початку", "років") the
 // genitive; anything else the nominative.
 ContextCase case_from_words_before(std::string_view before);
+// The same for the text before a match and the match's leading group, joined: read in place where
+// the group directly follows that text, so that a long stretch of text is never copied.
+ContextCase case_from_words_before(std::string_view before, std::string_view lead);
 
 // The value of a Roman numeral written with at least one Cyrillic look-alike capital (Х, І, С,
 // М) among the Latin ones: "ХІХ" -> 19. Nothing for a numeral of Latin letters only or one that
@@ -74,7 +77,7 @@ std::optional<std::uint64_t> roman_numeral_value(std::string_view token);
 
 // Degrees and levels: "III ступеня" -> "третього ступеня", "ЗОШ І-III ст." -> "ЗОШ першого–третього
 // ступенів" (degrees.cpp). Run first, before "ст." is taken for a century.
-std::string read_roman_degrees(std::string_view text);
+std::string read_roman_degrees(std::string text);
 
 // Rules 1-3 and 5, 7: centuries (centuries.cpp).
 std::string read_lookalike_century_ranges(std::string_view text);
@@ -93,7 +96,7 @@ std::string read_regnal_numerals(std::string_view text);
 std::string read_bare_roman_numerals(std::string_view text);
 
 // Every rule above, in order.
-std::string expand_ordinals(std::string_view text);
+std::string expand_ordinals(std::string text);
 
 // ---- Quarters (quarters.cpp) ----------------------------------------------------------------
 
@@ -102,10 +105,10 @@ std::string expand_ordinals(std::string_view text);
 std::optional<std::string> read_quarter(std::uint64_t n, std::optional<std::string_view> year,
                                         ContextCase context = ContextCase::nominative);
 
-std::string expand_quarters(std::string_view text);
+std::string expand_quarters(std::string text);
 
 // ---- Pages and volumes (pages.cpp) ----------------------------------------------------------
 
-std::string expand_page_references(std::string_view text, RangeStyle range_style);
+std::string expand_page_references(std::string text, RangeStyle range_style);
 
 }  // namespace kelpir

@@ -120,13 +120,13 @@ std::string read_volume_numbers(std::string_view text) {
 
 }  // namespace
 
-std::string expand_page_references(std::string_view text, RangeStyle range_style) {
-    if (!number_after_stop_or_before_pages(text) && !contains_text(text, "/")) return std::string(text);
-    std::string out = read_volume_sets(text);
-    out = read_page_counts(out);
-    out = read_page_ranges(out, range_style);
-    out = read_single_pages(out);
-    return read_volume_numbers(out);
+std::string expand_page_references(std::string text, RangeStyle range_style) {
+    if (!number_after_stop_or_before_pages(text) && !contains_text(text, "/")) return text;
+    text = read_volume_sets(text);
+    text = read_page_counts(text);
+    text = read_page_ranges(text, range_style);
+    text = read_single_pages(text);
+    return read_volume_numbers(text);
 }
 
 }  // namespace kelpir

@@ -85,23 +85,23 @@ std::optional<std::string> read_quarter(std::uint64_t n, std::optional<std::stri
     return out;
 }
 
-std::string expand_quarters(std::string_view text) {
-    if (!stem_followed_by(text, "кв", {".", "артал"})) return std::string(text);
+std::string expand_quarters(std::string text) {
+    if (!stem_followed_by(text, "кв", {".", "артал"})) return text;
     PrecedingText roman_preceding;
-    std::string out = replace_all(ROMAN_QUARTER_PATTERN, text, [&](const MatchGroups& m) {
+    std::string out = replace_all(ROMAN_QUARTER_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = roman_preceding.before(m);
         const auto n = roman_numeral_value(m.text(2));
         if (!n) return std::string(m.text(0));
-        const ContextCase c = case_of_noun(m.text(3)).value_or(case_from_words_before(cat(before, m.text(1))));
+        const ContextCase c = case_of_noun(m.text(3)).value_or(case_from_words_before(before, m.text(1)));
         const auto quarter = read_quarter(*n, year_of(m, 4), c);
         return quarter ? cat(m.text(1), *quarter, sentence_stop(m)) : std::string(m.text(0));
     });
     PrecedingText digit_preceding;
-    return replace_all(DIGIT_QUARTER_PATTERN, out, [&](const MatchGroups& m) {
+    return replace_all(DIGIT_QUARTER_PATTERN, std::move(out), [&](const MatchGroups& m) {
         const std::string_view before = digit_preceding.before(m);
         std::optional<ContextCase> c = case_of_noun(m.text(4));
         if (!c) c = case_of_ending(m.text(3));
-        if (!c) c = case_from_words_before(cat(before, m.text(1)));
+        if (!c) c = case_from_words_before(before, m.text(1));
         const auto quarter = read_quarter(leading_u64(m.text(2)), year_of(m, 5), *c);
         return quarter ? cat(m.text(1), *quarter, sentence_stop(m)) : std::string(m.text(0));
     });

@@ -86,7 +86,7 @@ std::optional<std::string> read_article_range(const RangeContext& c) {
         return cat(c.left(), noun.plural, " ", cardinal_words(*first), "–", cardinal_words(*second));
     }
     // After "з" or "від" the range does not say "від" again.
-    const PrepositionCode code = ranges::preposition_code_of(last_word_lowercase(cat(c.preceding, c.left())));
+    const PrepositionCode code = ranges::preposition_code_of(last_word_lowercase(c.preceding, c.left()));
     const bool has_from = code == PrepositionCode::from || code == PrepositionCode::since;
     return cat(c.left(), has_from ? "" : "від ", ordinal_words(*first, noun.form), " до ",
                ordinal_words(*second, noun.form), " ", noun.genitive_singular);
@@ -94,11 +94,10 @@ std::optional<std::string> read_article_range(const RangeContext& c) {
 
 }  // namespace
 
-std::string expand_article_ranges(std::string_view text, RangeStyle style) {
-    if (!ranges::has_dash_before_number(text) || !abbreviation_before_number(text)) return std::string(text);
-    std::string out(text);
-    if (contains_text(out, "п")) out = replace_ranges(kSubitemRange, out, style, read_subitem_range);
-    return replace_ranges(kArticleRange, out, style, read_article_range);
+std::string expand_article_ranges(std::string text, RangeStyle style) {
+    if (!ranges::has_dash_before_number(text) || !abbreviation_before_number(text)) return text;
+    if (contains_text(text, "п")) text = replace_ranges(kSubitemRange, std::move(text), style, read_subitem_range);
+    return replace_ranges(kArticleRange, std::move(text), style, read_article_range);
 }
 
 }  // namespace kelpir

@@ -19,7 +19,7 @@ const LazyPattern kClassRange{[] {
 }};
 
 std::optional<std::string> read_class_range(const RangeContext& c) {
-    const std::string word = last_word_lowercase(cat(c.preceding, c.left()));
+    const std::string word = last_word_lowercase(c.preceding, c.left());
     const std::string_view noun = c.group(4);
     const bool in_classes = noun == "класах" && (word == "у" || word == "в");
     const bool of_pupils =
@@ -34,8 +34,8 @@ std::optional<std::string> read_class_range(const RangeContext& c) {
 
 }  // namespace
 
-std::string read_class_ranges(std::string_view text, RangeStyle style) {
-    return replace_ranges(kClassRange, text, style, read_class_range);
+std::string read_class_ranges(std::string text, RangeStyle style) {
+    return replace_ranges(kClassRange, std::move(text), style, read_class_range);
 }
 
 }  // namespace kelpir::ranges

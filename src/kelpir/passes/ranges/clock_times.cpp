@@ -45,7 +45,7 @@ std::optional<std::string> read_time_range(const RangeContext& c) {
     const std::uint64_t first_hours = leading_u64(c.group(2));
     const std::uint64_t second_hours = leading_u64(c.group(5));
     if (first_hours > 23 || second_hours > 23) return std::nullopt;
-    const SpanJoin join = span_join(c.style, last_word_lowercase(cat(c.preceding, c.left())));
+    const SpanJoin join = span_join(c.style, last_word_lowercase(c.preceding, c.left()));
     const std::string first =
         read_time_endpoint(first_hours, leading_u64(c.group(3)), leading_u64(c.group(4)), join.genitive);
     const std::string second =
@@ -55,8 +55,8 @@ std::optional<std::string> read_time_range(const RangeContext& c) {
 
 }  // namespace
 
-std::string read_clock_time_ranges(std::string_view text, RangeStyle style) {
-    return replace_ranges(kTimeRange, text, style, read_time_range);
+std::string read_clock_time_ranges(std::string text, RangeStyle style) {
+    return replace_ranges(kTimeRange, std::move(text), style, read_time_range);
 }
 
 }  // namespace kelpir::ranges

@@ -157,29 +157,29 @@ bool same_currency(const RangeContext& c, std::size_t a, std::size_t b) {
 std::string read_currency_ranges(std::string out, RangeStyle style) {
     const bool has_dash = has_range_dash(out);
     if (has_dash && contains_any_text(out, {"тис", "млн", "млрд", "трлн"})) {
-        out = replace_ranges(kPrefixScaled, out, style,
+        out = replace_ranges(kPrefixScaled, std::move(out), style,
                              [](const RangeContext& c) { return read_scaled_range(c, 3, 4, 5, 2); });
-        out = replace_ranges(kScaledSuffix, out, style,
+        out = replace_ranges(kScaledSuffix, std::move(out), style,
                              [](const RangeContext& c) { return read_scaled_range(c, 2, 3, 4, 5); });
     }
     if (has_dash) {
-        out = replace_ranges(kPrefixDashBoth, out, style, [](const RangeContext& c) -> std::optional<std::string> {
+        out = replace_ranges(kPrefixDashBoth, std::move(out), style, [](const RangeContext& c) -> std::optional<std::string> {
             if (!same_currency(c, 2, 4)) return std::nullopt;
             return read_currency_range(c, 3, 5, 4, false);
         });
-        out = replace_ranges(kPrefixDash, out, style,
+        out = replace_ranges(kPrefixDash, std::move(out), style,
                              [](const RangeContext& c) { return read_currency_range(c, 3, 4, 2, false); });
-        out = replace_ranges(kDashBoth, out, style, [](const RangeContext& c) -> std::optional<std::string> {
+        out = replace_ranges(kDashBoth, std::move(out), style, [](const RangeContext& c) -> std::optional<std::string> {
             if (!same_currency(c, 3, 5)) return std::nullopt;
             return read_currency_range(c, 2, 4, 5, false);
         });
     }
     if (contains_text(out, "від")) {
-        out = replace_ranges(kFromToBoth, out, style, [](const RangeContext& c) -> std::optional<std::string> {
+        out = replace_ranges(kFromToBoth, std::move(out), style, [](const RangeContext& c) -> std::optional<std::string> {
             if (!same_currency(c, 3, 5)) return std::nullopt;
             return read_currency_range(c, 2, 4, 5, true);
         });
-        out = replace_ranges(kFromTo, out, style,
+        out = replace_ranges(kFromTo, std::move(out), style,
                              [](const RangeContext& c) { return read_currency_range(c, 2, 3, 4, true); });
     }
     if (!has_dash) return out;

@@ -31,15 +31,15 @@ std::optional<std::string> read_fraction_range(const RangeContext& c) {
     const auto d1 = parse_u64(c.group(4));
     const auto d2 = parse_u64(c.group(5));
     if (!a || !b || !d1 || !d2 || *b == 0 || *d2 == 0) return std::nullopt;
-    const SpanJoin join = span_join(c.style, last_word_lowercase(cat(c.preceding, c.left())));
+    const SpanJoin join = span_join(c.style, last_word_lowercase(c.preceding, c.left()));
     return cat(c.left(), apply_join(join, read_fraction_endpoint(*a, *b, join.genitive),
                                     read_fraction_endpoint(*d1, *d2, join.genitive)));
 }
 
 }  // namespace
 
-std::string read_fraction_ranges(std::string_view text, RangeStyle style) {
-    return replace_ranges(kFractionRange, text, style, read_fraction_range);
+std::string read_fraction_ranges(std::string text, RangeStyle style) {
+    return replace_ranges(kFractionRange, std::move(text), style, read_fraction_range);
 }
 
 }  // namespace kelpir::ranges

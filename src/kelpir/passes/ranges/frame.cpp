@@ -227,7 +227,7 @@ using namespace ranges;
 PrepositionCode preceding_preposition(std::string_view preceding, std::string_view left,
                                       bool from_source) {
     if (from_source) return PrepositionCode::none;
-    return preposition_code_of(last_word_lowercase(cat(preceding, left)));
+    return preposition_code_of(last_word_lowercase(preceding, left));
 }
 
 std::string join_range_endpoints(RangeStyle style, std::string_view preceding, std::string_view left,
@@ -240,28 +240,27 @@ std::string join_range_endpoints(RangeStyle style, std::string_view preceding, s
 // (or a sign or currency and a number) right after it, or "від" before a number; replacements
 // never bring a digit, so what the text lacks at the start it lacks for every rule. Each group
 // also needs the sign or word of its kind, tested on the text as the rules before it left it.
-std::string expand_ranges(std::string_view input, RangeStyle style) {
-    const bool dashed = matches_anywhere(kDashBeforeNumber, input);
-    const bool from = matches_anywhere(kFromBeforeNumber, input);
-    std::string text(input);
+std::string expand_ranges(std::string text, RangeStyle style) {
+    const bool dashed = matches_anywhere(kDashBeforeNumber, text);
+    const bool from = matches_anywhere(kFromBeforeNumber, text);
     if (!dashed && !from) return text;
     if (matches_anywhere(kTemperatureUnitAhead, text)) text = read_temperature_ranges(std::move(text), style);
     if (dashed) {
         if (matches_anywhere(kYearlikeDash, text)) text = read_year_ranges(std::move(text), style);
-        if (contains_text(text, ":")) text = read_clock_time_ranges(text, style);
-        if (contains_text(text, "/")) text = read_fraction_ranges(text, style);
+        if (contains_text(text, ":")) text = read_clock_time_ranges(std::move(text), style);
+        if (contains_text(text, "/")) text = read_fraction_ranges(std::move(text), style);
     }
     text = read_unit_ranges(std::move(text), style);
     if (mentions_currency_token(text)) text = read_currency_ranges(std::move(text), style);
-    if (contains_text(text, "%")) text = read_percent_ranges(text, style);
+    if (contains_text(text, "%")) text = read_percent_ranges(std::move(text), style);
     if (dashed) {
-        if (contains_text(text, "§")) text = read_paragraph_ranges(text, style);
-        if (contains_text(text, "клас")) text = read_class_ranges(text, style);
+        if (contains_text(text, "§")) text = read_paragraph_ranges(std::move(text), style);
+        if (contains_text(text, "клас")) text = read_class_ranges(std::move(text), style);
     }
-    if (from) text = read_from_number_ranges(text, style);
+    if (from) text = read_from_number_ranges(std::move(text), style);
     if (!dashed) return text;
-    if (contains_text(text, "онад")) text = read_over_ranges(text);
-    return read_dash_number_ranges(text, style);
+    if (contains_text(text, "онад")) text = read_over_ranges(std::move(text));
+    return read_dash_number_ranges(std::move(text), style);
 }
 
 }  // namespace kelpir

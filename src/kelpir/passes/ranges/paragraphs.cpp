@@ -42,12 +42,12 @@ std::optional<std::string> read_over_range(const RangeContext& c) {
 
 }  // namespace
 
-std::string read_paragraph_ranges(std::string_view text, RangeStyle style) {
-    return replace_ranges(kParagraphRange, text, style, read_paragraph_range);
+std::string read_paragraph_ranges(std::string text, RangeStyle style) {
+    return replace_ranges(kParagraphRange, std::move(text), style, read_paragraph_range);
 }
 
-std::string read_over_ranges(std::string_view text) {
-    return replace_ranges(kOverRange, text, RangeStyle::compact, read_over_range);
+std::string read_over_ranges(std::string text) {
+    return replace_ranges(kOverRange, std::move(text), RangeStyle::compact, read_over_range);
 }
 
 }  // namespace kelpir::ranges

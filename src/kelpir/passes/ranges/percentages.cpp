@@ -60,16 +60,16 @@ std::optional<std::string> read_percent_range(const RangeContext& c, bool from_s
 
 }  // namespace
 
-std::string read_percent_ranges(std::string_view text, RangeStyle style) {
+std::string read_percent_ranges(std::string text, RangeStyle style) {
     const auto from_dash = [](const RangeContext& c) { return read_percent_range(c, false); };
     const auto from_word = [](const RangeContext& c) { return read_percent_range(c, true); };
-    std::string out = replace_ranges(kPercentDashBoth, text, style, from_dash);
+    std::string out = replace_ranges(kPercentDashBoth, std::move(text), style, from_dash);
     if (contains_text(out, "від")) {
-        out = replace_ranges(kPercentFromToBoth, out, style, from_word);
-        out = replace_ranges(kPercentFromTo, out, style, from_word);
-        out = replace_ranges(kPercentFromDash, out, style, from_word);
+        out = replace_ranges(kPercentFromToBoth, std::move(out), style, from_word);
+        out = replace_ranges(kPercentFromTo, std::move(out), style, from_word);
+        out = replace_ranges(kPercentFromDash, std::move(out), style, from_word);
     }
-    return replace_ranges(kPercentDash, out, style, from_dash);
+    return replace_ranges(kPercentDash, std::move(out), style, from_dash);
 }
 
 }  // namespace kelpir::ranges

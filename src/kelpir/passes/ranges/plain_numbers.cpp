@@ -84,7 +84,7 @@ std::optional<std::string> read_number_range(const RangeContext& c, bool from_so
     }
     if (compound_unit_ahead(c.following)) return std::nullopt;
     // "№ 8441-1" is one number of a register; "№№ 9-13" is a range of them.
-    if (last_word_lowercase(cat(c.preceding, c.left())) == "№") return std::nullopt;
+    if (last_word_lowercase(c.preceding, c.left()) == "№") return std::nullopt;
     const PrepositionCode code = context_preposition(c, from_source);
     const std::string_view space = c.group(4);
     const std::string_view written_noun = c.group(5);
@@ -121,13 +121,14 @@ std::optional<std::string> read_number_range(const RangeContext& c, bool from_so
 
 }  // namespace
 
-std::string read_from_number_ranges(std::string_view text, RangeStyle style) {
+std::string read_from_number_ranges(std::string text, RangeStyle style) {
     const auto read = [](const RangeContext& c) { return read_number_range(c, true); };
-    return replace_ranges(kNumberFromDash, replace_ranges(kNumberFromTo, text, style, read), style, read);
+    text = replace_ranges(kNumberFromTo, std::move(text), style, read);
+    return replace_ranges(kNumberFromDash, std::move(text), style, read);
 }
 
-std::string read_dash_number_ranges(std::string_view text, RangeStyle style) {
-    return replace_ranges(kNumberDash, text, style,
+std::string read_dash_number_ranges(std::string text, RangeStyle style) {
+    return replace_ranges(kNumberDash, std::move(text), style,
                           [](const RangeContext& c) { return read_number_range(c, false); });
 }
 

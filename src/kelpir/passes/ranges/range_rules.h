@@ -49,12 +49,12 @@ struct RangeContext {
 using RangeReading = std::optional<std::string> (*)(const RangeContext&);
 
 // Runs one rule: every match of the pattern replaced by the reading, or left as written when
-// the reading gives none.
-template <class Reading>
-std::string replace_ranges(const CompiledPattern& pattern, std::string_view text, RangeStyle style,
-                           Reading&& read) {
+// the reading gives none. A text handed over (an rvalue std::string) comes back moved where
+// nothing matched.
+template <class Text, class Reading>
+std::string replace_ranges(const CompiledPattern& pattern, Text&& text, RangeStyle style, Reading&& read) {
     std::size_t previous_end = 0;
-    return replace_all(pattern, text, [&](const MatchGroups& m) -> std::string {
+    return replace_all(pattern, std::forward<Text>(text), [&](const MatchGroups& m) -> std::string {
         const std::string_view subject = m.subject();
         const RangeContext context{m, subject.substr(previous_end, m.start(0) - previous_end),
                                    subject.substr(m.end(0)), style};
@@ -144,19 +144,19 @@ extern const Lazy<std::string> RANGE_NOUN_ALTERNATION;
 
 // ---- The rule groups, each over the whole text ---------------------------------------------
 
-// The rule groups that chain several rules take their text over (callers move it in), so that a
-// large text is not held once more for each group.
+// Every group takes its text over (callers move it in) and gives it back as it is where no rule
+// matched, so that a large text is held at most once besides one rule's output.
 std::string read_temperature_ranges(std::string text, RangeStyle style);  // rules 1-4
 std::string read_year_ranges(std::string text, RangeStyle style);         // rules 5-10
-std::string read_clock_time_ranges(std::string_view text, RangeStyle style);   // rule 11
-std::string read_fraction_ranges(std::string_view text, RangeStyle style);     // rule 12
+std::string read_clock_time_ranges(std::string text, RangeStyle style);   // rule 11
+std::string read_fraction_ranges(std::string text, RangeStyle style);     // rule 12
 std::string read_unit_ranges(std::string text, RangeStyle style);         // rules 13-17
 std::string read_currency_ranges(std::string text, RangeStyle style);     // rules 18-23
-std::string read_percent_ranges(std::string_view text, RangeStyle style);      // rules 24-28
-std::string read_paragraph_ranges(std::string_view text, RangeStyle style);    // rule 29
-std::string read_class_ranges(std::string_view text, RangeStyle style);        // rule 30
-std::string read_from_number_ranges(std::string_view text, RangeStyle style);  // rules 31-32
-std::string read_over_ranges(std::string_view text);                           // rule 33
-std::string read_dash_number_ranges(std::string_view text, RangeStyle style);  // rule 34
+std::string read_percent_ranges(std::string text, RangeStyle style);      // rules 24-28
+std::string read_paragraph_ranges(std::string text, RangeStyle style);    // rule 29
+std::string read_class_ranges(std::string text, RangeStyle style);        // rule 30
+std::string read_from_number_ranges(std::string text, RangeStyle style);  // rules 31-32
+std::string read_over_ranges(std::string text);                           // rule 33
+std::string read_dash_number_ranges(std::string text, RangeStyle style);  // rule 34
 
 }  // namespace kelpir::ranges

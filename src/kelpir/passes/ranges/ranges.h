@@ -43,10 +43,10 @@ PrepositionCode preceding_preposition(std::string_view preceding, std::string_vi
 std::string join_range_endpoints(RangeStyle style, std::string_view preceding, std::string_view left,
                                  std::string_view first, std::string_view second, bool from_source);
 
-// The rules of the range pass, in their order.
-std::string expand_ranges(std::string_view text, RangeStyle style);
+// The rules of the range pass, in their order. The pass takes the text over (callers move it in).
+std::string expand_ranges(std::string text, RangeStyle style);
 
 // Articles, parts, items, paragraphs, sections, tables and figures: "п. 3-4", "пп. 1.2-1.5".
-std::string expand_article_ranges(std::string_view text, RangeStyle style);
+std::string expand_article_ranges(std::string text, RangeStyle style);
 
 }  // namespace kelpir

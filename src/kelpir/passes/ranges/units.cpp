@@ -83,16 +83,16 @@ std::string read_unit_ranges(std::string out, RangeStyle style) {
     const bool has_from = contains_text(out, "від");
     const bool has_dash = has_range_dash(out);
     if (has_dash && matches_anywhere(kUnitBeforeDash, out)) {
-        out = replace_ranges(kUnitDashBoth, out, style,
+        out = replace_ranges(kUnitDashBoth, std::move(out), style,
                              [](const RangeContext& c) { return read_two_unit_range(c, false); });
     }
     if (has_from) {
-        out = replace_ranges(kUnitFromToBoth, out, style,
+        out = replace_ranges(kUnitFromToBoth, std::move(out), style,
                              [](const RangeContext& c) { return read_two_unit_range(c, true); });
-        out = replace_ranges(kUnitFromTo, out, style,
+        out = replace_ranges(kUnitFromTo, std::move(out), style,
                              [](const RangeContext& c) { return read_unit_range(c, 3, 4, true); });
         if (has_dash) {
-            out = replace_ranges(kUnitFromDash, out, style,
+            out = replace_ranges(kUnitFromDash, std::move(out), style,
                                  [](const RangeContext& c) { return read_unit_range(c, 3, 4, true); });
         }
     }

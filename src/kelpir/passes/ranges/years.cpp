@@ -96,8 +96,8 @@ std::string read_year_ranges(std::string out, RangeStyle style) {
     const auto period = [](const RangeContext& c) -> std::optional<std::string> {
         return period_of_years(c, leading_u64(c.group(3)), leading_u64(c.group(4)));
     };
-    out = replace_ranges(kYearRangePrep, out, style, period);
-    out = replace_ranges(kFullYearRangePrep, out, style, [&](const RangeContext& c) -> std::optional<std::string> {
+    out = replace_ranges(kYearRangePrep, std::move(out), style, period);
+    out = replace_ranges(kFullYearRangePrep, std::move(out), style, [&](const RangeContext& c) -> std::optional<std::string> {
         // "1930—1940-ві" is a span of decades; "у 5000-7000 грн" an amount.
         if (c.following.starts_with("-") || c.following.starts_with("–") || c.following.starts_with("—") ||
             matches_anywhere(kAmountAfterYears, c.following)) {
@@ -105,18 +105,18 @@ std::string read_year_ranges(std::string out, RangeStyle style) {
         }
         return period(c);
     });
-    out = replace_ranges(kDecadeRange, out, style, read_decade_range);
-    out = replace_ranges(kShortYearRangePrep, out, style, [](const RangeContext& c) -> std::optional<std::string> {
+    out = replace_ranges(kDecadeRange, std::move(out), style, read_decade_range);
+    out = replace_ranges(kShortYearRangePrep, std::move(out), style, [](const RangeContext& c) -> std::optional<std::string> {
         const std::uint64_t first = leading_u64(c.group(3));
         return period_of_years(c, first, second_year(first, leading_u64(c.group(4))));
     });
-    out = replace_ranges(kShortYearRange, out, style, [](const RangeContext& c) -> std::optional<std::string> {
+    out = replace_ranges(kShortYearRange, std::move(out), style, [](const RangeContext& c) -> std::optional<std::string> {
         const std::uint64_t first = leading_u64(c.group(1));
         return cat(year_span(c.style, last_word_lowercase(c.preceding), c.group(0), first,
                              second_year(first, leading_u64(c.group(2)))),
                    sentence_stop(c.group(0), c.following));
     });
-    out = replace_ranges(kYearRange, out, style, [](const RangeContext& c) -> std::optional<std::string> {
+    out = replace_ranges(kYearRange, std::move(out), style, [](const RangeContext& c) -> std::optional<std::string> {
         const std::uint64_t first = leading_u64(c.group(1));
         const std::uint64_t second = leading_u64(c.group(2));
         const std::string word = last_word_lowercase(c.preceding);

@@ -233,24 +233,28 @@ std::string drop_double_runs(std::string_view text, char marker) {
     return out;
 }
 
-std::optional<std::string> normalize_spacing(std::string_view text) {
-    std::optional<std::string> result = normalize_marks(text);
-    const auto current = [&]() -> std::string_view { return result ? std::string_view(*result) : text; };
+std::string normalize_spacing_owned(std::string text) {
+    if (std::optional<std::string> marked = normalize_marks(text)) text = std::move(*marked);
     // None of the rules below can open another one's gate, so one scan serves them all.
-    const RuleGates gates = find_rule_gates(current());
-    if (gates.space_before_punctuation) result = replace_with_group1(kSpaceBeforePunctuation, current());
+    const RuleGates gates = find_rule_gates(text);
+    if (gates.space_before_punctuation) text = replace_with_group1(kSpaceBeforePunctuation, std::move(text));
     if (gates.loose_slash) {
-        result = replace_all(kUnitSlash, current(), join_unit_slash);
-        result = replace_all(kLetterSlash, *result, [](const MatchGroups& m) { return cat(m.text(1), "/", m.text(2)); });
+        text = replace_all(kUnitSlash, std::move(text), join_unit_slash);
+        text = replace_all(kLetterSlash, std::move(text), [](const MatchGroups& m) { return cat(m.text(1), "/", m.text(2)); });
     }
     if (gates.spaced_kha) {
-        result = replace_all(kDigitTimesDigit, current(), [](const MatchGroups& m) {
+        text = replace_all(kDigitTimesDigit, std::move(text), [](const MatchGroups& m) {
             return cat(m.text(1), " × ", m.text(2));
         });
     }
+    return text;
+}
+
+std::optional<std::string> normalize_spacing(std::string_view text) {
+    std::string out = normalize_spacing_owned(std::string(text));
     // A pattern rule may match and write back what it found ("км/год" beside "a / b").
-    if (result && *result == text) return std::nullopt;
-    return result;
+    if (out == text) return std::nullopt;
+    return out;
 }
 
 }  // namespace kelpir

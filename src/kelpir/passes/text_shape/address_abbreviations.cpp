@@ -146,16 +146,16 @@ std::string expand_match(const MatchGroups& m) {
 
 }  // namespace
 
-std::string expand_address_abbreviations(std::string_view text) {
-    std::string out = contains_text(text, "кв.")
-                          ? replace_all(SQUARE_METRE_PATTERN, text,
-                                        [](const MatchGroups& m) { return cat(m.text(1), "м²"); })
-                          : std::string(text);
+std::string expand_address_abbreviations(std::string text) {
+    std::string out = std::move(text);
+    if (contains_text(out, "кв.")) {
+        out = replace_all(SQUARE_METRE_PATTERN, std::move(out), [](const MatchGroups& m) { return cat(m.text(1), "м²"); });
+    }
     if (!precedes_period_as_word(out, {"смт", "просп", "пров", "корп", "буд", "вул", "наб", "бул", "оф", "кв", "обл",
                                        "під", "пов", "р-н", "пр", "пл", "м", "с", "б"})) {
         return out;
     }
-    return replace_all(ADDRESS_ABBREVIATION_PATTERN, out, expand_match);
+    return replace_all(ADDRESS_ABBREVIATION_PATTERN, std::move(out), expand_match);
 }
 
 }  // namespace kelpir

@@ -106,23 +106,23 @@ std::string join_space_groups(std::string_view text) {
 
 }  // namespace
 
-std::string normalize_digit_grouping(std::string_view text, bool parse_thousand_separators) {
+std::string normalize_digit_grouping(std::string text, bool parse_thousand_separators) {
     const GroupingNeeds needs = grouping_needs(text);
-    std::string out = needs.bare_decimal
-                          ? replace_all(LEADING_DECIMAL_POINT_PATTERN, text,
-                                        [](const MatchGroups& m) {
-                                            return cat(m.text(1), m.text(2), "0", m.text(3), m.text(4));
-                                        })
-                          : std::string(text);
+    std::string out = std::move(text);
+    if (needs.bare_decimal) {
+        out = replace_all(LEADING_DECIMAL_POINT_PATTERN, std::move(out), [](const MatchGroups& m) {
+            return cat(m.text(1), m.text(2), "0", m.text(3), m.text(4));
+        });
+    }
     // A leading zero makes no new space group, nor a new comma or period group.
     if (needs.spaced_digits) out = join_space_groups(out);
     if (!parse_thousand_separators) return out;
     if (needs.comma_groups) {
-        out = replace_all(COMMA_GROUPED_NUMBER_PATTERN, out,
+        out = replace_all(COMMA_GROUPED_NUMBER_PATTERN, std::move(out),
                           [](const MatchGroups& m) { return cat(m.text(1), without_char(m.text(2), ',')); });
     }
     if (needs.period_groups) {
-        out = replace_all(PERIOD_GROUPED_NUMBER_PATTERN, out,
+        out = replace_all(PERIOD_GROUPED_NUMBER_PATTERN, std::move(out),
                           [](const MatchGroups& m) { return cat(m.text(1), without_char(m.text(2), '.')); });
     }
     return out;

@@ -6,6 +6,7 @@
 // Cyrillic word and has no mixed part, so it stays as written. A part with a letter that has no
 // partner in the other script stays exactly as written.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -103,23 +104,33 @@ std::string repair_mixed_script_words(std::string_view text) {
     if (!may_mix_scripts(text)) return std::string(text);
     std::string out;
     std::size_t copied = 0;
-    for (const auto& [start, end] : word_spans(text)) {
-        // The word's parts between hyphens and en dashes.
-        std::size_t part_start = start;
-        for (std::size_t i = start; i <= end;) {
-            const DecodedChar d = i < end ? decode_utf8_at(text, i) : DecodedChar{U'-', 0};
-            if (i == end || is_part_joiner(d.code)) {
-                if (auto repaired = repaired_part(text.substr(part_start, i - part_start))) {
-                    if (out.empty()) out.reserve(text.size());
-                    out.append(text.substr(copied, part_start - copied));
-                    out += *repaired;
-                    copied = i;
+    // The words of one line at a time: no word crosses a line break, and the list of the words of
+    // a whole large text would take more room than the text itself.
+    for (std::size_t line = 0; line < text.size();) {
+        const std::size_t line_end = std::min(text.find('\n', line), text.size());
+        for (const auto& [word_start, word_end] : word_spans(text.substr(line, line_end - line))) {
+            const std::size_t start = line + word_start;
+            const std::size_t end = line + word_end;
+            // The word's parts between hyphens and en dashes.
+            std::size_t part_start = start;
+            for (std::size_t i = start; i <= end;) {
+                const DecodedChar d = i < end ? decode_utf8_at(text, i) : DecodedChar{U'-', 0};
+                if (i == end || is_part_joiner(d.code)) {
+                    if (auto repaired = repaired_part(text.substr(part_start, i - part_start))) {
+                        // A little more than the text: a repaired letter may be longer than the one
+                        // it replaces, and a large text grown by doubling holds twice its size.
+                        if (out.empty()) out.reserve(text.size() + text.size() / 4 + 64);
+                        out.append(text.substr(copied, part_start - copied));
+                        out += *repaired;
+                        copied = i;
+                    }
+                    part_start = i + d.length;
                 }
-                part_start = i + d.length;
+                if (i == end) break;
+                i += d.length;
             }
-            if (i == end) break;
-            i += d.length;
         }
+        line = line_end + 1;
     }
     if (copied == 0) return std::string(text);
     out.append(text.substr(copied));

@@ -61,15 +61,15 @@ bool may_hold_international_phone(std::string_view text) {
 
 }  // namespace
 
-std::string read_phone_numbers(std::string_view text, PhoneStyle style) {
+std::string read_phone_numbers(std::string text, PhoneStyle style) {
     const auto read_phone_match = [style](const MatchGroups& m) {
         std::string out = cat(m.text(1), read_phone(m.text(2), style));
         if (!m.text(3).empty()) out += cat(" додатковий ", join_words(digit_words(m.text(3))));
         return out;
     };
-    std::string out = may_hold_national_phone(text) ? replace_all(UA_PHONE_PATTERN, text, read_phone_match)
-                                                    : std::string(text);
-    if (may_hold_international_phone(out)) out = replace_all(INTERNATIONAL_PHONE_PATTERN, out, read_phone_match);
+    std::string out = std::move(text);
+    if (may_hold_national_phone(out)) out = replace_all(UA_PHONE_PATTERN, std::move(out), read_phone_match);
+    if (may_hold_international_phone(out)) out = replace_all(INTERNATIONAL_PHONE_PATTERN, std::move(out), read_phone_match);
     return out;
 }
 

@@ -123,9 +123,9 @@ std::u32string first_characters_present(std::string_view text) {
 
 }  // namespace
 
-std::string expand_symbols(std::string_view text) {
-    std::string out(text);
+std::string expand_symbols(std::string text) {
     const std::u32string present = first_characters_present(text);
+    std::string out = std::move(text);
     for (const SymbolWord& row : SYMBOL_WORDS) {
         if (present.find(decode_utf8_at(row.symbol, 0).code) == std::u32string::npos) continue;
         if (!contains_text(out, row.symbol)) continue;
@@ -135,7 +135,9 @@ std::string expand_symbols(std::string_view text) {
             if (p.symbol == row.symbol) prefix = &p;
         }
         std::string next;
-        next.reserve(out.size() + 16);
+        // Room for the words, which are longer than the signs, so that a large text is not grown
+        // by doubling (which holds twice its size in memory).
+        next.reserve(out.size() + out.size() / 4 + 64);
         std::size_t last = 0;
         for (std::size_t at = out.find(row.symbol); at != std::string::npos; at = out.find(row.symbol, last)) {
             next.append(out, last, at - last);

@@ -162,15 +162,15 @@ std::string read_address_text(std::string_view address) {
     return spell_scheme_words(collapse_spaces(out));
 }
 
-std::string read_web_addresses(std::string_view text) {
+std::string read_web_addresses(std::string text) {
     const auto has = [](std::string_view t, char c) { return t.find(c) != std::string_view::npos; };
-    std::string out(text);
-    if (has(out, ':') && has_latin_letter(out)) out = replace_all(DOI_PATTERN, out, read_doi);
-    if (has(out, '@')) out = replace_all(EMAIL_PATTERN, out, read_email_address);
-    if (may_hold_url(out)) out = replace_all(URL_PATTERN, out, read_url);
-    if (may_hold_bare_tld(out)) out = replace_all(BARE_TLD_PATTERN, out, read_bare_tld);
-    if (has(out, '#')) out = replace_all(HASHTAG_PATTERN, out, read_hashtag);
-    if (has(out, '@')) out = replace_all(MENTION_PATTERN, out, read_mention);
+    std::string out = std::move(text);
+    if (has(out, ':') && has_latin_letter(out)) out = replace_all(DOI_PATTERN, std::move(out), read_doi);
+    if (has(out, '@')) out = replace_all(EMAIL_PATTERN, std::move(out), read_email_address);
+    if (may_hold_url(out)) out = replace_all(URL_PATTERN, std::move(out), read_url);
+    if (may_hold_bare_tld(out)) out = replace_all(BARE_TLD_PATTERN, std::move(out), read_bare_tld);
+    if (has(out, '#')) out = replace_all(HASHTAG_PATTERN, std::move(out), read_hashtag);
+    if (has(out, '@')) out = replace_all(MENTION_PATTERN, std::move(out), read_mention);
     return out;
 }
 

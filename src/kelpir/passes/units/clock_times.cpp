@@ -80,6 +80,9 @@ std::string replace_times(const CompiledPattern& pattern, std::string_view text,
         const std::string_view gap = text.substr(previous_end, m.start(0) - previous_end);
         const std::string_view lead = m.text(1);
         previous_end = m.end(0);
+        // Room for readings a little longer than what they replace, so that a large text is not
+        // grown by doubling (which holds twice its size in memory).
+        if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
         out.append(gap);
         const ClockCase hour_case = clock_case_before(gap, lead);
         Reading reading = read(m, hour_case);
@@ -400,11 +403,11 @@ std::string read_colon_pairs(std::string_view text, ColonStyle colon_style) {
     return replace_times(kColonPair, text, read);
 }
 
-std::string expand_clock_times(std::string_view text, ColonStyle colon_style) {
+std::string expand_clock_times(std::string text, ColonStyle colon_style) {
     // Every rule but the letter pairs and the ordinal hours needs a colon right before a digit;
     // each runs only where the text it gets holds the signs and words its pattern needs.
     const auto timed = [](std::string_view t) { return precedes_digit(t, {":"}); };
-    std::string out(text);
+    std::string out = std::move(text);
     if (contains_text(out, ":")) out = read_colon_letter_pairs(out);
     if (timed(out) && contains_any_char(out, "mM")) out = read_twelve_hour_times(out);
     if (timed(out) && contains_any_char(out, "tT")) out = read_utc_times(out);  // UTC, GMT

@@ -73,10 +73,10 @@ std::string read_multi_dotted_numbers(std::string_view text) {
                        [](const MatchGroups& m) { return read_dotted_number(m.text(0)); });
 }
 
-std::string expand_dotted_numbers(std::string_view text) {
+std::string expand_dotted_numbers(std::string text) {
     // Every rule needs a full stop right before a digit; the keyword rule also needs its word.
     const auto dotted = [](std::string_view t) { return precedes_digit(t, {"."}); };
-    std::string out(text);
+    std::string out = std::move(text);
     if (dotted(out) && contains_any_text(out, {"ерсі", "еліз", "ипуск", "ункт", "озділ"})) {
         out = read_keyword_dotted_numbers(out);
     }

@@ -126,12 +126,12 @@ std::string read_vulgar_fraction(std::string_view text, std::size_t row) {
         return cat(whole_part_words(m.text(1)), fraction_text, " ", unit->decimal,
                    unit_sentence_stop(m, 2));
     });
-    out = replace_all(rules.with_unit, out, [&](const MatchGroups& m) {
+    out = replace_all(rules.with_unit, std::move(out), [&](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(2));
         if (unit == nullptr) return std::string(m.text(0));
         return cat(m.text(1), fraction_text, " ", unit->decimal, unit_sentence_stop(m, 2));
     });
-    out = replace_all(rules.whole_part, out, [&](const MatchGroups& m) {
+    out = replace_all(rules.whole_part, std::move(out), [&](const MatchGroups& m) {
         return cat(whole_part_words(m.text(1)), fraction_text);
     });
     // Whatever is left is said on its own, set off by a space: "x½" -> "x одна друга".
@@ -208,8 +208,8 @@ std::array<std::optional<std::uint64_t>, 3> parse_mixed_fraction(const MatchGrou
     return {group_value(m, first), group_value(m, second), group_value(m, third)};
 }
 
-std::string expand_fractions(std::string_view text) {
-    std::string out(text);
+std::string expand_fractions(std::string text) {
+    std::string out = std::move(text);
     // Each character is read completely before the next row of the table is looked at.
     for (std::size_t row = 0; row < VULGAR_FRACTIONS.size(); ++row) {
         if (out.find(VULGAR_FRACTIONS[row].character) == std::string::npos) continue;

@@ -291,9 +291,9 @@ std::optional<std::string> compound_unit_word(std::string_view token, std::strin
     return cat(divided ? divided_unit_noun(unit->one) : unit->one, suffix);
 }
 
-std::string expand_measurement_units(std::string_view text) {
+std::string expand_measurement_units(std::string text) {
     // The tolerance and compound rules need their signs; most texts hold none of them.
-    std::string out(text);
+    std::string out = std::move(text);
     if (contains_text(out, "±")) out = read_measurement_tolerances(out);
     const bool slash = contains_text(out, "/");
     if (slash && contains_text(out, "(")) out = read_units_per_product(out);

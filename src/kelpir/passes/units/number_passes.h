@@ -76,7 +76,7 @@ std::string read_colon_pairs(std::string_view text, ColonStyle colon_style);
 // Times with a.m./p.m., UTC and offsets, zone names and day parts, times with seconds, "о 7-й",
 // times written with a dot after "о" or before a part of the day ("о 19.30"), then bare pairs
 // read as times or as ratios ("3:2" -> "три до двох") by the colon style.
-std::string expand_clock_times(std::string_view text, ColonStyle colon_style);
+std::string expand_clock_times(std::string text, ColonStyle colon_style);
 
 // ---- Percentages (percentages.cpp) ----------------------------------------------------------
 
@@ -86,7 +86,7 @@ std::string read_plain_percent(std::string_view text);
 
 // "до 2%" -> "до двох відсотків", "+5%" -> " плюс п'ять відсотків", "21%" -> "двадцять один
 // відсоток".
-std::string expand_percentages(std::string_view text);
+std::string expand_percentages(std::string text);
 
 // ---- Temperatures and medical readings (temperatures.cpp) -----------------------------------
 
@@ -102,7 +102,7 @@ std::string read_numero_signs(std::string_view text);
 // Dosages ("5 мг/мл"), blood pressure ("120/80 мм рт. ст."), temperatures with a tolerance,
 // after a preposition or plain ("-5°C", "300 K"), intake frequencies ("2 р. на день") and
 // numbers after the numero sign ("№ 5").
-std::string expand_temperatures(std::string_view text);
+std::string expand_temperatures(std::string text);
 
 // ---- Dotted numbers (dotted_numbers.cpp) ----------------------------------------------------
 
@@ -115,6 +115,6 @@ std::string read_multi_dotted_numbers(std::string_view text);
 
 // Versions, sections and other numbers whose full stops are said as "крапка" ("пункт 4.2",
 // "v1.0", "A.5", "2.0rc", "1.2.3"); a lone "3.14" is left for the decimal reading.
-std::string expand_dotted_numbers(std::string_view text);
+std::string expand_dotted_numbers(std::string text);
 
 }  // namespace kelpir

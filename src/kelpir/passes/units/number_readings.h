@@ -26,7 +26,7 @@ extern const Lazy<std::unordered_map<std::string_view, UnitForms>> SCALE_WORDS;
 // A number with a scale abbreviation after a preposition that takes the genitive.
 std::string read_prepositional_scale_amounts(std::string_view text);
 // The prepositional reading, then (unless prepositional_only) every other scale amount.
-std::string expand_scale_abbreviations(std::string_view text, bool prepositional_only);
+std::string expand_scale_abbreviations(std::string text, bool prepositional_only);
 
 std::string read_plus_between_digits(std::string_view text);
 std::string read_decimals(std::string_view text);

@@ -125,10 +125,10 @@ std::string read_plain_percent(std::string_view text) {
     });
 }
 
-std::string expand_percentages(std::string_view text) {
-    std::string out = read_percent_after_preposition(text);
-    out = read_signed_percent(out);
-    return read_plain_percent(out);
+std::string expand_percentages(std::string text) {
+    text = read_percent_after_preposition(text);
+    text = read_signed_percent(text);
+    return read_plain_percent(text);
 }
 
 }  // namespace kelpir

@@ -101,11 +101,11 @@ std::string read_prepositional_scale_amounts(std::string_view text) {
     });
 }
 
-std::string expand_scale_abbreviations(std::string_view text, bool prepositional_only) {
-    std::string out = read_prepositional_scale_amounts(text);
-    if (prepositional_only) return out;
+std::string expand_scale_abbreviations(std::string text, bool prepositional_only) {
+    text = read_prepositional_scale_amounts(text);
+    if (prepositional_only) return text;
     std::size_t previous_end = 0;
-    return replace_all(kScaleAmount, out, [&previous_end](const MatchGroups& m) {
+    return replace_all(kScaleAmount, std::move(text), [&previous_end](const MatchGroups& m) {
         const std::string_view before = m.subject().substr(previous_end, m.start(0) - previous_end);
         previous_end = m.end(0);
         const UnitForms* scale = find_scale_word(m.text(2));

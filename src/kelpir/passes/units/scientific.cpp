@@ -219,11 +219,12 @@ std::string unit_form_for_number(std::string_view number, std::optional<std::str
     }
 }
 
-std::string expand_scientific_notation(std::string_view text, RangeStyle range_style) {
+std::string expand_scientific_notation(std::string text, RangeStyle range_style) {
     // Each rule runs only where the text holds what its pattern cannot match without: a caret,
     // the minus sign of "10−3", a multiplication sign, an E of E-notation. Most texts with
     // digits hold none of them.
-    std::string out = superscripts_to_carets(text);
+    std::string out = std::move(text);
+    out = superscripts_to_carets(out);
     const bool caret = contains_text(out, "^");
     const bool negative_power = contains_text(out, "10−");
     if (negative_power) out = read_thermal_coefficients(out);

@@ -214,9 +214,9 @@ std::string read_numero_signs(std::string_view text) {
     });
 }
 
-std::string expand_temperatures(std::string_view text) {
+std::string expand_temperatures(std::string text) {
     // The rules whose patterns need a sign or a word run only where the text holds it.
-    std::string out(text);
+    std::string out = std::move(text);
     if (contains_text(out, "/")) {
         out = read_dosages(out);
         if (contains_text(out, "мм")) {

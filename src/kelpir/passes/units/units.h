@@ -49,7 +49,7 @@ std::array<std::optional<std::uint64_t>, 3> parse_mixed_fraction(const MatchGrou
 
 // Vulgar fraction characters (with a whole part, with a unit), then slash fractions with
 // a unit, mixed numbers and plain slash fractions: "2 3/4" -> "дві і три четвертих".
-std::string expand_fractions(std::string_view text);
+std::string expand_fractions(std::string text);
 
 // ---- Scientific notation (scientific.cpp) ---------------------------------------------------
 
@@ -67,7 +67,7 @@ std::string unit_form_for_number(std::string_view number, std::optional<std::str
 
 // Superscript powers, products with a power of ten, E-notation, ranges and lone negative
 // powers of ten, and caret powers; `range_style` joins the ends of a range of powers.
-std::string expand_scientific_notation(std::string_view text, RangeStyle range_style);
+std::string expand_scientific_notation(std::string text, RangeStyle range_style);
 
 // ---- Measurements and compound units (measurements.cpp) -------------------------------------
 
@@ -86,6 +86,6 @@ std::optional<std::string> compound_unit_word(std::string_view token, std::strin
 
 // Tolerances ("20 ± 0,5 мм"), units per a product ("5 Вт/(м·К)"), compound units
 // ("3 Н·м/с") and plain measurements ("5 км").
-std::string expand_measurement_units(std::string_view text);
+std::string expand_measurement_units(std::string text);
 
 }  // namespace kelpir

@@ -148,7 +148,9 @@ std::vector<std::string_view> collect_letter_names(std::string_view text) {
 std::string spell_acronyms(std::string_view text) {
     if (!has_capital_pair(text)) return std::string(text);
     std::string out;
-    out.reserve(text.size());
+    // Spelled letters are longer than the letters: room for some, so that a large text is not
+    // grown by doubling (which holds twice its size in memory).
+    out.reserve(text.size() + text.size() / 4 + 64);
     std::size_t copied = 0;
     for (std::size_t p = next_capital(text, 0); p < text.size(); p = next_capital(text, p)) {
         std::size_t q = p;
@@ -205,6 +207,9 @@ std::string expand_acronym_matches(std::string_view text) {
         } else {
             continue;
         }
+        // Room for expansions longer than the acronyms, so that a large text is not grown by
+        // doubling (which holds twice its size in memory).
+        if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
         out.append(text.substr(copied, start - copied));
         out.append(replacement);
         copied = q;

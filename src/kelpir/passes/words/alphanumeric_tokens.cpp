@@ -116,6 +116,9 @@ std::string read_letter_digit_tokens(std::string_view text) {
             underscore = underscore || text[j] == '_';
         }
         if (letter && digit && !underscore) {
+            // Room for readings longer than the tokens, so that a large text is not grown by
+            // doubling (which holds twice its size in memory).
+            if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
             out.append(text.substr(copied, i - copied));
             out += read_letter_digit_token(text.substr(i, j - i));
             copied = j;
@@ -135,27 +138,27 @@ std::string alnum_number_words(std::string_view digits) {
     return cardinal_words(*value);
 }
 
-std::string read_alphanumeric_tokens(std::string_view text) {
+std::string read_alphanumeric_tokens(std::string text) {
     const RuleSigns signs = rule_signs(text);
-    std::string out(text);
+    std::string out = std::move(text);
     if (signs.ip_version) {
-        out = replace_all(IP_VERSION_PATTERN, out,
+        out = replace_all(IP_VERSION_PATTERN, std::move(out),
                           [](const MatchGroups& m) { return cat("ай пі версії ", alnum_number_words(m.text(1))); });
     }
     if (signs.generation) {
-        out = replace_all(GENERATION_PATTERN, out,
+        out = replace_all(GENERATION_PATTERN, std::move(out),
                           [](const MatchGroups& m) { return cat(alnum_number_words(m.text(1)), " джі"); });
     }
     if (signs.dimension) {
-        out = replace_all(DIMENSION_PATTERN, out,
+        out = replace_all(DIMENSION_PATTERN, std::move(out),
                           [](const MatchGroups& m) { return cat(alnum_number_words(m.text(1)), " ді"); });
     }
     if (signs.x86) {
-        out = replace_all(X86_PATTERN, out,
+        out = replace_all(X86_PATTERN, std::move(out),
                           [](const MatchGroups& m) { return cat("ікс ", alnum_number_words(m.text(1))); });
     }
     if (signs.ordinal) {
-        out = replace_all(ENGLISH_ORDINAL_PATTERN, out, [](const MatchGroups& m) {
+        out = replace_all(ENGLISH_ORDINAL_PATTERN, std::move(out), [](const MatchGroups& m) {
             const std::optional<std::uint64_t> n = parse_u64(m.text(1));
             return n ? ordinal_words(*n, "nom") : std::string(m.text(0));
         });

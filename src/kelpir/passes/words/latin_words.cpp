@@ -59,11 +59,11 @@ std::string spell_latin(std::string_view text) {
     return out;
 }
 
-std::string read_latin_words(std::string_view text, const Vocabulary& vocabulary, bool asr) {
-    std::string mapped = replace_all(LATIN_WORD_PATTERN, text,
+std::string read_latin_words(std::string text, const Vocabulary& vocabulary, bool asr) {
+    std::string mapped = replace_all(LATIN_WORD_PATTERN, std::move(text),
                                      [&](const MatchGroups& m) { return map_latin_word(m, vocabulary, asr); });
     if (!has_capital_latin(mapped)) return mapped;
-    return replace_all(CAPITAL_LATIN_WORD_PATTERN, mapped,
+    return replace_all(CAPITAL_LATIN_WORD_PATTERN, std::move(mapped),
                        [&](const MatchGroups& m) { return spell_uppercase_latin(m, vocabulary); });
 }
 

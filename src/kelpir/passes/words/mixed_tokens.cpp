@@ -154,8 +154,8 @@ std::string token_number_words(std::string_view digits) {
     return cardinal_words(leading_u64(digits));
 }
 
-std::string read_mixed_cyrillic_tokens(std::string_view input) {
-    const std::string marked = mark_digit_products(input);
+std::string read_mixed_cyrillic_tokens(std::string marked) {
+    marked = mark_digit_products(marked);
     const std::string_view text = marked;
     std::string out;
     std::vector<TokenChar> token;
@@ -182,6 +182,9 @@ std::string read_mixed_cyrillic_tokens(std::string_view input) {
         from = end;
         while (is_separator(token.back().code)) token.pop_back();
         if (!should_rewrite(token)) continue;
+        // Room for readings a little longer than what they replace, so that a large text is not grown by
+        // doubling (which holds twice its size in memory).
+        if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
         out.append(text.substr(copied, start - copied));
         out += read_token(text, token);
         copied = token.back().end;

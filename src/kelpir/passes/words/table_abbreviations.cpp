@@ -249,6 +249,9 @@ std::string expand_table_abbreviations(std::string_view text) {
             const DecodedChar c = decode_utf8_at(text, p);
             if (const std::vector<std::size_t>* candidates = rows.rows_for(c.code)) {
                 if (auto expanded = expand_at(text, p, c.code, *candidates)) {
+                    // Room for expansions a little longer than what they replace, so that a large
+                    // text is not grown by doubling (which holds twice its size in memory).
+                    if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
                     out.append(text.substr(copied, p - copied));
                     out += expanded->second;
                     copied = p = expanded->first;
