@@ -306,32 +306,8 @@ const CompileContext& compile_context() {
 
 }  // namespace
 
-// The same pattern compiled to match only at the offset it is given, without the engine's search
-// for where a match may start (which, for one start, can cost more than the attempt itself).
-pcre2_code_8* compile_anchored(const std::string& rewritten) {
-    int error = 0;
-    PCRE2_SIZE error_offset = 0;
-    pcre2_code_8* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(rewritten.data()), rewritten.size(),
-                                       kCompileOptions | PCRE2_ANCHORED | PCRE2_NO_START_OPTIMIZE, &error,
-                                       &error_offset, compile_context().context);
-    if (code != nullptr) pcre2_jit_compile(code, PCRE2_JIT_COMPLETE | PCRE2_JIT_PARTIAL_HARD);
-    return code;
-}
-
-struct AnchoredCode {
-    pcre2_code_8* code = nullptr;
-    explicit AnchoredCode(pcre2_code_8* c) : code(c) {}
-    AnchoredCode(AnchoredCode&& other) noexcept : code(std::exchange(other.code, nullptr)) {}
-    AnchoredCode(const AnchoredCode&) = delete;
-    ~AnchoredCode() {
-        if (code != nullptr) pcre2_code_free(code);
-    }
-};
-
 struct StartFilter {
     CompiledPattern body;
-    AnchoredCode whole_at;  // the whole pattern, for the starts before a body
-    AnchoredCode body_at;   // the body, for the places of its plain text
     std::bitset<128> run_bytes;
     bool has_run;
     bool zero_width;
@@ -370,15 +346,12 @@ std::bitset<256> starting_bytes(const CompiledPattern& pattern) {
 }
 
 // The body of a boundary-led pattern, compiled; none where the body does not compile on its own.
-const StartFilter* build_start_filter(std::string_view rewritten, const StartFilterPlan& plan) {
+const StartFilter* build_start_filter(const StartFilterPlan& plan) {
     try {
         CompiledPattern body(plan.body, plan.body, false);
         const CompiledPattern boundary(plan.boundary, plan.boundary, false);
         std::bitset<256> body_starts = starting_bytes(body);
-        AnchoredCode whole_at(compile_anchored(std::string(rewritten)));
-        AnchoredCode body_at(plan.literal.empty() ? nullptr : compile_anchored(plan.body));
-        if (whole_at.code == nullptr || (!plan.literal.empty() && body_at.code == nullptr)) return nullptr;
-        return new StartFilter{std::move(body), std::move(whole_at), std::move(body_at), plan.run_bytes,
+        return new StartFilter{std::move(body), plan.run_bytes,
                                plan.has_run,    plan.zero_width,     plan.guarded,       plan.literal,
                                body_starts,     starting_bytes(boundary)};
     } catch (const BrokenInvariant&) {
@@ -401,7 +374,7 @@ struct LazyStartFilter {
 const StartFilter* CompiledPattern::start_filter() const {
     if (start_filter_ == nullptr) return nullptr;
     LazyStartFilter& lazy = *start_filter_;
-    std::call_once(lazy.once, [&] { lazy.built = build_start_filter(rewritten_, lazy.plan); });
+    std::call_once(lazy.once, [&] { lazy.built = build_start_filter(lazy.plan); });
     return lazy.built;
 }
 
@@ -611,10 +584,9 @@ enum class FilterUse { automatic, never, always };
 class Searcher {
 public:
     Searcher(const CompiledPattern& pattern, std::string_view text, std::string_view literal = {},
-             pcre2_code_8* anchored = nullptr, FilterUse use = FilterUse::automatic)
+             FilterUse use = FilterUse::automatic)
         : filter_use_(use),
           literal_(literal),
-          anchored_(anchored),
           pattern_(pattern),
           text_(text),
           scratch_(pattern.capture_count() + 1),
@@ -659,7 +631,7 @@ private:
     // The time every match of a scan over `text` takes, plainly or through the body.
     double time_scan(std::string_view text, FilterUse use) const {
         const auto start = std::chrono::steady_clock::now();
-        Searcher searcher(pattern_, text, {}, nullptr, use);
+        Searcher searcher(pattern_, text, {}, use);
         for (std::size_t pos = 0; pos <= text.size();) {
             if (searcher.find(pos) != Found::match) break;
             const std::size_t end = searcher.ovector()[1];
@@ -709,7 +681,7 @@ private:
     // The filtered scan: every start of a match lies just before a place where the body matches
     // (see start_filter.h). All starts before `decided` are known to fail.
     Found find_through_body(const StartFilter& filter, std::size_t pos, std::size_t& handed_over) {
-        if (!body_) body_ = std::make_unique<Searcher>(filter.body, text_, filter.literal, filter.body_at.code);
+        if (!body_) body_ = std::make_unique<Searcher>(filter.body, text_, filter.literal);
         const std::size_t n = text_.size();
         std::size_t decided = pos;
         while (decided <= n) {
@@ -746,7 +718,7 @@ private:
             }
             first = std::max(decided, filter.zero_width ? at : char_start_before(first));
             for (std::size_t start = first; start <= at;) {
-                const Found here = find_at(start, filter.whole_at.code);
+                const Found here = find_at(start);
                 if (here != Found::none) return here;
                 if (start == n) break;
                 start += utf8_sequence_length(static_cast<unsigned char>(text_[start]));
@@ -764,7 +736,7 @@ private:
             const void* found = memmem(text_.data() + pos, n - pos, literal_.data(), literal_.size());
             if (found == nullptr) return Found::none;
             const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
-            const Found here = find_at(at, anchored_);
+            const Found here = find_at(at);
             if (here != Found::none) return here;
             pos = at + utf8_sequence_length(static_cast<unsigned char>(text_[at]));
         }
@@ -779,13 +751,13 @@ private:
         return start;
     }
 
-    // The match starting exactly at `start`, if any, by the pattern compiled anchored.
-    Found find_at(std::size_t start, pcre2_code_8* anchored) {
+    // The match starting exactly at `start`, if any.
+    Found find_at(std::size_t start) {
         const std::size_t n = text_.size();
         std::size_t window = kWindow;
         while (true) {
             const std::size_t end = next_char_boundary(text_, std::min(n, start + window));
-            const int rc = run(end, start, kNoLimit, anchored);
+            const int rc = run(end, start, start);
             if (rc > 0) return charge(ovector()[1] - start + 1) ? Found::match : Found::stopped;
             if (rc == PCRE2_ERROR_NOMATCH) return charge(1) ? Found::none : Found::stopped;
             if (rc != PCRE2_ERROR_PARTIAL) return Found::stopped;
@@ -842,8 +814,8 @@ private:
     // One engine call over text[0, subject_end) from `start`. Only start positions up to
     // `last_start` are tried. A window that ends before the text asks for hard partial
     // matches. A JIT stack overflow is retried by the interpreter so JIT never changes a result.
-    int run(std::size_t subject_end, std::size_t start, std::size_t last_start, pcre2_code_8* code = nullptr) {
-        if (code == nullptr) code = pattern_.code();
+    int run(std::size_t subject_end, std::size_t start, std::size_t last_start) {
+        const auto code = pattern_.code();
         ThreadMatcher& matcher = thread_matcher();
         std::uint32_t options = PCRE2_NO_UTF_CHECK;
         if (subject_end < text_.size()) options |= PCRE2_PARTIAL_HARD;
@@ -869,7 +841,6 @@ private:
 
     FilterUse filter_use_;
     std::string_view literal_;  // for the body of a filtered pattern that opens with plain text
-    pcre2_code_8* anchored_;    // then: the body compiled anchored
     const CompiledPattern& pattern_;
     std::string_view text_;
     ScratchMatchData scratch_;
@@ -885,7 +856,7 @@ private:
 template <class OnMatch>
 bool scan(const CompiledPattern& pattern, std::string_view text, OnMatch&& on_match,
           FilterUse use = FilterUse::automatic) {
-    Searcher searcher(pattern, text, {}, nullptr, use);
+    Searcher searcher(pattern, text, {}, use);
     const std::size_t n = text.size();
     std::size_t pos = 0;
     bool any = false;
