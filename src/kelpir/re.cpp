@@ -307,12 +307,8 @@ const CompileContext& compile_context() {
 }  // namespace
 
 struct StartFilter {
+    const StartFilterPlan& plan;
     CompiledPattern body;
-    std::bitset<128> run_bytes;
-    bool has_run;
-    bool zero_width;
-    bool guarded;
-    std::string literal;               // the text every body match starts with, if known
     std::bitset<256> body_starts;      // the bytes a match of the body can start with
     std::bitset<256> boundary_starts;  // the bytes a match of the boundary can start with
     // Which scan is the faster on large texts, found by timing both on the start of the first
@@ -346,14 +342,13 @@ std::bitset<256> starting_bytes(const CompiledPattern& pattern) {
 }
 
 // The body of a boundary-led pattern, compiled; none where the body does not compile on its own.
+// The filter refers to the plan, which the pattern keeps as long as the filter.
 const StartFilter* build_start_filter(const StartFilterPlan& plan) {
     try {
         CompiledPattern body(plan.body, plan.body, false);
         const CompiledPattern boundary(plan.boundary, plan.boundary, false);
         std::bitset<256> body_starts = starting_bytes(body);
-        return new StartFilter{std::move(body), plan.run_bytes,
-                               plan.has_run,    plan.zero_width,     plan.guarded,       plan.literal,
-                               body_starts,     starting_bytes(boundary)};
+        return new StartFilter{plan, std::move(body), body_starts, starting_bytes(boundary)};
     } catch (const BrokenInvariant&) {
         return nullptr;
     }
@@ -663,7 +658,7 @@ private:
     bool through_body_here(const StartFilter& filter, std::size_t pos) {
         if (body_given_up_) return false;
         if (filter_use_ == FilterUse::always) return true;
-        if (filter.guarded || !filter.literal.empty()) return true;
+        if (filter.plan.guarded || !filter.plan.literal.empty()) return true;
         if (pos >= sampled_from_ && pos < sampled_from_ + kSample) return sampled_through_body_;
         sampled_from_ = pos;
         const std::size_t end = std::min(text_.size(), pos + kSample);
@@ -681,7 +676,7 @@ private:
     // The filtered scan: every start of a match lies just before a place where the body matches
     // (see start_filter.h). All starts before `decided` are known to fail.
     Found find_through_body(const StartFilter& filter, std::size_t pos, std::size_t& handed_over) {
-        if (!body_) body_ = std::make_unique<Searcher>(filter.body, text_, filter.literal);
+        if (!body_) body_ = std::make_unique<Searcher>(filter.body, text_, filter.plan.literal);
         const std::size_t n = text_.size();
         std::size_t decided = pos;
         while (decided <= n) {
@@ -710,13 +705,13 @@ private:
             // The starts that can reach this body: the character before it and, for a boundary
             // of a sign and a run, the sign before the run that ends here.
             std::size_t first = at;
-            if (filter.has_run) {
+            if (filter.plan.has_run) {
                 while (first > 0 && static_cast<unsigned char>(text_[first - 1]) < 0x80 &&
-                       filter.run_bytes[static_cast<unsigned char>(text_[first - 1])]) {
+                       filter.plan.run_bytes[static_cast<unsigned char>(text_[first - 1])]) {
                     --first;
                 }
             }
-            first = std::max(decided, filter.zero_width ? at : char_start_before(first));
+            first = std::max(decided, filter.plan.zero_width ? at : char_start_before(first));
             for (std::size_t start = first; start <= at;) {
                 const Found here = find_at(start);
                 if (here != Found::none) return here;

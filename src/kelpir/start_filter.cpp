@@ -11,13 +11,6 @@ namespace {
 
 constexpr std::size_t kNone = std::string_view::npos;
 
-std::size_t utf8_length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    return 4;
-}
-
 // The end of an escape starting at `i` ("\\"): "\x{..}", "\p{..}" and the like take their
 // braces; an escaped non-ASCII character takes its whole UTF-8 sequence.
 std::size_t escape_end(std::string_view p, std::size_t i) {
@@ -32,7 +25,7 @@ std::size_t escape_end(std::string_view p, std::size_t i) {
         while (j < p.size() && j < i + 4 && std::isxdigit(static_cast<unsigned char>(p[j]))) ++j;
         return j;
     }
-    const std::size_t end = i + 1 + utf8_length(static_cast<unsigned char>(c));
+    const std::size_t end = i + 1 + utf8_sequence_length(static_cast<unsigned char>(c));
     return end <= p.size() ? end : kNone;
 }
 
@@ -90,19 +83,24 @@ std::size_t group_end(std::string_view p, std::size_t i) {
     return kNone;
 }
 
+// The end of the atom starting at `j`: an escape, a class, a group or one character.
+std::size_t atom_end(std::string_view p, std::size_t j) {
+    if (p[j] == '\\') return escape_end(p, j);
+    if (p[j] == '[') return class_end(p, j);
+    if (p[j] == '(') return group_end(p, j);
+    const std::size_t end = j + utf8_sequence_length(static_cast<unsigned char>(p[j]));
+    return end <= p.size() ? end : kNone;
+}
+
 // The alternatives of a sequence, split at its top-level bars.
 std::optional<std::vector<std::string_view>> alternatives(std::string_view p) {
     std::vector<std::string_view> parts;
     std::size_t from = 0;
     std::size_t j = 0;
     while (j < p.size()) {
-        const char c = p[j];
-        std::size_t next = j + 1;
-        if (c == '\\') next = escape_end(p, j);
-        if (c == '[') next = class_end(p, j);
-        if (c == '(') next = group_end(p, j);
+        const std::size_t next = atom_end(p, j);
         if (next == kNone) return std::nullopt;
-        if (c == '|') {
+        if (p[j] == '|') {
             parts.push_back(p.substr(from, j - from));
             from = j + 1;
         }
@@ -193,11 +191,7 @@ bool consumes_one_character(std::string_view p) {
         int consuming = 0;
         std::size_t j = 0;
         while (j < alt.size()) {
-            std::size_t end = j + 1;
-            if (alt[j] == '\\') end = escape_end(alt, j);
-            else if (alt[j] == '[') end = class_end(alt, j);
-            else if (alt[j] == '(') end = group_end(alt, j);
-            else end = j + utf8_length(static_cast<unsigned char>(alt[j]));
+            const std::size_t end = atom_end(alt, j);
             if (end == kNone || end > alt.size()) return false;
             if (end < alt.size() && is_quantifier(alt[end])) return false;
             const Width width = atom_width(alt, j, end);
@@ -270,11 +264,7 @@ std::optional<std::bitset<128>> sign_and_run(std::string_view alt) {
     std::size_t j = 0;
     std::size_t last = kNone;
     while (j < inner.size() - 1) {
-        std::size_t end = j + 1;
-        if (inner[j] == '\\') end = escape_end(inner, j);
-        else if (inner[j] == '[') end = class_end(inner, j);
-        else if (inner[j] == '(') end = group_end(inner, j);
-        else end = j + utf8_length(static_cast<unsigned char>(inner[j]));
+        const std::size_t end = atom_end(inner, j);
         if (end == kNone || end > inner.size() - 1) return std::nullopt;
         last = j;
         j = end;
@@ -315,6 +305,28 @@ bool keeps_options(std::string_view group) {
     return rest.starts_with(":") || rest.starts_with("-i:") || rest.starts_with("<") || rest.starts_with("P<");
 }
 
+// The plain character that the atom at `j` spells (a character that is not syntax, or an escaped
+// sign) and where it ends; nothing for any other atom.
+struct LiteralCharacter {
+    std::string_view character;
+    std::size_t end;
+};
+
+std::optional<LiteralCharacter> literal_character(std::string_view p, std::size_t j) {
+    if (p[j] == '\\') {
+        const std::size_t end = escape_end(p, j);
+        if (end == kNone || end != j + 1 + utf8_sequence_length(static_cast<unsigned char>(p[j + 1])) ||
+            std::isalnum(static_cast<unsigned char>(p[j + 1]))) {
+            return std::nullopt;
+        }
+        return LiteralCharacter{p.substr(j + 1, end - j - 1), end};
+    }
+    if (std::string_view("[().*+?{^$|").find(p[j]) != std::string_view::npos) return std::nullopt;
+    const std::size_t end = j + utf8_sequence_length(static_cast<unsigned char>(p[j]));
+    if (end > p.size()) return std::nullopt;
+    return LiteralCharacter{p.substr(j, end - j), end};
+}
+
 // The characters an alternation can start with, added to `chars`; false where some alternative
 // may start otherwise (a class, an escape of a kind, an optional first item, an empty branch).
 bool collect_first_characters(std::string_view p, std::vector<std::string>& chars) {
@@ -322,31 +334,21 @@ bool collect_first_characters(std::string_view p, std::vector<std::string>& char
     if (!parts) return false;
     for (const std::string_view alt : *parts) {
         if (alt.empty()) return false;
-        std::size_t end = 0;
+        // The first atom must be there once at least: a "+" after it is fine, "?", "*" or "{" not.
+        const std::size_t end = atom_end(alt, 0);
+        if (end == kNone || (end < alt.size() && is_quantifier(alt[end]) && alt[end] != '+')) return false;
         if (alt[0] == '(') {
-            end = group_end(alt, 0);
-            if (end == kNone) return false;
             std::size_t content = 0;
-            if (group_kind(alt.substr(0, end), content) != GroupKind::matching) return false;
-            if (!keeps_options(alt.substr(0, end))) return false;
-            if (end < alt.size() && is_quantifier(alt[end]) && alt[end] != '+') return false;
-            if (!collect_first_characters(alt.substr(content, end - content - 1), chars)) return false;
+            const std::string_view group = alt.substr(0, end);
+            if (group_kind(group, content) != GroupKind::matching || !keeps_options(group)) return false;
+            if (!collect_first_characters(group.substr(content, end - content - 1), chars)) return false;
             continue;
         }
-        std::string_view character;
-        if (alt[0] == '\\') {
-            end = escape_end(alt, 0);
-            if (end == kNone || end != 1 + utf8_length(static_cast<unsigned char>(alt[1]))) return false;
-            if (std::isalnum(static_cast<unsigned char>(alt[1]))) return false;
-            character = alt.substr(1, end - 1);
-        } else {
-            if (std::string_view("[().*+?{^$|").find(alt[0]) != std::string_view::npos) return false;
-            end = utf8_length(static_cast<unsigned char>(alt[0]));
-            if (end > alt.size()) return false;
-            character = alt.substr(0, end);
+        const std::optional<LiteralCharacter> literal = literal_character(alt, 0);
+        if (!literal) return false;
+        if (std::find(chars.begin(), chars.end(), literal->character) == chars.end()) {
+            chars.emplace_back(literal->character);
         }
-        if (end < alt.size() && is_quantifier(alt[end]) && alt[end] != '+') return false;
-        if (std::find(chars.begin(), chars.end(), character) == chars.end()) chars.emplace_back(character);
     }
     return true;
 }
@@ -359,14 +361,8 @@ std::optional<std::vector<std::string>> leading_characters(std::string_view patt
     // "(до|від)x|y": the words open only the first of the pattern's alternatives.
     const auto top_level = alternatives(rest);
     if (!top_level || top_level->size() != 1) return std::nullopt;
-    const std::size_t end = group_end(rest, 0);
-    if (end == kNone) return std::nullopt;
-    std::size_t content = 0;
-    if (group_kind(rest.substr(0, end), content) != GroupKind::matching) return std::nullopt;
-    if (!keeps_options(rest.substr(0, end))) return std::nullopt;
-    if (end < rest.size() && is_quantifier(rest[end]) && rest[end] != '+') return std::nullopt;
     std::vector<std::string> chars;
-    if (!collect_first_characters(rest.substr(content, end - content - 1), chars)) return std::nullopt;
+    if (!collect_first_characters(rest, chars)) return std::nullopt;
     return chars;
 }
 
@@ -377,24 +373,11 @@ std::string literal_prefix(std::string_view pattern) {
     std::string prefix;
     std::size_t j = 0;
     while (j < pattern.size()) {
-        const char c = pattern[j];
-        std::size_t end = 0;
-        std::string_view character;
-        if (c == '\\') {
-            end = escape_end(pattern, j);
-            if (end == kNone || end != j + 1 + utf8_length(static_cast<unsigned char>(pattern[j + 1])) ||
-                std::isalnum(static_cast<unsigned char>(pattern[j + 1]))) {
-                break;
-            }
-            character = pattern.substr(j + 1, end - j - 1);
-        } else {
-            if (std::string_view("[().*+?{^$|").find(c) != std::string_view::npos) break;
-            end = j + utf8_length(static_cast<unsigned char>(c));
-            if (end > pattern.size()) break;
-            character = pattern.substr(j, end - j);
-        }
+        const std::optional<LiteralCharacter> literal = literal_character(pattern, j);
+        if (!literal) break;
+        const std::size_t end = literal->end;
         if (end < pattern.size() && is_quantifier(pattern[end]) && pattern[end] != '+') break;
-        prefix += character;
+        prefix += literal->character;
         j = end;
         if (end < pattern.size() && pattern[end] == '+') break;
     }
