@@ -11,6 +11,7 @@
 #include <cctype>
 #include <memory>
 
+#include "kelpir/sign_filter.h"
 #include "kelpir/start_filter.h"
 #include "kelpir/text.h"
 
@@ -311,10 +312,6 @@ struct StartFilter {
     CompiledPattern body;
     std::bitset<256> body_starts;      // the bytes a match of the body can start with
     std::bitset<256> boundary_starts;  // the bytes a match of the boundary can start with
-    // Which scan is the faster on large texts, found by timing both on the start of the first
-    // large text searched (0 until then, 1 plain, 2 through the body). Both find the same
-    // matches, so the choice changes only the time a scan takes.
-    mutable std::atomic<std::uint8_t> large_text_scan{0};
 };
 
 namespace {
@@ -356,21 +353,35 @@ const StartFilter* build_start_filter(const StartFilterPlan& plan) {
 
 }  // namespace
 
-// The filter of a pattern: planned with the pattern (a look at its text), compiled only when a
-// scan first needs it (a large text), since most patterns only ever meet short ones.
-struct LazyStartFilter {
-    StartFilterPlan plan;
+// The scans of a pattern over long texts besides the plain one, planned with the pattern (a look
+// at its text). The start filter is compiled only when a scan first needs it (a large text),
+// since most patterns only ever meet short ones.
+enum class LongScan : std::uint8_t { undecided, plain, body, sign };
+
+struct LongTextSearch {
+    std::optional<StartFilterPlan> plan;
+    std::optional<SignFilterPlan> sign;
     std::once_flag once;
     const StartFilter* built = nullptr;
+    // Which scan is the fastest on large texts, found by timing each on the start of the first
+    // large text searched. All find the same matches, so the choice changes only the time a scan
+    // takes.
+    std::atomic<LongScan> choice{LongScan::undecided};
 
-    ~LazyStartFilter() { delete built; }
+    ~LongTextSearch() { delete built; }
 };
 
+bool CompiledPattern::has_start_filter() const { return long_text_ != nullptr && long_text_->plan; }
+
 const StartFilter* CompiledPattern::start_filter() const {
-    if (start_filter_ == nullptr) return nullptr;
-    LazyStartFilter& lazy = *start_filter_;
-    std::call_once(lazy.once, [&] { lazy.built = build_start_filter(lazy.plan); });
+    if (!has_start_filter()) return nullptr;
+    LongTextSearch& lazy = *long_text_;
+    std::call_once(lazy.once, [&] { lazy.built = build_start_filter(*lazy.plan); });
     return lazy.built;
+}
+
+const SignFilterPlan* CompiledPattern::sign_filter() const {
+    return long_text_ != nullptr && long_text_->sign ? &*long_text_->sign : nullptr;
 }
 
 CompiledPattern::CompiledPattern(std::string_view source, std::string rewritten)
@@ -383,10 +394,12 @@ CompiledPattern::CompiledPattern(std::string_view source, std::string rewritten,
     // A boundary-led pattern is searched through its body on large texts; one that opens with
     // words is compiled with a lookahead for their first characters (the same matches).
     std::optional<StartFilterPlan> plan;
+    std::optional<SignFilterPlan> sign;
     std::optional<std::string> guarded;
     if (with_start_filter) {
         plan = plan_start_filter(rewritten_);
         if (!plan) guarded = first_character_guard(rewritten_);
+        sign = plan_sign_filter(rewritten_);
     }
     if (guarded) {
         code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(guarded->data()), guarded->size(), kCompileOptions,
@@ -396,7 +409,9 @@ CompiledPattern::CompiledPattern(std::string_view source, std::string rewritten,
         code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(rewritten_.data()), rewritten_.size(),
                               kCompileOptions, &error, &error_offset, compile_context().context);
     }
-    if (code_ != nullptr && plan) start_filter_ = new LazyStartFilter{std::move(*plan), {}, nullptr};
+    if (code_ != nullptr && (plan || sign)) {
+        long_text_ = new LongTextSearch{std::move(plan), sign, {}, nullptr, {LongScan::undecided}};
+    }
     if (code_ == nullptr) {
         PCRE2_UCHAR message[256];
         pcre2_get_error_message(error, message, sizeof message);
@@ -412,12 +427,12 @@ CompiledPattern::CompiledPattern(std::string_view source, std::string rewritten,
 
 CompiledPattern::~CompiledPattern() {
     if (code_ != nullptr) pcre2_code_free(code_);
-    delete start_filter_;
+    delete long_text_;
 }
 
 CompiledPattern::CompiledPattern(CompiledPattern&& other) noexcept
     : code_(std::exchange(other.code_, nullptr)),
-      start_filter_(std::exchange(other.start_filter_, nullptr)),
+      long_text_(std::exchange(other.long_text_, nullptr)),
       capture_count_(other.capture_count_),
       max_lookbehind_(other.max_lookbehind_),
       rewritten_(std::move(other.rewritten_)) {}
@@ -425,9 +440,9 @@ CompiledPattern::CompiledPattern(CompiledPattern&& other) noexcept
 CompiledPattern& CompiledPattern::operator=(CompiledPattern&& other) noexcept {
     if (this != &other) {
         if (code_ != nullptr) pcre2_code_free(code_);
-        delete start_filter_;
+        delete long_text_;
         code_ = std::exchange(other.code_, nullptr);
-        start_filter_ = std::exchange(other.start_filter_, nullptr);
+        long_text_ = std::exchange(other.long_text_, nullptr);
         capture_count_ = other.capture_count_;
         max_lookbehind_ = other.max_lookbehind_;
         rewritten_ = std::move(other.rewritten_);
@@ -571,9 +586,78 @@ private:
 
 enum class Found { match, none, stopped };
 
-// How a searcher may use a pattern's start filter: as it judges best, never (to time the plain
-// scan), or always, whatever the text's length and kind (for tests of the filtered scan).
-enum class FilterUse { automatic, never, always };
+// How a searcher may use a pattern's filters: as it judges best, never (to time the plain scan),
+// or always the start filter or always the sign filter, whatever the text's length and kind (for
+// tests of the filtered scans, and to time them).
+enum class FilterUse { automatic, never, always, sign };
+
+// The first byte at or after `from` that is one of a sign's bytes; the text's length where none
+// is. Sixteen bytes at a time, each sign a few ranges of bytes.
+class SignBytes {
+public:
+    explicit SignBytes(const std::bitset<128>& bytes) {
+        for (unsigned byte = 0; byte < 128;) {
+            if (!bytes[byte]) {
+                ++byte;
+                continue;
+            }
+            unsigned last = byte;
+            while (last + 1 < 128 && bytes[last + 1]) ++last;
+            if (count_ < kMostRanges) ranges_[count_] = {static_cast<unsigned char>(byte), static_cast<unsigned char>(last - byte)};
+            ++count_;
+            byte = last + 1;
+        }
+        table_ = bytes;
+    }
+
+    std::size_t find(std::string_view text, std::size_t from) const {
+        const std::size_t n = text.size();
+        std::size_t i = from;
+        if (count_ <= kMostRanges) {
+            // Four blocks at a time; the block that holds a sign is then searched byte by byte.
+            for (; i + 64 <= n; i += 64) {
+                if (any_in(text.data() + i) | any_in(text.data() + i + 16) | any_in(text.data() + i + 32) |
+                    any_in(text.data() + i + 48)) {
+                    break;
+                }
+            }
+            for (; i + 16 <= n; i += 16) {
+                if (any_in(text.data() + i)) break;
+            }
+        }
+        for (; i < n; ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (byte < 128 && table_[byte]) return i;
+        }
+        return n;
+    }
+
+private:
+    static constexpr std::size_t kMostRanges = 6;
+    using Block = unsigned char __attribute__((vector_size(16)));
+
+    // Whether any of the 16 bytes at `bytes` is a sign's.
+    bool any_in(const char* bytes) const {
+        Block block;
+        std::memcpy(&block, bytes, 16);
+        Block hit{};
+        for (std::size_t r = 0; r < count_; ++r) {
+            const auto in_range = static_cast<Block>(block - ranges_[r].low) <= ranges_[r].span;
+            hit |= __builtin_convertvector(in_range, Block);
+        }
+        std::uint64_t halves[2];
+        std::memcpy(halves, &hit, 16);
+        return (halves[0] | halves[1]) != 0;
+    }
+
+    struct Range {
+        unsigned char low;
+        unsigned char span;
+    };
+    Range ranges_[kMostRanges] = {};
+    std::size_t count_ = 0;
+    std::bitset<128> table_;
+};
 
 // Finds leftmost matches of one pattern in one text, holding the scan's work budget.
 class Searcher {
@@ -590,14 +674,20 @@ public:
     // The leftmost match starting at or after `pos`; its offsets are in groups().
     Found find(std::size_t pos) {
         if (!literal_.empty()) return find_after_literal(pos);
-        // A short text is scanned plainly: the body's scan pays only over a long one.
-        if (filter_use_ == FilterUse::never || !pattern_.has_start_filter()) return find_from(pos);
+        // A short text is scanned plainly: the filtered scans pay only over a long one.
+        LongTextSearch* const search = pattern_.long_text_search();
+        if (filter_use_ == FilterUse::never || search == nullptr) return find_from(pos);
         if (filter_use_ == FilterUse::automatic && text_.size() < kFilterFrom) return find_from(pos);
-        const StartFilter* filter = pattern_.start_filter();
-        if (filter == nullptr) return find_from(pos);
-        if (filter_use_ == FilterUse::automatic && text_.size() >= kCalibrateFrom && large_text_scan(*filter) == 1) {
-            return find_from(pos);
+        LongScan scan = filter_use_ == FilterUse::always ? LongScan::body
+                        : filter_use_ == FilterUse::sign ? LongScan::sign
+                                                         : long_scan(*search);
+        if (scan == LongScan::sign) {
+            if (!search->sign) return find_from(pos);
+            if (!sign_bytes_) sign_bytes_ = std::make_unique<SignBytes>(search->sign->bytes);
+            return find_by_sign(*search->sign, pos);
         }
+        const StartFilter* filter = scan == LongScan::body ? pattern_.start_filter() : nullptr;
+        if (filter == nullptr) return find_from(pos);
         // The two scans hand over to each other where the text changes its kind; each hands over
         // only at a position before which no start can match.
         while (true) {
@@ -623,7 +713,7 @@ private:
     static constexpr std::size_t kCalibrateFrom = 128 * 1024;
     static constexpr std::size_t kCalibrationSample = 32 * 1024;
 
-    // The time every match of a scan over `text` takes, plainly or through the body.
+    // The time every match of a scan over `text` takes, plainly or through a filter.
     double time_scan(std::string_view text, FilterUse use) const {
         const auto start = std::chrono::steady_clock::now();
         Searcher searcher(pattern_, text, {}, use);
@@ -635,16 +725,82 @@ private:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
-    // The scan to use over large texts: decided once per pattern, on the start of this text.
-    std::uint8_t large_text_scan(const StartFilter& filter) const {
-        std::uint8_t choice = filter.large_text_scan.load(std::memory_order_relaxed);
-        if (choice != 0) return choice;
+    // The scan to use over long texts: decided once per pattern, by timing each on the start of
+    // the first large text. Until then a long text is searched for the sign, or through the
+    // body, where the pattern has them.
+    LongScan long_scan(LongTextSearch& search) const {
+        LongScan choice = search.choice.load(std::memory_order_relaxed);
+        if (choice != LongScan::undecided) return choice;
+        if (text_.size() < kCalibrateFrom) {
+            return search.sign ? LongScan::sign : search.plan ? LongScan::body : LongScan::plain;
+        }
         const std::string_view sample = text_.substr(0, next_char_boundary(text_, kCalibrationSample));
         const double plain = time_scan(sample, FilterUse::never);
-        const double through_body = time_scan(sample, FilterUse::always);
-        choice = through_body < 0.8 * plain ? 2 : 1;
-        filter.large_text_scan.store(choice, std::memory_order_relaxed);
+        double best = plain;
+        choice = LongScan::plain;
+        const auto consider = [&](LongScan scan, FilterUse use) {
+            const double seconds = time_scan(sample, use);
+            if (seconds < 0.8 * plain && seconds < best) {
+                best = seconds;
+                choice = scan;
+            }
+        };
+        if (search.plan && pattern_.start_filter() != nullptr) consider(LongScan::body, FilterUse::always);
+        if (search.sign) consider(LongScan::sign, FilterUse::sign);
+        search.choice.store(choice, std::memory_order_relaxed);
         return choice;
+    }
+
+    // The scan through the sign: the next sign is found, and every start within the plan's reach
+    // before it is tried at once (one engine call, its starts limited to those). Signs whose
+    // reaches meet are tried together. All starts before `decided` are known to fail.
+    Found find_by_sign(const SignFilterPlan& plan, std::size_t pos) {
+        const std::size_t n = text_.size();
+        std::size_t decided = pos;
+        std::size_t sign = sign_bytes_->find(text_, pos);
+        while (sign < n) {
+            const std::size_t from = reach_back(plan.before, sign, decided);
+            std::size_t to = sign;
+            // Later signs whose reach starts at or before the next undecided start join in.
+            sign = sign_bytes_->find(text_, to + 1);
+            while (sign < n && to - from < kWindow) {
+                std::size_t counted = 0;
+                for (std::size_t i = to + 1; i < sign && counted <= plan.before; ++i) {
+                    counted += !is_blank_byte(static_cast<unsigned char>(text_[i]));
+                }
+                if (counted > plan.before) break;
+                to = sign;
+                sign = sign_bytes_->find(text_, to + 1);
+            }
+            std::size_t window = kWindow;
+            while (true) {
+                const std::size_t end = next_char_boundary(text_, std::min(n, to + window));
+                const int rc = run(end, from, to);
+                if (rc > 0) return charge(ovector()[1] - from + 1) ? Found::match : Found::stopped;
+                if (rc == PCRE2_ERROR_NOMATCH) break;
+                if (rc != PCRE2_ERROR_PARTIAL || !charge(end - from)) return Found::stopped;
+                window *= 2;
+            }
+            if (!charge(to - from + 1)) return Found::stopped;
+            decided = to + 1;  // the sign is one ASCII byte
+        }
+        return Found::none;
+    }
+
+    // The first start at or after `floor` from which the text up to `sign` holds at most
+    // `before` bytes other than blanks: no match can start earlier and reach that sign first.
+    std::size_t reach_back(std::size_t before, std::size_t sign, std::size_t floor) const {
+        std::size_t start = sign;
+        std::size_t counted = 0;
+        while (start > floor) {
+            if (!is_blank_byte(static_cast<unsigned char>(text_[start - 1]))) {
+                if (counted == before) break;
+                ++counted;
+            }
+            --start;
+        }
+        while (start < sign && (static_cast<unsigned char>(text_[start]) & 0xC0) == 0x80) ++start;
+        return start;
     }
 
     // Whether the stretch of text at `pos` is searched through the body: always for a body behind
@@ -841,6 +997,7 @@ private:
     ScratchMatchData scratch_;
     std::size_t budget_;
     std::unique_ptr<Searcher> body_;  // the body's own scan, for a filtered pattern
+    std::unique_ptr<SignBytes> sign_bytes_;  // the search for the sign, for a sign-filtered one
     std::size_t sampled_from_ = kNoHandOver;  // the block whose kind was last decided
     bool sampled_through_body_ = false;
     std::size_t body_work_ = 0;    // bytes of body matches found so far
@@ -900,6 +1057,11 @@ void visit_matches(const CompiledPattern& pattern, std::string_view text,
 void visit_matches_through_body(const CompiledPattern& pattern, std::string_view text,
                                 FunctionRef<void(const MatchGroups&)> visit) {
     scan(pattern, text, [&](const MatchGroups& groups) { visit(groups); }, FilterUse::always);
+}
+
+void visit_matches_through_sign(const CompiledPattern& pattern, std::string_view text,
+                                FunctionRef<void(const MatchGroups&)> visit) {
+    scan(pattern, text, [&](const MatchGroups& groups) { visit(groups); }, FilterUse::sign);
 }
 
 }  // namespace detail

@@ -27,7 +27,8 @@ struct pcre2_real_code_8;
 namespace kelpir {
 
 struct StartFilter;
-struct LazyStartFilter;
+struct SignFilterPlan;
+struct LongTextSearch;
 
 // A broken internal invariant (an invalid built-in pattern, for instance): the one exception the
 // core throws. The Python boundary turns it into its panic exception.
@@ -55,12 +56,17 @@ public:
     const std::string& rewritten() const { return rewritten_; }
     // Where the pattern opens with a boundary group: its body, searched first (see
     // start_filter.h), built on first use; null otherwise.
-    bool has_start_filter() const { return start_filter_ != nullptr; }
+    bool has_start_filter() const;
     const StartFilter* start_filter() const;
+    // Where every match holds a rare sign near its start: where to look for it (see
+    // sign_filter.h); null otherwise.
+    const SignFilterPlan* sign_filter() const;
+    // The ways to search a long text, null where the pattern has none but the plain scan.
+    LongTextSearch* long_text_search() const { return long_text_; }
 
 private:
     pcre2_real_code_8* code_ = nullptr;
-    LazyStartFilter* start_filter_ = nullptr;
+    LongTextSearch* long_text_ = nullptr;
     std::uint32_t capture_count_ = 0;
     std::uint32_t max_lookbehind_ = 0;
     std::string rewritten_;
@@ -177,6 +183,9 @@ void visit_matches(const CompiledPattern& pattern, std::string_view text,
 // The same through the pattern's start filter whatever the text (a test of the filtered scan,
 // which a normal scan uses only on long texts); a plain scan where the pattern has none.
 void visit_matches_through_body(const CompiledPattern& pattern, std::string_view text,
+                                FunctionRef<void(const MatchGroups&)> visit);
+// The same through the pattern's sign filter whatever the text; a plain scan where it has none.
+void visit_matches_through_sign(const CompiledPattern& pattern, std::string_view text,
                                 FunctionRef<void(const MatchGroups&)> visit);
 
 }  // namespace detail

@@ -1,4 +1,5 @@
 #include "kelpir/start_filter.h"
+#include "kelpir/sign_filter.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +37,36 @@ TEST_P(StartFilterPlans, FindsTheBody) {
 INSTANTIATE_TEST_SUITE_P(Cases, StartFilterPlans, ::testing::ValuesIn(load_cases("start_filters.tsv")),
                          testing_cases::case_name);
 
-// Every match, with every group's offsets, as one line of text; through the pattern's start
-// filter whatever the text's length, or as a normal scan does.
-std::string all_matches(const CompiledPattern& pattern, std::string_view text, bool through_body = true) {
+class SignFilterPlans : public ::testing::TestWithParam<CaseLine> {};
+
+TEST_P(SignFilterPlans, FindsTheRarestSignInReach) {
+    const CaseLine& c = GetParam();
+    ASSERT_GE(c.cells.size(), 2u) << c.file << ":" << c.line;
+    const std::optional<SignFilterPlan> plan = plan_sign_filter(c.cells[0]);
+    std::string bytes;
+    if (plan) {
+        for (unsigned byte = 0; byte < 128; ++byte) {
+            if (plan->bytes[byte]) bytes += static_cast<char>(byte);
+        }
+    }
+    if (c.cells[1] == "none") {
+        EXPECT_FALSE(plan) << c.cells[0] << " -> " << bytes;
+        return;
+    }
+    ASSERT_TRUE(plan) << c.cells[0];
+    EXPECT_EQ(bytes, c.cells[1]) << c.cells[0];
+    ASSERT_GE(c.cells.size(), 3u);
+    EXPECT_EQ(std::to_string(plan->before), c.cells[2]) << c.cells[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SignFilterPlans, ::testing::ValuesIn(load_cases("sign_filters.tsv")),
+                         testing_cases::case_name);
+
+enum class Scan { through_body, through_sign, normal };
+
+// Every match, with every group's offsets, as one line of text; through one of the pattern's
+// filters whatever the text's length, or as a normal scan does.
+std::string all_matches(const CompiledPattern& pattern, std::string_view text, Scan scan = Scan::through_body) {
     std::string out;
     auto record = [&](const MatchGroups& m) {
         for (std::size_t g = 0; g < m.size(); ++g) {
@@ -46,17 +74,17 @@ std::string all_matches(const CompiledPattern& pattern, std::string_view text, b
             out += g + 1 < m.size() ? "," : ";";
         }
     };
-    if (through_body) {
-        detail::visit_matches_through_body(pattern, text, record);
-    } else {
-        for_each_match(pattern, text, record);
+    switch (scan) {
+        case Scan::through_body: detail::visit_matches_through_body(pattern, text, record); break;
+        case Scan::through_sign: detail::visit_matches_through_sign(pattern, text, record); break;
+        case Scan::normal: for_each_match(pattern, text, record); break;
     }
     return out;
 }
 
 // Patterns of the shapes the rules use, over texts made of the pieces those rules look at: the
-// searches through a body (or behind a first-character lookahead) find exactly the matches of
-// the plain scan.
+// searches through a body (or behind a first-character lookahead) and through a sign find
+// exactly the matches of the plain scan.
 TEST(StartFilter, FindsWhatThePlainScanFinds) {
     const std::vector<std::string_view> patterns = {
         R"((^|[\s(\[{:;,.!?=«„“"]|(?:[-–—]\s+))((?:\+|-|−|–|—)?\d+)\s*(?:-|–|—)\s*(\d+))",
@@ -73,6 +101,10 @@ TEST(StartFilter, FindsWhatThePlainScanFinds) {
         R"((?<![а-я])(до|від|з)\s*(\d*))",
         R"((^|[ ])((?i:до)|від)\s*(\d*))",
         R"(\b(?:до|від)\s*\d+|\b[а-я]+\.[а-я]+)",
+        R"((^|[^а-я])(Після|після|до)\s+(\d+)\s+(слово|грн))",
+        R"((?i)(^|[^a-z])(x|usd)\s*(\d+|\$))",
+        R"((?<![0-9])(\d{1,2})\.(\d{2})(?![0-9]))",
+        R"(([а-я]+)\s+(\d+))",
     };
     const std::vector<std::string_view> pieces = {
         " ", "  ", "\n", "\t", "-", "–", "—", "5", "10", "2024", ".", ",", "%", "(", ")", "/",
@@ -86,7 +118,9 @@ TEST(StartFilter, FindsWhatThePlainScanFinds) {
             std::string text;
             const int count = static_cast<int>(random() % 24);
             for (int i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
-            ASSERT_EQ(all_matches(filtered, text), all_matches(plain, text)) << source << "\n" << text;
+            const std::string expected = all_matches(plain, text);
+            ASSERT_EQ(all_matches(filtered, text), expected) << source << "\n" << text;
+            ASSERT_EQ(all_matches(filtered, text, Scan::through_sign), expected) << source << "\n" << text;
         }
         // A large text, where a normal scan also times the two ways on its start and keeps the
         // faster.
@@ -94,7 +128,8 @@ TEST(StartFilter, FindsWhatThePlainScanFinds) {
         while (large.size() < 300 * 1024) large += pieces[random() % pieces.size()];
         const std::string expected = all_matches(plain, large);
         ASSERT_EQ(all_matches(filtered, large), expected) << source;
-        ASSERT_EQ(all_matches(filtered, large, false), expected) << source;
+        ASSERT_EQ(all_matches(filtered, large, Scan::through_sign), expected) << source;
+        ASSERT_EQ(all_matches(filtered, large, Scan::normal), expected) << source;
     }
 }
 
@@ -104,6 +139,17 @@ TEST(StartFilter, ReachesASignBeforeALongRunOfBlanks) {
     ASSERT_NE(pattern.start_filter(), nullptr);
     const std::string text = "x –" + std::string(40000, ' ') + "7";
     EXPECT_EQ(all_matches(pattern, text), "2-40006,2-40005,40005-40006;");
+}
+
+// Blanks do not count towards the reach before a sign, however many there are; a window of the
+// text holds both ends of the match only once it has grown.
+TEST(SignFilter, ReachesAcrossALongRunOfBlanks) {
+    const CompiledPattern pattern = compile_ascii(R"((^|[^а-я])(до)\s+(\d+))");
+    ASSERT_NE(pattern.sign_filter(), nullptr);
+    const std::string text = "слово до" + std::string(40000, ' ') + "7 до 8";
+    EXPECT_EQ(all_matches(pattern, text, Scan::through_sign), all_matches(pattern, text, Scan::normal));
+    EXPECT_EQ(all_matches(pattern, text, Scan::through_sign),
+              "10-40016,10-11,11-15,40015-40016;40016-40023,40016-40017,40017-40021,40022-40023;");
 }
 
 // A body whose own scan gives up (its work budget) hands the scan over to the plain one for

@@ -1,0 +1,457 @@
+#include "kelpir/sign_filter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "kelpir/text.h"
+
+namespace kelpir {
+
+namespace {
+
+constexpr std::size_t kUnbounded = std::numeric_limits<std::size_t>::max() / 4;
+// A reach longer than this is not worth the search: the plain scan is as good there.
+constexpr std::size_t kLongestReach = 512;
+// Signs common in text (punctuation) are no filter; a sign's score adds up its bytes' weights,
+// and only a score up to this one makes a plan.
+constexpr unsigned kMostScore = 40;
+constexpr std::size_t kMostCandidates = 8;
+
+std::size_t add(std::size_t a, std::size_t b) { return std::min(kUnbounded, a + b); }
+
+std::size_t times(std::size_t a, std::size_t b) {
+    if (a == 0 || b == 0) return 0;
+    return a >= kUnbounded / b ? kUnbounded : a * b;
+}
+
+// How common a byte is in running text, roughly; blanks never make a sign.
+unsigned weight(unsigned byte) {
+    if (byte >= '0' && byte <= '9') return 3;
+    if (byte >= 'A' && byte <= 'Z') return 3;
+    if (byte >= 'a' && byte <= 'z') return 4;
+    if (std::string_view(".,-():;\"'!?/").find(static_cast<char>(byte)) != std::string_view::npos) return 40;
+    return 4;
+}
+
+unsigned score(const std::bitset<128>& bytes) {
+    unsigned total = 0;
+    for (unsigned byte = 0; byte < 128; ++byte) {
+        if (bytes[byte]) total += weight(byte);
+    }
+    return total;
+}
+
+// The characters one atom of the pattern can match: ASCII bytes, and whether any character
+// outside ASCII.
+struct CharacterSet {
+    std::bitset<128> ascii;
+    bool wide = false;
+};
+
+std::bitset<128> blank_bytes() {
+    std::bitset<128> bytes;
+    for (unsigned byte = 0; byte < 128; ++byte) bytes[byte] = is_blank_byte(static_cast<unsigned char>(byte));
+    return bytes;
+}
+
+std::bitset<128> byte_range(unsigned from, unsigned to) {
+    std::bitset<128> bytes;
+    for (unsigned byte = from; byte <= to && byte < 128; ++byte) bytes.set(byte);
+    return bytes;
+}
+
+// Under case folding, letters match their other case, and k and s also match the Kelvin sign
+// and the long s, outside ASCII.
+void fold_case(CharacterSet& set) {
+    for (unsigned byte = 'a'; byte <= 'z'; ++byte) {
+        if (set.ascii[byte] || set.ascii[byte - 32]) {
+            set.ascii.set(byte).set(byte - 32);
+            if (byte == 'k' || byte == 's') set.wide = true;
+        }
+    }
+}
+
+struct Sign {
+    std::bitset<128> bytes;
+    std::size_t before = 0;
+};
+
+// What a piece of pattern can match: the most bytes other than blanks, and the signs every match
+// of it holds, each with the most such bytes before the first of its bytes.
+struct Summary {
+    std::size_t cost = 0;
+    std::vector<Sign> signs;
+};
+
+bool better(const Sign& a, const Sign& b) {
+    const unsigned sa = score(a.bytes);
+    const unsigned sb = score(b.bytes);
+    return sa != sb ? sa < sb : a.before < b.before;
+}
+
+void keep(std::vector<Sign>& signs, const Sign& sign) {
+    if (sign.before >= kUnbounded) return;
+    for (Sign& known : signs) {
+        if (known.bytes == sign.bytes) {
+            known.before = std::min(known.before, sign.before);
+            return;
+        }
+    }
+    signs.push_back(sign);
+    std::sort(signs.begin(), signs.end(), better);
+    if (signs.size() > kMostCandidates) signs.pop_back();
+}
+
+Summary of_set(const CharacterSet& set) {
+    Summary summary;
+    const std::bitset<128> blanks = blank_bytes();
+    const bool only_blanks = !set.wide && (set.ascii & ~blanks).none();
+    summary.cost = only_blanks ? 0 : set.wide ? 4 : 1;
+    if (!set.wide && set.ascii.any() && (set.ascii & blanks).none()) summary.signs.push_back({set.ascii, 0});
+    return summary;
+}
+
+Summary of_character(std::uint32_t code, bool caseless) {
+    if (code >= 0x80) return Summary{code < 0x800 ? 2u : code < 0x10000 ? 3u : 4u, {}};
+    CharacterSet set;
+    set.ascii.set(code);
+    if (caseless) fold_case(set);
+    return of_set(set);
+}
+
+// A reader of the pattern's syntax that gives up (sets `failed`) on anything it does not know.
+class Reader {
+public:
+    explicit Reader(std::string_view pattern) : p_(pattern) {}
+
+    std::optional<Summary> read() {
+        bool caseless = false;
+        Summary summary = alternation(caseless);
+        if (failed_ || i_ != p_.size()) return std::nullopt;
+        return summary;
+    }
+
+private:
+    bool at_end() const { return i_ >= p_.size(); }
+
+    Summary fail() {
+        failed_ = true;
+        i_ = p_.size();
+        return {};
+    }
+
+    // Alternatives up to the end of the group (an option setting carries into later branches).
+    Summary alternation(bool& caseless) {
+        std::vector<Summary> branches;
+        branches.push_back(sequence(caseless));
+        while (!failed_ && !at_end() && p_[i_] == '|') {
+            ++i_;
+            branches.push_back(sequence(caseless));
+        }
+        if (branches.size() == 1) return std::move(branches.front());
+        Summary combined;
+        Sign joined;
+        bool every_branch_has_one = true;
+        for (const Summary& branch : branches) {
+            combined.cost = std::max(combined.cost, branch.cost);
+            if (branch.signs.empty()) {
+                every_branch_has_one = false;
+                continue;
+            }
+            joined.bytes |= branch.signs.front().bytes;
+            joined.before = std::max(joined.before, branch.signs.front().before);
+        }
+        if (every_branch_has_one) combined.signs.push_back(joined);
+        return combined;
+    }
+
+    Summary sequence(bool& caseless) {
+        Summary total;
+        while (!failed_ && !at_end() && p_[i_] != '|' && p_[i_] != ')') {
+            const Summary item = quantified(caseless);
+            for (const Sign& sign : item.signs) keep(total.signs, {sign.bytes, add(total.cost, sign.before)});
+            total.cost = add(total.cost, item.cost);
+        }
+        return total;
+    }
+
+    // An atom and its quantifier, if any.
+    Summary quantified(bool& caseless) {
+        Summary item = atom(caseless);
+        if (failed_ || at_end()) return item;
+        std::size_t least = 1;
+        std::size_t most = 1;
+        const char c = p_[i_];
+        if (c == '?' || c == '*' || c == '+') {
+            least = c == '+' ? 1 : 0;
+            most = c == '?' ? 1 : kUnbounded;
+            ++i_;
+        } else if (c == '{') {
+            if (!bounds(least, most)) return fail();
+        } else {
+            return item;
+        }
+        if (!at_end() && (p_[i_] == '?' || p_[i_] == '+')) ++i_;  // lazy or possessive
+        item.cost = most == kUnbounded && item.cost > 0 ? kUnbounded : times(item.cost, most);
+        if (least == 0) item.signs.clear();
+        return item;
+    }
+
+    // "{n}", "{n,}" or "{n,m}"; anything else after "{" is left to the plain scan.
+    bool bounds(std::size_t& least, std::size_t& most) {
+        std::size_t j = i_ + 1;
+        const auto number = [&](std::size_t& value) {
+            const std::size_t from = j;
+            value = 0;
+            while (j < p_.size() && std::isdigit(static_cast<unsigned char>(p_[j])) && j - from < 6) {
+                value = value * 10 + static_cast<std::size_t>(p_[j] - '0');
+                ++j;
+            }
+            return j > from;
+        };
+        if (!number(least)) return false;
+        most = least;
+        if (j < p_.size() && p_[j] == ',') {
+            ++j;
+            if (!number(most)) most = kUnbounded;
+        }
+        if (j >= p_.size() || p_[j] != '}' || most < least) return false;
+        i_ = j + 1;
+        return true;
+    }
+
+    Summary atom(bool& caseless) {
+        const char c = p_[i_];
+        switch (c) {
+            case '(': return group(caseless);
+            case '[': return bracket_class(caseless);
+            case '\\': return escape(caseless);
+            case '.': ++i_; return Summary{4, {}};
+            case '^':
+            case '$': ++i_; return {};
+            case '*':
+            case '+':
+            case '?':
+            case '{': return fail();
+            default: break;
+        }
+        const DecodedChar character = decode_utf8_at(p_, i_);
+        if (character.code == 0xFFFD && character.length == 1) return fail();
+        i_ += character.length;
+        return of_character(character.code, caseless);
+    }
+
+    Summary group(bool& caseless) {
+        const std::string_view rest = p_.substr(i_);
+        if (rest.starts_with("(*")) return fail();
+        if (!rest.starts_with("(?")) {
+            ++i_;
+            return group_body(caseless, false);
+        }
+        if (rest.starts_with("(?#")) {
+            const std::size_t close = p_.find(')', i_);
+            if (close == std::string_view::npos) return fail();
+            i_ = close + 1;
+            return {};
+        }
+        for (const std::string_view opener : {"(?:", "(?>", "(?|"}) {
+            if (rest.starts_with(opener)) {
+                i_ += opener.size();
+                return group_body(caseless, false);
+            }
+        }
+        for (const std::string_view opener : {"(?=", "(?!", "(?<=", "(?<!"}) {
+            if (rest.starts_with(opener)) {
+                i_ += opener.size();
+                return group_body(caseless, true);
+            }
+        }
+        if (rest.starts_with("(?<") || rest.starts_with("(?P<") || rest.starts_with("(?'")) {
+            const std::size_t close = rest.find(rest[2] == '\'' ? '\'' : '>', 3);
+            if (close == std::string_view::npos) return fail();
+            i_ += close + 1;
+            return group_body(caseless, false);
+        }
+        // Options: only case folding is understood, set for the group or for the rest of this one.
+        std::size_t j = i_ + 2;
+        bool on = true;
+        bool folded = caseless;
+        for (; j < p_.size() && p_[j] != ':' && p_[j] != ')'; ++j) {
+            if (p_[j] == '-' && on) {
+                on = false;
+            } else if (p_[j] == 'i') {
+                folded = on;
+            } else {
+                return fail();
+            }
+        }
+        if (j >= p_.size() || j == i_ + 2) return fail();
+        i_ = j + 1;
+        if (p_[j] == ')') {
+            caseless = folded;
+            return {};
+        }
+        return group_body(folded, false);
+    }
+
+    // The content of a group up to its ")"; a lookaround matches nothing of its own.
+    Summary group_body(bool caseless, bool lookaround) {
+        Summary inner = alternation(caseless);
+        if (failed_ || at_end() || p_[i_] != ')') return fail();
+        ++i_;
+        return lookaround ? Summary{} : inner;
+    }
+
+    // One character of a class or an escape: its code, or nothing for an escape that stands
+    // for a set (which `set` then holds).
+    std::optional<std::uint32_t> class_character(CharacterSet& set, bool& is_set) {
+        is_set = false;
+        if (p_[i_] != '\\') return character();
+        if (i_ + 1 >= p_.size()) return std::nullopt;
+        const char e = p_[i_ + 1];
+        i_ += 2;
+        const std::bitset<128> digits = byte_range('0', '9');
+        const std::bitset<128> word = digits | byte_range('A', 'Z') | byte_range('a', 'z') | byte_range('_', '_');
+        const std::bitset<128> all = byte_range(0, 127);
+        is_set = true;
+        switch (e) {
+            case 'd': set.ascii |= digits; return 0;
+            case 'w': set.ascii |= word; return 0;
+            case 's': set.ascii |= blank_bytes(); return 0;
+            case 'h': set.ascii.set(' ').set('\t'); set.wide = true; return 0;
+            case 'v': set.ascii |= byte_range('\n', '\r'); set.wide = true; return 0;
+            case 'D': set.ascii |= all & ~digits; set.wide = true; return 0;
+            case 'W': set.ascii |= all & ~word; set.wide = true; return 0;
+            case 'S':
+            case 'H':
+            case 'V': set.ascii |= all; set.wide = true; return 0;
+            default: break;
+        }
+        is_set = false;
+        switch (e) {
+            case 't': return '\t';
+            case 'n': return '\n';
+            case 'r': return '\r';
+            case 'f': return '\f';
+            case 'e': return 0x1B;
+            case 'a': return 0x07;
+            case 'x': {
+                std::uint32_t value = 0;
+                std::size_t digits_read = 0;
+                const bool braced = i_ < p_.size() && p_[i_] == '{';
+                if (braced) ++i_;
+                while (i_ < p_.size() && std::isxdigit(static_cast<unsigned char>(p_[i_])) &&
+                       (braced ? digits_read < 8 : digits_read < 2)) {
+                    const char h = p_[i_];
+                    value = value * 16 + static_cast<std::uint32_t>(std::isdigit(static_cast<unsigned char>(h))
+                                                                         ? h - '0'
+                                                                         : (h | 0x20) - 'a' + 10);
+                    ++i_;
+                    ++digits_read;
+                }
+                if (braced) {
+                    if (i_ >= p_.size() || p_[i_] != '}' || digits_read == 0) return std::nullopt;
+                    ++i_;
+                }
+                return value;
+            }
+            default: break;
+        }
+        if (std::isalnum(static_cast<unsigned char>(e))) return std::nullopt;
+        // An escaped sign stands for itself (a non-ASCII one for its whole character).
+        i_ -= 1;
+        return character();
+    }
+
+    // The character at the reading position, as written.
+    std::optional<std::uint32_t> character() {
+        const DecodedChar decoded = decode_utf8_at(p_, i_);
+        if (decoded.code == 0xFFFD && decoded.length == 1) return std::nullopt;
+        i_ += decoded.length;
+        return decoded.code;
+    }
+
+    Summary bracket_class(bool caseless) {
+        ++i_;
+        CharacterSet set;
+        const bool negated = !at_end() && p_[i_] == '^';
+        if (negated) ++i_;
+        bool first = true;
+        while (true) {
+            if (at_end()) return fail();
+            if (p_[i_] == ']' && !first) break;
+            first = false;
+            if (p_.substr(i_).starts_with("[:")) {
+                const std::size_t close = p_.find(":]", i_ + 2);
+                if (close == std::string_view::npos) return fail();
+                set.ascii.set();
+                set.wide = true;
+                i_ = close + 2;
+                continue;
+            }
+            bool is_set = false;
+            const std::optional<std::uint32_t> low = class_character(set, is_set);
+            if (!low) return fail();
+            if (is_set) continue;
+            std::uint32_t high = *low;
+            if (i_ + 1 < p_.size() && p_[i_] == '-' && p_[i_ + 1] != ']') {
+                ++i_;
+                bool high_is_set = false;
+                const std::optional<std::uint32_t> end = class_character(set, high_is_set);
+                if (!end || high_is_set || *end < *low) return fail();
+                high = *end;
+            }
+            if (*low < 0x80) set.ascii |= byte_range(*low, std::min<std::uint32_t>(high, 0x7F));
+            if (high >= 0x80) set.wide = true;
+        }
+        ++i_;
+        if (caseless) fold_case(set);
+        if (negated) {
+            set.ascii = ~set.ascii;
+            set.wide = true;
+        }
+        return of_set(set);
+    }
+
+    Summary escape(bool caseless) {
+        if (i_ + 1 >= p_.size()) return fail();
+        const char e = p_[i_ + 1];
+        if (std::string_view("bBAzZG").find(e) != std::string_view::npos) {
+            i_ += 2;
+            return {};
+        }
+        if (e >= '1' && e <= '9') {  // a back reference: any length
+            i_ += 2;
+            while (!at_end() && std::isdigit(static_cast<unsigned char>(p_[i_]))) ++i_;
+            return Summary{kUnbounded, {}};
+        }
+        CharacterSet set;
+        bool is_set = false;
+        const std::optional<std::uint32_t> code = class_character(set, is_set);
+        if (!code) return fail();
+        if (is_set) {
+            if (caseless) fold_case(set);
+            return of_set(set);
+        }
+        return of_character(*code, caseless);
+    }
+
+    std::string_view p_;
+    std::size_t i_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+std::optional<SignFilterPlan> plan_sign_filter(std::string_view pattern) {
+    const std::optional<Summary> summary = Reader(pattern).read();
+    if (!summary || summary->signs.empty()) return std::nullopt;
+    const Sign& best = summary->signs.front();
+    if (score(best.bytes) > kMostScore || best.before > kLongestReach) return std::nullopt;
+    return SignFilterPlan{best.bytes, best.before};
+}
+
+}  // namespace kelpir
