@@ -591,52 +591,46 @@ enum class Found { match, none, stopped };
 // tests of the filtered scans, and to time them).
 enum class FilterUse { automatic, never, always, sign };
 
-// The first byte at or after `from` that is one of a sign's bytes; the text's length where none
-// is. Sixteen bytes at a time, each sign a few ranges of bytes.
+// The first sign at or after `from`: the position of an ASCII byte of the sign, or the start of
+// one of its characters outside ASCII; the text's length where there is none. Sixteen bytes at a
+// time look for those bytes and for the last bytes of those characters, as a few ranges of bytes.
 class SignBytes {
 public:
-    explicit SignBytes(const std::bitset<128>& bytes) {
-        for (unsigned byte = 0; byte < 128;) {
-            if (!bytes[byte]) {
+    explicit SignBytes(const SignFilterPlan& plan) : characters_(plan.characters) {
+        for (unsigned byte = 0; byte < 128; ++byte) triggers_[byte] = plan.bytes[byte];
+        for (const std::string& character : characters_) triggers_.set(static_cast<unsigned char>(character.back()));
+        for (unsigned byte = 0; byte < 256;) {
+            if (!triggers_[byte]) {
                 ++byte;
                 continue;
             }
             unsigned last = byte;
-            while (last + 1 < 128 && bytes[last + 1]) ++last;
+            while (last + 1 < 256 && triggers_[last + 1]) ++last;
             if (count_ < kMostRanges) ranges_[count_] = {static_cast<unsigned char>(byte), static_cast<unsigned char>(last - byte)};
             ++count_;
             byte = last + 1;
         }
-        table_ = bytes;
     }
 
     std::size_t find(std::string_view text, std::size_t from) const {
         const std::size_t n = text.size();
-        std::size_t i = from;
-        if (count_ <= kMostRanges) {
-            // Four blocks at a time; the block that holds a sign is then searched byte by byte.
-            for (; i + 64 <= n; i += 64) {
-                if (any_in(text.data() + i) | any_in(text.data() + i + 16) | any_in(text.data() + i + 32) |
-                    any_in(text.data() + i + 48)) {
-                    break;
+        for (std::size_t i = next_trigger(text, from); i < n; i = next_trigger(text, i + 1)) {
+            if (static_cast<unsigned char>(text[i]) < 0x80) return i;
+            for (const std::string& character : characters_) {
+                const std::size_t length = character.size();
+                if (i + 1 >= from + length && text.compare(i + 1 - length, length, character) == 0) {
+                    return i + 1 - length;
                 }
             }
-            for (; i + 16 <= n; i += 16) {
-                if (any_in(text.data() + i)) break;
-            }
-        }
-        for (; i < n; ++i) {
-            const auto byte = static_cast<unsigned char>(text[i]);
-            if (byte < 128 && table_[byte]) return i;
         }
         return n;
     }
 
 private:
-    static constexpr std::size_t kMostRanges = 6;
+    static constexpr std::size_t kMostRanges = 12;
     using Block = unsigned char __attribute__((vector_size(16)));
 
-    // Whether any of the 16 bytes at `bytes` is a sign's.
+    // Whether any of the 16 bytes at `bytes` is a trigger.
     bool any_in(const char* bytes) const {
         Block block;
         std::memcpy(&block, bytes, 16);
@@ -650,13 +644,35 @@ private:
         return (halves[0] | halves[1]) != 0;
     }
 
+    // The first trigger byte at or after `i`.
+    std::size_t next_trigger(std::string_view text, std::size_t i) const {
+        const std::size_t n = text.size();
+        if (count_ <= kMostRanges) {
+            // Four blocks at a time; the block that holds a trigger is then searched byte by byte.
+            for (; i + 64 <= n; i += 64) {
+                if (any_in(text.data() + i) | any_in(text.data() + i + 16) | any_in(text.data() + i + 32) |
+                    any_in(text.data() + i + 48)) {
+                    break;
+                }
+            }
+            for (; i + 16 <= n; i += 16) {
+                if (any_in(text.data() + i)) break;
+            }
+        }
+        for (; i < n; ++i) {
+            if (triggers_[static_cast<unsigned char>(text[i])]) return i;
+        }
+        return n;
+    }
+
     struct Range {
         unsigned char low;
         unsigned char span;
     };
     Range ranges_[kMostRanges] = {};
     std::size_t count_ = 0;
-    std::bitset<128> table_;
+    std::bitset<256> triggers_;  // the sign's ASCII bytes and its characters' last bytes
+    std::vector<std::string> characters_;
 };
 
 // Finds leftmost matches of one pattern in one text, holding the scan's work budget.
@@ -683,7 +699,7 @@ public:
                                                          : long_scan(*search);
         if (scan == LongScan::sign) {
             if (!search->sign) return find_from(pos);
-            if (!sign_bytes_) sign_bytes_ = std::make_unique<SignBytes>(search->sign->bytes);
+            if (!sign_bytes_) sign_bytes_ = std::make_unique<SignBytes>(*search->sign);
             return find_by_sign(*search->sign, pos);
         }
         const StartFilter* filter = scan == LongScan::body ? pattern_.start_filter() : nullptr;
@@ -782,7 +798,7 @@ private:
                 window *= 2;
             }
             if (!charge(to - from + 1)) return Found::stopped;
-            decided = to + 1;  // the sign is one ASCII byte
+            decided = to + 1;
         }
         return Found::none;
     }

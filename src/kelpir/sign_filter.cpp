@@ -17,7 +17,7 @@ constexpr std::size_t kUnbounded = std::numeric_limits<std::size_t>::max() / 4;
 constexpr std::size_t kLongestReach = 512;
 // Signs common in text (punctuation) are no filter; a sign's score adds up its bytes' weights,
 // and only a score up to this one makes a plan.
-constexpr unsigned kMostScore = 40;
+constexpr unsigned kMostScore = 48;
 constexpr std::size_t kMostCandidates = 8;
 
 std::size_t add(std::size_t a, std::size_t b) { return std::min(kUnbounded, a + b); }
@@ -36,20 +36,32 @@ unsigned weight(unsigned byte) {
     return 4;
 }
 
-unsigned score(const std::bitset<128>& bytes) {
-    unsigned total = 0;
-    for (unsigned byte = 0; byte < 128; ++byte) {
-        if (bytes[byte]) total += weight(byte);
-    }
-    return total;
+// How common a character outside ASCII is: a lowercase Cyrillic letter is in every word, a
+// capital in few; other signs (currency, №, °) are rare.
+unsigned weight_of_character(char32_t code) {
+    if ((code >= 0x430 && code <= 0x45F) || code == 0x491) return 100;
+    if ((code >= 0x400 && code <= 0x42F) || code == 0x490) return 6;
+    return 4;
 }
 
-// The characters one atom of the pattern can match: ASCII bytes, and whether any character
-// outside ASCII.
+// The characters one atom of the pattern can match: ASCII bytes, characters outside ASCII named
+// one by one (a few at most), and whether it can match any other character outside ASCII.
 struct CharacterSet {
     std::bitset<128> ascii;
+    std::vector<char32_t> listed;
     bool wide = false;
 };
+
+constexpr std::size_t kMostListed = 8;
+
+void add_listed(CharacterSet& set, char32_t code) {
+    if (std::find(set.listed.begin(), set.listed.end(), code) != set.listed.end()) return;
+    if (set.listed.size() == kMostListed) {
+        set.wide = true;
+        return;
+    }
+    set.listed.push_back(code);
+}
 
 std::bitset<128> blank_bytes() {
     std::bitset<128> bytes;
@@ -63,8 +75,19 @@ std::bitset<128> byte_range(unsigned from, unsigned to) {
     return bytes;
 }
 
+// The other case of a Cyrillic letter; none for anything else.
+std::optional<char32_t> cyrillic_other_case(char32_t code) {
+    if (code >= 0x410 && code <= 0x42F) return code + 0x20;
+    if (code >= 0x430 && code <= 0x44F) return code - 0x20;
+    if (code >= 0x400 && code <= 0x40F) return code + 0x50;
+    if (code >= 0x450 && code <= 0x45F) return code - 0x50;
+    if (code == 0x490 || code == 0x491) return code ^ 1;
+    return std::nullopt;
+}
+
 // Under case folding, letters match their other case, and k and s also match the Kelvin sign
-// and the long s, outside ASCII.
+// and the long s, outside ASCII. Outside ASCII and Cyrillic, what a character folds to is not
+// known here.
 void fold_case(CharacterSet& set) {
     for (unsigned byte = 'a'; byte <= 'z'; ++byte) {
         if (set.ascii[byte] || set.ascii[byte - 32]) {
@@ -72,30 +95,49 @@ void fold_case(CharacterSet& set) {
             if (byte == 'k' || byte == 's') set.wide = true;
         }
     }
+    const std::vector<char32_t> listed = set.listed;
+    for (const char32_t code : listed) {
+        const std::optional<char32_t> other = cyrillic_other_case(code);
+        if (other) {
+            add_listed(set, *other);
+        } else {
+            set.wide = true;
+        }
+    }
 }
 
 struct Sign {
     std::bitset<128> bytes;
+    std::vector<char32_t> characters;  // sorted
     std::size_t before = 0;
 };
 
+unsigned score(const Sign& sign) {
+    unsigned total = 0;
+    for (unsigned byte = 0; byte < 128; ++byte) {
+        if (sign.bytes[byte]) total += weight(byte);
+    }
+    for (const char32_t code : sign.characters) total += weight_of_character(code);
+    return total;
+}
+
 // What a piece of pattern can match: the most bytes other than blanks, and the signs every match
-// of it holds, each with the most such bytes before the first of its bytes.
+// of it holds, each with the most such bytes before the first of its characters.
 struct Summary {
     std::size_t cost = 0;
     std::vector<Sign> signs;
 };
 
 bool better(const Sign& a, const Sign& b) {
-    const unsigned sa = score(a.bytes);
-    const unsigned sb = score(b.bytes);
+    const unsigned sa = score(a);
+    const unsigned sb = score(b);
     return sa != sb ? sa < sb : a.before < b.before;
 }
 
 void keep(std::vector<Sign>& signs, const Sign& sign) {
     if (sign.before >= kUnbounded) return;
     for (Sign& known : signs) {
-        if (known.bytes == sign.bytes) {
+        if (known.bytes == sign.bytes && known.characters == sign.characters) {
             known.before = std::min(known.before, sign.before);
             return;
         }
@@ -105,21 +147,33 @@ void keep(std::vector<Sign>& signs, const Sign& sign) {
     if (signs.size() > kMostCandidates) signs.pop_back();
 }
 
-Summary of_set(const CharacterSet& set) {
+std::size_t utf8_length(char32_t code) { return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4; }
+
+Summary of_set(CharacterSet set) {
     Summary summary;
     const std::bitset<128> blanks = blank_bytes();
-    const bool only_blanks = !set.wide && (set.ascii & ~blanks).none();
-    summary.cost = only_blanks ? 0 : set.wide ? 4 : 1;
-    if (!set.wide && set.ascii.any() && (set.ascii & blanks).none()) summary.signs.push_back({set.ascii, 0});
+    if (set.wide) {
+        summary.cost = 4;
+    } else {
+        summary.cost = (set.ascii & ~blanks).any() ? 1 : 0;
+        for (const char32_t code : set.listed) summary.cost = std::max(summary.cost, utf8_length(code));
+    }
+    if (!set.wide && (set.ascii.any() || !set.listed.empty()) && (set.ascii & blanks).none()) {
+        std::sort(set.listed.begin(), set.listed.end());
+        summary.signs.push_back({set.ascii, std::move(set.listed), 0});
+    }
     return summary;
 }
 
-Summary of_character(std::uint32_t code, bool caseless) {
-    if (code >= 0x80) return Summary{code < 0x800 ? 2u : code < 0x10000 ? 3u : 4u, {}};
+Summary of_character(char32_t code, bool caseless) {
     CharacterSet set;
-    set.ascii.set(code);
+    if (code < 0x80) {
+        set.ascii.set(code);
+    } else {
+        set.listed.push_back(code);
+    }
     if (caseless) fold_case(set);
-    return of_set(set);
+    return of_set(std::move(set));
 }
 
 // A reader of the pattern's syntax that gives up (sets `failed`) on anything it does not know.
@@ -161,10 +215,19 @@ private:
                 every_branch_has_one = false;
                 continue;
             }
-            joined.bytes |= branch.signs.front().bytes;
-            joined.before = std::max(joined.before, branch.signs.front().before);
+            const Sign& best = branch.signs.front();
+            joined.bytes |= best.bytes;
+            for (const char32_t code : best.characters) {
+                if (std::find(joined.characters.begin(), joined.characters.end(), code) == joined.characters.end()) {
+                    joined.characters.push_back(code);
+                }
+            }
+            joined.before = std::max(joined.before, best.before);
         }
-        if (every_branch_has_one) combined.signs.push_back(joined);
+        if (every_branch_has_one && joined.characters.size() <= kMostListed) {
+            std::sort(joined.characters.begin(), joined.characters.end());
+            combined.signs.push_back(std::move(joined));
+        }
         return combined;
     }
 
@@ -172,7 +235,7 @@ private:
         Summary total;
         while (!failed_ && !at_end() && p_[i_] != '|' && p_[i_] != ')') {
             const Summary item = quantified(caseless);
-            for (const Sign& sign : item.signs) keep(total.signs, {sign.bytes, add(total.cost, sign.before)});
+            for (const Sign& sign : item.signs) keep(total.signs, {sign.bytes, sign.characters, add(total.cost, sign.before)});
             total.cost = add(total.cost, item.cost);
         }
         return total;
@@ -405,15 +468,23 @@ private:
                 high = *end;
             }
             if (*low < 0x80) set.ascii |= byte_range(*low, std::min<std::uint32_t>(high, 0x7F));
-            if (high >= 0x80) set.wide = true;
+            if (high >= 0x80) {
+                const std::uint32_t first = std::max<std::uint32_t>(*low, 0x80);
+                if (high - first >= kMostListed) {
+                    set.wide = true;
+                } else {
+                    for (std::uint32_t code = first; code <= high; ++code) add_listed(set, code);
+                }
+            }
         }
         ++i_;
         if (caseless) fold_case(set);
         if (negated) {
             set.ascii = ~set.ascii;
+            set.listed.clear();
             set.wide = true;
         }
-        return of_set(set);
+        return of_set(std::move(set));
     }
 
     Summary escape(bool caseless) {
@@ -434,7 +505,7 @@ private:
         if (!code) return fail();
         if (is_set) {
             if (caseless) fold_case(set);
-            return of_set(set);
+            return of_set(std::move(set));
         }
         return of_character(*code, caseless);
     }
@@ -450,8 +521,14 @@ std::optional<SignFilterPlan> plan_sign_filter(std::string_view pattern) {
     const std::optional<Summary> summary = Reader(pattern).read();
     if (!summary || summary->signs.empty()) return std::nullopt;
     const Sign& best = summary->signs.front();
-    if (score(best.bytes) > kMostScore || best.before > kLongestReach) return std::nullopt;
-    return SignFilterPlan{best.bytes, best.before};
+    if (score(best) > kMostScore || best.before > kLongestReach) return std::nullopt;
+    SignFilterPlan plan{best.bytes, {}, best.before};
+    for (const char32_t code : best.characters) {
+        std::string character;
+        append_utf8(character, code);
+        plan.characters.push_back(std::move(character));
+    }
+    return plan;
 }
 
 }  // namespace kelpir

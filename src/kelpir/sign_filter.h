@@ -1,6 +1,7 @@
 #pragma once
 // Sign filters: a faster way to find where a pattern can match in a long text, when every match
-// holds a rare ASCII sign (a digit, a Latin letter, "%") a bounded way from its start.
+// holds a rare sign (a digit, a Latin letter, "%", a Cyrillic capital) a bounded way from its
+// start.
 //
 // Most rules read something that holds a digit, a few words at most after where the match
 // starts: "(^|[^А-Яа-я])(Близько|близько)\s+(\d+)". In a long text of words such signs are rare,
@@ -22,13 +23,16 @@
 #include <bitset>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelpir {
 
 struct SignFilterPlan {
-    std::bitset<128> bytes;  // the sign: ASCII bytes, none of them a blank
-    std::size_t before = 0;  // most bytes other than blanks before a match's first sign
+    std::bitset<128> bytes;               // the sign's ASCII bytes, none of them a blank
+    std::vector<std::string> characters;  // and its characters outside ASCII, in UTF-8
+    std::size_t before = 0;               // most bytes other than blanks before a match's first sign
 };
 
 // The plan for an already rewritten pattern; nothing where the pattern holds no such sign within

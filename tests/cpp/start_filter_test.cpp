@@ -48,6 +48,7 @@ TEST_P(SignFilterPlans, FindsTheRarestSignInReach) {
         for (unsigned byte = 0; byte < 128; ++byte) {
             if (plan->bytes[byte]) bytes += static_cast<char>(byte);
         }
+        for (const std::string& character : plan->characters) bytes += character;
     }
     if (c.cells[1] == "none") {
         EXPECT_FALSE(plan) << c.cells[0] << " -> " << bytes;
@@ -105,10 +106,12 @@ TEST(StartFilter, FindsWhatThePlainScanFinds) {
         R"((?i)(^|[^a-z])(x|usd)\s*(\d+|\$))",
         R"((?<![0-9])(\d{1,2})\.(\d{2})(?![0-9]))",
         R"(([а-я]+)\s+(\d+))",
+        R"((^|[^а-яА-Я])([ХІX]{1,3})\s*(ст\.|слово))",
     };
     const std::vector<std::string_view> pieces = {
         " ", "  ", "\n", "\t", "-", "–", "—", "5", "10", "2024", ".", ",", "%", "(", ")", "/",
         "від", "до", "ДО", "Після", "з", "а", "слово", "грн", "₴", "USD", "$", "+", "X", "«", "ʼ", "ї",
+        "Х", "ХІ", "ц", "ст.",
     };
     std::mt19937 random(20261214);
     for (const std::string_view source : patterns) {
