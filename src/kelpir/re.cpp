@@ -775,16 +775,12 @@ private:
         std::size_t decided = pos;
         std::size_t sign = sign_bytes_->find(text_, pos);
         while (sign < n) {
-            const std::size_t from = reach_back(plan.before, sign, decided);
+            std::size_t from = reach_back(plan, sign, decided);
+            while (from < sign && (static_cast<unsigned char>(text_[from]) & 0xC0) == 0x80) ++from;
             std::size_t to = sign;
-            // Later signs whose reach starts at or before the next undecided start join in.
+            // Later signs whose reach goes back to the next undecided start join in.
             sign = sign_bytes_->find(text_, to + 1);
-            while (sign < n && to - from < kWindow) {
-                std::size_t counted = 0;
-                for (std::size_t i = to + 1; i < sign && counted <= plan.before; ++i) {
-                    counted += !is_blank_byte(static_cast<unsigned char>(text_[i]));
-                }
-                if (counted > plan.before) break;
+            while (sign < n && to - from < kWindow && reach_back(plan, sign, to + 1) == to + 1) {
                 to = sign;
                 sign = sign_bytes_->find(text_, to + 1);
             }
@@ -803,19 +799,20 @@ private:
         return Found::none;
     }
 
-    // The first start at or after `floor` from which the text up to `sign` holds at most
-    // `before` bytes other than blanks: no match can start earlier and reach that sign first.
-    std::size_t reach_back(std::size_t before, std::size_t sign, std::size_t floor) const {
+    // The first byte at or after `floor` from which the text up to `sign` holds at most the
+    // plan's count of bytes other than blanks (or of runs of them): no match can start earlier
+    // and reach that sign first. It may fall inside a character.
+    std::size_t reach_back(const SignFilterPlan& plan, std::size_t sign, std::size_t floor) const {
         std::size_t start = sign;
         std::size_t counted = 0;
         while (start > floor) {
-            if (!is_blank_byte(static_cast<unsigned char>(text_[start - 1]))) {
-                if (counted == before) break;
+            if (!is_blank_byte(static_cast<unsigned char>(text_[start - 1])) &&
+                (!plan.in_runs || start == sign || is_blank_byte(static_cast<unsigned char>(text_[start])))) {
+                if (counted == plan.before) break;
                 ++counted;
             }
             --start;
         }
-        while (start < sign && (static_cast<unsigned char>(text_[start]) & 0xC0) == 0x80) ++start;
         return start;
     }
 

@@ -19,6 +19,8 @@ constexpr std::size_t kLongestReach = 512;
 // and only a score up to this one makes a plan.
 constexpr unsigned kMostScore = 48;
 constexpr std::size_t kMostCandidates = 8;
+// A reach of more runs than this is not worth the search either.
+constexpr std::size_t kMostRuns = 6;
 
 std::size_t add(std::size_t a, std::size_t b) { return std::min(kUnbounded, a + b); }
 
@@ -109,7 +111,8 @@ void fold_case(CharacterSet& set) {
 struct Sign {
     std::bitset<128> bytes;
     std::vector<char32_t> characters;  // sorted
-    std::size_t before = 0;
+    std::size_t before = 0;            // bytes other than blanks
+    std::size_t runs_before = 0;       // runs of characters other than blanks
 };
 
 unsigned score(const Sign& sign) {
@@ -121,24 +124,30 @@ unsigned score(const Sign& sign) {
     return total;
 }
 
-// What a piece of pattern can match: the most bytes other than blanks, and the signs every match
-// of it holds, each with the most such bytes before the first of its characters.
+// What a piece of pattern can match: the most bytes other than blanks, the most runs of
+// characters other than blanks (a word of any length is one), whether no match holds a blank,
+// and the signs every match of it holds, each with the most such bytes and runs before the first
+// of its characters.
 struct Summary {
     std::size_t cost = 0;
+    std::size_t runs = 0;
+    bool blank_free = true;
     std::vector<Sign> signs;
 };
 
 bool better(const Sign& a, const Sign& b) {
     const unsigned sa = score(a);
     const unsigned sb = score(b);
-    return sa != sb ? sa < sb : a.before < b.before;
+    if (sa != sb) return sa < sb;
+    return a.before != b.before ? a.before < b.before : a.runs_before < b.runs_before;
 }
 
 void keep(std::vector<Sign>& signs, const Sign& sign) {
-    if (sign.before >= kUnbounded) return;
+    if (sign.before >= kUnbounded && sign.runs_before >= kUnbounded) return;
     for (Sign& known : signs) {
         if (known.bytes == sign.bytes && known.characters == sign.characters) {
             known.before = std::min(known.before, sign.before);
+            known.runs_before = std::min(known.runs_before, sign.runs_before);
             return;
         }
     }
@@ -158,9 +167,11 @@ Summary of_set(CharacterSet set) {
         summary.cost = (set.ascii & ~blanks).any() ? 1 : 0;
         for (const char32_t code : set.listed) summary.cost = std::max(summary.cost, utf8_length(code));
     }
-    if (!set.wide && (set.ascii.any() || !set.listed.empty()) && (set.ascii & blanks).none()) {
+    summary.runs = summary.cost > 0 ? 1 : 0;
+    summary.blank_free = (set.ascii & blanks).none();
+    if (!set.wide && (set.ascii.any() || !set.listed.empty()) && summary.blank_free) {
         std::sort(set.listed.begin(), set.listed.end());
-        summary.signs.push_back({set.ascii, std::move(set.listed), 0});
+        summary.signs.push_back({set.ascii, std::move(set.listed), 0, 0});
     }
     return summary;
 }
@@ -211,6 +222,8 @@ private:
         bool every_branch_has_one = true;
         for (const Summary& branch : branches) {
             combined.cost = std::max(combined.cost, branch.cost);
+            combined.runs = std::max(combined.runs, branch.runs);
+            combined.blank_free = combined.blank_free && branch.blank_free;
             if (branch.signs.empty()) {
                 every_branch_has_one = false;
                 continue;
@@ -223,6 +236,7 @@ private:
                 }
             }
             joined.before = std::max(joined.before, best.before);
+            joined.runs_before = std::max(joined.runs_before, best.runs_before);
         }
         if (every_branch_has_one && joined.characters.size() <= kMostListed) {
             std::sort(joined.characters.begin(), joined.characters.end());
@@ -235,8 +249,17 @@ private:
         Summary total;
         while (!failed_ && !at_end() && p_[i_] != '|' && p_[i_] != ')') {
             const Summary item = quantified(caseless);
-            for (const Sign& sign : item.signs) keep(total.signs, {sign.bytes, sign.characters, add(total.cost, sign.before)});
+            // Runs add up, except that what holds no blank so far and the item make one run.
+            const bool one_run = total.blank_free && item.blank_free;
+            const auto runs = [&](std::size_t more) {
+                return one_run ? std::min<std::size_t>(add(total.runs, more), 1) : add(total.runs, more);
+            };
+            for (const Sign& sign : item.signs) {
+                keep(total.signs, {sign.bytes, sign.characters, add(total.cost, sign.before), runs(sign.runs_before)});
+            }
             total.cost = add(total.cost, item.cost);
+            total.runs = runs(item.runs);
+            total.blank_free = one_run;
         }
         return total;
     }
@@ -259,6 +282,12 @@ private:
         }
         if (!at_end() && (p_[i_] == '?' || p_[i_] == '+')) ++i_;  // lazy or possessive
         item.cost = most == kUnbounded && item.cost > 0 ? kUnbounded : times(item.cost, most);
+        // Repeats without blanks make one run however many there are.
+        if (item.blank_free) {
+            item.runs = std::min<std::size_t>(item.runs, 1);
+        } else {
+            item.runs = most == kUnbounded && item.runs > 0 ? kUnbounded : times(item.runs, most);
+        }
         if (least == 0) item.signs.clear();
         return item;
     }
@@ -292,7 +321,7 @@ private:
             case '(': return group(caseless);
             case '[': return bracket_class(caseless);
             case '\\': return escape(caseless);
-            case '.': ++i_; return Summary{4, {}};
+            case '.': ++i_; return Summary{4, 1, false, {}};
             case '^':
             case '$': ++i_; return {};
             case '*':
@@ -497,7 +526,7 @@ private:
         if (e >= '1' && e <= '9') {  // a back reference: any length
             i_ += 2;
             while (!at_end() && std::isdigit(static_cast<unsigned char>(p_[i_]))) ++i_;
-            return Summary{kUnbounded, {}};
+            return Summary{kUnbounded, kUnbounded, false, {}};
         }
         CharacterSet set;
         bool is_set = false;
@@ -520,9 +549,15 @@ private:
 std::optional<SignFilterPlan> plan_sign_filter(std::string_view pattern) {
     const std::optional<Summary> summary = Reader(pattern).read();
     if (!summary || summary->signs.empty()) return std::nullopt;
-    const Sign& best = summary->signs.front();
-    if (score(best) > kMostScore || best.before > kLongestReach) return std::nullopt;
-    SignFilterPlan plan{best.bytes, {}, best.before};
+    // The rarest sign whose reach is bounded: in bytes, or else in runs.
+    const auto usable = [](const Sign& sign) { return sign.before <= kLongestReach || sign.runs_before <= kMostRuns; };
+    const auto found = std::find_if(summary->signs.begin(), summary->signs.end(), usable);
+    if (found == summary->signs.end() || score(*found) > kMostScore) return std::nullopt;
+    const Sign& best = *found;
+    SignFilterPlan plan;
+    plan.bytes = best.bytes;
+    plan.in_runs = best.before > kLongestReach;
+    plan.before = plan.in_runs ? best.runs_before : best.before;
     for (const char32_t code : best.characters) {
         std::string character;
         append_utf8(character, code);

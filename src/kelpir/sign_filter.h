@@ -9,7 +9,8 @@
 // place where a word can start.
 //
 // The plan gives the sign's bytes and how many bytes other than blanks (space, tab, line feed,
-// carriage return, vertical tab, form feed) a match can hold before its first sign. The
+// carriage return, vertical tab, form feed), or else how many words, a match can hold before
+// its first sign. The
 // searcher finds the next sign, steps back over at most that many such bytes (and any blanks),
 // and asks the engine for a match starting between there and the sign. Every match starts within
 // that reach of its own first sign, and the engine decides every start it is given, so the
@@ -32,7 +33,10 @@ namespace kelpir {
 struct SignFilterPlan {
     std::bitset<128> bytes;               // the sign's ASCII bytes, none of them a blank
     std::vector<std::string> characters;  // and its characters outside ASCII, in UTF-8
-    std::size_t before = 0;               // most bytes other than blanks before a match's first sign
+    // The most bytes other than blanks before a match's first sign; or, where a match can open
+    // with a word of any length ("[^\s№]+\s*№"), the most runs of such bytes (words).
+    std::size_t before = 0;
+    bool in_runs = false;
 };
 
 // The plan for an already rewritten pattern; nothing where the pattern holds no such sign within

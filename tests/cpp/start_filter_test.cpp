@@ -57,7 +57,7 @@ TEST_P(SignFilterPlans, FindsTheRarestSignInReach) {
     ASSERT_TRUE(plan) << c.cells[0];
     EXPECT_EQ(bytes, c.cells[1]) << c.cells[0];
     ASSERT_GE(c.cells.size(), 3u);
-    EXPECT_EQ(std::to_string(plan->before), c.cells[2]) << c.cells[0];
+    EXPECT_EQ(std::to_string(plan->before) + (plan->in_runs ? " runs" : ""), c.cells[2]) << c.cells[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SignFilterPlans, ::testing::ValuesIn(load_cases("sign_filters.tsv")),
@@ -107,6 +107,7 @@ TEST(StartFilter, FindsWhatThePlainScanFinds) {
         R"((?<![0-9])(\d{1,2})\.(\d{2})(?![0-9]))",
         R"(([а-я]+)\s+(\d+))",
         R"((^|[^а-яА-Я])([ХІX]{1,3})\s*(ст\.|слово))",
+        R"((^|[^а-я])(до|слово)(?:\s+[^$\s]+)?\s*\$\s*(\d*))",
     };
     const std::vector<std::string_view> pieces = {
         " ", "  ", "\n", "\t", "-", "–", "—", "5", "10", "2024", ".", ",", "%", "(", ")", "/",
