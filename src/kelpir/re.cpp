@@ -773,16 +773,16 @@ private:
     Found find_by_sign(const SignFilterPlan& plan, std::size_t pos) {
         const std::size_t n = text_.size();
         std::size_t decided = pos;
-        std::size_t sign = sign_bytes_->find(text_, pos);
+        std::size_t sign = next_sign(plan, pos);
         while (sign < n) {
             std::size_t from = reach_back(plan, sign, decided);
             while (from < sign && (static_cast<unsigned char>(text_[from]) & 0xC0) == 0x80) ++from;
             std::size_t to = sign;
             // Later signs whose reach goes back to the next undecided start join in.
-            sign = sign_bytes_->find(text_, to + 1);
+            sign = next_sign(plan, to + 1);
             while (sign < n && to - from < kWindow && reach_back(plan, sign, to + 1) == to + 1) {
                 to = sign;
-                sign = sign_bytes_->find(text_, to + 1);
+                sign = next_sign(plan, to + 1);
             }
             std::size_t window = kWindow;
             while (true) {
@@ -797,6 +797,30 @@ private:
             decided = to + 1;
         }
         return Found::none;
+    }
+
+    // The next sign at or after `from` that can be the one a match holds near its start: one
+    // after a character the plan allows there (blanks aside), where the plan names them.
+    std::size_t next_sign(const SignFilterPlan& plan, std::size_t from) const {
+        const std::size_t n = text_.size();
+        std::size_t sign = sign_bytes_->find(text_, from);
+        while (sign < n && plan.has_preceding && !preceded_as_planned(plan, sign)) {
+            sign = sign_bytes_->find(text_, sign + 1);
+        }
+        return sign;
+    }
+
+    bool preceded_as_planned(const SignFilterPlan& plan, std::size_t sign) const {
+        std::size_t end = sign;
+        while (end > 0 && is_blank_byte(static_cast<unsigned char>(text_[end - 1]))) --end;
+        if (end == 0) return false;
+        const auto last = static_cast<unsigned char>(text_[end - 1]);
+        if (last < 0x80) return plan.preceding_bytes[last];
+        std::size_t start = end - 1;
+        while (start > 0 && (static_cast<unsigned char>(text_[start]) & 0xC0) == 0x80) --start;
+        const std::string_view character = text_.substr(start, end - start);
+        return std::find(plan.preceding_characters.begin(), plan.preceding_characters.end(), character) !=
+               plan.preceding_characters.end();
     }
 
     // The first byte at or after `floor` from which the text up to `sign` holds at most the

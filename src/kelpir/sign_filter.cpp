@@ -54,7 +54,7 @@ struct CharacterSet {
     bool wide = false;
 };
 
-constexpr std::size_t kMostListed = 8;
+constexpr std::size_t kMostListed = 16;
 
 void add_listed(CharacterSet& set, char32_t code) {
     if (std::find(set.listed.begin(), set.listed.end(), code) != set.listed.end()) return;
@@ -108,11 +108,21 @@ void fold_case(CharacterSet& set) {
     }
 }
 
+void unite(CharacterSet& into, const CharacterSet& other) {
+    into.ascii |= other.ascii;
+    into.wide = into.wide || other.wide;
+    for (const char32_t code : other.listed) add_listed(into, code);
+}
+
 struct Sign {
     std::bitset<128> bytes;
     std::vector<char32_t> characters;  // sorted
     std::size_t before = 0;            // bytes other than blanks
     std::size_t runs_before = 0;       // runs of characters other than blanks
+    // The characters that can stand last before the sign, blanks aside, within the match; known
+    // where some character other than a blank always stands before it.
+    CharacterSet preceding;
+    bool preceding_known = false;
 };
 
 unsigned score(const Sign& sign) {
@@ -133,6 +143,9 @@ struct Summary {
     std::size_t runs = 0;
     bool blank_free = true;
     std::vector<Sign> signs;
+    // Whether every match holds a character other than a blank, and which can be the last one.
+    bool holds_other = false;
+    CharacterSet last_other;
 };
 
 bool better(const Sign& a, const Sign& b) {
@@ -144,13 +157,6 @@ bool better(const Sign& a, const Sign& b) {
 
 void keep(std::vector<Sign>& signs, const Sign& sign) {
     if (sign.before >= kUnbounded && sign.runs_before >= kUnbounded) return;
-    for (Sign& known : signs) {
-        if (known.bytes == sign.bytes && known.characters == sign.characters) {
-            known.before = std::min(known.before, sign.before);
-            known.runs_before = std::min(known.runs_before, sign.runs_before);
-            return;
-        }
-    }
     signs.push_back(sign);
     std::sort(signs.begin(), signs.end(), better);
     if (signs.size() > kMostCandidates) signs.pop_back();
@@ -169,9 +175,12 @@ Summary of_set(CharacterSet set) {
     }
     summary.runs = summary.cost > 0 ? 1 : 0;
     summary.blank_free = (set.ascii & blanks).none();
+    summary.holds_other = summary.blank_free && (set.ascii.any() || !set.listed.empty() || set.wide);
+    summary.last_other = set;
+    summary.last_other.ascii &= ~blanks;
     if (!set.wide && (set.ascii.any() || !set.listed.empty()) && summary.blank_free) {
         std::sort(set.listed.begin(), set.listed.end());
-        summary.signs.push_back({set.ascii, std::move(set.listed), 0, 0});
+        summary.signs.push_back({set.ascii, std::move(set.listed), 0, 0, {}, false});
     }
     return summary;
 }
@@ -224,6 +233,8 @@ private:
             combined.cost = std::max(combined.cost, branch.cost);
             combined.runs = std::max(combined.runs, branch.runs);
             combined.blank_free = combined.blank_free && branch.blank_free;
+            combined.holds_other = (&branch == &branches.front() || combined.holds_other) && branch.holds_other;
+            unite(combined.last_other, branch.last_other);
             if (branch.signs.empty()) {
                 every_branch_has_one = false;
                 continue;
@@ -237,6 +248,8 @@ private:
             }
             joined.before = std::max(joined.before, best.before);
             joined.runs_before = std::max(joined.runs_before, best.runs_before);
+            joined.preceding_known = (&branch == &branches.front() || joined.preceding_known) && best.preceding_known;
+            unite(joined.preceding, best.preceding);
         }
         if (every_branch_has_one && joined.characters.size() <= kMostListed) {
             std::sort(joined.characters.begin(), joined.characters.end());
@@ -254,12 +267,24 @@ private:
             const auto runs = [&](std::size_t more) {
                 return one_run ? std::min<std::size_t>(add(total.runs, more), 1) : add(total.runs, more);
             };
-            for (const Sign& sign : item.signs) {
-                keep(total.signs, {sign.bytes, sign.characters, add(total.cost, sign.before), runs(sign.runs_before)});
+            for (Sign sign : item.signs) {
+                sign.before = add(total.cost, sign.before);
+                sign.runs_before = runs(sign.runs_before);
+                if (!sign.preceding_known) {
+                    unite(sign.preceding, total.last_other);
+                    sign.preceding_known = total.holds_other;
+                }
+                keep(total.signs, sign);
             }
             total.cost = add(total.cost, item.cost);
             total.runs = runs(item.runs);
             total.blank_free = one_run;
+            if (item.holds_other) {
+                total.last_other = item.last_other;
+            } else {
+                unite(total.last_other, item.last_other);
+            }
+            total.holds_other = total.holds_other || item.holds_other;
         }
         return total;
     }
@@ -288,7 +313,10 @@ private:
         } else {
             item.runs = most == kUnbounded && item.runs > 0 ? kUnbounded : times(item.runs, most);
         }
-        if (least == 0) item.signs.clear();
+        if (least == 0) {
+            item.signs.clear();
+            item.holds_other = false;
+        }
         return item;
     }
 
@@ -321,7 +349,13 @@ private:
             case '(': return group(caseless);
             case '[': return bracket_class(caseless);
             case '\\': return escape(caseless);
-            case '.': ++i_; return Summary{4, 1, false, {}};
+            case '.': {
+                ++i_;
+                CharacterSet any;
+                any.ascii = ~byte_range('\n', '\n');
+                any.wide = true;
+                return of_set(std::move(any));
+            }
             case '^':
             case '$': ++i_; return {};
             case '*':
@@ -526,7 +560,9 @@ private:
         if (e >= '1' && e <= '9') {  // a back reference: any length
             i_ += 2;
             while (!at_end() && std::isdigit(static_cast<unsigned char>(p_[i_]))) ++i_;
-            return Summary{kUnbounded, kUnbounded, false, {}};
+            Summary any{kUnbounded, kUnbounded, false, {}, false, {}};
+            any.last_other.wide = true;
+            return any;
         }
         CharacterSet set;
         bool is_set = false;
@@ -556,6 +592,15 @@ std::optional<SignFilterPlan> plan_sign_filter(std::string_view pattern) {
     const Sign& best = *found;
     SignFilterPlan plan;
     plan.bytes = best.bytes;
+    if (best.preceding_known && !best.preceding.wide) {
+        plan.has_preceding = true;
+        plan.preceding_bytes = best.preceding.ascii;
+        for (const char32_t code : best.preceding.listed) {
+            std::string character;
+            append_utf8(character, code);
+            plan.preceding_characters.push_back(std::move(character));
+        }
+    }
     plan.in_runs = best.before > kLongestReach;
     plan.before = plan.in_runs ? best.runs_before : best.before;
     for (const char32_t code : best.characters) {

@@ -37,6 +37,11 @@ struct SignFilterPlan {
     // with a word of any length ("[^\s№]+\s*№"), the most runs of such bytes (words).
     std::size_t before = 0;
     bool in_runs = false;
+    // Where every match holds some character other than a blank before the sign, the characters
+    // that can be the last of them: a sign after any other (blanks aside) starts no match there.
+    bool has_preceding = false;
+    std::bitset<128> preceding_bytes;
+    std::vector<std::string> preceding_characters;
 };
 
 // The plan for an already rewritten pattern; nothing where the pattern holds no such sign within

@@ -58,6 +58,14 @@ TEST_P(SignFilterPlans, FindsTheRarestSignInReach) {
     EXPECT_EQ(bytes, c.cells[1]) << c.cells[0];
     ASSERT_GE(c.cells.size(), 3u);
     EXPECT_EQ(std::to_string(plan->before) + (plan->in_runs ? " runs" : ""), c.cells[2]) << c.cells[0];
+    if (c.cells.size() > 3) {
+        std::string preceding = plan->has_preceding ? "" : "any";
+        for (unsigned byte = 0; byte < 128; ++byte) {
+            if (plan->preceding_bytes[byte]) preceding += static_cast<char>(byte);
+        }
+        for (const std::string& character : plan->preceding_characters) preceding += character;
+        EXPECT_EQ(preceding, c.cells[3]) << c.cells[0];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SignFilterPlans, ::testing::ValuesIn(load_cases("sign_filters.tsv")),
