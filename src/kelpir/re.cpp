@@ -751,18 +751,25 @@ private:
             return search.sign ? LongScan::sign : search.plan ? LongScan::body : LongScan::plain;
         }
         const std::string_view sample = text_.substr(0, next_char_boundary(text_, kCalibrationSample));
-        const double plain = time_scan(sample, FilterUse::never);
-        double best = plain;
+        // Each is timed twice, the faster kept: a single timing of a short sample is easily
+        // thrown by the machine. The sign's scan is preferred to the body's unless the body's is
+        // clearly faster (it tends to stay the faster over the rest of a text).
+        const auto timed = [&](FilterUse use) { return std::min(time_scan(sample, use), time_scan(sample, use)); };
+        const double plain = timed(FilterUse::never);
+        double filtered = plain;
         choice = LongScan::plain;
-        const auto consider = [&](LongScan scan, FilterUse use) {
-            const double seconds = time_scan(sample, use);
-            if (seconds < 0.8 * plain && seconds < best) {
-                best = seconds;
-                choice = scan;
+        if (search.sign) {
+            filtered = timed(FilterUse::sign);
+            choice = LongScan::sign;
+        }
+        if (search.plan && pattern_.start_filter() != nullptr) {
+            const double body = timed(FilterUse::always);
+            if (choice == LongScan::plain || body < 0.7 * filtered) {
+                filtered = body;
+                choice = LongScan::body;
             }
-        };
-        if (search.plan && pattern_.start_filter() != nullptr) consider(LongScan::body, FilterUse::always);
-        if (search.sign) consider(LongScan::sign, FilterUse::sign);
+        }
+        if (filtered >= 0.9 * plain) choice = LongScan::plain;
         search.choice.store(choice, std::memory_order_relaxed);
         return choice;
     }

@@ -17,7 +17,7 @@ constexpr std::size_t kUnbounded = std::numeric_limits<std::size_t>::max() / 4;
 constexpr std::size_t kLongestReach = 512;
 // Signs common in text (punctuation) are no filter; a sign's score adds up its bytes' weights,
 // and only a score up to this one makes a plan.
-constexpr unsigned kMostScore = 48;
+constexpr unsigned kMostScore = 56;
 constexpr std::size_t kMostCandidates = 8;
 // A reach of more runs than this is not worth the search either.
 constexpr std::size_t kMostRuns = 6;
