@@ -29,11 +29,11 @@ std::size_t times(std::size_t a, std::size_t b) {
     return a >= kUnbounded / b ? kUnbounded : a * b;
 }
 
-// How common a byte is in running text, roughly; blanks never make a sign.
+// How common a byte is in running Ukrainian text, roughly: Latin letters are rarer than digits,
+// punctuation is everywhere; blanks never make a sign.
 unsigned weight(unsigned byte) {
     if (byte >= '0' && byte <= '9') return 3;
-    if (byte >= 'A' && byte <= 'Z') return 3;
-    if (byte >= 'a' && byte <= 'z') return 4;
+    if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z')) return 1;
     if (std::string_view(".,-():;\"'!?/").find(static_cast<char>(byte)) != std::string_view::npos) return 40;
     return 4;
 }
