@@ -326,7 +326,7 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return transliterate_latin_text(t); }},
 
     // ---- Clean-up, and the masked spans back last so that their spaces stay as written -------
-    {75, "collapse_spaces", every, always, [](Owned t, Context) { return collapse_spaces(t); }},
+    {75, "collapse_spaces", every, always, [](Owned t, Context) { return collapse_spaces_owned(std::move(t)); }},
     {76, "spaces before punctuation", every, always,
      [](Owned t, Context) { return replace_with_group1(kSpaceBeforePunctuation, t); }},
     {77, "restore_protected", every, always, [](Owned t, Context c) { return c.spans.restore_owned(std::move(t)); }},

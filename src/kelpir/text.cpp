@@ -177,6 +177,30 @@ std::string collapse_spaces(std::string_view text) {
     return out.substr(first, last + 1 - first);
 }
 
+std::string collapse_spaces_owned(std::string text) {
+    // Nothing moves before the first run of two spaces, which memmem finds far faster than a
+    // byte loop; from there each byte is written back at most once.
+    const char* const data = text.data();
+    const void* run = memmem(data, text.size(), "  ", 2);
+    if (run != nullptr) {
+        std::size_t write = static_cast<std::size_t>(static_cast<const char*>(run) - data) + 1;
+        bool previous_space = true;
+        for (std::size_t read = write + 1; read < text.size(); ++read) {
+            const char c = text[read];
+            if (c == ' ' && previous_space) continue;
+            previous_space = c == ' ';
+            text[write++] = c;
+        }
+        text.resize(write);
+    }
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const std::size_t last = text.find_last_not_of(' ');
+    text.erase(last + 1);
+    text.erase(0, first);
+    return text;
+}
+
 bool contains_any_char(std::string_view text, std::string_view set) {
     // Every character of valid UTF-8 starts with a byte that never occurs inside another
     // character, so a byte scan that stops only at the first bytes of the set's characters and
