@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -99,10 +100,19 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kGreekLet
     {"α =", "альфа ="},
 }};
 
+// The first `piece` at or after `from`. memmem skips ahead by byte pairs; a plain find stops at
+// every lead byte of a Cyrillic letter when the piece starts with one.
+std::size_t find_text(std::string_view text, std::string_view piece, std::size_t from) {
+    const void* hit = memmem(text.data() + from, text.size() - from, piece.data(), piece.size());
+    return hit == nullptr ? std::string_view::npos : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+}
+
 std::string replace_every(std::string_view text, std::string_view from, std::string_view to) {
     std::string out;
     std::size_t copied = 0;
-    for (std::size_t hit = text.find(from); hit != std::string_view::npos; hit = text.find(from, copied)) {
+    for (std::size_t hit = find_text(text, from, 0); hit != std::string_view::npos; hit = find_text(text, from, copied)) {
+        // Room for readings longer than the phrases, so that a large text is not grown by doubling.
+        if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
         out.append(text.substr(copied, hit - copied));
         out.append(to);
         copied = hit + from.size();
@@ -225,7 +235,7 @@ std::string read_greek_letter_phrases(std::string_view text) {
     if (!contains_text(text, "α") && !contains_text(text, "ρ")) return std::string(text);
     std::string current(text);
     for (const auto& [phrase, reading] : kGreekLetterPhrases) {
-        if (current.find(phrase) != std::string::npos) current = replace_every(current, phrase, reading);
+        if (contains_text(current, phrase)) current = replace_every(current, phrase, reading);
     }
     return current;
 }
