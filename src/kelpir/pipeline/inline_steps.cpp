@@ -107,6 +107,19 @@ std::size_t find_text(std::string_view text, std::string_view piece, std::size_t
     return hit == nullptr ? std::string_view::npos : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
 }
 
+// Whether the text holds α (CE B1) or ρ (CF 81). Greek lead bytes are rare in the texts this
+// library reads, so memchr finds each far faster than memmem finds the two-byte pieces.
+bool holds_alpha_or_rho(std::string_view text) {
+    for (const auto [lead, second] : {std::pair{'\xCE', '\xB1'}, std::pair{'\xCF', '\x81'}}) {
+        for (const char* at = text.data(), *end = text.data() + text.size();
+             (at = static_cast<const char*>(memchr(at, lead, static_cast<std::size_t>(end - at)))) != nullptr;
+             ++at) {
+            if (at + 1 < end && at[1] == second) return true;
+        }
+    }
+    return false;
+}
+
 std::string replace_every(std::string_view text, std::string_view from, std::string_view to) {
     std::string out;
     std::size_t copied = 0;
@@ -232,7 +245,7 @@ std::string protect_ambiguous_currency_signs(std::string_view text, ProtectedSpa
 std::string read_greek_letter_phrases(std::string_view text) {
     // Every phrase holds α or ρ; most texts have neither, and a search for a phrase that starts
     // with a Cyrillic letter stops at every Cyrillic letter.
-    if (!contains_text(text, "α") && !contains_text(text, "ρ")) return std::string(text);
+    if (!holds_alpha_or_rho(text)) return std::string(text);
     std::string current(text);
     for (const auto& [phrase, reading] : kGreekLetterPhrases) {
         if (contains_text(current, phrase)) current = replace_every(current, phrase, reading);
