@@ -7,10 +7,12 @@
 // is "плюс-мінус".
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "kelpir/lexicon.h"
@@ -103,25 +105,24 @@ bool starts_number(std::string_view rest) {
 
 // The characters that start a symbol of the table, in one scan: a row is tried only when its
 // first character occurs, instead of searching the text once per row.
-// Every first character is ASCII or starts with the byte C2, C3 or E2; Cyrillic letters (D0 to
-// D3) are skipped without decoding.
+// Every first character is ASCII or starts with the byte C2, C3 or E2: a byte table passes over
+// every other byte (Cyrillic letters included) without decoding.
 std::u32string first_characters_present(std::string_view text) {
-    static const std::u32string kRowStarts = [] {
-        std::u32string starts;
-        for (const SymbolWord& row : SYMBOL_WORDS) starts.push_back(decode_utf8_at(row.symbol, 0).code);
+    // The bytes that start a row's first character, and those characters.
+    static const auto kStarts = [] {
+        std::pair<std::array<bool, 256>, std::u32string> starts{};
+        for (const SymbolWord& row : SYMBOL_WORDS) {
+            starts.first[static_cast<unsigned char>(row.symbol[0])] = true;
+            starts.second.push_back(decode_utf8_at(row.symbol, 0).code);
+        }
         return starts;
     }();
+    const auto& [start_byte, row_starts] = kStarts;
     std::u32string present;
-    const auto note = [&present](char32_t c) {
-        if (kRowStarts.find(c) != std::u32string::npos && present.find(c) == std::u32string::npos) present.push_back(c);
-    };
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x80) {
-            if (std::string_view("=<>~&#_").find(text[i]) != std::string_view::npos) note(byte);
-        } else if (byte == 0xC2 || byte == 0xC3 || byte == 0xE2) {
-            note(decode_utf8_at(text, i).code);
-        }
+        if (!start_byte[static_cast<unsigned char>(text[i])]) continue;
+        const char32_t c = decode_utf8_at(text, i).code;
+        if (row_starts.find(c) != std::u32string::npos && present.find(c) == std::u32string::npos) present.push_back(c);
     }
     return present;
 }
