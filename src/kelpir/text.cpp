@@ -65,9 +65,20 @@ bool is_valid_utf8(std::string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
+        // Eight ASCII bytes at a time, and two-byte characters (all of Cyrillic) without the
+        // table of ranges below.
+        if (std::uint64_t word; i + 8 <= n && (std::memcpy(&word, text.data() + i, 8), (word & 0x8080808080808080ULL) == 0)) {
+            i += 8;
+            continue;
+        }
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
             ++i;
+            continue;
+        }
+        if (c >= 0xC2 && c <= 0xDF) {
+            if (i + 2 > n || (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80) return false;
+            i += 2;
             continue;
         }
         std::size_t length = 0;
