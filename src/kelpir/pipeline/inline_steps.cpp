@@ -110,7 +110,7 @@ std::size_t find_text(std::string_view text, std::string_view piece, std::size_t
 // Whether the text holds α (CE B1) or ρ (CF 81). Greek lead bytes are rare in the texts this
 // library reads, so memchr finds each far faster than memmem finds the two-byte pieces.
 bool holds_alpha_or_rho(std::string_view text) {
-    for (const auto [lead, second] : {std::pair{'\xCE', '\xB1'}, std::pair{'\xCF', '\x81'}}) {
+    for (const auto& [lead, second] : {std::pair{'\xCE', '\xB1'}, std::pair{'\xCF', '\x81'}}) {
         for (const char* at = text.data(), *end = text.data() + text.size();
              (at = static_cast<const char*>(memchr(at, lead, static_cast<std::size_t>(end - at)))) != nullptr;
              ++at) {
