@@ -61,17 +61,17 @@ bool preceded_by_o(std::string_view before, std::string_view prefix);
 ClockCase clock_case_before(std::string_view before, std::string_view prefix);
 
 // The rules of `expand_clock_times`, in the order it runs them.
-std::string read_colon_letter_pairs(std::string_view text);
-std::string read_twelve_hour_times(std::string_view text);
-std::string read_utc_times(std::string_view text);
-std::string read_offset_times(std::string_view text);
-std::string read_zone_times(std::string_view text);
-std::string read_times_with_seconds(std::string_view text);
-std::string read_o_ordinal_hours(std::string_view text);
-std::string read_day_part_times(std::string_view text);
-std::string read_dotted_clock_times(std::string_view text);
-std::string read_clock_pairs(std::string_view text, ColonStyle colon_style);
-std::string read_colon_pairs(std::string_view text, ColonStyle colon_style);
+std::string read_colon_letter_pairs(std::string text);
+std::string read_twelve_hour_times(std::string text);
+std::string read_utc_times(std::string text);
+std::string read_offset_times(std::string text);
+std::string read_zone_times(std::string text);
+std::string read_times_with_seconds(std::string text);
+std::string read_o_ordinal_hours(std::string text);
+std::string read_day_part_times(std::string text);
+std::string read_dotted_clock_times(std::string text);
+std::string read_clock_pairs(std::string text, ColonStyle colon_style);
+std::string read_colon_pairs(std::string text, ColonStyle colon_style);
 
 // Times with a.m./p.m., UTC and offsets, zone names and day parts, times with seconds, "о 7-й",
 // times written with a dot after "о" or before a part of the day ("о 19.30"), then bare pairs
