@@ -115,12 +115,12 @@ std::string_view sign_words(std::string_view sign) {
     return "";
 }
 
-std::string read_vulgar_fraction(std::string_view text, std::size_t row) {
+std::string read_vulgar_fraction(std::string text, std::size_t row) {
     const VulgarFraction& fraction = VULGAR_FRACTIONS[row];
     const CharacterRules& rules = kCharacterRules[row];
     const std::string fraction_text = fraction_words(fraction.numerator, fraction.denominator);
 
-    std::string out = replace_all(rules.whole_and_unit, text, [&](const MatchGroups& m) {
+    std::string out = replace_all(rules.whole_and_unit, std::move(text), [&](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(2));
         if (unit == nullptr) return std::string(m.text(0));
         return cat(whole_part_words(m.text(1)), fraction_text, " ", unit->decimal,
@@ -135,6 +135,7 @@ std::string read_vulgar_fraction(std::string_view text, std::size_t row) {
         return cat(whole_part_words(m.text(1)), fraction_text);
     });
     // Whatever is left is said on its own, set off by a space: "x½" -> "x одна друга".
+    if (out.find(fraction.character) == std::string::npos) return out;
     std::string rest;
     const std::string spoken = cat(" ", fraction_text);
     for (std::size_t start = 0;;) {
@@ -147,8 +148,8 @@ std::string read_vulgar_fraction(std::string_view text, std::size_t row) {
     return rest;
 }
 
-std::string read_fraction_units(std::string_view text) {
-    return replace_all(kFractionUnit, text, [](const MatchGroups& m) {
+std::string read_fraction_units(std::string text) {
+    return replace_all(kFractionUnit, std::move(text), [](const MatchGroups& m) {
         const auto numerator = group_value(m, 3);
         const auto denominator = group_value(m, 4);
         const UnitForms* unit = find_unit(m.text(5));
@@ -162,8 +163,8 @@ std::string read_fraction_units(std::string_view text) {
 }
 
 // Said as one value, like a decimal: "одна ціла і одна друга кілограма".
-std::string read_mixed_fraction_units(std::string_view text) {
-    return replace_all(kMixedFractionUnit, text, [](const MatchGroups& m) {
+std::string read_mixed_fraction_units(std::string text) {
+    return replace_all(kMixedFractionUnit, std::move(text), [](const MatchGroups& m) {
         const auto [whole, numerator, denominator] = parse_mixed_fraction(m, 3, 4, 5);
         const UnitForms* unit = find_unit(m.text(6));
         if (!whole || !numerator || !denominator || *denominator == 0 || unit == nullptr ||
@@ -177,8 +178,8 @@ std::string read_mixed_fraction_units(std::string_view text) {
 }
 
 // Without a unit the whole part is said bare: "дві і три четвертих".
-std::string read_mixed_fractions(std::string_view text) {
-    return replace_all(MIXED_FRACTION_PATTERN, text, [](const MatchGroups& m) {
+std::string read_mixed_fractions(std::string text) {
+    return replace_all(MIXED_FRACTION_PATTERN, std::move(text), [](const MatchGroups& m) {
         const auto [whole, numerator, denominator] = parse_mixed_fraction(m, 3, 4, 5);
         if (!whole || !numerator || !denominator || *denominator == 0 || hyphen_after_word(m)) {
             return std::string(m.text(0));
@@ -188,8 +189,8 @@ std::string read_mixed_fractions(std::string_view text) {
     });
 }
 
-std::string read_fractions(std::string_view text) {
-    return replace_all(FRACTION_PATTERN, text, [](const MatchGroups& m) {
+std::string read_fractions(std::string text) {
+    return replace_all(FRACTION_PATTERN, std::move(text), [](const MatchGroups& m) {
         const auto numerator = group_value(m, 3);
         const auto denominator = group_value(m, 4);
         if (!numerator || !denominator || *denominator == 0 || hyphen_after_word(m)) {
@@ -213,12 +214,12 @@ std::string expand_fractions(std::string text) {
     // Each character is read completely before the next row of the table is looked at.
     for (std::size_t row = 0; row < VULGAR_FRACTIONS.size(); ++row) {
         if (out.find(VULGAR_FRACTIONS[row].character) == std::string::npos) continue;
-        out = read_vulgar_fraction(out, row);
+        out = read_vulgar_fraction(std::move(out), row);
     }
-    out = read_mixed_fraction_units(out);
-    out = read_fraction_units(out);
-    out = read_mixed_fractions(out);
-    return read_fractions(out);
+    out = read_mixed_fraction_units(std::move(out));
+    out = read_fraction_units(std::move(out));
+    out = read_mixed_fractions(std::move(out));
+    return read_fractions(std::move(out));
 }
 
 }  // namespace kelpir
