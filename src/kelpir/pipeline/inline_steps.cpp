@@ -100,11 +100,21 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kGreekLet
     {"α =", "альфа ="},
 }};
 
-// The first `piece` at or after `from`. memmem skips ahead by byte pairs; a plain find stops at
-// every lead byte of a Cyrillic letter when the piece starts with one.
-std::size_t find_text(std::string_view text, std::string_view piece, std::size_t from) {
-    const void* hit = memmem(text.data() + from, text.size() - from, piece.data(), piece.size());
-    return hit == nullptr ? std::string_view::npos : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+// The first `phrase` at or after `from`. Every phrase holds a Greek letter, whose lead byte (CE
+// or CF) is rare in the texts this library reads: memchr finds it, and the phrase is compared
+// around it, where a search for a phrase that starts with a Cyrillic letter would stop at every
+// Cyrillic letter.
+std::size_t find_phrase(std::string_view text, std::string_view phrase, std::size_t from) {
+    const std::size_t anchor = phrase.find_first_of("\xCE\xCF");
+    if (from + anchor >= text.size()) return std::string_view::npos;
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data() + from + anchor; at < end; ++at) {
+        at = static_cast<const char*>(memchr(at, phrase[anchor], static_cast<std::size_t>(end - at)));
+        if (at == nullptr) break;
+        const std::size_t start = static_cast<std::size_t>(at - text.data()) - anchor;
+        if (text.substr(start, phrase.size()) == phrase) return start;
+    }
+    return std::string_view::npos;
 }
 
 // Whether the text holds α (CE B1) or ρ (CF 81). Greek lead bytes are rare in the texts this
@@ -123,7 +133,7 @@ bool holds_alpha_or_rho(std::string_view text) {
 std::string replace_every(std::string_view text, std::string_view from, std::string_view to) {
     std::string out;
     std::size_t copied = 0;
-    for (std::size_t hit = find_text(text, from, 0); hit != std::string_view::npos; hit = find_text(text, from, copied)) {
+    for (std::size_t hit = find_phrase(text, from, 0); hit != std::string_view::npos; hit = find_phrase(text, from, copied)) {
         // Room for readings longer than the phrases, so that a large text is not grown by doubling.
         if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
         out.append(text.substr(copied, hit - copied));
@@ -248,7 +258,7 @@ std::string read_greek_letter_phrases(std::string_view text) {
     if (!holds_alpha_or_rho(text)) return std::string(text);
     std::string current(text);
     for (const auto& [phrase, reading] : kGreekLetterPhrases) {
-        if (contains_text(current, phrase)) current = replace_every(current, phrase, reading);
+        if (find_phrase(current, phrase, 0) != std::string_view::npos) current = replace_every(current, phrase, reading);
     }
     return current;
 }
