@@ -200,6 +200,22 @@ std::string read_fractions(std::string text) {
     });
 }
 
+// Which characters of the table the text holds, in one scan: each is ½ ¼ ¾ (C2 BC to C2 BE) or
+// one of U+2150 to U+215E (E2 85 90 to E2 85 9E), and only there is the table compared.
+std::array<bool, VULGAR_FRACTIONS.size()> fraction_characters_present(std::string_view text) {
+    std::array<bool, VULGAR_FRACTIONS.size()> present{};
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (!((lead == 0xC2 && next >= 0xBC && next <= 0xBE) || (lead == 0xE2 && next == 0x85))) continue;
+        for (std::size_t row = 0; row < VULGAR_FRACTIONS.size(); ++row) {
+            const std::string_view character = VULGAR_FRACTIONS[row].character;
+            if (text.substr(i, character.size()) == character) present[row] = true;
+        }
+    }
+    return present;
+}
+
 }  // namespace
 
 std::array<std::optional<std::uint64_t>, 3> parse_mixed_fraction(const MatchGroups& m,
@@ -211,9 +227,11 @@ std::array<std::optional<std::uint64_t>, 3> parse_mixed_fraction(const MatchGrou
 
 std::string expand_fractions(std::string text) {
     std::string out = std::move(text);
-    // Each character is read completely before the next row of the table is looked at.
+    // Each character is read completely before the next row of the table is looked at. A reading
+    // writes words only, so the characters present are known from one scan of the text as it came.
+    const std::array<bool, VULGAR_FRACTIONS.size()> present = fraction_characters_present(out);
     for (std::size_t row = 0; row < VULGAR_FRACTIONS.size(); ++row) {
-        if (out.find(VULGAR_FRACTIONS[row].character) == std::string::npos) continue;
+        if (!present[row]) continue;
         out = read_vulgar_fraction(std::move(out), row);
     }
     out = read_mixed_fraction_units(std::move(out));
