@@ -181,7 +181,7 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context c) { return correct_asr_vocabulary(t, true, c.options.asr_vocabulary); }},
     {28, "Greek letter phrases", every, always, [](Owned t, Context) { return read_greek_letter_phrases(t); }},
     {29, "replace_prefixed_currency_symbols", every, [](Text t, Options) { return contains_one_of(t, {"$", "¥"}); },
-     [](Owned t, Context) { return replace_prefixed_currency_symbols(t); }},
+     [](Owned t, Context) { return replace_prefixed_currency_symbols(std::move(t)); }},
     {30, "heading lines", every, [](Text t, Options) { return contains(t, "=="); },
      [](Owned t, Context) { return strip_heading_marks(t); }},
     {31, "read_network_addresses", every,

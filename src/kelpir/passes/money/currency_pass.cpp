@@ -151,9 +151,9 @@ const CurrencyRecord& hryvnia_row() {
     return *row;
 }
 
-std::string replace_prefixed_currency_symbols(std::string_view text) {
-    if (!contains_any_text(text, {"$", "¥"})) return std::string(text);
-    return replace_all(PREFIXED_SYMBOL_PATTERN, text, [](const MatchGroups& m) {
+std::string replace_prefixed_currency_symbols(std::string text) {
+    if (!contains_any_text(text, {"$", "¥"})) return text;
+    return replace_all(PREFIXED_SYMBOL_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string sign = lowercase_text(m.text(0));
         for (const auto& [prefixed, code] : PREFIXED_SYMBOL_CODES) {
             if (prefixed == sign) return std::string(code);
@@ -164,7 +164,7 @@ std::string replace_prefixed_currency_symbols(std::string_view text) {
 
 std::string normalize_currency(std::string text) {
     std::string out = std::move(text);
-    if (contains_any_text(out, {"$", "¥"})) out = replace_prefixed_currency_symbols(out);
+    out = replace_prefixed_currency_symbols(std::move(out));
     // Every rule below needs a currency sign, code or word right next to an amount.
     const money::AmountNeighbours neighbours = money::scan_amount_neighbours(out);
     const bool codes = neighbours.code;
