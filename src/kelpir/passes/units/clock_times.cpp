@@ -76,29 +76,32 @@ template <class Read>
 std::string replace_times(const CompiledPattern& pattern, std::string owned, Read&& read) {
     const std::string_view text = owned;
     std::string out;
+    std::size_t copied = 0;  // the end of what `out` holds of `text`
+    bool changed = false;
     std::size_t previous_end = 0;
     for_each_match(pattern, text, [&](const MatchGroups& m) {
         const std::string_view gap = text.substr(previous_end, m.start(0) - previous_end);
         const std::string_view lead = m.text(1);
         previous_end = m.end(0);
+        const ClockCase hour_case = clock_case_before(gap, lead);
+        Reading reading = read(m, hour_case);
+        // A match kept as written is copied with the text around it, when a later reading (or the
+        // end) comes; a text where nothing is read comes back as it is.
+        if (!reading) return;
         // Room for readings a little longer than what they replace, so that a large text is not
         // grown by doubling (which holds twice its size in memory).
         if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
-        out.append(gap);
-        const ClockCase hour_case = clock_case_before(gap, lead);
-        Reading reading = read(m, hour_case);
-        if (!reading) {
-            out.append(m.text(0));
-            return;
-        }
+        out.append(text.substr(copied, m.start(0) - copied));
         out.append(lead);
         if (hour_case == ClockCase::locative || reading->starts_with(kMidnight)) {
             fit_preposition(out, gap.size() + lead.size(), *reading);
         }
         out.append(*reading);
+        copied = m.end(0);
+        changed = true;
     });
-    if (previous_end == 0) return owned;  // no match: every match ends past 0
-    out.append(text.substr(previous_end));
+    if (!changed) return owned;
+    out.append(text.substr(copied));
     return out;
 }
 
