@@ -64,8 +64,8 @@ bool has_roman_letter_byte(Text t) {
         return c == 'M' || c == 'D' || c == 'C' || c == 'L' || c == 'X' || c == 'V' || c == 'I';
     });
 }
-// memmem skips ahead by byte pairs; a plain find stops at every lead byte of a Cyrillic letter.
-bool contains(Text t, Text piece) { return memmem(t.data(), t.size(), piece.data(), piece.size()) != nullptr; }
+// A plain find stops at every lead byte of a Cyrillic letter; contains_text does not.
+bool contains(Text t, Text piece) { return contains_text(t, piece); }
 bool contains_one_of(Text t, std::initializer_list<Text> pieces) {
     for (const Text piece : pieces) {
         if (contains(t, piece)) return true;

@@ -237,6 +237,21 @@ bool contains_any_char(std::string_view text, std::string_view set) {
 
 bool contains_text(std::string_view text, std::string_view piece) {
     if (piece.empty()) return true;
+    if (piece.size() > text.size()) return false;
+    // memmem prepares a table on every call, which costs more than a short text takes to scan.
+    // There the piece's last byte is found with memchr (for a Cyrillic piece a continuation byte,
+    // far rarer than the lead bytes D0 and D1) and the rest compared.
+    constexpr std::size_t kShortText = 1024;
+    if (text.size() < kShortText) {
+        const std::size_t last = piece.size() - 1;
+        const char* const end = text.data() + text.size();
+        for (const char* at = text.data() + last; at < end; ++at) {
+            at = static_cast<const char*>(memchr(at, piece[last], static_cast<std::size_t>(end - at)));
+            if (at == nullptr) return false;
+            if (std::memcmp(at - last, piece.data(), last) == 0) return true;
+        }
+        return false;
+    }
     return memmem(text.data(), text.size(), piece.data(), piece.size()) != nullptr;
 }
 
