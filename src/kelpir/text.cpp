@@ -275,8 +275,16 @@ bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 // fewer than the pieces' letters, so the scan starts from them.
 bool piece_before_digit(std::string_view text, std::initializer_list<std::string_view> pieces,
                         bool spaced) {
+    // Right before every digit of a run but the first stands another digit: a spaced piece needs
+    // white space there, and where no piece ends with a digit (and none is empty) only the first
+    // digit of a run is worth the comparisons.
+    bool first_digits_only = true;
+    for (const std::string_view piece : pieces) {
+        if (!spaced && (piece.empty() || is_ascii_digit(piece.back()))) first_digits_only = false;
+    }
     for (std::size_t i = 1; i < text.size(); ++i) {
         if (!is_ascii_digit(text[i])) continue;
+        if (first_digits_only && is_ascii_digit(text[i - 1])) continue;
         std::size_t end = i;
         if (spaced) {
             while (end > 0 && is_ascii_space(text[end - 1])) --end;
