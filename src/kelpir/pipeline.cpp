@@ -64,8 +64,8 @@ bool has_roman_letter_byte(Text t) {
         return c == 'M' || c == 'D' || c == 'C' || c == 'L' || c == 'X' || c == 'V' || c == 'I';
     });
 }
-// memmem skips ahead by byte pairs; a plain find stops at every lead byte of a Cyrillic letter.
-bool contains(Text t, Text piece) { return memmem(t.data(), t.size(), piece.data(), piece.size()) != nullptr; }
+// A plain find stops at every lead byte of a Cyrillic letter; contains_text does not.
+bool contains(Text t, Text piece) { return contains_text(t, piece); }
 bool contains_one_of(Text t, std::initializer_list<Text> pieces) {
     for (const Text piece : pieces) {
         if (contains(t, piece)) return true;
@@ -116,62 +116,62 @@ const LazyPattern kSpaceBeforePunctuation{R"((?<![ \t])[ \t]+([,.;:!?]))"};
 constexpr PipelineStep kSteps[] = {
     // ---- Masking phase: every span masked here comes back at step 77 -------------------------
     {1, "strip_reference_tails", every, [](Text t, Options) { return contains(t, ".:"); },
-     [](Owned t, Context) { return strip_reference_tails(t); }},
+     [](Owned t, Context) { return strip_reference_tails(std::move(t)); }},
     {2, "display-formula blocks", every, always,
      [](Owned t, Context c) { return protect_display_formulas(t, c.spans); }},
     {3, "phonetic brackets", every, always,
      [](Owned t, Context c) { return protect_phonetic_brackets(t, c.spans); }},
     // Markup and code before link targets: a code span may hold what looks like a link.
     {4, "protect_matches with the markup pattern", every, always,
-     [](Owned t, Context c) { return protect_matches(t, MARKUP_PATTERN, c.spans); }},
+     [](Owned t, Context c) { return protect_matches(std::move(t), MARKUP_PATTERN, c.spans); }},
     {5, "link targets", every, always,
      [](Owned t, Context c) { return protect_link_targets(t, c.spans); }},
     {6, "protect_link_reference_urls", every, always,
-     [](Owned t, Context c) { return protect_link_reference_urls(t, c.spans); }},
+     [](Owned t, Context c) { return protect_link_reference_urls(std::move(t), c.spans); }},
     {7, "protect_dangling_exponents", every, needs_digit,
-     [](Owned t, Context c) { return protect_dangling_exponents(t, c.spans); }},
-    {8, "protect_invalid_isbns", every, always, [](Owned t, Context c) { return protect_invalid_isbns(t, c.spans); }},
-    {9, "protect_invalid_hashes", every, always, [](Owned t, Context c) { return protect_invalid_hashes(t, c.spans); }},
+     [](Owned t, Context c) { return protect_dangling_exponents(std::move(t), c.spans); }},
+    {8, "protect_invalid_isbns", every, always, [](Owned t, Context c) { return protect_invalid_isbns(std::move(t), c.spans); }},
+    {9, "protect_invalid_hashes", every, always, [](Owned t, Context c) { return protect_invalid_hashes(std::move(t), c.spans); }},
     {10, "protect_invalid_durations", every, needs_digit,
-     [](Owned t, Context c) { return protect_invalid_durations(t, c.spans); }},
+     [](Owned t, Context c) { return protect_invalid_durations(std::move(t), c.spans); }},
     {11, "normalize_scripture_references", every, [](Text t, Options) { return contains(t, ":"); },
      [](Owned t, Context) { return normalize_scripture_references(std::move(t)); }},
     // Impossible times first: the zoned-time rule then meets only possible ones.
     {12, "protect_invalid_clock_times", every, needs_digit,
-     [](Owned t, Context c) { return protect_invalid_clock_times(t, c.spans); }},
+     [](Owned t, Context c) { return protect_invalid_clock_times(std::move(t), c.spans); }},
     {13, "protect_invalid_zoned_times", every, needs_digit,
-     [](Owned t, Context c) { return protect_invalid_zoned_times(t, c.spans); }},
+     [](Owned t, Context c) { return protect_invalid_zoned_times(std::move(t), c.spans); }},
     {14, "protect_invalid_utc_offsets with offset pattern A", every, needs_digit,
-     [](Owned t, Context c) { return protect_invalid_utc_offsets(t, UTC_OFFSET_PATTERN, c.spans); }},
+     [](Owned t, Context c) { return protect_invalid_utc_offsets(std::move(t), UTC_OFFSET_PATTERN, c.spans); }},
     {14, "protect_invalid_utc_offsets with offset pattern B", every, needs_digit,
-     [](Owned t, Context c) { return protect_invalid_utc_offsets(t, CLOCK_OFFSET_PATTERN, c.spans); }},
-    {15, "protect_invalid_ipv4", every, needs_digit, [](Owned t, Context c) { return protect_invalid_ipv4(t, c.spans); }},
+     [](Owned t, Context c) { return protect_invalid_utc_offsets(std::move(t), CLOCK_OFFSET_PATTERN, c.spans); }},
+    {15, "protect_invalid_ipv4", every, needs_digit, [](Owned t, Context c) { return protect_invalid_ipv4(std::move(t), c.spans); }},
     {16, "protect_invalid_ipv6_ports", every, needs_digit,
-     [](Owned t, Context c) { return protect_invalid_ipv6_ports(t, c.spans); }},
+     [](Owned t, Context c) { return protect_invalid_ipv6_ports(std::move(t), c.spans); }},
     {17, "protect_invalid_ipv6_prefixes", every, needs_digit,
-     [](Owned t, Context c) { return protect_invalid_ipv6_prefixes(t, c.spans); }},
+     [](Owned t, Context c) { return protect_invalid_ipv6_prefixes(std::move(t), c.spans); }},
     {18, "protect_invalid_geo_uris", every, needs_digit,
-     [](Owned t, Context c) { return protect_invalid_geo_uris(t, c.spans); }},
+     [](Owned t, Context c) { return protect_invalid_geo_uris(std::move(t), c.spans); }},
     {19, "protect_invalid_lat_lon", every, needs_digit,
-     [](Owned t, Context c) { return protect_invalid_lat_lon(t, c.spans); }},
-    {20, "protect_invalid_dms", every, needs_digit, [](Owned t, Context c) { return protect_invalid_dms(t, c.spans); }},
+     [](Owned t, Context c) { return protect_invalid_lat_lon(std::move(t), c.spans); }},
+    {20, "protect_invalid_dms", every, needs_digit, [](Owned t, Context c) { return protect_invalid_dms(std::move(t), c.spans); }},
     {21, "protect_invalid_numeric_dates", every, [](Text t, Options o) { return o.validate_dates && has_digit(t); },
-     [](Owned t, Context c) { return protect_invalid_numeric_dates(t, c.options.numeric_date_order, c.spans); }},
+     [](Owned t, Context c) { return protect_invalid_numeric_dates(std::move(t), c.options.numeric_date_order, c.spans); }},
     {21, "protect_invalid_iso_dates", every, as_above,
-     [](Owned t, Context c) { return protect_invalid_iso_dates(t, c.spans); }},
+     [](Owned t, Context c) { return protect_invalid_iso_dates(std::move(t), c.spans); }},
     {21, "protect_invalid_week_dates", every, as_above,
-     [](Owned t, Context c) { return protect_invalid_week_dates(t, c.spans); }},
+     [](Owned t, Context c) { return protect_invalid_week_dates(std::move(t), c.spans); }},
     {21, "protect_invalid_ordinal_dates", every, as_above,
-     [](Owned t, Context c) { return protect_invalid_ordinal_dates(t, c.spans); }},
+     [](Owned t, Context c) { return protect_invalid_ordinal_dates(std::move(t), c.spans); }},
     {22, "protect_unknown_time_zones", every, needs_digit,
-     [](Owned t, Context c) { return protect_unknown_time_zones(t, c.spans); }},
+     [](Owned t, Context c) { return protect_unknown_time_zones(std::move(t), c.spans); }},
     // Before step 29: a sign masked here keeps its prefixed form ("US$") verbatim.
     {23, "dollar and yen signs", every,
      [](Text, Options o) { return o.currency_symbol_policy == CurrencySymbolPolicy::preserve_ambiguous; },
      [](Owned t, Context c) { return protect_ambiguous_currency_signs(t, c.spans); }},
     {24, "protect_matches with the ambiguous-date pattern", every,
      [](Text, Options o) { return o.numeric_date_order == NumericDateOrder::preserve_ambiguous; },
-     [](Owned t, Context c) { return protect_matches(t, AMBIGUOUS_DATE_PATTERN, c.spans); }},
+     [](Owned t, Context c) { return protect_matches(std::move(t), AMBIGUOUS_DATE_PATTERN, c.spans); }},
 
     // ---- Characters, markup, web addresses and abbreviations ---------------------------------
     {25, "normalize_characters", every, always,
@@ -181,7 +181,7 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context c) { return correct_asr_vocabulary(t, true, c.options.asr_vocabulary); }},
     {28, "Greek letter phrases", every, always, [](Owned t, Context) { return read_greek_letter_phrases(t); }},
     {29, "replace_prefixed_currency_symbols", every, [](Text t, Options) { return contains_one_of(t, {"$", "¥"}); },
-     [](Owned t, Context) { return replace_prefixed_currency_symbols(t); }},
+     [](Owned t, Context) { return replace_prefixed_currency_symbols(std::move(t)); }},
     {30, "heading lines", every, [](Text t, Options) { return contains(t, "=="); },
      [](Owned t, Context) { return strip_heading_marks(t); }},
     {31, "read_network_addresses", every,
@@ -326,7 +326,7 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return transliterate_latin_text(t); }},
 
     // ---- Clean-up, and the masked spans back last so that their spaces stay as written -------
-    {75, "collapse_spaces", every, always, [](Owned t, Context) { return collapse_spaces(t); }},
+    {75, "collapse_spaces", every, always, [](Owned t, Context) { return collapse_spaces_owned(std::move(t)); }},
     {76, "spaces before punctuation", every, always,
      [](Owned t, Context) { return replace_with_group1(kSpaceBeforePunctuation, t); }},
     {77, "restore_protected", every, always, [](Owned t, Context c) { return c.spans.restore_owned(std::move(t)); }},

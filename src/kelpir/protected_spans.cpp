@@ -1,5 +1,6 @@
 #include "kelpir/protected_spans.h"
 
+#include <cstring>
 #include <optional>
 
 #include "kelpir/text.h"
@@ -75,7 +76,10 @@ std::string ProtectedSpans::protect_owned(std::string text) {
 }
 
 std::string ProtectedSpans::escape_owned_input(std::string&& text) {
-    if (text.find_first_of("\xEE\xEF") != std::string::npos) return escape_input(text);
+    // Two memchr scans, far faster than a find_first_of that tests each byte against the set.
+    if (memchr(text.data(), '\xEE', text.size()) != nullptr || memchr(text.data(), '\xEF', text.size()) != nullptr) {
+        return escape_input(text);
+    }
     escaped_ = entries_.size();
     return std::move(text);
 }

@@ -65,9 +65,20 @@ bool is_valid_utf8(std::string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
+        // Eight ASCII bytes at a time, and two-byte characters (all of Cyrillic) without the
+        // table of ranges below.
+        if (std::uint64_t word; i + 8 <= n && (std::memcpy(&word, text.data() + i, 8), (word & 0x8080808080808080ULL) == 0)) {
+            i += 8;
+            continue;
+        }
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
             ++i;
+            continue;
+        }
+        if (c >= 0xC2 && c <= 0xDF) {
+            if (i + 2 > n || (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80) return false;
+            i += 2;
             continue;
         }
         std::size_t length = 0;
@@ -177,6 +188,30 @@ std::string collapse_spaces(std::string_view text) {
     return out.substr(first, last + 1 - first);
 }
 
+std::string collapse_spaces_owned(std::string text) {
+    // Nothing moves before the first run of two spaces, which memmem finds far faster than a
+    // byte loop; from there each byte is written back at most once.
+    const char* const data = text.data();
+    const void* run = memmem(data, text.size(), "  ", 2);
+    if (run != nullptr) {
+        std::size_t write = static_cast<std::size_t>(static_cast<const char*>(run) - data) + 1;
+        bool previous_space = true;
+        for (std::size_t read = write + 1; read < text.size(); ++read) {
+            const char c = text[read];
+            if (c == ' ' && previous_space) continue;
+            previous_space = c == ' ';
+            text[write++] = c;
+        }
+        text.resize(write);
+    }
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const std::size_t last = text.find_last_not_of(' ');
+    text.erase(last + 1);
+    text.erase(0, first);
+    return text;
+}
+
 bool contains_any_char(std::string_view text, std::string_view set) {
     // Every character of valid UTF-8 starts with a byte that never occurs inside another
     // character, so a byte scan that stops only at the first bytes of the set's characters and
@@ -202,6 +237,21 @@ bool contains_any_char(std::string_view text, std::string_view set) {
 
 bool contains_text(std::string_view text, std::string_view piece) {
     if (piece.empty()) return true;
+    if (piece.size() > text.size()) return false;
+    // memmem prepares a table on every call, which costs more than a short text takes to scan.
+    // There the piece's last byte is found with memchr (for a Cyrillic piece a continuation byte,
+    // far rarer than the lead bytes D0 and D1) and the rest compared.
+    constexpr std::size_t kShortText = 1024;
+    if (text.size() < kShortText) {
+        const std::size_t last = piece.size() - 1;
+        const char* const end = text.data() + text.size();
+        for (const char* at = text.data() + last; at < end; ++at) {
+            at = static_cast<const char*>(memchr(at, piece[last], static_cast<std::size_t>(end - at)));
+            if (at == nullptr) return false;
+            if (std::memcmp(at - last, piece.data(), last) == 0) return true;
+        }
+        return false;
+    }
     return memmem(text.data(), text.size(), piece.data(), piece.size()) != nullptr;
 }
 
@@ -225,8 +275,16 @@ bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 // fewer than the pieces' letters, so the scan starts from them.
 bool piece_before_digit(std::string_view text, std::initializer_list<std::string_view> pieces,
                         bool spaced) {
+    // Right before every digit of a run but the first stands another digit: a spaced piece needs
+    // white space there, and where no piece ends with a digit (and none is empty) only the first
+    // digit of a run is worth the comparisons.
+    bool first_digits_only = true;
+    for (const std::string_view piece : pieces) {
+        if (!spaced && (piece.empty() || is_ascii_digit(piece.back()))) first_digits_only = false;
+    }
     for (std::size_t i = 1; i < text.size(); ++i) {
         if (!is_ascii_digit(text[i])) continue;
+        if (first_digits_only && is_ascii_digit(text[i - 1])) continue;
         std::size_t end = i;
         if (spaced) {
             while (end > 0 && is_ascii_space(text[end - 1])) --end;

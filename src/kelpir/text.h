@@ -67,6 +67,9 @@ char32_t uppercase_char(char32_t c);
 // Runs of two or more U+0020 become one; then U+0020 is trimmed at both ends. Other white space
 // is left exactly as it is.
 std::string collapse_spaces(std::string_view text);
+// The same over a text handed over: it is tidied in place, and comes back as it was (moved) when
+// it holds no run of spaces and no space at either end.
+std::string collapse_spaces_owned(std::string text);
 
 // True when some character of `text` is also a character of `set` (whole characters compare).
 bool contains_any_char(std::string_view text, std::string_view set);

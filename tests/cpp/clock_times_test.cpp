@@ -32,13 +32,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClockTimesCases,
 
 // What one rule leaves for the rules after it: the rules that the rows of clock_times_rules.tsv name.
 const testing_cases::NamedFunction<testing_cases::Rewrite> kRules[] = {
-    {"read_twelve_hour_times", read_twelve_hour_times},
-    {"read_utc_times", read_utc_times},
-    {"read_offset_times", read_offset_times},
-    {"read_zone_times", read_zone_times},
-    {"read_times_with_seconds", read_times_with_seconds},
-    {"read_day_part_times", read_day_part_times},
-    {"read_colon_letter_pairs", read_colon_letter_pairs},
+    {"read_twelve_hour_times", [](std::string_view t) { return read_twelve_hour_times(std::string(t)); }},
+    {"read_utc_times", [](std::string_view t) { return read_utc_times(std::string(t)); }},
+    {"read_offset_times", [](std::string_view t) { return read_offset_times(std::string(t)); }},
+    {"read_zone_times", [](std::string_view t) { return read_zone_times(std::string(t)); }},
+    {"read_times_with_seconds", [](std::string_view t) { return read_times_with_seconds(std::string(t)); }},
+    {"read_day_part_times", [](std::string_view t) { return read_day_part_times(std::string(t)); }},
+    {"read_colon_letter_pairs", [](std::string_view t) { return read_colon_letter_pairs(std::string(t)); }},
 };
 
 class ClockRules : public ::testing::TestWithParam<CaseLine> {};

@@ -38,8 +38,8 @@ const Lazy<std::unordered_set<std::string_view>> KNOWN_TIME_ZONES{[] {
     return zones;
 }};
 
-std::string protect_invalid_clock_times(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(CLOCK_TIME_PATTERN, text, [&spans](const MatchGroups& m) {
+std::string protect_invalid_clock_times(std::string text, ProtectedSpans& spans) {
+    return replace_all(CLOCK_TIME_PATTERN, std::move(text), [&spans](const MatchGroups& m) {
         const int seconds = m.has(4) ? leading_i32(m.text(4)) : 0;
         if (is_clock_time(leading_i32(m.text(2)), leading_i32(m.text(3)), seconds)) return std::string(m.text(0));
         return keep_lead_and_protect_rest(m, spans);
@@ -47,25 +47,25 @@ std::string protect_invalid_clock_times(std::string_view text, ProtectedSpans& s
 }
 
 // The time itself is not checked here: an impossible one is already masked.
-std::string protect_invalid_zoned_times(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(kZonedTime, text, [&spans](const MatchGroups& m) {
+std::string protect_invalid_zoned_times(std::string text, ProtectedSpans& spans) {
+    return replace_all(kZonedTime, std::move(text), [&spans](const MatchGroups& m) {
         const int minutes = m.has(6) ? leading_i32(m.text(6)) : 0;
         if (is_utc_offset(leading_i32(m.text(5)), minutes)) return std::string(m.text(0));
         return spans.protect(m.text(0));
     });
 }
 
-std::string protect_invalid_utc_offsets(std::string_view text, const CompiledPattern& pattern,
+std::string protect_invalid_utc_offsets(std::string text, const CompiledPattern& pattern,
                                         ProtectedSpans& spans) {
-    return replace_all(pattern, text, [&spans](const MatchGroups& m) {
+    return replace_all(pattern, std::move(text), [&spans](const MatchGroups& m) {
         if (is_utc_offset(leading_i32(m.text(1)), leading_i32(m.text(2)))) return std::string(m.text(0));
         return spans.protect(m.text(0));
     });
 }
 
 // Any Latin word pair joined by a slash after a time counts as a zone name ("12:30 and/or").
-std::string protect_unknown_time_zones(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(ZONE_AFTER_TIME_PATTERN, text, [&spans](const MatchGroups& m) {
+std::string protect_unknown_time_zones(std::string text, ProtectedSpans& spans) {
+    return replace_all(ZONE_AFTER_TIME_PATTERN, std::move(text), [&spans](const MatchGroups& m) {
         if (KNOWN_TIME_ZONES->contains(lowercase_text(m.text(2)))) return std::string(m.text(0));
         return cat(m.text(1), spans.protect(m.text(2)));
     });

@@ -115,9 +115,9 @@ bool is_specialty_code_context(std::string_view before) {
     return false;
 }
 
-std::string protect_invalid_numeric_dates(std::string_view text, NumericDateOrder order, ProtectedSpans& spans) {
-    return replace_all(kNumericDate, text, [&spans, text, order](const MatchGroups& m) {
-        if (is_specialty_code_context(text.substr(0, m.start(2)))) return std::string(m.text(0));
+std::string protect_invalid_numeric_dates(std::string text, NumericDateOrder order, ProtectedSpans& spans) {
+    return replace_all(kNumericDate, std::move(text), [&spans, order](const MatchGroups& m) {
+        if (is_specialty_code_context(m.subject().substr(0, m.start(2)))) return std::string(m.text(0));
         const DayAndMonth date =
             read_day_and_month(leading_i32(m.text(2)), leading_i32(m.text(3)), order, m.text(0));
         if (is_date(full_year(m.text(4)), date.month, date.day)) return std::string(m.text(0));
@@ -125,8 +125,8 @@ std::string protect_invalid_numeric_dates(std::string_view text, NumericDateOrde
     });
 }
 
-std::string protect_invalid_iso_dates(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(kIsoDate, text, [&spans](const MatchGroups& m) {
+std::string protect_invalid_iso_dates(std::string text, ProtectedSpans& spans) {
+    return replace_all(kIsoDate, std::move(text), [&spans](const MatchGroups& m) {
         if (is_date(leading_i32(m.text(1)), leading_i32(m.text(2)), leading_i32(m.text(3)))) {
             return std::string(m.text(0));
         }
@@ -134,8 +134,8 @@ std::string protect_invalid_iso_dates(std::string_view text, ProtectedSpans& spa
     });
 }
 
-std::string protect_invalid_week_dates(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(WEEK_DATE_PATTERN, text, [&spans](const MatchGroups& m) {
+std::string protect_invalid_week_dates(std::string text, ProtectedSpans& spans) {
+    return replace_all(WEEK_DATE_PATTERN, std::move(text), [&spans](const MatchGroups& m) {
         const int year = leading_i32(m.text(1));
         const int week = leading_i32(m.text(2));
         const bool week_valid = week >= 1 && (week <= 52 || (week == 53 && has_week_53(year)));
@@ -144,8 +144,8 @@ std::string protect_invalid_week_dates(std::string_view text, ProtectedSpans& sp
     });
 }
 
-std::string protect_invalid_ordinal_dates(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(ORDINAL_DATE_PATTERN, text, [&spans](const MatchGroups& m) {
+std::string protect_invalid_ordinal_dates(std::string text, ProtectedSpans& spans) {
+    return replace_all(ORDINAL_DATE_PATTERN, std::move(text), [&spans](const MatchGroups& m) {
         const int year = leading_i32(m.text(1));
         const int day = leading_i32(m.text(2));
         return day >= 1 && day <= (is_leap_year(year) ? 366 : 365) ? std::string(m.text(0)) : spans.protect(m.text(0));

@@ -58,20 +58,20 @@ bool has_designator(std::string_view candidate) {
 
 }  // namespace
 
-std::string protect_invalid_isbns(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(ISBN_PATTERN, text, [&spans](const MatchGroups& m) {
+std::string protect_invalid_isbns(std::string text, ProtectedSpans& spans) {
+    return replace_all(ISBN_PATTERN, std::move(text), [&spans](const MatchGroups& m) {
         return isbn_valid(m.text(1)) ? std::string(m.text(0)) : spans.protect(m.text(0));
     });
 }
 
-std::string protect_invalid_hashes(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(HASH_PATTERN, text, [&spans](const MatchGroups& m) {
+std::string protect_invalid_hashes(std::string text, ProtectedSpans& spans) {
+    return replace_all(HASH_PATTERN, std::move(text), [&spans](const MatchGroups& m) {
         return hash_valid(m.text(1), m.text(2)) ? std::string(m.text(0)) : spans.protect(m.text(0));
     });
 }
 
-std::string protect_invalid_durations(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(kDurationCandidate, text, [&spans](const MatchGroups& m) {
+std::string protect_invalid_durations(std::string text, ProtectedSpans& spans) {
+    return replace_all(kDurationCandidate, std::move(text), [&spans](const MatchGroups& m) {
         if (!has_designator(m.text(0)) || is_duration(m.text(0))) return std::string(m.text(0));
         return spans.protect(m.text(0));
     });

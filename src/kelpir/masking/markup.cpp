@@ -75,25 +75,25 @@ bool follows_label_abbreviation(std::string_view before) {
 
 const LazyPattern MARKUP_PATTERN{kMarkupSource, PatternCase::ascii_insensitive};
 
-std::string strip_reference_tails(std::string_view text) {
-    return replace_all(kReferenceTailOutsideMarkup, text, [text](const MatchGroups& m) -> std::string_view {
-        if (!m.has(3) || follows_label_abbreviation(text.substr(0, m.start(3)))) return m.text(0);
+std::string strip_reference_tails(std::string text) {
+    return replace_all(kReferenceTailOutsideMarkup, std::move(text), [](const MatchGroups& m) -> std::string_view {
+        if (!m.has(3) || follows_label_abbreviation(m.subject().substr(0, m.start(3)))) return m.text(0);
         return ".";
     });
 }
 
-std::string protect_matches(std::string_view text, const CompiledPattern& pattern, ProtectedSpans& spans) {
-    return replace_all(pattern, text, [&spans](const MatchGroups& m) { return spans.protect(m.text(0)); });
+std::string protect_matches(std::string text, const CompiledPattern& pattern, ProtectedSpans& spans) {
+    return replace_all(pattern, std::move(text), [&spans](const MatchGroups& m) { return spans.protect(m.text(0)); });
 }
 
-std::string protect_link_reference_urls(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(kLinkReference, text, [&spans](const MatchGroups& m) {
+std::string protect_link_reference_urls(std::string text, ProtectedSpans& spans) {
+    return replace_all(kLinkReference, std::move(text), [&spans](const MatchGroups& m) {
         return cat(m.text(1), m.text(2), spans.protect(m.text(3)));
     });
 }
 
-std::string protect_dangling_exponents(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(kDanglingExponent, text, [&spans](const MatchGroups& m) {
+std::string protect_dangling_exponents(std::string text, ProtectedSpans& spans) {
+    return replace_all(kDanglingExponent, std::move(text), [&spans](const MatchGroups& m) {
         if (matches_anywhere(kNetworkStandardName, m.text(2)) || is_hex_group(m)) return std::string(m.text(0));
         return keep_lead_and_protect_rest(m, spans);
     });

@@ -39,14 +39,14 @@ extern const LazyPattern MARKUP_PATTERN;
 // Citation tails cut off sentence ends: "Текст.:12 далі" -> "Текст. далі". Code and markup (the
 // spans of MARKUP_PATTERN) keep their text, and so does the number after a label abbreviation
 // ("тел.:0441234567", "с.:12").
-std::string strip_reference_tails(std::string_view text);
+std::string strip_reference_tails(std::string text);
 // Every match of the pattern masked whole.
-std::string protect_matches(std::string_view text, const CompiledPattern& pattern, ProtectedSpans& spans);
+std::string protect_matches(std::string text, const CompiledPattern& pattern, ProtectedSpans& spans);
 // The target of a link reference definition "[label]: target"; the label stays in the text.
-std::string protect_link_reference_urls(std::string_view text, ProtectedSpans& spans);
+std::string protect_link_reference_urls(std::string text, ProtectedSpans& spans);
 // A number that ends in an exponent letter without exponent digits ("1.5e", "3E+"); the name of
 // a network standard such as "802.11e" is left alone.
-std::string protect_dangling_exponents(std::string_view text, ProtectedSpans& spans);
+std::string protect_dangling_exponents(std::string text, ProtectedSpans& spans);
 
 // ---- Invalid identifiers and durations (identifiers.cpp) ------------------------------------
 
@@ -65,13 +65,13 @@ extern const LazyPattern IPV4_PATTERN;
 extern const LazyPattern GEO_URI_PATTERN;
 
 // An ISBN whose check digit or length is wrong, masked with its label.
-std::string protect_invalid_isbns(std::string_view text, ProtectedSpans& spans);
+std::string protect_invalid_isbns(std::string text, ProtectedSpans& spans);
 // A hash digest whose length does not fit its algorithm, masked with the algorithm's name.
-std::string protect_invalid_hashes(std::string_view text, ProtectedSpans& spans);
+std::string protect_invalid_hashes(std::string text, ProtectedSpans& spans);
 // An ISO 8601 duration look-alike ("P1D2Y", "P1DT") that is no duration, or whose count is
 // beyond `LARGEST_DURATION_COMPONENT` ("P99999999999Y"); a "P" and a bare number ("P30") is no
 // look-alike.
-std::string protect_invalid_durations(std::string_view text, ProtectedSpans& spans);
+std::string protect_invalid_durations(std::string text, ProtectedSpans& spans);
 
 // The largest count of a duration's component: a longer one is no duration anyone writes for a
 // reader, and stays as written rather than being read as a wrapped or overflowed number.
@@ -98,30 +98,30 @@ bool is_utc_offset(int hours, int minutes);
 extern const Lazy<std::unordered_set<std::string_view>> KNOWN_TIME_ZONES;
 
 // A time that cannot be ("25:00", "12:60", "24:01"); 24:00 is the end of a day and valid.
-std::string protect_invalid_clock_times(std::string_view text, ProtectedSpans& spans);
+std::string protect_invalid_clock_times(std::string text, ProtectedSpans& spans);
 // A time with UTC or GMT and an offset beyond fourteen hours, masked whole.
-std::string protect_invalid_zoned_times(std::string_view text, ProtectedSpans& spans);
+std::string protect_invalid_zoned_times(std::string text, ProtectedSpans& spans);
 // Every match of UTC_OFFSET_PATTERN or CLOCK_OFFSET_PATTERN whose offset is beyond fourteen
 // hours or has impossible minutes, masked whole.
-std::string protect_invalid_utc_offsets(std::string_view text, const CompiledPattern& pattern,
+std::string protect_invalid_utc_offsets(std::string text, const CompiledPattern& pattern,
                                         ProtectedSpans& spans);
 // An Area/Location zone name after a time that is not one of KNOWN_TIME_ZONES; the time stays.
-std::string protect_unknown_time_zones(std::string_view text, ProtectedSpans& spans);
+std::string protect_unknown_time_zones(std::string text, ProtectedSpans& spans);
 
 // ---- Invalid network addresses and coordinates (network.cpp) --------------------------------
 
 // An IPv4 address with a part above 255, a prefix above 32 or a port above 65535.
-std::string protect_invalid_ipv4(std::string_view text, ProtectedSpans& spans);
+std::string protect_invalid_ipv4(std::string text, ProtectedSpans& spans);
 // A bracketed IPv6 address with a port above 65535.
-std::string protect_invalid_ipv6_ports(std::string_view text, ProtectedSpans& spans);
+std::string protect_invalid_ipv6_ports(std::string text, ProtectedSpans& spans);
 // An IPv6 prefix longer than 128 bits.
-std::string protect_invalid_ipv6_prefixes(std::string_view text, ProtectedSpans& spans);
+std::string protect_invalid_ipv6_prefixes(std::string text, ProtectedSpans& spans);
 // A geo URI whose latitude or longitude is out of range, masked whole.
-std::string protect_invalid_geo_uris(std::string_view text, ProtectedSpans& spans);
+std::string protect_invalid_geo_uris(std::string text, ProtectedSpans& spans);
 // A labelled latitude and longitude out of range, masked whole with the labels.
-std::string protect_invalid_lat_lon(std::string_view text, ProtectedSpans& spans);
+std::string protect_invalid_lat_lon(std::string text, ProtectedSpans& spans);
 // Degrees, minutes and seconds with a hemisphere letter, out of range, masked whole.
-std::string protect_invalid_dms(std::string_view text, ProtectedSpans& spans);
+std::string protect_invalid_dms(std::string text, ProtectedSpans& spans);
 
 // ---- Invalid and ambiguous dates (dates.cpp) ------------------------------------------------
 
@@ -139,13 +139,13 @@ bool has_week_53(int year);
 bool is_specialty_code_context(std::string_view before);
 
 // A day-month-year (or month-day-year) date that cannot be, read in the given order.
-std::string protect_invalid_numeric_dates(std::string_view text, NumericDateOrder order, ProtectedSpans& spans);
+std::string protect_invalid_numeric_dates(std::string text, NumericDateOrder order, ProtectedSpans& spans);
 // "2024-02-30", "2023-13-01".
-std::string protect_invalid_iso_dates(std::string_view text, ProtectedSpans& spans);
+std::string protect_invalid_iso_dates(std::string text, ProtectedSpans& spans);
 // "2021-W53", "2024-W00", "2024-W10-8".
-std::string protect_invalid_week_dates(std::string_view text, ProtectedSpans& spans);
+std::string protect_invalid_week_dates(std::string text, ProtectedSpans& spans);
 // "2023-366", "2024-000".
-std::string protect_invalid_ordinal_dates(std::string_view text, ProtectedSpans& spans);
+std::string protect_invalid_ordinal_dates(std::string text, ProtectedSpans& spans);
 
 // ---- Shared by the rules ---------------------------------------------------------------------
 

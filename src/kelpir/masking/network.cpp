@@ -91,8 +91,8 @@ bool is_degrees_minutes_seconds(const MatchGroups& m) {
 
 }  // namespace
 
-std::string protect_invalid_ipv4(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(IPV4_PATTERN, text, [&spans](const MatchGroups& m) {
+std::string protect_invalid_ipv4(std::string text, ProtectedSpans& spans) {
+    return replace_all(IPV4_PATTERN, std::move(text), [&spans](const MatchGroups& m) {
         bool valid = true;
         for (std::size_t part = 2; part <= 5; ++part) valid = valid && at_most(m.text(part), 255);
         valid = valid && (!m.has(6) || at_most(m.text(6), 32)) && (!m.has(7) || at_most(m.text(7), 65535));
@@ -100,32 +100,32 @@ std::string protect_invalid_ipv4(std::string_view text, ProtectedSpans& spans) {
     });
 }
 
-std::string protect_invalid_ipv6_ports(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(kBracketedIpv6Port, text, [&spans](const MatchGroups& m) {
+std::string protect_invalid_ipv6_ports(std::string text, ProtectedSpans& spans) {
+    return replace_all(kBracketedIpv6Port, std::move(text), [&spans](const MatchGroups& m) {
         return at_most(m.text(3), 65535) ? std::string(m.text(0)) : keep_lead_and_protect_rest(m, spans);
     });
 }
 
-std::string protect_invalid_ipv6_prefixes(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(kIpv6Prefix, text, [&spans](const MatchGroups& m) {
+std::string protect_invalid_ipv6_prefixes(std::string text, ProtectedSpans& spans) {
+    return replace_all(kIpv6Prefix, std::move(text), [&spans](const MatchGroups& m) {
         return at_most(m.text(3), 128) ? std::string(m.text(0)) : keep_lead_and_protect_rest(m, spans);
     });
 }
 
-std::string protect_invalid_geo_uris(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(GEO_URI_PATTERN, text, [&spans](const MatchGroups& m) {
+std::string protect_invalid_geo_uris(std::string text, ProtectedSpans& spans) {
+    return replace_all(GEO_URI_PATTERN, std::move(text), [&spans](const MatchGroups& m) {
         return is_latitude_longitude(m.text(1), m.text(2)) ? std::string(m.text(0)) : spans.protect(m.text(0));
     });
 }
 
-std::string protect_invalid_lat_lon(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(kLatLon, text, [&spans](const MatchGroups& m) {
+std::string protect_invalid_lat_lon(std::string text, ProtectedSpans& spans) {
+    return replace_all(kLatLon, std::move(text), [&spans](const MatchGroups& m) {
         return is_latitude_longitude(m.text(1), m.text(2)) ? std::string(m.text(0)) : spans.protect(m.text(0));
     });
 }
 
-std::string protect_invalid_dms(std::string_view text, ProtectedSpans& spans) {
-    return replace_all(kDegreesMinutesSeconds, text, [&spans](const MatchGroups& m) {
+std::string protect_invalid_dms(std::string text, ProtectedSpans& spans) {
+    return replace_all(kDegreesMinutesSeconds, std::move(text), [&spans](const MatchGroups& m) {
         return is_degrees_minutes_seconds(m) ? std::string(m.text(0)) : spans.protect(m.text(0));
     });
 }

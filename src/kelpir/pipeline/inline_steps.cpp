@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -99,10 +100,42 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kGreekLet
     {"α =", "альфа ="},
 }};
 
+// The first `phrase` at or after `from`. Every phrase holds a Greek letter, whose lead byte (CE
+// or CF) is rare in the texts this library reads: memchr finds it, and the phrase is compared
+// around it, where a search for a phrase that starts with a Cyrillic letter would stop at every
+// Cyrillic letter.
+std::size_t find_phrase(std::string_view text, std::string_view phrase, std::size_t from) {
+    const std::size_t anchor = phrase.find_first_of("\xCE\xCF");
+    if (from + anchor >= text.size()) return std::string_view::npos;
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data() + from + anchor; at < end; ++at) {
+        at = static_cast<const char*>(memchr(at, phrase[anchor], static_cast<std::size_t>(end - at)));
+        if (at == nullptr) break;
+        const std::size_t start = static_cast<std::size_t>(at - text.data()) - anchor;
+        if (text.substr(start, phrase.size()) == phrase) return start;
+    }
+    return std::string_view::npos;
+}
+
+// Whether the text holds α (CE B1) or ρ (CF 81). Greek lead bytes are rare in the texts this
+// library reads, so memchr finds each far faster than memmem finds the two-byte pieces.
+bool holds_alpha_or_rho(std::string_view text) {
+    for (const auto& [lead, second] : {std::pair{'\xCE', '\xB1'}, std::pair{'\xCF', '\x81'}}) {
+        for (const char* at = text.data(), *end = text.data() + text.size();
+             (at = static_cast<const char*>(memchr(at, lead, static_cast<std::size_t>(end - at)))) != nullptr;
+             ++at) {
+            if (at + 1 < end && at[1] == second) return true;
+        }
+    }
+    return false;
+}
+
 std::string replace_every(std::string_view text, std::string_view from, std::string_view to) {
     std::string out;
     std::size_t copied = 0;
-    for (std::size_t hit = text.find(from); hit != std::string_view::npos; hit = text.find(from, copied)) {
+    for (std::size_t hit = find_phrase(text, from, 0); hit != std::string_view::npos; hit = find_phrase(text, from, copied)) {
+        // Room for readings longer than the phrases, so that a large text is not grown by doubling.
+        if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
         out.append(text.substr(copied, hit - copied));
         out.append(to);
         copied = hit + from.size();
@@ -222,10 +255,10 @@ std::string protect_ambiguous_currency_signs(std::string_view text, ProtectedSpa
 std::string read_greek_letter_phrases(std::string_view text) {
     // Every phrase holds α or ρ; most texts have neither, and a search for a phrase that starts
     // with a Cyrillic letter stops at every Cyrillic letter.
-    if (!contains_text(text, "α") && !contains_text(text, "ρ")) return std::string(text);
+    if (!holds_alpha_or_rho(text)) return std::string(text);
     std::string current(text);
     for (const auto& [phrase, reading] : kGreekLetterPhrases) {
-        if (current.find(phrase) != std::string::npos) current = replace_every(current, phrase, reading);
+        if (find_phrase(current, phrase, 0) != std::string_view::npos) current = replace_every(current, phrase, reading);
     }
     return current;
 }

@@ -72,6 +72,7 @@ struct CurrencyMarks {
     // compares only the words that can start at a position.
     std::vector<std::vector<std::string>> groups;
     std::array<std::uint8_t, 65536> group_of{};  // first two bytes -> 1 + index into `groups`, 0: none
+    std::size_t longest = 2;  // the longest code or stem, in bytes
 
     void add_word(std::string word) {
         if (word.size() < 2) throw BrokenInvariant("a currency code or stem is shorter than two bytes");
@@ -80,6 +81,7 @@ struct CurrencyMarks {
             groups.emplace_back();
             group = static_cast<std::uint8_t>(groups.size());
         }
+        longest = std::max(longest, word.size());
         groups[group - 1].push_back(std::move(word));
     }
 
@@ -153,7 +155,22 @@ bool mentions_money(std::string_view text) {
     for (const std::string_view symbol : marks.symbols) {
         if (text.find(symbol) != std::string_view::npos) return true;
     }
-    return marks.contains_word(lowercase_text(text));
+    // The text is lower-cased a block at a time, so that a large text is never copied whole and
+    // the scan stops at the first word found. Blocks start and end on character boundaries (the
+    // lower case of a letter is as long as the letter) and overlap by the longest word less one
+    // byte, so that every word lies whole in some block.
+    constexpr std::size_t kBlock = 1 << 16;
+    const std::size_t overlap = marks.longest - 1;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = std::min(text.size(), start + kBlock);
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        if (marks.contains_word(lowercase_text(text.substr(start, end - start)))) return true;
+        if (end == text.size()) break;
+        std::size_t next = end - std::min(overlap, end - start - 1);
+        while (next > start + 1 && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) --next;
+        start = next;
+    }
+    return false;
 }
 
 namespace {

@@ -67,9 +67,9 @@ std::string iso_date_words(const MatchGroups& m, std::size_t first_group, Ordina
 
 }  // namespace
 
-std::string read_day_month_range(std::string_view text, const DateOptions& options) {
+std::string read_day_month_range(std::string text, const DateOptions& options) {
     PrecedingText preceding;
-    return replace_all(DAY_MONTH_RANGE_PATTERN, text, [&](const MatchGroups& m) {
+    return replace_all(DAY_MONTH_RANGE_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
         const OrdinalForm form = range_day_form(options, before);
         const std::string first = cat(day_words(m, 1, form), " ", month_genitive(m.text(2)));
@@ -80,9 +80,9 @@ std::string read_day_month_range(std::string_view text, const DateOptions& optio
     });
 }
 
-std::string read_day_range_with_year(std::string_view text, const DateOptions& options) {
+std::string read_day_range_with_year(std::string text, const DateOptions& options) {
     PrecedingText preceding;
-    return replace_all(DAY_RANGE_YEAR_PATTERN, text, [&](const MatchGroups& m) {
+    return replace_all(DAY_RANGE_YEAR_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
         const OrdinalForm form = range_day_form(options, before);
         const std::string days = join_date_range(options, before, day_words(m, 1, form), day_words(m, 2, form));
@@ -93,9 +93,9 @@ std::string read_day_range_with_year(std::string_view text, const DateOptions& o
 
 // The days are genitive under both styles ("триватиме п'ятого–сьомого травня"); under compact
 // they are joined by a dash, as the one reading of a span of days without a year.
-std::string read_day_range(std::string_view text, const DateOptions& options) {
+std::string read_day_range(std::string text, const DateOptions& options) {
     PrecedingText preceding;
-    return replace_all(DAY_RANGE_PATTERN, text, [&](const MatchGroups& m) {
+    return replace_all(DAY_RANGE_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
         const std::uint64_t first = leading_u64(m.text(1));
         const std::uint64_t second = leading_u64(m.text(2));
@@ -113,9 +113,9 @@ std::string read_day_range(std::string_view text, const DateOptions& options) {
 // The first day is genitive after з, із, від; the second genitive after "до" and accusative after
 // "по" and "на": "з першого по п'яте травня", "від першого до п'ятого травня", "з десятого на
 // одинадцяте березня".
-std::string read_worded_day_span(std::string_view text) {
+std::string read_worded_day_span(std::string text) {
     enum Group : std::size_t { kLead = 1, kPreposition, kFirstDay, kJoiner, kSecondDay, kMonth, kYear };
-    return replace_all(WORDED_DAY_SPAN_PATTERN, text, [](const MatchGroups& m) {
+    return replace_all(WORDED_DAY_SPAN_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::uint64_t first = leading_u64(m.text(kFirstDay));
         const std::uint64_t second = leading_u64(m.text(kSecondDay));
         if (!is_day_of_month(first) || !is_day_of_month(second)) return std::string(m.text(0));
@@ -129,9 +129,9 @@ std::string read_worded_day_span(std::string_view text) {
 
 // Both dates read as the numeric-date order says; under from_to the days are genitive and the
 // word before the range chooses the join, as for the days with month words.
-std::string read_dotted_date_range(std::string_view text, const DateOptions& options) {
+std::string read_dotted_date_range(std::string text, const DateOptions& options) {
     PrecedingText preceding;
-    return replace_all(DOTTED_DATE_RANGE_PATTERN, text, [&](const MatchGroups& m) {
+    return replace_all(DOTTED_DATE_RANGE_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
         const std::optional<OrdinalForm> form =
             options.range_style == RangeStyle::from_to ? std::optional(OrdinalForm::gen) : std::nullopt;
@@ -145,10 +145,10 @@ std::string read_dotted_date_range(std::string_view text, const DateOptions& opt
     });
 }
 
-std::string read_iso_date_range(std::string_view text, const DateOptions& options) {
+std::string read_iso_date_range(std::string text, const DateOptions& options) {
     enum Group : std::size_t { kFirstYear = 1, kFirstMonth, kFirstDay, kSecondYear, kSecondMonth, kSecondDay };
     PrecedingText preceding;
-    return replace_all(ISO_DATE_RANGE_PATTERN, text, [&](const MatchGroups& m) {
+    return replace_all(ISO_DATE_RANGE_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
         const std::int32_t first_month = leading_i32(m.text(kFirstMonth));
         const std::int32_t second_month = leading_i32(m.text(kSecondMonth));

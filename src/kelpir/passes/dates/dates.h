@@ -115,49 +115,49 @@ DateSigns date_signs_of(std::string_view text);
 // ---- The rules of the dates pass, in the order it runs them ---------------------------------
 
 // durations.cpp: "P1Y2M10DT2H30M" -> "один рік два місяці десять днів дві години тридцять хвилин".
-std::string read_iso_duration(std::string_view text);
+std::string read_iso_duration(std::string text);
 
 // iso_forms.cpp: week dates, days of the year and date-times.
-std::string read_week_date(std::string_view text);
-std::string read_ordinal_date(std::string_view text);
-std::string read_date_time(std::string_view text, const DateOptions& options);
+std::string read_week_date(std::string text);
+std::string read_ordinal_date(std::string text);
+std::string read_date_time(std::string text, const DateOptions& options);
 // "чотирнадцять годин тридцять хвилин"; zero minutes and seconds are not said.
 std::string clock_words(std::uint64_t hours, std::uint64_t minutes, bool has_seconds, std::uint64_t seconds);
 
 // date_ranges.cpp: ranges of days with month words and of numeric and ISO dates.
-std::string read_day_month_range(std::string_view text, const DateOptions& options);
-std::string read_day_range_with_year(std::string_view text, const DateOptions& options);
-std::string read_day_range(std::string_view text, const DateOptions& options);
-std::string read_worded_day_span(std::string_view text);
-std::string read_dotted_date_range(std::string_view text, const DateOptions& options);
-std::string read_iso_date_range(std::string_view text, const DateOptions& options);
+std::string read_day_month_range(std::string text, const DateOptions& options);
+std::string read_day_range_with_year(std::string text, const DateOptions& options);
+std::string read_day_range(std::string text, const DateOptions& options);
+std::string read_worded_day_span(std::string text);
+std::string read_dotted_date_range(std::string text, const DateOptions& options);
+std::string read_iso_date_range(std::string text, const DateOptions& options);
 
 // numeric_dates.cpp: dates written with digits only.
-std::string read_preposition_dates(std::string_view text, const DateOptions& options);
-std::string read_dashed_dates(std::string_view text, const DateOptions& options);
-std::string read_dotted_short_dates(std::string_view text, const DateOptions& options);
-std::string read_slashed_short_dates(std::string_view text, const DateOptions& options);
-std::string read_year_first_dates(std::string_view text, const DateOptions& options);
-std::string read_dotted_dates(std::string_view text, const DateOptions& options);
-std::string read_slashed_dates(std::string_view text, const DateOptions& options);
-std::string read_iso_dates(std::string_view text, const DateOptions& options);
-std::string read_year_months(std::string_view text);
+std::string read_preposition_dates(std::string text, const DateOptions& options);
+std::string read_dashed_dates(std::string text, const DateOptions& options);
+std::string read_dotted_short_dates(std::string text, const DateOptions& options);
+std::string read_slashed_short_dates(std::string text, const DateOptions& options);
+std::string read_year_first_dates(std::string text, const DateOptions& options);
+std::string read_dotted_dates(std::string text, const DateOptions& options);
+std::string read_slashed_dates(std::string text, const DateOptions& options);
+std::string read_iso_dates(std::string text, const DateOptions& options);
+std::string read_year_months(std::string text);
 
 // month_words.cpp: a day with a month word, with or without a year, and a month with a year.
-std::string read_worded_dates(std::string_view text);
-std::string read_day_months(std::string_view text);
-std::string read_month_years(std::string_view text);
+std::string read_worded_dates(std::string text);
+std::string read_day_months(std::string text);
+std::string read_month_years(std::string text);
 
 // periods.cpp: "з 1990 по 1995 рр." -> "з тисяча дев'ятсот дев'яностого до тисяча дев'ятсот
 // дев'яносто п'ятого року"; the dates pass runs it before the year forms.
-std::string read_year_span(std::string_view text);
+std::string read_year_span(std::string text);
 
 // year_forms.cpp: years marked by a preposition, a noun of "рік", "р." or an ending.
-std::string read_year_after_preposition(std::string_view text);
-std::string read_plural_years(std::string_view text);
-std::string read_year_with_noun(std::string_view text);
-std::string read_year_ordinal_suffix(std::string_view text);
-std::string read_year_abbreviation(std::string_view text);
+std::string read_year_after_preposition(std::string text);
+std::string read_plural_years(std::string text);
+std::string read_year_with_noun(std::string text);
+std::string read_year_ordinal_suffix(std::string text);
+std::string read_year_abbreviation(std::string text);
 
 // ---- The passes -----------------------------------------------------------------------------
 
@@ -165,13 +165,13 @@ std::string normalize_dates(std::string text, DateStyle date_style, bool validat
                             NumericDateOrder numeric_date_order);
 
 // periods.cpp: year spans, seasons with a year and decades after a phrase of position.
-std::string read_season_year(std::string_view text);
-std::string read_decade(std::string_view text);
+std::string read_season_year(std::string text);
+std::string read_decade(std::string text);
 std::string normalize_periods(std::string text);
 
 // scripture.cpp: chapter and verse after one of twelve book names, alone or in parentheses.
-std::string read_scripture_group(std::string_view text);
-std::string read_scripture_reference(std::string_view text);
+std::string read_scripture_group(std::string text);
+std::string read_scripture_reference(std::string text);
 std::string normalize_scripture_references(std::string text);
 
 }  // namespace kelpir

@@ -60,8 +60,8 @@ std::string duration_piece(std::string_view number, const DurationUnit& unit) {
 
 // A bare "P" or "PT" has no component and stays as written, and so does a duration with a
 // component beyond 2147483647.
-std::string read_iso_duration(std::string_view text) {
-    return replace_all(DURATION_PATTERN, text, [](const MatchGroups& m) {
+std::string read_iso_duration(std::string text) {
+    return replace_all(DURATION_PATTERN, std::move(text), [](const MatchGroups& m) {
         std::string out;
         for (std::size_t group = 1; group <= DURATION_UNITS.size(); ++group) {
             if (!m.has(group)) continue;

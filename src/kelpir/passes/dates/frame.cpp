@@ -155,45 +155,45 @@ std::string normalize_dates(std::string text, DateStyle date_style, bool validat
     const DateOptions options{date_style, validate_dates, range_style, numeric_date_order};
     const DateSigns has = date_signs_of(text);
     // Durations, week dates, days of the year and date-times: their digits go first.
-    if (has.duration) text = read_iso_duration(text);
-    if (has.week_date) text = read_week_date(text);
-    if (has.year_hyphen) text = read_ordinal_date(text);
-    if (has.dashed_date && has.colon) text = read_date_time(text, options);
+    if (has.duration) text = read_iso_duration(std::move(text));
+    if (has.week_date) text = read_week_date(std::move(text));
+    if (has.year_hyphen) text = read_ordinal_date(std::move(text));
+    if (has.dashed_date && has.colon) text = read_date_time(std::move(text), options);
     // Ranges before the single dates they are made of.
     if (has.day_month && has.dash) {
-        text = read_day_month_range(text, options);
-        text = read_day_range_with_year(text, options);
-        text = read_day_range(text, options);
+        text = read_day_month_range(std::move(text), options);
+        text = read_day_range_with_year(std::move(text), options);
+        text = read_day_range(std::move(text), options);
     }
     // "з 1 по 5 травня" before the day and month rules read "5 травня" alone.
-    if (has.day_month && has.span) text = read_worded_day_span(text);
-    if (has.dotted_date && has.dash) text = read_dotted_date_range(text, options);
-    if (has.dashed_date) text = read_iso_date_range(text, options);
+    if (has.day_month && has.span) text = read_worded_day_span(std::move(text));
+    if (has.dotted_date && has.dash) text = read_dotted_date_range(std::move(text), options);
+    if (has.dashed_date) text = read_iso_date_range(std::move(text), options);
     // Numeric dates, the one after a preposition first.
-    if (has.date_preposition) text = read_preposition_dates(text, options);
-    if (has.dashed_date) text = read_dashed_dates(text, options);
-    if (has.dotted_date) text = read_dotted_short_dates(text, options);
+    if (has.date_preposition) text = read_preposition_dates(std::move(text), options);
+    if (has.dashed_date) text = read_dashed_dates(std::move(text), options);
+    if (has.dotted_date) text = read_dotted_short_dates(std::move(text), options);
     if (has.slashed_date) {
-        text = read_slashed_short_dates(text, options);
-        text = read_year_first_dates(text, options);
+        text = read_slashed_short_dates(std::move(text), options);
+        text = read_year_first_dates(std::move(text), options);
     }
-    if (has.dotted_date) text = read_dotted_dates(text, options);
-    if (has.slashed_date) text = read_slashed_dates(text, options);
-    if (has.dashed_date) text = read_iso_dates(text, options);
-    if (has.year_hyphen) text = read_year_months(text);
+    if (has.dotted_date) text = read_dotted_dates(std::move(text), options);
+    if (has.slashed_date) text = read_slashed_dates(std::move(text), options);
+    if (has.dashed_date) text = read_iso_dates(std::move(text), options);
+    if (has.year_hyphen) text = read_year_months(std::move(text));
     // Month words: with a day and a year, with a day, then with a year.
     if (has.day_month) {
-        text = read_worded_dates(text);
-        text = read_day_months(text);
+        text = read_worded_dates(std::move(text));
+        text = read_day_months(std::move(text));
     }
-    if (has.month_year) text = read_month_years(text);
+    if (has.month_year) text = read_month_years(std::move(text));
     // A span of two years before the year forms, which would read its second year alone.
-    if (has.span) text = read_year_span(text);
-    if (has.year_preposition && has.year_abbreviation) text = read_year_after_preposition(text);
-    if (has.year_preposition) text = read_plural_years(text);
-    if (has.year_noun) text = read_year_with_noun(text);
-    if (has.year_suffix) text = read_year_ordinal_suffix(text);
-    if (has.year_abbreviation) text = read_year_abbreviation(text);
+    if (has.span) text = read_year_span(std::move(text));
+    if (has.year_preposition && has.year_abbreviation) text = read_year_after_preposition(std::move(text));
+    if (has.year_preposition) text = read_plural_years(std::move(text));
+    if (has.year_noun) text = read_year_with_noun(std::move(text));
+    if (has.year_suffix) text = read_year_ordinal_suffix(std::move(text));
+    if (has.year_abbreviation) text = read_year_abbreviation(std::move(text));
     return text;
 }
 

@@ -36,8 +36,8 @@ std::string clock_words(std::uint64_t hours, std::uint64_t minutes, bool has_sec
 }
 
 // Weekday 0 is no weekday; week 53 only in a year that has it.
-std::string read_week_date(std::string_view text) {
-    return replace_all(WEEK_DATE_PATTERN, text, [](const MatchGroups& m) {
+std::string read_week_date(std::string text) {
+    return replace_all(WEEK_DATE_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::uint64_t year = leading_u64(m.text(1));
         const std::uint64_t week = leading_u64(m.text(2));
         const std::uint64_t day = m.has(3) ? leading_u64(m.text(3)) : 0;
@@ -48,8 +48,8 @@ std::string read_week_date(std::string_view text) {
     });
 }
 
-std::string read_ordinal_date(std::string_view text) {
-    return replace_all(ORDINAL_DATE_PATTERN, text, [](const MatchGroups& m) {
+std::string read_ordinal_date(std::string text) {
+    return replace_all(ORDINAL_DATE_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::uint64_t year = leading_u64(m.text(1));
         const std::uint64_t day = leading_u64(m.text(2));
         const std::uint64_t last_day = is_leap_year(static_cast<int>(year)) ? 366 : 365;
@@ -60,12 +60,12 @@ std::string read_ordinal_date(std::string_view text) {
 
 // The hour after "о" is the ordinal in the locative ("о чотирнадцятій годині тридцять хвилин");
 // "UTC" or "GMT" before an offset is not said, the offset is.
-std::string read_date_time(std::string_view text, const DateOptions& options) {
+std::string read_date_time(std::string text, const DateOptions& options) {
     // The groups of DATE_TIME_PATTERN: "Z" is kUtc; group 8, "UTC" or "GMT" before an offset, is not said.
     enum Group : std::size_t {
         kYear = 1, kMonth, kDay, kHours, kMinutes, kSeconds, kUtc, kOffsetSign = 9, kOffsetHours, kOffsetMinutes
     };
-    return replace_all(DATE_TIME_PATTERN, text, [&options](const MatchGroups& m) {
+    return replace_all(DATE_TIME_PATTERN, std::move(text), [&options](const MatchGroups& m) {
         const auto date = format_numeric_date(options, m.text(kDay), m.text(kMonth), m.text(kYear), std::nullopt);
         const std::uint64_t hours = leading_u64(m.text(kHours));
         if (!date || hours >= 24) return std::string(m.text(0));

@@ -50,9 +50,9 @@ bool is_month_locative(std::string_view word) {
 
 }  // namespace
 
-std::string read_worded_dates(std::string_view text) {
+std::string read_worded_dates(std::string text) {
     PrecedingText preceding;
-    return replace_all(WORDED_DATE_PATTERN, text, [&](const MatchGroups& m) {
+    return replace_all(WORDED_DATE_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const OrdinalForm form = day_form_after_preposition(preceding.before(m)).value_or(OrdinalForm::gen);
         return cat(ordinal_words(leading_u64(m.text(1)), form), " ", month_genitive(m.text(2)), " ",
                    ordinal_words(leading_u64(m.text(3)), OrdinalForm::gen), m.has(4) ? "" : " року",
@@ -61,9 +61,9 @@ std::string read_worded_dates(std::string_view text) {
 }
 
 // Days 1 to 31 whatever the month; a nominative or locative month word stays as written.
-std::string read_day_months(std::string_view text) {
+std::string read_day_months(std::string text) {
     PrecedingText preceding;
-    return replace_all(DAY_MONTH_PATTERN, text, [&](const MatchGroups& m) {
+    return replace_all(DAY_MONTH_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
         const std::uint64_t day = leading_u64(m.text(1));
         if (day < 1 || day > 31) return std::string(m.text(0));
@@ -74,8 +74,8 @@ std::string read_day_months(std::string_view text) {
 
 // A genitive or locative month stays as the phrase has it ("з травня", "у березні"); a stem or a
 // nominative becomes the nominative ("бер 2024" -> "березень ...").
-std::string read_month_years(std::string_view text) {
-    return replace_all(MONTH_YEAR_PATTERN, text, [](const MatchGroups& m) {
+std::string read_month_years(std::string text) {
+    return replace_all(MONTH_YEAR_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string word = lowercase_text(m.text(2));
         const std::string month = is_month_genitive(word) || is_month_locative(word) ? word : month_nominative(word);
         return cat(m.text(1), month, " ", ordinal_words(leading_u64(m.text(3)), OrdinalForm::gen),

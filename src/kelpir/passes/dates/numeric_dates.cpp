@@ -45,9 +45,9 @@ std::string date_or_match(const MatchGroups& m, const std::optional<std::string>
 }
 
 // Dashed and dotted dates: the written order is day first unless the caller writes month first.
-std::string read_numeric_date(std::string_view text, const LazyPattern& pattern, const DateOptions& options) {
+std::string read_numeric_date(std::string text, const LazyPattern& pattern, const DateOptions& options) {
     PrecedingText preceding;
-    return replace_all(pattern, text, [&](const MatchGroups& m) {
+    return replace_all(pattern, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
         if (is_dotted_number_context(before)) return std::string(m.text(0));
         const auto form = day_form_after_preposition(before);
@@ -57,9 +57,9 @@ std::string read_numeric_date(std::string_view text, const LazyPattern& pattern,
     });
 }
 
-std::string read_slashed_date(std::string_view text, const LazyPattern& pattern, const DateOptions& options) {
+std::string read_slashed_date(std::string text, const LazyPattern& pattern, const DateOptions& options) {
     PrecedingText preceding;
-    return replace_all(pattern, text, [&](const MatchGroups& m) {
+    return replace_all(pattern, std::move(text), [&](const MatchGroups& m) {
         const auto form = day_form_after_preposition(preceding.before(m));
         return date_or_match(m, resolve_slashed_date_order(options, m.text(1), m.text(2), m.text(3), form));
     });
@@ -68,8 +68,8 @@ std::string read_slashed_date(std::string_view text, const LazyPattern& pattern,
 }  // namespace
 
 // The day is genitive after від, до, з, із, після, and accusative after "станом на".
-std::string read_preposition_dates(std::string_view text, const DateOptions& options) {
-    return replace_all(PREPOSITION_DATE_PATTERN, text, [&options](const MatchGroups& m) {
+std::string read_preposition_dates(std::string text, const DateOptions& options) {
+    return replace_all(PREPOSITION_DATE_PATTERN, std::move(text), [&options](const MatchGroups& m) {
         const std::string_view preposition = m.text(2);
         const OrdinalForm form = preposition.starts_with("станом") ? OrdinalForm::nom_n : OrdinalForm::gen;
         std::optional<std::string> date;
@@ -85,40 +85,40 @@ std::string read_preposition_dates(std::string_view text, const DateOptions& opt
     });
 }
 
-std::string read_dashed_dates(std::string_view text, const DateOptions& options) {
-    return read_numeric_date(text, DASHED_DATE_PATTERN, options);
+std::string read_dashed_dates(std::string text, const DateOptions& options) {
+    return read_numeric_date(std::move(text), DASHED_DATE_PATTERN, options);
 }
 
-std::string read_dotted_short_dates(std::string_view text, const DateOptions& options) {
-    return read_numeric_date(text, DOTTED_SHORT_DATE_PATTERN, options);
+std::string read_dotted_short_dates(std::string text, const DateOptions& options) {
+    return read_numeric_date(std::move(text), DOTTED_SHORT_DATE_PATTERN, options);
 }
 
-std::string read_slashed_short_dates(std::string_view text, const DateOptions& options) {
-    return read_slashed_date(text, SLASHED_SHORT_DATE_PATTERN, options);
+std::string read_slashed_short_dates(std::string text, const DateOptions& options) {
+    return read_slashed_date(std::move(text), SLASHED_SHORT_DATE_PATTERN, options);
 }
 
 // "2024/3/5" is year, month, day whatever order the caller writes the other dates in.
-std::string read_year_first_dates(std::string_view text, const DateOptions& options) {
+std::string read_year_first_dates(std::string text, const DateOptions& options) {
     PrecedingText preceding;
-    return replace_all(YEAR_FIRST_DATE_PATTERN, text, [&](const MatchGroups& m) {
+    return replace_all(YEAR_FIRST_DATE_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const auto form = day_form_after_preposition(preceding.before(m));
         return date_or_match(m, format_numeric_date(options, m.text(3), m.text(2), m.text(1), form));
     });
 }
 
-std::string read_dotted_dates(std::string_view text, const DateOptions& options) {
-    return read_numeric_date(text, DOTTED_DATE_PATTERN, options);
+std::string read_dotted_dates(std::string text, const DateOptions& options) {
+    return read_numeric_date(std::move(text), DOTTED_DATE_PATTERN, options);
 }
 
-std::string read_slashed_dates(std::string_view text, const DateOptions& options) {
-    return read_slashed_date(text, SLASHED_DATE_PATTERN, options);
+std::string read_slashed_dates(std::string text, const DateOptions& options) {
+    return read_slashed_date(std::move(text), SLASHED_DATE_PATTERN, options);
 }
 
 // The year of an ISO date is never pivoted; a bad month always, and a bad day when the dates
 // are validated, leave the date as written.
-std::string read_iso_dates(std::string_view text, const DateOptions& options) {
+std::string read_iso_dates(std::string text, const DateOptions& options) {
     PrecedingText preceding;
-    return replace_all(ISO_DATE_PATTERN, text, [&](const MatchGroups& m) {
+    return replace_all(ISO_DATE_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
         const std::int32_t month = leading_i32(m.text(2));
         if (month < 1 || month > 12) return std::string(m.text(0));
@@ -157,9 +157,9 @@ bool follows_number_sign(std::string_view preceding) {
 
 // "2024-03" is a month; "2008-09 рр." and "сезон 2011-12" are spans of years, left to the range
 // readings.
-std::string read_year_months(std::string_view text) {
+std::string read_year_months(std::string text) {
     PrecedingText preceding;
-    return replace_all(YEAR_MONTH_PATTERN, text, [&](const MatchGroups& m) {
+    return replace_all(YEAR_MONTH_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
         if (is_inside_longer_number(m) || follows_number_sign(before) || first_match(kYearWordAhead, m.subject().substr(m.end(0))) ||
             last_word_lowercase(before).starts_with("сезон")) {

@@ -36,8 +36,8 @@ std::string year_words(const MatchGroups& m, std::size_t group, OrdinalForm form
 
 // The years are read in the order written. "по ... рік" keeps its accusative ("по дві тисячі
 // шістнадцятий рік"); every other span ends "до ... року".
-std::string read_year_span(std::string_view text) {
-    return replace_all(YEAR_SPAN_PATTERN, text, [](const MatchGroups& m) {
+std::string read_year_span(std::string text) {
+    return replace_all(YEAR_SPAN_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string first = year_words(m, 3, OrdinalForm::gen);
         if (m.text(6) == "рік") {
             const bool accusative = m.text(4) == "по";
@@ -50,14 +50,14 @@ std::string read_year_span(std::string_view text) {
     });
 }
 
-std::string read_season_year(std::string_view text) {
-    return replace_all(SEASON_YEAR_PATTERN, text, [](const MatchGroups& m) {
+std::string read_season_year(std::string text) {
+    return replace_all(SEASON_YEAR_PATTERN, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), m.text(2), " ", year_words(m, 3, OrdinalForm::gen), " року");
     });
 }
 
-std::string read_decade(std::string_view text) {
-    return replace_all(DECADE_PATTERN, text, [](const MatchGroups& m) {
+std::string read_decade(std::string text) {
+    return replace_all(DECADE_PATTERN, std::move(text), [](const MatchGroups& m) {
         if (leading_u64(m.text(3)) == 2000) return cat(m.text(1), m.text(2), " двотисячних");
         return cat(m.text(1), m.text(2), " ", year_words(m, 3, OrdinalForm::pl));
     });
@@ -81,9 +81,9 @@ std::string normalize_periods(std::string text) {
     const bool span = precedes_spaced_digit(text, {"з", "З", "від", "Від"}) && contains_any_text(text, {"по", "до"});
     const bool season = precedes_spaced_digit(text, {"весна", "літо", "осінь", "зима"});
     const bool decade = has_decade_ending(text);
-    if (span) text = read_year_span(text);
-    if (season) text = read_season_year(text);
-    if (decade) text = read_decade(text);
+    if (span) text = read_year_span(std::move(text));
+    if (season) text = read_season_year(std::move(text));
+    if (decade) text = read_decade(std::move(text));
     return text;
 }
 

@@ -30,8 +30,8 @@ std::string chapter_and_verse(std::string_view chapter, std::string_view verse) 
 
 // The inner text is rewritten as a text of its own; the book is followed by one space even
 // when the group holds no pair.
-std::string read_scripture_group(std::string_view text) {
-    return replace_all(SCRIPTURE_GROUP_PATTERN, text, [](const MatchGroups& m) {
+std::string read_scripture_group(std::string text) {
+    return replace_all(SCRIPTURE_GROUP_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string inner = replace_all(CHAPTER_VERSE_PATTERN, m.text(2), [](const MatchGroups& pair) {
             return cat(pair.text(1), chapter_and_verse(pair.text(2), pair.text(3)));
         });
@@ -39,8 +39,8 @@ std::string read_scripture_group(std::string_view text) {
     });
 }
 
-std::string read_scripture_reference(std::string_view text) {
-    return replace_all(SCRIPTURE_REFERENCE_PATTERN, text, [](const MatchGroups& m) {
+std::string read_scripture_reference(std::string text) {
+    return replace_all(SCRIPTURE_REFERENCE_PATTERN, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), m.text(2), " ", chapter_and_verse(m.text(3), m.text(4)));
     });
 }
@@ -89,8 +89,8 @@ bool may_hold_reference(std::string_view text) {
 
 std::string normalize_scripture_references(std::string text) {
     if (!may_hold_reference(text)) return text;
-    text = read_scripture_group(text);
-    return read_scripture_reference(text);
+    text = read_scripture_group(std::move(text));
+    return read_scripture_reference(std::move(text));
 }
 
 }  // namespace kelpir

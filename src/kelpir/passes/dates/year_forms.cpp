@@ -32,8 +32,8 @@ std::string year_words(const MatchGroups& m, std::size_t group, OrdinalForm form
 
 }  // namespace
 
-std::string read_year_after_preposition(std::string_view text) {
-    return replace_all(PREPOSITION_YEAR_PATTERN, text, [](const MatchGroups& m) {
+std::string read_year_after_preposition(std::string text) {
+    return replace_all(PREPOSITION_YEAR_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string preposition = lowercase_text(m.text(2));
         const bool locative = preposition == "у" || preposition == "в";
         return cat(m.text(1), m.text(2), " ", year_words(m, 3, locative ? OrdinalForm::prep : OrdinalForm::gen),
@@ -41,15 +41,15 @@ std::string read_year_after_preposition(std::string_view text) {
     });
 }
 
-std::string read_plural_years(std::string_view text) {
-    return replace_all(PLURAL_YEARS_PATTERN, text, [](const MatchGroups& m) {
+std::string read_plural_years(std::string text) {
+    return replace_all(PLURAL_YEARS_PATTERN, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), m.text(2), " ", year_words(m, 3, OrdinalForm::loc_pl), " роках");
     });
 }
 
 // The noun stays and chooses the form of the year.
-std::string read_year_with_noun(std::string_view text) {
-    return replace_all(YEAR_NOUN_PATTERN, text, [](const MatchGroups& m) {
+std::string read_year_with_noun(std::string text) {
+    return replace_all(YEAR_NOUN_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string_view noun = m.text(3);
         const OrdinalForm form = noun == "року"   ? OrdinalForm::gen
                                  : noun == "році" ? OrdinalForm::prep
@@ -59,8 +59,8 @@ std::string read_year_with_noun(std::string_view text) {
     });
 }
 
-std::string read_year_ordinal_suffix(std::string_view text) {
-    return replace_all(YEAR_SUFFIX_PATTERN, text, [](const MatchGroups& m) {
+std::string read_year_ordinal_suffix(std::string text) {
+    return replace_all(YEAR_SUFFIX_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string_view ending = m.text(3);
         const OrdinalForm form = ending == "й"    ? OrdinalForm::nom_m
                                  : ending == "го" ? OrdinalForm::gen
@@ -72,9 +72,9 @@ std::string read_year_ordinal_suffix(std::string_view text) {
 
 // "р." alone is "року" ("1985 р. народження"), except after на, за and по, which take the
 // accusative: "за 2023 р." -> "за дві тисячі двадцять третій рік".
-std::string read_year_abbreviation(std::string_view text) {
+std::string read_year_abbreviation(std::string text) {
     PrecedingText preceding;
-    return replace_all(YEAR_ABBREVIATION_PATTERN, text, [&](const MatchGroups& m) {
+    return replace_all(YEAR_ABBREVIATION_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string word = last_word_lowercase(preceding.before(m));
         const bool accusative = word == "на" || word == "за" || word == "по";
         return cat(year_words(m, 1, accusative ? OrdinalForm::nom_m : OrdinalForm::gen),

@@ -36,35 +36,35 @@ const LazyPattern kVehiclePlate{
 }  // namespace
 
 // A series without a letter name ("№") adds no word: the digits follow the keyword.
-std::string read_passport(std::string_view text) {
-    return replace_all(kPassport, text, [](const MatchGroups& m) {
+std::string read_passport(std::string text) {
+    return replace_all(kPassport, std::move(text), [](const MatchGroups& m) {
         const std::string series = spell_letters(m.text(3));
         return cat(m.text(1), m.text(2), series, series.empty() ? "" : " ", digits_one_by_one(m.text(4)));
     });
 }
 
-std::string read_masked_card(std::string_view text) {
-    return replace_all(kMaskedCard, text, [](const MatchGroups& m) {
+std::string read_masked_card(std::string text) {
+    return replace_all(kMaskedCard, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), m.text(2), digits_one_by_one(m.text(3)), " зірочки зірочки ",
                    digits_one_by_one(m.text(4)));
     });
 }
 
-std::string read_card_groups(std::string_view text) {
-    return replace_all(kCardGroups, text, [](const MatchGroups& m) {
+std::string read_card_groups(std::string text) {
+    return replace_all(kCardGroups, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), m.text(2), digits_one_by_one(m.text(3)), " ", digits_one_by_one(m.text(4)), " ",
                    digits_one_by_one(m.text(5)), " ", digits_one_by_one(m.text(6)));
     });
 }
 
-std::string read_card_number(std::string_view text) {
-    return replace_all(kCardNumber, text, [](const MatchGroups& m) {
+std::string read_card_number(std::string text) {
+    return replace_all(kCardNumber, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), m.text(2), digits_one_by_one(keep_ascii_digits(m.text(3))));
     });
 }
 
-std::string read_vehicle_plate(std::string_view text) {
-    return replace_all(kVehiclePlate, text, [](const MatchGroups& m) {
+std::string read_vehicle_plate(std::string text) {
+    return replace_all(kVehiclePlate, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), "номерний знак ", spell_letters(m.text(2)), " ", digits_one_by_one(m.text(3)), " ",
                    spell_letters(m.text(4)));
     });

@@ -183,7 +183,7 @@ std::string digits_one_by_one(std::string_view text) { return join_words(digit_w
 
 std::string read_identifier_codes(std::string text) {
     std::string out = std::move(text);
-    const auto run = [&out](std::string (*rule)(std::string_view)) { out = rule(out); };
+    const auto run = [&out](std::string (*rule)(std::string)) { out = rule(std::move(out)); };
     // The keywords of rules 1 to 11 are (or include) ASCII words; most texts hold no ASCII letter.
     const bool latin = std::any_of(out.begin(), out.end(), is_ascii_letter);
     const KeywordSet keywords = latin ? ascii_keywords(out) : 0;

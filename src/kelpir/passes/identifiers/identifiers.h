@@ -93,27 +93,27 @@ bool contains_sign(std::string_view text, std::string_view sign);
 bool has_hex_joint(std::string_view text, char separator, std::size_t before, std::size_t after);
 
 // The rules of `read_identifier_codes`, in the order it runs them.
-std::string read_standard_designations(std::string_view text);
-std::string read_ieee_802(std::string_view text);
-std::string read_uuid(std::string_view text);
-std::string read_uuid_compact(std::string_view text);
-std::string read_hash_digest(std::string_view text);
-std::string read_isbn(std::string_view text);
-std::string read_issn(std::string_view text);
-std::string read_vin(std::string_view text);
-std::string read_swift_code(std::string_view text);
-std::string read_ua_iban(std::string_view text);
-std::string read_iban(std::string_view text);
-std::string read_edrpou(std::string_view text);
-std::string read_tax_numbers(std::string_view text);
-std::string read_postal_indexes(std::string_view text);
-std::string read_document_numbers(std::string_view text);
-std::string read_erdr_number(std::string_view text);
-std::string read_passport(std::string_view text);
-std::string read_masked_card(std::string_view text);
-std::string read_card_groups(std::string_view text);
-std::string read_card_number(std::string_view text);
-std::string read_vehicle_plate(std::string_view text);
+std::string read_standard_designations(std::string text);
+std::string read_ieee_802(std::string text);
+std::string read_uuid(std::string text);
+std::string read_uuid_compact(std::string text);
+std::string read_hash_digest(std::string text);
+std::string read_isbn(std::string text);
+std::string read_issn(std::string text);
+std::string read_vin(std::string text);
+std::string read_swift_code(std::string text);
+std::string read_ua_iban(std::string text);
+std::string read_iban(std::string text);
+std::string read_edrpou(std::string text);
+std::string read_tax_numbers(std::string text);
+std::string read_postal_indexes(std::string text);
+std::string read_document_numbers(std::string text);
+std::string read_erdr_number(std::string text);
+std::string read_passport(std::string text);
+std::string read_masked_card(std::string text);
+std::string read_card_groups(std::string text);
+std::string read_card_number(std::string text);
+std::string read_vehicle_plate(std::string text);
 
 // A designation's number part by part: "В.2.2-15:2019" -> "ве крапка два крапка два дефіс
 // п'ятнадцять двокрапка дві тисячі дев'ятнадцять".

@@ -53,8 +53,8 @@ std::string_view edrpou_name(std::string_view before) {
     return "єдиний державний реєстр";
 }
 
-std::string read_keyword_digits(const CompiledPattern& pattern, std::string_view text) {
-    return replace_all(pattern, text, [](const MatchGroups& m) {
+std::string read_keyword_digits(const CompiledPattern& pattern, std::string text) {
+    return replace_all(pattern, std::move(text), [](const MatchGroups& m) {
         return cat(lowercase_text(m.text(1)), " ", digits_one_by_one(m.text(2)));
     });
 }
@@ -144,27 +144,27 @@ std::string read_document_number(std::string_view number) {
     return join_words(views);
 }
 
-std::string read_edrpou(std::string_view text) {
+std::string read_edrpou(std::string text) {
     std::size_t previous_end = 0;
-    return replace_all(kEdrpou, text, [&previous_end](const MatchGroups& m) {
+    return replace_all(kEdrpou, std::move(text), [&previous_end](const MatchGroups& m) {
         const std::string_view before = m.subject().substr(previous_end, m.start(0) - previous_end);
         previous_end = m.end(0);
         return cat(edrpou_name(before), " підприємств та організацій України ", digits_one_by_one(m.text(2)));
     });
 }
 
-std::string read_tax_numbers(std::string_view text) { return read_keyword_digits(TAX_NUMBER_PATTERN, text); }
+std::string read_tax_numbers(std::string text) { return read_keyword_digits(TAX_NUMBER_PATTERN, std::move(text)); }
 
-std::string read_postal_indexes(std::string_view text) { return read_keyword_digits(POSTAL_INDEX_PATTERN, text); }
+std::string read_postal_indexes(std::string text) { return read_keyword_digits(POSTAL_INDEX_PATTERN, std::move(text)); }
 
-std::string read_document_numbers(std::string_view text) {
-    return replace_all(kDocumentNumber, text, [](const MatchGroups& m) {
+std::string read_document_numbers(std::string text) {
+    return replace_all(kDocumentNumber, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), m.text(2), "номер ", read_document_number(m.text(3)));
     });
 }
 
-std::string read_erdr_number(std::string_view text) {
-    return replace_all(kErdrNumber, text, [](const MatchGroups& m) {
+std::string read_erdr_number(std::string text) {
+    return replace_all(kErdrNumber, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), "єдиний реєстр досудових розслідувань номер ", digits_one_by_one(m.text(3)));
     });
 }

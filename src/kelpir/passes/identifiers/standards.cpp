@@ -86,8 +86,8 @@ std::string read_standard_number(std::string_view number) {
     return join_words(views);
 }
 
-std::string read_standard_designations(std::string_view text) {
-    return replace_all(STANDARD_DESIGNATION_PATTERN, text, [](const MatchGroups& m) {
+std::string read_standard_designations(std::string text) {
+    return replace_all(STANDARD_DESIGNATION_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string name = replace_all(STANDARD_SLASH_PATTERN, m.text(2), [](const MatchGroups&) {
             return std::string_view(" слеш ");
         });
@@ -96,8 +96,8 @@ std::string read_standard_designations(std::string_view text) {
     });
 }
 
-std::string read_ieee_802(std::string_view text) {
-    return replace_all(kIeee802, text,
+std::string read_ieee_802(std::string text) {
+    return replace_all(kIeee802, std::move(text),
                        [](const MatchGroups& m) { return cat(m.text(1), read_standard_number(m.text(2))); });
 }
 

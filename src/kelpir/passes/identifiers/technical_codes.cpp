@@ -62,58 +62,58 @@ std::string algorithm_name_words(std::string_view name) {
 
 }  // namespace
 
-std::string read_uuid(std::string_view text) {
-    return replace_all(kUuid, text, [](const MatchGroups& m) {
+std::string read_uuid(std::string text) {
+    return replace_all(kUuid, std::move(text), [](const MatchGroups& m) {
         return uuid_words({m.text(1), m.text(2), m.text(3), m.text(4), m.text(5)});
     });
 }
 
-std::string read_uuid_compact(std::string_view text) {
-    return replace_all(kUuidCompact, text, [](const MatchGroups& m) {
+std::string read_uuid_compact(std::string text) {
+    return replace_all(kUuidCompact, std::move(text), [](const MatchGroups& m) {
         const std::string_view hex = m.text(1);
         return uuid_words({hex.substr(0, 8), hex.substr(8, 4), hex.substr(12, 4), hex.substr(16, 4), hex.substr(20)});
     });
 }
 
-std::string read_hash_digest(std::string_view text) {
-    return replace_all(HASH_PATTERN, text, [](const MatchGroups& m) {
+std::string read_hash_digest(std::string text) {
+    return replace_all(HASH_PATTERN, std::move(text), [](const MatchGroups& m) {
         if (!hash_valid(m.text(1), m.text(2))) return std::string(m.text(0));
         return cat(algorithm_name_words(m.text(1)), " хеш ", spell_code(m.text(2)));
     });
 }
 
 // The "-10" or "-13" of the label is not said, nor are the number's hyphens and spaces.
-std::string read_isbn(std::string_view text) {
-    return replace_all(ISBN_PATTERN, text, [](const MatchGroups& m) {
+std::string read_isbn(std::string text) {
+    return replace_all(ISBN_PATTERN, std::move(text), [](const MatchGroups& m) {
         return cat("ай ес бі ен ", spell_code(keep_ascii_alnum(m.text(1))));
     });
 }
 
-std::string read_issn(std::string_view text) {
-    return replace_all(kIssn, text, [](const MatchGroups& m) {
+std::string read_issn(std::string text) {
+    return replace_all(kIssn, std::move(text), [](const MatchGroups& m) {
         const std::string_view label = contains_text(lowercase_text(m.text(1)), "-l") ? "ай ес ес ен ел " : "ай ес ес ен ";
         return cat(label, digits_one_by_one(m.text(2)), " ", spell_code(m.text(3)));
     });
 }
 
-std::string read_vin(std::string_view text) {
-    return replace_all(kVin, text, [](const MatchGroups& m) { return cat("він номер ", spell_code(m.text(2))); });
+std::string read_vin(std::string text) {
+    return replace_all(kVin, std::move(text), [](const MatchGroups& m) { return cat("він номер ", spell_code(m.text(2))); });
 }
 
-std::string read_swift_code(std::string_view text) {
-    return replace_all(kSwift, text, [](const MatchGroups& m) { return cat("свіфт код ", spell_code(m.text(2))); });
+std::string read_swift_code(std::string text) {
+    return replace_all(kSwift, std::move(text), [](const MatchGroups& m) { return cat("свіфт код ", spell_code(m.text(2))); });
 }
 
-std::string read_ua_iban(std::string_view text) {
-    return replace_all(kUaIban, text, [](const MatchGroups& m) {
+std::string read_ua_iban(std::string text) {
+    return replace_all(kUaIban, std::move(text), [](const MatchGroups& m) {
         const std::string_view code = m.text(1);
         if (!iban_valid(code)) return std::string(m.text(0));
         return cat("айбан ", spell_letters("UA"), " ", digits_one_by_one(code));
     });
 }
 
-std::string read_iban(std::string_view text) {
-    return replace_all(kIban, text, [](const MatchGroups& m) {
+std::string read_iban(std::string text) {
+    return replace_all(kIban, std::move(text), [](const MatchGroups& m) {
         if (!iban_valid(m.subject().substr(m.start(1), m.end(0) - m.start(1)))) return std::string(m.text(0));
         return cat("айбан ", spell_letters(m.text(1)), " ", digits_one_by_one(m.text(2)), " ",
                    spell_code(keep_ascii_alnum(m.text(3))));

@@ -108,12 +108,12 @@ std::string normalize_crypto_and_pairs(std::string text, bool late) {
     if (has_slash) {
         out = replace_all(CURRENCY_PAIR_PATTERN, std::move(out), read_currency_pair);
     }
-    out = money::read_crypto_amounts(out);
+    out = money::read_crypto_amounts(std::move(out));
     if (!late) return out;
     if (has_slash) {
         out = replace_all(TICKER_PAIR_PATTERN, std::move(out), read_ticker_pair);
     }
-    return money::read_ticker_amounts(out);
+    return money::read_ticker_amounts(std::move(out));
 }
 
 }  // namespace kelpir

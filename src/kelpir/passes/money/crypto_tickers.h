@@ -17,8 +17,8 @@ inline constexpr std::string_view TICKER_TOKEN{R"((?![0-9]{2,10}\b)[A-Z0-9]{2,10
 std::string uppercase_code(std::string_view code);
 
 // Amounts before or after a crypto code in any letter case: "2,5 ETH", "eth 2".
-std::string read_crypto_amounts(std::string_view text);
+std::string read_crypto_amounts(std::string text);
 // Amounts before any token of capitals and digits: "5 XYZ" -> "п'ять екс вай зед".
-std::string read_ticker_amounts(std::string_view text);
+std::string read_ticker_amounts(std::string text);
 
 }  // namespace kelpir::money

@@ -76,24 +76,24 @@ bool stands_alone_in_cell(const MatchGroups& m) {
 
 // "(100 грн)" standing alone in a table cell is the accountants' negative, "-100 грн"; in prose
 // the parentheses hold an aside, which keeps them and is read as it stands.
-std::string rewrite_parenthesised(const CompiledPattern& pattern, std::string_view text, int amount, int token) {
-    return replace_all(pattern, text, [amount, token](const MatchGroups& m) {
+std::string rewrite_parenthesised(const CompiledPattern& pattern, std::string text, int amount, int token) {
+    return replace_all(pattern, std::move(text), [amount, token](const MatchGroups& m) {
         if (!stands_alone_in_cell(m)) return std::string(m.text(0));
         return cat("-", m.text(amount), " ", m.text(token));
     });
 }
 
 // -$5 -> $-5: the amount patterns read a sign written right before the digits.
-std::string move_sign_after_token(std::string_view text) {
-    return replace_all(SIGN_BEFORE_TOKEN_PATTERN, text, [](const MatchGroups& m) { return cat(m.text(2), m.text(1)); });
+std::string move_sign_after_token(std::string text) {
+    return replace_all(SIGN_BEFORE_TOKEN_PATTERN, std::move(text), [](const MatchGroups& m) { return cat(m.text(2), m.text(1)); });
 }
 
-std::string rewrite_parenthesised_token_amount(std::string_view text) {
-    return rewrite_parenthesised(PARENTHESISED_TOKEN_AMOUNT_PATTERN, text, 2, 1);
+std::string rewrite_parenthesised_token_amount(std::string text) {
+    return rewrite_parenthesised(PARENTHESISED_TOKEN_AMOUNT_PATTERN, std::move(text), 2, 1);
 }
 
-std::string rewrite_parenthesised_amount_token(std::string_view text) {
-    return rewrite_parenthesised(PARENTHESISED_AMOUNT_TOKEN_PATTERN, text, 1, 2);
+std::string rewrite_parenthesised_amount_token(std::string text) {
+    return rewrite_parenthesised(PARENTHESISED_AMOUNT_TOKEN_PATTERN, std::move(text), 1, 2);
 }
 
 // `possible` says which row patterns can match; a reading replaces an amount and its needle only
@@ -106,7 +106,7 @@ std::string read_row_amounts(std::string text, const std::vector<bool>& possible
         const money::RowPattern& entry = patterns[p];
         const CurrencyRecord& row = *entry.row;
         const bool has_word = entry.has_word;
-        out = money::read_amounts(entry.pattern, out, true, [&row, has_word](const MatchGroups& m, MoneyCase c) {
+        out = money::read_amounts(entry.pattern, std::move(out), true, [&row, has_word](const MatchGroups& m, MoneyCase c) {
             std::optional<std::string_view> written;
             if (has_word && m.text(2) != row.symbol) written = m.text(2);
             return read_fiat_amount(m.text(1), row, c, written);
@@ -122,15 +122,15 @@ std::optional<std::string> read_with_code(std::string_view code, std::string_vie
 }
 
 // "100 USD", "100usd": the code must not run on into a longer word.
-std::string read_amount_code(std::string_view text) {
-    return money::read_amounts(AMOUNT_CODE_PATTERN, text, true, [](const MatchGroups& m, MoneyCase c) {
+std::string read_amount_code(std::string text) {
+    return money::read_amounts(AMOUNT_CODE_PATTERN, std::move(text), true, [](const MatchGroups& m, MoneyCase c) {
         return read_with_code(m.text(2), m.text(1), c);
     });
 }
 
 // "USD 100": no guard, nothing is required before the code.
-std::string read_code_amount(std::string_view text) {
-    return money::read_amounts(CODE_AMOUNT_PATTERN, text, false, [](const MatchGroups& m, MoneyCase c) {
+std::string read_code_amount(std::string text) {
+    return money::read_amounts(CODE_AMOUNT_PATTERN, std::move(text), false, [](const MatchGroups& m, MoneyCase c) {
         return read_with_code(m.text(1), m.text(2), c);
     });
 }
@@ -151,9 +151,9 @@ const CurrencyRecord& hryvnia_row() {
     return *row;
 }
 
-std::string replace_prefixed_currency_symbols(std::string_view text) {
-    if (!contains_any_text(text, {"$", "¥"})) return std::string(text);
-    return replace_all(PREFIXED_SYMBOL_PATTERN, text, [](const MatchGroups& m) {
+std::string replace_prefixed_currency_symbols(std::string text) {
+    if (!contains_any_text(text, {"$", "¥"})) return text;
+    return replace_all(PREFIXED_SYMBOL_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string sign = lowercase_text(m.text(0));
         for (const auto& [prefixed, code] : PREFIXED_SYMBOL_CODES) {
             if (prefixed == sign) return std::string(code);
@@ -164,24 +164,24 @@ std::string replace_prefixed_currency_symbols(std::string_view text) {
 
 std::string normalize_currency(std::string text) {
     std::string out = std::move(text);
-    out = replace_prefixed_currency_symbols(out);
+    out = replace_prefixed_currency_symbols(std::move(out));
     // Every rule below needs a currency sign, code or word right next to an amount.
     const money::AmountNeighbours neighbours = money::scan_amount_neighbours(out);
     const bool codes = neighbours.code;
     const bool tokens = codes || std::ranges::find(neighbours.rows, true) != neighbours.rows.end();
-    if (tokens && contains_any_text(out, {"-", "+"})) out = move_sign_after_token(out);
+    if (tokens && contains_any_text(out, {"-", "+"})) out = move_sign_after_token(std::move(out));
     if (tokens && contains_text(out, "(")) {
-        out = rewrite_parenthesised_token_amount(out);
-        out = rewrite_parenthesised_amount_token(out);
+        out = rewrite_parenthesised_token_amount(std::move(out));
+        out = rewrite_parenthesised_amount_token(std::move(out));
     }
     // The written units first: they take an abbreviation's full stop with them ("грн.").
-    out = money::read_written_currency_amounts(out);
+    out = money::read_written_currency_amounts(std::move(out));
     if (tokens) out = read_row_amounts(std::move(out), neighbours.rows);
     if (codes) {
-        out = read_amount_code(out);
-        out = read_code_amount(out);
+        out = read_amount_code(std::move(out));
+        out = read_code_amount(std::move(out));
     }
-    return money::read_tokens_after_scale_words(out);
+    return money::read_tokens_after_scale_words(std::move(out));
 }
 
 }  // namespace kelpir

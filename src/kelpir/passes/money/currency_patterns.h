@@ -77,9 +77,9 @@ inline bool follows_number(std::string_view text, std::size_t start) {
 // match that `follows_number` is left, unless it starts where the previous match of the same
 // pattern ended.
 // `read` is called as read(match, case) and gives the words or nothing.
+// The readings are built into `out`, which is left empty (and false returned) when nothing was read.
 template <class Read>
-std::string read_amounts(const CompiledPattern& pattern, std::string_view text, bool guard, Read&& read) {
-    std::string out;
+bool read_amounts_into(const CompiledPattern& pattern, std::string_view text, bool guard, Read& read, std::string& out) {
     std::size_t copied = 0;
     std::size_t previous_end = 0;
     bool changed = false;
@@ -102,8 +102,25 @@ std::string read_amounts(const CompiledPattern& pattern, std::string_view text, 
         copied = m.end(0);
         changed = true;
     });
-    if (!changed) return std::string(text);
+    if (!changed) return false;
     out.append(text.substr(copied));
+    return true;
+}
+
+template <class Read>
+std::string read_amounts(const CompiledPattern& pattern, std::string_view text, bool guard, Read&& read) {
+    std::string out;
+    if (!read_amounts_into(pattern, text, guard, read, out)) return std::string(text);
+    return out;
+}
+
+// The same over a text handed over: it comes back moved where nothing was read, and is freed
+// before the result is returned otherwise.
+template <class Read>
+std::string read_amounts(const CompiledPattern& pattern, std::string&& text, bool guard, Read&& read) {
+    std::string out;
+    if (!read_amounts_into(pattern, text, guard, read, out)) return std::move(text);
+    std::string().swap(text);
     return out;
 }
 
@@ -119,8 +136,8 @@ bool currency_token_at(std::string_view text, std::size_t i);
 std::string_view abbreviation_stop(const MatchGroups& m);
 
 // Rules of the written currency words (written_amounts.cpp): "5 гривень", "від 1 копійки".
-std::string read_written_currency_amounts(std::string_view text);
+std::string read_written_currency_amounts(std::string text);
 // A currency token after a scale word: "мільйонів грн" -> "мільйонів гривень".
-std::string read_tokens_after_scale_words(std::string_view text);
+std::string read_tokens_after_scale_words(std::string text);
 
 }  // namespace kelpir::money

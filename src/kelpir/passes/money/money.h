@@ -86,7 +86,7 @@ inline constexpr std::string_view PRONOUN_AHEAD{R"((?!(?:вона|вони|во�
 // the scaled amounts have nothing to read.
 bool contains_currency_token(std::string_view text);
 
-std::string replace_prefixed_currency_symbols(std::string_view text);
+std::string replace_prefixed_currency_symbols(std::string text);
 std::string normalize_currency(std::string text);
 std::string normalize_scaled_currency(std::string text);
 

@@ -106,9 +106,9 @@ std::optional<std::string_view> scaled_currency_name(std::string_view token) {
     return it->second;
 }
 
-std::string read_tokens_after_scale_words(std::string_view text) {
-    if (!token_after_scale_word(text)) return std::string(text);
-    return replace_all(SCALE_WORD_TOKEN_PATTERN, text, [](const MatchGroups& m) {
+std::string read_tokens_after_scale_words(std::string text) {
+    if (!token_after_scale_word(text)) return text;
+    return replace_all(SCALE_WORD_TOKEN_PATTERN, std::move(text), [](const MatchGroups& m) {
         const auto name = scaled_currency_name(m.text(2));
         if (!name) return std::string(m.text(0));
         return cat(m.text(1), " ", *name, token_stop(m, 2));
@@ -146,7 +146,7 @@ std::string normalize_scaled_currency(std::string text) {
     if (money::scan_amount_neighbours(text).token_before) text = rewrite_token_scale_amounts(text);
     text = rewrite_scale_token_amounts(text);
     // The readings after prepositions have already spoken "до 1,5 тис." by now.
-    return money::read_tokens_after_scale_words(text);
+    return money::read_tokens_after_scale_words(std::move(text));
 }
 
 }  // namespace kelpir

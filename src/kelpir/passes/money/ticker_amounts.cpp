@@ -152,9 +152,9 @@ bool crypto_code_starts_word(std::string_view text) {
 }
 
 // The amounts before a code, then, where the caller has one, the codes before an amount.
-std::string replace_code_amounts(std::string_view text, const CompiledPattern& amount_first,
+std::string replace_code_amounts(std::string text, const CompiledPattern& amount_first,
                                  const CompiledPattern* code_first) {
-    std::string out = replace_all(amount_first, text, read_amount_then_code);
+    std::string out = replace_all(amount_first, std::move(text), read_amount_then_code);
     if (code_first != nullptr) out = replace_all(*code_first, std::move(out), read_code_then_amount);
     return out;
 }
@@ -163,20 +163,20 @@ std::string replace_code_amounts(std::string_view text, const CompiledPattern& a
 
 namespace money {
 
-std::string read_crypto_amounts(std::string_view text) {
+std::string read_crypto_amounts(std::string text) {
     // Every code holds a Latin letter, and every amount a digit.
-    if (!has_byte(text, is_digit) || !has_byte(text, is_letter_byte)) return std::string(text);
+    if (!has_byte(text, is_digit) || !has_byte(text, is_letter_byte)) return text;
     // The code-first pattern tries its codes at every Latin letter, so it runs only where a code
     // starts a word.
     const CompiledPattern* code_first = crypto_code_starts_word(text) ? &CRYPTO_CODE_AMOUNT_PATTERN.get() : nullptr;
-    return replace_code_amounts(text, CRYPTO_AMOUNT_CODE_PATTERN, code_first);
+    return replace_code_amounts(std::move(text), CRYPTO_AMOUNT_CODE_PATTERN, code_first);
 }
 
 // Only an amount before the token: a token before an amount is left alone.
-std::string read_ticker_amounts(std::string_view text) {
+std::string read_ticker_amounts(std::string text) {
     // A token that is not all digits holds a capital.
-    if (!has_byte(text, is_digit) || !has_byte(text, is_capital)) return std::string(text);
-    return replace_code_amounts(text, TICKER_AMOUNT_CODE_PATTERN, nullptr);
+    if (!has_byte(text, is_digit) || !has_byte(text, is_capital)) return text;
+    return replace_code_amounts(std::move(text), TICKER_AMOUNT_CODE_PATTERN, nullptr);
 }
 
 }  // namespace money

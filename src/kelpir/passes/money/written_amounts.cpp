@@ -149,8 +149,8 @@ std::string_view abbreviation_stop(const MatchGroups& m) {
     return matches_anywhere(kSentenceStart, m.subject().substr(m.end(0))) ? "." : "";
 }
 
-std::string read_written_currency_amounts(std::string_view text) {
-    return read_amounts(kWrittenAmount, text, false, read_written_amount);
+std::string read_written_currency_amounts(std::string text) {
+    return read_amounts(kWrittenAmount, std::move(text), false, read_written_amount);
 }
 
 }  // namespace money

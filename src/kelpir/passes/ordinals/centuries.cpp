@@ -116,9 +116,9 @@ std::string read_century_range(std::string_view prefix, std::string_view before,
                plural_noun(noun.storichchia, c));
 }
 
-std::string read_ranges(const CompiledPattern& pattern, std::string_view text, bool needs_lookalike) {
+std::string read_ranges(const CompiledPattern& pattern, std::string text, bool needs_lookalike) {
     PrecedingText preceding;
-    return replace_all(pattern, text, [&](const MatchGroups& m) {
+    return replace_all(pattern, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
         const auto first = roman_numeral_value(m.text(2));
         const auto last = roman_numeral_value(m.text(3));
@@ -130,9 +130,9 @@ std::string read_ranges(const CompiledPattern& pattern, std::string_view text, b
     });
 }
 
-std::string read_singles(const CompiledPattern& pattern, std::string_view text, bool needs_lookalike) {
+std::string read_singles(const CompiledPattern& pattern, std::string text, bool needs_lookalike) {
     PrecedingText preceding;
-    return replace_all(pattern, text, [&](const MatchGroups& m) {
+    return replace_all(pattern, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
         const auto value = needs_lookalike ? parse_roman_lookalike(m.text(2)) : roman_numeral_value(m.text(2));
         if (!value) return std::string(m.text(0));
@@ -149,22 +149,22 @@ std::string read_singles(const CompiledPattern& pattern, std::string_view text, 
 }  // namespace
 
 // A range with a look-alike in either numeral; ranges in Latin capitals alone are rule 5's.
-std::string read_lookalike_century_ranges(std::string_view text) {
-    if (!numeral_before_century_word(text, true)) return std::string(text);
-    return read_ranges(LOOKALIKE_CENTURY_RANGE_PATTERN, text, true);
+std::string read_lookalike_century_ranges(std::string text) {
+    if (!numeral_before_century_word(text, true)) return text;
+    return read_ranges(LOOKALIKE_CENTURY_RANGE_PATTERN, std::move(text), true);
 }
 
-std::string read_lookalike_centuries(std::string_view text) {
-    if (!numeral_before_century_word(text, true)) return std::string(text);
-    return read_singles(LOOKALIKE_CENTURY_PATTERN, text, true);
+std::string read_lookalike_centuries(std::string text) {
+    if (!numeral_before_century_word(text, true)) return text;
+    return read_singles(LOOKALIKE_CENTURY_PATTERN, std::move(text), true);
 }
 
 // The first century of the span is in the genitive, as the "початку" beside it is, unless the
 // span follows "у": "у дев'ятнадцятому столітті та початку ...".
-std::string read_century_spans(std::string_view text) {
-    if (!contains_text(text, "початку")) return std::string(text);
+std::string read_century_spans(std::string text) {
+    if (!contains_text(text, "початку")) return text;
     PrecedingText preceding;
-    return replace_all(CENTURY_SPAN_PATTERN, text, [&](const MatchGroups& m) {
+    return replace_all(CENTURY_SPAN_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
         const auto value = roman_numeral_value(m.text(2));
         if (!value) return std::string(m.text(0));
@@ -176,14 +176,14 @@ std::string read_century_spans(std::string_view text) {
     });
 }
 
-std::string read_roman_century_ranges(std::string_view text) {
-    if (!numeral_before_century_word(text, false)) return std::string(text);
-    return read_ranges(ROMAN_CENTURY_RANGE_PATTERN, text, false);
+std::string read_roman_century_ranges(std::string text) {
+    if (!numeral_before_century_word(text, false)) return text;
+    return read_ranges(ROMAN_CENTURY_RANGE_PATTERN, std::move(text), false);
 }
 
-std::string read_roman_centuries(std::string_view text) {
-    if (!numeral_before_century_word(text, false)) return std::string(text);
-    return read_singles(ROMAN_CENTURY_PATTERN, text, false);
+std::string read_roman_centuries(std::string text) {
+    if (!numeral_before_century_word(text, false)) return text;
+    return read_singles(ROMAN_CENTURY_PATTERN, std::move(text), false);
 }
 
 }  // namespace kelpir

@@ -279,19 +279,19 @@ std::string expand_ordinals(std::string text) {
     std::string out = std::move(text);
     if (latin || spaced || century) out = read_roman_degrees(std::move(out));
     if (century) {
-        out = read_lookalike_century_ranges(out);
-        out = read_lookalike_centuries(out);
+        out = read_lookalike_century_ranges(std::move(out));
+        out = read_lookalike_centuries(std::move(out));
     }
-    if (latin || spaced) out = read_century_spans(out);
-    if (ending) out = read_suffixed_ordinals(out);
+    if (latin || spaced) out = read_century_spans(std::move(out));
+    if (ending) out = read_suffixed_ordinals(std::move(out));
     if (latin) {
-        if (century) out = read_roman_century_ranges(out);
-        out = read_roman_chapter_ranges(out);
-        if (century) out = read_roman_centuries(out);
-        out = read_roman_groups(out);
+        if (century) out = read_roman_century_ranges(std::move(out));
+        out = read_roman_chapter_ranges(std::move(out));
+        if (century) out = read_roman_centuries(std::move(out));
+        out = read_roman_groups(std::move(out));
     }
-    if (spaced) out = read_regnal_numerals(out);
-    if (latin) out = read_bare_roman_numerals(out);
+    if (spaced) out = read_regnal_numerals(std::move(out));
+    if (latin) out = read_bare_roman_numerals(std::move(out));
     return out;
 }
 

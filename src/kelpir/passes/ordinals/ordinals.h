@@ -80,20 +80,20 @@ std::optional<std::uint64_t> roman_numeral_value(std::string_view token);
 std::string read_roman_degrees(std::string text);
 
 // Rules 1-3 and 5, 7: centuries (centuries.cpp).
-std::string read_lookalike_century_ranges(std::string_view text);
-std::string read_lookalike_centuries(std::string_view text);
-std::string read_century_spans(std::string_view text);
-std::string read_roman_century_ranges(std::string_view text);
-std::string read_roman_centuries(std::string_view text);
+std::string read_lookalike_century_ranges(std::string text);
+std::string read_lookalike_centuries(std::string text);
+std::string read_century_spans(std::string text);
+std::string read_roman_century_ranges(std::string text);
+std::string read_roman_centuries(std::string text);
 
 // Rule 4: "5-й" -> "п'ятий", "1990-х" -> "тисяча дев'ятсот дев'яностих" (suffixed_ordinals.cpp).
-std::string read_suffixed_ordinals(std::string_view text);
+std::string read_suffixed_ordinals(std::string text);
 
 // Rules 6, 8, regnal numerals and bare numerals (roman_numerals.cpp).
-std::string read_roman_chapter_ranges(std::string_view text);
-std::string read_roman_groups(std::string_view text);
-std::string read_regnal_numerals(std::string_view text);
-std::string read_bare_roman_numerals(std::string_view text);
+std::string read_roman_chapter_ranges(std::string text);
+std::string read_roman_groups(std::string text);
+std::string read_regnal_numerals(std::string text);
+std::string read_bare_roman_numerals(std::string text);
 
 // Every rule above, in order.
 std::string expand_ordinals(std::string text);

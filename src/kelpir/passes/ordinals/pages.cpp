@@ -67,9 +67,9 @@ bool number_after_stop_or_before_pages(std::string_view text) {
     return false;
 }
 
-std::string read_volume_sets(std::string_view text) {
-    if (!contains_text(text, "/") || !contains_any_text(text, {"т", "Т"})) return std::string(text);
-    return replace_all(VOLUME_PATTERN, text, [](const MatchGroups& m) {
+std::string read_volume_sets(std::string text) {
+    if (!contains_text(text, "/") || !contains_any_text(text, {"т", "Т"})) return text;
+    return replace_all(VOLUME_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::uint64_t n = leading_u64(m.text(3));
         return cat(m.text(1), m.text(2), " ", cardinal_in_case(n, GrammaticalCase::prepositional), volume_noun(n),
                    m.text(4));
@@ -78,15 +78,15 @@ std::string read_volume_sets(std::string_view text) {
 
 // The abbreviation's full stop also ends the entry when nothing but white space follows, so the
 // reading writes it back.
-std::string read_page_counts(std::string_view text) {
-    return replace_all(PAGE_COUNT_PATTERN, text, [](const MatchGroups& m) {
+std::string read_page_counts(std::string text) {
+    return replace_all(PAGE_COUNT_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::uint64_t n = leading_u64(m.text(2));
         return cat(m.text(1), cardinal_gender(n, Gender::f), " ", page_noun(n), sentence_stop(m));
     });
 }
 
-std::string read_page_ranges(std::string_view text, RangeStyle range_style) {
-    return replace_all(PAGE_RANGE_PATTERN, text, [range_style](const MatchGroups& m) {
+std::string read_page_ranges(std::string text, RangeStyle range_style) {
+    return replace_all(PAGE_RANGE_PATTERN, std::move(text), [range_style](const MatchGroups& m) {
         const auto first = parse_u64(m.text(2));
         const auto last = parse_u64(m.text(3));
         if (!first || !last) return std::string(m.text(0));
@@ -104,15 +104,15 @@ bool follows_see(const MatchGroups& m) {
     return word == "див." || word == "дивись" || word == "дивіться";
 }
 
-std::string read_single_pages(std::string_view text) {
-    return replace_all(SINGLE_PAGE_PATTERN, text, [](const MatchGroups& m) {
+std::string read_single_pages(std::string text) {
+    return replace_all(SINGLE_PAGE_PATTERN, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), follows_see(m) ? "сторінку " : "сторінка ", cardinal_words(leading_u64(m.text(2))));
     });
 }
 
-std::string read_volume_numbers(std::string_view text) {
-    if (!contains_any_text(text, {"т.", "Т."})) return std::string(text);
-    return replace_all(VOLUME_NUMBER_PATTERN, text, [](const MatchGroups& m) {
+std::string read_volume_numbers(std::string text) {
+    if (!contains_any_text(text, {"т.", "Т."})) return text;
+    return replace_all(VOLUME_NUMBER_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string_view noun = m.text(0).substr(m.text(1).size()).starts_with("Т") ? "Том " : "том ";
         return cat(m.text(1), noun, cardinal_words(leading_u64(m.text(2))));
     });
@@ -122,11 +122,11 @@ std::string read_volume_numbers(std::string_view text) {
 
 std::string expand_page_references(std::string text, RangeStyle range_style) {
     if (!number_after_stop_or_before_pages(text) && !contains_text(text, "/")) return text;
-    text = read_volume_sets(text);
-    text = read_page_counts(text);
-    text = read_page_ranges(text, range_style);
-    text = read_single_pages(text);
-    return read_volume_numbers(text);
+    text = read_volume_sets(std::move(text));
+    text = read_page_counts(std::move(text));
+    text = read_page_ranges(std::move(text), range_style);
+    text = read_single_pages(std::move(text));
+    return read_volume_numbers(std::move(text));
 }
 
 }  // namespace kelpir

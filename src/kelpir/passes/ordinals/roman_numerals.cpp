@@ -169,9 +169,9 @@ bool is_latin_numeral(std::string_view token) {
 }  // namespace
 
 // Both chapters as nominative ordinals and one noun: the range style plays no part here.
-std::string read_roman_chapter_ranges(std::string_view text) {
-    if (!contains_text(text, "розд") || !has_latin_roman_letter(text)) return std::string(text);
-    return replace_all(ROMAN_CHAPTER_RANGE_PATTERN, text, [](const MatchGroups& m) {
+std::string read_roman_chapter_ranges(std::string text) {
+    if (!contains_text(text, "розд") || !has_latin_roman_letter(text)) return text;
+    return replace_all(ROMAN_CHAPTER_RANGE_PATTERN, std::move(text), [](const MatchGroups& m) {
         if (!is_latin_numeral(m.text(2)) || !is_latin_numeral(m.text(3))) return std::string(m.text(0));
         return cat(m.text(1), ordinal_words(roman_value(m.text(2)), OrdinalForm::nom_m), " ",
                    ordinal_words(roman_value(m.text(3)), OrdinalForm::nom_m), " розділ", sentence_stop(m));
@@ -179,9 +179,9 @@ std::string read_roman_chapter_ranges(std::string_view text) {
 }
 
 // "групи" is the genitive singular: "другої групи"; every other form reads as "друга група".
-std::string read_roman_groups(std::string_view text) {
-    if (!contains_text(text, "груп") || !has_latin_roman_letter(text)) return std::string(text);
-    return replace_all(ROMAN_GROUP_PATTERN, text, [](const MatchGroups& m) {
+std::string read_roman_groups(std::string text) {
+    if (!contains_text(text, "груп") || !has_latin_roman_letter(text)) return text;
+    return replace_all(ROMAN_GROUP_PATTERN, std::move(text), [](const MatchGroups& m) {
         if (!is_latin_numeral(m.text(2))) return std::string(m.text(0));
         const OrdinalForm form = lowercase_text(m.text(3)) == "групи" ? OrdinalForm::gen_f : OrdinalForm::nom_f;
         return cat(m.text(1), ordinal_words(roman_value(m.text(2)), form), " ", m.text(3));
@@ -190,10 +190,10 @@ std::string read_roman_groups(std::string_view text) {
 
 // The ordinal agrees with the name in case and gender: "Миколи II" -> "Миколи другого",
 // "Єлизавета ІІ" -> "Єлизавета друга". After a name even a single letter is a number.
-std::string read_regnal_numerals(std::string_view text) {
-    if (!spaced_numeral_ends_word(text)) return std::string(text);
+std::string read_regnal_numerals(std::string text) {
+    if (!spaced_numeral_ends_word(text)) return text;
     PrecedingText preceding;
-    return replace_all(REGNAL_NUMERAL_PATTERN, text, [&preceding](const MatchGroups& m) {
+    return replace_all(REGNAL_NUMERAL_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
         const auto form = REGNAL_NAME_FORMS->find(std::string(word_ending(preceding.before(m))));
         const auto value = roman_numeral_value(m.text(1));
         if (form == REGNAL_NAME_FORMS->end() || !value) return std::string(m.text(0));
@@ -201,9 +201,9 @@ std::string read_regnal_numerals(std::string_view text) {
     });
 }
 
-std::string read_bare_roman_numerals(std::string_view text) {
-    if (!has_latin_roman_pair(text)) return std::string(text);
-    return replace_all(BARE_ROMAN_PATTERN, text, [](const MatchGroups& m) {
+std::string read_bare_roman_numerals(std::string text) {
+    if (!has_latin_roman_pair(text)) return text;
+    return replace_all(BARE_ROMAN_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string_view token = m.text(0);
         if (ROMAN_EXCLUSIONS->contains(token) || !is_latin_numeral(token)) return std::string(token);
         return ordinal_words(roman_value(token), OrdinalForm::nom_m);

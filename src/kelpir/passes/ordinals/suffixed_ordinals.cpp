@@ -140,10 +140,10 @@ const LazyPattern SUFFIXED_ORDINAL_PATTERN{suffixed_ordinal_source};
 
 }  // namespace
 
-std::string read_suffixed_ordinals(std::string_view text) {
-    if (!digit_before_dash(text)) return std::string(text);
+std::string read_suffixed_ordinals(std::string text) {
+    if (!digit_before_dash(text)) return text;
     PrecedingText preceding;
-    return replace_all(SUFFIXED_ORDINAL_PATTERN, text, [&preceding](const MatchGroups& m) {
+    return replace_all(SUFFIXED_ORDINAL_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
         const std::string_view ending = m.text(2);
         const auto n = parse_u64(m.text(1));

@@ -113,7 +113,9 @@ std::optional<std::string> normalize_characters(std::string_view text, QuoteStyl
     bool changed = false;
     const auto replace = [&](std::size_t start, std::size_t end, std::string_view with) {
         if (!changed) {
-            out.reserve(text.size() + 8);
+            // Room for replacements a little longer than what they replace, so that a large text
+            // is not grown by doubling (a copy of all of it, and twice its size in memory).
+            out.reserve(text.size() + text.size() / 4 + 64);
             changed = true;
         }
         out.append(text, copied, start - copied);

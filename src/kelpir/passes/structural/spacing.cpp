@@ -212,6 +212,8 @@ RuleGates find_rule_gates(std::string_view text) {
         }
         const bool kha = (next == '\xD1' && at(i + 2) == '\x85') || (next == '\xD0' && at(i + 2) == '\xA5');
         gates.spaced_kha = gates.spaced_kha || (kha && is_ascii_space(at(i + 3)));
+        // A large text opens every gate early: the rest of it cannot close one.
+        if (gates.space_before_punctuation && gates.loose_slash && gates.spaced_kha) break;
     }
     return gates;
 }

@@ -108,6 +108,11 @@ std::string repair_mixed_script_words(std::string_view text) {
     // a whole large text would take more room than the text itself.
     for (std::size_t line = 0; line < text.size();) {
         const std::size_t line_end = std::min(text.find('\n', line), text.size());
+        // Most lines of a large text mix nothing, and the same scan tells so without decoding.
+        if (!may_mix_scripts(text.substr(line, line_end - line))) {
+            line = line_end + 1;
+            continue;
+        }
         for (const auto& [word_start, word_end] : word_spans(text.substr(line, line_end - line))) {
             const std::size_t start = line + word_start;
             const std::size_t end = line + word_end;

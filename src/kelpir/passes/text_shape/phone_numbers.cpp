@@ -4,6 +4,7 @@
 //                               п'ять шістдесят сім додатковий один два"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -27,11 +28,14 @@ const LazyPattern INTERNATIONAL_PHONE_PATTERN{
     R"((?:\s*(?:доб\.?|дод\.?|ext\.?|x)\s*(\d{1,6}))?(?!\d))",
     PatternCase::ascii_insensitive};
 
-std::size_t digit_count(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
-}
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the text holds `wanted` ASCII digits at least; a large text is not counted to its end.
+bool has_digits(std::string_view text, std::size_t wanted) {
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < text.size() && found < wanted; ++i) found += is_digit(text[i]) ? 1 : 0;
+    return found >= wanted;
+}
 
 // Where a number may start: not after a digit, "." or ",".
 bool starts_number_at(std::string_view text, std::size_t i) {
@@ -40,7 +44,7 @@ bool starts_number_at(std::string_view text, std::size_t i) {
 
 // A national number has ten digits at least and starts with "0", "380" or "+380".
 bool may_hold_national_phone(std::string_view text) {
-    if (digit_count(text) < 10) return false;
+    if (!has_digits(text, 10)) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if ((text[i] == '0' || text.substr(i, 4) == "+380" || text.substr(i, 3) == "380") && starts_number_at(text, i)) {
             return true;
@@ -51,10 +55,16 @@ bool may_hold_national_phone(std::string_view text) {
 
 // An international one starts with "+" and a digit or with "00", and has three digits at least.
 bool may_hold_international_phone(std::string_view text) {
-    if (digit_count(text) < 3) return false;
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        const bool prefix = (text[i] == '+' && is_digit(text[i + 1])) || (text[i] == '0' && text[i + 1] == '0');
-        if (prefix && starts_number_at(text, i)) return true;
+    if (!has_digits(text, 3)) return false;
+    // Only a "+" or a "0" can start the prefix: memchr finds them far faster than a byte loop.
+    for (const char lead : {'+', '0'}) {
+        const char* const begin = text.data();
+        const char* const last = begin + text.size() - 1;  // a prefix needs a byte after its lead
+        for (const char* at = begin; at < last && (at = static_cast<const char*>(memchr(at, lead, static_cast<std::size_t>(last - at)))) != nullptr; ++at) {
+            const std::size_t i = static_cast<std::size_t>(at - begin);
+            const bool prefix = lead == '+' ? is_digit(text[i + 1]) : text[i + 1] == '0';
+            if (prefix && starts_number_at(text, i)) return true;
+        }
     }
     return false;
 }

@@ -7,10 +7,12 @@
 // is "плюс-мінус".
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "kelpir/lexicon.h"
@@ -103,29 +105,30 @@ bool starts_number(std::string_view rest) {
 
 // The characters that start a symbol of the table, in one scan: a row is tried only when its
 // first character occurs, instead of searching the text once per row.
-// Every first character is ASCII or starts with the byte C2, C3 or E2; Cyrillic letters (D0 to
-// D3) are skipped without decoding.
+// Every first character is ASCII or starts with the byte C2, C3 or E2: a byte table passes over
+// every other byte (Cyrillic letters included) without decoding.
 std::u32string first_characters_present(std::string_view text) {
-    std::u32string present;
-    const auto note = [&present](char32_t c) {
-        if (present.find(c) == std::u32string::npos) present.push_back(c);
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x80) {
-            if (std::string_view("=<>~&#_").find(text[i]) != std::string_view::npos) note(byte);
-        } else if (byte == 0xC2 || byte == 0xC3 || byte == 0xE2) {
-            note(decode_utf8_at(text, i).code);
+    // The bytes that start a row's first character, and those characters.
+    static const auto kStarts = [] {
+        std::pair<std::array<bool, 256>, std::u32string> starts{};
+        for (const SymbolWord& row : SYMBOL_WORDS) {
+            starts.first[static_cast<unsigned char>(row.symbol[0])] = true;
+            starts.second.push_back(decode_utf8_at(row.symbol, 0).code);
         }
+        return starts;
+    }();
+    const auto& [start_byte, row_starts] = kStarts;
+    std::u32string present;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!start_byte[static_cast<unsigned char>(text[i])]) continue;
+        const char32_t c = decode_utf8_at(text, i).code;
+        if (row_starts.find(c) != std::u32string::npos && present.find(c) == std::u32string::npos) present.push_back(c);
     }
     return present;
 }
 
-}  // namespace
-
-std::string expand_symbols(std::string text) {
-    const std::u32string present = first_characters_present(text);
-    std::string out = std::move(text);
+// The rows of the table over one line, in order, each in one copy of the line.
+std::string expand_rows(std::string out, const std::u32string& present) {
     for (const SymbolWord& row : SYMBOL_WORDS) {
         if (present.find(decode_utf8_at(row.symbol, 0).code) == std::u32string::npos) continue;
         if (!contains_text(out, row.symbol)) continue;
@@ -135,8 +138,6 @@ std::string expand_symbols(std::string text) {
             if (p.symbol == row.symbol) prefix = &p;
         }
         std::string next;
-        // Room for the words, which are longer than the signs, so that a large text is not grown
-        // by doubling (which holds twice its size in memory).
         next.reserve(out.size() + out.size() / 4 + 64);
         std::size_t last = 0;
         for (std::size_t at = out.find(row.symbol); at != std::string::npos; at = out.find(row.symbol, last)) {
@@ -153,7 +154,36 @@ std::string expand_symbols(std::string text) {
         next.append(out, last);
         out = std::move(next);
     }
-    return collapse_spaces(out);
+    return out;
+}
+
+}  // namespace
+
+std::string expand_symbols(std::string text) {
+    // No symbol, no reading and no number a sign looks ahead to runs over a line break, so the
+    // lines that hold a symbol are expanded one at a time into one copy of the text, and a text
+    // without any symbol is not copied at all.
+    std::string out;
+    std::size_t copied = 0;  // the end of what `out` already holds of `text`
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t newline = text.find('\n', start);
+        const std::size_t end = newline == std::string::npos ? text.size() : newline + 1;
+        const std::string_view line = std::string_view(text).substr(start, end - start);
+        const std::u32string present = first_characters_present(line);
+        if (!present.empty()) {
+            // Room for the words, which are longer than the signs, so that a large text is not
+            // grown by doubling (which holds twice its size in memory).
+            if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
+            out.append(text, copied, start - copied);
+            out += expand_rows(std::string(line), present);
+            copied = end;
+        }
+        start = end;
+    }
+    if (copied == 0) return collapse_spaces_owned(std::move(text));
+    out.append(text, copied);
+    std::string().swap(text);
+    return collapse_spaces_owned(std::move(out));
 }
 
 }  // namespace kelpir

@@ -73,31 +73,35 @@ void fit_preposition(std::string& out, std::size_t tail, std::string& reading) {
 // gives the reading that follows group 1, or nothing to keep the match. The text searched for
 // the preposition starts after the rule's previous match.
 template <class Read>
-std::string replace_times(const CompiledPattern& pattern, std::string_view text, Read&& read) {
+std::string replace_times(const CompiledPattern& pattern, std::string owned, Read&& read) {
+    const std::string_view text = owned;
     std::string out;
+    std::size_t copied = 0;  // the end of what `out` holds of `text`
+    bool changed = false;
     std::size_t previous_end = 0;
     for_each_match(pattern, text, [&](const MatchGroups& m) {
         const std::string_view gap = text.substr(previous_end, m.start(0) - previous_end);
         const std::string_view lead = m.text(1);
         previous_end = m.end(0);
+        const ClockCase hour_case = clock_case_before(gap, lead);
+        Reading reading = read(m, hour_case);
+        // A match kept as written is copied with the text around it, when a later reading (or the
+        // end) comes; a text where nothing is read comes back as it is.
+        if (!reading) return;
         // Room for readings a little longer than what they replace, so that a large text is not
         // grown by doubling (which holds twice its size in memory).
         if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
-        out.append(gap);
-        const ClockCase hour_case = clock_case_before(gap, lead);
-        Reading reading = read(m, hour_case);
-        if (!reading) {
-            out.append(m.text(0));
-            return;
-        }
+        out.append(text.substr(copied, m.start(0) - copied));
         out.append(lead);
         if (hour_case == ClockCase::locative || reading->starts_with(kMidnight)) {
             fit_preposition(out, gap.size() + lead.size(), *reading);
         }
         out.append(*reading);
+        copied = m.end(0);
+        changed = true;
     });
-    if (previous_end == 0) return std::string(text);  // no match: every match ends past 0
-    out.append(text.substr(previous_end));
+    if (!changed) return owned;
+    out.append(text.substr(copied));
     return out;
 }
 
@@ -261,8 +265,8 @@ ClockCase clock_case_before(std::string_view before, std::string_view prefix) {
 }
 
 // "3:a" -> "три до ей": a score or ratio against a letter.
-std::string read_colon_letter_pairs(std::string_view text) {
-    return replace_all(kColonLetterPair, text, [](const MatchGroups& m) {
+std::string read_colon_letter_pairs(std::string text) {
+    return replace_all(kColonLetterPair, std::move(text), [](const MatchGroups& m) {
         const auto number = parse_u64(m.text(2));
         if (!number) return std::string(m.text(0));
         return cat(m.text(1), cardinal_words(*number), " до ", spell_letters(m.text(3)));
@@ -271,8 +275,8 @@ std::string read_colon_letter_pairs(std::string_view text) {
 
 // The hour stays on the twelve-hour dial and the marker becomes the part of the day:
 // "3:15 p.m." -> "три години п'ятнадцять хвилин дня".
-std::string read_twelve_hour_times(std::string_view text) {
-    return replace_times(kTwelveHourTime, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
+std::string read_twelve_hour_times(std::string text) {
+    return replace_times(kTwelveHourTime, std::move(text), [](const MatchGroups& m, ClockCase hour_case) -> Reading {
         std::uint64_t hour = group_number(m, kHoursGroup);
         if (hour == 0 || hour > 12) return std::nullopt;
         const bool pm = lowercase_text(m.text(kMarkerGroup)).starts_with("p");
@@ -292,8 +296,8 @@ std::string read_twelve_hour_times(std::string_view text) {
     });
 }
 
-std::string read_utc_times(std::string_view text) {
-    return replace_times(kUtcTime, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
+std::string read_utc_times(std::string text) {
+    return replace_times(kUtcTime, std::move(text), [](const MatchGroups& m, ClockCase hour_case) -> Reading {
         const std::uint64_t offset_hours = group_number(m, kUtcHoursGroup);
         const std::uint64_t offset_minutes = group_number(m, kUtcMinutesGroup);
         if (group_number(m, kHoursGroup) > 23 || !is_valid_offset(offset_hours, offset_minutes)) {
@@ -307,8 +311,8 @@ std::string read_utc_times(std::string_view text) {
     });
 }
 
-std::string read_offset_times(std::string_view text) {
-    return replace_times(kOffsetTime, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
+std::string read_offset_times(std::string text) {
+    return replace_times(kOffsetTime, std::move(text), [](const MatchGroups& m, ClockCase hour_case) -> Reading {
         const std::uint64_t offset_hours = group_number(m, kOffsetHoursGroup);
         const std::uint64_t offset_minutes = group_number(m, kOffsetMinutesGroup);
         if (group_number(m, kHoursGroup) > 23 || !is_valid_offset(offset_hours, offset_minutes)) {
@@ -319,8 +323,8 @@ std::string read_offset_times(std::string_view text) {
     });
 }
 
-std::string read_zone_times(std::string_view text) {
-    return replace_times(kZoneTime, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
+std::string read_zone_times(std::string text) {
+    return replace_times(kZoneTime, std::move(text), [](const MatchGroups& m, ClockCase hour_case) -> Reading {
         const auto phrase = TIME_ZONE_PHRASES->find(lowercase_text(m.text(kZoneGroup)));
         if (phrase == TIME_ZONE_PHRASES->end() || group_number(m, kHoursGroup) > 23) return std::nullopt;
         return cat(read_matched_time(m, hour_case), " ", phrase->second);
@@ -328,8 +332,8 @@ std::string read_zone_times(std::string_view text) {
 }
 
 // 24:00:00 stays as written: with seconds written the day has no 24th hour.
-std::string read_times_with_seconds(std::string_view text) {
-    return replace_times(kTimeWithSeconds, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
+std::string read_times_with_seconds(std::string text) {
+    return replace_times(kTimeWithSeconds, std::move(text), [](const MatchGroups& m, ClockCase hour_case) -> Reading {
         if (group_number(m, kHoursGroup) > 23) return std::nullopt;
         return read_matched_time(m, hour_case);
     });
@@ -338,8 +342,8 @@ std::string read_times_with_seconds(std::string_view text) {
 // "о 7-й" -> "о сьомій годині": whatever ending was written, the hour after the preposition
 // is in the locative. When the writer already put the noun after it ("о 9-й годині") it is
 // not said twice.
-std::string read_o_ordinal_hours(std::string_view text) {
-    return replace_all(kOrdinalHour, text, [](const MatchGroups& m) {
+std::string read_o_ordinal_hours(std::string text) {
+    return replace_all(kOrdinalHour, std::move(text), [](const MatchGroups& m) {
         const std::string hour = ordinal_words(group_number(m, 3), OrdinalForm::loc_f);
         const bool bare_o = m.text(2).size() == std::string_view("о").size();
         const bool noun_follows = matches_anywhere(kHourNounAhead, m.subject().substr(m.end(0)));
@@ -350,8 +354,8 @@ std::string read_o_ordinal_hours(std::string_view text) {
 
 // The day-part word does not change the hour: "7:30 вечора" -> "сім годин тридцять хвилин вечора".
 // "Опівночі" already names the part of the day, so "0:00 ночі" is not "опівночі ночі".
-std::string read_day_part_times(std::string_view text) {
-    return replace_times(kDayPartTime, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
+std::string read_day_part_times(std::string text) {
+    return replace_times(kDayPartTime, std::move(text), [](const MatchGroups& m, ClockCase hour_case) -> Reading {
         const std::uint64_t hour = group_number(m, 2);
         if (hour > 23) return std::nullopt;
         std::string time = read_clock_time(hour, group_number(m, 3), false, 0, hour_case);
@@ -362,8 +366,8 @@ std::string read_day_part_times(std::string_view text) {
 
 // The time a colon would give ("о дев'ятнадцятій годині тридцять хвилин"); "год" after it is
 // the hour's noun, already said, and its full stop stays only where it ends the sentence.
-std::string read_dotted_clock_times(std::string_view text) {
-    return replace_times(kDottedTime, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
+std::string read_dotted_clock_times(std::string text) {
+    return replace_times(kDottedTime, std::move(text), [](const MatchGroups& m, ClockCase hour_case) -> Reading {
         const std::uint64_t hour = group_number(m, 2);
         const bool marked = m.has(4) || m.has(5);
         if (hour > 23 || (!marked && hour_case != ClockCase::locative)) return std::nullopt;
@@ -376,9 +380,9 @@ std::string read_dotted_clock_times(std::string_view text) {
     });
 }
 
-std::string read_clock_pairs(std::string_view text, ColonStyle colon_style) {
-    if (colon_style == ColonStyle::ratio) return std::string(text);
-    return replace_times(kClockPair, text, [](const MatchGroups& m, ClockCase hour_case) -> Reading {
+std::string read_clock_pairs(std::string text, ColonStyle colon_style) {
+    if (colon_style == ColonStyle::ratio) return text;
+    return replace_times(kClockPair, std::move(text), [](const MatchGroups& m, ClockCase hour_case) -> Reading {
         const std::uint64_t hour = group_number(m, 2);
         if (hour == 24 && m.text(3) == "00") return std::string(kMidnight);
         if (hour > 23) return std::nullopt;
@@ -388,7 +392,7 @@ std::string read_clock_pairs(std::string_view text, ColonStyle colon_style) {
 
 // Pairs that are not two-digit clock times: with clock style a time with one-digit minutes
 // ("7:5"), otherwise a ratio, the second number in the genitive ("3:2" -> "три до двох").
-std::string read_colon_pairs(std::string_view text, ColonStyle colon_style) {
+std::string read_colon_pairs(std::string text, ColonStyle colon_style) {
     const auto read = [colon_style](const MatchGroups& m, ClockCase hour_case) -> Reading {
         const auto first = parse_u64(m.text(2));
         const auto second = parse_u64(m.text(3));
@@ -400,7 +404,7 @@ std::string read_colon_pairs(std::string_view text, ColonStyle colon_style) {
         if (*first > 23 || *second > 59) return std::nullopt;
         return read_clock_time(*first, *second, false, 0, hour_case);
     };
-    return replace_times(kColonPair, text, read);
+    return replace_times(kColonPair, std::move(text), read);
 }
 
 std::string expand_clock_times(std::string text, ColonStyle colon_style) {
@@ -408,23 +412,24 @@ std::string expand_clock_times(std::string text, ColonStyle colon_style) {
     // each runs only where the text it gets holds the signs and words its pattern needs.
     const auto timed = [](std::string_view t) { return precedes_digit(t, {":"}); };
     std::string out = std::move(text);
-    if (contains_text(out, ":")) out = read_colon_letter_pairs(out);
-    if (timed(out) && contains_any_char(out, "mM")) out = read_twelve_hour_times(out);
-    if (timed(out) && contains_any_char(out, "tT")) out = read_utc_times(out);  // UTC, GMT
-    if (timed(out) && contains_any_char(out, "+-")) out = read_offset_times(out);
-    if (timed(out) && contains_text(out, "/")) out = read_zone_times(out);
-    if (timed(out)) out = read_times_with_seconds(out);
-    if (precedes_digit(out, {"о ", "О ", "б "})) out = read_o_ordinal_hours(out);  // о, об
+    if (contains_text(out, ":")) out = read_colon_letter_pairs(std::move(out));
+    if (timed(out) && contains_any_char(out, "mM")) out = read_twelve_hour_times(std::move(out));
+    if (timed(out) && contains_any_char(out, "tT")) out = read_utc_times(std::move(out));  // UTC, GMT
+    if (timed(out) && contains_any_char(out, "+-")) out = read_offset_times(std::move(out));
+    if (timed(out) && contains_text(out, "/")) out = read_zone_times(std::move(out));
+    if (timed(out)) out = read_times_with_seconds(std::move(out));
+    if (precedes_digit(out, {"о ", "О ", "б "})) out = read_o_ordinal_hours(std::move(out));  // о, об
     if (timed(out) && contains_any_text(out, {"ранку", "дня", "вечора", "ночі"})) {
-        out = read_day_part_times(out);
+        out = read_day_part_times(std::move(out));
     }
     if (precedes_digit(out, {"."}) &&
         (precedes_spaced_digit(out, {"о", "О", "об", "Об"}) ||
          contains_any_text(out, {"ранку", "дня", "вечора", "ночі", "год"}))) {
-        out = read_dotted_clock_times(out);
+        out = read_dotted_clock_times(std::move(out));
     }
-    if (timed(out)) out = read_clock_pairs(out, colon_style);
-    return timed(out) ? read_colon_pairs(out, colon_style) : out;
+    if (timed(out)) out = read_clock_pairs(std::move(out), colon_style);
+    if (timed(out)) out = read_colon_pairs(std::move(out), colon_style);
+    return out;
 }
 
 }  // namespace kelpir

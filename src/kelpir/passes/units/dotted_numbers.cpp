@@ -33,43 +33,43 @@ const LazyPattern kMultiDottedNumber{R"(\b\d+(?:\.\d+){2,}\b)"};
 
 }  // namespace
 
-std::string read_keyword_dotted_numbers(std::string_view text) {
-    return replace_all(kKeywordDottedNumber, text, [](const MatchGroups& m) {
+std::string read_keyword_dotted_numbers(std::string text) {
+    return replace_all(kKeywordDottedNumber, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), m.text(2), read_dotted_number(m.text(3)));
     });
 }
 
 // A product or program name keeps its spelling: "iOS 17.1" -> "iOS сімнадцять крапка один".
-std::string read_word_dotted_numbers(std::string_view text) {
-    return replace_all(kWordDottedNumber, text, [](const MatchGroups& m) {
+std::string read_word_dotted_numbers(std::string text) {
+    return replace_all(kWordDottedNumber, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), read_dotted_number(m.text(2)));
     });
 }
 
-std::string read_version_numbers(std::string_view text) {
-    return replace_all(kVersionNumber, text, [](const MatchGroups& m) {
+std::string read_version_numbers(std::string text) {
+    return replace_all(kVersionNumber, std::move(text), [](const MatchGroups& m) {
         return cat(spell_letters(m.text(1)), " ", read_dotted_number(m.text(2)));
     });
 }
 
 // The digits after the full stop are a part of a designation, not a fraction, so a leading
 // zero is said: "A.05" -> "ей крапка нуль п'ять".
-std::string read_letter_dot_numbers(std::string_view text) {
-    return replace_all(kLetterDotNumber, text, [](const MatchGroups& m) {
+std::string read_letter_dot_numbers(std::string text) {
+    return replace_all(kLetterDotNumber, std::move(text), [](const MatchGroups& m) {
         return cat(spell_letters(m.text(1)), " крапка ", read_dotted_number(m.text(2)));
     });
 }
 
 // "2.0rc" -> "два крапка нуль ар сі"; "1.05b" keeps its zero: "один крапка нуль п'ять бі".
-std::string read_dotted_numbers_with_letters(std::string_view text) {
-    return replace_all(kDottedNumberWithLetters, text, [](const MatchGroups& m) {
+std::string read_dotted_numbers_with_letters(std::string text) {
+    return replace_all(kDottedNumberWithLetters, std::move(text), [](const MatchGroups& m) {
         return cat(read_dotted_number(m.text(1)), " крапка ", read_dotted_number(m.text(2)), " ",
                    spell_letters(m.text(3)));
     });
 }
 
-std::string read_multi_dotted_numbers(std::string_view text) {
-    return replace_all(kMultiDottedNumber, text,
+std::string read_multi_dotted_numbers(std::string text) {
+    return replace_all(kMultiDottedNumber, std::move(text),
                        [](const MatchGroups& m) { return read_dotted_number(m.text(0)); });
 }
 
@@ -78,13 +78,14 @@ std::string expand_dotted_numbers(std::string text) {
     const auto dotted = [](std::string_view t) { return precedes_digit(t, {"."}); };
     std::string out = std::move(text);
     if (dotted(out) && contains_any_text(out, {"ерсі", "еліз", "ипуск", "ункт", "озділ"})) {
-        out = read_keyword_dotted_numbers(out);
+        out = read_keyword_dotted_numbers(std::move(out));
     }
-    if (dotted(out)) out = read_word_dotted_numbers(out);
-    if (dotted(out)) out = read_version_numbers(out);
-    if (dotted(out)) out = read_letter_dot_numbers(out);
-    if (dotted(out)) out = read_dotted_numbers_with_letters(out);
-    return dotted(out) ? read_multi_dotted_numbers(out) : out;
+    if (dotted(out)) out = read_word_dotted_numbers(std::move(out));
+    if (dotted(out)) out = read_version_numbers(std::move(out));
+    if (dotted(out)) out = read_letter_dot_numbers(std::move(out));
+    if (dotted(out)) out = read_dotted_numbers_with_letters(std::move(out));
+    if (dotted(out)) out = read_multi_dotted_numbers(std::move(out));
+    return out;
 }
 
 }  // namespace kelpir

@@ -115,12 +115,12 @@ std::string_view sign_words(std::string_view sign) {
     return "";
 }
 
-std::string read_vulgar_fraction(std::string_view text, std::size_t row) {
+std::string read_vulgar_fraction(std::string text, std::size_t row) {
     const VulgarFraction& fraction = VULGAR_FRACTIONS[row];
     const CharacterRules& rules = kCharacterRules[row];
     const std::string fraction_text = fraction_words(fraction.numerator, fraction.denominator);
 
-    std::string out = replace_all(rules.whole_and_unit, text, [&](const MatchGroups& m) {
+    std::string out = replace_all(rules.whole_and_unit, std::move(text), [&](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(2));
         if (unit == nullptr) return std::string(m.text(0));
         return cat(whole_part_words(m.text(1)), fraction_text, " ", unit->decimal,
@@ -135,6 +135,7 @@ std::string read_vulgar_fraction(std::string_view text, std::size_t row) {
         return cat(whole_part_words(m.text(1)), fraction_text);
     });
     // Whatever is left is said on its own, set off by a space: "x½" -> "x одна друга".
+    if (out.find(fraction.character) == std::string::npos) return out;
     std::string rest;
     const std::string spoken = cat(" ", fraction_text);
     for (std::size_t start = 0;;) {
@@ -147,8 +148,8 @@ std::string read_vulgar_fraction(std::string_view text, std::size_t row) {
     return rest;
 }
 
-std::string read_fraction_units(std::string_view text) {
-    return replace_all(kFractionUnit, text, [](const MatchGroups& m) {
+std::string read_fraction_units(std::string text) {
+    return replace_all(kFractionUnit, std::move(text), [](const MatchGroups& m) {
         const auto numerator = group_value(m, 3);
         const auto denominator = group_value(m, 4);
         const UnitForms* unit = find_unit(m.text(5));
@@ -162,8 +163,8 @@ std::string read_fraction_units(std::string_view text) {
 }
 
 // Said as one value, like a decimal: "одна ціла і одна друга кілограма".
-std::string read_mixed_fraction_units(std::string_view text) {
-    return replace_all(kMixedFractionUnit, text, [](const MatchGroups& m) {
+std::string read_mixed_fraction_units(std::string text) {
+    return replace_all(kMixedFractionUnit, std::move(text), [](const MatchGroups& m) {
         const auto [whole, numerator, denominator] = parse_mixed_fraction(m, 3, 4, 5);
         const UnitForms* unit = find_unit(m.text(6));
         if (!whole || !numerator || !denominator || *denominator == 0 || unit == nullptr ||
@@ -177,8 +178,8 @@ std::string read_mixed_fraction_units(std::string_view text) {
 }
 
 // Without a unit the whole part is said bare: "дві і три четвертих".
-std::string read_mixed_fractions(std::string_view text) {
-    return replace_all(MIXED_FRACTION_PATTERN, text, [](const MatchGroups& m) {
+std::string read_mixed_fractions(std::string text) {
+    return replace_all(MIXED_FRACTION_PATTERN, std::move(text), [](const MatchGroups& m) {
         const auto [whole, numerator, denominator] = parse_mixed_fraction(m, 3, 4, 5);
         if (!whole || !numerator || !denominator || *denominator == 0 || hyphen_after_word(m)) {
             return std::string(m.text(0));
@@ -188,8 +189,8 @@ std::string read_mixed_fractions(std::string_view text) {
     });
 }
 
-std::string read_fractions(std::string_view text) {
-    return replace_all(FRACTION_PATTERN, text, [](const MatchGroups& m) {
+std::string read_fractions(std::string text) {
+    return replace_all(FRACTION_PATTERN, std::move(text), [](const MatchGroups& m) {
         const auto numerator = group_value(m, 3);
         const auto denominator = group_value(m, 4);
         if (!numerator || !denominator || *denominator == 0 || hyphen_after_word(m)) {
@@ -197,6 +198,22 @@ std::string read_fractions(std::string_view text) {
         }
         return cat(m.text(1), sign_words(m.text(2)), fraction_words(*numerator, *denominator));
     });
+}
+
+// Which characters of the table the text holds, in one scan: each is ½ ¼ ¾ (C2 BC to C2 BE) or
+// one of U+2150 to U+215E (E2 85 90 to E2 85 9E), and only there is the table compared.
+std::array<bool, VULGAR_FRACTIONS.size()> fraction_characters_present(std::string_view text) {
+    std::array<bool, VULGAR_FRACTIONS.size()> present{};
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (!((lead == 0xC2 && next >= 0xBC && next <= 0xBE) || (lead == 0xE2 && next == 0x85))) continue;
+        for (std::size_t row = 0; row < VULGAR_FRACTIONS.size(); ++row) {
+            const std::string_view character = VULGAR_FRACTIONS[row].character;
+            if (text.substr(i, character.size()) == character) present[row] = true;
+        }
+    }
+    return present;
 }
 
 }  // namespace
@@ -210,15 +227,17 @@ std::array<std::optional<std::uint64_t>, 3> parse_mixed_fraction(const MatchGrou
 
 std::string expand_fractions(std::string text) {
     std::string out = std::move(text);
-    // Each character is read completely before the next row of the table is looked at.
+    // Each character is read completely before the next row of the table is looked at. A reading
+    // writes words only, so the characters present are known from one scan of the text as it came.
+    const std::array<bool, VULGAR_FRACTIONS.size()> present = fraction_characters_present(out);
     for (std::size_t row = 0; row < VULGAR_FRACTIONS.size(); ++row) {
-        if (out.find(VULGAR_FRACTIONS[row].character) == std::string::npos) continue;
-        out = read_vulgar_fraction(out, row);
+        if (!present[row]) continue;
+        out = read_vulgar_fraction(std::move(out), row);
     }
-    out = read_mixed_fraction_units(out);
-    out = read_fraction_units(out);
-    out = read_mixed_fractions(out);
-    return read_fractions(out);
+    out = read_mixed_fraction_units(std::move(out));
+    out = read_fraction_units(std::move(out));
+    out = read_mixed_fractions(std::move(out));
+    return read_fractions(std::move(out));
 }
 
 }  // namespace kelpir

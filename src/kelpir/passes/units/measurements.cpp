@@ -109,16 +109,16 @@ bool has_power_mark(std::string_view key) {
 // After a counted scale noun the unit is a genitive plural, whatever the case of the noun:
 // "мільйонів км2" -> "мільйонів квадратних кілометрів", "тисячі м2" -> "тисячі квадратних
 // метрів". Only a unit with a power is read here; its digit would otherwise be read alone.
-std::string read_scale_noun_unit_powers(std::string_view text) {
-    return replace_all(kScaleNounUnit, text, [](const MatchGroups& m) {
+std::string read_scale_noun_unit_powers(std::string text) {
+    return replace_all(kScaleNounUnit, std::move(text), [](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(3));
         if (unit == nullptr || !has_power_mark(m.text(3))) return std::string(m.text(0));
         return cat(m.text(1), m.text(2), " ", unit->many);
     });
 }
 
-std::string read_measurement_tolerances(std::string_view text) {
-    return replace_all(kMeasurementTolerance, text, [](const MatchGroups& m) {
+std::string read_measurement_tolerances(std::string text) {
+    return replace_all(kMeasurementTolerance, std::move(text), [](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(4));
         if (unit == nullptr || glued_kelvin(m, 3, 4)) return std::string(m.text(0));
         const Gender gender = unit->gender == Gender::f ? Gender::f : Gender::m;
@@ -128,8 +128,8 @@ std::string read_measurement_tolerances(std::string_view text) {
     });
 }
 
-std::string read_units_per_product(std::string_view text) {
-    return replace_all(kUnitsPerProduct, text, [](const MatchGroups& m) {
+std::string read_units_per_product(std::string text) {
+    return replace_all(kUnitsPerProduct, std::move(text), [](const MatchGroups& m) {
         const auto [first, second, third] = lookup_three_units(m, 3, 4, 5);
         if (first == nullptr || second == nullptr || third == nullptr) {
             return std::string(m.text(0));
@@ -171,9 +171,9 @@ std::optional<std::string> read_compound_tokens(std::string_view compound,
 std::optional<std::string> quantity_in_context(std::string_view number, const UnitForms& unit,
                                                std::string_view before, std::string_view after);
 
-std::string read_compound_units(std::string_view text) {
+std::string read_compound_units(std::string text) {
     std::size_t previous_end = 0;
-    return replace_all(kCompoundUnits, text, [&previous_end](const MatchGroups& m) {
+    return replace_all(kCompoundUnits, std::move(text), [&previous_end](const MatchGroups& m) {
         const std::string_view before = m.subject().substr(previous_end, m.start(2) - previous_end);
         previous_end = m.end(0);
         // A compound that is itself a key is read with its own forms: "кілометрів на годину".
@@ -238,9 +238,9 @@ std::optional<std::string> quantity_in_context(std::string_view number, const Un
 }
 
 // A full stop right after the unit is written back: it may end the sentence.
-std::string read_measurements(std::string_view text) {
+std::string read_measurements(std::string text) {
     std::size_t previous_end = 0;
-    return replace_all(MEASUREMENT_PATTERN, text, [&previous_end](const MatchGroups& m) {
+    return replace_all(MEASUREMENT_PATTERN, std::move(text), [&previous_end](const MatchGroups& m) {
         const std::string_view before = m.subject().substr(previous_end, m.start(2) - previous_end);
         previous_end = m.end(0);
         const UnitForms* unit = find_unit(m.text(3));
@@ -294,14 +294,14 @@ std::optional<std::string> compound_unit_word(std::string_view token, std::strin
 std::string expand_measurement_units(std::string text) {
     // The tolerance and compound rules need their signs; most texts hold none of them.
     std::string out = std::move(text);
-    if (contains_text(out, "±")) out = read_measurement_tolerances(out);
+    if (contains_text(out, "±")) out = read_measurement_tolerances(std::move(out));
     const bool slash = contains_text(out, "/");
-    if (slash && contains_text(out, "(")) out = read_units_per_product(out);
-    if (slash || contains_any_char(out, "·*")) out = read_compound_units(out);
+    if (slash && contains_text(out, "(")) out = read_units_per_product(std::move(out));
+    if (slash || contains_any_char(out, "·*")) out = read_compound_units(std::move(out));
     if (contains_any_text(out, {"тисяч", "міль", "трильйон"})) {  // мільйон, мільярд
-        out = read_scale_noun_unit_powers(out);
+        out = read_scale_noun_unit_powers(std::move(out));
     }
-    return read_measurements(out);
+    return read_measurements(std::move(out));
 }
 
 }  // namespace kelpir

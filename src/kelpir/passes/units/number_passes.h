@@ -61,17 +61,17 @@ bool preceded_by_o(std::string_view before, std::string_view prefix);
 ClockCase clock_case_before(std::string_view before, std::string_view prefix);
 
 // The rules of `expand_clock_times`, in the order it runs them.
-std::string read_colon_letter_pairs(std::string_view text);
-std::string read_twelve_hour_times(std::string_view text);
-std::string read_utc_times(std::string_view text);
-std::string read_offset_times(std::string_view text);
-std::string read_zone_times(std::string_view text);
-std::string read_times_with_seconds(std::string_view text);
-std::string read_o_ordinal_hours(std::string_view text);
-std::string read_day_part_times(std::string_view text);
-std::string read_dotted_clock_times(std::string_view text);
-std::string read_clock_pairs(std::string_view text, ColonStyle colon_style);
-std::string read_colon_pairs(std::string_view text, ColonStyle colon_style);
+std::string read_colon_letter_pairs(std::string text);
+std::string read_twelve_hour_times(std::string text);
+std::string read_utc_times(std::string text);
+std::string read_offset_times(std::string text);
+std::string read_zone_times(std::string text);
+std::string read_times_with_seconds(std::string text);
+std::string read_o_ordinal_hours(std::string text);
+std::string read_day_part_times(std::string text);
+std::string read_dotted_clock_times(std::string text);
+std::string read_clock_pairs(std::string text, ColonStyle colon_style);
+std::string read_colon_pairs(std::string text, ColonStyle colon_style);
 
 // Times with a.m./p.m., UTC and offsets, zone names and day parts, times with seconds, "о 7-й",
 // times written with a dot after "о" or before a part of the day ("о 19.30"), then bare pairs
@@ -80,9 +80,9 @@ std::string expand_clock_times(std::string text, ColonStyle colon_style);
 
 // ---- Percentages (percentages.cpp) ----------------------------------------------------------
 
-std::string read_percent_after_preposition(std::string_view text);
-std::string read_signed_percent(std::string_view text);
-std::string read_plain_percent(std::string_view text);
+std::string read_percent_after_preposition(std::string text);
+std::string read_signed_percent(std::string text);
+std::string read_plain_percent(std::string text);
 
 // "до 2%" -> "до двох відсотків", "+5%" -> " плюс п'ять відсотків", "21%" -> "двадцять один
 // відсоток".
@@ -90,14 +90,14 @@ std::string expand_percentages(std::string text);
 
 // ---- Temperatures and medical readings (temperatures.cpp) -----------------------------------
 
-std::string read_dosages(std::string_view text);
-std::string read_named_blood_pressure(std::string_view text);
-std::string read_blood_pressure(std::string_view text);
-std::string read_temperature_tolerances(std::string_view text);
-std::string read_prepositional_temperatures(std::string_view text);
-std::string read_plain_temperatures(std::string_view text);
-std::string read_intake_frequencies(std::string_view text);
-std::string read_numero_signs(std::string_view text);
+std::string read_dosages(std::string text);
+std::string read_named_blood_pressure(std::string text);
+std::string read_blood_pressure(std::string text);
+std::string read_temperature_tolerances(std::string text);
+std::string read_prepositional_temperatures(std::string text);
+std::string read_plain_temperatures(std::string text);
+std::string read_intake_frequencies(std::string text);
+std::string read_numero_signs(std::string text);
 
 // Dosages ("5 мг/мл"), blood pressure ("120/80 мм рт. ст."), temperatures with a tolerance,
 // after a preposition or plain ("-5°C", "300 K"), intake frequencies ("2 р. на день") and
@@ -106,12 +106,12 @@ std::string expand_temperatures(std::string text);
 
 // ---- Dotted numbers (dotted_numbers.cpp) ----------------------------------------------------
 
-std::string read_keyword_dotted_numbers(std::string_view text);
-std::string read_word_dotted_numbers(std::string_view text);
-std::string read_version_numbers(std::string_view text);
-std::string read_letter_dot_numbers(std::string_view text);
-std::string read_dotted_numbers_with_letters(std::string_view text);
-std::string read_multi_dotted_numbers(std::string_view text);
+std::string read_keyword_dotted_numbers(std::string text);
+std::string read_word_dotted_numbers(std::string text);
+std::string read_version_numbers(std::string text);
+std::string read_letter_dot_numbers(std::string text);
+std::string read_dotted_numbers_with_letters(std::string text);
+std::string read_multi_dotted_numbers(std::string text);
 
 // Versions, sections and other numbers whose full stops are said as "крапка" ("пункт 4.2",
 // "v1.0", "A.5", "2.0rc", "1.2.3"); a lone "3.14" is left for the decimal reading.

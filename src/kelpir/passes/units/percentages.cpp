@@ -60,8 +60,8 @@ const LazyPattern kPlainPercent{R"((^|[^\d.,+\-]|(?<=[0-9])-)([+\-]?\d+(?:[.,]\d
 
 }  // namespace
 
-std::string read_percent_after_preposition(std::string_view text) {
-    return replace_all(kPercentAfterPreposition, text, [](const MatchGroups& m) {
+std::string read_percent_after_preposition(std::string text) {
+    return replace_all(kPercentAfterPreposition, std::move(text), [](const MatchGroups& m) {
         const auto words = read_number(m.text(3), CaseTag::gen, Gender::m);
         if (!words) return std::string(m.text(0));
         return cat(m.text(1), m.text(2), " ", *words, " ", percent_noun_genitive(m.text(3)));
@@ -70,8 +70,8 @@ std::string read_percent_after_preposition(std::string_view text) {
 
 // The pattern takes no character in front of the sign, so the reading brings its own space
 // ("3-5%" that no range rule took becomes "3 мінус п'ять відсотків").
-std::string read_signed_percent(std::string_view text) {
-    return replace_all(kSignedPercent, text, [](const MatchGroups& m) {
+std::string read_signed_percent(std::string text) {
+    return replace_all(kSignedPercent, std::move(text), [](const MatchGroups& m) {
         const auto words = read_number(cat(m.text(1), m.text(2)), CaseTag::nom, Gender::m);
         const auto noun = percent_noun_nominative(m.text(2));
         if (!words || !noun) return std::string(m.text(0));
@@ -96,9 +96,9 @@ std::optional<std::string> percent_in_context(std::string_view number, std::stri
 // An integer too long to be spelled is read digit by digit. After "на", "за", "понад",
 // "через" and "на суму" the number is in the accusative, which differs only in a feminine
 // "одна" of a decimal: "на одну цілу і п'ять десятих відсотка".
-std::string read_plain_percent(std::string_view text) {
+std::string read_plain_percent(std::string text) {
     std::size_t previous_end = 0;
-    return replace_all(kPlainPercent, text, [&previous_end](const MatchGroups& m) {
+    return replace_all(kPlainPercent, std::move(text), [&previous_end](const MatchGroups& m) {
         const std::string_view before = m.subject().substr(previous_end, m.start(2) - previous_end);
         previous_end = m.end(0);
         const std::string_view number = m.text(2);
@@ -126,9 +126,9 @@ std::string read_plain_percent(std::string_view text) {
 }
 
 std::string expand_percentages(std::string text) {
-    text = read_percent_after_preposition(text);
-    text = read_signed_percent(text);
-    return read_plain_percent(text);
+    text = read_percent_after_preposition(std::move(text));
+    text = read_signed_percent(std::move(text));
+    return read_plain_percent(std::move(text));
 }
 
 }  // namespace kelpir

@@ -8,6 +8,8 @@
 // "10−" in the negative-power rules is written with the minus sign U+2212: with a hyphen,
 // "10-5" is more often a range than a power.
 #include <cstddef>
+#include <string>
+#include <utility>
 
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/units.h"
@@ -37,11 +39,24 @@ std::optional<char> superscript_replacement(char32_t c) {
 
 // A superscript run right after a digit becomes a caret power ("5²" -> "5^2", "10⁻³" ->
 // "10^-3"); after anything else it is a unit's power or a footnote mark and stays ("м²").
-std::string superscripts_to_carets(std::string_view text) {
+// Every superscript starts with the byte C2 or E2, so the text is read in place up to the first
+// one after a digit, and comes back as it is (moved) where there is none.
+std::string superscripts_to_carets(std::string text) {
+    std::size_t first = text.size();
+    for (std::size_t pos = 1; pos < text.size(); ++pos) {
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        if ((byte != 0xC2 && byte != 0xE2) || text[pos - 1] < '0' || text[pos - 1] > '9') continue;
+        if (superscript_replacement(decode_utf8_at(text, pos).code)) {
+            first = pos;
+            break;
+        }
+    }
+    if (first == text.size()) return text;
     std::string out;
     out.reserve(text.size());
+    out.append(text, 0, first);
     bool in_power = false;
-    for (std::size_t pos = 0; pos < text.size();) {
+    for (std::size_t pos = first; pos < text.size();) {
         const DecodedChar ch = decode_utf8_at(text, pos);
         const auto replacement = superscript_replacement(ch.code);
         if (replacement && in_power) {
@@ -51,7 +66,7 @@ std::string superscripts_to_carets(std::string_view text) {
             out.push_back(*replacement);
             in_power = true;
         } else {
-            out.append(text.substr(pos, ch.length));
+            out.append(text, pos, ch.length);
             in_power = false;
         }
         pos += ch.length;
@@ -108,8 +123,8 @@ std::optional<std::string_view> unit_of(const MatchGroups& m, std::size_t group)
     return m.text(group);
 }
 
-std::string read_thermal_coefficients(std::string_view text) {
-    return replace_all(THERMAL_COEFFICIENT_PATTERN, text, [](const MatchGroups& m) {
+std::string read_thermal_coefficients(std::string text) {
+    return replace_all(THERMAL_COEFFICIENT_PATTERN, std::move(text), [](const MatchGroups& m) {
         const auto product = read_power_of_ten_product(m.text(2), cat("-", m.text(3)));
         if (!product) return std::string(m.text(0));
         const std::uint64_t power = leading_u64(m.text(4));
@@ -120,16 +135,16 @@ std::string read_thermal_coefficients(std::string_view text) {
 }
 
 // The unit agrees with the mantissa: "два помножити на десять у степені три кілограми".
-std::string read_power_of_ten_products(const CompiledPattern& pattern, std::string_view text) {
-    return replace_all(pattern, text, [](const MatchGroups& m) {
+std::string read_power_of_ten_products(const CompiledPattern& pattern, std::string text) {
+    return replace_all(pattern, std::move(text), [](const MatchGroups& m) {
         const auto product = read_power_of_ten_product(m.text(2), m.text(3));
         if (!product) return std::string(m.text(0));
         return cat(m.text(1), *product, unit_form_for_number(m.text(2), unit_of(m, 4)));
     });
 }
 
-std::string read_e_notation(std::string_view text) {
-    return replace_all(E_NOTATION_PATTERN, text, [](const MatchGroups& m) {
+std::string read_e_notation(std::string text) {
+    return replace_all(E_NOTATION_PATTERN, std::move(text), [](const MatchGroups& m) {
         const auto product = read_power_of_ten_product(m.text(2), m.text(3));
         if (!product) return std::string(m.text(0));
         return cat(m.text(1), *product);
@@ -138,8 +153,8 @@ std::string read_e_notation(std::string_view text) {
 
 // From-to ranges put both ends in the genitive after "від" and "до"; the compact style
 // names the two ends one after the other, in the nominative, since nothing governs them.
-std::string read_power_ranges(std::string_view text, RangeStyle range_style) {
-    return replace_all(kPowerRange, text, [range_style](const MatchGroups& m) {
+std::string read_power_ranges(std::string text, RangeStyle range_style) {
+    return replace_all(kPowerRange, std::move(text), [range_style](const MatchGroups& m) {
         const auto low = read_signed_integer(cat("-", m.text(2)));
         const auto high = read_signed_integer(cat("-", m.text(3)));
         if (!low || !high) return std::string(m.text(0));
@@ -158,8 +173,8 @@ std::string read_power_ranges(std::string_view text, RangeStyle range_style) {
     });
 }
 
-std::string read_negative_powers(std::string_view text) {
-    return replace_all(kNegativePower, text, [](const MatchGroups& m) {
+std::string read_negative_powers(std::string text) {
+    return replace_all(kNegativePower, std::move(text), [](const MatchGroups& m) {
         const auto exponent = read_signed_integer(cat("-", m.text(2)));
         if (!exponent) return std::string(m.text(0));
         return cat(m.text(1), "десять у степені ", *exponent,
@@ -167,8 +182,8 @@ std::string read_negative_powers(std::string_view text) {
     });
 }
 
-std::string read_caret_powers(std::string_view text) {
-    return replace_all(CARET_POWER_PATTERN, text, [](const MatchGroups& m) {
+std::string read_caret_powers(std::string text) {
+    return replace_all(CARET_POWER_PATTERN, std::move(text), [](const MatchGroups& m) {
         const auto base = read_number(m.text(2), CaseTag::nom, Gender::m);
         const auto exponent = read_signed_integer(m.text(3));
         if (!base || !exponent) return std::string(m.text(0));
@@ -224,19 +239,19 @@ std::string expand_scientific_notation(std::string text, RangeStyle range_style)
     // the minus sign of "10−3", a multiplication sign, an E of E-notation. Most texts with
     // digits hold none of them.
     std::string out = std::move(text);
-    out = superscripts_to_carets(out);
+    out = superscripts_to_carets(std::move(out));
     const bool caret = contains_text(out, "^");
     const bool negative_power = contains_text(out, "10−");
-    if (negative_power) out = read_thermal_coefficients(out);
+    if (negative_power) out = read_thermal_coefficients(std::move(out));
     // A caret product before a caret power, which would otherwise take its "10^e" alone.
-    if (caret) out = read_power_of_ten_products(kCaretProduct, out);
-    if (contains_any_char(out, "×·xX*")) out = read_power_of_ten_products(kSignedExponentProduct, out);
-    if (contains_any_char(out, "eE")) out = read_e_notation(out);
+    if (caret) out = read_power_of_ten_products(kCaretProduct, std::move(out));
+    if (contains_any_char(out, "×·xX*")) out = read_power_of_ten_products(kSignedExponentProduct, std::move(out));
+    if (contains_any_char(out, "eE")) out = read_e_notation(std::move(out));
     if (negative_power) {
-        out = read_power_ranges(out, range_style);
-        out = read_negative_powers(out);
+        out = read_power_ranges(std::move(out), range_style);
+        out = read_negative_powers(std::move(out));
     }
-    return caret ? read_caret_powers(out) : out;
+    return caret ? read_caret_powers(std::move(out)) : out;
 }
 
 }  // namespace kelpir

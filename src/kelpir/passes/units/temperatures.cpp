@@ -98,8 +98,8 @@ std::string_view times_noun(std::uint64_t count) {
 }  // namespace
 
 // The second unit is what the dose is measured per: "на мілілітр", "на літр".
-std::string read_dosages(std::string_view text) {
-    return replace_all(kDosage, text, [](const MatchGroups& m) {
+std::string read_dosages(std::string text) {
+    return replace_all(kDosage, std::move(text), [](const MatchGroups& m) {
         const UnitForms* amount_unit = find_unit(lowercase_text(m.text(3)));
         const UnitForms* per_unit = find_unit(lowercase_text(m.text(4)));
         if (amount_unit == nullptr || per_unit == nullptr) return std::string(m.text(0));
@@ -120,22 +120,22 @@ std::string pressure_words(const MatchGroups& m, std::size_t upper, std::size_t 
 
 }  // namespace
 
-std::string read_named_blood_pressure(std::string_view text) {
-    return replace_all(kNamedBloodPressure, text, [](const MatchGroups& m) {
+std::string read_named_blood_pressure(std::string text) {
+    return replace_all(kNamedBloodPressure, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), m.text(2), pressure_words(m, 3, 4));
     });
 }
 
-std::string read_blood_pressure(std::string_view text) {
-    return replace_all(kBloodPressure, text, [](const MatchGroups& m) {
+std::string read_blood_pressure(std::string text) {
+    return replace_all(kBloodPressure, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), pressure_words(m, 2, 3));
     });
 }
 
 // "36,6 ± 0,2 °C" -> "тридцять шість цілих і шість десятих плюс мінус нуль цілих і дві десятих
 // градуса Цельсія": the unit is said once, after the tolerance.
-std::string read_temperature_tolerances(std::string_view text) {
-    return replace_all(kTemperatureTolerance, text, [](const MatchGroups& m) {
+std::string read_temperature_tolerances(std::string text) {
+    return replace_all(kTemperatureTolerance, std::move(text), [](const MatchGroups& m) {
         const auto scale = matched_scale(m, 3, 4);
         if (!scale) return std::string(m.text(0));
         const auto value = read_number(m.text(2), CaseTag::nom, Gender::m);
@@ -145,8 +145,8 @@ std::string read_temperature_tolerances(std::string_view text) {
     });
 }
 
-std::string read_prepositional_temperatures(std::string_view text) {
-    return replace_all(kPrepositionalTemperature, text, [](const MatchGroups& m) {
+std::string read_prepositional_temperatures(std::string text) {
+    return replace_all(kPrepositionalTemperature, std::move(text), [](const MatchGroups& m) {
         const auto scale = matched_scale(m, 3, 4);
         if (!scale) return std::string(m.text(0));
         const auto words = read_temperature(m.text(3), *scale, CaseTag::gen);
@@ -166,9 +166,9 @@ std::optional<std::string> locative_temperature(std::string_view number, const T
 // differs only in a feminine "одна": "на одну цілу і п'ять десятих градуса Цельсія". After a
 // compound preposition of the genitive ("на рівні") it is in the genitive, after "при", "о",
 // "об" and a part-of "у", "в" in the locative.
-std::string read_plain_temperatures(std::string_view text) {
+std::string read_plain_temperatures(std::string text) {
     std::size_t previous_end = 0;
-    return replace_all(kPlainTemperature, text, [&previous_end](const MatchGroups& m) {
+    return replace_all(kPlainTemperature, std::move(text), [&previous_end](const MatchGroups& m) {
         const std::string_view before = m.subject().substr(previous_end, m.start(2) - previous_end);
         previous_end = m.end(0);
         const auto scale = matched_scale(m, 2, 3);
@@ -195,8 +195,8 @@ std::string read_plain_temperatures(std::string_view text) {
 
 // The noun follows the count, whatever was written: "5 раз на місяць" -> "п'ять разів на
 // місяць". A count too long to be spelled is left to the general number readings.
-std::string read_intake_frequencies(std::string_view text) {
-    return replace_all(kIntakeFrequency, text, [](const MatchGroups& m) {
+std::string read_intake_frequencies(std::string text) {
+    return replace_all(kIntakeFrequency, std::move(text), [](const MatchGroups& m) {
         const auto count = parse_u64(m.text(2));
         if (!count) return std::string(m.text(0));
         return cat(m.text(1), cardinal_words(*count), " ", times_noun(*count), m.text(3));
@@ -204,8 +204,8 @@ std::string read_intake_frequencies(std::string_view text) {
 }
 
 // A leading zero is part of the number's name ("№007" -> "номер нуль нуль сім").
-std::string read_numero_signs(std::string_view text) {
-    return replace_all(kNumeroSign, text, [](const MatchGroups& m) {
+std::string read_numero_signs(std::string text) {
+    return replace_all(kNumeroSign, std::move(text), [](const MatchGroups& m) {
         const std::string_view digits = m.text(2);
         const std::string words = digits.size() > 1 && digits.front() == '0'
                                       ? join_words(digit_words(digits))
@@ -218,17 +218,18 @@ std::string expand_temperatures(std::string text) {
     // The rules whose patterns need a sign or a word run only where the text holds it.
     std::string out = std::move(text);
     if (contains_text(out, "/")) {
-        out = read_dosages(out);
+        out = read_dosages(std::move(out));
         if (contains_text(out, "мм")) {
-            out = read_named_blood_pressure(out);
-            out = read_blood_pressure(out);
+            out = read_named_blood_pressure(std::move(out));
+            out = read_blood_pressure(std::move(out));
         }
     }
-    if (contains_text(out, "±")) out = read_temperature_tolerances(out);
-    out = read_prepositional_temperatures(out);
-    out = read_plain_temperatures(out);
-    if (contains_text(out, "р.") || contains_text(out, "раз")) out = read_intake_frequencies(out);
-    return contains_text(out, "№") ? read_numero_signs(out) : out;
+    if (contains_text(out, "±")) out = read_temperature_tolerances(std::move(out));
+    out = read_prepositional_temperatures(std::move(out));
+    out = read_plain_temperatures(std::move(out));
+    if (contains_text(out, "р.") || contains_text(out, "раз")) out = read_intake_frequencies(std::move(out));
+    if (contains_text(out, "№")) out = read_numero_signs(std::move(out));
+    return out;
 }
 
 }  // namespace kelpir

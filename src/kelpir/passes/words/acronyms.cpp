@@ -9,6 +9,7 @@
 // without a vowel by the names of its letters; a run with a vowel is said as a word.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -48,15 +49,6 @@ inline bool capital_bytes(const unsigned char* b) {
     return ((b[0] == 0xD0) & basic_or_extra) | ((b[0] == 0xD2) & (next == 0x90));
 }
 
-// The position of the first Ukrainian capital at or after `from`, or the size of the text.
-std::size_t next_capital(std::string_view text, std::size_t from) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    for (std::size_t i = from; i + 1 < text.size(); ++i) {
-        if (capital_bytes(bytes + i)) return i;
-    }
-    return text.size();
-}
-
 // Sixteen bytes at once (the vector extension of GCC and Clang).
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
 
@@ -73,6 +65,27 @@ Bytes16 capital_lanes(Bytes16 lead, Bytes16 next) {
     const auto d0 = reinterpret_cast<Bytes16>(lead == 0xD0);
     const auto ghe = reinterpret_cast<Bytes16>((lead == 0xD2) & (next == 0x90));
     return (d0 & (basic | extra)) | ghe;
+}
+
+// The position of the first Ukrainian capital at or after `from`, or the size of the text.
+// Both passes walk a large text from capital to capital, so sixteen positions are tested at a
+// time.
+std::size_t next_capital(std::string_view text, std::size_t from) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t i = from;
+    for (; std::endian::native == std::endian::little && i + 17 <= size; i += 16) {
+        const Bytes16 lanes = capital_lanes(load16(bytes + i), load16(bytes + i + 1));
+        std::uint64_t halves[2];
+        std::memcpy(halves, &lanes, sizeof halves);
+        // Lane k is byte k of the block in memory, the low byte of a little-endian half.
+        if (halves[0] != 0) return i + static_cast<std::size_t>(__builtin_ctzll(halves[0])) / 8;
+        if (halves[1] != 0) return i + 8 + static_cast<std::size_t>(__builtin_ctzll(halves[1])) / 8;
+    }
+    for (; i + 1 < size; ++i) {
+        if (capital_bytes(bytes + i)) return i;
+    }
+    return size;
 }
 
 // Two Ukrainian capitals side by side: what every acronym run needs. Most texts have none, and

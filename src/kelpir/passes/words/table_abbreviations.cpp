@@ -8,6 +8,7 @@
 // and before a capital after the keys that end a phrase, such as "грн." and "і т. д."); a word
 // glued to a key's dot gets a space.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -229,38 +230,45 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
 }  // namespace
 
 std::string expand_table_abbreviations(std::string_view text) {
-    if (!may_hold_abbreviation(text)) return std::string(text);
     const AbbreviationRows& rows = *ABBREVIATION_ROWS;
     std::string out;
     std::size_t copied = 0;
-    for (std::size_t p = 0; p < text.size();) {
-        if (word_char_length(text, p) == 0) {
-            p += utf8_sequence_length(static_cast<unsigned char>(text[p]));
-            continue;
-        }
-        // A word starts here: the only place a key can start (every key starts with a letter).
-        std::size_t word_end = p;
-        for (std::size_t length; word_end < text.size() && (length = word_char_length(text, word_end)) != 0;) {
-            word_end += length;
-        }
-        // The first word of every key is short and followed by a space, a dot, a hyphen or a slash.
-        if (word_end - p <= kLongestFirstWordBytes && word_end < text.size() &&
-            std::string_view(" .-/").find(text[word_end]) != std::string_view::npos) {
-            const DecodedChar c = decode_utf8_at(text, p);
-            if (const std::vector<std::size_t>* candidates = rows.rows_for(c.code)) {
-                if (auto expanded = expand_at(text, p, c.code, *candidates)) {
-                    // Room for expansions a little longer than what they replace, so that a large
-                    // text is not grown by doubling (which holds twice its size in memory).
-                    if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
-                    out.append(text.substr(copied, p - copied));
-                    out += expanded->second;
-                    copied = p = expanded->first;
-                    // A key that ends in a letter is never followed by one, so `p` is no mid-word.
-                    continue;
+    // No key runs over a line break, so only the lines where some sign has a key's head before
+    // it are read word by word.
+    for (std::size_t line = 0; line < text.size();) {
+        const std::size_t line_end = std::min(text.find('\n', line), text.size());
+        std::size_t p = line;
+        line = line_end + 1;
+        if (!may_hold_abbreviation(text.substr(p, line_end - p))) continue;
+        while (p < line_end) {
+            if (word_char_length(text, p) == 0) {
+                p += utf8_sequence_length(static_cast<unsigned char>(text[p]));
+                continue;
+            }
+            // A word starts here: the only place a key can start (every key starts with a letter).
+            std::size_t word_end = p;
+            for (std::size_t length; word_end < text.size() && (length = word_char_length(text, word_end)) != 0;) {
+                word_end += length;
+            }
+            // The first word of every key is short and followed by a space, a dot, a hyphen or a slash.
+            if (word_end - p <= kLongestFirstWordBytes && word_end < text.size() &&
+                std::string_view(" .-/").find(text[word_end]) != std::string_view::npos) {
+                const DecodedChar c = decode_utf8_at(text, p);
+                if (const std::vector<std::size_t>* candidates = rows.rows_for(c.code)) {
+                    if (auto expanded = expand_at(text, p, c.code, *candidates)) {
+                        // Room for expansions a little longer than what they replace, so that a
+                        // large text is not grown by doubling (which holds twice its size in memory).
+                        if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
+                        out.append(text.substr(copied, p - copied));
+                        out += expanded->second;
+                        copied = p = expanded->first;
+                        // A key that ends in a letter is never followed by one, so `p` is no mid-word.
+                        continue;
+                    }
                 }
             }
+            p = word_end;
         }
-        p = word_end;
     }
     if (copied == 0) return std::string(text);
     out.append(text.substr(copied));

@@ -82,11 +82,13 @@ bool may_transliterate(unsigned char b) {
     return static_cast<unsigned char>((b | 0x20) - 'a') < 26 || static_cast<unsigned char>(b - 0xC3) < 3;
 }
 
-// An ASCII letter, or a lead byte of U+00C0 to U+017F, where every accented letter of the table
-// lies. Every text is asked, so sixteen bytes are tested at a time.
-bool needs_transliteration(std::string_view text) {
+// The first byte at or after `from` that is an ASCII letter or a lead byte of U+00C0 to U+017F,
+// where every accented letter of the table lies (the text's size when there is none). Every
+// text is asked, and what lies before that byte is copied as it is, so sixteen bytes are tested
+// at a time.
+std::size_t next_candidate(std::string_view text, std::size_t from) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t i = 0;
+    std::size_t i = from;
     for (; i + 16 <= text.size(); i += 16) {
         Bytes16 block;
         std::memcpy(&block, bytes + i, sizeof block);
@@ -95,18 +97,31 @@ bool needs_transliteration(std::string_view text) {
         const Bytes16 hits = letter | accented;
         std::uint64_t halves[2];
         std::memcpy(halves, &hits, sizeof halves);
-        if ((halves[0] | halves[1]) != 0) return true;
+        if ((halves[0] | halves[1]) != 0) break;
     }
     for (; i < text.size(); ++i) {
-        if (may_transliterate(bytes[i])) return true;
+        if (may_transliterate(bytes[i])) return i;
     }
-    return false;
+    return text.size();
+}
+
+// The table's entry for the `n` bytes at `p` when they are all ASCII letters, case ignored.
+const TransliterationMap::value_type* find_group(const TransliterationMap& groups, std::string_view text,
+                                                 std::size_t p, std::size_t n) {
+    char lower[3];
+    for (std::size_t k = 0; k < n; ++k) {
+        const char c = text[p + k];
+        if (!is_ascii_letter(c)) return nullptr;
+        lower[k] = static_cast<char>(c | 0x20);
+    }
+    const auto it = groups.find(std::string_view(lower, n));
+    return it == groups.end() ? nullptr : &*it;
 }
 
 }  // namespace
 
 std::string transliterate_latin_text(std::string_view text) {
-    if (!needs_transliteration(text)) return std::string(text);
+    if (next_candidate(text, 0) == text.size()) return std::string(text);
     const TransliterationMap& groups = *TRANSLITERATION_MAP;
     const DiacriticsMap& diacritics = *DIACRITICS_MAP;
     std::string out;
@@ -114,6 +129,13 @@ std::string transliterate_latin_text(std::string_view text) {
     char before = 0;  // the Latin letter the last group ended with
     for (std::size_t p = 0; p < text.size();) {
         if (!is_ascii_letter(text[p])) {
+            // A run of characters that the tables do not hold comes over whole.
+            if (const std::size_t next = next_candidate(text, p); next > p) {
+                out.append(text, p, next - p);
+                before = 0;
+                p = next;
+                continue;
+            }
             const DecodedChar c = decode_utf8_at(text, p);
             if (const auto it = diacritics.find(c.code); it != diacritics.end()) {
                 out += it->second;
@@ -125,12 +147,11 @@ std::string transliterate_latin_text(std::string_view text) {
             continue;
         }
         for (std::size_t n = 3; n >= 1; --n) {
-            // A group of ASCII letters only: a multi-byte character ends the candidate.
+            // A group of ASCII letters only: any other byte ends the candidate.
             if (p + n > text.size()) continue;
-            const std::string group = lowercase_text(text.substr(p, n));
-            const auto it = groups.find(group);
-            if (it == groups.end()) continue;
-            out += group_in_context(group, it->second, before);
+            const auto* entry = find_group(groups, text, p, n);
+            if (entry == nullptr) continue;
+            out += group_in_context(entry->first, entry->second, before);
             before = text[p + n - 1];
             p += n;
             break;
