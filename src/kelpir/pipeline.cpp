@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
@@ -49,8 +50,21 @@ constexpr StepBranch leftover = StepBranch::leftover_numbers;
 // ---- Text tests of the gates: plain scans, far cheaper than any rule's pattern search --------
 
 bool has_byte(Text t, bool (*test)(char)) { return std::any_of(t.begin(), t.end(), test); }
+
+// Sixteen bytes at once (the vector extension of GCC and Clang): many gates ask for a digit, and
+// a text without one is read to its end each time.
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
 bool has_digit(Text t) {
-    return has_byte(t, [](char c) { return c >= '0' && c <= '9'; });
+    std::size_t i = 0;
+    for (; i + 16 <= t.size(); i += 16) {
+        Bytes16 block;
+        std::memcpy(&block, t.data() + i, sizeof block);
+        const auto digits = reinterpret_cast<Bytes16>(static_cast<Bytes16>(block - '0') < 10);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &digits, sizeof halves);
+        if ((halves[0] | halves[1]) != 0) return true;
+    }
+    return has_byte(t.substr(i), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // For rules whose every pattern needs an ASCII digit: a text without one cannot match, so the
