@@ -206,8 +206,8 @@ constexpr PipelineStep kSteps[] = {
     // Before the web addresses and the Latin words, which would read "1080p" as a token.
     {33, "read_resolution_quality", every,
      [](Text t, Options o) { return o.normalize_english_words && has_digit(t) && has_latin_letter(t); },
-     [](Owned t, Context) { return read_resolution_quality(t); }},
-    {33, "read_resolutions", every, as_above, [](Owned t, Context) { return read_resolutions(t); }},
+     [](Owned t, Context) { return read_resolution_quality(std::move(t)); }},
+    {33, "read_resolutions", every, as_above, [](Owned t, Context) { return read_resolutions(std::move(t)); }},
     {34, "repair_mixed_script_words", every, [](Text t, Options o) { return o.repair_homoglyphs && has_latin_letter(t); },
      [](Owned t, Context) { return repair_mixed_script_words(t); }},
     {35, "read_web_addresses", every, [](Text t, Options) { return mentions_web_address(t); },
