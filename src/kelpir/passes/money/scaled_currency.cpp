@@ -111,7 +111,8 @@ std::size_t next_scale_word_letter(std::string_view text, std::size_t from) {
 bool token_after_scale_word(std::string_view text) {
     // One pass over the text for a token at all, before the pass for the scale words.
     if (!contains_currency_token(text)) return false;
-    for (std::size_t at = next_scale_word_letter(text, 0); at < text.size(); at = next_scale_word_letter(text, at + 1)) {
+    for (std::size_t at = next_scale_word_letter(text, 0); at < text.size();
+         at = next_scale_word_letter(text, at + 1)) {
         for (const std::string_view stem : {"тис", "млн", "млрд", "трлн", "мільйон", "мільярд", "трильйон"}) {
             if (text.substr(at, stem.size()) != stem) continue;
             std::size_t i = at + stem.size();
