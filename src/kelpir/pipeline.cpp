@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
@@ -49,8 +50,21 @@ constexpr StepBranch leftover = StepBranch::leftover_numbers;
 // ---- Text tests of the gates: plain scans, far cheaper than any rule's pattern search --------
 
 bool has_byte(Text t, bool (*test)(char)) { return std::any_of(t.begin(), t.end(), test); }
+
+// Sixteen bytes at once (the vector extension of GCC and Clang): many gates ask for a digit, and
+// a text without one is read to its end each time.
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
 bool has_digit(Text t) {
-    return has_byte(t, [](char c) { return c >= '0' && c <= '9'; });
+    std::size_t i = 0;
+    for (; i + 16 <= t.size(); i += 16) {
+        Bytes16 block;
+        std::memcpy(&block, t.data() + i, sizeof block);
+        const auto digits = reinterpret_cast<Bytes16>(static_cast<Bytes16>(block - '0') < 10);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &digits, sizeof halves);
+        if ((halves[0] | halves[1]) != 0) return true;
+    }
+    return has_byte(t.substr(i), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // For rules whose every pattern needs an ASCII digit: a text without one cannot match, so the
@@ -192,8 +206,8 @@ constexpr PipelineStep kSteps[] = {
     // Before the web addresses and the Latin words, which would read "1080p" as a token.
     {33, "read_resolution_quality", every,
      [](Text t, Options o) { return o.normalize_english_words && has_digit(t) && has_latin_letter(t); },
-     [](Owned t, Context) { return read_resolution_quality(t); }},
-    {33, "read_resolutions", every, as_above, [](Owned t, Context) { return read_resolutions(t); }},
+     [](Owned t, Context) { return read_resolution_quality(std::move(t)); }},
+    {33, "read_resolutions", every, as_above, [](Owned t, Context) { return read_resolutions(std::move(t)); }},
     {34, "repair_mixed_script_words", every, [](Text t, Options o) { return o.repair_homoglyphs && has_latin_letter(t); },
      [](Owned t, Context) { return repair_mixed_script_words(t); }},
     {35, "read_web_addresses", every, [](Text t, Options) { return mentions_web_address(t); },

@@ -110,8 +110,8 @@ bool has_grouped_currency_amount(std::string_view text);
 // ---- Resolution readings (step 33) ----------------------------------------------------------
 
 // "1080p-якістю" -> "якістю тисяча вісімдесят пі"
-std::string read_resolution_quality(std::string_view text);
+std::string read_resolution_quality(std::string text);
 // "1080p" -> "тисяча вісімдесят пі"
-std::string read_resolutions(std::string_view text);
+std::string read_resolutions(std::string text);
 
 }  // namespace kelpir

@@ -67,9 +67,13 @@ bool is_valid_utf8(std::string_view text) {
     while (i < n) {
         // Eight ASCII bytes at a time, and two-byte characters (all of Cyrillic) without the
         // table of ranges below.
-        if (std::uint64_t word; i + 8 <= n && (std::memcpy(&word, text.data() + i, 8), (word & 0x8080808080808080ULL) == 0)) {
-            i += 8;
-            continue;
+        if (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
         }
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {

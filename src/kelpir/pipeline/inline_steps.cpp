@@ -133,7 +133,8 @@ bool holds_alpha_or_rho(std::string_view text) {
 std::string replace_every(std::string_view text, std::string_view from, std::string_view to) {
     std::string out;
     std::size_t copied = 0;
-    for (std::size_t hit = find_phrase(text, from, 0); hit != std::string_view::npos; hit = find_phrase(text, from, copied)) {
+    for (std::size_t hit = find_phrase(text, from, 0); hit != std::string_view::npos;
+         hit = find_phrase(text, from, copied)) {
         // Room for readings longer than the phrases, so that a large text is not grown by doubling.
         if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
         out.append(text.substr(copied, hit - copied));
@@ -258,7 +259,9 @@ std::string read_greek_letter_phrases(std::string_view text) {
     if (!holds_alpha_or_rho(text)) return std::string(text);
     std::string current(text);
     for (const auto& [phrase, reading] : kGreekLetterPhrases) {
-        if (find_phrase(current, phrase, 0) != std::string_view::npos) current = replace_every(current, phrase, reading);
+        if (find_phrase(current, phrase, 0) != std::string_view::npos) {
+            current = replace_every(current, phrase, reading);
+        }
     }
     return current;
 }

@@ -23,14 +23,14 @@ std::string line_count_words(std::string_view digits) { return cat(cardinal_word
 
 }  // namespace
 
-std::string read_resolution_quality(std::string_view text) {
-    return replace_all(kResolutionQuality, text, [](const MatchGroups& m) {
+std::string read_resolution_quality(std::string text) {
+    return replace_all(kResolutionQuality, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), m.text(3), " ", line_count_words(m.text(2)));
     });
 }
 
-std::string read_resolutions(std::string_view text) {
-    return replace_all(kResolution, text,
+std::string read_resolutions(std::string text) {
+    return replace_all(kResolution, std::move(text),
                        [](const MatchGroups& m) { return cat(m.text(1), line_count_words(m.text(2))); });
 }
 

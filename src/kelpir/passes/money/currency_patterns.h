@@ -79,7 +79,8 @@ inline bool follows_number(std::string_view text, std::size_t start) {
 // `read` is called as read(match, case) and gives the words or nothing.
 // The readings are built into `out`, which is left empty (and false returned) when nothing was read.
 template <class Read>
-bool read_amounts_into(const CompiledPattern& pattern, std::string_view text, bool guard, Read& read, std::string& out) {
+bool read_amounts_into(const CompiledPattern& pattern, std::string_view text, bool guard, Read& read,
+                       std::string& out) {
     std::size_t copied = 0;
     std::size_t previous_end = 0;
     bool changed = false;

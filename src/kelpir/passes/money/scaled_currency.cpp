@@ -8,6 +8,8 @@
 // Two rules for the abbreviations, in either order of token and number, and one for a token
 // after a scale noun that an earlier reading already wrote out.
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -69,22 +71,50 @@ bool mentions_scale_word(std::string_view text) {
     return contains_any_text(text, {"тис", "млн", "млрд", "трлн", "мільйон", "мільярд", "трильйон"});
 }
 
-// The first occurrence of `piece` at or after `from`. memmem skips ahead by byte pairs, where a
-// plain find stops at every lead byte of a Ukrainian letter.
-std::size_t find_piece(std::string_view text, std::string_view piece, std::size_t from) {
-    if (from > text.size()) return std::string_view::npos;
-    const void* found = memmem(text.data() + from, text.size() - from, piece.data(), piece.size());
-    return found == nullptr ? std::string_view::npos : static_cast<const char*>(found) - text.data();
+// Sixteen bytes at once (the vector extension of GCC and Clang).
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+Bytes16 load16(const char* bytes) {
+    Bytes16 block;
+    std::memcpy(&block, bytes, sizeof block);
+    return block;
+}
+
+// The first т (D1 82) or м (D0 BC) at or after `from`, where every scale word starts, or the
+// size of the text. One pass over the text finds them for all the scale words, where a search
+// for each word would read the text once per word.
+std::size_t next_scale_word_letter(std::string_view text, std::size_t from) {
+    const auto at = [&text](std::size_t i) {
+        return (text[i] == '\xD1' && text[i + 1] == '\x82') || (text[i] == '\xD0' && text[i + 1] == '\xBC');
+    };
+    std::size_t i = from;
+    for (; std::endian::native == std::endian::little && i + 17 <= text.size(); i += 16) {
+        const Bytes16 lead = load16(text.data() + i);
+        const Bytes16 next = load16(text.data() + i + 1);
+        const auto te = reinterpret_cast<Bytes16>((lead == 0xD1) & (next == 0x82));
+        const auto em = reinterpret_cast<Bytes16>((lead == 0xD0) & (next == 0xBC));
+        const Bytes16 hits = te | em;
+        std::uint64_t halves[2];
+        std::memcpy(halves, &hits, sizeof halves);
+        // Lane k is byte k of the block in memory, the low byte of a little-endian half.
+        if (halves[0] != 0) return i + static_cast<std::size_t>(__builtin_ctzll(halves[0])) / 8;
+        if (halves[1] != 0) return i + 8 + static_cast<std::size_t>(__builtin_ctzll(halves[1])) / 8;
+    }
+    for (; i + 1 < text.size(); ++i) {
+        if (at(i)) return i;
+    }
+    return text.size();
 }
 
 // Whether a currency token follows some scale word: the rule's pattern cannot match elsewhere,
 // and a scale word is much rarer than the places the pattern would try.
 bool token_after_scale_word(std::string_view text) {
-    // One pass over the text for a token at all, before a pass for each scale word.
+    // One pass over the text for a token at all, before the pass for the scale words.
     if (!contains_currency_token(text)) return false;
-    for (const std::string_view stem : {"тис", "млн", "млрд", "трлн", "мільйон", "мільярд", "трильйон"}) {
-        for (std::size_t at = find_piece(text, stem, 0); at != std::string_view::npos;
-             at = find_piece(text, stem, at + 1)) {
+    for (std::size_t at = next_scale_word_letter(text, 0); at < text.size();
+         at = next_scale_word_letter(text, at + 1)) {
+        for (const std::string_view stem : {"тис", "млн", "млрд", "трлн", "мільйон", "мільярд", "трильйон"}) {
+            if (text.substr(at, stem.size()) != stem) continue;
             std::size_t i = at + stem.size();
             // The rest of the word (its ending), a full stop, then white space.
             while (i + 1 < text.size() && is_cyrillic_letter(decode_utf8_at(text, i).code)) i += 2;

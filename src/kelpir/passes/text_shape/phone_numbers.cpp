@@ -60,7 +60,9 @@ bool may_hold_international_phone(std::string_view text) {
     for (const char lead : {'+', '0'}) {
         const char* const begin = text.data();
         const char* const last = begin + text.size() - 1;  // a prefix needs a byte after its lead
-        for (const char* at = begin; at < last && (at = static_cast<const char*>(memchr(at, lead, static_cast<std::size_t>(last - at)))) != nullptr; ++at) {
+        for (const char* at = begin; at < last; ++at) {
+            at = static_cast<const char*>(memchr(at, lead, static_cast<std::size_t>(last - at)));
+            if (at == nullptr) break;
             const std::size_t i = static_cast<std::size_t>(at - begin);
             const bool prefix = lead == '+' ? is_digit(text[i + 1]) : text[i + 1] == '0';
             if (prefix && starts_number_at(text, i)) return true;
