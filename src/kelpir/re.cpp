@@ -698,7 +698,7 @@ public:
                         : filter_use_ == FilterUse::sign ? LongScan::sign
                                                          : long_scan(*search);
         if (scan == LongScan::sign) {
-            if (!search->sign) return find_from(pos);
+            if (!search->sign || sign_given_up_) return find_from(pos);
             if (!sign_bytes_) sign_bytes_ = std::make_unique<SignBytes>(*search->sign);
             return find_by_sign(*search->sign, pos);
         }
@@ -726,6 +726,7 @@ private:
     static constexpr std::size_t kSample = 4096;
 
     static constexpr std::size_t kFilterFrom = 8 * 1024;
+    static constexpr std::size_t kSignSpacing = 128;
     static constexpr std::size_t kCalibrateFrom = 128 * 1024;
     static constexpr std::size_t kCalibrationSample = 32 * 1024;
 
@@ -790,6 +791,13 @@ private:
             while (sign < n && to - from < kWindow && reach_back(plan, sign, to + 1) == to + 1) {
                 to = sign;
                 sign = next_sign(plan, to + 1);
+            }
+            // Signs close together but each too far from the next to join (a digit every few
+            // words) cost an engine call each: past about one call per kSignSpacing bytes the
+            // plain scan is the cheaper, and takes over for good.
+            if (++sign_calls_ > to / kSignSpacing + 64) {
+                sign_given_up_ = true;
+                return find_from(next_char_boundary(text_, decided));
             }
             std::size_t window = kWindow;
             while (true) {
@@ -1046,6 +1054,8 @@ private:
     bool sampled_through_body_ = false;
     std::size_t body_work_ = 0;    // bytes of body matches found so far
     bool body_given_up_ = false;   // too much of that work, or the body's scan gave up: plain only
+    std::size_t sign_calls_ = 0;   // engine calls of the scan through the sign
+    bool sign_given_up_ = false;   // too many of them: plain only
 };
 
 // The scan shared by replace_all and for_each_match: calls `on_match` for every match in order.
@@ -1080,17 +1090,34 @@ namespace detail {
 bool replace_matches(const CompiledPattern& pattern, std::string_view text, std::string& out,
                      FunctionRef<void(const MatchGroups&, std::string&)> append_replacement) {
     std::size_t last = 0;
-    const bool any = scan(pattern, text, [&](const MatchGroups& groups) {
-        // Room for readings a little longer than what they replace, so that a large text is not
-        // grown by doubling (which holds twice its size in memory).
-        if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
+    // Until a replacement differs from what it replaces, the text stands as it is and nothing is
+    // built: many rules read a match as itself (a date that is not one), and a large text would
+    // be copied whole for it.
+    bool changed = false;
+    std::string piece;
+    scan(pattern, text, [&](const MatchGroups& groups) {
         const std::size_t start = std::max(groups.start(0), last);
-        out.append(text.substr(last, start - last));
-        append_replacement(groups, out);
+        if (!changed) {
+            piece.clear();
+            append_replacement(groups, piece);
+            if (start == groups.start(0) && piece == groups.text(0)) {
+                last = std::max(last, groups.end(0));
+                return;
+            }
+            changed = true;
+            // Room for readings a little longer than what they replace, so that a large text is
+            // not grown by doubling (which holds twice its size in memory).
+            out.reserve(text.size() + text.size() / 4 + 64);
+            out.append(text.substr(0, start));
+            out.append(piece);
+        } else {
+            out.append(text.substr(last, start - last));
+            append_replacement(groups, out);
+        }
         last = std::max(last, groups.end(0));
     });
-    if (any) out.append(text.substr(last));
-    return any;
+    if (changed) out.append(text.substr(last));
+    return changed;
 }
 
 void visit_matches(const CompiledPattern& pattern, std::string_view text,

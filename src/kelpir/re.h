@@ -175,7 +175,8 @@ private:
     R (*call_)(void*, Args...);
 };
 
-// Returns false when no match was found (the text is left to the caller to copy).
+// Returns false when no match was found, or every match was replaced by itself (the text is left
+// to the caller to copy).
 bool replace_matches(const CompiledPattern& pattern, std::string_view text, std::string& out,
                      FunctionRef<void(const MatchGroups&, std::string&)> append_replacement);
 void visit_matches(const CompiledPattern& pattern, std::string_view text,
@@ -193,7 +194,7 @@ void visit_matches_through_sign(const CompiledPattern& pattern, std::string_view
 namespace detail {
 
 // Appends every match's replacement, and the text between matches, to `out`; false when nothing
-// matched (and `out` is left empty).
+// matched or nothing changed (and `out` is left empty).
 template <class Callback>
 bool replace_with_callback(const CompiledPattern& pattern, std::string_view text, std::string& out,
                            Callback& callback) {
@@ -219,8 +220,8 @@ std::string replace_all(const CompiledPattern& pattern, std::string_view text, C
     return out;
 }
 
-// The same over a text the caller hands over: where nothing matched, the text itself comes back
-// (moved, not copied), and otherwise it is freed before the result is returned, so that rules
+// The same over a text the caller hands over: where nothing matched (or every match was read as
+// itself), the text itself comes back (moved, not copied), and otherwise it is freed before the result is returned, so that rules
 // chained over a large text hold at most the text and one rule's output at a time.
 template <class Callback>
 std::string replace_all(const CompiledPattern& pattern, std::string&& text, Callback&& callback) {

@@ -55,6 +55,21 @@ TEST_P(HandedOverReplacement, KeepsTheBufferOnlyWhereNothingMatched) {
 INSTANTIATE_TEST_SUITE_P(Cases, HandedOverReplacement, ::testing::ValuesIn(load_cases("owned_text_replace.tsv")),
                          case_name);
 
+// A rule that reads a match as itself leaves the text as it is: the same buffer comes back, and
+// a later match that does change is still read.
+TEST(HandedOverReplacement, KeepsTheBufferWhereEveryMatchReadsAsItself) {
+    const auto itself_unless_long = [](const MatchGroups& m) {
+        return m.text(0) == "10-20" ? std::string("ten to twenty") : std::string(m.text(0));
+    };
+    std::string handed = "pages 1-2 and 3-4 of the forty-page file";
+    const char* buffer = handed.data();
+    const std::string same = replace_all(kNumberDashNumber, std::move(handed), itself_unless_long);
+    EXPECT_EQ(same, "pages 1-2 and 3-4 of the forty-page file");
+    EXPECT_EQ(same.data(), buffer);
+    EXPECT_EQ(replace_all(kNumberDashNumber, std::string("1-2, 10-20, 3-4 and 10-20 again"), itself_unless_long),
+              "1-2, ten to twenty, 3-4 and ten to twenty again");
+}
+
 const char* case_label(ContextCase c) {
     switch (c) {
         case ContextCase::nominative: return "nominative";

@@ -164,6 +164,15 @@ TEST(SignFilter, ReachesAcrossALongRunOfBlanks) {
               "10-40016,10-11,11-15,40015-40016;40016-40023,40016-40017,40017-40021,40022-40023;");
 }
 
+// Signs too far apart to be tried together but too close for a call each (a number every few
+// words): the scan hands over to the plain one part way, and finds the same matches.
+TEST(SignFilter, HandsOverWhereSignsAreTooMany) {
+    const CompiledPattern pattern = compile_ascii(R"((^|[^а-я])(до)\s+(\d+))");
+    std::string text;
+    for (int i = 0; text.size() < 200 * 1024; ++i) text += i % 7 == 0 ? "до 5 слово слово " : "слово 5 слово слово ";
+    EXPECT_EQ(all_matches(pattern, text, Scan::through_sign), all_matches(pattern, text, Scan::normal));
+}
+
 // A body whose own scan gives up (its work budget) hands the scan over to the plain one for
 // good. It once handed it back at once, for ever: a line of "a." under the web-address rules.
 TEST(StartFilter, EndsWhereTheBodyGivesUp) {
