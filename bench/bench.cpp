@@ -3,7 +3,9 @@
 // given line by line (as callers usually do) or as one text. The number-word workloads need no
 // text: they report calls per second over a fixed spread of numbers. The normalize workloads also
 // report the peak memory of the process, and one of them spreads the lines (and 4-line chunks) over
-// four threads; "threads" does the same with 1, 2, 4 and 8 threads.
+// four threads; "threads" does the same with 1, 2, 4 and 8 threads, and times the same thread
+// counts on work that shares nothing (arithmetic, memchr over a buffer each): the machine's own
+// ceilings.
 // flag_uncertain is also run over a fixed 1 MB hostile text (repeated times, dotted numbers, "@"
 // and "::"), whose MB/s should stay near that of an ordinary text.
 // The bad_input workload needs no text either: it normalizes lines of 1 MB made to be hostile.
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -327,6 +330,47 @@ int main(int argc, char** argv) {
                 std::printf("%-12s %8.1f MB/s  (%u threads, %s: %.2f x one thread, %.2f per thread)\n", "threads",
                             megabytes / best, threads, whole ? "whole text" : label, single / best,
                             single / best / threads);
+            }
+        }
+        // The machine's own ceilings, with work that shares nothing: arithmetic in registers, and
+        // memchr over a buffer of each thread's own (vector loads, as in the engine's and the C
+        // library's scans). Where the figure per thread falls with the threads, so does any such
+        // work's, whatever the program.
+        const auto arithmetic = [](unsigned, unsigned threads) {
+            std::uint64_t x = threads;
+            for (long i = 0; i < 400'000'000 / static_cast<long>(threads); ++i) {
+                x = (x * 6364136223846793005ULL + 1442695040888963407ULL) ^ (x >> 13);
+            }
+            return static_cast<std::size_t>(x & 1);
+        };
+        const auto scanning = [](unsigned, unsigned threads) {
+            std::string buffer(32 * 1024, 'a');
+            std::size_t found = 0;
+            for (long i = 0; i < 1'000'000 / static_cast<long>(threads); ++i) {
+                buffer[static_cast<std::size_t>(i) % buffer.size()] = 'a';
+                found += std::memchr(buffer.data(), 'z', buffer.size()) == nullptr;
+            }
+            return found;
+        };
+        for (const auto& [work, label] : {std::pair<std::function<std::size_t(unsigned, unsigned)>, const char*>{arithmetic, "arithmetic"},
+                                          std::pair<std::function<std::size_t(unsigned, unsigned)>, const char*>{scanning, "memchr over 32 KB"}}) {
+            double single = 0;
+            for (unsigned threads = 1; threads <= 8; threads *= 2) {
+                double best = 1e300;
+                for (int run = 0; run < 3; ++run) {
+                    const auto start = std::chrono::steady_clock::now();
+                    std::vector<std::thread> workers;
+                    std::vector<std::size_t> results(threads);
+                    for (unsigned t = 0; t < threads; ++t) {
+                        workers.emplace_back([&, t] { results[t] = work(t, threads); });
+                    }
+                    for (std::thread& worker : workers) worker.join();
+                    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                    for (const std::size_t result : results) sink += result;
+                }
+                if (threads == 1) single = best;
+                std::printf("%-12s (%u threads, %s: %.2f x one thread, %.2f per thread)\n", "machine", threads, label,
+                            single / best, single / best / threads);
             }
         }
     }

@@ -65,9 +65,12 @@ void add_listed(CharacterSet& set, char32_t code) {
     set.listed.push_back(code);
 }
 
-std::bitset<128> blank_bytes() {
-    std::bitset<128> bytes;
-    for (unsigned byte = 0; byte < 128; ++byte) bytes[byte] = is_blank_byte(static_cast<unsigned char>(byte));
+const std::bitset<128>& blank_bytes() {
+    static const std::bitset<128> bytes = [] {
+        std::bitset<128> blanks;
+        for (unsigned byte = 0; byte < 128; ++byte) blanks[byte] = is_blank_byte(static_cast<unsigned char>(byte));
+        return blanks;
+    }();
     return bytes;
 }
 
@@ -123,6 +126,7 @@ struct Sign {
     // where some character other than a blank always stands before it.
     CharacterSet preceding;
     bool preceding_known = false;
+    unsigned rank = 0;  // its score, once kept
 };
 
 unsigned score(const Sign& sign) {
@@ -149,15 +153,14 @@ struct Summary {
 };
 
 bool better(const Sign& a, const Sign& b) {
-    const unsigned sa = score(a);
-    const unsigned sb = score(b);
-    if (sa != sb) return sa < sb;
+    if (a.rank != b.rank) return a.rank < b.rank;
     return a.before != b.before ? a.before < b.before : a.runs_before < b.runs_before;
 }
 
-void keep(std::vector<Sign>& signs, const Sign& sign) {
+void keep(std::vector<Sign>& signs, Sign sign) {
     if (sign.before >= kUnbounded && sign.runs_before >= kUnbounded) return;
-    signs.push_back(sign);
+    sign.rank = score(sign);
+    signs.push_back(std::move(sign));
     std::sort(signs.begin(), signs.end(), better);
     if (signs.size() > kMostCandidates) signs.pop_back();
 }
@@ -180,7 +183,7 @@ Summary of_set(CharacterSet set) {
     summary.last_other.ascii &= ~blanks;
     if (!set.wide && (set.ascii.any() || !set.listed.empty()) && summary.blank_free) {
         std::sort(set.listed.begin(), set.listed.end());
-        summary.signs.push_back({set.ascii, std::move(set.listed), 0, 0, {}, false});
+        keep(summary.signs, {set.ascii, std::move(set.listed), 0, 0, {}, false, 0});
     }
     return summary;
 }
@@ -253,7 +256,7 @@ private:
         }
         if (every_branch_has_one && joined.characters.size() <= kMostListed) {
             std::sort(joined.characters.begin(), joined.characters.end());
-            combined.signs.push_back(std::move(joined));
+            keep(combined.signs, std::move(joined));
         }
         return combined;
     }
