@@ -794,8 +794,11 @@ private:
             }
             // Signs close together but each too far from the next to join (a digit every few
             // words) cost an engine call each: past about one call per kSignSpacing bytes the
-            // plain scan is the cheaper, and takes over for good.
-            if (++sign_calls_ > to / kSignSpacing + 64) {
+            // plain scan is the cheaper, and takes over for good. So it does where the reaches
+            // cover a good part of the text (a run of hex groups, made of signs): the engine
+            // would try most starts either way.
+            sign_window_bytes_ += to - from + 1;
+            if (++sign_calls_ > to / kSignSpacing + 64 || sign_window_bytes_ > to / 4 + 16384) {
                 sign_given_up_ = true;
                 return find_from(next_char_boundary(text_, decided));
             }
@@ -1055,6 +1058,7 @@ private:
     std::size_t body_work_ = 0;    // bytes of body matches found so far
     bool body_given_up_ = false;   // too much of that work, or the body's scan gave up: plain only
     std::size_t sign_calls_ = 0;   // engine calls of the scan through the sign
+    std::size_t sign_window_bytes_ = 0;  // and the starts they were asked to try
     bool sign_given_up_ = false;   // too many of them: plain only
 };
 

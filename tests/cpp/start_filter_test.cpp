@@ -165,12 +165,17 @@ TEST(SignFilter, ReachesAcrossALongRunOfBlanks) {
 }
 
 // Signs too far apart to be tried together but too close for a call each (a number every few
-// words): the scan hands over to the plain one part way, and finds the same matches.
+// words): the scan hands over to the plain one part way, and finds the same matches. So does a
+// stretch made of signs, where the reaches of the signs cover most of the text.
 TEST(SignFilter, HandsOverWhereSignsAreTooMany) {
     const CompiledPattern pattern = compile_ascii(R"((^|[^а-я])(до)\s+(\d+))");
-    std::string text;
-    for (int i = 0; text.size() < 200 * 1024; ++i) text += i % 7 == 0 ? "до 5 слово слово " : "слово 5 слово слово ";
-    EXPECT_EQ(all_matches(pattern, text, Scan::through_sign), all_matches(pattern, text, Scan::normal));
+    std::string apart;
+    for (int i = 0; apart.size() < 200 * 1024; ++i) apart += i % 7 == 0 ? "до 5 слово слово " : "слово 5 слово слово ";
+    std::string dense;
+    for (int i = 0; dense.size() < 200 * 1024; ++i) dense += i % 97 == 0 ? "до 12 " : "1a2b:";
+    for (const std::string& text : {apart, dense}) {
+        EXPECT_EQ(all_matches(pattern, text, Scan::through_sign), all_matches(pattern, text, Scan::normal));
+    }
 }
 
 // A body whose own scan gives up (its work budget) hands the scan over to the plain one for
