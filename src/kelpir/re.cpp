@@ -783,8 +783,7 @@ private:
         std::size_t decided = pos;
         std::size_t sign = next_sign(plan, pos);
         while (sign < n) {
-            std::size_t from = reach_back(plan, sign, decided);
-            while (from < sign && (static_cast<unsigned char>(text_[from]) & 0xC0) == 0x80) ++from;
+            const std::size_t from = next_char_boundary(text_, reach_back(plan, sign, decided));
             std::size_t to = sign;
             // Later signs whose reach goes back to the next undecided start join in.
             sign = next_sign(plan, to + 1);
@@ -802,16 +801,8 @@ private:
                 sign_given_up_ = true;
                 return find_from(next_char_boundary(text_, decided));
             }
-            std::size_t window = kWindow;
-            while (true) {
-                const std::size_t end = next_char_boundary(text_, std::min(n, to + window));
-                const int rc = run(end, from, to);
-                if (rc > 0) return charge(ovector()[1] - from + 1) ? Found::match : Found::stopped;
-                if (rc == PCRE2_ERROR_NOMATCH) break;
-                if (rc != PCRE2_ERROR_PARTIAL || !charge(end - from)) return Found::stopped;
-                window *= 2;
-            }
-            if (!charge(to - from + 1)) return Found::stopped;
+            const Found found = find_starting_between(from, to);
+            if (found != Found::none) return found;
             decided = to + 1;
         }
         return Found::none;
@@ -834,8 +825,7 @@ private:
         if (end == 0) return false;
         const auto last = static_cast<unsigned char>(text_[end - 1]);
         if (last < 0x80) return plan.preceding_bytes[last];
-        std::size_t start = end - 1;
-        while (start > 0 && (static_cast<unsigned char>(text_[start]) & 0xC0) == 0x80) --start;
+        const std::size_t start = char_start_before(end);
         const std::string_view character = text_.substr(start, end - start);
         return std::find(plan.preceding_characters.begin(), plan.preceding_characters.end(), character) !=
                plan.preceding_characters.end();
@@ -958,16 +948,20 @@ private:
     }
 
     // The match starting exactly at `start`, if any.
-    Found find_at(std::size_t start) {
+    Found find_at(std::size_t start) { return find_starting_between(start, start); }
+
+    // The leftmost match starting from `first` to `last` (character boundaries), if any. The
+    // window of text the engine sees grows until no candidate runs into its end.
+    Found find_starting_between(std::size_t first, std::size_t last) {
         const std::size_t n = text_.size();
         std::size_t window = kWindow;
         while (true) {
-            const std::size_t end = next_char_boundary(text_, std::min(n, start + window));
-            const int rc = run(end, start, start);
-            if (rc > 0) return charge(ovector()[1] - start + 1) ? Found::match : Found::stopped;
-            if (rc == PCRE2_ERROR_NOMATCH) return charge(1) ? Found::none : Found::stopped;
+            const std::size_t end = next_char_boundary(text_, std::min(n, last + window));
+            const int rc = run(end, first, last);
+            if (rc > 0) return charge(ovector()[1] - first + 1) ? Found::match : Found::stopped;
+            if (rc == PCRE2_ERROR_NOMATCH) return charge(last - first + 1) ? Found::none : Found::stopped;
             if (rc != PCRE2_ERROR_PARTIAL) return Found::stopped;
-            if (!charge(end - start)) return Found::stopped;
+            if (!charge(end - first)) return Found::stopped;
             window *= 2;
         }
     }

@@ -167,6 +167,16 @@ void keep(std::vector<Sign>& signs, Sign sign) {
 
 std::size_t utf8_length(char32_t code) { return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4; }
 
+std::vector<std::string> utf8_of(const std::vector<char32_t>& codes) {
+    std::vector<std::string> characters;
+    for (const char32_t code : codes) {
+        std::string character;
+        append_utf8(character, code);
+        characters.push_back(std::move(character));
+    }
+    return characters;
+}
+
 Summary of_set(CharacterSet set) {
     Summary summary;
     const std::bitset<128> blanks = blank_bytes();
@@ -563,7 +573,10 @@ private:
         if (e >= '1' && e <= '9') {  // a back reference: any length
             i_ += 2;
             while (!at_end() && std::isdigit(static_cast<unsigned char>(p_[i_]))) ++i_;
-            Summary any{kUnbounded, kUnbounded, false, {}, false, {}};
+            Summary any;
+            any.cost = kUnbounded;
+            any.runs = kUnbounded;
+            any.blank_free = false;
             any.last_other.wide = true;
             return any;
         }
@@ -591,25 +604,17 @@ std::optional<SignFilterPlan> plan_sign_filter(std::string_view pattern) {
     // The rarest sign whose reach is bounded: in bytes, or else in runs.
     const auto usable = [](const Sign& sign) { return sign.before <= kLongestReach || sign.runs_before <= kMostRuns; };
     const auto found = std::find_if(summary->signs.begin(), summary->signs.end(), usable);
-    if (found == summary->signs.end() || score(*found) > kMostScore) return std::nullopt;
+    if (found == summary->signs.end() || found->rank > kMostScore) return std::nullopt;
     const Sign& best = *found;
     SignFilterPlan plan;
     plan.bytes = best.bytes;
+    plan.characters = utf8_of(best.characters);
+    plan.in_runs = best.before > kLongestReach;
+    plan.before = plan.in_runs ? best.runs_before : best.before;
     if (best.preceding_known && !best.preceding.wide) {
         plan.has_preceding = true;
         plan.preceding_bytes = best.preceding.ascii;
-        for (const char32_t code : best.preceding.listed) {
-            std::string character;
-            append_utf8(character, code);
-            plan.preceding_characters.push_back(std::move(character));
-        }
-    }
-    plan.in_runs = best.before > kLongestReach;
-    plan.before = plan.in_runs ? best.runs_before : best.before;
-    for (const char32_t code : best.characters) {
-        std::string character;
-        append_utf8(character, code);
-        plan.characters.push_back(std::move(character));
+        plan.preceding_characters = utf8_of(best.preceding.listed);
     }
     return plan;
 }
