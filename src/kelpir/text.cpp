@@ -172,25 +172,7 @@ char32_t uppercase_char(char32_t c) {
 
 // ---- Text utilities -------------------------------------------------------------------------
 
-std::string collapse_spaces(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    bool previous_space = false;
-    for (const char c : text) {
-        if (c == ' ') {
-            if (!previous_space) out.push_back(c);
-            previous_space = true;
-        } else {
-            out.push_back(c);
-            previous_space = false;
-        }
-    }
-    const std::size_t first = out.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const std::size_t last = out.find_last_not_of(' ');
-    if (first == 0 && last + 1 == out.size()) return out;
-    return out.substr(first, last + 1 - first);
-}
+std::string collapse_spaces(std::string_view text) { return collapse_spaces_owned(std::string(text)); }
 
 std::string collapse_spaces_owned(std::string text) {
     // Nothing moves before the first run of two spaces, which memmem finds far faster than a
