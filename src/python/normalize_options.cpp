@@ -7,6 +7,7 @@
 
 #include "python/binding.h"
 #include "python/docstrings.h"
+#include "python/options_fields.h"
 
 namespace morvane_py {
 namespace {
@@ -17,6 +18,7 @@ using kelpir::OptionError;
 struct NormalizeOptionsObject {
     PyObject_HEAD
     NormalizeOptionsRecord* record;  // owned
+    kelpir::Preset preset;           // the preset it was made from, for the representation
     // Free (0), shared by readers (> 0) or taken by one writer (-1). With the interpreter lock no
     // two borrows meet, since no Python code runs while one is held.
     int borrows;
@@ -72,10 +74,11 @@ int store(PyObject* self, T NormalizeOptionsRecord::*field, T value) {
     return 0;
 }
 
-PyObject* new_instance(PyTypeObject* type, NormalizeOptionsRecord record) {
+PyObject* new_instance(PyTypeObject* type, kelpir::Preset preset, NormalizeOptionsRecord record) {
     PyObject* self = PyType_GenericAlloc(type, 0);
     if (self == nullptr) return nullptr;
     as_options(self)->record = new NormalizeOptionsRecord(std::move(record));
+    as_options(self)->preset = preset;
     as_options(self)->borrows = 0;
     return self;
 }
@@ -88,7 +91,9 @@ PyObject* from_preset_name(PyTypeObject* type, PyObject* preset) {
         raise_invalid_choice(error->option, error->value, error->choices);
         return nullptr;
     }
-    return new_instance(type, std::get<NormalizeOptionsRecord>(std::move(record)));
+    // The name has just been accepted above.
+    const kelpir::Preset code = std::get<kelpir::Preset>(kelpir::parse_preset(*name));
+    return new_instance(type, code, std::get<NormalizeOptionsRecord>(std::move(record)));
 }
 
 // ---- Construction, copying, representation --------------------------------------------------
@@ -131,16 +136,13 @@ PyObject* options_from_preset(PyObject*, PyObject* const* args, Py_ssize_t nargs
 PyObject* options_copy(PyObject* self, PyObject*) {
     const ReadBorrow borrow(self);
     if (!borrow) return nullptr;
-    return new_instance(Py_TYPE(self), borrow.record());
+    return new_instance(Py_TYPE(self), as_options(self)->preset, borrow.record());
 }
 
 PyObject* options_repr(PyObject* self) {
     const ReadBorrow borrow(self);
     if (!borrow) return nullptr;
-    const NormalizeOptionsRecord& r = borrow.record();
-    return to_python_str("NormalizeOptions(range_style=" + quoted_form(r.range_style) +
-                         ", date_style=" + quoted_form(r.date_style) +
-                         ", input_tolerance=" + quoted_form(r.input_tolerance) + ")");
+    return to_python_str(options_representation(as_options(self)->preset, borrow.record()));
 }
 
 void options_dealloc(PyObject* self) {
@@ -158,15 +160,8 @@ int refuse_deletion(PyObject* value) {
     return -1;
 }
 
-struct FlagProperty {
-    const char* name;
-    bool NormalizeOptionsRecord::*field;
-};
-
-struct TextProperty {
-    const char* name;
-    std::string NormalizeOptionsRecord::*field;
-};
+using FlagProperty = FlagField;
+using TextProperty = TextField;
 
 // NumPy's bool scalar is accepted beside True and False.
 bool is_numpy_bool(PyObject* value) {
@@ -329,28 +324,8 @@ PyObject* shielded_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) noe
 }
 
 // The properties in the record's declared order.
-const FlagProperty kFlags[] = {
-    {"expand_known_acronyms", &NormalizeOptionsRecord::expand_known_acronyms},
-    {"spell_unknown_acronyms", &NormalizeOptionsRecord::spell_unknown_acronyms},
-    {"normalize_english_words", &NormalizeOptionsRecord::normalize_english_words},
-    {"transliterate_latin", &NormalizeOptionsRecord::transliterate_latin},
-    {"repair_homoglyphs", &NormalizeOptionsRecord::repair_homoglyphs},
-    {"validate_dates", &NormalizeOptionsRecord::validate_dates},
-    {"parse_thousand_separators", &NormalizeOptionsRecord::parse_thousand_separators},
-    {"normalize_network_addresses", &NormalizeOptionsRecord::normalize_network_addresses},
-};
-
-const TextProperty kTexts[] = {
-    {"quote_style", &NormalizeOptionsRecord::quote_style},
-    {"range_style", &NormalizeOptionsRecord::range_style},
-    {"phone_style", &NormalizeOptionsRecord::phone_style},
-    {"symbol_style", &NormalizeOptionsRecord::symbol_style},
-    {"date_style", &NormalizeOptionsRecord::date_style},
-    {"colon_style", &NormalizeOptionsRecord::colon_style},
-    {"numeric_date_order", &NormalizeOptionsRecord::numeric_date_order},
-    {"currency_symbol_policy", &NormalizeOptionsRecord::currency_symbol_policy},
-    {"input_tolerance", &NormalizeOptionsRecord::input_tolerance},
-};
+const auto& kFlags = kFlagFields;
+const auto& kTexts = kTextFields;
 
 template <class Property>
 void* closure_of(const Property& property) {
@@ -380,10 +355,31 @@ PyGetSetDef kProperties[] = {
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
+// Pickling, copy.copy and copy.deepcopy: the class called with the object's preset, then every
+// property assigned from the state through its own setter. A value stored unchecked comes back
+// exactly as stored, and unpickling checks no more than construction and assignment do.
+PyObject* options_reduce(PyObject* self, PyObject*) {
+    PyRef state = PyRef::steal(PyDict_New());
+    if (!state) return nullptr;
+    for (const PyGetSetDef& property : kProperties) {
+        if (property.name == nullptr) break;
+        PyRef value = PyRef::steal(property.get(self, property.closure));
+        if (!value || PyDict_SetItemString(state.get(), property.name, value.get()) < 0) return nullptr;
+    }
+    PyObject* preset = to_python_str(kelpir::option_name(as_options(self)->preset));
+    // "N" takes over the preset's reference (and fails cleanly when it is null).
+    return Py_BuildValue("O(N)(OO)", reinterpret_cast<PyObject*>(Py_TYPE(self)), preset, Py_None, state.get());
+}
+
+PyObject* shielded_reduce(PyObject* self, PyObject* unused) noexcept {
+    return shielded([&] { return options_reduce(self, unused); }, static_cast<PyObject*>(nullptr));
+}
+
 PyMethodDef kMethods[] = {
     {"from_preset", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(shielded_function<options_from_preset>)),
      METH_FASTCALL | METH_KEYWORDS | METH_STATIC, docstrings::kFromPreset},
     {"copy", shielded_copy, METH_NOARGS, docstrings::kCopy},
+    {"__reduce__", shielded_reduce, METH_NOARGS, docstrings::kReduce},
     {nullptr, nullptr, 0, nullptr},
 };
 
