@@ -160,9 +160,6 @@ int refuse_deletion(PyObject* value) {
     return -1;
 }
 
-using FlagProperty = FlagField;
-using TextProperty = TextField;
-
 // NumPy's bool scalar is accepted beside True and False.
 bool is_numpy_bool(PyObject* value) {
     const std::string name = type_name(value);
@@ -184,11 +181,11 @@ bool is_numpy_bool(PyObject* value) {
 PyObject* get_flag(PyObject* self, void* closure) {
     const ReadBorrow borrow(self);
     if (!borrow) return nullptr;
-    return PyBool_FromLong(borrow.record().*(static_cast<const FlagProperty*>(closure)->field));
+    return PyBool_FromLong(borrow.record().*(static_cast<const FlagField*>(closure)->field));
 }
 
 int set_flag(PyObject* self, PyObject* value, void* closure) {
-    const FlagProperty& property = *static_cast<const FlagProperty*>(closure);
+    const FlagField& property = *static_cast<const FlagField*>(closure);
     if (refuse_deletion(value) < 0) return -1;
     bool flag = false;
     if (PyBool_Check(value)) {
@@ -207,11 +204,11 @@ int set_flag(PyObject* self, PyObject* value, void* closure) {
 PyObject* get_text(PyObject* self, void* closure) {
     const ReadBorrow borrow(self);
     if (!borrow) return nullptr;
-    return to_python_str(borrow.record().*(static_cast<const TextProperty*>(closure)->field));
+    return to_python_str(borrow.record().*(static_cast<const TextField*>(closure)->field));
 }
 
 int set_text(PyObject* self, PyObject* value, void* closure) {
-    const TextProperty& property = *static_cast<const TextProperty*>(closure);
+    const TextField& property = *static_cast<const TextField*>(closure);
     if (refuse_deletion(value) < 0) return -1;
     std::optional<std::string> text = text_argument(value, property.name);
     if (!text) return -1;
@@ -323,33 +320,30 @@ PyObject* shielded_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) noe
     return shielded([&] { return options_new(type, args, kwargs); }, static_cast<PyObject*>(nullptr));
 }
 
-// The properties in the record's declared order.
-const auto& kFlags = kFlagFields;
-const auto& kTexts = kTextFields;
-
 template <class Property>
 void* closure_of(const Property& property) {
     return const_cast<void*>(static_cast<const void*>(&property));
 }
 
+// The properties in the record's declared order.
 PyGetSetDef kProperties[] = {
-    {kFlags[0].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[0])},
-    {kFlags[1].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[1])},
-    {kFlags[2].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[2])},
-    {kFlags[3].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[3])},
-    {kFlags[4].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[4])},
-    {kFlags[5].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[5])},
-    {kFlags[6].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[6])},
-    {kFlags[7].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[7])},
-    {kTexts[0].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[0])},
-    {kTexts[1].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[1])},
-    {kTexts[2].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[2])},
-    {kTexts[3].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[3])},
-    {kTexts[4].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[4])},
-    {kTexts[5].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[5])},
-    {kTexts[6].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[6])},
-    {kTexts[7].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[7])},
-    {kTexts[8].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[8])},
+    {kFlagFields[0].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlagFields[0])},
+    {kFlagFields[1].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlagFields[1])},
+    {kFlagFields[2].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlagFields[2])},
+    {kFlagFields[3].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlagFields[3])},
+    {kFlagFields[4].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlagFields[4])},
+    {kFlagFields[5].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlagFields[5])},
+    {kFlagFields[6].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlagFields[6])},
+    {kFlagFields[7].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlagFields[7])},
+    {kTextFields[0].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTextFields[0])},
+    {kTextFields[1].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTextFields[1])},
+    {kTextFields[2].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTextFields[2])},
+    {kTextFields[3].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTextFields[3])},
+    {kTextFields[4].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTextFields[4])},
+    {kTextFields[5].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTextFields[5])},
+    {kTextFields[6].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTextFields[6])},
+    {kTextFields[7].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTextFields[7])},
+    {kTextFields[8].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTextFields[8])},
     {"asr_vocabulary", shielded_get<get_asr_vocabulary>, shielded_set<set_asr_vocabulary>, nullptr, nullptr},
     {"vocabulary", shielded_get<get_vocabulary>, shielded_set<set_vocabulary>, nullptr, nullptr},
     {nullptr, nullptr, nullptr, nullptr, nullptr},
