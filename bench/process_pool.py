@@ -57,10 +57,13 @@ def main():
           f"{options!r}; {arguments.start_method}; {os.cpu_count()} cores")
 
     normalize_lines(lines, options)  # every pattern built before timing
-    start = time.perf_counter()
-    expected = [normalize_lines(chunk, options) for chunk in chunks]
-    in_process = time.perf_counter() - start
-    print(f"  in this process: {megabytes / in_process:6.2f} MB/s")
+    in_process = None
+    for _ in range(3):
+        start = time.perf_counter()
+        expected = [normalize_lines(chunk, options) for chunk in chunks]
+        seconds = time.perf_counter() - start
+        in_process = seconds if in_process is None else min(in_process, seconds)
+    print(f"  {'no pool':>12}: {megabytes / in_process:6.2f} MB/s (this process)")
 
     context = multiprocessing.get_context(arguments.start_method)
     single = None
@@ -76,8 +79,8 @@ def main():
                 assert results == expected, "a worker's result differs from this process's"
                 best = seconds if best is None else min(best, seconds)
         single = single or best
-        label = "process" if processes == 1 else "processes"
-        print(f"  {processes:2} {label:9}: {megabytes / best:6.2f} MB/s, {single / best:4.2f} x one process "
+        label = f"{processes} process" + ("es" if processes > 1 else "")
+        print(f"  {label:>12}: {megabytes / best:6.2f} MB/s, {single / best:4.2f} x one process "
               f"({single / best / processes:4.2f} per process)")
 
 
