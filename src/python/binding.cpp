@@ -277,10 +277,35 @@ std::string quoted_form(std::string_view text) {
     return out;
 }
 
+std::string echoed_form(std::string_view value) {
+    std::size_t cut = 0;
+    std::size_t shown = 0;
+    while (cut < value.size() && shown < kEchoedCharacters) {
+        cut += kelpir::decode_utf8_at(value, cut).length;
+        ++shown;
+    }
+    if (cut == value.size()) return quoted_form(value);
+    std::size_t characters = shown;
+    for (std::size_t i = cut; i < value.size(); i += kelpir::decode_utf8_at(value, i).length) ++characters;
+    return quoted_form(value.substr(0, cut)) + "\u2026 (" + std::to_string(characters) + " characters)";
+}
+
 void raise_invalid_choice(std::string_view what, std::string_view value, std::string_view choices) {
-    const std::string message = "invalid " + std::string(what) + " " + quoted_form(value) +
+    const std::string message = "invalid " + std::string(what) + " " + echoed_form(value) +
                                 "; expected one of: " + std::string(choices);
     PyErr_SetString(PyExc_ValueError, message.c_str());
+}
+
+PyObject* module_attribute(const char* name) {
+    const PyRef module = PyRef::steal(PyImport_ImportModule("morvane"));
+    return module ? PyObject_GetAttrString(module.get(), name) : nullptr;
+}
+
+Py_hash_t combined_hash(std::initializer_list<std::size_t> hashes) {
+    std::size_t hash = 0;
+    for (const std::size_t part : hashes) hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    const auto result = static_cast<Py_hash_t>(hash);
+    return result == -1 ? -2 : result;
 }
 
 PyObject* to_python_str(std::string_view text) {

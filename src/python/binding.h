@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <new>
 #include <optional>
 #include <string>
@@ -78,8 +79,21 @@ std::string type_name(PyObject* object);
 // characters other than the plain space.
 std::string quoted_form(std::string_view text);
 
-// "invalid {what} {quoted value}; expected one of: {choices}" as a ValueError.
+// A value echoed in an error message: its quoted form, or for a value longer than
+// kEchoedCharacters characters the quoted form of its start, an ellipsis and its length in
+// characters, so that a mistaken assignment of a whole file does not make a message as large.
+constexpr std::size_t kEchoedCharacters = 80;
+std::string echoed_form(std::string_view value);
+
+// "invalid {what} {echoed value}; expected one of: {choices}" as a ValueError.
 void raise_invalid_choice(std::string_view what, std::string_view value, std::string_view choices);
+
+// An attribute of the module `morvane` (a new reference): the functions through which pickle
+// rebuilds objects must be found where pickle looks for them.
+PyObject* module_attribute(const char* name);
+
+// One hash of several, for objects compared by value; never -1, the interpreter's error value.
+Py_hash_t combined_hash(std::initializer_list<std::size_t> hashes);
 
 // A new str from UTF-8 produced by the core.
 PyObject* to_python_str(std::string_view text);

@@ -351,7 +351,9 @@ inline constexpr char kNormalizeOptions[] =
     "and asr_vocabulary (a list of str; any sequence of str but a str may be assigned) and\n"
     "vocabulary (a dict of str to str), both empty in every preset. Reading a list or dict\n"
     "gives a new copy. A style value is stored as assigned and checked only when the object\n"
-    "is passed to `normalize_with` or `flag_uncertain_with`.\n"
+    "is passed to `normalize_with` or `flag_uncertain_with`. The representation names the\n"
+    "preset and every setting changed from it. Objects pickle and copy (also with `copy.copy`\n"
+    "and `copy.deepcopy`) with every value as stored, so they can be sent to worker processes.\n"
     "\n"
     "preset: exactly one of \"default\", \"tts_friendly\", \"conservative\", \"search_indexing\"\n"
     "    (see `normalize_preset`).\n"
@@ -364,7 +366,7 @@ inline constexpr char kNormalizeOptions[] =
     "    >>> options = morvane.NormalizeOptions(\"tts_friendly\")\n"
     "    >>> options.date_style = \"formal\"\n"
     "    >>> options\n"
-    "    NormalizeOptions(range_style=\"from_to\", date_style=\"formal\", input_tolerance=\"strict\")";
+    "    NormalizeOptions(preset=\"tts_friendly\", date_style=\"formal\")";
 
 inline constexpr char kFromPreset[] =
     "from_preset(preset)\n--\n\n"
@@ -395,6 +397,18 @@ inline constexpr char kCopy[] =
     "    >>> options.quote_style, copied.quote_style\n"
     "    ('keep', 'strip')";
 
+inline constexpr char kReduce[] =
+    "__reduce__($self)\n--\n\n"
+    "Return what pickle and copy need to rebuild the object with the same values.";
+
+inline constexpr char kRestoreSpan[] =
+    "_restore_span(start, stop, text)\n--\n\n"
+    "Rebuild a Span from its fields; pickle calls it.";
+
+inline constexpr char kRestoreUncertainSpan[] =
+    "_restore_uncertain_span(start, stop, text, reason, category, severity)\n--\n\n"
+    "Rebuild an UncertainSpan from its fields; pickle calls it.";
+
 inline constexpr char kSpan[] =
     "A sentence or token with UTF-8 byte offsets into the input.\n"
     "\n"
@@ -403,7 +417,9 @@ inline constexpr char kSpan[] =
     "    start: int, the offset of the first byte in the UTF-8 encoding of the input\n"
     "    stop: int, the offset just after the last byte\n"
     "    text: str, the input between the two offsets\n"
-    "so the offsets count bytes, not characters: a Cyrillic letter takes two.\n"
+    "so the offsets count bytes, not characters: a Cyrillic letter takes two. Spans with equal\n"
+    "fields compare equal and hash alike, and they pickle, so they can come back from a worker\n"
+    "process.\n"
     "\n"
     "Example:\n"
     "    >>> text = \"Ціна 5 грн\"\n"
@@ -424,6 +440,7 @@ inline constexpr char kUncertainSpan[] =
     "        \"invalid_date\", \"ambiguous_number_grouping\", \"agreement\", \"time\", \"fraction\",\n"
     "        \"network\", \"scientific\", \"coordinate\", \"approximate_match\"\n"
     "    severity: str, one of \"info\", \"warning\", \"error\"\n"
+    "Like Span, it compares and hashes by its fields and pickles.\n"
     "\n"
     "Example:\n"
     "    >>> morvane.flag_uncertain(\"Зустріч 03/04/2024\")[0]\n"

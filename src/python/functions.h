@@ -11,15 +11,20 @@ PyObject* normalize(PyObject* module, PyObject* const* args, Py_ssize_t nargs, P
 PyObject* normalize_preset(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
 PyObject* normalize_with(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
 
-// The class Span (span.cpp): its type object, a new reference.
+// The class Span (span.cpp): its type object, a new reference; and the function through which
+// pickle rebuilds a span from its start, stop and text.
 PyObject* span_class();
+PyObject* restore_span(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
 
 // segmentation.cpp
 PyObject* split_sentences(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
 PyObject* tokenize(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);
 
-// The class UncertainSpan (uncertain_span.cpp): its type object, a new reference.
+// The class UncertainSpan (uncertain_span.cpp): its type object, a new reference; and the
+// function through which pickle rebuilds one from its six fields.
 PyObject* uncertain_span_class();
+PyObject* restore_uncertain_span(PyObject* module, PyObject* const* args, Py_ssize_t nargs,
+                                 PyObject* kwnames);
 
 // uncertainty_functions.cpp
 PyObject* flag_uncertain(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames);

@@ -55,6 +55,15 @@ PyMethodDef kFunctions[] = {
     {nullptr, nullptr, 0, nullptr},
 };
 
+// The functions through which pickle rebuilds a span, which has no constructor. They are found
+// by name in the module but are not public names, so they stay out of `__all__`.
+PyMethodDef kRestorers[] = {
+    {"_restore_span", as_cfunction<restore_span>(), kFunctionFlags, docstrings::kRestoreSpan},
+    {"_restore_uncertain_span", as_cfunction<restore_uncertain_span>(), kFunctionFlags,
+     docstrings::kRestoreUncertainSpan},
+    {nullptr, nullptr, 0, nullptr},
+};
+
 // The classes, in registration order: each entry returns its type object (a new reference).
 using TypeGetter = PyObject* (*)();
 constexpr TypeGetter kClasses[] = {normalize_options_type, span_class, uncertain_span_class};
@@ -97,6 +106,7 @@ int exec_module(PyObject* module) {
             return -1;
         }
     }
+    if (PyModule_AddFunctions(module, kRestorers) < 0) return -1;
     if (!add_to_module(module, "MAX_SPELLED_NUMBER", PyRef::steal(PyLong_FromUnsignedLongLong(kelpir::MAX_SPELLED_NUMBER))) ||
         !add_to_module(module, "__version__", PyRef::steal(PyUnicode_FromString(kVersion)))) {
         return -1;

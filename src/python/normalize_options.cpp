@@ -7,6 +7,7 @@
 
 #include "python/binding.h"
 #include "python/docstrings.h"
+#include "python/options_fields.h"
 
 namespace morvane_py {
 namespace {
@@ -17,6 +18,7 @@ using kelpir::OptionError;
 struct NormalizeOptionsObject {
     PyObject_HEAD
     NormalizeOptionsRecord* record;  // owned
+    kelpir::Preset preset;           // the preset it was made from, for the representation
     // Free (0), shared by readers (> 0) or taken by one writer (-1). With the interpreter lock no
     // two borrows meet, since no Python code runs while one is held.
     int borrows;
@@ -72,10 +74,11 @@ int store(PyObject* self, T NormalizeOptionsRecord::*field, T value) {
     return 0;
 }
 
-PyObject* new_instance(PyTypeObject* type, NormalizeOptionsRecord record) {
+PyObject* new_instance(PyTypeObject* type, kelpir::Preset preset, NormalizeOptionsRecord record) {
     PyObject* self = PyType_GenericAlloc(type, 0);
     if (self == nullptr) return nullptr;
     as_options(self)->record = new NormalizeOptionsRecord(std::move(record));
+    as_options(self)->preset = preset;
     as_options(self)->borrows = 0;
     return self;
 }
@@ -88,7 +91,9 @@ PyObject* from_preset_name(PyTypeObject* type, PyObject* preset) {
         raise_invalid_choice(error->option, error->value, error->choices);
         return nullptr;
     }
-    return new_instance(type, std::get<NormalizeOptionsRecord>(std::move(record)));
+    // The name has just been accepted above.
+    const kelpir::Preset code = std::get<kelpir::Preset>(kelpir::parse_preset(*name));
+    return new_instance(type, code, std::get<NormalizeOptionsRecord>(std::move(record)));
 }
 
 // ---- Construction, copying, representation --------------------------------------------------
@@ -131,16 +136,13 @@ PyObject* options_from_preset(PyObject*, PyObject* const* args, Py_ssize_t nargs
 PyObject* options_copy(PyObject* self, PyObject*) {
     const ReadBorrow borrow(self);
     if (!borrow) return nullptr;
-    return new_instance(Py_TYPE(self), borrow.record());
+    return new_instance(Py_TYPE(self), as_options(self)->preset, borrow.record());
 }
 
 PyObject* options_repr(PyObject* self) {
     const ReadBorrow borrow(self);
     if (!borrow) return nullptr;
-    const NormalizeOptionsRecord& r = borrow.record();
-    return to_python_str("NormalizeOptions(range_style=" + quoted_form(r.range_style) +
-                         ", date_style=" + quoted_form(r.date_style) +
-                         ", input_tolerance=" + quoted_form(r.input_tolerance) + ")");
+    return to_python_str(options_representation(as_options(self)->preset, borrow.record()));
 }
 
 void options_dealloc(PyObject* self) {
@@ -157,16 +159,6 @@ int refuse_deletion(PyObject* value) {
     PyErr_SetString(PyExc_AttributeError, "property has no deleter");
     return -1;
 }
-
-struct FlagProperty {
-    const char* name;
-    bool NormalizeOptionsRecord::*field;
-};
-
-struct TextProperty {
-    const char* name;
-    std::string NormalizeOptionsRecord::*field;
-};
 
 // NumPy's bool scalar is accepted beside True and False.
 bool is_numpy_bool(PyObject* value) {
@@ -189,11 +181,11 @@ bool is_numpy_bool(PyObject* value) {
 PyObject* get_flag(PyObject* self, void* closure) {
     const ReadBorrow borrow(self);
     if (!borrow) return nullptr;
-    return PyBool_FromLong(borrow.record().*(static_cast<const FlagProperty*>(closure)->field));
+    return PyBool_FromLong(borrow.record().*(static_cast<const FlagField*>(closure)->field));
 }
 
 int set_flag(PyObject* self, PyObject* value, void* closure) {
-    const FlagProperty& property = *static_cast<const FlagProperty*>(closure);
+    const FlagField& property = *static_cast<const FlagField*>(closure);
     if (refuse_deletion(value) < 0) return -1;
     bool flag = false;
     if (PyBool_Check(value)) {
@@ -212,11 +204,11 @@ int set_flag(PyObject* self, PyObject* value, void* closure) {
 PyObject* get_text(PyObject* self, void* closure) {
     const ReadBorrow borrow(self);
     if (!borrow) return nullptr;
-    return to_python_str(borrow.record().*(static_cast<const TextProperty*>(closure)->field));
+    return to_python_str(borrow.record().*(static_cast<const TextField*>(closure)->field));
 }
 
 int set_text(PyObject* self, PyObject* value, void* closure) {
-    const TextProperty& property = *static_cast<const TextProperty*>(closure);
+    const TextField& property = *static_cast<const TextField*>(closure);
     if (refuse_deletion(value) < 0) return -1;
     std::optional<std::string> text = text_argument(value, property.name);
     if (!text) return -1;
@@ -328,62 +320,60 @@ PyObject* shielded_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) noe
     return shielded([&] { return options_new(type, args, kwargs); }, static_cast<PyObject*>(nullptr));
 }
 
-// The properties in the record's declared order.
-const FlagProperty kFlags[] = {
-    {"expand_known_acronyms", &NormalizeOptionsRecord::expand_known_acronyms},
-    {"spell_unknown_acronyms", &NormalizeOptionsRecord::spell_unknown_acronyms},
-    {"normalize_english_words", &NormalizeOptionsRecord::normalize_english_words},
-    {"transliterate_latin", &NormalizeOptionsRecord::transliterate_latin},
-    {"repair_homoglyphs", &NormalizeOptionsRecord::repair_homoglyphs},
-    {"validate_dates", &NormalizeOptionsRecord::validate_dates},
-    {"parse_thousand_separators", &NormalizeOptionsRecord::parse_thousand_separators},
-    {"normalize_network_addresses", &NormalizeOptionsRecord::normalize_network_addresses},
-};
-
-const TextProperty kTexts[] = {
-    {"quote_style", &NormalizeOptionsRecord::quote_style},
-    {"range_style", &NormalizeOptionsRecord::range_style},
-    {"phone_style", &NormalizeOptionsRecord::phone_style},
-    {"symbol_style", &NormalizeOptionsRecord::symbol_style},
-    {"date_style", &NormalizeOptionsRecord::date_style},
-    {"colon_style", &NormalizeOptionsRecord::colon_style},
-    {"numeric_date_order", &NormalizeOptionsRecord::numeric_date_order},
-    {"currency_symbol_policy", &NormalizeOptionsRecord::currency_symbol_policy},
-    {"input_tolerance", &NormalizeOptionsRecord::input_tolerance},
-};
-
 template <class Property>
 void* closure_of(const Property& property) {
     return const_cast<void*>(static_cast<const void*>(&property));
 }
 
+// The properties in the record's declared order.
 PyGetSetDef kProperties[] = {
-    {kFlags[0].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[0])},
-    {kFlags[1].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[1])},
-    {kFlags[2].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[2])},
-    {kFlags[3].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[3])},
-    {kFlags[4].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[4])},
-    {kFlags[5].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[5])},
-    {kFlags[6].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[6])},
-    {kFlags[7].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlags[7])},
-    {kTexts[0].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[0])},
-    {kTexts[1].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[1])},
-    {kTexts[2].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[2])},
-    {kTexts[3].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[3])},
-    {kTexts[4].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[4])},
-    {kTexts[5].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[5])},
-    {kTexts[6].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[6])},
-    {kTexts[7].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[7])},
-    {kTexts[8].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTexts[8])},
+    {kFlagFields[0].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlagFields[0])},
+    {kFlagFields[1].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlagFields[1])},
+    {kFlagFields[2].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlagFields[2])},
+    {kFlagFields[3].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlagFields[3])},
+    {kFlagFields[4].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlagFields[4])},
+    {kFlagFields[5].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlagFields[5])},
+    {kFlagFields[6].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlagFields[6])},
+    {kFlagFields[7].name, shielded_get<get_flag>, shielded_set<set_flag>, nullptr, closure_of(kFlagFields[7])},
+    {kTextFields[0].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTextFields[0])},
+    {kTextFields[1].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTextFields[1])},
+    {kTextFields[2].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTextFields[2])},
+    {kTextFields[3].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTextFields[3])},
+    {kTextFields[4].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTextFields[4])},
+    {kTextFields[5].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTextFields[5])},
+    {kTextFields[6].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTextFields[6])},
+    {kTextFields[7].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTextFields[7])},
+    {kTextFields[8].name, shielded_get<get_text>, shielded_set<set_text>, nullptr, closure_of(kTextFields[8])},
     {"asr_vocabulary", shielded_get<get_asr_vocabulary>, shielded_set<set_asr_vocabulary>, nullptr, nullptr},
     {"vocabulary", shielded_get<get_vocabulary>, shielded_set<set_vocabulary>, nullptr, nullptr},
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
+// Pickling, copy.copy and copy.deepcopy: the class called with the object's preset, then every
+// property assigned from the state through its own setter. A value stored unchecked comes back
+// exactly as stored, and unpickling checks no more than construction and assignment do.
+PyObject* options_reduce(PyObject* self, PyObject*) {
+    PyRef state = PyRef::steal(PyDict_New());
+    if (!state) return nullptr;
+    for (const PyGetSetDef& property : kProperties) {
+        if (property.name == nullptr) break;
+        PyRef value = PyRef::steal(property.get(self, property.closure));
+        if (!value || PyDict_SetItemString(state.get(), property.name, value.get()) < 0) return nullptr;
+    }
+    PyObject* preset = to_python_str(kelpir::option_name(as_options(self)->preset));
+    // "N" takes over the preset's reference (and fails cleanly when it is null).
+    return Py_BuildValue("O(N)(OO)", reinterpret_cast<PyObject*>(Py_TYPE(self)), preset, Py_None, state.get());
+}
+
+PyObject* shielded_reduce(PyObject* self, PyObject* unused) noexcept {
+    return shielded([&] { return options_reduce(self, unused); }, static_cast<PyObject*>(nullptr));
+}
+
 PyMethodDef kMethods[] = {
     {"from_preset", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(shielded_function<options_from_preset>)),
      METH_FASTCALL | METH_KEYWORDS | METH_STATIC, docstrings::kFromPreset},
     {"copy", shielded_copy, METH_NOARGS, docstrings::kCopy},
+    {"__reduce__", shielded_reduce, METH_NOARGS, docstrings::kReduce},
     {nullptr, nullptr, 0, nullptr},
 };
 

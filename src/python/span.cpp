@@ -1,9 +1,13 @@
 // The class `Span`: read-only, not constructible or subclassable from Python, created once per
-// process from a type spec (the limited API has no static types).
+// process from a type spec (the limited API has no static types). Spans compare and hash by
+// value, and pickle through the module's `_restore_span`, so that they can come back from a
+// worker process.
 
 #include "python/span.h"
 
+#include <functional>
 #include <new>
+#include <string>
 #include <utility>
 
 #include "python/binding.h"
@@ -35,6 +39,28 @@ PyObject* span_repr(PyObject* self) {
     }
 }
 
+PyObject* span_richcompare(PyObject* self, PyObject* other, int op) {
+    if ((op != Py_EQ && op != Py_NE) || Py_TYPE(other) != Py_TYPE(self)) Py_RETURN_NOTIMPLEMENTED;
+    return PyBool_FromLong((record_of(self) == record_of(other)) == (op == Py_EQ));
+}
+
+Py_hash_t span_hash(PyObject* self) {
+    const SpanRecord& record = record_of(self);
+    return combined_hash({record.start, record.stop, std::hash<std::string>{}(record.text)});
+}
+
+PyObject* span_reduce(PyObject* self, PyObject*) {
+    const PyRef restore = PyRef::steal(module_attribute("_restore_span"));
+    if (!restore) return nullptr;
+    const SpanRecord& record = record_of(self);
+    return Py_BuildValue("O(KKN)", restore.get(), static_cast<unsigned long long>(record.start),
+                         static_cast<unsigned long long>(record.stop), to_python_str(record.text));
+}
+
+PyObject* shielded_reduce(PyObject* self, PyObject* unused) noexcept {
+    return shielded([&] { return span_reduce(self, unused); }, static_cast<PyObject*>(nullptr));
+}
+
 void span_dealloc(PyObject* self) {
     PyTypeObject* type = Py_TYPE(self);
     reinterpret_cast<SpanObject*>(self)->record.~SpanRecord();
@@ -49,10 +75,18 @@ PyGetSetDef kSpanProperties[] = {
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
+PyMethodDef kSpanMethods[] = {
+    {"__reduce__", shielded_reduce, METH_NOARGS, docstrings::kReduce},
+    {nullptr, nullptr, 0, nullptr},
+};
+
 PyType_Slot kSpanSlots[] = {
     {Py_tp_doc, const_cast<char*>(docstrings::kSpan)},
     {Py_tp_dealloc, reinterpret_cast<void*>(span_dealloc)},
     {Py_tp_repr, reinterpret_cast<void*>(span_repr)},
+    {Py_tp_richcompare, reinterpret_cast<void*>(span_richcompare)},
+    {Py_tp_hash, reinterpret_cast<void*>(span_hash)},
+    {Py_tp_methods, kSpanMethods},
     {Py_tp_getset, kSpanProperties},
     {0, nullptr},
 };
@@ -89,6 +123,14 @@ PyObject* span_class() {
     return reinterpret_cast<PyObject*>(type);
 }
 
+bool offsets_fit_text(std::uint64_t start, std::uint64_t stop, const std::string& text) {
+    if (start <= stop && stop - start == text.size()) return true;
+    const std::string message = "offsets " + std::to_string(start) + " to " + std::to_string(stop) +
+                                " do not span the " + std::to_string(text.size()) + " UTF-8 bytes of the text";
+    PyErr_SetString(PyExc_ValueError, message.c_str());
+    return false;
+}
+
 std::vector<SpanRecord> span_records(const std::vector<drobnyk::Segment>& segments) {
     std::vector<SpanRecord> records;
     records.reserve(segments.size());
@@ -96,6 +138,23 @@ std::vector<SpanRecord> span_records(const std::vector<drobnyk::Segment>& segmen
         records.push_back({segment.start, segment.stop, std::string(segment.text)});
     }
     return records;
+}
+
+const char* const kSpanFields[] = {"start", "stop", "text"};
+
+PyObject* restore_span(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+    static const Signature kSignature{"_restore_span()", kSpanFields, 3, 3};
+    PyObject* bound[3];
+    if (!bind_arguments(kSignature, args, nargs, kwnames, bound)) return nullptr;
+    const std::optional<std::uint64_t> start = number_argument(bound[0], "start");
+    if (!start) return nullptr;
+    const std::optional<std::uint64_t> stop = number_argument(bound[1], "stop");
+    if (!stop) return nullptr;
+    std::optional<std::string> text = text_argument(bound[2], "text");
+    if (!text || !offsets_fit_text(*start, *stop, *text)) return nullptr;
+    PyTypeObject* type = span_type();
+    if (type == nullptr) return nullptr;
+    return new_span(type, SpanRecord{*start, *stop, std::move(*text)});
 }
 
 PyObject* span_list(std::vector<SpanRecord> records) {

@@ -6,6 +6,7 @@
 #include <Python.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,13 @@ struct SpanRecord {
     std::size_t start;
     std::size_t stop;
     std::string text;
+
+    bool operator==(const SpanRecord&) const = default;
 };
+
+// For a span rebuilt from its fields (unpickled): the offsets must cover exactly the text's
+// UTF-8 bytes, as in every span the module makes. Raises ValueError and returns false otherwise.
+bool offsets_fit_text(std::uint64_t start, std::uint64_t stop, const std::string& text);
 
 // Copies each segment's text; needs no interpreter lock.
 std::vector<SpanRecord> span_records(const std::vector<drobnyk::Segment>& segments);

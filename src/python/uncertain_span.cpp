@@ -1,14 +1,19 @@
 // The class `UncertainSpan`: read-only, not constructible or subclassable from Python, created
-// once per process from a type spec, like `Span`.
+// once per process from a type spec, like `Span`, and like it compared, hashed and pickled by
+// value.
 
 #include "python/uncertain_span.h"
 
+#include <functional>
 #include <new>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "python/binding.h"
 #include "python/docstrings.h"
 #include "python/functions.h"
+#include "python/span.h"
 
 namespace morvane_py {
 
@@ -43,6 +48,32 @@ PyObject* span_repr(PyObject* self) {
     }
 }
 
+PyObject* span_richcompare(PyObject* self, PyObject* other, int op) {
+    if ((op != Py_EQ && op != Py_NE) || Py_TYPE(other) != Py_TYPE(self)) Py_RETURN_NOTIMPLEMENTED;
+    return PyBool_FromLong((record_of(self) == record_of(other)) == (op == Py_EQ));
+}
+
+Py_hash_t span_hash(PyObject* self) {
+    const UncertainSpanRecord& record = record_of(self);
+    const std::hash<std::string> text_hash;
+    return combined_hash({record.start, record.stop, text_hash(record.text), text_hash(record.reason),
+                          text_hash(record.category), text_hash(record.severity)});
+}
+
+PyObject* span_reduce(PyObject* self, PyObject*) {
+    const PyRef restore = PyRef::steal(module_attribute("_restore_uncertain_span"));
+    if (!restore) return nullptr;
+    const UncertainSpanRecord& record = record_of(self);
+    return Py_BuildValue("O(KKNNNN)", restore.get(), static_cast<unsigned long long>(record.start),
+                         static_cast<unsigned long long>(record.stop), to_python_str(record.text),
+                         to_python_str(record.reason), to_python_str(record.category),
+                         to_python_str(record.severity));
+}
+
+PyObject* shielded_reduce(PyObject* self, PyObject* unused) noexcept {
+    return shielded([&] { return span_reduce(self, unused); }, static_cast<PyObject*>(nullptr));
+}
+
 void span_dealloc(PyObject* self) {
     PyTypeObject* type = Py_TYPE(self);
     reinterpret_cast<UncertainSpanObject*>(self)->record.~UncertainSpanRecord();
@@ -60,10 +91,18 @@ PyGetSetDef kProperties[] = {
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
+PyMethodDef kMethods[] = {
+    {"__reduce__", shielded_reduce, METH_NOARGS, docstrings::kReduce},
+    {nullptr, nullptr, 0, nullptr},
+};
+
 PyType_Slot kSlots[] = {
     {Py_tp_doc, const_cast<char*>(docstrings::kUncertainSpan)},
     {Py_tp_dealloc, reinterpret_cast<void*>(span_dealloc)},
     {Py_tp_repr, reinterpret_cast<void*>(span_repr)},
+    {Py_tp_richcompare, reinterpret_cast<void*>(span_richcompare)},
+    {Py_tp_hash, reinterpret_cast<void*>(span_hash)},
+    {Py_tp_methods, kMethods},
     {Py_tp_getset, kProperties},
     {0, nullptr},
 };
@@ -94,7 +133,55 @@ PyObject* new_uncertain_span(PyTypeObject* type, UncertainSpanRecord&& record) {
     return self;
 }
 
+// The names of an enumeration's codes 0, 1, ... as the core gives them (it gives an empty name
+// past the last code), joined for a message.
+template <class Code, class NameOf>
+std::string joined_names(NameOf name_of) {
+    std::string out;
+    for (unsigned code = 0; !name_of(static_cast<Code>(code)).empty(); ++code) {
+        if (code > 0) out += ", ";
+        out += name_of(static_cast<Code>(code));
+    }
+    return out;
+}
+
+// Whether `name` is one of the names above; raises the ValueError of an unknown name otherwise.
+template <class Code, class NameOf>
+bool known_name(std::string_view what, const std::string& name, NameOf name_of) {
+    for (unsigned code = 0; !name_of(static_cast<Code>(code)).empty(); ++code) {
+        if (name_of(static_cast<Code>(code)) == name) return true;
+    }
+    raise_invalid_choice(what, name, joined_names<Code>(name_of));
+    return false;
+}
+
+const char* const kFields[] = {"start", "stop", "text", "reason", "category", "severity"};
+
 }  // namespace
+
+PyObject* restore_uncertain_span(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+    static const Signature kSignature{"_restore_uncertain_span()", kFields, 6, 6};
+    PyObject* bound[6];
+    if (!bind_arguments(kSignature, args, nargs, kwnames, bound)) return nullptr;
+    const std::optional<std::uint64_t> start = number_argument(bound[0], "start");
+    if (!start) return nullptr;
+    const std::optional<std::uint64_t> stop = number_argument(bound[1], "stop");
+    if (!stop) return nullptr;
+    std::optional<std::string> texts[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        texts[i] = text_argument(bound[i + 2], kFields[i + 2]);
+        if (!texts[i]) return nullptr;
+    }
+    if (!offsets_fit_text(*start, *stop, *texts[0]) ||
+        !known_name<kelpir::UncertaintyCategory>("category", *texts[2], kelpir::uncertainty_category_name) ||
+        !known_name<kelpir::UncertaintySeverity>("severity", *texts[3], kelpir::uncertainty_severity_name)) {
+        return nullptr;
+    }
+    PyTypeObject* type = uncertain_span_type();
+    if (type == nullptr) return nullptr;
+    return new_uncertain_span(type, UncertainSpanRecord{*start, *stop, std::move(*texts[0]), std::move(*texts[1]),
+                                                        std::move(*texts[2]), std::move(*texts[3])});
+}
 
 PyObject* uncertain_span_class() {
     PyTypeObject* type = uncertain_span_type();

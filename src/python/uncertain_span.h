@@ -20,6 +20,8 @@ struct UncertainSpanRecord {
     std::string reason;
     std::string category;  // "bare_number", ...
     std::string severity;  // "info", "warning" or "error"
+
+    bool operator==(const UncertainSpanRecord&) const = default;
 };
 
 // Takes over each span's text and reason and names its codes; needs no interpreter lock.

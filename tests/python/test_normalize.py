@@ -65,10 +65,17 @@ def test_presets_fill_every_field(preset):
     assert fields(NormalizeOptions().from_preset(preset)) == expected
 
 
+def with_values(preset="default", **values):
+    options = NormalizeOptions(preset)
+    for name, value in values.items():
+        setattr(options, name, value)
+    return options
+
+
 def test_default_construction_and_representation():
     options = NormalizeOptions()
     assert fields(options) == fields(NormalizeOptions.from_preset("default"))
-    assert repr(options) == 'NormalizeOptions(range_style="compact", date_style="formal", input_tolerance="strict")'
+    assert repr(options) == 'NormalizeOptions(preset="default")'
     assert options != NormalizeOptions() and options == options
     assert hash(options) == hash(options)
 
@@ -89,6 +96,27 @@ def test_class_facts():
     with pytest.raises(AttributeError):
         NormalizeOptions().other = 1
     assert not hasattr(NormalizeOptions(), "__dict__")
+
+
+@pytest.mark.parametrize(
+    "options, expected",
+    [
+        (with_values("tts_friendly", date_style="formal"), 'NormalizeOptions(preset="tts_friendly", date_style="formal")'),
+        (with_values("conservative", range_style="wide\t", expand_known_acronyms=True, symbol_style="preserve",
+                     asr_vocabulary=["б", "а"], vocabulary={"wifi": "вайфай", "api": ""}),
+         'NormalizeOptions(preset="conservative", expand_known_acronyms=True, range_style="wide\\t", '
+         'asr_vocabulary=["б", "а"], vocabulary={"api": "", "wifi": "вайфай"})'),
+        # A quote inside a value is escaped: one word with a quote never prints as two words.
+        (with_values("default", asr_vocabulary=['a", "b']), 'NormalizeOptions(preset="default", asr_vocabulary=["a\\", \\"b"])'),
+        (with_values("default", asr_vocabulary=["a", "b"]), 'NormalizeOptions(preset="default", asr_vocabulary=["a", "b"])'),
+        (with_values("search_indexing", validate_dates=False, vocabulary={"a": "b"}),
+         'NormalizeOptions(preset="search_indexing", validate_dates=False, vocabulary={"a": "b"})'),
+    ],
+    ids=["one change", "every kind", "quote in a word", "two words", "flag and vocabulary"],
+)
+def test_representation_shows_every_change_from_the_preset(options, expected):
+    assert repr(options) == expected
+    assert repr(options.copy()) == expected
 
 
 @pytest.mark.parametrize(
@@ -226,11 +254,6 @@ def invalid(option, value):
     return f"invalid {option} {value}; expected one of: {STYLES[option]}"
 
 
-def with_values(**values):
-    options = NormalizeOptions()
-    for name, value in values.items():
-        setattr(options, name, value)
-    return options
 
 
 @pytest.mark.parametrize(
@@ -249,6 +272,15 @@ def with_values(**values):
          invalid("colon_style", '"a\\u{1133e}\\u{a0}"')),
         (lambda: morvane.normalize_with("x", with_values(input_tolerance="ASR")), ValueError,
          invalid("input_tolerance", '"ASR"')),
+        # A long value is cut to its first 80 characters (not bytes) and its length.
+        (lambda: morvane.normalize_with("x", with_values(range_style="w" * 1_000_000)), ValueError,
+         invalid("range_style", '"' + "w" * 80 + '"… (1000000 characters)')),
+        (lambda: morvane.normalize_with("x", with_values(date_style="ч" * 81)), ValueError,
+         invalid("date_style", '"' + "ч" * 80 + '"… (81 characters)')),
+        (lambda: morvane.normalize_with("x", with_values(date_style="ч" * 80)), ValueError,
+         invalid("date_style", '"' + "ч" * 80 + '"')),
+        (lambda: morvane.normalize_preset("x", "d" * 100_000), ValueError,
+         f'invalid preset "{"d" * 80}"… (100000 characters); expected one of: {PRESETS}'),
         (lambda: morvane.normalize_with("x", {"range_style": "compact"}), TypeError,
          "'dict' object is not an instance of 'NormalizeOptions'"),
         (lambda: morvane.normalize_with("x", None), TypeError, "'None' is not an instance of 'NormalizeOptions'"),
@@ -264,7 +296,8 @@ def with_values(**values):
          "normalize_preset() takes 2 positional arguments but 3 were given"),
     ],
     ids=["bad range_style", "first bad option wins", "empty date_style", "tab in value", "combining mark",
-         "extending spacing mark", "capital value", "dict options", "None options", "unknown preset", "text before preset", "None text",
+         "extending spacing mark", "capital value", "long value cut", "cut by characters", "80 characters whole",
+         "long preset cut", "dict options", "None options", "unknown preset", "text before preset", "None text",
          "bytes text", "missing text", "missing options", "surplus argument"],
 )
 def test_call_errors(call, error, message):

@@ -85,8 +85,8 @@ def test_span_class_facts():
     span = morvane.tokenize("слово")[0]
     assert (type(span.start), type(span.stop), type(span.text)) == (int, int, str)
     assert not hasattr(span, "__dict__")
-    assert span != morvane.tokenize("слово")[0]
-    assert span == span
+    # Compared by value, so that a span that came back from another process equals the original.
+    assert span == morvane.tokenize("слово")[0] and span != morvane.tokenize("слова")[0]
 
 
 @pytest.mark.parametrize("arguments", [(), (0, 5, "x")], ids=["no_arguments", "fields"])

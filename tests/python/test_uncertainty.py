@@ -127,8 +127,7 @@ def test_class_facts():
     assert (type(span.start), type(span.stop), type(span.text), type(span.reason)) == (int, int, str, str)
     assert not hasattr(span, "__dict__")
     (again,) = morvane.flag_uncertain("12:30")
-    assert span != again
-    assert span == span
+    assert span == again and span != morvane.flag_uncertain("12:31")[0]
 
 
 @pytest.mark.parametrize("arguments", [(), (0, 5, "x")], ids=["no_arguments", "fields"])

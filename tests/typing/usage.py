@@ -3,6 +3,7 @@ module as a caller uses it, with the types the stubs must give. The lines marked
 are misuses that the stubs must reject; strict mode reports an ignore that is not needed, so
 each of them fails the check if its error disappears."""
 
+import copy
 from typing import Literal
 
 from typing_extensions import assert_type
@@ -79,6 +80,20 @@ def spans(span: Span, flagged: UncertainSpan) -> None:
     assert_type(flagged.reason, str)
     if flagged.category == "date" and flagged.severity != "info":
         assert_type(flagged.severity, Literal["warning", "error"])
+
+
+def travelling(options: NormalizeOptions, span: Span, flagged: UncertainSpan) -> None:
+    assert_type(copy.copy(options), NormalizeOptions)
+    assert_type(copy.deepcopy(options), NormalizeOptions)
+    rebuild_options, (preset,), (_, state) = options.__reduce__()
+    assert_type(rebuild_options(preset), NormalizeOptions)
+    assert_type(state, dict[str, object])
+    rebuild_span, span_fields = span.__reduce__()
+    assert_type(rebuild_span(*span_fields), Span)
+    rebuild_flagged, flagged_fields = flagged.__reduce__()
+    assert_type(rebuild_flagged(*flagged_fields), UncertainSpan)
+    assert_type(span == span, bool)
+    seen: set[Span | UncertainSpan] = {span, flagged}
 
 
 def misuses(options: NormalizeOptions, span: Span) -> None:

@@ -3,7 +3,7 @@
 # Option, preset, case and form names are `Literal`s: a misspelt name is a type error rather
 # than a ValueError at run time. Checked against the built module by `mypy.stubtest`.
 
-from collections.abc import Sequence
+from collections.abc import Callable, Sequence
 from typing import Final, Literal, SupportsIndex, final
 
 __all__ = [
@@ -62,6 +62,8 @@ class NormalizeOptions:
     @staticmethod
     def from_preset(preset: _Preset) -> NormalizeOptions: ...
     def copy(self) -> NormalizeOptions: ...
+    # Pickling and copy.copy/copy.deepcopy: the class, its preset, and every setting as state.
+    def __reduce__(self) -> tuple[type[NormalizeOptions], tuple[_Preset], tuple[None, dict[str, object]]]: ...
     expand_known_acronyms: bool
     spell_unknown_acronyms: bool
     normalize_english_words: bool
@@ -86,8 +88,12 @@ class NormalizeOptions:
     def asr_vocabulary(self, value: Sequence[str]) -> None: ...
     vocabulary: dict[str, str]
 
+# Spans compare and hash by value and pickle through a function of the module.
 @final
 class Span:
+    def __eq__(self, value: object, /) -> bool: ...
+    def __hash__(self) -> int: ...
+    def __reduce__(self) -> tuple[Callable[[int, int, str], Span], tuple[int, int, str]]: ...
     @property
     def start(self) -> int: ...
     @property
@@ -97,6 +103,11 @@ class Span:
 
 @final
 class UncertainSpan:
+    def __eq__(self, value: object, /) -> bool: ...
+    def __hash__(self) -> int: ...
+    def __reduce__(
+        self,
+    ) -> tuple[Callable[[int, int, str, str, str, str], UncertainSpan], tuple[int, int, str, str, str, str]]: ...
     @property
     def start(self) -> int: ...
     @property
