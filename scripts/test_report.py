@@ -89,8 +89,11 @@ def tests(count, language):
 
 def report_skips(results_dir, pytest_file):
     by_language = {"C++": skip_reasons(gtest_files(results_dir)), "Python": skip_reasons([pytest_file])}
+    totals = Counter()
+    for counts in by_language.values():
+        totals.update(counts)
     parts = []
-    for why in dict.fromkeys(why for counts in by_language.values() for why in counts):
+    for why, _ in totals.most_common():
         counted = [tests(counts[why], language) for language, counts in by_language.items() if why in counts]
         parts.append(f"{' and '.join(counted)}: {why}")
     if parts:
