@@ -43,6 +43,7 @@ endif()
 file(STRINGS "${MORVANE_TEST_SUITES}" suites)
 foreach(suite IN LISTS suites)
   string(REPLACE "/" "-" result_name "${suite}")
-  add_test("${suite}" "${MORVANE_TEST_BINARY}" "--gtest_filter=${suite}.*" --gtest_brief=1
+  # Not brief: should a case crash, the log's last "[ RUN ]" line of its entry names it.
+  add_test("${suite}" "${MORVANE_TEST_BINARY}" "--gtest_filter=${suite}.*"
            "--gtest_output=xml:${MORVANE_TEST_RESULTS}/${result_name}.xml")
 endforeach()

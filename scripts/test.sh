@@ -35,7 +35,7 @@ if [ "$cpp_status" -eq 0 ]; then
 else
     grep -E -A200 "The following tests FAILED" "$morvane_logs/cpp-tests.log" >&2 ||
         tail -n 40 "$morvane_logs/cpp-tests.log" >&2
-    "$morvane_python" scripts/test_report.py failures "$cpp_results"
+    "$morvane_python" scripts/test_report.py failures "$cpp_results" "$morvane_logs/cpp-tests.log"
     echo "(whole output: $morvane_logs/cpp-tests.log)" >&2
 fi
 "$morvane_python" scripts/test_report.py skips "$cpp_results" "$python_results"

@@ -2,8 +2,10 @@
 
     test_report.py passed GTEST_RESULTS_DIR
         prints how many C++ cases in how many suites ran;
-    test_report.py failures GTEST_RESULTS_DIR
-        names each failing C++ case and prints the command that runs just those again;
+    test_report.py failures GTEST_RESULTS_DIR CTEST_LOG
+        names each failing C++ case, and each case that started but never finished (a crash
+        leaves no results file; CTest's log of the failed entries still shows where it was),
+        and prints the command that runs just those again;
     test_report.py skips GTEST_RESULTS_DIR PYTEST_RESULTS_FILE
         prints one line: how many C++ and Python tests were skipped, grouped by their reason.
 
@@ -55,15 +57,27 @@ def report_passed(results_dir):
     print(f"C++: {sum(1 for _ in cases(files))} cases in {len(files)} suites passed")
 
 
-def report_failures(results_dir):
-    failing = [(name, case.find("failure")) for name, case in cases(gtest_files(results_dir))
-               if case.find("failure") is not None]
+def unfinished(ctest_log):
+    """The cases GoogleTest announced in the log but never reported as ended."""
+    try:
+        text = Path(ctest_log).read_text(encoding="utf-8", errors="replace")
+    except OSError:
+        return []
+    started = re.findall(r"^\[ RUN      \] (\S+)", text, re.M)
+    ended = set(re.findall(r"^\[ +(?:OK|FAILED|SKIPPED) +\] ([^\s,]+)", text, re.M))
+    return [name for name in started if name not in ended]
+
+
+def report_failures(results_dir, ctest_log):
+    failing = [(name, case.find("failure").get("message") or "")
+               for name, case in cases(gtest_files(results_dir)) if case.find("failure") is not None]
+    failing += [(name, "started but did not finish (see the log)") for name in unfinished(ctest_log)]
     if not failing:
         return
     print("Failing C++ cases:", file=sys.stderr)
-    for name, failure in failing[:FAILURES_SHOWN]:
+    for name, message in failing[:FAILURES_SHOWN]:
         print(f"  {name}", file=sys.stderr)
-        lines = (failure.get("message") or "").splitlines()
+        lines = message.splitlines()
         for line in lines[:MESSAGE_LINES]:
             print(f"      {line}", file=sys.stderr)
         if len(lines) > MESSAGE_LINES:
@@ -103,8 +117,8 @@ def report_skips(results_dir, pytest_file):
 def main(argv):
     if len(argv) == 3 and argv[1] == "passed":
         report_passed(argv[2])
-    elif len(argv) == 3 and argv[1] == "failures":
-        report_failures(argv[2])
+    elif len(argv) == 4 and argv[1] == "failures":
+        report_failures(argv[2], argv[3])
     elif len(argv) == 4 and argv[1] == "skips":
         report_skips(argv[2], argv[3])
     else:
