@@ -1,7 +1,8 @@
 # Prepares what building and testing need, inside this checkout, and installs only what is
 # missing, so that a second run is quick:
 #   - Debian packages: a C++ compiler, PCRE2, GoogleTest, pkg-config, and the Python headers and
-#     venv module when the interpreter lacks them (apt-get, as root or through sudo);
+#     venv module when the interpreter lacks them (apt-get, as root or through sudo, without the
+#     packages they merely recommend);
 #   - a virtual environment in .venv with scikit-build-core and pytest, and CMake (3.26 or newer)
 #     and Ninja from the package index when the system's are missing or too old.
 # Sourced by the other scripts from the checkout's root. Sets `morvane_python` and puts .venv/bin
@@ -58,8 +59,10 @@ if [ ${#morvane_missing_debs[@]} -gt 0 ]; then
         morvane_sudo=(sudo)
     fi
     morvane_logged apt-update "${morvane_sudo[@]}" apt-get update -q
+    # Only what the packages depend on: what they recommend (libc-devtools, and through it image
+    # codecs, X11 libraries and fonts; manual pages; perl) is not needed to build or test.
     morvane_logged apt-install "${morvane_sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -q "${morvane_missing_debs[@]}"
+        apt-get install -y -q --no-install-recommends "${morvane_missing_debs[@]}"
 fi
 
 if [ ! -x .venv/bin/python ] || ! .venv/bin/python -c 'import sys' >/dev/null 2>&1; then

@@ -1,25 +1,42 @@
 #!/usr/bin/env bash
-# Runs every test: the C++ tests through CTest, then the Python tests against the module
-# installed in .venv. What it installs first: see scripts/setup.sh.
+# Runs every test: the C++ tests through CTest, one entry per test suite, and at the same time the
+# Python tests against the module installed in .venv. What it installs first: see scripts/setup.sh.
+# Prints one line per phase, the failing cases if any, and which tests were skipped and why.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 jobs=$(nproc)
+cpp_results=build/tests/results
+python_results=$morvane_logs/pytest.xml
 
 morvane_step "Building the C++ tests (log: $morvane_logs/cpp-build.log)"
-morvane_logged cpp-configure cmake -S . -B build/tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DMORVANE_TESTS=ON -DMORVANE_PYTHON=OFF
+# Configured once: afterwards the build itself runs CMake again when a CMake file changed.
+if [ ! -f build/tests/build.ninja ]; then
+    morvane_logged cpp-configure cmake -S . -B build/tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DMORVANE_TESTS=ON -DMORVANE_PYTHON=OFF
+fi
 morvane_logged cpp-build cmake --build build/tests -j"$jobs"
 
-morvane_step "Running the C++ tests (log: $morvane_logs/cpp-tests.log)"
-if ctest --test-dir build/tests --output-on-failure -j"$jobs" >"$morvane_logs/cpp-tests.log" 2>&1; then
-    grep -E "tests passed" "$morvane_logs/cpp-tests.log"
-else
-    grep -E -A200 "tests passed|The following tests FAILED" "$morvane_logs/cpp-tests.log" >&2
-    echo "(whole output: $morvane_logs/cpp-tests.log)" >&2
-    exit 1
-fi
-
 morvane_install_module
-morvane_step "Running the Python tests"
-"$morvane_python" -m pytest -q tests/python
+
+# The C++ tests run in the background while pytest runs: the longest C++ suites take one core
+# each for a while, which leaves the others free.
+morvane_step "Running the C++ tests (log: $morvane_logs/cpp-tests.log) and the Python tests"
+rm -rf "$cpp_results" "$python_results"
+ctest --test-dir build/tests --output-on-failure -j"$jobs" >"$morvane_logs/cpp-tests.log" 2>&1 &
+cpp_pid=$!
+python_status=0
+"$morvane_python" -m pytest -q --junitxml="$python_results" tests/python || python_status=$?
+cpp_status=0
+wait "$cpp_pid" || cpp_status=$?
+
+if [ "$cpp_status" -eq 0 ]; then
+    "$morvane_python" scripts/test_report.py passed "$cpp_results"
+else
+    grep -E -A200 "The following tests FAILED" "$morvane_logs/cpp-tests.log" >&2 ||
+        tail -n 40 "$morvane_logs/cpp-tests.log" >&2
+    "$morvane_python" scripts/test_report.py failures "$cpp_results" "$morvane_logs/cpp-tests.log"
+    echo "(whole output: $morvane_logs/cpp-tests.log)" >&2
+fi
+"$morvane_python" scripts/test_report.py skips "$cpp_results" "$python_results"
+[ "$cpp_status" -eq 0 ] && [ "$python_status" -eq 0 ]

@@ -7,6 +7,37 @@
 
 namespace morvane_py::docstrings {
 
+// ---- The module -----------------------------------------------------------------------------
+
+// What `help(morvane)` opens with: what the module does, its main functions, where the options
+// are described. Its example runs as a doctest in tests/python/test_module.py.
+inline constexpr char kModule[] =
+    "Text normalizer for written Ukrainian: what a reader sees becomes what a speaker says.\n"
+    "\n"
+    "Numbers are spelled in the right case, gender and number; units, percentages, money,\n"
+    "dates and times, ranges, ordinals, identifiers, web addresses, phone numbers,\n"
+    "abbreviations, acronyms and Latin words are read aloud. The output is meant for speech\n"
+    "synthesis, speech recognition and search indexing.\n"
+    "\n"
+    "Main functions (each has its own help, with its arguments, errors and an example):\n"
+    "    normalize(text)                  the text as spoken, with the default options\n"
+    "    normalize_preset(text, preset)   the same with a preset: \"default\", \"tts_friendly\",\n"
+    "                                     \"conservative\" or \"search_indexing\"\n"
+    "    normalize_with(text, options)    the same with a NormalizeOptions object\n"
+    "    flag_uncertain(text)             the places whose reading may be wrong (UncertainSpan)\n"
+    "    split_sentences(text)            sentences, as Span objects\n"
+    "    tokenize(text)                   tokens, as Span objects\n"
+    "    number_to_words(number)          a number in words; number_to_words_case and\n"
+    "                                     number_to_ordinal_words give other forms\n"
+    "\n"
+    "The options (nine styles and eight flags, with every value they accept) are described in\n"
+    "help(morvane.NormalizeOptions). Span and UncertainSpan give UTF-8 byte offsets: slice\n"
+    "text.encode() with them, not the str.\n"
+    "\n"
+    "Example:\n"
+    "    >>> morvane.normalize(\"До 2 осіб, о 7:30\")\n"
+    "    'До двох осіб, о сьомій годині тридцять хвилин'";
+
 // ---- Functions ------------------------------------------------------------------------------
 
 inline constexpr char kNormalize[] =

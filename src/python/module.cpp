@@ -122,7 +122,7 @@ PyModuleDef_Slot kSlots[] = {
 PyModuleDef kModule = {
     PyModuleDef_HEAD_INIT,
     "morvane",
-    "",
+    docstrings::kModule,
     0,
     nullptr,
     kSlots,

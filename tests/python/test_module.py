@@ -1,13 +1,30 @@
-"""The module's import contract: constants, __all__ order, function objects."""
+"""The module's import contract: constants, docstring, __all__ order, function objects."""
+
+import doctest
+import re
 
 import morvane
 
 
-def test_constants_and_docstring():
+def test_constants():
     assert morvane.__version__ == "0.6.0"
     assert morvane.MAX_SPELLED_NUMBER == 999999999999999999
     assert type(morvane.MAX_SPELLED_NUMBER) is int
-    assert morvane.__doc__ == ""
+
+
+def test_module_docstring_names_only_real_functions_and_its_example_runs():
+    doc = morvane.__doc__
+    assert doc.splitlines()[0].startswith("Text normalizer for written Ukrainian")
+    named = set(re.findall(r"(?<![.\w])([a-z_]+)\(", doc)) - {"help"}
+    assert "normalize" in named
+    assert named <= set(morvane.__all__)
+    assert "help(morvane.NormalizeOptions)" in doc
+    test = doctest.DocTestParser().get_doctest(doc, {"morvane": morvane}, "morvane", None, 0)
+    assert test.examples
+    runner = doctest.DocTestRunner()
+    failures = []
+    runner.run(test, out=failures.append)
+    assert runner.failures == 0, "".join(failures)
 
 
 def test_all_lists_every_public_name_in_registration_order():

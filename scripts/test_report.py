@@ -1,0 +1,129 @@
+"""Sums up a test run from its JUnit-style XML results (GoogleTest's and pytest's).
+
+    test_report.py passed GTEST_RESULTS_DIR
+        prints how many C++ cases in how many suites ran;
+    test_report.py failures GTEST_RESULTS_DIR CTEST_LOG
+        names each failing C++ case, and each case that started but never finished (a crash
+        leaves no results file; CTest's log of the failed entries still shows where it was),
+        and prints the command that runs just those again;
+    test_report.py skips GTEST_RESULTS_DIR PYTEST_RESULTS_FILE
+        prints one line: how many C++ and Python tests were skipped, grouped by their reason.
+
+Used by scripts/test.sh. Reads only the files it is given; a missing file counts as no results.
+"""
+
+import os
+import re
+import sys
+import xml.etree.ElementTree as ElementTree
+from collections import Counter
+from pathlib import Path
+
+TEST_BINARY = "build/tests/kelpir_tests"
+FAILURES_SHOWN = 40
+MESSAGE_LINES = 12
+
+
+def cases(files):
+    """Yields (full case name, element) for each test case of the given XML files."""
+    for file in files:
+        try:
+            root = ElementTree.parse(file).getroot()
+        except (OSError, ElementTree.ParseError):
+            continue
+        for case in root.iter("testcase"):
+            yield f"{case.get('classname', '')}.{case.get('name', '')}", case
+
+
+def gtest_files(directory):
+    return sorted(Path(directory).glob("*.xml"))
+
+
+def reason(message):
+    """A skip message as a short reason: GoogleTest's "file:line" line dropped, and a path to a
+    file shown as its directory, relative to the checkout, so that skips for the several files of
+    one missing directory count together."""
+    message = message.strip().splitlines()[-1] if message.strip() else "no reason given"
+
+    def directory(match):
+        path = os.path.normpath(os.path.dirname(match.group(1)))
+        return os.path.relpath(path) if os.path.isabs(path) else path
+
+    return re.sub(r'"?(/[^\s":]+/[^\s/":]+\.[A-Za-z0-9]+)"?', directory, message)
+
+
+def report_passed(results_dir):
+    files = gtest_files(results_dir)
+    print(f"C++: {sum(1 for _ in cases(files))} cases in {len(files)} suites passed")
+
+
+def unfinished(ctest_log):
+    """The cases GoogleTest announced in the log but never reported as ended."""
+    try:
+        text = Path(ctest_log).read_text(encoding="utf-8", errors="replace")
+    except OSError:
+        return []
+    started = re.findall(r"^\[ RUN      \] (\S+)", text, re.M)
+    ended = set(re.findall(r"^\[ +(?:OK|FAILED|SKIPPED) +\] ([^\s,]+)", text, re.M))
+    return [name for name in started if name not in ended]
+
+
+def report_failures(results_dir, ctest_log):
+    failing = [(name, case.find("failure").get("message") or "")
+               for name, case in cases(gtest_files(results_dir)) if case.find("failure") is not None]
+    failing += [(name, "started but did not finish (see the log)") for name in unfinished(ctest_log)]
+    if not failing:
+        return
+    print("Failing C++ cases:", file=sys.stderr)
+    for name, message in failing[:FAILURES_SHOWN]:
+        print(f"  {name}", file=sys.stderr)
+        lines = message.splitlines()
+        for line in lines[:MESSAGE_LINES]:
+            print(f"      {line}", file=sys.stderr)
+        if len(lines) > MESSAGE_LINES:
+            print("      ...", file=sys.stderr)
+    if len(failing) > FAILURES_SHOWN:
+        print(f"  ... and {len(failing) - FAILURES_SHOWN} more", file=sys.stderr)
+    names = ":".join(name for name, _ in failing)
+    print(f"Run them again: {TEST_BINARY} --gtest_filter='{names}'", file=sys.stderr)
+
+
+def skip_reasons(files):
+    reasons = Counter()
+    for _, case in cases(files):
+        skipped = case.find("skipped")
+        if skipped is not None:
+            reasons[reason(skipped.get("message") or skipped.text or "")] += 1
+    return reasons
+
+
+def tests(count, language):
+    return f"{count} {language} test{'s' if count != 1 else ''}"
+
+
+def report_skips(results_dir, pytest_file):
+    by_language = {"C++": skip_reasons(gtest_files(results_dir)), "Python": skip_reasons([pytest_file])}
+    totals = Counter()
+    for counts in by_language.values():
+        totals.update(counts)
+    parts = []
+    for why, _ in totals.most_common():
+        counted = [tests(counts[why], language) for language, counts in by_language.items() if why in counts]
+        parts.append(f"{' and '.join(counted)}: {why}")
+    if parts:
+        print("Skipped: " + "; ".join(parts))
+
+
+def main(argv):
+    if len(argv) == 3 and argv[1] == "passed":
+        report_passed(argv[2])
+    elif len(argv) == 4 and argv[1] == "failures":
+        report_failures(argv[2], argv[3])
+    elif len(argv) == 4 and argv[1] == "skips":
+        report_skips(argv[2], argv[3])
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
