@@ -22,7 +22,7 @@ bool stop_ends_line(std::string_view rest);
 // starts with a capital follow it, perhaps after closing quotes or brackets. A run of capitals
 // does not open a sentence: it is an acronym or a Roman numeral that the abbreviation names
 // ("млн дол. США", "XX ст. XXI ст."). A small letter, a digit, a comma, a dash or an opening
-// quote after the stop keeps the sentence going.
+// quote after the stop keeps the sentence going. A stop that opens an ellipsis is kept.
 bool stop_ends_sentence(std::string_view rest);
 
 // "." when `written` ends with a full stop that also ends the sentence, else "".
