@@ -32,8 +32,9 @@ bool stop_ends_line(std::string_view rest) {
 }
 
 bool stop_ends_sentence(std::string_view rest) {
-    // The stop opens an ellipsis ("до 100 дБ..."), which stays whole.
-    if (rest.starts_with('.')) return true;
+    // The stop opens an ellipsis ("до 100 дБ..."), which stays whole; before a single stop of
+    // the sentence's own ("1991 р.. Де") it goes.
+    if (rest.starts_with('.')) return rest.starts_with("..");
     std::size_t i = 0;
     while (i < rest.size()) {
         const DecodedChar c = decode_utf8_at(rest, i);
