@@ -22,10 +22,10 @@ const LazyPattern kYearRangePrep{
 const LazyPattern kFullYearRangePrep{
     R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+(\d{4})\s*(?:-|−|–|—)\s*(\d{4})(?![\dа-яіїєґ]))"};
 // Rule 7: a span of decades, the second written with its last two digits or in full, with the
-// ending of the decade ("-ті", "-ві", "-і", "-х", "-ми") and an optional year noun. Groups: 1 the
-// first year, 2 the second, 3 the ending, 4 the noun.
+// ending of the decade ("-ті", "-ві", "-і", "-х", "-тих", "-ми") and an optional year noun.
+// Groups: 1 the first year, 2 the second, 3 the ending, 4 the noun.
 const LazyPattern kDecadeRange{
-    R"(\b((?:1\d|20)\d0)\s*(?:-|−|–|—)\s*(\d0|(?:1\d|20)\d0)(?:-|–|—)?(ті|ві|і|ї|их|х|ими|ми))"
+    R"(\b((?:1\d|20)\d0)\s*(?:-|−|–|—)\s*(\d0|(?:1\d|20)\d0)(?:-|–|—)?(ті|ві|і|ї|тих|их|х|тими|ими|ми))"
     R"((?:\s+(роках|років|роки|роками|рр\.?))?(?![\dА-Яа-яЄєІіЇїҐґ]))"};
 // Rule 8.
 const LazyPattern kShortYearRangePrep{
@@ -84,8 +84,8 @@ std::string year_span(RangeStyle style, std::string_view word_before, std::strin
 // The ending of a written decade names its case: "-ті", "-ві", "-і" the nominative
 // ("двадцяті"), "-х" the genitive or locative ("двадцятих"), "-ми" the instrumental.
 OrdinalForm decade_form(std::string_view ending) {
-    if (ending == "х" || ending == "их") return OrdinalForm::pl;
-    if (ending == "ми" || ending == "ими") return OrdinalForm::ins_pl;
+    if (ending.ends_with("х")) return OrdinalForm::pl;
+    if (ending.ends_with("ми")) return OrdinalForm::ins_pl;
     return OrdinalForm::nom_pl;
 }
 
