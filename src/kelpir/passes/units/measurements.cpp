@@ -250,7 +250,7 @@ std::string read_measurements(std::string text) {
         const auto quantity =
             quantity_in_context(m.text(2), *unit, before, m.subject().substr(m.end(0)));
         return cat(m.text(1), quantity.value_or(read_quantity(m.text(2), *unit)),
-                   sentence_stop(m, m.text(4).empty() ? 3 : 4));
+                   sentence_stop(m));
     });
 }
 
