@@ -7,6 +7,7 @@
 #include "kelpir/passes/money/money.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -136,7 +137,7 @@ const LazyPattern kInNumberOrdinalNoun{
     R"(сторінці|хвилині)(?![А-Яа-яЄєІіЇїҐґ']))"};
 
 // Groups: 1 boundary, 2 preposition, 3 number, 4 unit, 5 the unit's period, 6 scale
-// abbreviation, 7 its full stop where it also ends a sentence, 8 a written тисяч.
+// abbreviation, 7 its full stop, 8 a written тисяч.
 const LazyPattern kPrepositionNumber{[] {
     return cat(
         R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Близько|близько|Біля|біля|Для|для|Після|після|Протягом|протягом|Впродовж|впродовж|)",
@@ -144,7 +145,7 @@ const LazyPattern kPrepositionNumber{[] {
         R"(Під|під|При|при|Без|без|Від|від|До|до|Із|із|З|з|Об|об|К|к|О|о)\s+)", not_money_amount(),
         R"((\d+)(?:\s*()",
         UNIT_ALTERNATION(),
-        R"()(\.?)|\s*(тис|млн|млрд|трлн)(?:(\.)(?=[ \t]*(?:[\r\n]|$)|\s+[A-ZА-ЯЄІЇҐ])|\.)?(?![а-яіїєґ]))?)",
+        R"()(\.?)|\s*(тис|млн|млрд|трлн)(\.)?(?![а-яіїєґ]))?)",
         R"((?!\s*%)(?!\d|[.,:/]\d|[%–—-]))", NO_LETTER_AHEAD, kThousandAhead);
 }};
 
@@ -179,15 +180,10 @@ bool locative_phrase_follows(const MatchGroups& m) {
 // "о десятій годині".
 constexpr std::uint64_t kLastHour = 24;
 
-// What follows a full stop when the stop also ends a sentence: a line break or the end of the
-// text (after spaces or tabs), or white space and a capital letter.
-const LazyPattern kSentenceStart{R"(^(?:[ \t]*(?:[\r\n]|$)|\s+[A-ZА-ЯЄІЇҐ]))"};
-
-// The full stop an abbreviated unit holds ("хв.", "год.") is kept only where it also ends the
-// sentence: "до 5 хв. тому" -> "до п'яти хвилин тому", "до 5 хв. Потім" -> "... хвилин. Потім".
-std::string_view unit_key_stop(const MatchGroups& m) {
-    if (!m.text(4).ends_with(".")) return "";
-    return matches_anywhere(kSentenceStart, m.subject().substr(m.end(0))) ? "." : "";
+// The full stop of an abbreviated unit ("хв.", "год.", "км.") is kept only where it also ends
+// the sentence: "до 5 хв. тому" -> "до п'яти хвилин тому", "до 5 хв. Потім" -> "... хвилин. Потім".
+std::string_view unit_stop(const MatchGroups& m) {
+    return sentence_stop(m.has(5) && !m.text(5).empty() ? m.text(5) : m.text(4), m.subject().substr(m.end(0)));
 }
 
 }  // namespace
@@ -315,24 +311,22 @@ std::string read_preposition_number(std::string_view text) {
         if (m.has(6)) {
             const auto value = scaled_value(*n, m.text(6));
             if (!value) return std::string(m.text(0));
-            return cat(head, cardinal_in_case(*value, grammatical_case), m.text(7));
+            return cat(head, cardinal_in_case(*value, grammatical_case), sentence_stop(m, 7));
         }
         if (m.has(4)) {
             const UnitForms* unit = find_unit(m.text(4));
             if (!unit) return std::string(m.text(0));
             if ((preposition == "о" || preposition == "об") && unit->one == "година" &&
                 *n <= kLastHour) {
-                return cat(head, ordinal_words(*n, OrdinalForm::loc_f), " годині", unit_key_stop(m),
-                           m.text(5));
+                return cat(head, ordinal_words(*n, OrdinalForm::loc_f), " годині", unit_stop(m));
             }
             // Any other unit is read here only after a genitive preposition.
             if (tag->second != CaseTag::gen) return std::string(m.text(0));
             // 1, 21, 31 ... agree with the unit and take its genitive singular: "до одного
-            // кілометра", "протягом однієї години"; every other count the genitive plural. A
-            // period written after the unit stays.
+            // кілометра", "протягом однієї години"; every other count the genitive plural.
             const bool singular = plural_form(*n) == PluralForm::one;
             return cat(head, genitive_words(*n, unit->gender), " ",
-                       singular ? unit->decimal : unit->many, unit_key_stop(m), m.text(5));
+                       singular ? unit->decimal : unit->many, unit_stop(m));
         }
         if ((preposition == "о" || preposition == "об") && *n <= kLastHour) {
             return cat(head, ordinal_words(*n, OrdinalForm::loc_f));

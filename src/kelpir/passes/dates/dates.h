@@ -77,8 +77,8 @@ std::optional<std::string> resolve_slashed_date_order(const DateOptions& options
 // in any case of letters, it is genitive: "Від дванадцятого березня". None after any other word.
 std::optional<OrdinalForm> day_form_after_preposition(std::string_view preceding);
 
-// "." when the match ends with the abbreviation "р." whose full stop also ends the sentence:
-// the text ends, or white space with a line break or before a capital letter follows.
+// "." when the match ends with the abbreviation "р." whose full stop also ends the sentence
+// (`stop_ends_sentence`).
 std::string_view year_abbreviation_stop(const MatchGroups& m);
 
 // The days of a date range joined under the range style, looking at the word before the range

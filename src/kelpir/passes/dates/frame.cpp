@@ -14,6 +14,7 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/masking/masking.h"
 #include "kelpir/passes/dates/dates.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -76,10 +77,6 @@ OrdinalForm style_day_form(const DateOptions& options) {
     return options.date_style == DateStyle::formal ? OrdinalForm::nom_n : OrdinalForm::gen;
 }
 
-bool is_capital_letter(char32_t c) { return is_letter(c) && lowercase_char(c) != c; }
-
-bool is_pattern_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 }  // namespace
 
 std::string month_key(std::string_view word) {
@@ -128,16 +125,7 @@ std::optional<OrdinalForm> day_form_after_preposition(std::string_view preceding
 }
 
 std::string_view year_abbreviation_stop(const MatchGroups& m) {
-    if (!m.text(0).ends_with("р.")) return "";
-    const std::string_view following = m.subject().substr(m.end(0));
-    std::size_t i = 0;
-    bool line_break = false;
-    while (i < following.size() && is_pattern_space(following[i])) {
-        line_break = line_break || following[i] == '\n' || following[i] == '\r';
-        ++i;
-    }
-    if (i == following.size() || line_break) return ".";
-    return i > 0 && is_capital_letter(decode_utf8_at(following, i).code) ? "." : "";
+    return m.text(0).ends_with("р.") ? sentence_stop(m) : "";
 }
 
 std::string join_date_range(const DateOptions& options, std::string_view preceding, std::string_view first,

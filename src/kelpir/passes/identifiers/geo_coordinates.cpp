@@ -18,6 +18,7 @@
 #include "kelpir/passes/identifiers/identifiers.h"
 #include "kelpir/passes/units/units.h"
 #include "kelpir/re.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -158,7 +159,7 @@ std::string read_degrees_decimal_minutes(const MatchGroups& m) {
     if (!decimal_minutes) return std::string(m.text(0));
     return cat(m.text(kLeadGroup), cardinal_words(degrees), " ", degree_noun(m.text(kDegreesGroup)), " ",
                *decimal_minutes, " хвилини ", hemisphere_phrase(m.text(kHemisphereGroup)),
-               unit_sentence_stop(m, kHemisphereGroup));
+               sentence_stop(m, kHemisphereGroup));
 }
 
 // One decimal degree with its letter, or none when it is beyond the letter's limit.
@@ -196,7 +197,7 @@ std::string read_degrees_minutes_seconds(const MatchGroups& m) {
     if (m.has(kSecondsGroup)) {
         out += cat(" ", feminine_count_words(static_cast<std::uint64_t>(seconds), "секунда", "секунди", "секунд"));
     }
-    return cat(out, " ", hemisphere_phrase(m.text(kHemisphereGroup)), unit_sentence_stop(m, kHemisphereGroup));
+    return cat(out, " ", hemisphere_phrase(m.text(kHemisphereGroup)), sentence_stop(m, kHemisphereGroup));
 }
 
 // Whether one of the lowercase labels stands right before a ":" or "=" (white space between

@@ -132,10 +132,6 @@ std::optional<std::string_view> scaled_currency_name(std::string_view token);
 // byte `i`.
 bool currency_token_at(std::string_view text, std::size_t i);
 
-// The full stop of an abbreviated unit that ends the match: kept only where it also ends the
-// sentence ("5 грн. на день" -> "... гривень на день", "коштує 5 грн." keeps it).
-std::string_view abbreviation_stop(const MatchGroups& m);
-
 // Rules of the written currency words (written_amounts.cpp): "5 гривень", "від 1 копійки".
 std::string read_written_currency_amounts(std::string text);
 // A currency token after a scale word: "мільйонів грн" -> "мільйонів гривень".

@@ -19,6 +19,7 @@
 #include "kelpir/passes/money/money.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -57,7 +58,7 @@ const LazyPattern SCALE_TOKEN_PATTERN{[] {
 // the sentence.
 std::string_view token_stop(const MatchGroups& m, std::size_t token) {
     if (!m.has(token + 1)) return "";
-    return m.text(token) == "грн" ? money::abbreviation_stop(m) : ".";
+    return m.text(token) == "грн" ? sentence_stop(m) : ".";
 }
 
 // A scale noun written out, or an abbreviation left without its number ("30-ти млн. грн"), then a
@@ -154,7 +155,10 @@ std::string rewrite_token_scale_amounts(std::string_view text) {
     return replace_all(TOKEN_SCALE_PATTERN, text, [](const MatchGroups& m) {
         const auto name = money::scaled_currency_name(m.text(1));
         if (!name) return std::string(m.text(0));
-        return cat(m.text(2), " ", m.text(3), " ", *name);
+        // The abbreviation's full stop moves behind the name, where it may end the sentence.
+        std::string_view scale = m.text(3);
+        if (scale.ends_with('.')) scale.remove_suffix(1);
+        return cat(m.text(2), " ", scale, " ", *name, sentence_stop(m, 3));
     });
 }
 

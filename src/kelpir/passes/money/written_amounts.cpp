@@ -19,6 +19,7 @@
 #include "kelpir/passes/money/currency_patterns.h"
 #include "kelpir/passes/money/money.h"
 #include "kelpir/re.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -106,10 +107,6 @@ const LazyPattern kWrittenAmount{[] {
                R"()(?![А-Яа-яЄєІіЇїҐґ'])(\.)?)");
 }};
 
-// What follows a full stop when the stop also ends a sentence: a line break or the end of the
-// text (after spaces or tabs), or white space and a capital letter.
-const LazyPattern kSentenceStart{R"(^(?:[ \t]*(?:[\r\n]|$)|\s+[A-ZА-ЯЄІЇҐ]))"};
-
 std::optional<std::string> read_written_amount(const MatchGroups& m, MoneyCase context_case) {
     const auto found = WRITTEN_FORMS->find(std::string(m.text(2)));
     if (found == WRITTEN_FORMS->end()) return std::nullopt;
@@ -130,7 +127,9 @@ std::optional<std::string> read_written_amount(const MatchGroups& m, MoneyCase c
     }
     const auto words = read_fiat_amount(m.text(1), row, money_case, m.text(2));
     if (!words || !m.has(3)) return words;
-    return cat(*words, form.abbreviation ? money::abbreviation_stop(m) : ".");
+    // An abbreviation's full stop stays only where it also ends the sentence ("5 грн. на день" ->
+    // "... гривень на день", "коштує 5 грн." keeps it); after a word it is the sentence's own.
+    return cat(*words, form.abbreviation ? sentence_stop(m) : ".");
 }
 
 }  // namespace
@@ -144,10 +143,6 @@ constinit const Lazy<std::string> CURRENCY_WORD_FORMS{[] {
 }};
 
 namespace money {
-
-std::string_view abbreviation_stop(const MatchGroups& m) {
-    return matches_anywhere(kSentenceStart, m.subject().substr(m.end(0))) ? "." : "";
-}
 
 std::string read_written_currency_amounts(std::string text) {
     return read_amounts(kWrittenAmount, std::move(text), false, read_written_amount);

@@ -72,9 +72,6 @@ std::string word_without_openers(std::string_view word) {
     return lowercase_text(word);
 }
 
-// A capital that starts a word, not a run of capitals such as the next numeral ("XX ст. XXI ст.").
-const LazyPattern kSentenceEndAhead{R"(^(?:\s*$|\s+[A-ZА-ЯЄІЇҐ](?![A-ZА-ЯЄІЇҐ])))"};
-
 constexpr char32_t kCyrillicKha = U'\u0425';  // Х
 constexpr char32_t kCyrillicI = U'\u0406';    // І
 constexpr char32_t kCyrillicEs = U'\u0421';   // С
@@ -231,11 +228,6 @@ std::string last_word_before(std::string_view text) {
 std::string second_word_before(std::string_view text) {
     const std::string_view trimmed = trim_end(text);
     return last_word_before(trimmed.substr(0, last_word_start(trimmed)));
-}
-
-std::string_view sentence_stop(const MatchGroups& m) {
-    const bool ends_sentence = m.text(0).ends_with(".") && matches_anywhere(kSentenceEndAhead, m.subject().substr(m.end(0)));
-    return ends_sentence ? "." : "";
 }
 
 ContextCase case_from_words_before(std::string_view before) {

@@ -19,6 +19,7 @@
 
 #include "kelpir/core_options.h"
 #include "kelpir/re.h"
+#include "kelpir/sentence_stops.h"
 
 namespace kelpir {
 
@@ -31,10 +32,6 @@ std::string last_word_before(std::string_view text);
 // The word before that one, found the same way ("порівняно з " gives "порівняно").
 std::string second_word_before(std::string_view text);
 
-// "." when the match ends with an abbreviation's full stop ("ст.", "кв.", "р.") that also ends
-// the sentence: nothing but white space follows, or white space and a word with a capital. The
-// readings write the stop back after their words.
-std::string_view sentence_stop(const MatchGroups& m);
 
 // Cheap tests that the rules run before their patterns: most texts hold no Roman numeral at all.
 // Two Latin Roman capitals side by side ("XX", "IV"):

@@ -16,6 +16,10 @@ namespace {
 constexpr std::string_view SCALE_WORD =
     R"((тис|млн|млрд|трлн)(?:\.(?=\s*[а-яєіїґ\d]))?(?![А-Яа-яЄєІіЇїҐґ]))";
 
+// The full stop of "грн." after the second number goes with the match; the reading gives it back
+// where it also ends the sentence.
+constexpr std::string_view HRYVNIA_STOP = R"((?:(?<=грн)\.)?)";
+
 // A sign or code before the first number and a scale word after the second: "$2-3 млрд".
 const LazyPattern kPrefixScaled{[] {
     return cat(RANGE_LEFT, "(", *CURRENCY_TOKENS, R"()\s*()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()",
@@ -24,7 +28,7 @@ const LazyPattern kPrefixScaled{[] {
 // A scale word and the currency after the second number: "2-3 тис. грн".
 const LazyPattern kScaledSuffix{[] {
     return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
-               R"()\s*(тис|млн|млрд|трлн)\.?\s*()", *CURRENCY_TOKENS, ")", RANGE_LETTER_GUARD);
+               R"()\s*(тис|млн|млрд|трлн)\.?\s*()", *CURRENCY_TOKENS, ")", HRYVNIA_STOP, RANGE_LETTER_GUARD);
 }};
 // Rule 18.
 const LazyPattern kPrefixDashBoth{[] {
@@ -39,22 +43,22 @@ const LazyPattern kPrefixDash{[] {
 // Rule 20.
 const LazyPattern kDashBoth{[] {
     return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*()", *CURRENCY_TOKENS, R"()\s*)", RANGE_DASH, R"(\s*()",
-               RANGE_NUMBER, R"()\s*()", *CURRENCY_TOKENS, ")", RANGE_LETTER_GUARD);
+               RANGE_NUMBER, R"()\s*()", *CURRENCY_TOKENS, ")", HRYVNIA_STOP, RANGE_LETTER_GUARD);
 }};
 // Rule 21.
 const LazyPattern kFromToBoth{[] {
     return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*()", *CURRENCY_TOKENS, R"()\s+до\s+()",
-               RANGE_NUMBER, R"()\s*()", *CURRENCY_TOKENS, ")", RANGE_LETTER_GUARD);
+               RANGE_NUMBER, R"()\s*()", *CURRENCY_TOKENS, ")", HRYVNIA_STOP, RANGE_LETTER_GUARD);
 }};
 // Rule 22.
 const LazyPattern kFromTo{[] {
     return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s+до\s+()", RANGE_NUMBER, R"()\s*()",
-               *CURRENCY_TOKENS, ")", RANGE_LETTER_GUARD);
+               *CURRENCY_TOKENS, ")", HRYVNIA_STOP, RANGE_LETTER_GUARD);
 }};
 // Rule 23.
 const LazyPattern kDash{[] {
     return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER, R"()\s*()",
-               *CURRENCY_TOKENS, ")", RANGE_LETTER_GUARD);
+               *CURRENCY_TOKENS, ")", HRYVNIA_STOP, RANGE_LETTER_GUARD);
 }};
 
 // The first row whose code (in any case) or sign (as written) is the token; "грн" is the hryvnia.
@@ -127,7 +131,7 @@ std::optional<std::string> read_currency_range(const RangeContext& c, std::size_
     if (!ends) return std::nullopt;
     const std::string noun = currency_form(*currency, noun_form_after(c.group(second), tag));
     return cat(c.left(), join_with_code(c.style, code, ends->first, ends->second, from_source), " ",
-               accusative_noun(noun, c.group(second), gender, code));
+               accusative_noun(noun, c.group(second), gender, code), sentence_stop(c.group(0), c.following));
 }
 
 std::optional<std::string> read_scaled_range(const RangeContext& c, std::size_t first, std::size_t second,
@@ -142,7 +146,7 @@ std::optional<std::string> read_scaled_range(const RangeContext& c, std::size_t 
     return cat(c.left(), join_with_code(c.style, code, ends->first, ends->second, false), " ",
                accusative_noun(scale_form(scale, noun_form_after(c.group(second), tag)), c.group(second),
                                scale.gender, code),
-               " ", currency->main_many);
+               " ", currency->main_many, sentence_stop(c.group(0), c.following));
 }
 
 // Rules 18, 20 and 21: both tokens must name the same currency.

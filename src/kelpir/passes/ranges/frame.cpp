@@ -22,8 +22,6 @@ namespace {
 const LazyPattern kDashBeforeNumber{R"((?:-|−|‐|‑|‒|–|—|…|\.\.\.)\s*(?:\S{1,4}\s*)?[.,]?\d)"};
 const LazyPattern kFromBeforeNumber{R"(від\s+(?:\S{1,4}\s*)?[.,]?\d)"};
 
-const LazyPattern kSentenceEndAhead{R"(^(?:\s*$|\s+[A-ZА-ЯЄІЇҐ]))"};
-
 const LazyPattern kCompoundUnitAhead{[] { return cat(R"(^\s*(?:)", *UNIT_ALTERNATION, R"()[/·])"); }};
 
 // The signs of the currency table, which may stand without a space before a number: those of
@@ -64,10 +62,6 @@ bool mentions_currency_token(std::string_view t) {
         if (contains_text(t, piece)) return true;
     }
     return false;
-}
-
-std::string_view sentence_stop(std::string_view written, std::string_view following) {
-    return written.ends_with(".") && matches_anywhere(kSentenceEndAhead, following) ? "." : "";
 }
 
 bool compound_unit_ahead(std::string_view following) { return matches_anywhere(kCompoundUnitAhead, following); }

@@ -15,6 +15,7 @@
 #include "kelpir/passes/ranges/ranges.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir::ranges {
@@ -98,9 +99,6 @@ PluralForm noun_form_after(std::string_view second, CaseTag tag);
 
 // The text after its leading spaces, tabs and no-break spaces.
 std::string_view after_spaces(std::string_view text);
-// "." when the written text ends with a full stop that also ends the sentence (nothing or a
-// capital letter follows), so that a reading that drops "рр." or "год." gives the stop back.
-std::string_view sentence_stop(std::string_view written, std::string_view following);
 
 // A unit right ahead that is the first part of a compound ("мг/м³"): the measurement step reads
 // the whole compound with its number, so the range leaves it alone.

@@ -13,30 +13,34 @@
 namespace kelpir::ranges {
 namespace {
 
+// The unit's own full stop ("км.") goes with the match; the reading gives it back where it also
+// ends the sentence.
+constexpr std::string_view UNIT_STOP = R"(\.?)";
+
 // Rule 13.
 const LazyPattern kUnitDashBoth{[] {
     return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*()", *UNIT_ALTERNATION, R"()\s*)", RANGE_DASH, R"(\s*()",
-               RANGE_NUMBER, R"()\s*()", *UNIT_ALTERNATION, ")", RANGE_LETTER_GUARD);
+               RANGE_NUMBER, R"()\s*()", *UNIT_ALTERNATION, ")", UNIT_STOP, RANGE_LETTER_GUARD);
 }};
 // Rule 14.
 const LazyPattern kUnitFromToBoth{[] {
     return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*()", *UNIT_ALTERNATION, R"()\s+до\s+()",
-               RANGE_NUMBER, R"()\s*()", *UNIT_ALTERNATION, ")", RANGE_LETTER_GUARD);
+               RANGE_NUMBER, R"()\s*()", *UNIT_ALTERNATION, ")", UNIT_STOP, RANGE_LETTER_GUARD);
 }};
 // Rule 15.
 const LazyPattern kUnitFromTo{[] {
     return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s+до\s+()", RANGE_NUMBER, R"()\s*()",
-               *UNIT_ALTERNATION, ")", RANGE_LETTER_GUARD);
+               *UNIT_ALTERNATION, ")", UNIT_STOP, RANGE_LETTER_GUARD);
 }};
 // Rule 16.
 const LazyPattern kUnitFromDash{[] {
     return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
-               R"()\s*()", *UNIT_ALTERNATION, ")", RANGE_LETTER_GUARD);
+               R"()\s*()", *UNIT_ALTERNATION, ")", UNIT_STOP, RANGE_LETTER_GUARD);
 }};
 // Rule 17.
 const LazyPattern kUnitDash{[] {
     return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER, R"()\s*()",
-               *UNIT_ALTERNATION, ")", RANGE_LETTER_GUARD);
+               *UNIT_ALTERNATION, ")", UNIT_STOP, RANGE_LETTER_GUARD);
 }};
 
 // A unit (anything but a digit or a space) right before a dash with a number after it, as rule 13
@@ -68,7 +72,7 @@ std::optional<std::string> read_unit_range(const RangeContext& c, std::size_t se
     const std::string_view noun = unit_form(*unit, noun_form_after(c.group(second), tag));
     return cat(c.left(), join_with_code(c.style, code, ends->first, ends->second, from_source), " ",
                accusative_noun(noun, c.group(second), gender, code),
-               sentence_stop(c.group(unit_group), c.following));
+               sentence_stop(c.group(0), c.following));
 }
 
 // Rules 13 and 14 read a range only when both units are written alike.

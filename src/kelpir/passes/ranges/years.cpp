@@ -2,7 +2,7 @@
 // "2014-2016 роки".
 //
 //   "У 1990-1995 роках" -> "У період від тисяча дев'ятсот дев'яностого до тисяча дев'ятсот
-//   дев'яносто п'ятого року"; "1960-70-х" -> "шістдесятих–сімдесятих роках двадцятого століття"
+//   дев'яносто п'ятого року"; "у 1960-70-х роках" -> "у тисяча дев'ятсот шістдесятих–сімдесятих роках"
 
 #include <cstdint>
 #include <optional>
@@ -21,9 +21,12 @@ const LazyPattern kYearRangePrep{
 // Rule 6: two four-digit years, no noun.
 const LazyPattern kFullYearRangePrep{
     R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+(\d{4})\s*(?:-|−|–|—)\s*(\d{4})(?![\dа-яіїєґ]))"};
-// Rule 7.
+// Rule 7: a span of decades, the second written with its last two digits or in full, with the
+// ending of the decade ("-ті", "-ві", "-і", "-х", "-тих", "-ми") and an optional year noun.
+// Groups: 1 the first year, 2 the second, 3 the ending, 4 the noun.
 const LazyPattern kDecadeRange{
-    R"(\b((?:19|20)\d{2})\s*(?:-|–|—)\s*(\d{2})(?:-|–|—)?(х|их|і|ї)(?:\s+(роках|років|роки))?(?![\dА-Яа-яЄєІіЇїҐґ]))"};
+    R"(\b((?:1\d|20)\d0)\s*(?:-|−|–|—)\s*(\d0|(?:1\d|20)\d0)(?:-|–|—)?(ті|ві|і|ї|тих|их|х|тими|ими|ми))"
+    R"((?:\s+(роках|років|роки|роками|рр\.?))?(?![\dА-Яа-яЄєІіЇїҐґ]))"};
 // Rule 8.
 const LazyPattern kShortYearRangePrep{
     R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+((?:19|20)\d{2})\s*(?:-|–|—)\s*(\d{2})\s*(?:рр?\.?|роки|роках|року|років)(?![\dа-яіїєґ]))"};
@@ -78,16 +81,40 @@ std::string year_span(RangeStyle style, std::string_view word_before, std::strin
                " року");
 }
 
+// The ending of a written decade names its case: "-ті", "-ві", "-і" the nominative
+// ("двадцяті"), "-х" the genitive or locative ("двадцятих"), "-ми" the instrumental.
+OrdinalForm decade_form(std::string_view ending) {
+    if (ending.ends_with("х")) return OrdinalForm::pl;
+    if (ending.ends_with("ми")) return OrdinalForm::ins_pl;
+    return OrdinalForm::nom_pl;
+}
+
+// The year noun after a decade span agrees with the ending: "роки", "роками", and after "-х" the
+// locative or genitive as written, or, for "рр." or a nominative that does not agree, as the
+// word before asks ("у 1920-30-х рр." -> "роках").
+std::string_view decade_noun(OrdinalForm form, std::string_view written, std::string_view word_before) {
+    if (form == OrdinalForm::nom_pl) return "роки";
+    if (form == OrdinalForm::ins_pl) return "роками";
+    if (written == "роках" || written == "років") return written;
+    return word_before == "у" || word_before == "в" || word_before == "на" ? "роках" : "років";
+}
+
+// Both decades in the case of the ending, the first a whole year, the second by its last two
+// digits within the same century: "1960-70-х роках" -> "тисяча дев'ятсот шістдесятих–сімдесятих
+// роках". A year noun after them agrees with the ending; none is added.
 std::optional<std::string> read_decade_range(const RangeContext& c) {
     const std::uint64_t first = leading_u64(c.group(1));
-    const std::uint64_t second = second_year(first, leading_u64(c.group(2)));
-    if (first / 100 != second / 100 || first % 10 != 0 || second % 10 != 0) return std::nullopt;
-    const std::string_view ending = c.group(3);
-    const bool nominative = ending == "і" || ending == "ї";
-    const OrdinalForm form = nominative ? OrdinalForm::nom_pl : OrdinalForm::pl;
-    const std::string_view noun = c.m.has(4) ? c.group(4) : (nominative ? "роки" : "роках");
-    return cat(ordinal_words(first % 100, form), "–", ordinal_words(second % 100, form), " ", noun, " ",
-               ordinal_words(first / 100 + 1, OrdinalForm::gen), " століття");
+    const bool short_second = c.group(2).size() == 2;
+    const std::uint64_t second = short_second ? second_year(first, leading_u64(c.group(2))) : leading_u64(c.group(2));
+    if (second <= first || second - first > 100) return std::nullopt;
+    if (short_second && first / 100 != second / 100) return std::nullopt;
+    const OrdinalForm form = decade_form(c.group(3));
+    const std::string second_words =
+        first / 100 == second / 100 ? ordinal_words(second % 100, form) : ordinal_words(second, form);
+    std::string out = cat(ordinal_words(first, form), "–", second_words);
+    if (!c.m.has(4)) return out;
+    return cat(out, " ", decade_noun(form, c.group(4), last_word_lowercase(c.preceding)),
+               sentence_stop(c.group(0), c.following));
 }
 
 }  // namespace

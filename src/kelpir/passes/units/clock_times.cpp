@@ -15,6 +15,7 @@
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -202,13 +203,6 @@ const LazyPattern kOrdinalHour{
 // The locative noun written right after an ordinal hour.
 const LazyPattern kHourNounAhead{R"(^\s+годині(?![А-Яа-яЄєІіЇїҐґ]))"};
 
-// After a marker written with its last full stop ("p.m."), a capital letter that opens the next
-// sentence: that stop also ended the sentence.
-const LazyPattern kNextSentenceAhead{R"(^\s+[A-ZА-ЯЄІЇҐ])"};
-
-// What follows a full stop that also ends the sentence: the end of the text or a new sentence.
-const LazyPattern kSentenceEndAhead{R"(^(?:\s*$|\s+[A-ZА-ЯЄІЇҐ]))"};
-
 const LazyPattern kDayPartTime{
     R"((^|[^\d:])(\d{1,2}):([0-5]\d)\s+(ранку|дня|вечора|ночі)(?![А-Яа-яЄєІіЇїҐґ\d:]))",
     PatternCase::ascii_insensitive};
@@ -287,12 +281,12 @@ std::string read_twelve_hour_times(std::string text) {
         } else {
             suffix = hour == 12 || hour <= 5 ? " дня" : " вечора";
         }
-        const bool ends_sentence =
-            m.text(kMarkerGroup).ends_with(".") &&
-            matches_anywhere(kNextSentenceAhead, m.subject().substr(m.end(0)));
+        // The marker's last dot comes back where the sentence goes on to another one; a time
+        // that ends the whole text ends it without one ("3:15 p.m." is a label).
+        const bool text_ends = m.end(0) == m.subject().size();
         return cat(read_clock_time(hour, group_number(m, kMinutesGroup), m.has(kSecondsGroup),
                                    group_number(m, kSecondsGroup), hour_case),
-                   suffix, ends_sentence ? "." : "");
+                   suffix, text_ends ? "" : sentence_stop(m, kMarkerGroup));
     });
 }
 
@@ -373,10 +367,7 @@ std::string read_dotted_clock_times(std::string text) {
         if (hour > 23 || (!marked && hour_case != ClockCase::locative)) return std::nullopt;
         std::string time = read_clock_time(hour, group_number(m, 3), false, 0, hour_case);
         if (m.has(4) && time != kMidnight) return cat(time, " ", m.text(4));
-        if (!m.text(6).empty() && matches_anywhere(kSentenceEndAhead, m.subject().substr(m.end(0)))) {
-            time += ".";
-        }
-        return time;
+        return cat(time, sentence_stop(m, 6));
     });
 }
 

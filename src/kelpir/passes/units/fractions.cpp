@@ -11,6 +11,7 @@
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/units.h"
 #include "kelpir/readers.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -124,12 +125,12 @@ std::string read_vulgar_fraction(std::string text, std::size_t row) {
         const UnitForms* unit = find_unit(m.text(2));
         if (unit == nullptr) return std::string(m.text(0));
         return cat(whole_part_words(m.text(1)), fraction_text, " ", unit->decimal,
-                   unit_sentence_stop(m, 2));
+                   sentence_stop(m, 2));
     });
     out = replace_all(rules.with_unit, std::move(out), [&](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(2));
         if (unit == nullptr) return std::string(m.text(0));
-        return cat(m.text(1), fraction_text, " ", unit->decimal, unit_sentence_stop(m, 2));
+        return cat(m.text(1), fraction_text, " ", unit->decimal, sentence_stop(m, 2));
     });
     out = replace_all(rules.whole_part, std::move(out), [&](const MatchGroups& m) {
         return cat(whole_part_words(m.text(1)), fraction_text);
@@ -158,7 +159,7 @@ std::string read_fraction_units(std::string text) {
             return std::string(m.text(0));
         }
         return cat(m.text(1), sign_words(m.text(2)), fraction_words(*numerator, *denominator), " ",
-                   unit->decimal, unit_sentence_stop(m, 5));
+                   unit->decimal, sentence_stop(m, 5));
     });
 }
 
@@ -173,7 +174,7 @@ std::string read_mixed_fraction_units(std::string text) {
         }
         return cat(m.text(1), sign_words(m.text(2)), whole_part_words(*whole),
                    fraction_words(*numerator, *denominator), " ", unit->decimal,
-                   unit_sentence_stop(m, 6));
+                   sentence_stop(m, 6));
     });
 }
 

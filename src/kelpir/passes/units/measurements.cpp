@@ -17,6 +17,7 @@
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/passes/units/units.h"
 #include "kelpir/readers.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -58,8 +59,6 @@ const LazyPattern kScaleNounUnit{[] {
 }};
 
 const LazyPattern kUnitToken{[] { return std::string(UNIT_POWER_PATTERN()); }};
-
-const LazyPattern kSentenceEndAhead{R"(^(?:\s*$|\s+[A-ZА-ЯЄІЇҐ]))"};
 
 // A number never starts right after a digit, a separator or a sign: "1.5 м" is one number.
 const LazyPattern MEASUREMENT_PATTERN{[] {
@@ -181,11 +180,11 @@ std::string read_compound_units(std::string text) {
             const auto quantity =
                 quantity_in_context(m.text(2), *unit, before, m.subject().substr(m.end(0)));
             return cat(m.text(1), quantity.value_or(read_quantity(m.text(2), *unit)),
-                       unit_sentence_stop(m, 3));
+                       sentence_stop(m, 3));
         }
         const auto words = read_compound_tokens(m.text(3), m.text(2));
         if (!words) return std::string(m.text(0));
-        return cat(m.text(1), *words, unit_sentence_stop(m, 3));
+        return cat(m.text(1), *words, sentence_stop(m, 3));
     });
 }
 
@@ -237,7 +236,8 @@ std::optional<std::string> quantity_in_context(std::string_view number, const Un
     return std::nullopt;
 }
 
-// A full stop right after the unit is written back: it may end the sentence.
+// A full stop after the unit is the unit's own; it is written back only where it also ends
+// the sentence: "5 км. за містом" -> "п'ять кілометрів за містом".
 std::string read_measurements(std::string text) {
     std::size_t previous_end = 0;
     return replace_all(MEASUREMENT_PATTERN, std::move(text), [&previous_end](const MatchGroups& m) {
@@ -249,8 +249,8 @@ std::string read_measurements(std::string text) {
         }
         const auto quantity =
             quantity_in_context(m.text(2), *unit, before, m.subject().substr(m.end(0)));
-        return cat(m.text(1), quantity.value_or(read_quantity(m.text(2), *unit)), m.text(4),
-                   unit_sentence_stop(m, 3));
+        return cat(m.text(1), quantity.value_or(read_quantity(m.text(2), *unit)),
+                   sentence_stop(m));
     });
 }
 
@@ -261,12 +261,6 @@ constinit const Lazy<std::string> UNIT_POWER_PATTERN{build_unit_power_pattern};
 std::array<const UnitForms*, 3> lookup_three_units(const MatchGroups& m, std::size_t first,
                                                    std::size_t second, std::size_t third) {
     return {find_unit(m.text(first)), find_unit(m.text(second)), find_unit(m.text(third))};
-}
-
-std::string_view unit_sentence_stop(const MatchGroups& m, std::size_t unit_group) {
-    const bool ends_sentence = m.text(unit_group).ends_with(".") &&
-                               matches_anywhere(kSentenceEndAhead, m.subject().substr(m.end(0)));
-    return ends_sentence ? "." : "";
 }
 
 std::optional<std::string> compound_unit_word(std::string_view token, std::string_view number,

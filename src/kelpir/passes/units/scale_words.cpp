@@ -7,6 +7,7 @@
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/number_readings.h"
 #include "kelpir/re.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -26,13 +27,10 @@ std::unordered_map<std::string_view, UnitForms> build_scale_words() {
     return words;
 }
 
-// The full stop of the abbreviation is also the end of a sentence when white space and a
-// capital letter, a line break or the end of the text follow it; then it is captured and kept,
-// otherwise it belongs to the abbreviation and goes with it. A stop glued to a small letter
-// ("5 тис.грн") is not taken at all. The patterns are exact: the abbreviations are written in
-// lower case, and the capital letters of the look-ahead must stay capitals.
-constexpr std::string_view kScaleStop{
-    R"((?:(\.)(?=[ \t]*(?:[\r\n]|$)|\s+[A-ZА-ЯЄІЇҐ])|\.)?(?![а-яіїєґ]))"};
+// The full stop of the abbreviation, when there is one, is captured: it is kept where it also
+// ends the sentence and goes with the abbreviation elsewhere. A stop glued to a small letter
+// ("5 тис.грн") is not taken at all. The abbreviations are written in lower case.
+constexpr std::string_view kScaleStop{R"((\.)?(?![а-яіїєґ]))"};
 
 const LazyPattern kPrepositionalScaleAmount{
     [] {
@@ -97,7 +95,7 @@ std::string read_prepositional_scale_amounts(std::string_view text) {
         if (!scale) return std::string(m.text(0));
         const auto words = genitive_scale_amount(m.text(3), *scale);
         if (!words) return std::string(m.text(0));
-        return cat(m.text(1), m.text(2), " ", *words, m.text(5));
+        return cat(m.text(1), m.text(2), " ", *words, sentence_stop(m, 5));
     });
 }
 
@@ -115,16 +113,16 @@ std::string expand_scale_abbreviations(std::string text, bool prepositional_only
         const auto governed = compound_preposition_before(before);
         if (governed == GovernedCase::genitive) {
             if (const auto words = genitive_scale_amount(m.text(1), *scale)) {
-                return cat(*words, m.text(3));
+                return cat(*words, sentence_stop(m, 3));
             }
         }
         const auto words = nominative_scale_amount(m.text(1), *scale);
         if (!words) return std::string(m.text(0));
         // "понад" governs the accusative: "понад 21 тис." -> "понад двадцять одну тисячу".
         if (last_word_lowercase(before) == "понад" || governed == GovernedCase::accusative) {
-            return cat(accusative_cardinal(*words), m.text(3));
+            return cat(accusative_cardinal(*words), sentence_stop(m, 3));
         }
-        return cat(*words, m.text(3));
+        return cat(*words, sentence_stop(m, 3));
     });
 }
 

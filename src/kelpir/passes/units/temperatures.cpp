@@ -19,6 +19,7 @@
 #include "kelpir/re.h"
 #include "kelpir/readers.h"
 #include "kelpir/temperature_scales.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -37,9 +38,6 @@ constexpr std::string_view TEMPERATURE_PREPOSITIONS =
     "До|до|Із|із";
 
 constexpr std::string_view kPressureUnit = " міліметрів ртутного стовпа";
-
-// The full stop of "ст." also ends the sentence when nothing or a new sentence follows it.
-const LazyPattern kSentenceAhead{R"(^(?:\s*$|\s+[A-ZА-ЯЄІЇҐ]))"};
 
 const LazyPattern kDosage{
     R"((^|[^\d.,])(\d+(?:[.,]\d+)?)\s*(мг|мл|г)\s*/\s*(мл|л)(?![A-Za-zА-Яа-яЄєІіЇїҐґ]))",
@@ -112,10 +110,8 @@ namespace {
 // "120 на 80 міліметрів ртутного стовпа", and the sentence's full stop when the abbreviation
 // carried it.
 std::string pressure_words(const MatchGroups& m, std::size_t upper, std::size_t lower) {
-    const bool ends_sentence = m.text(0).ends_with(".") &&
-                               matches_anywhere(kSentenceAhead, m.subject().substr(m.end(0)));
     return cat(cardinal_words(leading_u64(m.text(upper))), " на ",
-               cardinal_words(leading_u64(m.text(lower))), kPressureUnit, ends_sentence ? "." : "");
+               cardinal_words(leading_u64(m.text(lower))), kPressureUnit, sentence_stop(m));
 }
 
 }  // namespace

@@ -24,11 +24,6 @@
 
 namespace kelpir {
 
-// "." when the unit in `unit_group` was written with its full stop ("хв.", "км/год.") and that
-// stop also ends the sentence (the text ends or a capital letter follows), else nothing: the
-// reading gives the sentence its stop back.
-std::string_view unit_sentence_stop(const MatchGroups& m, std::size_t unit_group);
-
 // ---- Fractions (fractions.cpp) --------------------------------------------------------------
 
 struct VulgarFraction {

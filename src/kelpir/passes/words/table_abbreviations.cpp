@@ -22,6 +22,7 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -112,14 +113,10 @@ bool is_phrase_final(std::string_view key) {
     return false;
 }
 
-// What follows a dot that also ends the sentence: spaces or tabs and then a line break, or
-// white space and a capital letter (the latter only after a phrase-final key).
+// A dot that also ends the sentence: the line ends after it, or, after a phrase-final key, a new
+// sentence starts.
 bool ends_sentence(std::string_view rest, bool phrase_final) {
-    std::size_t i = 0;
-    while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
-    if (i == rest.size() || rest[i] == '\n' || rest[i] == '\r') return true;
-    if (!phrase_final || i == 0) return false;
-    return is_capital(decode_utf8_at(rest, i).code) || (rest[i] >= 'A' && rest[i] <= 'Z');
+    return phrase_final ? stop_ends_sentence(rest) : stop_ends_line(rest);
 }
 
 // The text that follows an expansion whose key ends with a dot: the dot again where it also
