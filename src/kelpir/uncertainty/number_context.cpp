@@ -1,0 +1,196 @@
+// The words around a number that decide how it is read, so that the number is no guess:
+//
+//   "7 жовтня", "3 шт.", "58 осіб", "5 тис."  a month, a piece, a counted noun, a scale word after it
+//   "№ 58", "ст. 5"                           the number sign or a section abbreviation before it
+//   "від 16 до 30", "у межах 5"               a preposition whose case the context readings know
+//   "2022-23", "5 – 7"                        a range or a season
+//
+// The preposition test is `governs_number`: the one place that says which word before a number
+// gives it its case, drawing on the tables of the context readings.
+
+#include <unordered_set>
+
+#include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/embedded_tables.h"
+#include "kelpir/lexicon.h"
+#include "kelpir/passes/dates/dates.h"
+#include "kelpir/passes/text_shape.h"
+#include "kelpir/passes/units/number_readings.h"
+#include "kelpir/text.h"
+#include "kelpir/uncertainty/detectors.h"
+
+namespace kelpir {
+
+namespace {
+
+// Every form of every noun that the counted-noun, noun-case, unit, currency and scale tables
+// hold, lowercased: the readings know how to agree a number with any of them.
+const Lazy<std::unordered_set<std::string>> KNOWN_NOUN_FORMS{[] {
+    std::unordered_set<std::string> forms;
+    for (const CountedNoun& noun : *COUNTED_NOUN_TABLE) {
+        for (const std::string_view form : {noun.key, noun.one, noun.few, noun.many}) forms.insert(lowercase_text(form));
+    }
+    for (const LexiconPair& row : *NOUN_CASE_TABLE) forms.insert(lowercase_text(row.first));
+    for (const UnitForms& unit : *UNIT_TABLE) {
+        for (const std::string_view form : {unit.one, unit.few, unit.many, unit.decimal}) forms.insert(lowercase_text(form));
+    }
+    for (const CurrencyRecord& currency : *CURRENCY_TABLE) {
+        for (const std::string_view form : {currency.main_one, currency.main_few, currency.main_many, currency.sub_one,
+                                            currency.sub_few, currency.sub_many}) {
+            if (!form.empty()) forms.insert(lowercase_text(form));
+        }
+    }
+    for (const auto& [key, scale] : *SCALE_WORDS) {
+        forms.insert(std::string(key));
+        for (const std::string_view form : {scale.one, scale.few, scale.many, scale.decimal}) forms.insert(lowercase_text(form));
+    }
+    for (const CurrencyAbbreviation& abbreviation : *CURRENCY_ABBREVIATIONS) forms.insert(std::string(abbreviation.word));
+    forms.erase("");
+    return forms;
+}};
+
+// Conjunctions, pronouns, particles and the prepositions that give a number no case of their
+// own: short words that a number is often written before and that are no unit.
+const Lazy<std::unordered_set<std::string_view>> FUNCTION_WORDS{[] {
+    std::unordered_set<std::string_view> words;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("function_words"), "word\tkind")) {
+        words.insert(row[0]);
+    }
+    return words;
+}};
+
+// What a number is counted in though no table reads it: pieces and units ("3 шт.", "5 од.").
+constexpr std::string_view kCountAbbreviations[] = {"шт", "од"};
+
+// The currency signs, for "5 $" and "5 €".
+const Lazy<std::vector<std::string_view>> CURRENCY_SIGNS{[] {
+    std::vector<std::string_view> signs;
+    for (const CurrencyRecord& currency : *CURRENCY_TABLE) {
+        if (!currency.symbol.empty()) signs.push_back(currency.symbol);
+    }
+    return signs;
+}};
+
+// More than the longest compound preposition and the blanks after it.
+constexpr std::size_t kLookBehindBytes = 64;
+
+// Letters in "табл", "розд".
+constexpr int kLongestSectionAbbreviation = 4;
+
+bool is_gap(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\u202F'; }
+
+bool is_dash(char32_t c) { return c == U'-' || c == U'–' || c == U'—'; }
+
+// The offset after the blanks (spaces, tabs, no-break spaces) from `at` on.
+std::size_t skip_gap(std::string_view text, std::size_t at) {
+    while (at < text.size()) {
+        const DecodedChar d = decode_utf8_at(text, at);
+        if (!is_gap(d.code)) break;
+        at += d.length;
+    }
+    return at;
+}
+
+// The offset before the blanks that end at `at`.
+std::size_t skip_gap_back(std::string_view text, std::size_t at) {
+    while (at > 0) {
+        std::size_t start = at - 1;
+        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+        if (!is_gap(decode_utf8_at(text, start).code)) break;
+        at = start;
+    }
+    return at;
+}
+
+// The word (letters and apostrophes) that starts at `at`, or an empty view.
+std::string_view word_at(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size()) {
+        const DecodedChar d = decode_utf8_at(text, end);
+        if (!is_letter(d.code) && !(end > at && is_apostrophe(d.code))) break;
+        end += d.length;
+    }
+    return text.substr(at, end - at);
+}
+
+bool is_month_after(std::string_view word, bool dotted) {
+    for (const MonthWords& month : MONTHS) {
+        if (word == month.genitive || (dotted && word == month.stem)) return true;
+    }
+    return false;
+}
+
+// A preposition that the context readings give a case, or the quantifier "понад" of the
+// over-number reading.
+bool is_governing_word(std::string_view lowered) {
+    return PREPOSITION_CASE_TAGS->contains(lowered) || lowered == "понад";
+}
+
+}  // namespace
+
+bool governs_number(std::string_view before) {
+    // Only the end of the text can hold the words; the text before a number can be long.
+    if (before.size() > kLookBehindBytes) {
+        before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
+    }
+    const auto [start, end] = last_word_span(before);
+    if (start == end) return false;
+    // Only blanks may stand between the word and the number: "до, 5" has no preposition.
+    if (skip_gap(before, end) != before.size()) return false;
+    if (is_governing_word(lowercase_text(before.substr(start, end - start)))) return true;
+    return compound_preposition_before(before).has_value();
+}
+
+bool is_function_word(std::string_view lowered) {
+    return is_governing_word(lowered) || FUNCTION_WORDS->contains(lowered);
+}
+
+bool named_before_number(std::string_view text, std::size_t number_start) {
+    const std::size_t end = skip_gap_back(text, number_start);
+    if (end == 0) return false;
+    const std::string_view before = text.substr(0, end);
+    if (before.ends_with("№")) return true;
+    if (!before.ends_with(".")) return false;
+    // The abbreviations are short: a longer run of letters is some other word.
+    std::size_t start = end - 1;
+    for (int letters = 0; start > 0 && is_cyrillic_letter(decode_utf8_before(text, start)); ++letters) {
+        if (letters == kLongestSectionAbbreviation) return false;
+        start -= 2;  // every letter of the class is two bytes long
+    }
+    if (start > 0 && is_letter(decode_utf8_before(text, start))) return false;
+    return is_section_abbreviation(lowercase_text(text.substr(start, end - 1 - start)));
+}
+
+bool range_after_number(std::string_view text, std::size_t number_end) {
+    std::size_t at = skip_gap(text, number_end);
+    if (at == text.size()) return false;
+    const DecodedChar dash = decode_utf8_at(text, at);
+    if (!is_dash(dash.code)) return false;
+    at = skip_gap(text, at + dash.length);
+    return at < text.size() && text[at] >= '0' && text[at] <= '9';
+}
+
+bool decides_number_after(std::string_view text, std::size_t number_end) {
+    const std::size_t at = skip_gap(text, number_end);
+    if (at == text.size()) return false;
+    const std::string_view rest = text.substr(at);
+    for (const std::string_view sign : *CURRENCY_SIGNS) {
+        if (rest.starts_with(sign)) return true;
+    }
+    const std::string_view word = word_at(text, at);
+    if (word.empty()) return false;
+    const std::string lowered = lowercase_text(word);
+    const bool dotted = at + word.size() < text.size() && text[at + word.size()] == '.';
+    if (is_month_after(lowered, dotted) || KNOWN_NOUN_FORMS->contains(lowered)) return true;
+    if (UNIT_MAP->contains(word) || UNIT_MAP->contains(lowered) || ORDINAL_NOUN_FORMS->contains(lowered)) return true;
+    for (const std::string_view abbreviation : kCountAbbreviations) {
+        if (lowered == abbreviation) return true;
+    }
+    return false;
+}
+
+bool is_known_noun_form(const std::string& lowered) { return KNOWN_NOUN_FORMS->contains(lowered); }
+
+bool is_month_word(std::string_view lowered) { return is_month_after(lowered, false); }
+
+}  // namespace kelpir
