@@ -99,8 +99,12 @@ bool governs_number(std::string_view before);
 bool is_function_word(std::string_view lowered);
 // "№" or a section abbreviation ("ст.", "п.") before the number that starts at `number_start`.
 bool named_before_number(std::string_view text, std::size_t number_start);
-// A dash and a digit after the number: a range or a season ("5-7", "2022-23").
-bool range_after_number(std::string_view text, std::size_t number_end);
+// A dash and a digit after the number (a range or a season: "5-7", "2022-23"), a slash right
+// after it ("2016/17"), or a hyphen and a case ending ("2008-го").
+bool joined_after_number(std::string_view text, std::size_t number_end);
+// A dash or slash with a number before it ("1952–1956", "2016/17"), or a name joined to the
+// number by a hyphen ("ЗНО-2017").
+bool joined_before_number(std::string_view text, std::size_t number_start);
 // A month word, a noun the lexicons know in any form, a unit, a scale word, a currency or "шт."
 // after the number that ends at `number_end`.
 bool decides_number_after(std::string_view text, std::size_t number_end);

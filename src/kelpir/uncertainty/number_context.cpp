@@ -1,13 +1,17 @@
 // The words around a number that decide how it is read, so that the number is no guess:
 //
 //   "7 жовтня", "3 шт.", "58 осіб", "5 тис."  a month, a piece, a counted noun, a scale word after it
-//   "№ 58", "ст. 5"                           the number sign or a section abbreviation before it
+//   "1999 р.", "2019 року"                    a year word after it
+//   "№ 58", "ст. 5", "статті 9"               the number sign, a section or address noun before it
 //   "від 16 до 30", "у межах 5"               a preposition whose case the context readings know
-//   "2022-23", "5 – 7"                        a range or a season
+//   "2022-23", "1952–1956", "2016/17"         a range, a season or a fraction
+//   "2008-го", "ЗНО-2017"                     a case ending or a name joined to it by a hyphen
 //
 // The preposition test is `governs_number`: the one place that says which word before a number
 // gives it its case, drawing on the tables of the context readings.
 
+#include <algorithm>
+#include <span>
 #include <unordered_set>
 
 #include "kelpir/contextual/contextual_readings.h"
@@ -15,6 +19,7 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/text_shape.h"
+#include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/passes/units/number_readings.h"
 #include "kelpir/text.h"
 #include "kelpir/uncertainty/detectors.h"
@@ -59,6 +64,10 @@ const Lazy<std::unordered_set<std::string_view>> FUNCTION_WORDS{[] {
     return words;
 }};
 
+// The year nouns, and the abbreviations "р." and "рр." (with their full stop).
+constexpr std::string_view kYearWords[] = {"рік", "року", "році", "роки", "років", "роках", "роками"};
+constexpr std::string_view kYearAbbreviations[] = {"р", "рр"};
+
 // What a number is counted in though no table reads it: pieces and units ("3 шт.", "5 од.").
 constexpr std::string_view kCountAbbreviations[] = {"шт", "од"};
 
@@ -74,12 +83,30 @@ const Lazy<std::vector<std::string_view>> CURRENCY_SIGNS{[] {
 // More than the longest compound preposition and the blanks after it.
 constexpr std::size_t kLookBehindBytes = 64;
 
+// The last `size` bytes of the text, from a character boundary on.
+std::string_view tail_of(std::string_view text, std::size_t size) {
+    return text.size() <= size ? text : text.substr(next_char_boundary(text, text.size() - size));
+}
+
 // Letters in "табл", "розд".
 constexpr int kLongestSectionAbbreviation = 4;
 
 bool is_gap(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\u202F'; }
 
 bool is_dash(char32_t c) { return c == U'-' || c == U'–' || c == U'—'; }
+
+bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// The start of the character that ends at `at` (a stray continuation byte counts alone).
+std::size_t char_start_before(std::string_view text, std::size_t at) {
+    std::size_t start = at - 1;
+    while (start > 0 && at - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    return start;
+}
+
+bool is_one_of(std::string_view word, std::span<const std::string_view> words) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
 
 // The offset after the blanks (spaces, tabs, no-break spaces) from `at` on.
 std::size_t skip_gap(std::string_view text, std::size_t at) {
@@ -94,8 +121,7 @@ std::size_t skip_gap(std::string_view text, std::size_t at) {
 // The offset before the blanks that end at `at`.
 std::size_t skip_gap_back(std::string_view text, std::size_t at) {
     while (at > 0) {
-        std::size_t start = at - 1;
-        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+        const std::size_t start = char_start_before(text, at);
         if (!is_gap(decode_utf8_at(text, start).code)) break;
         at = start;
     }
@@ -130,9 +156,7 @@ bool is_governing_word(std::string_view lowered) {
 
 bool governs_number(std::string_view before) {
     // Only the end of the text can hold the words; the text before a number can be long.
-    if (before.size() > kLookBehindBytes) {
-        before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
-    }
+    before = tail_of(before, kLookBehindBytes);
     const auto [start, end] = last_word_span(before);
     if (start == end) return false;
     // Only blanks may stand between the word and the number: "до, 5" has no preposition.
@@ -150,6 +174,11 @@ bool named_before_number(std::string_view text, std::size_t number_start) {
     if (end == 0) return false;
     const std::string_view before = text.substr(0, end);
     if (before.ends_with("№")) return true;
+    if (end < number_start && is_letter(decode_utf8_before(text, end))) {
+        const std::string_view window = tail_of(before, kLookBehindBytes);
+        const auto [word_start, word_end] = last_word_span(window);
+        return word_end == window.size() && is_labelled_noun_form(lowercase_text(window.substr(word_start)));
+    }
     if (!before.ends_with(".")) return false;
     // The abbreviations are short: a longer run of letters is some other word.
     std::size_t start = end - 1;
@@ -161,13 +190,33 @@ bool named_before_number(std::string_view text, std::size_t number_start) {
     return is_section_abbreviation(lowercase_text(text.substr(start, end - 1 - start)));
 }
 
-bool range_after_number(std::string_view text, std::size_t number_end) {
+bool joined_after_number(std::string_view text, std::size_t number_end) {
     std::size_t at = skip_gap(text, number_end);
     if (at == text.size()) return false;
-    const DecodedChar dash = decode_utf8_at(text, at);
-    if (!is_dash(dash.code)) return false;
-    at = skip_gap(text, at + dash.length);
-    return at < text.size() && text[at] >= '0' && text[at] <= '9';
+    const DecodedChar joint = decode_utf8_at(text, at);
+    if (at == number_end && joint.code == U'/') return true;
+    if (!is_dash(joint.code)) return false;
+    // "2008-го", "1990-ті": a case ending written after a hyphen.
+    if (at == number_end && at + joint.length < text.size() &&
+        is_cyrillic_letter(decode_utf8_at(text, at + joint.length).code)) {
+        return true;
+    }
+    at = skip_gap(text, at + joint.length);
+    return at < text.size() && is_digit(static_cast<unsigned char>(text[at]));
+}
+
+bool joined_before_number(std::string_view text, std::size_t number_start) {
+    std::size_t at = skip_gap_back(text, number_start);
+    if (at == 0) return false;
+    const std::size_t joint = char_start_before(text, at);
+    const char32_t c = decode_utf8_at(text, joint).code;
+    if (c != U'/' && !is_dash(c)) return false;
+    if (joint == 0) return false;
+    const char32_t touching = decode_utf8_before(text, joint);
+    // "ЗНО-2017": a name and its year or number, written as one word.
+    if (at == number_start && is_letter(touching) && c != U'/') return true;
+    at = c == U'/' ? joint : skip_gap_back(text, joint);
+    return at > 0 && is_digit(decode_utf8_before(text, at));
 }
 
 bool decides_number_after(std::string_view text, std::size_t number_end) {
@@ -182,6 +231,7 @@ bool decides_number_after(std::string_view text, std::size_t number_end) {
     const std::string lowered = lowercase_text(word);
     const bool dotted = at + word.size() < text.size() && text[at + word.size()] == '.';
     if (is_month_after(lowered, dotted) || KNOWN_NOUN_FORMS->contains(lowered)) return true;
+    if (is_one_of(lowered, kYearWords) || (dotted && is_one_of(lowered, kYearAbbreviations))) return true;
     if (UNIT_MAP->contains(word) || UNIT_MAP->contains(lowered) || ORDINAL_NOUN_FORMS->contains(lowered)) return true;
     for (const std::string_view abbreviation : kCountAbbreviations) {
         if (lowered == abbreviation) return true;

@@ -190,9 +190,9 @@ void detect_four_digit_numbers(std::string_view text, UncertainSpanCollector& sp
     for_each_match(FOUR_DIGIT_PATTERN, text, [&](const MatchGroups& m) {
         const int value = leading_i32(m.text(2));
         if (value < 1000 || value > 2099) return;
-        // A season or a span ("2022-23"), "№ 1500", "1500 грн": the reading is decided.
-        if (range_after_number(text, m.end(2)) || named_before_number(text, m.start(2)) ||
-            decides_number_after(text, m.end(2))) {
+        // A season or a span ("2022-23"), "2008-го", "№ 1500", "1500 грн": the reading is decided.
+        if (joined_after_number(text, m.end(2)) || joined_before_number(text, m.start(2)) ||
+            named_before_number(text, m.start(2)) || decides_number_after(text, m.end(2))) {
             return;
         }
         std::size_t window_end = std::min(text.size(), m.end(2) + 16);
@@ -212,7 +212,10 @@ void detect_bare_numbers(std::string_view text, UncertainSpanCollector& spans) {
         const std::string_view number = m.text(2);
         if (spans.has(m.start(2), m.end(2))) return;
         if (number.size() >= 2 && number[0] == '0') return;
-        if (governs_number(text.substr(0, m.start(2))) || named_before_number(text, m.start(2))) return;
+        if (governs_number(text.substr(0, m.start(2))) || named_before_number(text, m.start(2)) ||
+            joined_before_number(text, m.start(2))) {
+            return;
+        }
         if (has_follower(text, m.end(2)) || decides_number_after(text, m.end(2))) return;
         spans.push(m.start(2), m.end(2), kBareNumber, UncertaintyCategory::bare_number, UncertaintySeverity::warning);
     });
