@@ -112,6 +112,8 @@ bool decides_number_after(std::string_view text, std::size_t number_end);
 // tables hold, or a month's genitive.
 bool is_known_noun_form(const std::string& lowered);
 bool is_month_word(std::string_view lowered);
+// Whether a lowercased word is the short form of a month ("лют", "лист").
+bool is_month_stem(std::string_view lowered);
 
 // ---- Units and numbers (numbers.cpp) --------------------------------------------------------
 

@@ -6,7 +6,9 @@
 //   "в р. Дніпро"     -> "ambiguous abbreviation (рік / рядок / річка)" over р.
 //
 // An abbreviation right after a number ("2024 р.", "5 м.") is a unit or a year and is not
-// reported.
+// reported, nor one whose neighbours give it the one reading the normalizer uses: a section
+// before its number ("ст. 59", "п. 1"), a century after a Roman numeral ("XIX ст."), a town or
+// a village before its name ("м. Суми", "с. Левків").
 
 #include <charconv>
 #include <cmath>
@@ -14,6 +16,7 @@
 
 #include "kelpir/lexicon.h"
 #include "kelpir/masking/masking.h"
+#include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 #include "kelpir/uncertainty/detectors.h"
@@ -66,6 +69,24 @@ bool is_valid_address(const MatchGroups& m, std::size_t first) {
 bool follows_number(std::string_view text, std::size_t end) {
     while (end > 0 && text[end - 1] == ' ') --end;
     return end > 0 && text[end - 1] >= '0' && text[end - 1] <= '9';
+}
+
+bool is_capital_letter(char32_t c) {
+    return (c >= U'А' && c <= U'Я') || c == U'Є' || c == U'І' || c == U'Ї' || c == U'Ґ' || (c >= U'A' && c <= U'Z');
+}
+
+bool is_roman_letter(char c) { return std::string_view("IVXLCDM").find(c) != std::string_view::npos; }
+
+// Whether the words around the abbreviation `key` (lowercase) leave it one reading; `start` is
+// where it begins, `after` where its full stop ends.
+bool abbreviation_decided(std::string_view text, std::string_view key, std::size_t start, std::size_t after) {
+    while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
+    const char32_t next = after < text.size() ? decode_utf8_at(text, after).code : U'\0';
+    if (next >= U'0' && next <= U'9' && is_section_abbreviation(key)) return true;
+    if ((key == "м" || key == "с") && is_capital_letter(next)) return true;
+    if (key != "ст") return false;
+    while (start > 0 && text[start - 1] == ' ') --start;
+    return start > 0 && is_roman_letter(text[start - 1]);
 }
 
 }  // namespace
@@ -126,6 +147,7 @@ void detect_ambiguous_abbreviations(std::string_view text, UncertainSpanCollecto
         if (follows_number(text, m.start(2))) return;
         const auto readings = AMBIGUOUS_ABBREVIATION_READINGS->find(lowercase_text(m.text(2)));
         if (readings == AMBIGUOUS_ABBREVIATION_READINGS->end()) return;
+        if (abbreviation_decided(text, readings->first, m.start(2), m.end(2) + 1)) return;
         spans.push_owned(m.start(2), m.end(2) + 1, cat("ambiguous abbreviation (", readings->second, ")"),
                          UncertaintyCategory::ambiguous_abbreviation, UncertaintySeverity::warning);
     });

@@ -243,4 +243,8 @@ bool is_known_noun_form(const std::string& lowered) { return KNOWN_NOUN_FORMS->c
 
 bool is_month_word(std::string_view lowered) { return is_month_after(lowered, false); }
 
+bool is_month_stem(std::string_view lowered) {
+    return std::ranges::any_of(MONTHS, [lowered](const MonthWords& month) { return month.stem == lowered; });
+}
+
 }  // namespace kelpir

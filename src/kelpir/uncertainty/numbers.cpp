@@ -99,6 +99,39 @@ bool is_ascii_capitals(std::string_view word) {
 
 bool is_unit_key(std::string_view key) { return UNIT_MAP->contains(key); }
 
+bool is_capital_ukrainian_letter(char32_t c) {
+    return (c >= U'А' && c <= U'Я') || c == U'Є' || c == U'І' || c == U'Ї' || c == U'Ґ';
+}
+
+// Two or more capital Ukrainian letters and nothing else: "ПКУ", "НМДГ".
+bool is_cyrillic_acronym(std::string_view word) {
+    std::size_t letters = 0;
+    for (std::size_t i = 0; i < word.size(); ++letters) {
+        const DecodedChar d = decode_utf8_at(word, i);
+        if (!is_capital_ukrainian_letter(d.code)) return false;
+        i += d.length;
+    }
+    return letters >= 2;
+}
+
+// A capital and at least four small Ukrainian letters: a name or a word opening a sentence
+// ("Закону", "Форми"); no unit is written so.
+bool is_capitalised_word(std::string_view word) {
+    if (word.empty()) return false;
+    const DecodedChar first = decode_utf8_at(word, 0);
+    std::size_t characters = 0;
+    return is_capital_ukrainian_letter(first.code) && all_small_ukrainian_letters(word.substr(first.length), characters) &&
+           characters >= 4;
+}
+
+// An apostrophe and a letter after the candidate: it is the start of a longer word ("сім'ї").
+bool continues_past_apostrophe(std::string_view text, std::size_t end) {
+    if (end >= text.size()) return false;
+    const DecodedChar mark = decode_utf8_at(text, end);
+    return is_apostrophe(mark.code) && end + mark.length < text.size() &&
+           is_letter(decode_utf8_at(text, end + mark.length).code);
+}
+
 // "км/год", "Мбіт/с" written with a Latin c: the unit and a slash suffix of up to four letters.
 bool is_slashed_unit(std::string_view text, std::string_view unit, std::size_t unit_end) {
     std::size_t end = unit_end + 1;
@@ -128,7 +161,9 @@ bool is_known_after_number(std::string_view text, const MatchGroups& m) {
         return true;
     }
     if (unit.size() >= 2 && unit.size() <= 6 && is_ascii_capitals(unit)) return true;  // an acronym
-    if (is_function_word(lowered)) return true;  // "від 16 до 30", "50 і 60"
+    if (is_function_word(lowered) || is_month_stem(lowered)) return true;  // "від 16 до 30", "8 лют."
+    if (is_cyrillic_acronym(unit) || is_capitalised_word(unit)) return true;  // "167 ПКУ", "4 Закону"
+    if (continues_past_apostrophe(text, m.end(3))) return true;  // "32 сім'ї"
     std::size_t characters = 0;
     const bool small_letters = all_small_ukrainian_letters(unit, characters);
     const int value = leading_i32(number);
