@@ -97,7 +97,8 @@ void detect_roman_numerals(std::string_view text, UncertainSpanCollector& spans)
 bool governs_number(std::string_view before);
 // Whether a lowercased word is a preposition, conjunction, pronoun or particle: no unit.
 bool is_function_word(std::string_view lowered);
-// "№" or a section abbreviation ("ст.", "п.") before the number that starts at `number_start`.
+// "№", a section abbreviation ("ст.", "п.") or a section or address noun ("статті") before the
+// number that starts at `number_start`, or the number of a list item ("3)" opening a line).
 bool named_before_number(std::string_view text, std::size_t number_start);
 // A dash and a digit after the number (a range or a season: "5-7", "2022-23"), a slash right
 // after it ("2016/17"), or a hyphen and a case ending ("2008-го").

@@ -2,7 +2,8 @@
 //
 //   "7 жовтня", "3 шт.", "58 осіб", "5 тис."  a month, a piece, a counted noun, a scale word after it
 //   "1999 р.", "2019 року"                    a year word after it
-//   "№ 58", "ст. 5", "статті 9"               the number sign, a section or address noun before it
+//   "№ 58", "ст. 5", "статті 9", "3) ..."     the number sign, a section or address noun before it,
+//                                             or the start of a line with ")" after the number
 //   "від 16 до 30", "у межах 5"               a preposition whose case the context readings know
 //   "2022-23", "1952–1956", "2016/17"         a range, a season or a fraction
 //   "2008-го", "ЗНО-2017"                     a case ending or a name joined to it by a hyphen
@@ -67,6 +68,9 @@ const Lazy<std::unordered_set<std::string_view>> FUNCTION_WORDS{[] {
 // The year nouns, and the abbreviations "р." and "рр." (with their full stop).
 constexpr std::string_view kYearWords[] = {"рік", "року", "році", "роки", "років", "роках", "роками"};
 constexpr std::string_view kYearAbbreviations[] = {"р", "рр"};
+
+// The noun the percentage reading writes for "%", which a number before it agrees with.
+constexpr std::string_view kPercentWords[] = {"відсоток", "відсотки", "відсотків", "відсотка"};
 
 // What a number is counted in though no table reads it: pieces and units ("3 шт.", "5 од.").
 constexpr std::string_view kCountAbbreviations[] = {"шт", "од"};
@@ -152,6 +156,15 @@ bool is_governing_word(std::string_view lowered) {
     return PREPOSITION_CASE_TAGS->contains(lowered) || lowered == "понад";
 }
 
+// "3) доходи": the number of an item in a list, at the start of its line (`line_start` is where
+// the blanks before the number begin).
+bool is_list_item_number(std::string_view text, std::size_t line_start, std::size_t number_start) {
+    if (line_start > 0 && text[line_start - 1] != '\n' && text[line_start - 1] != '\r') return false;
+    std::size_t after = number_start;
+    while (after < text.size() && is_digit(static_cast<unsigned char>(text[after]))) ++after;
+    return after < text.size() && text[after] == ')';
+}
+
 }  // namespace
 
 bool governs_number(std::string_view before) {
@@ -171,6 +184,7 @@ bool is_function_word(std::string_view lowered) {
 
 bool named_before_number(std::string_view text, std::size_t number_start) {
     const std::size_t end = skip_gap_back(text, number_start);
+    if (is_list_item_number(text, end, number_start)) return true;
     if (end == 0) return false;
     const std::string_view before = text.substr(0, end);
     if (before.ends_with("№")) return true;
@@ -231,7 +245,10 @@ bool decides_number_after(std::string_view text, std::size_t number_end) {
     const std::string lowered = lowercase_text(word);
     const bool dotted = at + word.size() < text.size() && text[at + word.size()] == '.';
     if (is_month_after(lowered, dotted) || KNOWN_NOUN_FORMS->contains(lowered)) return true;
-    if (is_one_of(lowered, kYearWords) || (dotted && is_one_of(lowered, kYearAbbreviations))) return true;
+    if (is_one_of(lowered, kYearWords) || is_one_of(lowered, kPercentWords) ||
+        (dotted && is_one_of(lowered, kYearAbbreviations))) {
+        return true;
+    }
     if (UNIT_MAP->contains(word) || UNIT_MAP->contains(lowered) || ORDINAL_NOUN_FORMS->contains(lowered)) return true;
     for (const std::string_view abbreviation : kCountAbbreviations) {
         if (lowered == abbreviation) return true;
