@@ -4,6 +4,7 @@
 //   "1999 р.", "2019 року"                    a year word after it
 //   "№ 58", "ст. 5", "статті 9", "3) ..."     the number sign, a section or address noun before it,
 //                                             or the start of a line with ")" after the number
+//   "23 січня 1981"                           a month word before it: the year of a date
 //   "від 16 до 30", "у межах 5"               a preposition whose case the context readings know
 //   "2022-23", "1952–1956", "2016/17"         a range, a season or a fraction
 //   "2008-го", "ЗНО-2017"                     a case ending or a name joined to it by a hyphen
@@ -191,7 +192,10 @@ bool named_before_number(std::string_view text, std::size_t number_start) {
     if (end < number_start && is_letter(decode_utf8_before(text, end))) {
         const std::string_view window = tail_of(before, kLookBehindBytes);
         const auto [word_start, word_end] = last_word_span(window);
-        return word_end == window.size() && is_labelled_noun_form(lowercase_text(window.substr(word_start)));
+        if (word_end != window.size()) return false;
+        // "статті 9", and the year of a date: "23 січня 1981".
+        const std::string word = lowercase_text(window.substr(word_start));
+        return is_labelled_noun_form(word) || is_month_after(word, false);
     }
     if (!before.ends_with(".")) return false;
     // The abbreviations are short: a longer run of letters is some other word.

@@ -124,6 +124,16 @@ bool is_capitalised_word(std::string_view word) {
            characters >= 4;
 }
 
+// ". м" after "кв": the square metre that the unit readings know as "м²".
+bool is_square_metre_after(std::string_view text, std::size_t end) {
+    if (end >= text.size() || text[end] != '.') return false;
+    std::size_t at = end + 1;
+    while (at < text.size() && text[at] == ' ') ++at;
+    if (text.substr(at, std::string_view("м").size()) != "м") return false;
+    at += std::string_view("м").size();
+    return at == text.size() || !is_letter(decode_utf8_at(text, at).code);
+}
+
 // An apostrophe and a letter after the candidate: it is the start of a longer word ("сім'ї").
 bool continues_past_apostrophe(std::string_view text, std::size_t end) {
     if (end >= text.size()) return false;
@@ -164,6 +174,7 @@ bool is_known_after_number(std::string_view text, const MatchGroups& m) {
     if (is_function_word(lowered) || is_month_stem(lowered)) return true;  // "від 16 до 30", "8 лют."
     if (is_cyrillic_acronym(unit) || is_capitalised_word(unit)) return true;  // "167 ПКУ", "4 Закону"
     if (continues_past_apostrophe(text, m.end(3))) return true;  // "32 сім'ї"
+    if (lowered == "кв" && is_square_metre_after(text, m.end(3))) return true;  // "650 кв. м"
     std::size_t characters = 0;
     const bool small_letters = all_small_ukrainian_letters(unit, characters);
     const int value = leading_i32(number);
