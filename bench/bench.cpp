@@ -438,7 +438,7 @@ int main(int argc, char** argv) {
                 while (run.size() < (i == 0 ? 100'000u : 1'000'000u)) run += trigger.piece;
                 sizes[i] = run.size();
                 double best = 1e300;
-                for (int attempt = 0; attempt < 3; ++attempt) {
+                for (int attempt = 0; attempt < 5; ++attempt) {
                     const auto start = std::chrono::steady_clock::now();
                     sink += kelpir::detect_uncertain_spans(run, options).size();
                     best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
