@@ -106,6 +106,8 @@ bool joined_after_number(std::string_view text, std::size_t number_end);
 // A dash or slash with a number before it ("1952–1956", "2016/17"), or a name joined to the
 // number by a hyphen ("ЗНО-2017").
 bool joined_before_number(std::string_view text, std::size_t number_start);
+// "км2", "м3": the power of a unit written as a plain digit after it.
+bool is_unit_exponent(std::string_view text, std::size_t number_start, std::size_t number_end);
 // A month word, a noun the lexicons know in any form, a unit, a scale word, a currency or "шт."
 // after the number that ends at `number_end`.
 bool decides_number_after(std::string_view text, std::size_t number_end);

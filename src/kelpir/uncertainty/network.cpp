@@ -8,7 +8,7 @@
 // An abbreviation right after a number ("2024 р.", "5 м.") is a unit or a year and is not
 // reported, nor one whose neighbours give it the one reading the normalizer uses: a section
 // before its number ("ст. 59", "п. 1"), a century after a Roman numeral ("XIX ст."), a town or
-// a village before its name ("м. Суми", "с. Левків").
+// a village before its name ("м. Суми", "с. Левків"), a page before its number ("с. 37").
 
 #include <charconv>
 #include <cmath>
@@ -84,6 +84,7 @@ bool abbreviation_decided(std::string_view text, std::string_view key, std::size
     const char32_t next = after < text.size() ? decode_utf8_at(text, after).code : U'\0';
     if (next >= U'0' && next <= U'9' && is_section_abbreviation(key)) return true;
     if ((key == "м" || key == "с") && is_capital_letter(next)) return true;
+    if (key == "с" && next >= U'0' && next <= U'9') return true;  // a page: "[6, с. 37]"
     if (key != "ст") return false;
     while (start > 0 && text[start - 1] == ' ') --start;
     return start > 0 && is_roman_letter(text[start - 1]);

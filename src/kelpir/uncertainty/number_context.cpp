@@ -67,7 +67,7 @@ const Lazy<std::unordered_set<std::string_view>> FUNCTION_WORDS{[] {
 }};
 
 // The year nouns, and the abbreviations "р." and "рр." (with their full stop).
-constexpr std::string_view kYearWords[] = {"рік", "року", "році", "роки", "років", "роках", "роками"};
+constexpr std::string_view kYearWords[] = {"рік", "року", "році", "роком", "роки", "років", "роках", "роками"};
 constexpr std::string_view kYearAbbreviations[] = {"р", "рр"};
 
 // The noun the percentage reading writes for "%", which a number before it agrees with.
@@ -92,6 +92,9 @@ constexpr std::size_t kLookBehindBytes = 64;
 std::string_view tail_of(std::string_view text, std::size_t size) {
     return text.size() <= size ? text : text.substr(next_char_boundary(text, text.size() - size));
 }
+
+// Letters in the longest unit written with a power after it ("мкм2").
+constexpr int kLongestExponentUnit = 4;
 
 // Letters in "табл", "розд".
 constexpr int kLongestSectionAbbreviation = 4;
@@ -205,7 +208,9 @@ bool named_before_number(std::string_view text, std::size_t number_start) {
         start -= 2;  // every letter of the class is two bytes long
     }
     if (start > 0 && is_letter(decode_utf8_before(text, start))) return false;
-    return is_section_abbreviation(lowercase_text(text.substr(start, end - 1 - start)));
+    // "с." before a number is a page, as the address reading has it.
+    const std::string key = lowercase_text(text.substr(start, end - 1 - start));
+    return is_section_abbreviation(key) || key == "с";
 }
 
 bool joined_after_number(std::string_view text, std::size_t number_end) {
@@ -235,6 +240,18 @@ bool joined_before_number(std::string_view text, std::size_t number_start) {
     if (at == number_start && is_letter(touching) && c != U'/') return true;
     at = c == U'/' ? joint : skip_gap_back(text, joint);
     return at > 0 && is_digit(decode_utf8_before(text, at));
+}
+
+bool is_unit_exponent(std::string_view text, std::size_t number_start, std::size_t number_end) {
+    const std::string_view number = text.substr(number_start, number_end - number_start);
+    if (number != "2" && number != "3") return false;
+    std::size_t start = number_start;
+    for (int letters = 0; start > 0 && is_letter(decode_utf8_before(text, start)); ++letters) {
+        if (letters == kLongestExponentUnit) return false;
+        start = char_start_before(text, start);
+    }
+    if (start == number_start || (start > 0 && is_digit(decode_utf8_before(text, start)))) return false;
+    return UNIT_MAP->contains(text.substr(start, number_start - start));
 }
 
 bool decides_number_after(std::string_view text, std::size_t number_end) {

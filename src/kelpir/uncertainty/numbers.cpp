@@ -262,7 +262,10 @@ void detect_bare_numbers(std::string_view text, UncertainSpanCollector& spans) {
             joined_before_number(text, m.start(2))) {
             return;
         }
-        if (has_follower(text, m.end(2)) || decides_number_after(text, m.end(2))) return;
+        if (has_follower(text, m.end(2)) || decides_number_after(text, m.end(2)) ||
+            is_unit_exponent(text, m.start(2), m.end(2))) {
+            return;
+        }
         spans.push(m.start(2), m.end(2), kBareNumber, UncertaintyCategory::bare_number, UncertaintySeverity::warning);
     });
 }
