@@ -101,11 +101,16 @@ bool is_function_word(std::string_view lowered);
 // number that starts at `number_start`, or the number of a list item ("3)" opening a line).
 bool named_before_number(std::string_view text, std::size_t number_start);
 // A dash and a digit after the number (a range or a season: "5-7", "2022-23"), a slash right
-// after it ("2016/17"), or a hyphen and a case ending ("2008-го").
+// after it ("2016/17"), a hyphen and a case ending ("2008-го"), or a group of thousands
+// ("64 242").
 bool joined_after_number(std::string_view text, std::size_t number_end);
-// A dash or slash with a number before it ("1952–1956", "2016/17"), or a name joined to the
-// number by a hyphen ("ЗНО-2017").
+// A dash or slash with a number before it ("1952–1956", "2016/17"), a name joined to the
+// number by a hyphen ("ЗНО-2017"), or letters the digits are written onto ("H1N1").
 bool joined_before_number(std::string_view text, std::size_t number_start);
+// "[4]": the number of a work in a list of references.
+bool is_reference_number(std::string_view text, std::size_t number_start, std::size_t number_end);
+// "242" of "64 242": a group of thousands after one space.
+bool is_thousands_group(std::string_view text, std::size_t number_start, std::size_t number_end);
 // "км2", "м3": the power of a unit written as a plain digit after it.
 bool is_unit_exponent(std::string_view text, std::size_t number_start, std::size_t number_end);
 // A month word, a noun the lexicons know in any form, a unit, a scale word, a currency or "шт."

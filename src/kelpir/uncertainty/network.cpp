@@ -75,7 +75,13 @@ bool is_capital_letter(char32_t c) {
     return (c >= U'А' && c <= U'Я') || c == U'Є' || c == U'І' || c == U'Ї' || c == U'Ґ' || (c >= U'A' && c <= U'Z');
 }
 
-bool is_roman_letter(char c) { return std::string_view("IVXLCDM").find(c) != std::string_view::npos; }
+// Roman numerals are also typed with the Cyrillic І and Х: "ХІХ ст.".
+bool ends_with_roman_letter(std::string_view text) {
+    if (text.empty()) return false;
+    const char32_t c = decode_utf8_before(text, text.size());
+    return (c < 0x80 && std::string_view("IVXLCDM").find(static_cast<char>(c)) != std::string_view::npos) || c == U'І' ||
+           c == U'Х';
+}
 
 // Whether the words around the abbreviation `key` (lowercase) leave it one reading; `start` is
 // where it begins, `after` where its full stop ends.
@@ -87,7 +93,7 @@ bool abbreviation_decided(std::string_view text, std::string_view key, std::size
     if (key == "с" && next >= U'0' && next <= U'9') return true;  // a page: "[6, с. 37]"
     if (key != "ст") return false;
     while (start > 0 && text[start - 1] == ' ') --start;
-    return start > 0 && is_roman_letter(text[start - 1]);
+    return ends_with_roman_letter(text.substr(0, start));
 }
 
 }  // namespace

@@ -169,6 +169,15 @@ bool is_list_item_number(std::string_view text, std::size_t line_start, std::siz
     return after < text.size() && text[after] == ')';
 }
 
+// "64 242": one space and a group of three digits, read with the number before it.
+bool thousands_group_after(std::string_view text, std::size_t end) {
+    if (end + 4 > text.size() || text[end] != ' ') return false;
+    for (std::size_t i = end + 1; i < end + 4; ++i) {
+        if (!is_digit(static_cast<unsigned char>(text[i]))) return false;
+    }
+    return end + 4 == text.size() || !is_digit(static_cast<unsigned char>(text[end + 4]));
+}
+
 }  // namespace
 
 bool governs_number(std::string_view before) {
@@ -201,6 +210,10 @@ bool named_before_number(std::string_view text, std::size_t number_start) {
         return is_labelled_noun_form(word) || is_month_after(word, false);
     }
     if (!before.ends_with(".")) return false;
+    // "8 трав. 2016": the year of a date whose month is shortened.
+    const std::string_view stem_window = tail_of(before.substr(0, end - 1), kLookBehindBytes);
+    const auto [stem_start, stem_end] = last_word_span(stem_window);
+    if (stem_end == stem_window.size() && is_month_stem(lowercase_text(stem_window.substr(stem_start)))) return true;
     // The abbreviations are short: a longer run of letters is some other word.
     std::size_t start = end - 1;
     for (int letters = 0; start > 0 && is_cyrillic_letter(decode_utf8_before(text, start)); ++letters) {
@@ -214,6 +227,7 @@ bool named_before_number(std::string_view text, std::size_t number_start) {
 }
 
 bool joined_after_number(std::string_view text, std::size_t number_end) {
+    if (thousands_group_after(text, number_end)) return true;
     std::size_t at = skip_gap(text, number_end);
     if (at == text.size()) return false;
     const DecodedChar joint = decode_utf8_at(text, at);
@@ -229,6 +243,8 @@ bool joined_after_number(std::string_view text, std::size_t number_end) {
 }
 
 bool joined_before_number(std::string_view text, std::size_t number_start) {
+    // "H1N1", "TORC1", "Г2": digits written onto letters belong to a code, read as one.
+    if (number_start > 0 && is_letter(decode_utf8_before(text, number_start))) return true;
     std::size_t at = skip_gap_back(text, number_start);
     if (at == 0) return false;
     const std::size_t joint = char_start_before(text, at);
@@ -240,6 +256,15 @@ bool joined_before_number(std::string_view text, std::size_t number_start) {
     if (at == number_start && is_letter(touching) && c != U'/') return true;
     at = c == U'/' ? joint : skip_gap_back(text, joint);
     return at > 0 && is_digit(decode_utf8_before(text, at));
+}
+
+bool is_reference_number(std::string_view text, std::size_t number_start, std::size_t number_end) {
+    return number_start > 0 && text[number_start - 1] == '[' && number_end < text.size() && text[number_end] == ']';
+}
+
+bool is_thousands_group(std::string_view text, std::size_t number_start, std::size_t number_end) {
+    return number_end - number_start == 3 && number_start >= 2 && text[number_start - 1] == ' ' &&
+           is_digit(static_cast<unsigned char>(text[number_start - 2]));
 }
 
 bool is_unit_exponent(std::string_view text, std::size_t number_start, std::size_t number_end) {

@@ -259,7 +259,8 @@ void detect_bare_numbers(std::string_view text, UncertainSpanCollector& spans) {
         if (spans.has(m.start(2), m.end(2))) return;
         if (number.size() >= 2 && number[0] == '0') return;
         if (governs_number(text.substr(0, m.start(2))) || named_before_number(text, m.start(2)) ||
-            joined_before_number(text, m.start(2))) {
+            joined_before_number(text, m.start(2)) || joined_after_number(text, m.end(2)) ||
+            is_reference_number(text, m.start(2), m.end(2)) || is_thousands_group(text, m.start(2), m.end(2))) {
             return;
         }
         if (has_follower(text, m.end(2)) || decides_number_after(text, m.end(2)) ||
