@@ -91,6 +91,17 @@ bool abbreviation_decided(std::string_view text, std::string_view key, std::size
     if (next >= U'0' && next <= U'9' && is_section_abbreviation(key)) return true;
     if ((key == "м" || key == "с") && is_capital_letter(next)) return true;
     if (key == "с" && next >= U'0' && next <= U'9') return true;  // a page: "[6, с. 37]"
+    // "і т.п.": the second half of "тому подібне".
+    if (key == "п") {
+        std::size_t at = start;
+        while (at > 0 && text[at - 1] == ' ') --at;
+        const std::string_view before = text.substr(0, at);
+        constexpr std::string_view kTo = "т.";
+        if (before.ends_with(kTo) && (before.size() == kTo.size() ||
+                                      !is_letter(decode_utf8_before(before, before.size() - kTo.size())))) {
+            return true;
+        }
+    }
     if (key != "ст") return false;
     while (start > 0 && text[start - 1] == ' ') --start;
     return ends_with_roman_letter(text.substr(0, start));
