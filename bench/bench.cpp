@@ -252,6 +252,17 @@ std::string hostile_uncertainty_text() {
     return text;
 }
 
+// Texts packed with what one uncertainty detector reports at every few bytes, each timed at
+// 100 KB and at 1 MB: a detector that stays linear costs about ten times as much for the larger.
+// The "$1 " run is checked under tts_friendly options, the others without options.
+struct TriggerRun {
+    const char* piece;
+    bool tts_friendly;
+};
+constexpr TriggerRun kUncertaintyTriggers[] = {
+    {"IV ", false}, {"[1](", false}, {"A1 B2 ", false}, {"$1 ", true}, {"5 квт ", false}, {"о 25:61 ", false},
+};
+
 // Hostile input: one line of about 1 MB made of a short piece repeated, the shapes that the
 // grouping, phone, web-address and abbreviation rules start on at every position. Each should
 // cost about what ordinary text costs per byte.
@@ -414,6 +425,31 @@ int main(int argc, char** argv) {
         const double hostile_megabytes = static_cast<double>(hostile.size()) / 1e6;
         std::printf("%-12s %8.1f MB/s  (%.2f MB hostile text in %.3f s, whole text)\n", "flag_uncertain_hostile",
                     hostile_megabytes / best, hostile_megabytes, best);
+    }
+    if (which == "all" || which == "flag_uncertain" || which == "flag_uncertain_scaling") {
+        any = true;
+        const kelpir::CoreOptions tts = kelpir::preset_options(kelpir::Preset::tts_friendly);
+        for (const TriggerRun& trigger : kUncertaintyTriggers) {
+            const kelpir::CoreOptions* options = trigger.tts_friendly ? &tts : nullptr;
+            double seconds[2] = {};
+            std::size_t sizes[2] = {};
+            for (int i = 0; i < 2; ++i) {
+                std::string run;
+                while (run.size() < (i == 0 ? 100'000u : 1'000'000u)) run += trigger.piece;
+                sizes[i] = run.size();
+                double best = 1e300;
+                for (int attempt = 0; attempt < 5; ++attempt) {
+                    const auto start = std::chrono::steady_clock::now();
+                    sink += kelpir::detect_uncertain_spans(run, options).size();
+                    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                }
+                seconds[i] = best;
+            }
+            std::printf("%-12s %8.1f MB/s  (\"%s\" repeated%s: %zu bytes in %.4f s, %zu bytes in %.4f s, %.1f x)\n",
+                        "flag_scaling", static_cast<double>(sizes[1]) / 1e6 / seconds[1], trigger.piece,
+                        trigger.tts_friendly ? ", tts_friendly" : "", sizes[0], seconds[0], sizes[1], seconds[1],
+                        seconds[1] / seconds[0]);
+        }
     }
     if (which == "all" || which == "bad_input") {
         any = true;

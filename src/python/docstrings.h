@@ -145,8 +145,8 @@ inline constexpr char kFlagUncertain[] =
     "Raises TypeError if text is not a str, UnicodeEncodeError if it holds a lone surrogate.\n"
     "\n"
     "Example:\n"
-    "    >>> [(span.text, span.category) for span in morvane.flag_uncertain(\"Зустріч 03/04/2024\")]\n"
-    "    [('03/04/2024', 'date'), ('2024', 'bare_number')]";
+    "    >>> [(span.text, span.category) for span in morvane.flag_uncertain(\"Зустріч 03/04/2024 о 25:00\")]\n"
+    "    [('03/04/2024', 'date'), ('25:00', 'time')]";
 
 inline constexpr char kFlagUncertainWith[] =
     "flag_uncertain_with(text, options)\n--\n\n"
@@ -163,8 +163,8 @@ inline constexpr char kFlagUncertainWith[] =
     "\n"
     "Example:\n"
     "    >>> options = morvane.NormalizeOptions()\n"
-    "    >>> [span.text for span in morvane.flag_uncertain_with(\"Зустріч 03/04/2024\", options)]\n"
-    "    ['2024']";
+    "    >>> [span.text for span in morvane.flag_uncertain_with(\"Зустріч 03/04/2024 о 25:00\", options)]\n"
+    "    ['25:00']";
 
 inline constexpr char kNumberToWords[] =
     "number_to_words(number)\n--\n\n"

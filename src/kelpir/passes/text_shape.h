@@ -36,6 +36,8 @@ std::string expand_address_abbreviations(std::string text);
 
 // ст., ч., п., пп., абз., розд., гл., табл., рис. before a number.
 std::string expand_section_references(std::string_view text);
+// Whether a lowercased abbreviation without its full stop names a part of a document ("ст", "п").
+bool is_section_abbreviation(std::string_view key);
 
 // A leading zero for ".5", and the group separators of large numbers removed.
 std::string normalize_digit_grouping(std::string text, bool parse_thousand_separators);

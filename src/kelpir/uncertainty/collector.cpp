@@ -82,7 +82,45 @@ bool dropped_inside_identifier_or_time(UncertaintyCategory category) {
            category == UncertaintyCategory::unit || category == UncertaintyCategory::time;
 }
 
+// No range starts after it ends: the mark of an empty slot.
+constexpr ByteRange kEmpty{1, 0};
+
+std::size_t mix(const ByteRange& range) {
+    std::uint64_t h = range.first * 0x9E3779B97F4A7C15ULL ^ (range.second + 0x632BE59BD9B4E019ULL);
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ULL;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
 }  // namespace
+
+std::size_t UncertainSpanCollector::RangeSet::slot_of(const ByteRange& range) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = mix(range) & mask;
+    while (slots_[slot] != kEmpty && slots_[slot] != range) slot = (slot + 1) & mask;
+    return slot;
+}
+
+void UncertainSpanCollector::RangeSet::grow() {
+    std::vector<ByteRange> old(std::max<std::size_t>(64, slots_.size() * 2), kEmpty);
+    old.swap(slots_);
+    for (const ByteRange& range : old) {
+        if (range != kEmpty) slots_[slot_of(range)] = range;
+    }
+}
+
+bool UncertainSpanCollector::RangeSet::insert(const ByteRange& range) {
+    if ((size_ + 1) * 2 > slots_.size()) grow();  // at most half full: short probes
+    ByteRange& slot = slots_[slot_of(range)];
+    if (slot == range) return false;
+    slot = range;
+    ++size_;
+    return true;
+}
+
+bool UncertainSpanCollector::RangeSet::contains(const ByteRange& range) const {
+    return !slots_.empty() && slots_[slot_of(range)] == range;
+}
 
 std::string_view uncertainty_category_name(UncertaintyCategory category) {
     const auto code = static_cast<std::size_t>(category);
@@ -100,7 +138,7 @@ std::optional<ByteRange> UncertainSpanCollector::claim(std::size_t start, std::s
     std::size_t e = std::min(std::max(stop, s), length);
     while (s > 0 && s < length && is_continuation_byte(text_[s])) --s;
     while (e < length && is_continuation_byte(text_[e])) ++e;
-    if (!seen_.insert({s, e}).second) return std::nullopt;
+    if (!seen_.insert({s, e})) return std::nullopt;
     return ByteRange{s, e};
 }
 

@@ -22,6 +22,11 @@ namespace {
 // By start, then stop. The offsets are sorted and each span is moved once: far cheaper than a
 // sort that moves whole spans, on a text with hundreds of thousands of them.
 std::vector<CoreUncertainSpan> sorted_by_offsets(std::vector<CoreUncertainSpan>& spans) {
+    const auto by_offsets = [](const CoreUncertainSpan& a, const CoreUncertainSpan& b) {
+        return std::pair(a.start, a.stop) < std::pair(b.start, b.stop);
+    };
+    // One detector's spans come in text order: nothing to move.
+    if (std::is_sorted(spans.begin(), spans.end(), by_offsets)) return std::move(spans);
     std::vector<std::size_t> order(spans.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&spans](std::size_t a, std::size_t b) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -87,6 +88,40 @@ void scan_words(std::string_view text, const Vocabulary* vocabulary, UncertainSp
 void detect_approximate_matches(std::string_view text, const Vocabulary& vocabulary,
                                 UncertainSpanCollector& spans);
 void detect_roman_numerals(std::string_view text, UncertainSpanCollector& spans);
+
+// ---- What decides a number's reading (number_context.cpp) -----------------------------------
+
+// Whether the word that ends `before` (the text in front of a number, blanks at its end
+// allowed) gives the number its case: a preposition of the context readings, "понад", or the
+// end of a compound preposition ("у межах").
+bool governs_number(std::string_view before);
+// Whether a lowercased word is a preposition, conjunction, pronoun or particle: no unit.
+bool is_function_word(std::string_view lowered);
+// "№", a section abbreviation ("ст.", "п.") or a section or address noun ("статті") before the
+// number that starts at `number_start`, or the number of a list item ("3)" opening a line).
+bool named_before_number(std::string_view text, std::size_t number_start);
+// A dash and a digit after the number (a range or a season: "5-7", "2022-23"), a slash right
+// after it ("2016/17"), a hyphen and a case ending ("2008-го"), or a group of thousands
+// ("64 242").
+bool joined_after_number(std::string_view text, std::size_t number_end);
+// A dash or slash with a number before it ("1952–1956", "2016/17"), a name joined to the
+// number by a hyphen ("ЗНО-2017"), or letters the digits are written onto ("H1N1").
+bool joined_before_number(std::string_view text, std::size_t number_start);
+// "[4]": the number of a work in a list of references.
+bool is_reference_number(std::string_view text, std::size_t number_start, std::size_t number_end);
+// "242" of "64 242": a group of thousands after one space.
+bool is_thousands_group(std::string_view text, std::size_t number_start, std::size_t number_end);
+// "км2", "м3": the power of a unit written as a plain digit after it.
+bool is_unit_exponent(std::string_view text, std::size_t number_start, std::size_t number_end);
+// A month word, a noun the lexicons know in any form, a unit, a scale word, a currency or "шт."
+// after the number that ends at `number_end`.
+bool decides_number_after(std::string_view text, std::size_t number_end);
+// Whether a lowercased word is a form the counted-noun, noun-case, unit, currency or scale
+// tables hold, or a month's genitive.
+bool is_known_noun_form(const std::string& lowered);
+bool is_month_word(std::string_view lowered);
+// Whether a lowercased word is the short form of a month ("лют", "лист").
+bool is_month_stem(std::string_view lowered);
 
 // ---- Units and numbers (numbers.cpp) --------------------------------------------------------
 

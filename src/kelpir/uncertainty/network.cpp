@@ -6,7 +6,9 @@
 //   "в р. Дніпро"     -> "ambiguous abbreviation (рік / рядок / річка)" over р.
 //
 // An abbreviation right after a number ("2024 р.", "5 м.") is a unit or a year and is not
-// reported.
+// reported, nor one whose neighbours give it the one reading the normalizer uses: a section
+// before its number ("ст. 59", "п. 1"), a century after a Roman numeral ("XIX ст."), a town or
+// a village before its name ("м. Суми", "с. Левків"), a page before its number ("с. 37").
 
 #include <charconv>
 #include <cmath>
@@ -14,6 +16,7 @@
 
 #include "kelpir/lexicon.h"
 #include "kelpir/masking/masking.h"
+#include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 #include "kelpir/uncertainty/detectors.h"
@@ -66,6 +69,42 @@ bool is_valid_address(const MatchGroups& m, std::size_t first) {
 bool follows_number(std::string_view text, std::size_t end) {
     while (end > 0 && text[end - 1] == ' ') --end;
     return end > 0 && text[end - 1] >= '0' && text[end - 1] <= '9';
+}
+
+bool is_capital_letter(char32_t c) {
+    return (c >= U'А' && c <= U'Я') || c == U'Є' || c == U'І' || c == U'Ї' || c == U'Ґ' || (c >= U'A' && c <= U'Z');
+}
+
+// Roman numerals are also typed with the Cyrillic І and Х: "ХІХ ст.".
+bool ends_with_roman_letter(std::string_view text) {
+    if (text.empty()) return false;
+    const char32_t c = decode_utf8_before(text, text.size());
+    return (c < 0x80 && std::string_view("IVXLCDM").find(static_cast<char>(c)) != std::string_view::npos) || c == U'І' ||
+           c == U'Х';
+}
+
+// Whether the words around the abbreviation `key` (lowercase) leave it one reading; `start` is
+// where it begins, `after` where its full stop ends.
+bool abbreviation_decided(std::string_view text, std::string_view key, std::size_t start, std::size_t after) {
+    while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
+    const char32_t next = after < text.size() ? decode_utf8_at(text, after).code : U'\0';
+    if (next >= U'0' && next <= U'9' && is_section_abbreviation(key)) return true;
+    if ((key == "м" || key == "с") && is_capital_letter(next)) return true;
+    if (key == "с" && next >= U'0' && next <= U'9') return true;  // a page: "[6, с. 37]"
+    // "і т.п.": the second half of "тому подібне".
+    if (key == "п") {
+        std::size_t at = start;
+        while (at > 0 && text[at - 1] == ' ') --at;
+        const std::string_view before = text.substr(0, at);
+        constexpr std::string_view kTo = "т.";
+        if (before.ends_with(kTo) && (before.size() == kTo.size() ||
+                                      !is_letter(decode_utf8_before(before, before.size() - kTo.size())))) {
+            return true;
+        }
+    }
+    if (key != "ст") return false;
+    while (start > 0 && text[start - 1] == ' ') --start;
+    return ends_with_roman_letter(text.substr(0, start));
 }
 
 }  // namespace
@@ -126,6 +165,7 @@ void detect_ambiguous_abbreviations(std::string_view text, UncertainSpanCollecto
         if (follows_number(text, m.start(2))) return;
         const auto readings = AMBIGUOUS_ABBREVIATION_READINGS->find(lowercase_text(m.text(2)));
         if (readings == AMBIGUOUS_ABBREVIATION_READINGS->end()) return;
+        if (abbreviation_decided(text, readings->first, m.start(2), m.end(2) + 1)) return;
         spans.push_owned(m.start(2), m.end(2) + 1, cat("ambiguous abbreviation (", readings->second, ")"),
                          UncertaintyCategory::ambiguous_abbreviation, UncertaintySeverity::warning);
     });

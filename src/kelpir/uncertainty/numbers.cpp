@@ -39,7 +39,9 @@ const LazyPattern BARE_NUMBER_PATTERN{R"((^|[^\d.,:%\-])(\d{1,4})(?![\d.,:%/\-])
 const Lazy<std::vector<std::string>> NUMBER_FOLLOWER_WORDS{[] {
     std::vector<std::string> words{"%"};
     for (const CurrencyAbbreviation& abbreviation : *CURRENCY_ABBREVIATIONS) words.emplace_back(abbreviation.word);
-    for (const std::string_view word : {"рік", "року", "році", "тис", "млн", "млрд"}) words.emplace_back(word);
+    for (const std::string_view word : {"рік", "року", "році", "роки", "років", "тис", "млн", "млрд"}) {
+        words.emplace_back(word);
+    }
     return words;
 }};
 
@@ -67,22 +69,14 @@ const Lazy<std::unordered_set<std::string>> CURRENCY_WORD_FORMS{[] {
     return forms;
 }};
 
-// Abbreviations written after numbers that are not units: scale words, pieces, and the currency
+// Abbreviations written after numbers that are not units: scale words, pieces and units ("шт",
+// "од"), and the currency
 // abbreviations ("грн", "коп").
 const Lazy<std::vector<std::string_view>> NUMBER_ABBREVIATIONS{[] {
-    std::vector<std::string_view> words{"тис", "млн", "млрд", "трлн", "шт"};
+    std::vector<std::string_view> words{"тис", "млн", "млрд", "трлн", "шт", "од"};
     for (const CurrencyAbbreviation& abbreviation : *CURRENCY_ABBREVIATIONS) words.push_back(abbreviation.word);
     return words;
 }};
-
-const Lazy<std::unordered_set<std::string_view>> BARE_NUMBER_PREPOSITIONS{[] {
-    return std::unordered_set<std::string_view>{
-        "близько", "понад", "менше", "більше", "від", "до", "із", "з", "без", "після",
-        "к",       "у",     "в",     "о",      "об",  "при", "над", "під", "перед", "між",
-    };
-}};
-// The longest of them, in letters: a longer word needs no look-up.
-constexpr std::size_t kLongestPreposition = 7;
 
 bool is_small_ukrainian_letter(char32_t c) {
     return (c >= U'а' && c <= U'я') || c == U'є' || c == U'і' || c == U'ї' || c == U'ґ';
@@ -104,6 +98,49 @@ bool is_ascii_capitals(std::string_view word) {
 }
 
 bool is_unit_key(std::string_view key) { return UNIT_MAP->contains(key); }
+
+bool is_capital_ukrainian_letter(char32_t c) {
+    return (c >= U'А' && c <= U'Я') || c == U'Є' || c == U'І' || c == U'Ї' || c == U'Ґ';
+}
+
+// Two or more capital Ukrainian letters and nothing else: "ПКУ", "НМДГ".
+bool is_cyrillic_acronym(std::string_view word) {
+    std::size_t letters = 0;
+    for (std::size_t i = 0; i < word.size(); ++letters) {
+        const DecodedChar d = decode_utf8_at(word, i);
+        if (!is_capital_ukrainian_letter(d.code)) return false;
+        i += d.length;
+    }
+    return letters >= 2;
+}
+
+// A capital and at least four small Ukrainian letters: a name or a word opening a sentence
+// ("Закону", "Форми"); no unit is written so.
+bool is_capitalised_word(std::string_view word) {
+    if (word.empty()) return false;
+    const DecodedChar first = decode_utf8_at(word, 0);
+    std::size_t characters = 0;
+    return is_capital_ukrainian_letter(first.code) && all_small_ukrainian_letters(word.substr(first.length), characters) &&
+           characters >= 4;
+}
+
+// ". м" after "кв": the square metre that the unit readings know as "м²".
+bool is_square_metre_after(std::string_view text, std::size_t end) {
+    if (end >= text.size() || text[end] != '.') return false;
+    std::size_t at = end + 1;
+    while (at < text.size() && text[at] == ' ') ++at;
+    if (text.substr(at, std::string_view("м").size()) != "м") return false;
+    at += std::string_view("м").size();
+    return at == text.size() || !is_letter(decode_utf8_at(text, at).code);
+}
+
+// An apostrophe and a letter after the candidate: it is the start of a longer word ("сім'ї").
+bool continues_past_apostrophe(std::string_view text, std::size_t end) {
+    if (end >= text.size()) return false;
+    const DecodedChar mark = decode_utf8_at(text, end);
+    return is_apostrophe(mark.code) && end + mark.length < text.size() &&
+           is_letter(decode_utf8_at(text, end + mark.length).code);
+}
 
 // "км/год", "Мбіт/с" written with a Latin c: the unit and a slash suffix of up to four letters.
 bool is_slashed_unit(std::string_view text, std::string_view unit, std::size_t unit_end) {
@@ -134,6 +171,10 @@ bool is_known_after_number(std::string_view text, const MatchGroups& m) {
         return true;
     }
     if (unit.size() >= 2 && unit.size() <= 6 && is_ascii_capitals(unit)) return true;  // an acronym
+    if (is_function_word(lowered) || is_month_stem(lowered)) return true;  // "від 16 до 30", "8 лют."
+    if (is_cyrillic_acronym(unit) || is_capitalised_word(unit)) return true;  // "167 ПКУ", "4 Закону"
+    if (continues_past_apostrophe(text, m.end(3))) return true;  // "32 сім'ї"
+    if (lowered == "кв" && is_square_metre_after(text, m.end(3))) return true;  // "650 кв. м"
     std::size_t characters = 0;
     const bool small_letters = all_small_ukrainian_letters(unit, characters);
     const int value = leading_i32(number);
@@ -180,21 +221,6 @@ bool has_follower(std::string_view text, std::size_t from) {
     return matches_anywhere(BARE_NUMBER_FOLLOWERS_PATTERN, text.substr(from, end - from));
 }
 
-// The Ukrainian word that ends right where a number starts, when it is short enough to be a
-// preposition; looks back at most one letter past the longest preposition.
-std::string_view touching_short_word(std::string_view text, std::size_t number_start) {
-    std::size_t start = number_start;
-    std::size_t letters = 0;
-    while (start > 0 && letters <= kLongestPreposition) {
-        const char32_t c = decode_utf8_before(text, start);
-        if (!is_cyrillic_letter(c)) break;
-        start -= 2;  // every letter of the class is two bytes long
-        ++letters;
-    }
-    if (letters == 0 || letters > kLongestPreposition) return {};
-    return text.substr(start, number_start - start);
-}
-
 }  // namespace
 
 void detect_unknown_units(std::string_view text, UncertainSpanCollector& spans) {
@@ -210,6 +236,11 @@ void detect_four_digit_numbers(std::string_view text, UncertainSpanCollector& sp
     for_each_match(FOUR_DIGIT_PATTERN, text, [&](const MatchGroups& m) {
         const int value = leading_i32(m.text(2));
         if (value < 1000 || value > 2099) return;
+        // A season or a span ("2022-23"), "2008-го", "№ 1500", "1500 грн": the reading is decided.
+        if (joined_after_number(text, m.end(2)) || joined_before_number(text, m.start(2)) ||
+            named_before_number(text, m.start(2)) || decides_number_after(text, m.end(2))) {
+            return;
+        }
         std::size_t window_end = std::min(text.size(), m.end(2) + 16);
         while (window_end > m.end(2) && window_end < text.size() &&
                (static_cast<unsigned char>(text[window_end]) & 0xC0) == 0x80) {
@@ -227,9 +258,15 @@ void detect_bare_numbers(std::string_view text, UncertainSpanCollector& spans) {
         const std::string_view number = m.text(2);
         if (spans.has(m.start(2), m.end(2))) return;
         if (number.size() >= 2 && number[0] == '0') return;
-        const std::string_view word = touching_short_word(text, m.start(2));
-        if (!word.empty() && BARE_NUMBER_PREPOSITIONS->contains(lowercase_text(word))) return;
-        if (has_follower(text, m.end(2))) return;
+        if (governs_number(text.substr(0, m.start(2))) || named_before_number(text, m.start(2)) ||
+            joined_before_number(text, m.start(2)) || joined_after_number(text, m.end(2)) ||
+            is_reference_number(text, m.start(2), m.end(2)) || is_thousands_group(text, m.start(2), m.end(2))) {
+            return;
+        }
+        if (has_follower(text, m.end(2)) || decides_number_after(text, m.end(2)) ||
+            is_unit_exponent(text, m.start(2), m.end(2))) {
+            return;
+        }
         spans.push(m.start(2), m.end(2), kBareNumber, UncertaintyCategory::bare_number, UncertaintySeverity::warning);
     });
 }
@@ -243,7 +280,8 @@ void detect_unverified_agreement(std::string_view text, UncertainSpanCollector& 
         const std::string_view noun = m.text(4);
         const std::string lowered = lowercase_text(noun);
         if (COUNTED_NOUN_MAP->contains(lowered) || is_unit_key(noun) || is_unit_key(lowered) ||
-            NOUN_CASE_MAP->contains(lowered)) {
+            NOUN_CASE_MAP->contains(lowered) || is_known_noun_form(lowered) || is_month_word(lowered) ||
+            std::ranges::find(*NUMBER_FOLLOWER_WORDS, lowered) != NUMBER_FOLLOWER_WORDS->end()) {
             return;
         }
         spans.push(m.start(3), m.end(4), kUnverifiedAgreement, UncertaintyCategory::agreement,

@@ -6,7 +6,7 @@
 //   "10:00 Europe/Kiev"  -> "unrecognized IANA timezone name" over Europe/Kiev
 //
 // A pair past 24 hours whose minutes are not 00 ("50:50", "30:15") is a score or a ratio, not
-// a failed clock time: it is not reported. "25:00", "24:01" and "12:60" still are.
+// a failed clock time: it is not reported. "25:00", "24:01", "12:60" and "о 25:61" still are.
 
 #include "kelpir/masking/masking.h"
 #include "kelpir/re.h"
@@ -33,15 +33,25 @@ const LazyPattern kBareOffset{R"((^|[\s(])([+-])(\d{2}):(\d{2})(?!\d))"};
 const LazyPattern kTwelveHourTime{R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?::([0-5]\d))?\s*(AM|PM)(?![A-Za-z]))",
                                   PatternCase::ascii_insensitive};
 
+// Bytes before a pair that hold the word in front of it and the blanks after that word.
+constexpr std::size_t kTimeWordWindow = 16;
+
 int group_value(const MatchGroups& m, std::size_t group) { return m.has(group) ? leading_i32(m.text(group)) : 0; }
 
 bool has_sign(std::string_view text) { return contains_any_char(text, "+-"); }
 
 
-// "50:50" and "30:15" count something; a written time past 24 hours keeps its 00 minutes or
-// has seconds.
-bool is_score_or_ratio(const MatchGroups& m) {
-    return !m.has(4) && group_value(m, 2) > 24 && m.text(3) != "00";
+// "о 25:61": after "о" or "об" a colon pair is a time of day, whatever its numbers.
+bool follows_time_preposition(std::string_view text, std::size_t start) {
+    const std::size_t from = start > kTimeWordWindow ? next_char_boundary(text, start - kTimeWordWindow) : 0;
+    const std::string word = last_word_lowercase(text.substr(from, start - from));
+    return word == "о" || word == "об";
+}
+
+// "50:50" and "30:15" count something; a written time past 24 hours keeps its 00 minutes, has
+// seconds or follows "о".
+bool is_score_or_ratio(std::string_view text, const MatchGroups& m) {
+    return !m.has(4) && group_value(m, 2) > 24 && m.text(3) != "00" && !follows_time_preposition(text, m.start(2));
 }
 
 }  // namespace
@@ -87,7 +97,7 @@ void detect_unrecognized_time_zones(std::string_view text, UncertainSpanCollecto
 void detect_invalid_clock_times(std::string_view text, UncertainSpanCollector& spans) {
     if (!contains_text(text, ":")) return;
     for_each_match(CLOCK_TIME_PATTERN, text, [&](const MatchGroups& m) {
-        if (is_clock_time(group_value(m, 2), group_value(m, 3), group_value(m, 4)) || is_score_or_ratio(m)) return;
+        if (is_clock_time(group_value(m, 2), group_value(m, 3), group_value(m, 4)) || is_score_or_ratio(text, m)) return;
         spans.push(m.start(2), m.end(0), kInvalidClockTime, UncertaintyCategory::time, UncertaintySeverity::error);
     });
 }

@@ -16,7 +16,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -82,10 +81,20 @@ public:
     std::vector<CoreUncertainSpan>& spans() { return spans_; }
 
 private:
-    struct RangeHash {
-        std::size_t operator()(const ByteRange& range) const {
-            return std::hash<std::size_t>{}(range.first * 0x9E3779B97F4A7C15ULL ^ range.second);
-        }
+    // The recorded ranges, in one array with open addressing: a look-up touches one or two
+    // cache lines however many spans a text has (a text of a million bytes can have hundreds of
+    // thousands).
+    class RangeSet {
+    public:
+        bool insert(const ByteRange& range);  // false when it was there
+        bool contains(const ByteRange& range) const;
+
+    private:
+        std::size_t slot_of(const ByteRange& range) const;
+        void grow();
+
+        std::vector<ByteRange> slots_;  // an empty slot holds kEmpty
+        std::size_t size_ = 0;
     };
 
     // The clamped and widened range, or nothing when it is already recorded.
@@ -93,7 +102,7 @@ private:
 
     std::string_view text_;
     std::vector<CoreUncertainSpan> spans_;
-    std::unordered_set<ByteRange, RangeHash> seen_;
+    RangeSet seen_;
 };
 
 // Every detector in its order over the text, then the two filters and the sort. Without

@@ -1,6 +1,6 @@
 // The row patterns of the currency pass and the scanner its amount rules share.
 //
-//   USD row: "{amount}\s*(долар(ів|и|а)?(?![а-яіїєґ])|\$)", "\$\s*{amount}"
+//   USD row: "(?<!\$)(?<!\$\s){amount}\s*(долар(ів|и|а)?(?![а-яіїєґ])|\$)", "\$\s*{amount}"
 //   read_amounts over "від $5" -> "від п'яти доларів"
 //
 // Rows run in table order and each pattern scans the whole text before the next, so an earlier
@@ -24,6 +24,9 @@ std::vector<RowPattern> build_row_patterns() {
     std::vector<RowPattern> patterns;
     for (const CurrencyRecord& row : CURRENCY_TABLE()) {
         const std::string sym = escape_regex_word(row.symbol);
+        // An amount that the sign stands before takes no sign after it: in "$1$6" the second
+        // sign begins the next amount.
+        const std::string not_after_sym = sym.empty() ? std::string() : cat("(?<!", sym, ")(?<!", sym, R"(\s))");
         const std::string_view word = row.word_re;
         if (sym.empty() && word.empty()) continue;
         std::vector<std::string> needles;
@@ -32,16 +35,16 @@ std::vector<RowPattern> build_row_patterns() {
         if (!word.empty()) {
             const std::string alternatives = sym.empty() ? cat(PRONOUN_AHEAD, word, "(?![а-яіїєґ])")
                                                           : cat(PRONOUN_AHEAD, word, "(?![а-яіїєґ])|", sym);
-            patterns.push_back({&row, compile_ascii_ci(cat(amount_group(), R"(\s*()", alternatives, ")")),
+            patterns.push_back({&row, compile_ascii_ci(cat(not_after_sym, amount_group(), R"(\s*()", alternatives, ")")),
                                 needles, true});
         } else {
-            patterns.push_back({&row, compile_ascii(cat(amount_group(), R"(\s*(?:)", sym, ")")), needles, false});
+            patterns.push_back({&row, compile_ascii(cat(not_after_sym, amount_group(), R"(\s*(?:)", sym, ")")), needles, false});
         }
         if (sym.empty()) continue;
         const std::vector<std::string> sign{std::string(row.symbol)};
         patterns.push_back({&row, compile_ascii(cat(sym, R"(\s*)", amount_group(), NO_SCALE_AHEAD)), sign, false});
         if (row.trailing_symbol) {
-            patterns.push_back({&row, compile_ascii(cat(R"((\d+)\s*)", sym)), sign, false});
+            patterns.push_back({&row, compile_ascii(cat(not_after_sym, R"((\d+)\s*)", sym)), sign, false});
         }
     }
     return patterns;
@@ -199,6 +202,18 @@ bool currency_token_at(std::string_view text, std::size_t i) {
     }
     const auto capital = [&rest](std::size_t k) { return k < rest.size() && rest[k] >= 'A' && rest[k] <= 'Z'; };
     return capital(0) && capital(1) && capital(2) && find_currency_by_code(rest.substr(0, 3)) != nullptr;
+}
+
+bool starts_with_word_character(std::string_view text) {
+    if (text.empty()) return false;
+    const char32_t c = decode_utf8_at(text, 0).code;
+    return is_letter(c) || (c >= U'0' && c <= U'9');
+}
+
+bool ends_with_word_character(std::string_view text) {
+    if (text.empty()) return false;
+    const char32_t c = decode_utf8_before(text, text.size());
+    return is_letter(c) || (c >= U'0' && c <= U'9');
 }
 
 }  // namespace kelpir::money

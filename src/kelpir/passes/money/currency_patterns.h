@@ -52,6 +52,10 @@ AmountNeighbours scan_amount_neighbours(std::string_view text);
 
 inline bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether a text begins or ends with a digit or a letter (ASCII or Cyrillic).
+bool starts_with_word_character(std::string_view text);
+bool ends_with_word_character(std::string_view text);
+
 // A match right after a digit, "," or "."; after a digit and a space (a group of thousands, "1
 // 500"); or after a digit and a dash (the end of a range, "5–10 грн").
 inline bool follows_number(std::string_view text, std::size_t start) {
@@ -98,8 +102,12 @@ bool read_amounts_into(const CompiledPattern& pattern, std::string_view text, bo
         // doubling (which holds twice its size in memory).
         if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
         out.append(text.substr(copied, head_start - copied));
+        // The words stand apart from a word or number written right against the amount: "$1$6"
+        // is two amounts, not "долар" run into "шість".
+        if (ends_with_word_character(out)) out.push_back(' ');
         out.append(context.head);
         out.append(*words);
+        if (starts_with_word_character(text.substr(m.end(0)))) out.push_back(' ');
         copied = m.end(0);
         changed = true;
     });

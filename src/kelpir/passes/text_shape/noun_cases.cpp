@@ -4,6 +4,7 @@
 
 #include "kelpir/passes/text_shape/noun_cases.h"
 
+#include <algorithm>
 #include <string>
 
 #include "kelpir/contextual/contextual_readings.h"
@@ -118,6 +119,13 @@ const NounForms* find_noun_forms(std::string_view nominative) {
         if (row.forms[0] == nominative) return &row;
     }
     return nullptr;
+}
+
+bool is_labelled_noun_form(std::string_view word) {
+    for (const NounForms& row : NOUN_CASE_FORMS) {
+        if (std::find(row.forms.begin(), row.forms.end(), word) != row.forms.end()) return true;
+    }
+    return false;
 }
 
 std::optional<NounCase> case_from_word_before(std::string_view before, Gender gender, WithPreposition with) {

@@ -26,6 +26,10 @@ struct NounForms {
 // other text.
 const NounForms* find_noun_forms(std::string_view nominative);
 
+// Whether a lowercased word is one case form of an address or section noun ("статті", "будинку"):
+// a number after such a word is its label.
+bool is_labelled_noun_form(std::string_view word);
+
 // What "з", "із" and "зі" mean before the noun: "from" (the genitive: "з вул. Грушевського") or
 // "with, according to" (the instrumental: "згідно з ч. 2").
 enum class WithPreposition : std::uint8_t { from, with };

@@ -78,6 +78,8 @@ NounCase reference_case(std::string_view before, Gender gender) {
 
 }  // namespace
 
+bool is_section_abbreviation(std::string_view key) { return !section_expansion(key).empty(); }
+
 std::string expand_section_references(std::string_view text) {
     if (!precedes_period_as_word(text, {"ст", "ч", "пп", "п", "абз", "розд", "гл", "табл", "рис"})) {
         return std::string(text);
