@@ -11,6 +11,8 @@
 // The bad_input workload needs no text either: it normalizes lines of 1 MB made to be hostile.
 // whole_and_lines normalizes the file as one text and line by line and gives the ratio.
 // Workloads join this table as the library grows; it never runs as part of the tests.
+// morvane_bench trace "text" ... prints instead the steps and rules that changed each text (see
+// trace.h): scripts/trace.sh builds and runs it.
 
 #include <algorithm>
 #include <chrono>
@@ -45,6 +47,7 @@
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 #include "kelpir/uncertainty/uncertainty.h"
+#include "trace.h"
 
 namespace {
 
@@ -286,6 +289,13 @@ double peak_megabytes() {
 
 int main(int argc, char** argv) {
     const std::string which = argc > 1 ? argv[1] : "all";
+    if (which == "trace") {
+        for (int i = 2; i < argc; ++i) {
+            if (i > 2) std::cout << "\n----\n\n";
+            morvane_bench::write_trace(argv[i], std::cout);
+        }
+        return argc > 2 ? 0 : 1;
+    }
     const std::string path = argc > 2 ? argv[2] : "../shared/corpus/uk-real.txt";
     std::ifstream file(path, std::ios::binary);
     if (!file) {

@@ -1,7 +1,4 @@
 // The driver and its step table: the one place that says what runs, when, and on what gate.
-//
-// A row whose pass is `waiting` keeps its place and its gate until the pass joins the library;
-// adding the pass is replacing `waiting` by a call on the same line.
 
 #include "kelpir/pipeline.h"
 
@@ -11,6 +8,8 @@
 #include <cstring>
 #include <initializer_list>
 #include <optional>
+#include <source_location>
+#include <utility>
 
 #include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/masking/masking.h"
@@ -40,7 +39,6 @@ using Options = const CoreOptions&;
 using Context = const StepContext&;
 
 constexpr StepGate always = nullptr;
-constexpr StepPass waiting = nullptr;  // the operation's pass has not joined the library yet
 
 constexpr StepBranch every = StepBranch::every_call;
 constexpr StepBranch digits = StepBranch::number_block_digits;
@@ -347,35 +345,53 @@ constexpr PipelineStep kSteps[] = {
 };
 // clang-format on
 
-// Whether a row's gate decides anything: its own pass, or the pass of a later row that reuses the
-// decision (`as_above`). A gate that decides nothing is tested only when the steps are traced.
-const std::array<bool, std::size(kSteps)>& gate_decides() {
-    static const auto decides = [] {
-        std::array<bool, std::size(kSteps)> result{};
-        bool later_pass = false;
-        for (std::size_t i = std::size(kSteps); i-- > 0;) {
-            result[i] = kSteps[i].pass != nullptr || later_pass;
-            later_pass = kSteps[i].gate == as_above && result[i];
-        }
-        return result;
-    }();
-    return decides;
+// Every row runs a pass: the driver calls it unchecked.
+static_assert(std::none_of(std::begin(kSteps), std::end(kSteps), [](const PipelineStep& s) { return s.pass == nullptr; }));
+
+// Collects the rules' work of the step that runs; a step that leaves the text as it was drops it.
+class StepRecorder final : public RuleTraceSink {
+public:
+    void replaced(const std::source_location& where, std::string_view matched, std::string_view replacement) override {
+        rules_.push_back({where.function_name(), where.file_name(), where.line(), std::string(matched),
+                          std::string(replacement), false});
+    }
+    void visited(const std::source_location& where, std::string_view matched) override {
+        rules_.push_back({where.function_name(), where.file_name(), where.line(), std::string(matched), {}, true});
+    }
+    std::vector<RuleChange> take() { return std::exchange(rules_, {}); }
+
+private:
+    std::vector<RuleChange> rules_;
+};
+
+// One step's pass over the text; where traced, what it changed is recorded.
+std::string run_traced(const PipelineStep& step, std::string&& text, const StepContext& context, StepTrace& trace,
+                       StepRecorder& recorder) {
+    std::string before = text;
+    const std::size_t masked_before = context.spans.size();
+    std::string after = step.pass(std::move(text), context);
+    std::vector<RuleChange> rules = recorder.take();
+    if (after == before && context.spans.size() == masked_before) return after;
+    StepChange change{&step, std::move(before), after, std::move(rules), masked_before, {}};
+    for (std::size_t i = masked_before; i < context.spans.size(); ++i) change.masked.push_back(context.spans[i].masked_text);
+    trace.push_back(std::move(change));
+    return after;
 }
 
 std::string run_steps(std::string&& input, const CoreOptions& options, StepTrace* trace) {
     // Every pass reads its text as UTF-8; bytes that are not come back as they are.
     if (!is_valid_utf8(input)) return std::move(input);
-    const auto& decides = gate_decides();
     ProtectedSpans spans;
     // Only the working text lives through the call: the input is moved into it.
     std::string text = spans.escape_owned_input(std::move(input));
     const StepContext context{options, spans};
+    StepRecorder recorder;
+    std::optional<ScopedRuleTrace> tracing;
+    if (trace != nullptr) tracing.emplace(recorder);
     std::optional<bool> number_block_has_digit;
     std::optional<bool> leftover_has_digit;
     bool open = false;
-    for (std::size_t index = 0; index < std::size(kSteps); ++index) {
-        const PipelineStep& step = kSteps[index];
-        if (trace == nullptr && !decides[index]) continue;
+    for (const PipelineStep& step : kSteps) {
         switch (step.branch) {
             case StepBranch::every_call:
                 break;
@@ -391,8 +407,11 @@ std::string run_steps(std::string&& input, const CoreOptions& options, StepTrace
         }
         if (step.gate != as_above) open = step.gate == nullptr || step.gate(text, options);
         if (!open) continue;
-        if (trace != nullptr) trace->push_back(&step);
-        if (step.pass != nullptr) text = step.pass(std::move(text), context);
+        if (trace == nullptr) {
+            text = step.pass(std::move(text), context);
+        } else {
+            text = run_traced(step, std::move(text), context, *trace, recorder);
+        }
     }
     return text;
 }

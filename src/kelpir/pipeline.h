@@ -46,8 +46,7 @@ using StepPass = std::string (*)(std::string&& text, const StepContext& context)
 
 // One row of the step table. A step made of several operations (14, 21, 33, 55, 58, 66, 70, 71)
 // has one row per operation, all with the step's number. A null gate is always open; the gate
-// `as_above` takes the decision of the row above without testing the text again; a null pass is
-// an operation whose pass has not joined the library yet.
+// `as_above` takes the decision of the row above without testing the text again.
 struct PipelineStep {
     int number;
     std::string_view operation;
@@ -62,8 +61,33 @@ bool as_above(std::string_view text, const CoreOptions& options);
 // The step table, in the order the steps run.
 std::span<const PipelineStep> pipeline_steps();
 
-// The rows whose gate opened during one call, in order (rows without a pass included).
-using StepTrace = std::vector<const PipelineStep*>;
+// One rule's work inside a traced step: the place in the code that asked for it (the function as
+// the compiler names it, its file and line), what the pattern matched and what took its place.
+// A match handed to code that builds its own text is `visited`: that code may have kept it.
+struct RuleChange {
+    std::string function;
+    std::string file;
+    unsigned line = 0;
+    std::string matched;
+    std::string replacement;
+    bool visited = false;
+};
+
+// A step that changed the text, for a developer's trace: the text before and after it (masked
+// spans stand as their placeholders), the rules that worked in it, in the order they finished
+// (a rule run inside another's replacement comes before it), and the spans it masked: entries
+// `first_masked` onwards of the call's masked spans.
+struct StepChange {
+    const PipelineStep* step = nullptr;
+    std::string before;
+    std::string after;
+    std::vector<RuleChange> rules;
+    std::size_t first_masked = 0;
+    std::vector<std::string> masked;
+};
+
+// The steps that changed the text during one call, in order.
+using StepTrace = std::vector<StepChange>;
 
 // The whole normalization of one text; never fails, and an empty text gives an empty text.
 // The text is UTF-8; bytes that are not valid UTF-8 are returned unchanged, unread.

@@ -1081,12 +1081,50 @@ bool scan(const CompiledPattern& pattern, std::string_view text, OnMatch&& on_ma
     return any;
 }
 
+// The calling thread's trace sink; null but while a traced call runs on it.
+thread_local RuleTraceSink* t_trace_sink = nullptr;
+
+// `replace_matches` with every match's replacement built apart, so that those that change the
+// text are told to the sink; the text it builds is the same.
+bool replace_matches_traced(const CompiledPattern& pattern, std::string_view text, std::string& out,
+                            detail::FunctionRef<void(const MatchGroups&, std::string&)> append_replacement,
+                            const std::source_location& where, RuleTraceSink& sink) {
+    std::size_t last = 0;
+    bool changed = false;
+    std::string piece;
+    scan(pattern, text, [&](const MatchGroups& groups) {
+        const std::size_t start = std::max(groups.start(0), last);
+        piece.clear();
+        append_replacement(groups, piece);
+        const bool same = start == groups.start(0) && piece == groups.text(0);
+        if (!same) sink.replaced(where, groups.text(0), piece);
+        if (!changed && same) {
+            last = std::max(last, groups.end(0));
+            return;
+        }
+        out.append(text.substr(changed ? last : 0, start - (changed ? last : 0)));
+        changed = true;
+        out.append(piece);
+        last = std::max(last, groups.end(0));
+    });
+    if (changed) out.append(text.substr(last));
+    return changed;
+}
+
 }  // namespace
+
+ScopedRuleTrace::ScopedRuleTrace(RuleTraceSink& sink) : previous_(t_trace_sink) { t_trace_sink = &sink; }
+
+ScopedRuleTrace::~ScopedRuleTrace() { t_trace_sink = previous_; }
 
 namespace detail {
 
 bool replace_matches(const CompiledPattern& pattern, std::string_view text, std::string& out,
-                     FunctionRef<void(const MatchGroups&, std::string&)> append_replacement) {
+                     FunctionRef<void(const MatchGroups&, std::string&)> append_replacement,
+                     const std::source_location& where) {
+    if (RuleTraceSink* sink = t_trace_sink; sink != nullptr) [[unlikely]] {
+        return replace_matches_traced(pattern, text, out, append_replacement, where, *sink);
+    }
     std::size_t last = 0;
     // Until a replacement differs from what it replaces, the text stands as it is and nothing is
     // built: many rules read a match as itself (a date that is not one), and a large text would
@@ -1119,7 +1157,14 @@ bool replace_matches(const CompiledPattern& pattern, std::string_view text, std:
 }
 
 void visit_matches(const CompiledPattern& pattern, std::string_view text,
-                   FunctionRef<void(const MatchGroups&)> visit) {
+                   FunctionRef<void(const MatchGroups&)> visit, const std::source_location& where) {
+    if (RuleTraceSink* sink = t_trace_sink; sink != nullptr) [[unlikely]] {
+        scan(pattern, text, [&](const MatchGroups& groups) {
+            sink->visited(where, groups.text(0));
+            visit(groups);
+        });
+        return;
+    }
     scan(pattern, text, [&](const MatchGroups& groups) { visit(groups); });
 }
 
@@ -1135,16 +1180,19 @@ void visit_matches_through_sign(const CompiledPattern& pattern, std::string_view
 
 }  // namespace detail
 
-std::string replace_with_group1(const CompiledPattern& pattern, std::string_view text) {
-    return replace_all(pattern, text, [](const MatchGroups& m) { return m.text(1); });
+std::string replace_with_group1(const CompiledPattern& pattern, std::string_view text,
+                                const std::source_location& where) {
+    return replace_all(pattern, text, [](const MatchGroups& m) { return m.text(1); }, where);
 }
 
-std::string replace_with_group1(const CompiledPattern& pattern, std::string&& text) {
-    return replace_all(pattern, std::move(text), [](const MatchGroups& m) { return m.text(1); });
+std::string replace_with_group1(const CompiledPattern& pattern, std::string&& text,
+                                const std::source_location& where) {
+    return replace_all(pattern, std::move(text), [](const MatchGroups& m) { return m.text(1); }, where);
 }
 
-std::string replace_with_group1(const CompiledPattern& pattern, const char* text) {
-    return replace_with_group1(pattern, std::string_view(text));
+std::string replace_with_group1(const CompiledPattern& pattern, const char* text,
+                                const std::source_location& where) {
+    return replace_with_group1(pattern, std::string_view(text), where);
 }
 
 bool matches_anywhere(const CompiledPattern& pattern, std::string_view text) {

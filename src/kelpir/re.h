@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,6 +36,32 @@ struct LongTextSearch;
 class BrokenInvariant : public std::logic_error {
 public:
     using std::logic_error::logic_error;
+};
+
+// What a traced call learns of the rules that ran in it: each replacement that changed the text,
+// with the place in the code that asked for it (its function, file and line), and each match
+// handed to code that builds its own text. Installed on one thread by `ScopedRuleTrace`; with
+// none installed a scan costs one test of a null pointer more.
+class RuleTraceSink {
+public:
+    virtual void replaced(const std::source_location& where, std::string_view matched,
+                          std::string_view replacement) = 0;
+    virtual void visited(const std::source_location& where, std::string_view matched) = 0;
+
+protected:
+    ~RuleTraceSink() = default;
+};
+
+// Makes `sink` the calling thread's sink for the object's life; the one before comes back after.
+class ScopedRuleTrace {
+public:
+    explicit ScopedRuleTrace(RuleTraceSink& sink);
+    ~ScopedRuleTrace();
+    ScopedRuleTrace(const ScopedRuleTrace&) = delete;
+    ScopedRuleTrace& operator=(const ScopedRuleTrace&) = delete;
+
+private:
+    RuleTraceSink* previous_;
 };
 
 // One compiled (and, where the engine has it, JIT-compiled) pattern. Read-only after
@@ -177,10 +204,12 @@ private:
 
 // Returns false when no match was found, or every match was replaced by itself (the text is left
 // to the caller to copy).
+// `where` is the rule's call, told to the thread's trace sink where one is installed.
 bool replace_matches(const CompiledPattern& pattern, std::string_view text, std::string& out,
-                     FunctionRef<void(const MatchGroups&, std::string&)> append_replacement);
+                     FunctionRef<void(const MatchGroups&, std::string&)> append_replacement,
+                     const std::source_location& where);
 void visit_matches(const CompiledPattern& pattern, std::string_view text,
-                   FunctionRef<void(const MatchGroups&)> visit);
+                   FunctionRef<void(const MatchGroups&)> visit, const std::source_location& where);
 // The same through the pattern's start filter whatever the text (a test of the filtered scan,
 // which a normal scan uses only on long texts); a plain scan where the pattern has none.
 void visit_matches_through_body(const CompiledPattern& pattern, std::string_view text,
@@ -197,7 +226,7 @@ namespace detail {
 // matched or nothing changed (and `out` is left empty).
 template <class Callback>
 bool replace_with_callback(const CompiledPattern& pattern, std::string_view text, std::string& out,
-                           Callback& callback) {
+                           Callback& callback, const std::source_location& where) {
     auto append = [&](const MatchGroups& m, std::string& into) {
         if constexpr (std::is_same_v<std::decay_t<decltype(callback(m))>, std::string>) {
             const std::string piece = callback(m);
@@ -206,17 +235,19 @@ bool replace_with_callback(const CompiledPattern& pattern, std::string_view text
             into.append(std::string_view(callback(m)));
         }
     };
-    return replace_matches(pattern, text, out, append);
+    return replace_matches(pattern, text, out, append, where);
 }
 
 }  // namespace detail
 
 // Replaces every match by what the callback returns (anything convertible to string_view).
-// Matches are found in the input only, never overlap and are never rescanned.
+// Matches are found in the input only, never overlap and are never rescanned. `where` names the
+// rule in a trace: leave it to its default, the caller's own place.
 template <class Callback>
-std::string replace_all(const CompiledPattern& pattern, std::string_view text, Callback&& callback) {
+std::string replace_all(const CompiledPattern& pattern, std::string_view text, Callback&& callback,
+                        const std::source_location& where = std::source_location::current()) {
     std::string out;
-    if (!detail::replace_with_callback(pattern, text, out, callback)) return std::string(text);
+    if (!detail::replace_with_callback(pattern, text, out, callback, where)) return std::string(text);
     return out;
 }
 
@@ -224,30 +255,36 @@ std::string replace_all(const CompiledPattern& pattern, std::string_view text, C
 // itself), the text itself comes back (moved, not copied), and otherwise it is freed before the result is returned, so that rules
 // chained over a large text hold at most the text and one rule's output at a time.
 template <class Callback>
-std::string replace_all(const CompiledPattern& pattern, std::string&& text, Callback&& callback) {
+std::string replace_all(const CompiledPattern& pattern, std::string&& text, Callback&& callback,
+                        const std::source_location& where = std::source_location::current()) {
     std::string out;
-    if (!detail::replace_with_callback(pattern, text, out, callback)) return std::move(text);
+    if (!detail::replace_with_callback(pattern, text, out, callback, where)) return std::move(text);
     std::string().swap(text);
     return out;
 }
 
 // A literal is read in place (it would fit both overloads above equally well).
 template <class Callback>
-std::string replace_all(const CompiledPattern& pattern, const char* text, Callback&& callback) {
-    return replace_all(pattern, std::string_view(text), std::forward<Callback>(callback));
+std::string replace_all(const CompiledPattern& pattern, const char* text, Callback&& callback,
+                        const std::source_location& where = std::source_location::current()) {
+    return replace_all(pattern, std::string_view(text), std::forward<Callback>(callback), where);
 }
 
 // Calls the callback for every match, left to right, and builds no text.
 template <class Callback>
-void for_each_match(const CompiledPattern& pattern, std::string_view text, Callback&& callback) {
+void for_each_match(const CompiledPattern& pattern, std::string_view text, Callback&& callback,
+                    const std::source_location& where = std::source_location::current()) {
     auto visit = [&](const MatchGroups& m) { callback(m); };
-    detail::visit_matches(pattern, text, visit);
+    detail::visit_matches(pattern, text, visit, where);
 }
 
 // Replaces every match by its group 1, or deletes it where group 1 did not take part.
-std::string replace_with_group1(const CompiledPattern& pattern, std::string_view text);
-std::string replace_with_group1(const CompiledPattern& pattern, std::string&& text);
-std::string replace_with_group1(const CompiledPattern& pattern, const char* text);
+std::string replace_with_group1(const CompiledPattern& pattern, std::string_view text,
+                                const std::source_location& where = std::source_location::current());
+std::string replace_with_group1(const CompiledPattern& pattern, std::string&& text,
+                                const std::source_location& where = std::source_location::current());
+std::string replace_with_group1(const CompiledPattern& pattern, const char* text,
+                                const std::source_location& where = std::source_location::current());
 
 // Direct searches; an engine error counts as no match.
 bool matches_anywhere(const CompiledPattern& pattern, std::string_view text);

@@ -20,7 +20,7 @@ inline std::string run_masking_phase(std::string_view input, const CoreOptions& 
     for (const PipelineStep& step : pipeline_steps()) {
         if (step.number > kLastMaskingStep) break;
         if (step.gate != as_above) open = step.gate == nullptr || step.gate(text, options);
-        if (open && step.pass != nullptr) text = step.pass(std::move(text), context);
+        if (open) text = step.pass(std::move(text), context);
     }
     return text;
 }

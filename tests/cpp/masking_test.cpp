@@ -191,16 +191,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ContextCase{"код " + kLongFiller, false}, ContextCase{kCyrillicFiller + "шифр", true},
                       ContextCase{kCyrillicFiller, false}));
 
-// ---- The table -------------------------------------------------------------------------------
-
-TEST(MaskingRows, EveryMaskingStepButScriptureHasItsPass) {
-    for (const PipelineStep& step : pipeline_steps()) {
-        if (step.number > kLastMaskingStep) break;
-        if (step.number == 11) continue;  // scripture references belong to the dates passes
-        EXPECT_NE(step.pass, nullptr) << step.number << " " << step.operation;
-    }
-}
-
 // ---- Gates of the masking rows ------------------------------------------------------------------
 
 // Every option that opens a masking row, so that only the tests on the text can close one.
@@ -224,7 +214,7 @@ TEST_P(ClosedGates, SkipOnlyRulesThatWouldFindNothing) {
     for (const PipelineStep& step : pipeline_steps()) {
         if (step.number > kLastMaskingStep) break;
         if (step.gate != as_above) open = step.gate == nullptr || step.gate(text, options);
-        if (open || step.pass == nullptr) continue;
+        if (open) continue;
         ProtectedSpans spans;
         EXPECT_EQ(step.pass(std::string(text), StepContext{options, spans}), text) << step.number << " " << step.operation;
         EXPECT_TRUE(spans.empty()) << step.number << " " << step.operation;

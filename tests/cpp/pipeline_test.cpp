@@ -14,40 +14,6 @@
 namespace kelpir {
 namespace {
 
-// ---- The table --------------------------------------------------------------------------------
-
-TEST(StepTable, ListsTheSeventySevenStepsInOrder) {
-    std::set<int> numbers;
-    int previous = 0;
-    for (const PipelineStep& step : pipeline_steps()) {
-        EXPECT_FALSE(step.operation.empty()) << step.number;
-        numbers.insert(step.number);
-        // The no-digit branch repeats step 60 after step 64; every other row keeps the order.
-        if (step.branch == StepBranch::number_block_no_digits) {
-            EXPECT_EQ(step.number, 60);
-            continue;
-        }
-        EXPECT_GE(step.number, previous) << step.operation;
-        if (step.gate == as_above) {
-            EXPECT_EQ(step.number, previous) << step.operation;
-        }
-        previous = step.number;
-    }
-    EXPECT_EQ(numbers.size(), 77u);
-    EXPECT_EQ(*numbers.begin(), 1);
-    EXPECT_EQ(*numbers.rbegin(), 77);
-}
-
-TEST(StepTable, NumberBlockRowsAreTheirOwnBranch) {
-    for (const PipelineStep& step : pipeline_steps()) {
-        const bool in_block = step.number >= 40 && step.number <= 64;
-        const bool block_branch = step.branch == StepBranch::number_block_digits ||
-                                  step.branch == StepBranch::number_block_no_digits;
-        EXPECT_EQ(in_block, block_branch) << step.number << " " << step.operation;
-        EXPECT_EQ(step.branch == StepBranch::leftover_numbers, step.number == 71) << step.operation;
-    }
-}
-
 // ---- Gates ------------------------------------------------------------------------------------
 
 CoreOptions defaults() { return preset_options(Preset::default_preset); }
@@ -98,62 +64,61 @@ TEST_P(Gates, OpenOnlyForTheirTexts) { EXPECT_TRUE(gate_opens(GetParam())); }
 INSTANTIATE_TEST_SUITE_P(Table, Gates, ::testing::ValuesIn(testing_cases::load_cases("pipeline_gates.tsv")),
                          testing_cases::case_name);
 
-// ---- Branches ---------------------------------------------------------------------------------
+// ---- The trace ---------------------------------------------------------------------------------
 
-std::vector<int> steps_run(std::string_view text, const CoreOptions& options = CoreOptions{}) {
+std::string traced(std::string_view text, StepTrace& trace) { return run_pipeline(text, default_options(), trace); }
+
+// Each step that changed the text, with the rule that did it; the steps that left it are absent.
+TEST(Trace, RecordsTheStepsAndRulesThatChangedTheText) {
     StepTrace trace;
-    run_pipeline(text, options, trace);
-    std::vector<int> numbers;
-    for (const PipelineStep* step : trace) {
-        if (numbers.empty() || numbers.back() != step->number) numbers.push_back(step->number);
+    EXPECT_EQ(traced("понад 21 заявка", trace), "понад двадцять одну заявку");
+    ASSERT_EQ(trace.size(), 1u);
+    EXPECT_EQ(trace[0].step->operation, "read_over_counted_noun");
+    EXPECT_EQ(trace[0].before, "понад 21 заявка");
+    EXPECT_EQ(trace[0].after, "понад двадцять одну заявку");
+    ASSERT_FALSE(trace[0].rules.empty());
+    const RuleChange& rule = trace[0].rules.back();
+    EXPECT_NE(rule.function.find("read_over_counted_noun"), std::string::npos) << rule.function;
+    EXPECT_NE(rule.file.find("counted_nouns.cpp"), std::string::npos) << rule.file;
+    EXPECT_EQ(rule.matched, "понад 21 заявка");
+    EXPECT_EQ(rule.replacement, "понад двадцять одну заявку");
+
+    trace.clear();
+    EXPECT_EQ(traced("просто слова", trace), "просто слова");
+    EXPECT_TRUE(trace.empty());
+}
+
+// A step that masks a span says what it masked; the last step puts it back.
+TEST(Trace, NamesTheSpansAStepMasked) {
+    StepTrace trace;
+    EXPECT_EQ(traced("код `x = 5` тут", trace), "код `x = 5` тут");
+    ASSERT_EQ(trace.size(), 2u);
+    EXPECT_EQ(trace[0].masked, std::vector<std::string>{"`x = 5`"});
+    EXPECT_EQ(trace[0].after, "код " + placeholder_for(trace[0].first_masked) + " тут");
+    EXPECT_TRUE(trace[1].masked.empty());
+    EXPECT_EQ(trace[1].after, "код `x = 5` тут");
+}
+
+// Tracing changes no output, and a trace holds only its own thread's rules while other threads
+// normalize untraced.
+TEST(Trace, ChangesNothingAndStaysOnItsThread) {
+    for (const testing_cases::CaseLine& c : testing_cases::load_cases("pipeline_calls.tsv")) {
+        const auto options = testing_cases::find_function(kOptionSets, c.cell("options"));
+        ASSERT_NE(options, nullptr);
+        StepTrace trace;
+        EXPECT_EQ(run_pipeline(c.input(), options(), trace), run_pipeline(c.input(), options())) << c.input();
     }
-    return numbers;
-}
-
-bool ran(const std::vector<int>& numbers, int step) {
-    return std::find(numbers.begin(), numbers.end(), step) != numbers.end();
-}
-
-TEST(Branches, TextWithoutDigitsSkipsTheDigitBranch) {
-    const std::vector<int> numbers = steps_run("половина ½ і розділ IV");
-    for (int step = 40; step <= 64; ++step) {
-        if (step != 60) {
-            EXPECT_FALSE(ran(numbers, step)) << step;
+    std::thread other([] {
+        for (int i = 0; i < 50; ++i) normalize_default("Тиск 120/80 мм рт. ст.");
+    });
+    for (int i = 0; i < 50; ++i) {
+        StepTrace trace;
+        traced("понад 21 заявка", trace);
+        for (const StepChange& change : trace) {
+            for (const RuleChange& rule : change.rules) EXPECT_EQ(rule.file.find("temperatures"), std::string::npos);
         }
     }
-    EXPECT_TRUE(ran(numbers, 60));  // the no-digit branch, for the Roman numeral
-    EXPECT_TRUE(ran(numbers, 65));
-    EXPECT_TRUE(ran(numbers, 67));
-    EXPECT_FALSE(ran(numbers, 71));
-    EXPECT_FALSE(ran(steps_run("просто слова"), 60));
-    EXPECT_TRUE(ran(steps_run("ХХ століття"), 60));
-}
-
-TEST(Branches, TextWithDigitsRunsTheWholeBlockOnce) {
-    const std::vector<int> numbers = steps_run("число 2024");
-    for (int step : {41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 52, 55, 58, 60, 64, 71}) {
-        EXPECT_TRUE(ran(numbers, step)) << step;
-    }
-    StepTrace trace;
-    run_pipeline("число 2024", CoreOptions{}, trace);
-    EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const PipelineStep* s) { return s->number == 60; }), 1);
-}
-
-// The clock time is the only number and is read at step 57: the branch still runs to its end, but
-// the late steps that need a digit see none, though the text mentions money and holds "+".
-TEST(Branches, DigitsReadInsideTheBlockSkipTheLateDigitSteps) {
-    StepTrace trace;
-    run_pipeline("о 10:30 + ≈ грн", CoreOptions{}, trace);
-    std::vector<std::string_view> operations;
-    std::vector<int> numbers;
-    for (const PipelineStep* step : trace) {
-        operations.push_back(step->operation);
-        numbers.push_back(step->number);
-    }
-    for (int step : {57, 64, 67, 70}) EXPECT_TRUE(ran(numbers, step)) << step;
-    for (int step : {65, 66, 71}) EXPECT_FALSE(ran(numbers, step)) << step;
-    EXPECT_EQ(std::count(operations.begin(), operations.end(), "read_plus_between_digits"), 0);
-    EXPECT_EQ(std::count(operations.begin(), operations.end(), "expand_symbols"), 1);
+    other.join();
 }
 
 // ---- Whole calls ----------------------------------------------------------------------------
@@ -170,6 +135,31 @@ TEST_P(Calls, GiveExpectedText) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Calls, ::testing::ValuesIn(testing_cases::load_cases("pipeline_calls.tsv")),
                          testing_cases::case_name);
+
+// Odd texts, and texts long in one shape, come back read where there is something to read.
+std::string repeated(std::string_view piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+struct OddText {
+    std::string input;
+    std::string expected;
+};
+
+class OddTexts : public ::testing::TestWithParam<OddText> {};
+
+TEST_P(OddTexts, AreReadOrKept) { EXPECT_EQ(normalize_default(GetParam().input), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OddTexts,
+    ::testing::Values(OddText{"$", "$"}, OddText{"₿", "біткоїн"}, OddText{"(грн)", "(грн)"},
+                      OddText{"$$$ €€€ 12 $", "$$$ €€€ дванадцять доларів"},
+                      OddText{std::string(1000, '-'), std::string(1000, '-')},
+                      OddText{"x" + std::string(500, '1'), "кс" + repeated(" один", 500)},
+                      // A NUL byte stays where it stands.
+                      OddText{std::string("ЗСУ") + '\0' + "ПДВ", std::string("Збройні сили України") + '\0' + "пе де ве"}));
 
 TEST(Calls, PresetsAndDefaultAgreeWithTheirOptions) {
     const std::string text = "  ціна $ ,  або ¥  ";

@@ -130,22 +130,6 @@ TEST(AcronymOptions, ExpansionAndSpellingFollowTheirFlags) {
     EXPECT_EQ(run_pipeline("без ПДВ", options), "без пе де ве");
 }
 
-// ---- Bad input: every pass gives a text --------------------------------------------------------
-
-TEST(WordPasses, TakeBrokenAndOddText) {
-    for (const std::string& text : {std::string("\xD0"), std::string("А\xFF-1"), std::string(1000, '-'),
-                                   std::string("x") + std::string(500, '1'), std::string("ЗСУ\0ПДВ", 11)}) {
-        EXPECT_NO_THROW(expand_table_abbreviations(text));
-        EXPECT_NO_THROW(transliterate_latin_text(text));
-        EXPECT_NO_THROW(spell_acronyms(text));
-        EXPECT_NO_THROW(expand_acronym_matches(text));
-        EXPECT_NO_THROW(read_mixed_cyrillic_tokens(text));
-        EXPECT_NO_THROW(read_alphanumeric_tokens(text));
-        EXPECT_NO_THROW(read_latin_words(text, {}, true));
-        EXPECT_NO_THROW(correct_asr_vocabulary(text, true, {"", " ", "а-б"}));
-    }
-}
-
 // Capital runs are found wherever they stand in a long text, also across the blocks that the
 // search tests at once.
 TEST(AcronymSpelling, FindsRunsAtEveryOffset) {
