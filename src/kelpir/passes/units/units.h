@@ -4,8 +4,7 @@
 //   expand_fractions("1½ кг")                         -> "одна ціла і одна друга кілограма"
 //   expand_scientific_notation("6,02×10^23", compact) -> "шість цілих і дві сотих помножити на
 //                                                         десять у степені двадцять три"
-//   expand_measurement_units("5 Вт/(м·К)")            -> "п'ять ват поділити на метр помножити
-//                                                         на кельвін"
+//   expand_measurement_units("2 л/га")                -> "два літри на гектар"
 //
 // Each pass is a fixed list of rules applied one after the other over the whole text; a
 // match a rule cannot read is written back exactly as it was.
@@ -79,13 +78,13 @@ std::array<const UnitForms*, 3> lookup_three_units(const MatchGroups& m, std::si
                                                    std::size_t second, std::size_t third);
 
 // One unit token of a compound: the quantity for the first token ("п'ять метрів"), the
-// bare noun for later ones, in the accusative after a slash ("хвилину"), with " у
+// bare noun for later ones, in the accusative after a slash ("хвилину", "добу"), with " у
 // квадраті" or " у кубі" for a power mark; none when the token is not a unit.
 std::optional<std::string> compound_unit_word(std::string_view token, std::string_view number,
                                               bool first, bool divided);
 
 // Tolerances ("20 ± 0,5 мм"), units per a product ("5 Вт/(м·К)"), compound units
-// ("3 Н·м/с") and plain measurements ("5 км").
+// ("3 Н·м/с", "2 л/га"), prices per unit ("грн/га") and plain measurements ("5 км").
 std::string expand_measurement_units(std::string text);
 
 }  // namespace kelpir
