@@ -26,4 +26,11 @@ std::string read_compound_units(std::string text);
 // "грн/га" -> "грн за гектар": the amount before it is left to the money readings.
 std::string read_currency_per_unit(std::string text);
 
+// ---- Area and volume (area_volume.cpp) -------------------------------------------------------
+
+// "тисяч куб. метрів" -> "тисяч кубічних метрів": the adjective agrees with the noun after it.
+std::string read_cubic_noun_phrases(std::string text);
+// "за куб. м" -> "за кубічний метр": a square or cubic unit that no number took.
+std::string read_bare_area_volume_units(std::string text);
+
 }  // namespace kelpir

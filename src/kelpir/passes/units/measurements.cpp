@@ -68,12 +68,13 @@ bool inside_code(const MatchGroups& m, std::size_t number, std::size_t unit) {
 }
 
 bool has_power_mark(std::string_view key) {
-    return key.ends_with("²") || key.ends_with("³") || key.ends_with('2') || key.ends_with('3');
+    return key.ends_with("²") || key.ends_with("³") || key.ends_with('2') || key.ends_with('3') ||
+           key.starts_with("кв.") || key.starts_with("куб.");
 }
 
 // After a counted scale noun the unit is a genitive plural, whatever the case of the noun:
 // "мільйонів км2" -> "мільйонів квадратних кілометрів", "тисячі м2" -> "тисячі квадратних
-// метрів". Only a unit with a power is read here; its digit would otherwise be read alone.
+// метрів". Only a unit with a power ("км2", "кв. м") is read here; its digit would otherwise be read alone.
 std::string read_scale_noun_unit_powers(std::string text) {
     return replace_all(kScaleNounUnit, std::move(text), [](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(3));
@@ -184,7 +185,12 @@ std::string expand_measurement_units(std::string text) {
     if (contains_any_text(out, {"тисяч", "міль", "трильйон"})) {  // мільйон, мільярд
         out = read_scale_noun_unit_powers(std::move(out));
     }
-    return read_measurements(std::move(out));
+    out = read_measurements(std::move(out));
+    if (contains_any_text(out, {"кв.", "куб."})) {
+        out = read_bare_area_volume_units(std::move(out));
+        out = read_cubic_noun_phrases(std::move(out));
+    }
+    return out;
 }
 
 }  // namespace kelpir
