@@ -35,6 +35,14 @@ const LazyPattern kMeasurementTolerance{[] {
                R"()\s*()", UNIT_ALTERNATION(), ")", NO_LETTER_AHEAD);
 }};
 
+// "(5,0 ± 0,2) ммоль/л", "(12) мм": a unit after a bracket that holds a number or a value with
+// its tolerance agrees with the bracket's last number. After a lone number a one-letter unit
+// is too often something else ("(1) с. 25" is a page).
+const LazyPattern kBracketedQuantity{[] {
+    return cat(R"(\(\s*()", TEMPERATURE_NUMBER, R"()(?:\s*±\s*()", TEMPERATURE_NUMBER, R"())?\s*\)\s*()",
+               UNIT_ALTERNATION(), R"()(\.?))", NO_LETTER_AHEAD);
+}};
+
 // A unit with a power after a scale noun that the scale readings wrote: "тридцять вісім
 // мільйонів км2". No digit may follow the unit, which a power mark would then not end.
 const LazyPattern kScaleNounUnit{[] {
@@ -80,6 +88,24 @@ std::string read_scale_noun_unit_powers(std::string text) {
         const UnitForms* unit = find_unit(m.text(3));
         if (unit == nullptr || !has_power_mark(m.text(3))) return std::string(m.text(0));
         return cat(m.text(1), m.text(2), " ", unit->many);
+    });
+}
+
+std::string read_bracketed_quantities(std::string text) {
+    return replace_all(kBracketedQuantity, std::move(text), [](const MatchGroups& m) {
+        const UnitForms* unit = find_unit(m.text(3));
+        if (unit == nullptr) return std::string(m.text(0));
+        const Gender gender = unit->gender == Gender::f ? Gender::f : Gender::m;
+        const auto value = read_number(m.text(1), CaseTag::nom, gender);
+        const bool tolerance = m.has(2);
+        const std::string_view key = m.text(3);
+        const bool one_letter = utf8_sequence_length(static_cast<unsigned char>(key.front())) == key.size();
+        if (!tolerance && one_letter) return std::string(m.text(0));
+        const auto deviation = tolerance ? read_number(m.text(2), CaseTag::nom, gender) : value;
+        const std::string noun = unit_form_for_number(tolerance ? m.text(2) : m.text(1), m.text(3));
+        if (!value || !deviation || noun.empty()) return std::string(m.text(0));
+        return cat("(", *value, tolerance ? cat(" плюс мінус ", *deviation) : "", ")", noun, m.text(4),
+                   unit_sentence_stop(m, 3));
     });
 }
 
@@ -178,6 +204,7 @@ std::string expand_measurement_units(std::string text) {
     // The tolerance and compound rules need their signs; most texts hold none of them.
     std::string out = std::move(text);
     if (contains_text(out, "±")) out = read_measurement_tolerances(std::move(out));
+    if (contains_text(out, ")")) out = read_bracketed_quantities(std::move(out));
     const bool slash = contains_text(out, "/");
     if (slash && contains_text(out, "(")) out = read_units_per_product(std::move(out));
     if (slash || contains_any_text(out, {"·", "∙", "*"})) out = read_compound_units(std::move(out));

@@ -80,12 +80,14 @@ std::string expand_clock_times(std::string text, ColonStyle colon_style);
 
 // ---- Percentages (percentages.cpp) ----------------------------------------------------------
 
+std::string read_bracketed_percent(std::string text);
 std::string read_percent_after_preposition(std::string text);
 std::string read_signed_percent(std::string text);
 std::string read_plain_percent(std::string text);
 
 // "до 2%" -> "до двох відсотків", "+5%" -> " плюс п'ять відсотків", "21%" -> "двадцять один
-// відсоток".
+// відсоток", "(4,1 ± 0,6) %" -> "(чотири цілих і одна десята плюс мінус нуль цілих і шість
+// десятих) відсотка".
 std::string expand_percentages(std::string text);
 
 // ---- Temperatures and medical readings (temperatures.cpp) -----------------------------------
