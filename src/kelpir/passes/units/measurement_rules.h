@@ -26,6 +26,13 @@ std::string read_compound_units(std::string text);
 // "грн/га" -> "грн за гектар": the amount before it is left to the money readings.
 std::string read_currency_per_unit(std::string text);
 
+// ---- Sizes (sizes.cpp) -----------------------------------------------------------------------
+
+// "20×30 см" -> "двадцять на тридцять сантиметрів", "3 помножити на 4 м" -> "три на чотири метри".
+std::string read_sizes(std::string text);
+// "2∙3" -> "2 помножити на 3": a dot sign between numbers that no other rule read.
+std::string read_dot_products(std::string text);
+
 // ---- Area and volume (area_volume.cpp) -------------------------------------------------------
 
 // "тисяч куб. метрів" -> "тисяч кубічних метрів": the adjective agrees with the noun after it.

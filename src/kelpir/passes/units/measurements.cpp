@@ -205,6 +205,8 @@ std::string expand_measurement_units(std::string text) {
     std::string out = std::move(text);
     if (contains_text(out, "±")) out = read_measurement_tolerances(std::move(out));
     if (contains_text(out, ")")) out = read_bracketed_quantities(std::move(out));
+    const bool product = contains_any_text(out, {"×", "·", "∙", "•", "⋅", "*", "x", "X", "х", "помножити на"});
+    if (product) out = read_sizes(std::move(out));
     const bool slash = contains_text(out, "/");
     if (slash && contains_text(out, "(")) out = read_units_per_product(std::move(out));
     if (slash || contains_any_text(out, {"·", "∙", "*"})) out = read_compound_units(std::move(out));
@@ -213,6 +215,7 @@ std::string expand_measurement_units(std::string text) {
         out = read_scale_noun_unit_powers(std::move(out));
     }
     out = read_measurements(std::move(out));
+    if (product) out = read_dot_products(std::move(out));
     if (contains_any_text(out, {"кв.", "куб."})) {
         out = read_bare_area_volume_units(std::move(out));
         out = read_cubic_noun_phrases(std::move(out));
