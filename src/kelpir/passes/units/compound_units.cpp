@@ -188,6 +188,19 @@ std::optional<std::string> compound_unit_word(std::string_view token, std::strin
     return cat(powered->unit->one, powered->suffix);
 }
 
+std::string unit_form_with_divisor(std::string_view number, std::string_view unit) {
+    const std::size_t slash = unit.find('/');
+    if (slash == std::string_view::npos || find_unit(unit) != nullptr) return unit_form_for_number(number, unit);
+    std::string_view first = unit.substr(0, slash);
+    while (first.ends_with(' ')) first.remove_suffix(1);
+    std::string_view divisor = unit.substr(slash + 1);
+    while (divisor.starts_with(' ')) divisor.remove_prefix(1);
+    const std::string form = unit_form_for_number(number, first);
+    const auto word = divisor_word(divisor);
+    if (form.empty() || !word) return "";
+    return cat(form, " на ", *word);
+}
+
 std::string read_units_per_product(std::string text) {
     return replace_all(kUnitsPerProduct, std::move(text), [](const MatchGroups& m) {
         const auto [first, second, third] = lookup_three_units(m, 3, 4, 5);

@@ -85,6 +85,13 @@ std::string open_unit_suffix() {
     return cat(R"((?:\s*()", UNIT_ALTERNATION(), ")", NO_LETTER_AHEAD, ")?");
 }
 
+// The open suffix with a unit that may be divided by another ("кг/ м3"), which must then be
+// read whole.
+std::string open_divided_unit_suffix() {
+    return cat(R"((?:\s*((?:)", UNIT_ALTERNATION(), R"()(?:\s*/\s*)", UNIT_POWER_PATTERN(), ")?)", NO_LETTER_AHEAD,
+               ")?");
+}
+
 // A coefficient per degree Celsius: "2,5×10−5 °C−1" (Latin C or Cyrillic С).
 const LazyPattern THERMAL_COEFFICIENT_PATTERN{
     R"((^|[^\d])([+-]?\d+(?:[.,]\d+)?)\s*(?:×|·|x|X|\*)\s*10−(\d+)\s*°[CС](?:−|-)(\d+)(?!\d))"};
@@ -101,7 +108,7 @@ const LazyPattern kCaretProduct{[] {
 const LazyPattern kSignedExponentProduct{[] {
     return cat(
         R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d.,])([+-]?\d+(?:[.,]\d+)?)\s*(?:×|·|∙|•|⋅|x|X|х|\*)\s*10\s*((?:\+|-|−|–)\d+)(?!\d))",
-        open_unit_suffix());
+        open_divided_unit_suffix());
 }};
 
 // A power of ten whose exponent lost its superscript: "3,1∙107 клітин", "1 • 1011 т", "4x1015 кг"
@@ -110,7 +117,7 @@ const LazyPattern kSignedExponentProduct{[] {
 // ("5x105 мм"), only a two-digit exponent is taken.
 const LazyPattern kFlatPowerProduct{[] {
     return cat(R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d.,])([+-]?\d(?:[.,]\d+)?)\s*(×|·|∙|•|⋅|[xXх]|помножити на)\s*10([1-3]?\d)(?!\d|[.,]\d))",
-               open_unit_suffix());
+               open_divided_unit_suffix());
 }};
 
 bool letter_product_sign(std::string_view sign) { return sign != "×" && sign != "·" && sign != "∙" && sign != "•" && sign != "⋅"; }
@@ -151,7 +158,7 @@ std::string read_power_of_ten_products(const CompiledPattern& pattern, std::stri
     return replace_all(pattern, std::move(text), [](const MatchGroups& m) {
         const auto product = read_power_of_ten_product(m.text(2), m.text(3));
         if (!product) return std::string(m.text(0));
-        return cat(m.text(1), *product, unit_form_for_number(m.text(2), unit_of(m, 4)));
+        return cat(m.text(1), *product, m.has(4) ? unit_form_with_divisor(m.text(2), m.text(4)) : "");
     });
 }
 
@@ -161,7 +168,7 @@ std::string read_flat_power_products(std::string text) {
         if (exponent < 2 || (exponent < 10 && letter_product_sign(m.text(3)))) return std::string(m.text(0));
         const auto product = read_power_of_ten_product(m.text(2), m.text(4));
         if (!product) return std::string(m.text(0));
-        return cat(m.text(1), *product, unit_form_for_number(m.text(2), unit_of(m, 5)));
+        return cat(m.text(1), *product, m.has(5) ? unit_form_with_divisor(m.text(2), m.text(5)) : "");
     });
 }
 

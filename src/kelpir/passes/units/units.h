@@ -64,6 +64,10 @@ std::optional<std::string> read_power_of_ten_product(std::string_view mantissa,
 // is absent or unknown or the number is not a plain (signed) number.
 std::string unit_form_for_number(std::string_view number, std::optional<std::string_view> unit);
 
+// As `unit_form_for_number`, for a unit that may be divided by another: "кг/ м3" after "4" ->
+// " кілограми на кубічний метр".
+std::string unit_form_with_divisor(std::string_view number, std::string_view unit);
+
 // Superscript powers, products with a power of ten, E-notation, ranges and lone negative
 // powers of ten, and caret powers; `range_style` joins the ends of a range of powers.
 std::string expand_scientific_notation(std::string text, RangeStyle range_style);
