@@ -215,6 +215,7 @@ std::string expand_measurement_units(std::string text) {
         out = read_scale_noun_unit_powers(std::move(out));
     }
     out = read_measurements(std::move(out));
+    if (contains_any_text(out, {"′", "″"})) out = read_primes(std::move(out));
     if (product) out = read_dot_products(std::move(out));
     if (contains_any_text(out, {"кв.", "куб."})) {
         out = read_bare_area_volume_units(std::move(out));
