@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"noun_case", [] { return first_column(*NOUN_CASE_TABLE, &LexiconPair::first); },
                   194, "користувачами", "добах"},
         TableCase{"unit", [] { return first_column(*UNIT_TABLE, &UnitForms::key); },
-                  292, "км", "GB/s"},
+                  294, "км", "GB/s"},
         TableCase{"latin_brand", [] { return first_column(*LATIN_BRAND_TABLE, &LexiconPair::first); },
                   101, "google", "silpo"},
         TableCase{"acronym", [] { return first_column(*ACRONYM_TABLE, &LexiconPair::first); },

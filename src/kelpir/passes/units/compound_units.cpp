@@ -85,6 +85,13 @@ const LazyPattern kCurrencyPerUnit{[] {
                NO_LETTER_AHEAD);
 }};
 
+// A compound unit after a scale noun that the scale readings wrote: "тисяч т/рік" -> "тисяч
+// тонн на рік". The first unit is a genitive plural, whatever the case of the noun.
+const LazyPattern kScaleNounCompound{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ'])((?:тисяч|мільйон|мільярд|трильйон)[а-яєіїґ]*)\s+()", *UNIT_POWER_PATTERN,
+               R"()\s*/\s*()", *DIVISOR_TOKEN, ")", NO_LETTER_AHEAD);
+}};
+
 // The accusative of a feminine unit's name, word by word up to its "на" or "за": "годину",
 // "кіловат-годину", "міжнародну одиницю", "частину на мільйон".
 std::string accusative_noun(const UnitForms& unit) {
@@ -224,6 +231,15 @@ std::string read_compound_units(std::string text) {
         const auto words = read_compound_tokens(m.text(3), m.text(2), before, after);
         if (!words) return std::string(m.text(0));
         return cat(m.text(1), *words, unit_sentence_stop(m, 3));
+    });
+}
+
+std::string read_scale_noun_compounds(std::string text) {
+    return replace_all(kScaleNounCompound, std::move(text), [](const MatchGroups& m) {
+        const UnitForms* unit = find_unit(m.text(3));
+        const auto divisor = divisor_word(m.text(4));
+        if (unit == nullptr || !divisor) return std::string(m.text(0));
+        return cat(m.text(1), m.text(2), " ", unit->many, " на ", *divisor, unit_sentence_stop(m, 4));
     });
 }
 

@@ -23,6 +23,8 @@ std::optional<std::string> quantity_in_context(std::string_view number, const Un
 std::string read_units_per_product(std::string text);
 // "2 л/га" -> "два літри на гектар", "3 Н·м/с" -> "три ньютон-метри на секунду".
 std::string read_compound_units(std::string text);
+// "тисяч т/рік" -> "тисяч тонн на рік": a compound unit after a written scale noun.
+std::string read_scale_noun_compounds(std::string text);
 // "грн/га" -> "грн за гектар": the amount before it is left to the money readings.
 std::string read_currency_per_unit(std::string text);
 
