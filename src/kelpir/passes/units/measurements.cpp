@@ -205,12 +205,14 @@ std::string expand_measurement_units(std::string text) {
     std::string out = std::move(text);
     if (contains_text(out, "±")) out = read_measurement_tolerances(std::move(out));
     if (contains_text(out, ")")) out = read_bracketed_quantities(std::move(out));
-    const bool product = contains_any_text(out, {"×", "·", "∙", "•", "⋅", "*", "x", "X", "х", "помножити на"});
+    const bool product = has_product_after_digit(out);
     if (product) out = read_sizes(std::move(out));
     const bool slash = contains_text(out, "/");
     if (slash && contains_text(out, "(")) out = read_units_per_product(std::move(out));
     if (slash || contains_any_text(out, {"·", "∙", "*"})) out = read_compound_units(std::move(out));
-    if (slash) out = read_currency_per_unit(std::move(out));
+    if (slash && contains_any_text(out, {"грн", "коп", "гривн", "долар", "дол.", "євро", "$", "€", "₴"})) {
+        out = read_currency_per_unit(std::move(out));
+    }
     if (contains_any_text(out, {"тисяч", "міль", "трильйон"})) {  // мільйон, мільярд
         if (slash) out = read_scale_noun_compounds(std::move(out));
         out = read_scale_noun_unit_powers(std::move(out));

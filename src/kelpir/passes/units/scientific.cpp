@@ -276,12 +276,9 @@ std::string expand_scientific_notation(std::string text, RangeStyle range_style)
     if (negative_power) out = read_thermal_coefficients(std::move(out));
     // A caret product before a caret power, which would otherwise take its "10^e" alone.
     if (caret) out = read_power_of_ten_products(kCaretProduct, std::move(out));
-    if (contains_any_text(out, {"×", "·", "∙", "•", "⋅", "x", "X", "х", "*"})) {
-        out = read_power_of_ten_products(kSignedExponentProduct, std::move(out));
-    }
-    if (contains_any_text(out, {"×", "·", "∙", "•", "⋅", "x", "X", "х", "помножити на"})) {
-        out = read_flat_power_products(std::move(out));
-    }
+    const bool product = has_product_after_digit(out);
+    if (product) out = read_power_of_ten_products(kSignedExponentProduct, std::move(out));
+    if (product) out = read_flat_power_products(std::move(out));
     if (contains_any_char(out, "eE")) out = read_e_notation(std::move(out));
     if (negative_power) {
         out = read_power_ranges(std::move(out), range_style);

@@ -3,6 +3,8 @@
 // -> "три на чотири на п'ять метрів". An earlier step may already have said the sign of a size
 // written with a letter x ("3 помножити на 4 см"); it reads the same. Between numbers with no
 // unit a dot sign is "помножити на": "2∙3" -> "2 помножити на 3".
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,7 +44,35 @@ std::vector<std::string_view> size_numbers(std::string_view size) {
     return numbers;
 }
 
+constexpr std::array<std::string_view, 6> kProductSigns{"×", "·", "∙", "•", "⋅", "*"};
+// Signs that are also letters or words count only with a digit after them: "5 хвилин" is none.
+constexpr std::array<std::string_view, 4> kWordProductSigns{"x", "X", "х", "помножити на"};
+
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string_view after_spaces(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && is_space(text[at])) ++at;
+    return text.substr(at);
+}
+
+bool starts_with_digit(std::string_view text) { return !text.empty() && text.front() >= '0' && text.front() <= '9'; }
+
 }  // namespace
+
+bool has_product_after_digit(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') continue;
+        const std::string_view rest = after_spaces(text.substr(i + 1));
+        for (const std::string_view sign : kProductSigns) {
+            if (rest.starts_with(sign)) return true;
+        }
+        for (const std::string_view sign : kWordProductSigns) {
+            if (rest.starts_with(sign) && starts_with_digit(after_spaces(rest.substr(sign.size())))) return true;
+        }
+    }
+    return false;
+}
 
 // Every number after the first follows "на" and is in the accusative ("на тисячу", "на одну").
 std::string read_sizes(std::string text) {

@@ -68,6 +68,10 @@ std::string unit_form_for_number(std::string_view number, std::optional<std::str
 // " кілограми на кубічний метр".
 std::string unit_form_with_divisor(std::string_view number, std::string_view unit);
 
+// Whether a digit is followed, after any spaces, by a multiplication sign (or the words
+// "помножити на" that an earlier step wrote for one): what every size and product holds.
+bool has_product_after_digit(std::string_view text);
+
 // Superscript powers, products with a power of ten, E-notation, ranges and lone negative
 // powers of ten, and caret powers; `range_style` joins the ends of a range of powers.
 std::string expand_scientific_notation(std::string text, RangeStyle range_style);
