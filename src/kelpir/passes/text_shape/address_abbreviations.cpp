@@ -23,8 +23,11 @@ const LazyPattern ADDRESS_ABBREVIATION_PATTERN{
     R"(((?:смт|просп|пров|корп|буд|вул|наб|бул|оф|кв|обл|під|пов|р-н|пр|пл|м|с|б(?!\.п)))\.(?=\s*[A-Za-zА-Яа-яЄєІіЇїҐґ0-9]))",
     PatternCase::ascii_insensitive};
 
-// "50 кв. м" and "50 кв.м": the unit readings know the square metre as "м²".
-const LazyPattern SQUARE_METRE_PATTERN{R"((\d\s*)кв\.\s*м(?![A-Za-zА-Яа-яЄєІіЇїҐґ²]))"};
+// "50 кв. м", "50 кв.м", "10 кв. км": the unit readings know the square units as "м²", "км²".
+const LazyPattern SQUARE_METRE_PATTERN{R"((\d\s*)кв\.\s*([ксд]?м)(?![A-Za-zА-Яа-яЄєІіЇїҐґ²]))"};
+
+// "кв. м", "кв. км": a square unit of length right after the stop.
+const LazyPattern kSquareUnitAhead{R"(^[ксд]?м(?![А-Яа-яЄєІіЇїҐґ]))"};
 
 const Lazy<std::unordered_map<std::string_view, std::string_view>> ADDRESS_ABBREVIATIONS{[] {
     return std::unordered_map<std::string_view, std::string_view>{
@@ -128,10 +131,8 @@ std::string expand_match(const MatchGroups& m) {
         return unchanged;
     }
     if (key == "б" && follows_standalone_t(before)) return unchanged;
-    // "кв. м" without a number is not a flat either; it stays for the abbreviation table.
-    if (key == "кв" && after.starts_with("м") && !starts_with_letter(after.substr(std::string_view("м").size()))) {
-        return unchanged;
-    }
+    // "кв. м" without a number is not a flat either; it stays for the unit readings.
+    if (key == "кв" && matches_anywhere(kSquareUnitAhead, after)) return unchanged;
 
     const auto row = ADDRESS_ABBREVIATIONS->find(key);
     if (row == ADDRESS_ABBREVIATIONS->end()) return unchanged;
@@ -149,7 +150,8 @@ std::string expand_match(const MatchGroups& m) {
 std::string expand_address_abbreviations(std::string text) {
     std::string out = std::move(text);
     if (contains_text(out, "кв.")) {
-        out = replace_all(SQUARE_METRE_PATTERN, std::move(out), [](const MatchGroups& m) { return cat(m.text(1), "м²"); });
+        out = replace_all(SQUARE_METRE_PATTERN, std::move(out),
+                          [](const MatchGroups& m) { return cat(m.text(1), m.text(2), "²"); });
     }
     if (!precedes_period_as_word(out, {"смт", "просп", "пров", "корп", "буд", "вул", "наб", "бул", "оф", "кв", "обл",
                                        "під", "пов", "р-н", "пр", "пл", "м", "с", "б"})) {

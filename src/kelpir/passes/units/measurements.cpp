@@ -1,8 +1,7 @@
-// Measurements: a number followed by a unit of the unit table, a value with a tolerance,
-// a unit per a product of two units, and compound units joined by "·", "*" or "/".
+// Measurements: a number followed by a unit of the unit table, and a value with a tolerance;
+// the step that runs them with the compound units of compound_units.cpp.
 //
 //   "20 ± 0,5 мм" -> "двадцять плюс мінус нуль цілих і п'ять десятих міліметра"
-//   "3 Н·м/с"     -> "три ньютон-метри поділити на секунду"
 //   "5 км"        -> "п'ять кілометрів"
 //
 // Unit keys are matched exactly as written: "мВ" and "МВ" are different units.
@@ -14,6 +13,7 @@
 
 #include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/units/measurement_rules.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/passes/units/units.h"
 #include "kelpir/readers.h"
@@ -36,19 +36,12 @@ const LazyPattern kMeasurementTolerance{[] {
                R"()\s*()", UNIT_ALTERNATION(), ")", NO_LETTER_AHEAD);
 }};
 
-// "5 Вт/(м·К)".
-const LazyPattern kUnitsPerProduct{[] {
-    const std::string& unit = UNIT_POWER_PATTERN();
-    return cat(R"((^|[^\d.,])()", TEMPERATURE_NUMBER, R"()\s*()", unit, R"()\s*/\s*\(\s*()", unit,
-               R"()\s*(?:·|\*)\s*()", unit, R"()\s*\))", NO_LETTER_AHEAD);
-}};
-
-// "3 Н·м/с", "60 км/год". A compound followed by another slash ("5 м/хв / 2") is a
-// division of the text, not a unit, and is left to the plain measurement rule.
-const LazyPattern kCompoundUnits{[] {
-    const std::string& unit = UNIT_POWER_PATTERN();
-    return cat(R"((^|[^\d.,])([+\-−]?\d+(?:[.,]\d+)?)\s*()", unit, R"(\s*(?:·|\*|/)\s*)", unit,
-               R"((?:\s*(?:·|\*|/)\s*)", unit, R"()*)(?!\s*/))", NO_LETTER_AHEAD);
+// "(5,0 ± 0,2) ммоль/л", "(12) мм": a unit after a bracket that holds a number or a value with
+// its tolerance agrees with the bracket's last number. After a lone number a one-letter unit
+// is too often something else ("(1) с. 25" is a page).
+const LazyPattern kBracketedQuantity{[] {
+    return cat(R"(\(\s*()", TEMPERATURE_NUMBER, R"()(?:\s*±\s*()", TEMPERATURE_NUMBER, R"())?\s*\)\s*()",
+               UNIT_ALTERNATION(), R"()(\.?))", NO_LETTER_AHEAD);
 }};
 
 // A unit with a power after a scale noun that the scale readings wrote: "тридцять вісім
@@ -57,8 +50,6 @@ const LazyPattern kScaleNounUnit{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ'])((?:тисяч|мільйон|мільярд|трильйон)[а-яєіїґ]*)\s+()",
                UNIT_ALTERNATION(), R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ\d]))");
 }};
-
-const LazyPattern kUnitToken{[] { return std::string(UNIT_POWER_PATTERN()); }};
 
 // A number never starts right after a digit, a separator or a sign: "1.5 м" is one number.
 const LazyPattern MEASUREMENT_PATTERN{[] {
@@ -83,36 +74,36 @@ bool inside_code(const MatchGroups& m, std::size_t number, std::size_t unit) {
            rest.front() <= '9' && matches_anywhere(kLetter, m.text(1));
 }
 
-// After "поділити на" a feminine unit takes the accusative: "поділити на хвилину".
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kAccusativeUnits{{
-    {"миля", "милю"},
-    {"тонна", "тонну"},
-    {"унція", "унцію"},
-    {"година", "годину"},
-    {"секунда", "секунду"},
-    {"хвилина", "хвилину"},
-    {"атмосфера", "атмосферу"},
-}};
-
-std::string_view divided_unit_noun(std::string_view one) {
-    for (const auto& [nominative, accusative] : kAccusativeUnits) {
-        if (nominative == one) return accusative;
-    }
-    return one;
-}
-
 bool has_power_mark(std::string_view key) {
-    return key.ends_with("²") || key.ends_with("³") || key.ends_with('2') || key.ends_with('3');
+    return key.ends_with("²") || key.ends_with("³") || key.ends_with('2') || key.ends_with('3') ||
+           key.starts_with("кв.") || key.starts_with("куб.");
 }
 
 // After a counted scale noun the unit is a genitive plural, whatever the case of the noun:
 // "мільйонів км2" -> "мільйонів квадратних кілометрів", "тисячі м2" -> "тисячі квадратних
-// метрів". Only a unit with a power is read here; its digit would otherwise be read alone.
+// метрів". Only a unit with a power ("км2", "кв. м") is read here; its digit would otherwise be read alone.
 std::string read_scale_noun_unit_powers(std::string text) {
     return replace_all(kScaleNounUnit, std::move(text), [](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(3));
         if (unit == nullptr || !has_power_mark(m.text(3))) return std::string(m.text(0));
         return cat(m.text(1), m.text(2), " ", unit->many);
+    });
+}
+
+std::string read_bracketed_quantities(std::string text) {
+    return replace_all(kBracketedQuantity, std::move(text), [](const MatchGroups& m) {
+        const UnitForms* unit = find_unit(m.text(3));
+        if (unit == nullptr) return std::string(m.text(0));
+        const Gender gender = unit->gender == Gender::f ? Gender::f : Gender::m;
+        const auto value = read_number(m.text(1), CaseTag::nom, gender);
+        const bool tolerance = m.has(2);
+        const std::string_view key = m.text(3);
+        const bool one_letter = utf8_sequence_length(static_cast<unsigned char>(key.front())) == key.size();
+        if (!tolerance && one_letter) return std::string(m.text(0));
+        const auto deviation = tolerance ? read_number(m.text(2), CaseTag::nom, gender) : value;
+        const std::string noun = unit_form_for_number(tolerance ? m.text(2) : m.text(1), m.text(3));
+        if (!value || !deviation || noun.empty()) return std::string(m.text(0));
+        return cat("(", *value, tolerance ? cat(" плюс мінус ", *deviation) : "", ")", noun, sentence_stop(m));
     });
 }
 
@@ -124,67 +115,6 @@ std::string read_measurement_tolerances(std::string text) {
         const auto value = read_number(m.text(2), CaseTag::nom, gender);
         if (!value) return std::string(m.text(0));
         return cat(m.text(1), *value, " плюс мінус ", read_quantity(m.text(3), *unit));
-    });
-}
-
-std::string read_units_per_product(std::string text) {
-    return replace_all(kUnitsPerProduct, std::move(text), [](const MatchGroups& m) {
-        const auto [first, second, third] = lookup_three_units(m, 3, 4, 5);
-        if (first == nullptr || second == nullptr || third == nullptr) {
-            return std::string(m.text(0));
-        }
-        return cat(m.text(1), read_quantity(m.text(2), *first), " поділити на ", second->one,
-                   " помножити на ", third->one);
-    });
-}
-
-// Reads the tokens of a compound one by one, each joined by the sign in front of it; every
-// token after the first slash stays in the accusative, even when "·" joins it to the one
-// before ("Дж/кг·хв" ends "помножити на хвилину").
-std::optional<std::string> read_compound_tokens(std::string_view compound,
-                                                std::string_view number) {
-    std::string out;
-    bool first = true;
-    bool divided = false;
-    std::size_t previous_end = 0;
-    for (std::size_t from = 0; from <= compound.size();) {
-        const auto token = first_match(kUnitToken, compound, from);
-        if (!token) break;
-        const std::size_t start = token->start(0);
-        const std::size_t end = token->end(0);
-        const bool after_slash =
-            compound.substr(previous_end, start - previous_end).find('/') != std::string::npos;
-        divided = divided || after_slash;
-        const auto word = compound_unit_word(token->text(0), number, first, divided);
-        if (!word) return std::nullopt;
-        if (!first) out += after_slash ? " поділити на " : " помножити на ";
-        out += *word;
-        first = false;
-        previous_end = end;
-        from = end > start ? end : next_char_boundary(compound, start + 1);
-    }
-    if (first) return std::nullopt;
-    return out;
-}
-
-std::optional<std::string> quantity_in_context(std::string_view number, const UnitForms& unit,
-                                               std::string_view before, std::string_view after);
-
-std::string read_compound_units(std::string text) {
-    std::size_t previous_end = 0;
-    return replace_all(kCompoundUnits, std::move(text), [&previous_end](const MatchGroups& m) {
-        const std::string_view before = m.subject().substr(previous_end, m.start(2) - previous_end);
-        previous_end = m.end(0);
-        // A compound that is itself a key is read with its own forms: "кілометрів на годину".
-        if (const UnitForms* unit = find_unit(m.text(3))) {
-            const auto quantity =
-                quantity_in_context(m.text(2), *unit, before, m.subject().substr(m.end(0)));
-            return cat(m.text(1), quantity.value_or(read_quantity(m.text(2), *unit)),
-                       sentence_stop(m, 3));
-        }
-        const auto words = read_compound_tokens(m.text(3), m.text(2));
-        if (!words) return std::string(m.text(0));
-        return cat(m.text(1), *words, sentence_stop(m, 3));
     });
 }
 
@@ -215,6 +145,26 @@ std::optional<std::string> genitive_quantity(std::string_view number, const Unit
     return cat(*words, " ", plural_form(*value) == PluralForm::one ? unit.decimal : unit.many);
 }
 
+// A full stop after the unit is the unit's own; it is written back only where it also ends
+// the sentence: "5 км. за містом" -> "п'ять кілометрів за містом".
+std::string read_measurements(std::string text) {
+    std::size_t previous_end = 0;
+    return replace_all(MEASUREMENT_PATTERN, std::move(text), [&previous_end](const MatchGroups& m) {
+        const std::string_view before = m.subject().substr(previous_end, m.start(2) - previous_end);
+        previous_end = m.end(0);
+        const UnitForms* unit = find_unit(m.text(3));
+        if (unit == nullptr || glued_kelvin(m, 2, 3) || inside_code(m, 2, 3)) {
+            return std::string(m.text(0));
+        }
+        const auto quantity =
+            quantity_in_context(m.text(2), *unit, before, m.subject().substr(m.end(0)));
+        return cat(m.text(1), quantity.value_or(read_quantity(m.text(2), *unit)),
+                   sentence_stop(m));
+    });
+}
+
+}  // namespace
+
 // The quantity in the case the words before it ask for, or nothing for the nominative. After
 // "понад", "на", "за", "через" and "на суму" it is in the accusative ("понад тисячу квадратних
 // метрів", "на одну тонну"); after a genitive preposition, simple or compound, in the genitive
@@ -236,26 +186,6 @@ std::optional<std::string> quantity_in_context(std::string_view number, const Un
     return std::nullopt;
 }
 
-// A full stop after the unit is the unit's own; it is written back only where it also ends
-// the sentence: "5 км. за містом" -> "п'ять кілометрів за містом".
-std::string read_measurements(std::string text) {
-    std::size_t previous_end = 0;
-    return replace_all(MEASUREMENT_PATTERN, std::move(text), [&previous_end](const MatchGroups& m) {
-        const std::string_view before = m.subject().substr(previous_end, m.start(2) - previous_end);
-        previous_end = m.end(0);
-        const UnitForms* unit = find_unit(m.text(3));
-        if (unit == nullptr || glued_kelvin(m, 2, 3) || inside_code(m, 2, 3)) {
-            return std::string(m.text(0));
-        }
-        const auto quantity =
-            quantity_in_context(m.text(2), *unit, before, m.subject().substr(m.end(0)));
-        return cat(m.text(1), quantity.value_or(read_quantity(m.text(2), *unit)),
-                   sentence_stop(m));
-    });
-}
-
-}  // namespace
-
 constinit const Lazy<std::string> UNIT_POWER_PATTERN{build_unit_power_pattern};
 
 std::array<const UnitForms*, 3> lookup_three_units(const MatchGroups& m, std::size_t first,
@@ -263,39 +193,31 @@ std::array<const UnitForms*, 3> lookup_three_units(const MatchGroups& m, std::si
     return {find_unit(m.text(first)), find_unit(m.text(second)), find_unit(m.text(third))};
 }
 
-std::optional<std::string> compound_unit_word(std::string_view token, std::string_view number,
-                                              bool first, bool divided) {
-    const UnitForms* unit = find_unit(token);
-    std::string_view suffix;
-    if (unit == nullptr) {
-        std::string_view base = token;
-        if (base.ends_with("²") || base.ends_with('2')) {
-            suffix = " у квадраті";
-            base.remove_suffix(base.ends_with("²") ? std::string_view("²").size() : 1);
-        } else if (base.ends_with("³") || base.ends_with('3')) {
-            suffix = " у кубі";
-            base.remove_suffix(base.ends_with("³") ? std::string_view("³").size() : 1);
-        } else {
-            return std::nullopt;
-        }
-        unit = find_unit(base);
-        if (unit == nullptr) return std::nullopt;
-    }
-    if (first) return cat(read_quantity(number, *unit), suffix);
-    return cat(divided ? divided_unit_noun(unit->one) : unit->one, suffix);
-}
-
 std::string expand_measurement_units(std::string text) {
     // The tolerance and compound rules need their signs; most texts hold none of them.
     std::string out = std::move(text);
     if (contains_text(out, "±")) out = read_measurement_tolerances(std::move(out));
+    if (contains_text(out, ")")) out = read_bracketed_quantities(std::move(out));
+    const bool product = has_product_after_digit(out);
+    if (product) out = read_sizes(std::move(out));
     const bool slash = contains_text(out, "/");
     if (slash && contains_text(out, "(")) out = read_units_per_product(std::move(out));
-    if (slash || contains_any_char(out, "·*")) out = read_compound_units(std::move(out));
+    if (slash || contains_any_text(out, {"·", "∙", "*"})) out = read_compound_units(std::move(out));
+    if (slash && contains_any_text(out, {"грн", "коп", "гривн", "долар", "дол.", "євро", "$", "€", "₴"})) {
+        out = read_currency_per_unit(std::move(out));
+    }
     if (contains_any_text(out, {"тисяч", "міль", "трильйон"})) {  // мільйон, мільярд
+        if (slash) out = read_scale_noun_compounds(std::move(out));
         out = read_scale_noun_unit_powers(std::move(out));
     }
-    return read_measurements(std::move(out));
+    out = read_measurements(std::move(out));
+    if (contains_any_text(out, {"′", "″"})) out = read_primes(std::move(out));
+    if (product) out = read_dot_products(std::move(out));
+    if (contains_any_text(out, {"кв.", "куб."})) {
+        out = read_bare_area_volume_units(std::move(out));
+        out = read_cubic_noun_phrases(std::move(out));
+    }
+    return out;
 }
 
 }  // namespace kelpir

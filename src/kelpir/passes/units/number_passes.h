@@ -80,15 +80,22 @@ std::string expand_clock_times(std::string text, ColonStyle colon_style);
 
 // ---- Percentages (percentages.cpp) ----------------------------------------------------------
 
+std::string read_bracketed_percent(std::string text);
 std::string read_percent_after_preposition(std::string text);
 std::string read_signed_percent(std::string text);
 std::string read_plain_percent(std::string text);
 
 // "до 2%" -> "до двох відсотків", "+5%" -> " плюс п'ять відсотків", "21%" -> "двадцять один
-// відсоток".
+// відсоток", "(4,1 ± 0,6) %" -> "(чотири цілих і одна десята плюс мінус нуль цілих і шість
+// десятих) відсотка".
 std::string expand_percentages(std::string text);
 
-// ---- Temperatures and medical readings (temperatures.cpp) -----------------------------------
+// ---- Temperatures and medical readings (temperatures.cpp, angles.cpp) ------------------------
+
+// "23° 27′" -> "двадцять три градуси двадцять сім хвилин": degrees with minutes and seconds.
+std::string read_angles(std::string text);
+// "27′" -> "двадцять сім хвилин", "2″" -> "дві секунди": a prime after a bare number.
+std::string read_primes(std::string text);
 
 std::string read_dosages(std::string text);
 std::string read_named_blood_pressure(std::string text);
@@ -99,7 +106,7 @@ std::string read_plain_temperatures(std::string text);
 std::string read_intake_frequencies(std::string text);
 std::string read_numero_signs(std::string text);
 
-// Dosages ("5 мг/мл"), blood pressure ("120/80 мм рт. ст."), temperatures with a tolerance,
+// Angles ("23° 27′"), dosages ("5 мг/мл"), blood pressure ("120/80 мм рт. ст."), temperatures with a tolerance,
 // after a preposition or plain ("-5°C", "300 K"), intake frequencies ("2 р. на день") and
 // numbers after the numero sign ("№ 5").
 std::string expand_temperatures(std::string text);

@@ -49,6 +49,10 @@ std::string_view percent_noun_genitive(std::string_view number) {
     return value && plural_form(*value) == PluralForm::one ? "відсотка" : "відсотків";
 }
 
+// "(4,1 ± 0,6) %", "(12) %": the bracket holds the number, or a value with its tolerance.
+const LazyPattern kBracketedPercent{
+    R"(\(\s*([+\-]?\d+(?:[.,]\d+)?)(?:\s*±\s*([+\-]?\d+(?:[.,]\d+)?))?\s*\)\s*%)"};
+
 const LazyPattern kPercentAfterPreposition{
     R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Близько|близько|Біля|біля|Для|для|Після|після|Менше|менше|Більше|більше|Без|без|Від|від|До|до|Із|із)\s+([+\-]?\d+(?:[.,]\d+)?)\s*%)"};
 
@@ -59,6 +63,19 @@ const LazyPattern kSignedPercent{R"((?<![0-9])([+\-])(\d+(?:[.,]\d+)?)\s*%)"};
 const LazyPattern kPlainPercent{R"((^|[^\d.,+\-]|(?<=[0-9])-)([+\-]?\d+(?:[.,]\d+)?)\s*%)"};
 
 }  // namespace
+
+// The sign after the bracket agrees with the bracket's last number: "(чотири цілих і одна
+// десята плюс мінус нуль цілих і шість десятих) відсотка".
+std::string read_bracketed_percent(std::string text) {
+    return replace_all(kBracketedPercent, std::move(text), [](const MatchGroups& m) {
+        const auto value = read_number(m.text(1), CaseTag::nom, Gender::m);
+        const bool tolerance = m.has(2);
+        const auto deviation = tolerance ? read_number(m.text(2), CaseTag::nom, Gender::m) : value;
+        const auto noun = percent_noun_nominative(tolerance ? m.text(2) : m.text(1));
+        if (!value || !deviation || !noun) return std::string(m.text(0));
+        return cat("(", *value, tolerance ? cat(" плюс мінус ", *deviation) : "", ") ", *noun);
+    });
+}
 
 std::string read_percent_after_preposition(std::string text) {
     return replace_all(kPercentAfterPreposition, std::move(text), [](const MatchGroups& m) {
@@ -126,6 +143,7 @@ std::string read_plain_percent(std::string text) {
 }
 
 std::string expand_percentages(std::string text) {
+    if (contains_text(text, ")")) text = read_bracketed_percent(std::move(text));
     text = read_percent_after_preposition(std::move(text));
     text = read_signed_percent(std::move(text));
     return read_plain_percent(std::move(text));

@@ -85,6 +85,13 @@ std::string open_unit_suffix() {
     return cat(R"((?:\s*()", UNIT_ALTERNATION(), ")", NO_LETTER_AHEAD, ")?");
 }
 
+// The open suffix with a unit that may be divided by another ("кг/ м3"), which must then be
+// read whole.
+std::string open_divided_unit_suffix() {
+    return cat(R"((?:\s*((?:)", UNIT_ALTERNATION(), R"()(?:\s*/\s*)", UNIT_POWER_PATTERN(), ")?)", NO_LETTER_AHEAD,
+               ")?");
+}
+
 // A coefficient per degree Celsius: "2,5×10−5 °C−1" (Latin C or Cyrillic С).
 const LazyPattern THERMAL_COEFFICIENT_PATTERN{
     R"((^|[^\d])([+-]?\d+(?:[.,]\d+)?)\s*(?:×|·|x|X|\*)\s*10−(\d+)\s*°[CС](?:−|-)(\d+)(?!\d))"};
@@ -92,16 +99,28 @@ const LazyPattern THERMAL_COEFFICIENT_PATTERN{
 // A product with a caret power of ten: "6,02×10^23 кг".
 const LazyPattern kCaretProduct{[] {
     return cat(
-        R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d.,])([+-]?\d+(?:[.,]\d+)?)\s*(?:×|·|x|X|\*)\s*10\s*\^\s*([+-]?\d+)(?!\d))",
+        R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d.,])([+-]?\d+(?:[.,]\d+)?)\s*(?:×|·|∙|•|⋅|x|X|х|\*)\s*10\s*\^\s*([+-]?\d+)(?!\d))",
         guarded_unit_suffix());
 }};
 
-// A product with a signed exponent written on the line: "3·10−5 м"; the sign is required.
+// A product with a signed exponent written on the line: "3·10−5 м", "3x10–4 м/с"; the sign is
+// required.
 const LazyPattern kSignedExponentProduct{[] {
     return cat(
-        R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d.,])([+-]?\d+(?:[.,]\d+)?)\s*(?:×|·|x|X|\*)\s*10\s*((?:\+|-|−)\d+)(?!\d))",
-        open_unit_suffix());
+        R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d.,])([+-]?\d+(?:[.,]\d+)?)\s*(?:×|·|∙|•|⋅|x|X|х|\*)\s*10\s*((?:\+|-|−|–)\d+)(?!\d))",
+        open_divided_unit_suffix());
 }};
+
+// A power of ten whose exponent lost its superscript: "3,1∙107 клітин", "1 • 1011 т", "4x1015 кг"
+// (which an earlier step may have written "4 помножити на 1015 кг"). The mantissa has one digit
+// before its separator, as in scientific notation; after a letter x, whose product may be a size
+// ("5x105 мм"), only a two-digit exponent is taken.
+const LazyPattern kFlatPowerProduct{[] {
+    return cat(R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d.,])([+-]?\d(?:[.,]\d+)?)\s*(×|·|∙|•|⋅|[xXх]|помножити на)\s*10([1-3]?\d)(?!\d|[.,]\d))",
+               open_divided_unit_suffix());
+}};
+
+bool letter_product_sign(std::string_view sign) { return sign != "×" && sign != "·" && sign != "∙" && sign != "•" && sign != "⋅"; }
 
 const LazyPattern E_NOTATION_PATTERN{
     R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d.,])([+-]?\d+(?:[.,]\d+)?)[eE]([+-]?\d+)(?![A-Za-zА-Яа-яЄєІіЇїҐґ\d]))"};
@@ -139,7 +158,17 @@ std::string read_power_of_ten_products(const CompiledPattern& pattern, std::stri
     return replace_all(pattern, std::move(text), [](const MatchGroups& m) {
         const auto product = read_power_of_ten_product(m.text(2), m.text(3));
         if (!product) return std::string(m.text(0));
-        return cat(m.text(1), *product, unit_form_for_number(m.text(2), unit_of(m, 4)));
+        return cat(m.text(1), *product, m.has(4) ? unit_form_with_divisor(m.text(2), m.text(4)) : "");
+    });
+}
+
+std::string read_flat_power_products(std::string text) {
+    return replace_all(kFlatPowerProduct, std::move(text), [](const MatchGroups& m) {
+        const std::uint64_t exponent = leading_u64(m.text(4));
+        if (exponent < 2 || (exponent < 10 && letter_product_sign(m.text(3)))) return std::string(m.text(0));
+        const auto product = read_power_of_ten_product(m.text(2), m.text(4));
+        if (!product) return std::string(m.text(0));
+        return cat(m.text(1), *product, m.has(5) ? unit_form_with_divisor(m.text(2), m.text(5)) : "");
     });
 }
 
@@ -211,11 +240,13 @@ std::optional<std::string> read_power_of_ten_product(std::string_view mantissa,
                                                      std::string_view exponent) {
     const auto mantissa_words = read_number(mantissa, CaseTag::nom, Gender::m);
     if (!mantissa_words) return std::nullopt;
+    // The minus sign, or an en dash that stands for it ("10–4").
     constexpr std::string_view minus_sign = "−";
+    constexpr std::string_view en_dash = "–";
     const auto exponent_words =
-        exponent.starts_with(minus_sign)
-            ? read_signed_integer(cat("-", exponent.substr(minus_sign.size())))
-            : read_signed_integer(exponent);
+        exponent.starts_with(minus_sign)  ? read_signed_integer(cat("-", exponent.substr(minus_sign.size())))
+        : exponent.starts_with(en_dash) ? read_signed_integer(cat("-", exponent.substr(en_dash.size())))
+                                        : read_signed_integer(exponent);
     if (!exponent_words) return std::nullopt;
     return cat(*mantissa_words, " помножити на десять у степені ", *exponent_words);
 }
@@ -245,7 +276,9 @@ std::string expand_scientific_notation(std::string text, RangeStyle range_style)
     if (negative_power) out = read_thermal_coefficients(std::move(out));
     // A caret product before a caret power, which would otherwise take its "10^e" alone.
     if (caret) out = read_power_of_ten_products(kCaretProduct, std::move(out));
-    if (contains_any_char(out, "×·xX*")) out = read_power_of_ten_products(kSignedExponentProduct, std::move(out));
+    const bool product = has_product_after_digit(out);
+    if (product) out = read_power_of_ten_products(kSignedExponentProduct, std::move(out));
+    if (product) out = read_flat_power_products(std::move(out));
     if (contains_any_char(out, "eE")) out = read_e_notation(std::move(out));
     if (negative_power) {
         out = read_power_ranges(std::move(out), range_style);

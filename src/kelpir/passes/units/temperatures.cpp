@@ -213,6 +213,8 @@ std::string read_numero_signs(std::string text) {
 std::string expand_temperatures(std::string text) {
     // The rules whose patterns need a sign or a word run only where the text holds it.
     std::string out = std::move(text);
+    // An angle's degrees before the temperature rules, which would read them without minutes.
+    if (contains_text(out, "°")) out = read_angles(std::move(out));
     if (contains_text(out, "/")) {
         out = read_dosages(std::move(out));
         if (contains_text(out, "мм")) {

@@ -4,8 +4,7 @@
 //   expand_fractions("1½ кг")                         -> "одна ціла і одна друга кілограма"
 //   expand_scientific_notation("6,02×10^23", compact) -> "шість цілих і дві сотих помножити на
 //                                                         десять у степені двадцять три"
-//   expand_measurement_units("5 Вт/(м·К)")            -> "п'ять ват поділити на метр помножити
-//                                                         на кельвін"
+//   expand_measurement_units("2 л/га")                -> "два літри на гектар"
 //
 // Each pass is a fixed list of rules applied one after the other over the whole text; a
 // match a rule cannot read is written back exactly as it was.
@@ -60,6 +59,14 @@ std::optional<std::string> read_power_of_ten_product(std::string_view mantissa,
 // is absent or unknown or the number is not a plain (signed) number.
 std::string unit_form_for_number(std::string_view number, std::optional<std::string_view> unit);
 
+// As `unit_form_for_number`, for a unit that may be divided by another: "кг/ м3" after "4" ->
+// " кілограми на кубічний метр".
+std::string unit_form_with_divisor(std::string_view number, std::string_view unit);
+
+// Whether a digit is followed, after any spaces, by a multiplication sign (or the words
+// "помножити на" that an earlier step wrote for one): what every size and product holds.
+bool has_product_after_digit(std::string_view text);
+
 // Superscript powers, products with a power of ten, E-notation, ranges and lone negative
 // powers of ten, and caret powers; `range_style` joins the ends of a range of powers.
 std::string expand_scientific_notation(std::string text, RangeStyle range_style);
@@ -74,13 +81,13 @@ std::array<const UnitForms*, 3> lookup_three_units(const MatchGroups& m, std::si
                                                    std::size_t second, std::size_t third);
 
 // One unit token of a compound: the quantity for the first token ("п'ять метрів"), the
-// bare noun for later ones, in the accusative after a slash ("хвилину"), with " у
+// bare noun for later ones, in the accusative after a slash ("хвилину", "добу"), with " у
 // квадраті" or " у кубі" for a power mark; none when the token is not a unit.
 std::optional<std::string> compound_unit_word(std::string_view token, std::string_view number,
                                               bool first, bool divided);
 
 // Tolerances ("20 ± 0,5 мм"), units per a product ("5 Вт/(м·К)"), compound units
-// ("3 Н·м/с") and plain measurements ("5 км").
+// ("3 Н·м/с", "2 л/га"), prices per unit ("грн/га") and plain measurements ("5 км").
 std::string expand_measurement_units(std::string text);
 
 }  // namespace kelpir
