@@ -45,12 +45,13 @@ const Lazy<std::vector<std::string>> NUMBER_FOLLOWER_WORDS{[] {
     return words;
 }};
 
-// A unit key, "%", money, a year word, a scale word or a dash after the number.
+// A unit key, "%", money, a year word or a scale word as a whole word ("ц" is a unit, "це"
+// is not), or a dash, after the number.
 const LazyPattern BARE_NUMBER_FOLLOWERS_PATTERN{
     [] {
         std::string words;
         for (const std::string& word : *NUMBER_FOLLOWER_WORDS) words += cat("|", escape_regex_word(word));
-        return cat(R"(^\s*(?:)", UNIT_ALTERNATION(), words, "|[-–—])");
+        return cat(R"(^\s*(?:(?:)", UNIT_ALTERNATION(), words, R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ'])|[-–—]))");
     },
     PatternCase::ascii_insensitive};
 const LazyPattern AGREEMENT_PATTERN{
