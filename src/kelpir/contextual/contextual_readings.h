@@ -23,6 +23,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "kelpir/contextual/governing_case.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 
@@ -31,8 +32,9 @@ namespace kelpir {
 // ---------------------------------------------------------------------------
 // Shared tables
 
-// A preposition in lower case -> the case it governs.
-extern const Lazy<std::unordered_map<std::string_view, CaseTag>> PREPOSITION_CASE_TAGS;
+// The case a preposition (lower case) governs over a cardinal after it, or nothing when the
+// word governs none there; the table of governing words answers.
+std::optional<CaseTag> preposition_case_tag(std::string_view word);
 
 // "gen", "dat", "instr"; every other tag is the prepositional (locative) column.
 GrammaticalCase case_from_tag(CaseTag tag);

@@ -13,18 +13,6 @@ namespace kelpir {
 
 namespace {
 
-std::unordered_map<std::string_view, CaseTag> build_preposition_case_tags() {
-    std::unordered_map<std::string_view, CaseTag> tags;
-    for (std::string_view p : {"близько", "менше", "більше", "серед", "від", "до", "із", "без",
-                               "після", "протягом", "впродовж", "упродовж", "біля", "для"}) {
-        tags.emplace(p, CaseTag::gen);
-    }
-    for (std::string_view p : {"з", "перед", "між", "над", "під"}) tags.emplace(p, CaseTag::instr);
-    for (std::string_view p : {"при", "о", "об"}) tags.emplace(p, CaseTag::prep);
-    tags.emplace("к", CaseTag::dat);
-    return tags;
-}
-
 // Genitive singular forms of the nouns before which a number is a position: after a
 // preposition "до 21 століття" is "до двадцять першого століття", not a count.
 constexpr std::string_view kOrdinalGenitives[] = {"класу",    "курсу",   "раунду", "сезону",
@@ -192,8 +180,18 @@ std::string_view unit_key_stop(const MatchGroups& m) {
 
 }  // namespace
 
-constinit const Lazy<std::unordered_map<std::string_view, CaseTag>> PREPOSITION_CASE_TAGS{
-    build_preposition_case_tags};
+std::optional<CaseTag> preposition_case_tag(std::string_view word) {
+    const auto governed = governed_case(word, ContextReading::number);
+    if (!governed) return std::nullopt;
+    switch (*governed) {
+        case Governed::genitive: return CaseTag::gen;
+        case Governed::dative: return CaseTag::dat;
+        case Governed::instrumental: return CaseTag::instr;
+        case Governed::locative: return CaseTag::prep;
+        case Governed::accusative: break;
+    }
+    return std::nullopt;
+}
 
 GrammaticalCase case_from_tag(CaseTag tag) {
     switch (tag) {
@@ -307,10 +305,10 @@ std::string read_preposition_number(std::string_view text) {
     }
     return replace_all(kPrepositionNumber, text, [](const MatchGroups& m) {
         const std::string preposition = lowercase_text(m.text(2));
-        const auto tag = PREPOSITION_CASE_TAGS->find(preposition);
+        const auto tag = preposition_case_tag(preposition);
         const auto n = count_value(m.text(3));
-        if (tag == PREPOSITION_CASE_TAGS->end() || !n) return std::string(m.text(0));
-        const GrammaticalCase grammatical_case = case_from_tag(tag->second);
+        if (!tag || !n) return std::string(m.text(0));
+        const GrammaticalCase grammatical_case = case_from_tag(*tag);
         const std::string head = cat(m.text(1), m.text(2), " ");
         if (m.has(6)) {
             const auto value = scaled_value(*n, m.text(6));
@@ -326,7 +324,7 @@ std::string read_preposition_number(std::string_view text) {
                            m.text(5));
             }
             // Any other unit is read here only after a genitive preposition.
-            if (tag->second != CaseTag::gen) return std::string(m.text(0));
+            if (*tag != CaseTag::gen) return std::string(m.text(0));
             // 1, 21, 31 ... agree with the unit and take its genitive singular: "до одного
             // кілометра", "протягом однієї години"; every other count the genitive plural. A
             // period written after the unit stays.

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kelpir/contextual/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/ranges/range_rules.h"
 
@@ -109,6 +110,8 @@ bool has_range_dash(std::string_view t) {
 constinit const Lazy<std::string> RANGE_MONTH_GUARD{
     [] { return cat(R"((?!\s+(?:)", DATE_MONTH_WORDS, R"()(?:\s|$)))"); }};
 
+// The words that also choose how the ends are joined have a code of their own; every other
+// governing word gives its case.
 PrepositionCode preposition_code_of(std::string_view word) {
     if (word == "від") return PrepositionCode::from;
     if (word == "до") return PrepositionCode::to;
@@ -116,14 +119,9 @@ PrepositionCode preposition_code_of(std::string_view word) {
     if (word == "на") return PrepositionCode::on;
     if (word == "в" || word == "у") return PrepositionCode::in;
     if (word == "з" || word == "із" || word == "зі") return PrepositionCode::since;
-    if (word == "через" || word == "за" || word == "про" || word == "понад" || word == "по") {
-        return PrepositionCode::through;
-    }
-    for (const std::string_view genitive : {"протягом", "впродовж", "упродовж", "після", "біля", "для", "без",
-                                            "щодо", "крім", "серед", "замість", "вище", "нижче", "менше",
-                                            "більше"}) {
-        if (word == genitive) return PrepositionCode::genitive;
-    }
+    const auto governed = governed_case(word, ContextReading::range);
+    if (governed == Governed::genitive) return PrepositionCode::genitive;
+    if (governed == Governed::accusative) return PrepositionCode::through;
     return PrepositionCode::none;
 }
 

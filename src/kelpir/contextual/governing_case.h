@@ -1,0 +1,35 @@
+// The case a governing word asks of the number, ordinal or noun read after it: the one place
+// the readings ask "which case here". The words, their cases and the senses that decide between
+// them are the table data/governing_words.tsv.
+//
+//   governed_case("до", ContextReading::number)              -> genitive ("до п'яти")
+//   governed_case("на", ContextReading::money)               -> accusative ("на одну гривню")
+//   governed_case("на", ContextReading::address)             -> locative ("на вулиці")
+//   governed_case("з", ContextReading::ordinal, "порівняно") -> instrumental
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace kelpir {
+
+enum class Governed : std::uint8_t { genitive, dative, accusative, instrumental, locative };
+
+// The readings that ask; each listens to the rows of the table that name it.
+enum class ContextReading : std::uint8_t {
+    number,   // cardinals after a preposition
+    ordinal,  // Roman numerals, centuries, quarters
+    clock,    // clock times
+    range,    // the ends of a range
+    money,    // money amounts
+    address,  // an abbreviated noun of an address: "з" is "from"
+    section,  // an abbreviated noun of a document's section: "з" is "with"
+};
+
+// The case `word` (lower case) governs for `reading`, or nothing when it governs none there.
+// `word_before` is the word in front of it (lower case), for the cues that change its sense.
+std::optional<Governed> governed_case(std::string_view word, ContextReading reading,
+                                      std::string_view word_before = {});
+
+}  // namespace kelpir
