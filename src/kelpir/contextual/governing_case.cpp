@@ -2,12 +2,14 @@
 
 #include "kelpir/contextual/governing_case.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "kelpir/embedded_tables.h"
 #include "kelpir/lexicon.h"
+#include "kelpir/numbers.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -15,12 +17,13 @@ namespace kelpir {
 namespace {
 
 struct GoverningRow {
-    std::optional<Governed> governed;  // nothing for a cue word
+    std::optional<Governed> governed;  // nothing for a cue word or a word that stands between
+    bool between = false;
     std::uint8_t readings = 0;         // one bit per ContextReading, or per cue for a cue word
     std::uint8_t cue = 0;              // the cue bits that must hold, none for most rows
 };
 
-enum Cue : std::uint8_t { kComparison = 1 };
+enum Cue : std::uint8_t { kComparison = 1, kEndsInOne = 2 };
 
 constexpr std::uint8_t bit(ContextReading reading) { return static_cast<std::uint8_t>(1U << static_cast<unsigned>(reading)); }
 
@@ -34,13 +37,14 @@ std::optional<Governed> parse_case(std::string_view field) {
     if (field == "acc") return Governed::accusative;
     if (field == "instr") return Governed::instrumental;
     if (field == "loc") return Governed::locative;
-    if (field == "cue") return std::nullopt;
+    if (field == "cue" || field == "between") return std::nullopt;
     broken_row("case", field);
 }
 
 std::uint8_t parse_cue(std::string_view field) {
     if (field.empty()) return 0;
     if (field == "comparison") return kComparison;
+    if (field == "one") return kEndsInOne;
     broken_row("cue", field);
 }
 
@@ -78,7 +82,9 @@ GoverningTable build_governing_table() {
     for (const LexiconRow& row :
          parse_lexicon_table(embedded_table("governing_words"), "word\tcase\treadings\tcue\tnote")) {
         const auto governed = parse_case(row[1]);
-        table[row[0]].push_back(GoverningRow{governed, parse_readings(row[2], !governed), parse_cue(row[3])});
+        const bool between = row[1] == "between";
+        table[row[0]].push_back(
+            GoverningRow{governed, between, between ? std::uint8_t{0} : parse_readings(row[2], !governed), parse_cue(row[3])});
     }
     return table;
 }
@@ -92,26 +98,127 @@ std::uint8_t cues_of(std::string_view word) {
     if (found == GOVERNING_TABLE->end()) return 0;
     std::uint8_t cues = 0;
     for (const GoverningRow& row : found->second) {
-        if (!row.governed) cues |= row.readings;
+        if (!row.governed && !row.between) cues |= row.readings;
     }
     return cues;
 }
 
 }  // namespace
 
-std::optional<Governed> governed_case(std::string_view word, ContextReading reading, std::string_view word_before) {
+std::optional<Governed> governed_case(std::string_view word, ContextReading reading, std::string_view word_before,
+                                      std::optional<std::uint64_t> number) {
     const auto found = GOVERNING_TABLE->find(word);
     if (found == GOVERNING_TABLE->end()) return std::nullopt;
     std::optional<std::uint8_t> cues;
     for (const GoverningRow& row : found->second) {
         if (!row.governed || (row.readings & bit(reading)) == 0) continue;
         if (row.cue != 0) {
-            if (!cues) cues = cues_of(word_before);
+            if (!cues) {
+                cues = cues_of(word_before);
+                if (number && plural_form(*number) == PluralForm::one) *cues |= kEndsInOne;
+            }
             if ((*cues & row.cue) != row.cue) continue;
         }
         return row.governed;
     }
     return std::nullopt;
 }
+
+bool stands_between(std::string_view word) {
+    const auto found = GOVERNING_TABLE->find(word);
+    if (found == GOVERNING_TABLE->end()) return false;
+    for (const GoverningRow& row : found->second) {
+        if (row.between) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Each word as written in lower case and with a capital, the space of a two-word row matching
+// any white space.
+std::string words_pattern(bool between, std::optional<ContextReading> reading, std::optional<Governed> only) {
+    std::vector<std::string> forms;
+    for (const auto& [word, rows] : *GOVERNING_TABLE) {
+        const bool wanted = std::ranges::any_of(rows, [&](const GoverningRow& row) {
+            if (between) return row.between;
+            return row.governed && reading && (row.readings & bit(*reading)) != 0 && (!only || row.governed == only);
+        });
+        if (!wanted) continue;
+        forms.emplace_back(word);
+        forms.push_back(capitalize_first(word));
+    }
+    std::vector<std::string_view> views(forms.begin(), forms.end());
+    const std::string alternation = build_alternation(std::move(views));
+    std::string out;
+    for (std::size_t i = 0; i < alternation.size(); ++i) {
+        if (alternation.compare(i, 2, "\\ ") == 0) {
+            out += "\\s+";
+            ++i;
+        } else {
+            out += alternation[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+namespace {
+
+// The white space of a pattern's \s: space, TAB, LF, VT, FF, CR.
+bool is_pattern_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool governs_for(std::string_view word, ContextReading reading) {
+    const auto found = GOVERNING_TABLE->find(word);
+    if (found == GOVERNING_TABLE->end()) return false;
+    return std::ranges::any_of(found->second, [reading](const GoverningRow& row) {
+        return row.governed && (row.readings & bit(reading)) != 0;
+    });
+}
+
+// The start of the run of letters that ends at `end` (apostrophes and a final period of "див."
+// are not needed by any governing word that can stand before a number).
+std::size_t letters_start(std::string_view text, std::size_t end) {
+    std::size_t start = end;
+    while (start > 0) {
+        const char32_t c = decode_utf8_before(text, start);
+        if (!is_letter(c)) break;
+        start -= c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    }
+    return start;
+}
+
+std::size_t skip_spaces_back(std::string_view text, std::size_t end) {
+    while (end > 0 && is_pattern_space(text[end - 1])) --end;
+    return end;
+}
+
+}  // namespace
+
+bool governing_word_before_number(std::string_view text, ContextReading reading) {
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (!(text[i] >= '0' && text[i] <= '9') || !is_pattern_space(text[i - 1])) continue;
+        std::size_t end = skip_spaces_back(text, i);
+        std::size_t start = letters_start(text, end);
+        if (start == end) continue;
+        std::string word = lowercase_text(text.substr(start, end - start));
+        if (stands_between(word)) {
+            end = skip_spaces_back(text, start);
+            if (end == start) continue;
+            start = letters_start(text, end);
+            if (start == end) continue;
+            word = lowercase_text(text.substr(start, end - start));
+        }
+        if (governs_for(word, reading)) return true;
+    }
+    return false;
+}
+
+std::string governing_words_pattern(ContextReading reading, std::optional<Governed> only) {
+    return words_pattern(false, reading, only);
+}
+
+std::string between_words_pattern() { return words_pattern(true, std::nullopt, std::nullopt); }
 
 }  // namespace kelpir

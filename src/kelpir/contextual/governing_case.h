@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kelpir {
@@ -28,8 +29,23 @@ enum class ContextReading : std::uint8_t {
 };
 
 // The case `word` (lower case) governs for `reading`, or nothing when it governs none there.
-// `word_before` is the word in front of it (lower case), for the cues that change its sense.
+// `word_before` is the word in front of it (lower case) and `number` the number it governs,
+// where known: the cues that choose between its senses ("порівняно з", "по 1" and "по 2").
 std::optional<Governed> governed_case(std::string_view word, ContextReading reading,
-                                      std::string_view word_before = {});
+                                      std::string_view word_before = {},
+                                      std::optional<std::uint64_t> number = std::nullopt);
+
+// A word that may stand between a governing word and its number ("до майже двох").
+bool stands_between(std::string_view word);
+
+// Whether some number in `text` (a digit after white space) has a governing word of `reading`
+// before it, perhaps with a word that stands between: the cheap test before a pattern.
+bool governing_word_before_number(std::string_view text, ContextReading reading);
+
+// Pattern pieces: the governing words of `reading` (those of the case `only`, where given), and
+// the words that stand between, each in lower case and with a capital, a space matching any
+// white space, longest first.
+std::string governing_words_pattern(ContextReading reading, std::optional<Governed> only = std::nullopt);
+std::string between_words_pattern();
 
 }  // namespace kelpir

@@ -112,24 +112,24 @@ const LazyPattern kWithNumberInstrumental{
 const LazyPattern kInNumberAdjective{
     R"((^|[\s(\[{:;,.!?])(У|у|В|в|На|на)\s+(\d+)\s+([^\s,.;:!?]+)(?=\s+([^\s,.;:!?]{4,})|))"};
 
-const LazyPattern kPrepositionOrdinalNoun{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Близько|близько|Біля|біля|Для|для|Після|після|Протягом|протягом|Впродовж|впродовж|)"
-    R"(Упродовж|упродовж|Менше|менше|Більше|більше|Серед|серед|Без|без|Від|від|До|до|Із|із|З|з))"
-    R"(\s+(\d{1,4})\s+(класу|курсу|раунду|сезону|етапу|туру|під'їзду|поверху|місця|століття|групи))"
-    R"((?![А-Яа-яЄєІіЇїҐґ]))"};
+const LazyPattern kPrepositionOrdinalNoun{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number, Governed::genitive),
+               R"(|З|з)\s+(\d{1,4})\s+(класу|курсу|раунду|сезону|етапу|туру|під'їзду|поверху|місця|століття|групи))",
+               R"((?![А-Яа-яЄєІіЇїҐґ]))");
+}};
 
 const LazyPattern kInNumberOrdinalNoun{
     R"((^|[^А-Яа-яЄєІіЇїҐґ-])(У|у|В|в|На|на)\s+(\d{1,4})\s+)"
     R"((класі|курсі|раунді|сезоні|етапі|турі|томі|під'їзді|поверсі|місці|столітті|групі|квартирі|)"
     R"(сторінці|хвилині)(?![А-Яа-яЄєІіЇїҐґ']))"};
 
-// Groups: 1 boundary, 2 preposition, 3 number, 4 unit, 5 the unit's period, 6 scale
-// abbreviation, 7 its full stop where it also ends a sentence, 8 a written тисяч.
+// Groups: 1 boundary, 2 preposition, 3 a word that stands between ("майже"), 4 number, 5 unit,
+// 6 the unit's period, 7 scale abbreviation, 8 its full stop where it also ends a sentence, 9 a
+// written тисяч.
 const LazyPattern kPrepositionNumber{[] {
     return cat(
-        R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Близько|близько|Біля|біля|Для|для|Після|після|Протягом|протягом|Впродовж|впродовж|)",
-        R"(Упродовж|упродовж|Менше|менше|Більше|більше|Серед|серед|Перед|перед|Між|між|Над|над|)",
-        R"(Під|під|При|при|Без|без|Від|від|До|до|Із|із|З|з|Об|об|К|к|О|о)\s+)", not_money_amount(),
+        R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number), R"()\s+)",
+        R"((?:()", between_words_pattern(), R"()\s+)?)", not_money_amount(),
         R"((\d+)(?:\s*()",
         UNIT_ALTERNATION(),
         R"()(\.?)|\s*(тис|млн|млрд|трлн)(?:(\.)(?=[ \t]*(?:[\r\n]|$)|\s+[A-ZА-ЯЄІЇҐ])|\.)?(?![а-яіїєґ]))?)",
@@ -174,14 +174,14 @@ const LazyPattern kSentenceStart{R"(^(?:[ \t]*(?:[\r\n]|$)|\s+[A-ZА-ЯЄІЇҐ]
 // The full stop an abbreviated unit holds ("хв.", "год.") is kept only where it also ends the
 // sentence: "до 5 хв. тому" -> "до п'яти хвилин тому", "до 5 хв. Потім" -> "... хвилин. Потім".
 std::string_view unit_key_stop(const MatchGroups& m) {
-    if (!m.text(4).ends_with(".")) return "";
+    if (!m.text(5).ends_with(".")) return "";
     return matches_anywhere(kSentenceStart, m.subject().substr(m.end(0))) ? "." : "";
 }
 
 }  // namespace
 
-std::optional<CaseTag> preposition_case_tag(std::string_view word) {
-    const auto governed = governed_case(word, ContextReading::number);
+std::optional<CaseTag> preposition_case_tag(std::string_view word, std::optional<std::uint64_t> number) {
+    const auto governed = governed_case(word, ContextReading::number, {}, number);
     if (!governed) return std::nullopt;
     switch (*governed) {
         case Governed::genitive: return CaseTag::gen;
@@ -295,33 +295,27 @@ std::string read_preposition_ordinal_noun(std::string text) {
 }
 
 std::string read_preposition_number(std::string_view text) {
-    if (!precedes_spaced_digit(
-            text, {"Близько", "близько", "Біля", "біля", "Для", "для", "Після", "після", "Протягом",
-                   "протягом", "Впродовж", "впродовж", "Упродовж", "упродовж", "Менше", "менше",
-                   "Більше", "більше", "Серед", "серед", "Перед", "перед", "Між", "між", "Над",
-                   "над", "Під", "під", "При", "при", "Без", "без", "Від", "від", "До", "до",
-                   "Із", "із", "З", "з", "Об", "об", "К", "к", "О", "о"})) {
-        return std::string(text);
-    }
+    if (!governing_word_before_number(text, ContextReading::number)) return std::string(text);
     return replace_all(kPrepositionNumber, text, [](const MatchGroups& m) {
-        const std::string preposition = lowercase_text(m.text(2));
-        const auto tag = preposition_case_tag(preposition);
-        const auto n = count_value(m.text(3));
-        if (!tag || !n) return std::string(m.text(0));
+        const std::string preposition = collapse_spaces(lowercase_text(m.text(2)));
+        const auto n = count_value(m.text(4));
+        if (!n) return std::string(m.text(0));
+        const auto tag = preposition_case_tag(preposition, *n);
+        if (!tag) return std::string(m.text(0));
         const GrammaticalCase grammatical_case = case_from_tag(*tag);
-        const std::string head = cat(m.text(1), m.text(2), " ");
-        if (m.has(6)) {
-            const auto value = scaled_value(*n, m.text(6));
+        const std::string head = m.has(3) ? cat(m.text(1), m.text(2), " ", m.text(3), " ") : cat(m.text(1), m.text(2), " ");
+        if (m.has(7)) {
+            const auto value = scaled_value(*n, m.text(7));
             if (!value) return std::string(m.text(0));
-            return cat(head, cardinal_in_case(*value, grammatical_case), m.text(7));
+            return cat(head, cardinal_in_case(*value, grammatical_case), m.text(8));
         }
-        if (m.has(4)) {
-            const UnitForms* unit = find_unit(m.text(4));
+        const bool at_o = preposition == "о" || preposition == "об";
+        if (m.has(5)) {
+            const UnitForms* unit = find_unit(m.text(5));
             if (!unit) return std::string(m.text(0));
-            if ((preposition == "о" || preposition == "об") && unit->one == "година" &&
-                *n <= kLastHour) {
+            if (at_o && unit->one == "година" && *n <= kLastHour) {
                 return cat(head, ordinal_words(*n, OrdinalForm::loc_f), " годині", unit_key_stop(m),
-                           m.text(5));
+                           m.text(6));
             }
             // Any other unit is read here only after a genitive preposition.
             if (*tag != CaseTag::gen) return std::string(m.text(0));
@@ -330,12 +324,12 @@ std::string read_preposition_number(std::string_view text) {
             // period written after the unit stays.
             const bool singular = plural_form(*n) == PluralForm::one;
             return cat(head, genitive_words(*n, unit->gender), " ",
-                       singular ? unit->decimal : unit->many, unit_key_stop(m), m.text(5));
+                       singular ? unit->decimal : unit->many, unit_key_stop(m), m.text(6));
         }
-        if ((preposition == "о" || preposition == "об") && *n <= kLastHour) {
+        if (at_o && *n <= kLastHour) {
             return cat(head, ordinal_words(*n, OrdinalForm::loc_f));
         }
-        const Gender gender = m.has(8) ? Gender::f : Gender::m;
+        const Gender gender = m.has(9) ? Gender::f : Gender::m;
         return cat(head, number_in_case(*n, grammatical_case, gender));
     });
 }

@@ -225,7 +225,13 @@ using namespace ranges;
 PrepositionCode preceding_preposition(std::string_view preceding, std::string_view left,
                                       bool from_source) {
     if (from_source) return PrepositionCode::none;
-    return preposition_code_of(last_word_lowercase(preceding, left));
+    const std::string word = last_word_lowercase(preceding, left);
+    if (!stands_between(word)) return preposition_code_of(word);
+    // "до майже 5-10": the word in front of "майже" governs.
+    std::string joined = cat(preceding, left);
+    const auto [start, end] = last_word_span(joined);
+    joined.resize(start);
+    return preposition_code_of(last_word_lowercase(joined));
 }
 
 std::string join_range_endpoints(RangeStyle style, std::string_view preceding, std::string_view left,
