@@ -162,6 +162,23 @@ bool locative_phrase_follows(const MatchGroups& m) {
     return !m.has(5) || ends_with(lowercase_text(m.text(5)), "х");
 }
 
+// The gender of the dative noun after a number, from its ending: "по одній сотці", "по одному
+// кілограму", "завдяки одному учасникові"; masculine when no word follows.
+Gender dative_gender_ahead(std::string_view following) {
+    std::size_t start = 0;
+    while (start < following.size() && (following[start] == ' ' || following[start] == '\t')) ++start;
+    std::size_t end = start;
+    while (end < following.size()) {
+        const DecodedChar d = decode_utf8_at(following, end);
+        if (!is_cyrillic_letter(d.code) && !is_apostrophe(d.code)) break;
+        end += d.length;
+    }
+    const std::string word = lowercase_text(following.substr(start, end - start));
+    if (word.ends_with("ові") || word.ends_with("еві") || word.ends_with("єві")) return Gender::m;
+    if (word.ends_with("і")) return Gender::f;
+    return Gender::m;
+}
+
 // The hour after "о"/"об" is an ordinal in the locative, as clock times are read:
 // "о 10 годині" -> "о десятій годині", "о 7 ранку" -> "о сьомій ранку", "о 10 год." ->
 // "о десятій годині".
@@ -329,7 +346,8 @@ std::string read_preposition_number(std::string_view text) {
         if (at_o && *n <= kLastHour) {
             return cat(head, ordinal_words(*n, OrdinalForm::loc_f));
         }
-        const Gender gender = m.has(9) ? Gender::f : Gender::m;
+        Gender gender = m.has(9) ? Gender::f : Gender::m;
+        if (*tag == CaseTag::dat) gender = dative_gender_ahead(m.subject().substr(m.end(0)));
         return cat(head, number_in_case(*n, grammatical_case, gender));
     });
 }
