@@ -265,6 +265,7 @@ constexpr PipelineStep kSteps[] = {
     {55, "read_preposition_ordinal_noun", digits, always,
      [](Owned t, Context) { return read_preposition_ordinal_noun(std::move(t)); }},
     {55, "read_preposition_number", digits, always, [](Owned t, Context) { return read_preposition_number(t); }},
+    {55, "read_verbal_noun_number", digits, always, [](Owned t, Context) { return read_verbal_noun_number(t); }},
     {55, "read_in_number_noun_case", digits, always, [](Owned t, Context) { return read_in_number_noun_case(std::move(t)); }},
     {55, "read_compound_preposition_number", digits, always,
      [](Owned t, Context) { return read_compound_preposition_number(t); }},

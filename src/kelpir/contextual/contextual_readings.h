@@ -87,6 +87,7 @@ std::string read_preposition_ordinal_noun(std::string text);  // після + nu
 std::string read_preposition_number(std::string_view text);        // до + number [+ unit]
 std::string read_in_number_noun_case(std::string text);       // у + number + файлах
 std::string read_compound_preposition_number(std::string_view text);  // у межах + number
+std::string read_verbal_noun_number(std::string_view text);  // подолання + number + unit
 
 // ---------------------------------------------------------------------------
 // Counted nouns

@@ -21,6 +21,7 @@ struct GoverningRow {
     bool between = false;
     std::uint8_t readings = 0;         // one bit per ContextReading, or per cue for a cue word
     std::uint8_t cue = 0;              // the cue bits that must hold, none for most rows
+    bool cue_word = false;
 };
 
 enum Cue : std::uint8_t { kComparison = 1, kEndsInOne = 2 };
@@ -37,7 +38,7 @@ std::optional<Governed> parse_case(std::string_view field) {
     if (field == "acc") return Governed::accusative;
     if (field == "instr") return Governed::instrumental;
     if (field == "loc") return Governed::locative;
-    if (field == "cue" || field == "between") return std::nullopt;
+    if (field == "cue" || field == "between" || field == "none") return std::nullopt;
     broken_row("case", field);
 }
 
@@ -83,13 +84,28 @@ GoverningTable build_governing_table() {
          parse_lexicon_table(embedded_table("governing_words"), "word\tcase\treadings\tcue\tnote")) {
         const auto governed = parse_case(row[1]);
         const bool between = row[1] == "between";
-        table[row[0]].push_back(
-            GoverningRow{governed, between, between ? std::uint8_t{0} : parse_readings(row[2], !governed), parse_cue(row[3])});
+        const bool cue_word = row[1] == "cue";
+        table[row[0]].push_back(GoverningRow{governed, between, between ? std::uint8_t{0} : parse_readings(row[2], cue_word),
+                                             parse_cue(row[3]), cue_word});
     }
     return table;
 }
 
 constinit const Lazy<GoverningTable> GOVERNING_TABLE{build_governing_table};
+
+// The longest ending a row is written for ("-нням"), in bytes.
+constexpr std::size_t kLongestEnding = 8;
+constexpr std::size_t kShortestStem = 6;  // three letters before the ending
+
+// The row of the ending of `word`, for a word without a row of its own.
+GoverningTable::const_iterator ending_row(std::string_view word) {
+    const GoverningTable& table = *GOVERNING_TABLE;
+    for (std::size_t length = 4; length <= kLongestEnding && length + kShortestStem <= word.size(); length += 2) {
+        const std::string key = cat("-", word.substr(word.size() - length));
+        if (const auto found = table.find(key); found != table.end()) return found;
+    }
+    return table.end();
+}
 
 // The cue bits that `word` raises for the word after it.
 std::uint8_t cues_of(std::string_view word) {
@@ -98,7 +114,7 @@ std::uint8_t cues_of(std::string_view word) {
     if (found == GOVERNING_TABLE->end()) return 0;
     std::uint8_t cues = 0;
     for (const GoverningRow& row : found->second) {
-        if (!row.governed && !row.between) cues |= row.readings;
+        if (row.cue_word) cues |= row.readings;
     }
     return cues;
 }
@@ -107,7 +123,8 @@ std::uint8_t cues_of(std::string_view word) {
 
 std::optional<Governed> governed_case(std::string_view word, ContextReading reading, std::string_view word_before,
                                       std::optional<std::uint64_t> number) {
-    const auto found = GOVERNING_TABLE->find(word);
+    auto found = GOVERNING_TABLE->find(word);
+    if (found == GOVERNING_TABLE->end()) found = ending_row(word);
     if (found == GOVERNING_TABLE->end()) return std::nullopt;
     std::optional<std::uint8_t> cues;
     for (const GoverningRow& row : found->second) {
@@ -144,7 +161,7 @@ std::string words_pattern(bool between, std::optional<ContextReading> reading, s
             if (between) return row.between;
             return row.governed && reading && (row.readings & bit(*reading)) != 0 && (!only || row.governed == only);
         });
-        if (!wanted) continue;
+        if (!wanted || word.starts_with("-")) continue;
         forms.emplace_back(word);
         forms.push_back(capitalize_first(word));
     }
@@ -170,7 +187,8 @@ namespace {
 bool is_pattern_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool governs_for(std::string_view word, ContextReading reading) {
-    const auto found = GOVERNING_TABLE->find(word);
+    auto found = GOVERNING_TABLE->find(word);
+    if (found == GOVERNING_TABLE->end()) found = ending_row(word);
     if (found == GOVERNING_TABLE->end()) return false;
     return std::ranges::any_of(found->second, [reading](const GoverningRow& row) {
         return row.governed && (row.readings & bit(reading)) != 0;
