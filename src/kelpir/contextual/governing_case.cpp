@@ -22,6 +22,7 @@ struct GoverningRow {
     std::uint8_t readings = 0;         // one bit per ContextReading, or per cue for a cue word
     std::uint8_t cue = 0;              // the cue bits that must hold, none for most rows
     bool cue_word = false;
+    bool nominative = false;
 };
 
 enum Cue : std::uint8_t { kComparison = 1, kEndsInOne = 2 };
@@ -38,7 +39,7 @@ std::optional<Governed> parse_case(std::string_view field) {
     if (field == "acc") return Governed::accusative;
     if (field == "instr") return Governed::instrumental;
     if (field == "loc") return Governed::locative;
-    if (field == "cue" || field == "between" || field == "none") return std::nullopt;
+    if (field == "cue" || field == "between" || field == "none" || field == "nom") return std::nullopt;
     broken_row("case", field);
 }
 
@@ -85,8 +86,9 @@ GoverningTable build_governing_table() {
         const auto governed = parse_case(row[1]);
         const bool between = row[1] == "between";
         const bool cue_word = row[1] == "cue";
+        const bool nominative = row[1] == "nom";
         table[row[0]].push_back(GoverningRow{governed, between, between ? std::uint8_t{0} : parse_readings(row[2], cue_word),
-                                             parse_cue(row[3]), cue_word});
+                                             parse_cue(row[3]), cue_word, nominative});
     }
     return table;
 }
@@ -231,6 +233,30 @@ bool governing_word_before_number(std::string_view text, ContextReading reading)
         if (governs_for(word, reading)) return true;
     }
     return false;
+}
+
+bool noun_before(std::string_view before) {
+    std::size_t end = skip_spaces_back(before, before.size());
+    std::size_t start = letters_start(before, end);
+    if (start == end) return false;  // the start of the text, a sentence's stop, a comma, a dash
+    std::string word = lowercase_text(before.substr(start, end - start));
+    if (stands_between(word)) {
+        end = skip_spaces_back(before, start);
+        start = letters_start(before, end);
+        if (start == end) return false;
+        word = lowercase_text(before.substr(start, end - start));
+    }
+    if (const auto found = GOVERNING_TABLE->find(word); found != GOVERNING_TABLE->end()) {
+        for (const GoverningRow& row : found->second) {
+            if (row.governed || row.nominative) return false;  // a preposition, a conjunction
+        }
+    }
+    // A verb in the past or the infinitive, a reflexive verb: "настало XX століття".
+    for (const std::string_view ending : {"ло", "ла", "ли", "ть", "ся", "ти"}) {
+        if (word.ends_with(ending)) return false;
+    }
+    // A capital after a stop is the first word of a sentence; any word of a few letters.
+    return word.size() > 4;
 }
 
 std::string governing_words_pattern(ContextReading reading, std::optional<Governed> only) {

@@ -42,6 +42,11 @@ bool stands_between(std::string_view word);
 // before it, perhaps with a word that stands between: the cheap test before a pattern.
 bool governing_word_before_number(std::string_view text, ContextReading reading);
 
+// Whether the text before an ordinal ends with a noun (not a preposition, a conjunction, a verb,
+// nor the start of a sentence): the ordinal of a period or a term after it is the noun's genitive
+// attribute ("культура XVII століття" -> "культура сімнадцятого століття").
+bool noun_before(std::string_view before);
+
 // Pattern pieces: the governing words of `reading` (those of the case `only`, where given), and
 // the words that stand between, each in lower case and with a capital, a space matching any
 // white space, longest first.

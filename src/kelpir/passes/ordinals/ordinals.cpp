@@ -276,6 +276,7 @@ std::string expand_ordinals(std::string text) {
         out = read_roman_chapter_ranges(std::move(out));
         if (century) out = read_roman_centuries(std::move(out));
         out = read_roman_groups(std::move(out));
+        out = read_roman_terms(std::move(out));
     }
     if (spaced) out = read_regnal_numerals(std::move(out));
     if (latin) out = read_bare_roman_numerals(std::move(out));
