@@ -259,7 +259,7 @@ std::string expand_ranges(std::string text, RangeStyle style) {
     if (contains_text(text, "%")) text = read_percent_ranges(std::move(text), style);
     if (dashed) {
         if (contains_text(text, "§")) text = read_paragraph_ranges(std::move(text), style);
-        if (contains_text(text, "клас")) text = read_class_ranges(std::move(text), style);
+        if (contains_text(text, "клас") || contains_text(text, "курс")) text = read_class_ranges(std::move(text), style);
     }
     if (from) text = read_from_number_ranges(std::move(text), style);
     if (!dashed) return text;
