@@ -64,7 +64,7 @@ std::uint8_t parse_readings(std::string_view field, bool cue_word) {
             {"number", ContextReading::number}, {"ordinal", ContextReading::ordinal},
             {"clock", ContextReading::clock},   {"range", ContextReading::range},
             {"money", ContextReading::money},   {"address", ContextReading::address},
-            {"section", ContextReading::section}};
+            {"section", ContextReading::section}, {"amount", ContextReading::amount}};
         bool known = false;
         for (const auto& [text, reading] : kNames) {
             if (name == text) {
@@ -163,7 +163,7 @@ std::string words_pattern(bool between, std::optional<ContextReading> reading, s
             if (between) return row.between;
             return row.governed && reading && (row.readings & bit(*reading)) != 0 && (!only || row.governed == only);
         });
-        if (!wanted || word.starts_with("-")) continue;
+        if (!wanted || word.starts_with("-") || word.ends_with("-")) continue;
         forms.emplace_back(word);
         forms.push_back(capitalize_first(word));
     }
@@ -261,6 +261,22 @@ bool noun_before(std::string_view before) {
 
 std::string governing_words_pattern(ContextReading reading, std::optional<Governed> only) {
     return words_pattern(false, reading, only);
+}
+
+std::string verb_stems_pattern(ContextReading reading) {
+    std::vector<std::string> forms;
+    for (const auto& [word, rows] : *GOVERNING_TABLE) {
+        if (!word.ends_with("-")) continue;
+        const bool wanted = std::ranges::any_of(rows, [reading](const GoverningRow& row) {
+            return row.governed && (row.readings & bit(reading)) != 0;
+        });
+        if (!wanted) continue;
+        const std::string_view stem = word.substr(0, word.size() - 1);
+        forms.emplace_back(stem);
+        forms.push_back(capitalize_first(stem));
+    }
+    std::vector<std::string_view> views(forms.begin(), forms.end());
+    return build_alternation(std::move(views));
 }
 
 std::string between_words_pattern() { return words_pattern(true, std::nullopt, std::nullopt); }

@@ -26,6 +26,7 @@ enum class ContextReading : std::uint8_t {
     money,    // money amounts
     address,  // an abbreviated noun of an address: "з" is "from"
     section,  // an abbreviated noun of a document's section: "з" is "with"
+    amount,   // the "одна" of an amount after a verb ("становила одну тисячу")
 };
 
 // The case `word` (lower case) governs for `reading`, or nothing when it governs none there.
@@ -52,5 +53,8 @@ bool noun_before(std::string_view before);
 // white space, longest first.
 std::string governing_words_pattern(ContextReading reading, std::optional<Governed> only = std::nullopt);
 std::string between_words_pattern();
+// The stems of the verbs that govern `reading` (rows written with a final "-"), lower case and
+// with a capital, longest first.
+std::string verb_stems_pattern(ContextReading reading);
 
 }  // namespace kelpir
