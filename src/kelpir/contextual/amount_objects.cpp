@@ -11,13 +11,15 @@ namespace kelpir {
 namespace {
 
 // Groups: 1 the verb, 2 the tens and hundreds before "одна", 3 the white space after it, 4 the
-// feminine word it counts.
+// feminine word it counts: a measure, never a person, who would rather be the verb's subject
+// ("статус отримала одна особа"). A reflexive verb has no object ("виділяється одна тисяча").
 const LazyPattern kAmountObjectOne{[] {
     return cat(R"((?<![А-Яа-яЄєІіЇїҐґ'])((?:)", verb_stems_pattern(ContextReading::amount),
-               R"()[а-яєіїґ']*(?:\s+(?:)", between_words_pattern(), R"())?))",
+               R"()[а-яєіїґ']*(?<!ся)(?<!сь)(?:\s+(?:)", between_words_pattern(), R"())?))",
                R"(((?:\s+(?:двадцять|тридцять|сорок|п'ятдесят|шістдесят|сімдесят|вісімдесят|дев'яносто|)",
                R"(сто|двісті|триста|чотириста|п'ятсот|шістсот|сімсот|вісімсот|дев'ятсот))*))",
-               R"(\s+одна(\s+)([а-яєіїґ']+[ая])(?![А-Яа-яЄєІіЇїҐґ']))");
+               R"(\s+одна(\s+)(ціла|тисяча|гривня|копійка|частина|тонна|десята|сота|тисячна|мільйонна))",
+               R"((?![А-Яа-яЄєІіЇїҐґ']))");
 }};
 
 // The accusative of a feminine word in -а or -я: "ціла" -> "цілу", "гривня" -> "гривню".

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/contextual/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/ranges/range_rules.h"
@@ -226,7 +227,18 @@ PrepositionCode preceding_preposition(std::string_view preceding, std::string_vi
                                       bool from_source) {
     if (from_source) return PrepositionCode::none;
     const std::string word = last_word_lowercase(preceding, left);
-    if (!stands_between(word)) return preposition_code_of(word);
+    if (!stands_between(word)) {
+        const PrepositionCode code = preposition_code_of(word);
+        if (code != PrepositionCode::none || word.empty()) return code;
+        // "на глибині 10-15 м": a compound preposition governs both ends.
+        constexpr std::size_t kTail = 64;
+        std::size_t from = preceding.size() > kTail ? preceding.size() - kTail : 0;
+        while (from < preceding.size() && (static_cast<unsigned char>(preceding[from]) & 0xC0) == 0x80) ++from;
+        const auto governed = compound_preposition_before(cat(preceding.substr(from), left));
+        if (governed == GovernedCase::genitive) return PrepositionCode::genitive;
+        if (governed == GovernedCase::accusative) return PrepositionCode::through;
+        return code;
+    }
     // "до майже 5-10": the word in front of "майже" governs.
     std::string joined = cat(preceding, left);
     const auto [start, end] = last_word_span(joined);
