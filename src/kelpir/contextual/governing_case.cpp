@@ -188,8 +188,8 @@ namespace {
 // The white space of a pattern's \s: space, TAB, LF, VT, FF, CR.
 bool is_pattern_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-bool governs_for(std::string_view word, ContextReading reading) {
-    auto found = GOVERNING_TABLE->find(word);
+bool governs_for(std::string_view word, ContextReading reading, bool by_ending_only) {
+    auto found = by_ending_only ? GOVERNING_TABLE->end() : GOVERNING_TABLE->find(word);
     if (found == GOVERNING_TABLE->end()) found = ending_row(word);
     if (found == GOVERNING_TABLE->end()) return false;
     return std::ranges::any_of(found->second, [reading](const GoverningRow& row) {
@@ -216,7 +216,7 @@ std::size_t skip_spaces_back(std::string_view text, std::size_t end) {
 
 }  // namespace
 
-bool governing_word_before_number(std::string_view text, ContextReading reading) {
+bool governing_word_before_number(std::string_view text, ContextReading reading, bool by_ending_only) {
     for (std::size_t i = 1; i < text.size(); ++i) {
         if (!(text[i] >= '0' && text[i] <= '9') || !is_pattern_space(text[i - 1])) continue;
         std::size_t end = skip_spaces_back(text, i);
@@ -230,7 +230,7 @@ bool governing_word_before_number(std::string_view text, ContextReading reading)
             if (start == end) continue;
             word = lowercase_text(text.substr(start, end - start));
         }
-        if (governs_for(word, reading)) return true;
+        if (governs_for(word, reading, by_ending_only)) return true;
     }
     return false;
 }

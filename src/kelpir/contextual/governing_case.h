@@ -40,8 +40,9 @@ std::optional<Governed> governed_case(std::string_view word, ContextReading read
 bool stands_between(std::string_view word);
 
 // Whether some number in `text` (a digit after white space) has a governing word of `reading`
-// before it, perhaps with a word that stands between: the cheap test before a pattern.
-bool governing_word_before_number(std::string_view text, ContextReading reading);
+// before it, perhaps with a word that stands between: the cheap test before a pattern. With
+// `by_ending_only` only the rows of endings count (a verbal noun before the number).
+bool governing_word_before_number(std::string_view text, ContextReading reading, bool by_ending_only = false);
 
 // Whether the text before an ordinal ends with a noun (not a preposition, a conjunction, a verb,
 // nor the start of a sentence): the ordinal of a period or a term after it is the noun's genitive

@@ -45,7 +45,8 @@ std::optional<std::string_view> genitive_noun(std::string_view written, std::uin
 }  // namespace
 
 std::string read_verbal_noun_number(std::string_view text) {
-    if (!contains_any_text(text, {"ння", "ття", "нню", "ттю"})) return std::string(text);
+    // A verbal noun (or a word between) right before a number, by the table's endings.
+    if (!governing_word_before_number(text, ContextReading::number, true)) return std::string(text);
     return replace_all(kVerbalNounNumber, text, [](const MatchGroups& m) {
         const std::string noun = lowercase_text(m.text(2));
         if (governed_case(noun, ContextReading::number) != Governed::genitive) return std::string(m.text(0));
