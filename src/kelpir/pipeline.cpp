@@ -263,6 +263,7 @@ constexpr PipelineStep kSteps[] = {
     {55, "read_preposition_ordinal_noun", digits, always,
      [](Owned t, Context) { return read_preposition_ordinal_noun(std::move(t)); }},
     {55, "read_preposition_number", digits, always, [](Owned t, Context) { return read_preposition_number(t); }},
+    {55, "read_verbal_noun_number", digits, always, [](Owned t, Context) { return read_verbal_noun_number(t); }},
     {55, "read_in_number_noun_case", digits, always, [](Owned t, Context) { return read_in_number_noun_case(std::move(t)); }},
     {55, "read_compound_preposition_number", digits, always,
      [](Owned t, Context) { return read_compound_preposition_number(t); }},
@@ -327,6 +328,9 @@ constexpr PipelineStep kSteps[] = {
     {71, "read_leading_minus", leftover, [](Text t, Options) { return contains_one_of(t, {"-", "\u2212", "\u2013", "\u2014"}); },
      [](Owned t, Context) { return read_leading_minus(t); }},
     {71, "read_remaining_integers", leftover, always, [](Owned t, Context) { return read_remaining_integers(t); }},
+    // The "одна" every reading above wrote, after a verb of amount: "становила одну тисячу".
+    {72, "read_amount_object_one", every, [](Text t, Options) { return contains(t, "одна"); },
+     [](Owned t, Context) { return read_amount_object_one(t); }},
     {72, "read_alphanumeric_tokens", every, [](Text t, Options) { return has_latin_letter(t) && has_digit(t); },
      [](Owned t, Context) { return read_alphanumeric_tokens(std::move(t)); }},
     {73, "read_latin_words", every,

@@ -17,7 +17,7 @@ namespace kelpir {
 namespace {
 
 // One or two words, in lower case, with one space between them.
-constexpr std::array<CompoundPreposition, 14> kCompoundPrepositions{{
+constexpr std::array<CompoundPreposition, 16> kCompoundPrepositions{{
     {"в розмірі", GovernedCase::genitive},
     {"у розмірі", GovernedCase::genitive},
     {"в межах", GovernedCase::genitive},
@@ -25,6 +25,8 @@ constexpr std::array<CompoundPreposition, 14> kCompoundPrepositions{{
     {"на рівні", GovernedCase::genitive},
     {"у вигляді", GovernedCase::genitive},
     {"на відстані", GovernedCase::genitive},
+    {"на глибині", GovernedCase::genitive},
+    {"на висоті", GovernedCase::genitive},
     {"у кількості", GovernedCase::genitive},
     {"замість", GovernedCase::genitive},
     {"крім", GovernedCase::genitive},

@@ -23,6 +23,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "kelpir/contextual/governing_case.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 
@@ -31,8 +32,10 @@ namespace kelpir {
 // ---------------------------------------------------------------------------
 // Shared tables
 
-// A preposition in lower case -> the case it governs.
-extern const Lazy<std::unordered_map<std::string_view, CaseTag>> PREPOSITION_CASE_TAGS;
+// The case a preposition (lower case) governs over a cardinal after it, or nothing when the
+// word governs none there; the table of governing words answers. `number`, where known, is the
+// number governed ("по 1" is the dative, "по 2" no case of its own).
+std::optional<CaseTag> preposition_case_tag(std::string_view word, std::optional<std::uint64_t> number = std::nullopt);
 
 // "gen", "dat", "instr"; every other tag is the prepositional (locative) column.
 GrammaticalCase case_from_tag(CaseTag tag);
@@ -84,6 +87,8 @@ std::string read_preposition_ordinal_noun(std::string text);  // після + nu
 std::string read_preposition_number(std::string_view text);        // до + number [+ unit]
 std::string read_in_number_noun_case(std::string text);       // у + number + файлах
 std::string read_compound_preposition_number(std::string_view text);  // у межах + number
+std::string read_verbal_noun_number(std::string_view text);  // подолання + number + unit
+std::string read_amount_object_one(std::string_view text);   // становила + одна тисяча, over words
 
 // ---------------------------------------------------------------------------
 // Counted nouns

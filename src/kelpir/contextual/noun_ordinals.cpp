@@ -1,6 +1,7 @@
 // Before certain nouns a number names a position, not a quantity: "учні 5 класу" ->
 // "учні п'ятого класу", "3 місце" -> "третє місце", "2 група" -> "друга група".
 #include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/contextual/governing_case.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 std::unordered_map<std::string_view, OrdinalForm> build_ordinal_noun_forms() {
     std::unordered_map<std::string_view, OrdinalForm> forms;
-    for (std::string_view noun : {"місце", "село", "місто", "століття", "ст"}) {
+    for (std::string_view noun : {"місце", "село", "місто", "століття", "ст", "скликання"}) {
         forms.emplace(noun, OrdinalForm::nom_n);
     }
     for (std::string_view noun :
@@ -20,6 +21,10 @@ std::unordered_map<std::string_view, OrdinalForm> build_ordinal_noun_forms() {
     for (std::string_view noun : {"група", "квартира", "сторінка"}) {
         forms.emplace(noun, OrdinalForm::nom_f);
     }
+    // Written in the genitive: "5 з'їзду" is "п'ятого з'їзду" wherever it stands; "5 сесії"
+    // only after a noun ("рішення 5 сесії"), as "2 сесії" may be a count.
+    forms.emplace("сесії", OrdinalForm::gen_f);
+    forms.emplace("з'їзду", OrdinalForm::gen);
     return forms;
 }
 
@@ -30,7 +35,7 @@ const LazyPattern kGradeOrdinal{
 
 const LazyPattern kNounOrdinal{
     R"((^|[^\d])(?<!\d[.,])(\d{1,4})\s+(місце|село|місто|століття|ст|клас|курс|раунд|сезон|етап|тур|том|)"
-    R"(під'їзд|поверх|група|квартира|сторінка)(?![А-Яа-яЄєІіЇїҐґ]))",
+    R"(під'їзд|поверх|група|квартира|сторінка|скликання|сесії|з'їзду)(?![А-Яа-яЄєІіЇїҐґ']))",
     PatternCase::ascii_insensitive};
 
 }  // namespace
@@ -49,9 +54,17 @@ std::string read_grade_ordinal(std::string_view text) {
 
 std::string read_noun_ordinal(std::string_view text) {
     return replace_all(kNounOrdinal, text, [](const MatchGroups& m) {
-        const auto form = ORDINAL_NOUN_FORMS->find(lowercase_text(m.text(3)));
+        const std::string noun = lowercase_text(m.text(3));
+        const auto form = ORDINAL_NOUN_FORMS->find(noun);
         if (form == ORDINAL_NOUN_FORMS->end()) return std::string(m.text(0));
-        return cat(m.text(1), ordinal_words(leading_u64(m.text(2)), form->second), " ", m.text(3));
+        OrdinalForm ordinal = form->second;
+        if (noun == "сесії" && !noun_before(m.subject().substr(0, m.start(2)))) return std::string(m.text(0));
+        // A period or a term after a noun is its genitive attribute: "культура 17 століття".
+        if (ordinal == OrdinalForm::nom_n && noun != "місце" && noun != "село" && noun != "місто" &&
+            noun_before(m.subject().substr(0, m.start(2)))) {
+            ordinal = OrdinalForm::gen;
+        }
+        return cat(m.text(1), ordinal_words(leading_u64(m.text(2)), ordinal), " ", m.text(3));
     });
 }
 

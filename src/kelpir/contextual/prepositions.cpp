@@ -14,18 +14,6 @@ namespace kelpir {
 
 namespace {
 
-std::unordered_map<std::string_view, CaseTag> build_preposition_case_tags() {
-    std::unordered_map<std::string_view, CaseTag> tags;
-    for (std::string_view p : {"близько", "менше", "більше", "серед", "від", "до", "із", "без",
-                               "після", "протягом", "впродовж", "упродовж", "біля", "для"}) {
-        tags.emplace(p, CaseTag::gen);
-    }
-    for (std::string_view p : {"з", "перед", "між", "над", "під"}) tags.emplace(p, CaseTag::instr);
-    for (std::string_view p : {"при", "о", "об"}) tags.emplace(p, CaseTag::prep);
-    tags.emplace("к", CaseTag::dat);
-    return tags;
-}
-
 // Genitive singular forms of the nouns before which a number is a position: after a
 // preposition "до 21 століття" is "до двадцять першого століття", not a count.
 constexpr std::string_view kOrdinalGenitives[] = {"класу",    "курсу",   "раунду", "сезону",
@@ -125,24 +113,23 @@ const LazyPattern kWithNumberInstrumental{
 const LazyPattern kInNumberAdjective{
     R"((^|[\s(\[{:;,.!?])(У|у|В|в|На|на)\s+(\d+)\s+([^\s,.;:!?]+)(?=\s+([^\s,.;:!?]{4,})|))"};
 
-const LazyPattern kPrepositionOrdinalNoun{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Близько|близько|Біля|біля|Для|для|Після|після|Протягом|протягом|Впродовж|впродовж|)"
-    R"(Упродовж|упродовж|Менше|менше|Більше|більше|Серед|серед|Без|без|Від|від|До|до|Із|із|З|з))"
-    R"(\s+(\d{1,4})\s+(класу|курсу|раунду|сезону|етапу|туру|під'їзду|поверху|місця|століття|групи))"
-    R"((?![А-Яа-яЄєІіЇїҐґ]))"};
+const LazyPattern kPrepositionOrdinalNoun{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number, Governed::genitive),
+               R"(|З|з)\s+(\d{1,4})\s+(класу|курсу|раунду|сезону|етапу|туру|під'їзду|поверху|місця|століття|групи))",
+               R"((?![А-Яа-яЄєІіЇїҐґ]))");
+}};
 
 const LazyPattern kInNumberOrdinalNoun{
     R"((^|[^А-Яа-яЄєІіЇїҐґ-])(У|у|В|в|На|на)\s+(\d{1,4})\s+)"
     R"((класі|курсі|раунді|сезоні|етапі|турі|томі|під'їзді|поверсі|місці|столітті|групі|квартирі|)"
     R"(сторінці|хвилині)(?![А-Яа-яЄєІіЇїҐґ']))"};
 
-// Groups: 1 boundary, 2 preposition, 3 number, 4 unit, 5 the unit's period, 6 scale
-// abbreviation, 7 its full stop, 8 a written тисяч.
+// Groups: 1 boundary, 2 preposition, 3 a word that stands between ("майже"), 4 number, 5 unit,
+// 6 the unit's period, 7 scale abbreviation, 8 its full stop, 9 a written тисяч.
 const LazyPattern kPrepositionNumber{[] {
     return cat(
-        R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Близько|близько|Біля|біля|Для|для|Після|після|Протягом|протягом|Впродовж|впродовж|)",
-        R"(Упродовж|упродовж|Менше|менше|Більше|більше|Серед|серед|Перед|перед|Між|між|Над|над|)",
-        R"(Під|під|При|при|Без|без|Від|від|До|до|Із|із|З|з|Об|об|К|к|О|о)\s+)", not_money_amount(),
+        R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number), R"()\s+)",
+        R"((?:()", between_words_pattern(), R"()\s+)?)", not_money_amount(),
         R"((\d+)(?:\s*()",
         UNIT_ALTERNATION(),
         R"()(\.?)|\s*(тис|млн|млрд|трлн)(\.)?(?![а-яіїєґ]))?)",
@@ -175,6 +162,23 @@ bool locative_phrase_follows(const MatchGroups& m) {
     return !m.has(5) || ends_with(lowercase_text(m.text(5)), "х");
 }
 
+// The gender of the dative noun after a number, from its ending: "по одній сотці", "по одному
+// кілограму", "завдяки одному учасникові"; masculine when no word follows.
+Gender dative_gender_ahead(std::string_view following) {
+    std::size_t start = 0;
+    while (start < following.size() && (following[start] == ' ' || following[start] == '\t')) ++start;
+    std::size_t end = start;
+    while (end < following.size()) {
+        const DecodedChar d = decode_utf8_at(following, end);
+        if (!is_cyrillic_letter(d.code) && !is_apostrophe(d.code)) break;
+        end += d.length;
+    }
+    const std::string word = lowercase_text(following.substr(start, end - start));
+    if (word.ends_with("ові") || word.ends_with("еві") || word.ends_with("єві")) return Gender::m;
+    if (word.ends_with("і")) return Gender::f;
+    return Gender::m;
+}
+
 // The hour after "о"/"об" is an ordinal in the locative, as clock times are read:
 // "о 10 годині" -> "о десятій годині", "о 7 ранку" -> "о сьомій ранку", "о 10 год." ->
 // "о десятій годині".
@@ -183,13 +187,23 @@ constexpr std::uint64_t kLastHour = 24;
 // The full stop of an abbreviated unit ("хв.", "год.", "км.") is kept only where it also ends
 // the sentence: "до 5 хв. тому" -> "до п'яти хвилин тому", "до 5 хв. Потім" -> "... хвилин. Потім".
 std::string_view unit_stop(const MatchGroups& m) {
-    return sentence_stop(m.has(5) && !m.text(5).empty() ? m.text(5) : m.text(4), m.subject().substr(m.end(0)));
+    return sentence_stop(m.has(6) && !m.text(6).empty() ? m.text(6) : m.text(5), m.subject().substr(m.end(0)));
 }
 
 }  // namespace
 
-constinit const Lazy<std::unordered_map<std::string_view, CaseTag>> PREPOSITION_CASE_TAGS{
-    build_preposition_case_tags};
+std::optional<CaseTag> preposition_case_tag(std::string_view word, std::optional<std::uint64_t> number) {
+    const auto governed = governed_case(word, ContextReading::number, {}, number);
+    if (!governed) return std::nullopt;
+    switch (*governed) {
+        case Governed::genitive: return CaseTag::gen;
+        case Governed::dative: return CaseTag::dat;
+        case Governed::instrumental: return CaseTag::instr;
+        case Governed::locative: return CaseTag::prep;
+        case Governed::accusative: break;
+    }
+    return std::nullopt;
+}
 
 GrammaticalCase case_from_tag(CaseTag tag) {
     switch (tag) {
@@ -293,45 +307,40 @@ std::string read_preposition_ordinal_noun(std::string text) {
 }
 
 std::string read_preposition_number(std::string_view text) {
-    if (!precedes_spaced_digit(
-            text, {"Близько", "близько", "Біля", "біля", "Для", "для", "Після", "після", "Протягом",
-                   "протягом", "Впродовж", "впродовж", "Упродовж", "упродовж", "Менше", "менше",
-                   "Більше", "більше", "Серед", "серед", "Перед", "перед", "Між", "між", "Над",
-                   "над", "Під", "під", "При", "при", "Без", "без", "Від", "від", "До", "до",
-                   "Із", "із", "З", "з", "Об", "об", "К", "к", "О", "о"})) {
-        return std::string(text);
-    }
+    if (!governing_word_before_number(text, ContextReading::number)) return std::string(text);
     return replace_all(kPrepositionNumber, text, [](const MatchGroups& m) {
-        const std::string preposition = lowercase_text(m.text(2));
-        const auto tag = PREPOSITION_CASE_TAGS->find(preposition);
-        const auto n = count_value(m.text(3));
-        if (tag == PREPOSITION_CASE_TAGS->end() || !n) return std::string(m.text(0));
-        const GrammaticalCase grammatical_case = case_from_tag(tag->second);
-        const std::string head = cat(m.text(1), m.text(2), " ");
-        if (m.has(6)) {
-            const auto value = scaled_value(*n, m.text(6));
+        const std::string preposition = collapse_spaces(lowercase_text(m.text(2)));
+        const auto n = count_value(m.text(4));
+        if (!n) return std::string(m.text(0));
+        const auto tag = preposition_case_tag(preposition, *n);
+        if (!tag) return std::string(m.text(0));
+        const GrammaticalCase grammatical_case = case_from_tag(*tag);
+        const std::string head = m.has(3) ? cat(m.text(1), m.text(2), " ", m.text(3), " ") : cat(m.text(1), m.text(2), " ");
+        if (m.has(7)) {
+            const auto value = scaled_value(*n, m.text(7));
             if (!value) return std::string(m.text(0));
-            return cat(head, cardinal_in_case(*value, grammatical_case), sentence_stop(m, 7));
+            return cat(head, cardinal_in_case(*value, grammatical_case), sentence_stop(m, 8));
         }
-        if (m.has(4)) {
-            const UnitForms* unit = find_unit(m.text(4));
+        const bool at_o = preposition == "о" || preposition == "об";
+        if (m.has(5)) {
+            const UnitForms* unit = find_unit(m.text(5));
             if (!unit) return std::string(m.text(0));
-            if ((preposition == "о" || preposition == "об") && unit->one == "година" &&
-                *n <= kLastHour) {
+            if (at_o && unit->one == "година" && *n <= kLastHour) {
                 return cat(head, ordinal_words(*n, OrdinalForm::loc_f), " годині", unit_stop(m));
             }
             // Any other unit is read here only after a genitive preposition.
-            if (tag->second != CaseTag::gen) return std::string(m.text(0));
+            if (*tag != CaseTag::gen) return std::string(m.text(0));
             // 1, 21, 31 ... agree with the unit and take its genitive singular: "до одного
             // кілометра", "протягом однієї години"; every other count the genitive plural.
             const bool singular = plural_form(*n) == PluralForm::one;
             return cat(head, genitive_words(*n, unit->gender), " ",
                        singular ? unit->decimal : unit->many, unit_stop(m));
         }
-        if ((preposition == "о" || preposition == "об") && *n <= kLastHour) {
+        if (at_o && *n <= kLastHour) {
             return cat(head, ordinal_words(*n, OrdinalForm::loc_f));
         }
-        const Gender gender = m.has(8) ? Gender::f : Gender::m;
+        Gender gender = m.has(9) ? Gender::f : Gender::m;
+        if (*tag == CaseTag::dat) gender = dative_gender_ahead(m.subject().substr(m.end(0)));
         return cat(head, number_in_case(*n, grammatical_case, gender));
     });
 }

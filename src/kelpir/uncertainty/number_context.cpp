@@ -17,6 +17,7 @@
 #include <unordered_set>
 
 #include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/contextual/governing_case.h"
 #include "kelpir/embedded_tables.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/passes/dates/dates.h"
@@ -154,10 +155,10 @@ bool is_month_after(std::string_view word, bool dotted) {
     return false;
 }
 
-// A preposition that the context readings give a case, or the quantifier "понад" of the
-// over-number reading.
+// A word after which the normalizer reads a number in a case of its own (the table of governing
+// words), or the quantifier "понад" of the over-number reading.
 bool is_governing_word(std::string_view lowered) {
-    return PREPOSITION_CASE_TAGS->contains(lowered) || lowered == "понад";
+    return governed_case(lowered, ContextReading::number).has_value() || lowered == "понад";
 }
 
 // "3) доходи": the number of an item in a list, at the start of its line (`line_start` is where

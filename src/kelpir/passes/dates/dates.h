@@ -155,6 +155,8 @@ std::string read_year_span(std::string text);
 // year_forms.cpp: years marked by a preposition, a noun of "рік", "р." or an ending.
 std::string read_year_after_preposition(std::string text);
 std::string read_plural_years(std::string text);
+// "у 1991, 1994 та 1998 роках": every year of a list in the case of the one noun after it.
+std::string read_year_lists(std::string text);
 std::string read_year_with_noun(std::string text);
 std::string read_year_ordinal_suffix(std::string text);
 std::string read_year_abbreviation(std::string text);

@@ -178,6 +178,7 @@ std::string normalize_dates(std::string text, DateStyle date_style, bool validat
     // A span of two years before the year forms, which would read its second year alone.
     if (has.span) text = read_year_span(std::move(text));
     if (has.year_preposition && has.year_abbreviation) text = read_year_after_preposition(std::move(text));
+    text = read_year_lists(std::move(text));
     if (has.year_preposition) text = read_plural_years(std::move(text));
     if (has.year_noun) text = read_year_with_noun(std::move(text));
     if (has.year_suffix) text = read_year_ordinal_suffix(std::move(text));

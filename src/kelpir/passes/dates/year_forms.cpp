@@ -18,6 +18,10 @@ namespace {
 const LazyPattern PREPOSITION_YEAR_PATTERN{
     R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в|До|до|Від|від|Після|після|З|з|Із|із|Протягом|протягом|Впродовж|впродовж|)"
     R"(Наприкінці|наприкінці|(?:На|на)\s+початку|кінця|середини)\s+(\d{3,4})\s*(?:р\.|рік)(?![а-яіїєґ]))"};
+// Two years or more joined by commas or a conjunction before one plural noun: groups 1 the first
+// year, 2 the rest of the list, 3 the noun.
+const LazyPattern YEAR_LIST_PATTERN{
+    R"((?<![\d,.])(\d{4})((?:\s*,\s*\d{4})*(?:\s*,?\s+(?:та|і|й)\s+|\s*,\s*)\d{4})\s+(роках|років|рр\.)(?![А-Яа-яЄєІіЇїҐґ]))"};
 const LazyPattern PLURAL_YEARS_PATTERN{
     R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+(\d{4})\s+роках(?![А-Яа-яЄєІіЇїҐґ]))"};
 // The empty group 1 stands for the character before the year, which the look-behind leaves in
@@ -38,6 +42,33 @@ std::string read_year_after_preposition(std::string text) {
         const bool locative = preposition == "у" || preposition == "в";
         return cat(m.text(1), m.text(2), " ", year_words(m, 3, locative ? OrdinalForm::prep : OrdinalForm::gen),
                    locative ? " році" : " року", year_abbreviation_stop(m));
+    });
+}
+
+// Every year of the list takes the noun's case, each a singular ordinal: "у 1991, 1994 та 1998
+// роках" -> "у ... дев'яносто першому, ... четвертому та ... восьмому роках". "рр." is "роках"
+// after "у", "в" and "років" elsewhere.
+std::string read_year_lists(std::string text) {
+    if (!contains_text(text, "рок") && !contains_text(text, "рр.")) return text;
+    PrecedingText preceding;
+    return replace_all(YEAR_LIST_PATTERN, std::move(text), [&](const MatchGroups& m) {
+        std::string_view noun = m.text(3);
+        if (noun == "рр.") {
+            const std::string word = last_word_lowercase(preceding.before(m));
+            noun = word == "у" || word == "в" ? "роках" : "років";
+        }
+        const OrdinalForm form = noun == "роках" ? OrdinalForm::prep : OrdinalForm::gen;
+        std::string out = ordinal_words(leading_u64(m.text(1)), form);
+        const std::string_view rest = m.text(2);
+        for (std::size_t i = 0; i < rest.size();) {
+            if (rest[i] >= '0' && rest[i] <= '9') {
+                out += ordinal_words(leading_u64(rest.substr(i, 4)), form);
+                i += 4;
+            } else {
+                out += rest[i++];
+            }
+        }
+        return cat(out, " ", noun, m.text(3) == "рр." ? year_abbreviation_stop(m) : "");
     });
 }
 

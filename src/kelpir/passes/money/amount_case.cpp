@@ -6,9 +6,6 @@
 // The preposition is taken from the text before the match only; a reading that uses it writes
 // the preposition back, with single spaces, in front of its words.
 
-#include <algorithm>
-#include <array>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,24 +19,19 @@ namespace {
 constexpr MoneyCase kAccusative{true, std::nullopt};
 constexpr MoneyCase kGenitive{false, GrammaticalCase::genitive};
 
-// The prepositions of the accusative before an amount, and the quantifier понад: "за 1 грн" is
-// "за одну гривню". The prepositions of the other cases are those of the contextual readings.
-constexpr std::array<std::string_view, 7> kAccusativeWords{"за", "на", "про", "через", "в", "у", "понад"};
-
-bool is_one_of(std::string_view word, std::span<const std::string_view> words) {
-    return std::ranges::find(words, word) != words.end();
-}
-
-// The case a preposition gives the amount after it, or nothing for a word that is not one.
-// "з" means "from" before an amount and governs the genitive ("з 1 грн." -> "з однієї гривні."),
-// unless the noun is written in the instrumental.
+// The case a preposition gives the amount after it, or nothing for a word that is not one:
+// "за 1 грн" is "за одну гривню", "з 1 грн." is "з однієї гривні.".
 std::optional<MoneyCase> preposition_case(std::string_view word) {
-    const std::string preposition = lowercase_text(word);
-    if (is_one_of(preposition, kAccusativeWords)) return kAccusative;
-    if (preposition == "з") return kGenitive;
-    const auto tag = PREPOSITION_CASE_TAGS->find(preposition);
-    if (tag == PREPOSITION_CASE_TAGS->end()) return std::nullopt;
-    return MoneyCase{false, case_from_tag(tag->second)};
+    const auto governed = governed_case(lowercase_text(word), ContextReading::money);
+    if (!governed) return std::nullopt;
+    switch (*governed) {
+        case Governed::accusative: return kAccusative;
+        case Governed::genitive: return kGenitive;
+        case Governed::dative: return MoneyCase{false, GrammaticalCase::dative};
+        case Governed::instrumental: return MoneyCase{false, GrammaticalCase::instrumental};
+        case Governed::locative: return MoneyCase{false, GrammaticalCase::prepositional};
+    }
+    return std::nullopt;
 }
 
 // The white space of a pattern's \s: space, TAB, LF, VT, FF, CR.

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "kelpir/contextual/governing_case.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/pattern_pieces.h"
@@ -92,11 +93,22 @@ std::string_view plural_noun(bool storichchia, ContextCase c) {
     }
 }
 
+// The case of a century from the words before: a preposition's or a noun's; after a noun
+// ("культура XVII ст.") the century is its genitive attribute. Only the last words are read.
+ContextCase century_context_case(std::string_view before, std::string_view prefix) {
+    const ContextCase c = case_from_words_before(before, prefix);
+    if (c != ContextCase::nominative) return c;
+    constexpr std::size_t kWindow = 96;
+    std::size_t from = before.size() > kWindow ? before.size() - kWindow : 0;
+    while (from < before.size() && (static_cast<unsigned char>(before[from]) & 0xC0) == 0x80) ++from;
+    return noun_before(cat(before.substr(from), prefix)) ? ContextCase::genitive : ContextCase::nominative;
+}
+
 // One century: the ordinal and the noun in the case of the noun or of the words before.
 std::string read_century(std::string_view prefix, std::string_view before, std::uint64_t value,
                          std::string_view written_noun) {
     const CenturyNoun noun = century_noun(written_noun);
-    const ContextCase c = noun.own_case.value_or(case_from_words_before(before, prefix));
+    const ContextCase c = noun.own_case.value_or(century_context_case(before, prefix));
     const std::string_view word = noun.plural ? written_noun : singular_noun(noun.storichchia, c);
     return cat(prefix, ordinal_words(value, ordinal_form_of(c)), " ", word);
 }
@@ -106,7 +118,7 @@ std::string read_century(std::string_view prefix, std::string_view before, std::
 std::string read_century_range(std::string_view prefix, std::string_view before, std::uint64_t first,
                                std::uint64_t last, std::string_view written_noun) {
     const CenturyNoun noun = century_noun(written_noun);
-    const ContextCase c = noun.own_case.value_or(case_from_words_before(before, prefix));
+    const ContextCase c = noun.own_case.value_or(century_context_case(before, prefix));
     if (c == ContextCase::nominative) {
         return cat(prefix, "від ", ordinal_words(first, OrdinalForm::gen), " до ",
                    ordinal_words(last, OrdinalForm::gen), " ", singular_noun(noun.storichchia, c));

@@ -17,29 +17,12 @@
 
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/re.h"
+#include "kelpir/contextual/governing_case.h"
 #include "kelpir/text.h"
 #include "kelpir/validation.h"
 
 namespace kelpir {
 namespace {
-
-// The words that leave the numeral after them in the genitive: prepositions, the nouns of a
-// part of a period ("на початку XX ст.", "наприкінці XIX ст.") and of the years within one
-// ("90-ті роки XX ст.").
-constexpr std::array<std::string_view, 28> kGenitiveWords{
-    "з",        "із",      "зі",        "від",        "до",        "після",    "протягом",
-    "впродовж", "упродовж", "для",       "без",        "кінця",     "кінці",    "кінець",
-    "наприкінці", "середини", "середині", "середина",  "посередині", "половини", "половині",
-    "половина", "початку", "початок",   "напочатку",  "роки",      "років",    "роках"};
-
-// "з" after these is "with", not "from": "порівняно з XX ст." -> "з двадцятим століттям".
-constexpr std::array<std::string_view, 6> kComparisonWords{"порівняно", "порівнянні", "порівнювати",
-                                                           "порівняти", "разом",      "поряд"};
-
-template <std::size_t N>
-bool is_one_of(std::string_view word, const std::array<std::string_view, N>& words) {
-    return std::find(words.begin(), words.end(), word) != words.end();
-}
 
 // The text without its trailing white space (every Unicode white-space character).
 std::string_view trim_end(std::string_view text) {
@@ -232,12 +215,16 @@ std::string second_word_before(std::string_view text) {
 
 ContextCase case_from_words_before(std::string_view before) {
     const std::string word = last_word_before(before);
-    if (word == "у" || word == "в") return ContextCase::locative;
-    if ((word == "з" || word == "із" || word == "зі") && is_one_of(second_word_before(before), kComparisonWords)) {
-        return ContextCase::instrumental;
+    const bool may_take_cue = word == "з" || word == "із" || word == "зі";
+    const auto governed =
+        governed_case(word, ContextReading::ordinal, may_take_cue ? second_word_before(before) : std::string());
+    if (!governed) return ContextCase::nominative;
+    switch (*governed) {
+        case Governed::genitive: return ContextCase::genitive;
+        case Governed::locative: return ContextCase::locative;
+        case Governed::instrumental: return ContextCase::instrumental;
+        default: return ContextCase::nominative;
     }
-    if (is_one_of(word, kGenitiveWords)) return ContextCase::genitive;
-    return ContextCase::nominative;
 }
 
 ContextCase case_from_words_before(std::string_view before, std::string_view lead) {
@@ -281,6 +268,7 @@ std::string expand_ordinals(std::string text) {
         out = read_roman_chapter_ranges(std::move(out));
         if (century) out = read_roman_centuries(std::move(out));
         out = read_roman_groups(std::move(out));
+        out = read_roman_terms(std::move(out));
     }
     if (spaced) out = read_regnal_numerals(std::move(out));
     if (latin) out = read_bare_roman_numerals(std::move(out));

@@ -89,6 +89,8 @@ std::string read_suffixed_ordinals(std::string text);
 // Rules 6, 8, regnal numerals and bare numerals (roman_numerals.cpp).
 std::string read_roman_chapter_ranges(std::string text);
 std::string read_roman_groups(std::string text);
+// "депутат VII скликання" -> "депутат сьомого скликання" (roman_numerals.cpp).
+std::string read_roman_terms(std::string text);
 std::string read_regnal_numerals(std::string text);
 std::string read_bare_roman_numerals(std::string text);
 

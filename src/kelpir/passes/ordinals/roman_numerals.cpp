@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "kelpir/contextual/governing_case.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/ordinals/ordinals.h"
@@ -27,6 +28,10 @@ const LazyPattern ROMAN_CHAPTER_RANGE_PATTERN{
 // Latin letters in either case, so that a lowercase numeral is found and then refused.
 const LazyPattern ROMAN_GROUP_PATTERN{R"((^|[^A-Za-z])([MDCLXVI]{1,6})\s+(група|групи)(?![А-Яа-яЄєІіЇїҐґ]))",
                                       PatternCase::ascii_insensitive};
+
+// A term of a body or an edition, written in the genitive or with one form for both cases.
+const LazyPattern ROMAN_TERM_PATTERN{
+    R"((^|[^A-Za-z])([MDCLXVI]{1,6})\s+(скликання|сесії|з'їзду|видання|тисячоліття)(?![А-Яа-яЄєІіЇїҐґ']))"};
 
 // A numeral (single letters and Cyrillic look-alikes too) after white space, ending its word; the
 // word before the white space must be one of the names below.
@@ -184,6 +189,24 @@ std::string read_roman_groups(std::string text) {
     return replace_all(ROMAN_GROUP_PATTERN, std::move(text), [](const MatchGroups& m) {
         if (!is_latin_numeral(m.text(2))) return std::string(m.text(0));
         const OrdinalForm form = lowercase_text(m.text(3)) == "групи" ? OrdinalForm::gen_f : OrdinalForm::nom_f;
+        return cat(m.text(1), ordinal_words(roman_value(m.text(2)), form), " ", m.text(3));
+    });
+}
+
+// "депутат VII скликання" -> "депутат сьомого скликання": after a noun, and always before a noun
+// written in the genitive, the ordinal is the genitive; elsewhere the nominative ("VII скликання
+// почало роботу").
+std::string read_roman_terms(std::string text) {
+    if (!has_latin_roman_letter(text) ||
+        !contains_any_text(text, {"скликання", "сесії", "з'їзду", "видання", "тисячоліття"})) {
+        return text;
+    }
+    return replace_all(ROMAN_TERM_PATTERN, std::move(text), [](const MatchGroups& m) {
+        if (!is_latin_numeral(m.text(2))) return std::string(m.text(0));
+        const std::string noun = lowercase_text(m.text(3));
+        const bool feminine = noun == "сесії";
+        const bool genitive = feminine || noun == "з'їзду" || noun_before(m.subject().substr(0, m.start(2)));
+        const OrdinalForm form = genitive ? (feminine ? OrdinalForm::gen_f : OrdinalForm::gen) : OrdinalForm::nom_n;
         return cat(m.text(1), ordinal_words(roman_value(m.text(2)), form), " ", m.text(3));
     });
 }

@@ -20,6 +20,12 @@ const LazyPattern kTimeRange{[] {
                R"(\s*(\d{1,2}):([0-5]\d)(?::([0-5]\d))?(?![\d:]))");
 }};
 
+// The same range after "о" or "об", taken with it: groups 2 the preposition, 3-8 the times.
+const LazyPattern kAtTimeRange{[] {
+    return cat(RANGE_LEFT, R"(([Оо]б?)\s+(\d{1,2}):([0-5]\d)(?::([0-5]\d))?\s*)", RANGE_DASH,
+               R"(\s*(\d{1,2}):([0-5]\d)(?::([0-5]\d))?(?![\d:]))");
+}};
+
 // "двадцяти однієї хвилини", "двадцяти п'яти хвилин": the genitive noun agrees with the count.
 std::string genitive_count(std::uint64_t n, std::string_view genitive_one, std::string_view many) {
     return cat(join_words(cardinal_words_case(n, CaseTag::gen, Gender::f)), " ",
@@ -41,6 +47,35 @@ std::string read_time_endpoint(std::uint64_t hours, std::uint64_t minutes, std::
     return words;
 }
 
+// An hour after "о" is the locative ordinal, its minutes a count: "дев'ятій", "дев'ятій тридцять".
+std::string locative_time(std::uint64_t hours, std::uint64_t minutes) {
+    std::string words = ordinal_words(hours, OrdinalForm::loc_f);
+    if (minutes != 0) words += cat(" ", join_words(cardinal_words_case(minutes, CaseTag::nom, Gender::f)));
+    return words;
+}
+
+// "о 9:00-18:00": two times of the clock in the locative, "о дев'ятій–вісімнадцятій"; under
+// from_to the span's own prepositions, "з дев'ятої до вісімнадцятої години", never "о від".
+std::optional<std::string> read_at_time_range(const RangeContext& c) {
+    const std::uint64_t first_hours = leading_u64(c.group(3));
+    const std::uint64_t second_hours = leading_u64(c.group(6));
+    if (first_hours == 0 || second_hours == 0 || first_hours > 23 || second_hours > 23) return std::nullopt;
+    if (leading_u64(c.group(5)) != 0 || leading_u64(c.group(8)) != 0) return std::nullopt;  // seconds
+    const std::uint64_t first_minutes = leading_u64(c.group(4));
+    const std::uint64_t second_minutes = leading_u64(c.group(7));
+    if (c.style == RangeStyle::compact) {
+        return cat(c.left(), c.group(2), " ", locative_time(first_hours, first_minutes), "–",
+                   locative_time(second_hours, second_minutes));
+    }
+    const std::string_view from = c.group(2).starts_with("О") ? "З" : "з";
+    if (first_minutes == 0 && second_minutes == 0) {
+        return cat(c.left(), from, " ", ordinal_words(first_hours, OrdinalForm::gen_f), " до ",
+                   ordinal_words(second_hours, OrdinalForm::gen_f), " години");
+    }
+    return cat(c.left(), from, " ", read_time_endpoint(first_hours, first_minutes, 0, true), " до ",
+               read_time_endpoint(second_hours, second_minutes, 0, true));
+}
+
 std::optional<std::string> read_time_range(const RangeContext& c) {
     const std::uint64_t first_hours = leading_u64(c.group(2));
     const std::uint64_t second_hours = leading_u64(c.group(5));
@@ -56,6 +91,10 @@ std::optional<std::string> read_time_range(const RangeContext& c) {
 }  // namespace
 
 std::string read_clock_time_ranges(std::string text, RangeStyle style) {
+    if (contains_text(text, "о ") || contains_text(text, "О ") || contains_text(text, "об ") ||
+        contains_text(text, "Об ")) {
+        text = replace_ranges(kAtTimeRange, std::move(text), style, read_at_time_range);
+    }
     return replace_ranges(kTimeRange, std::move(text), style, read_time_range);
 }
 

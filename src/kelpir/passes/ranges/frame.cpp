@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/contextual/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/ranges/range_rules.h"
 
@@ -103,6 +105,8 @@ bool has_range_dash(std::string_view t) {
 constinit const Lazy<std::string> RANGE_MONTH_GUARD{
     [] { return cat(R"((?!\s+(?:)", DATE_MONTH_WORDS, R"()(?:\s|$)))"); }};
 
+// The words that also choose how the ends are joined have a code of their own; every other
+// governing word gives its case.
 PrepositionCode preposition_code_of(std::string_view word) {
     if (word == "від") return PrepositionCode::from;
     if (word == "до") return PrepositionCode::to;
@@ -110,14 +114,9 @@ PrepositionCode preposition_code_of(std::string_view word) {
     if (word == "на") return PrepositionCode::on;
     if (word == "в" || word == "у") return PrepositionCode::in;
     if (word == "з" || word == "із" || word == "зі") return PrepositionCode::since;
-    if (word == "через" || word == "за" || word == "про" || word == "понад" || word == "по") {
-        return PrepositionCode::through;
-    }
-    for (const std::string_view genitive : {"протягом", "впродовж", "упродовж", "після", "біля", "для", "без",
-                                            "щодо", "крім", "серед", "замість", "вище", "нижче", "менше",
-                                            "більше"}) {
-        if (word == genitive) return PrepositionCode::genitive;
-    }
+    const auto governed = governed_case(word, ContextReading::range);
+    if (governed == Governed::genitive) return PrepositionCode::genitive;
+    if (governed == Governed::accusative) return PrepositionCode::through;
     return PrepositionCode::none;
 }
 
@@ -221,7 +220,24 @@ using namespace ranges;
 PrepositionCode preceding_preposition(std::string_view preceding, std::string_view left,
                                       bool from_source) {
     if (from_source) return PrepositionCode::none;
-    return preposition_code_of(last_word_lowercase(preceding, left));
+    const std::string word = last_word_lowercase(preceding, left);
+    if (!stands_between(word)) {
+        const PrepositionCode code = preposition_code_of(word);
+        if (code != PrepositionCode::none || word.empty()) return code;
+        // "на глибині 10-15 м": a compound preposition governs both ends.
+        constexpr std::size_t kTail = 64;
+        std::size_t from = preceding.size() > kTail ? preceding.size() - kTail : 0;
+        while (from < preceding.size() && (static_cast<unsigned char>(preceding[from]) & 0xC0) == 0x80) ++from;
+        const auto governed = compound_preposition_before(cat(preceding.substr(from), left));
+        if (governed == GovernedCase::genitive) return PrepositionCode::genitive;
+        if (governed == GovernedCase::accusative) return PrepositionCode::through;
+        return code;
+    }
+    // "до майже 5-10": the word in front of "майже" governs.
+    std::string joined = cat(preceding, left);
+    const auto [start, end] = last_word_span(joined);
+    joined.resize(start);
+    return preposition_code_of(last_word_lowercase(joined));
 }
 
 std::string join_range_endpoints(RangeStyle style, std::string_view preceding, std::string_view left,
@@ -249,7 +265,7 @@ std::string expand_ranges(std::string text, RangeStyle style) {
     if (contains_text(text, "%")) text = read_percent_ranges(std::move(text), style);
     if (dashed) {
         if (contains_text(text, "§")) text = read_paragraph_ranges(std::move(text), style);
-        if (contains_text(text, "клас")) text = read_class_ranges(std::move(text), style);
+        if (contains_text(text, "клас") || contains_text(text, "курс")) text = read_class_ranges(std::move(text), style);
     }
     if (from) text = read_from_number_ranges(std::move(text), style);
     if (!dashed) return text;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/contextual/governing_case.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -50,38 +50,15 @@ constexpr NounForms NOUN_CASE_FORMS[] = {
     N{{"рисунок", "рисунка", "рисунку", "рисунок", "рисунком", "рисунку"}, Gender::m},
 };
 
-// Prepositions that the contextual table of number readings lacks or reads otherwise before a
-// noun: place ("у", "на", "по"), direction and topic ("про", "через"), and "за" as "according
-// to" or "behind".
-std::optional<NounCase> own_preposition_case(std::string_view word, WithPreposition with) {
-    for (const std::string_view p : {"у", "в", "на", "по", "при", "о", "об"}) {
-        if (word == p) return NounCase::locative;
+NounCase noun_case_of(Governed governed) {
+    switch (governed) {
+        case Governed::genitive: return NounCase::genitive;
+        case Governed::dative: return NounCase::dative;
+        case Governed::accusative: return NounCase::accusative;
+        case Governed::instrumental: return NounCase::instrumental;
+        case Governed::locative: return NounCase::locative;
     }
-    for (const std::string_view p : {"з", "із", "зі"}) {
-        if (word == p) return with == WithPreposition::from ? NounCase::genitive : NounCase::instrumental;
-    }
-    for (const std::string_view p : {"про", "через", "див."}) {
-        if (word == p) return NounCase::accusative;
-    }
-    for (const std::string_view p : {"за", "поза", "під", "над", "перед", "між"}) {
-        if (word == p) return NounCase::instrumental;
-    }
-    for (const std::string_view p : {"навпроти", "поблизу", "вздовж", "уздовж", "щодо", "крім", "окрім",
-                                     "замість", "навколо", "довкола", "посеред", "всередині", "усередині"}) {
-        if (word == p) return NounCase::genitive;
-    }
-    return std::nullopt;
-}
-
-std::optional<NounCase> from_case_tag(CaseTag tag) {
-    switch (tag) {
-        case CaseTag::gen: return NounCase::genitive;
-        case CaseTag::dat: return NounCase::dative;
-        case CaseTag::instr: return NounCase::instrumental;
-        case CaseTag::prep: return NounCase::locative;
-        case CaseTag::nom: return std::nullopt;
-    }
-    return std::nullopt;
+    return NounCase::nominative;
 }
 
 bool ends_with(std::string_view word, std::string_view ending) {
@@ -135,9 +112,9 @@ std::optional<NounCase> case_from_word_before(std::string_view before, Gender ge
     // The word must stand apart from the abbreviation, and whole inside the window.
     if (start == end || end == window.size() || (cut && start == 0)) return std::nullopt;
     const std::string word = lowercase_text(window.substr(start, end - start));
-    if (auto c = own_preposition_case(word, with)) return c;
-    const auto& tags = PREPOSITION_CASE_TAGS.get();
-    if (const auto tag = tags.find(word); tag != tags.end()) return from_case_tag(tag->second);
+    // "з" is "from" before a place ("з вул.") and "with" before a section ("з п. 5").
+    const ContextReading reading = with == WithPreposition::from ? ContextReading::address : ContextReading::section;
+    if (const auto governed = governed_case(word, reading)) return noun_case_of(*governed);
     return adjective_case(word, gender);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "kelpir/contextual/governing_case.h"
 #include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
@@ -42,12 +43,7 @@ std::string genitive_count_words(std::uint64_t n, std::string_view singular, std
                plural_form(n) == PluralForm::one ? singular : plural);
 }
 
-// The prepositions after which a time says "from", "until", "about" or "during" and takes the
-// genitive: "до 15:00" -> "до п'ятнадцятої години", "з 9:00" -> "з дев'ятої години".
-constexpr std::string_view kGenitiveTimePrepositions[] = {
-    "до", "після", "від", "з", "із", "близько", "біля", "около", "протягом"};
-
-// The longest preposition tested in front of a time ("протягом"), in characters.
+// The longest preposition that governs a time ("протягом"), in characters.
 constexpr int kLongestTimePreposition = 8;
 
 // The preposition in front of a time has to agree with the reading: "опівночі" is an adverb
@@ -135,13 +131,6 @@ std::string word_before_time(std::string_view before, std::string_view prefix) {
 }
 
 bool is_o(std::string_view word) { return word == "о" || word == "об"; }
-
-bool takes_genitive(std::string_view word) {
-    for (const std::string_view preposition : kGenitiveTimePrepositions) {
-        if (word == preposition) return true;
-    }
-    return false;
-}
 
 // The groups every timed pattern opens with: the character in front, hours, minutes and
 // optional seconds; then what each pattern reads after the time.
@@ -253,9 +242,11 @@ bool preceded_by_o(std::string_view before, std::string_view prefix) {
 }
 
 ClockCase clock_case_before(std::string_view before, std::string_view prefix) {
-    const std::string word = word_before_time(before, prefix);
-    if (is_o(word)) return ClockCase::locative;
-    return takes_genitive(word) ? ClockCase::genitive : ClockCase::nominative;
+    // "о 15:00" -> "о п'ятнадцятій годині"; after a word that says "from", "until", "about" or
+    // "during" the genitive: "до 15:00" -> "до п'ятнадцятої години".
+    const auto governed = governed_case(word_before_time(before, prefix), ContextReading::clock);
+    if (governed == Governed::locative) return ClockCase::locative;
+    return governed == Governed::genitive ? ClockCase::genitive : ClockCase::nominative;
 }
 
 // "3:a" -> "три до ей": a score or ratio against a letter.

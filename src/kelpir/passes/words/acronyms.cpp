@@ -141,9 +141,9 @@ AcronymContext context_before(std::string_view text, std::size_t end) {
     // A preposition is a whole word: not the tail of a hyphenated or apostrophised one.
     const char32_t before = decode_utf8_before(text, start);
     if (start > 0 && (is_apostrophe(before) || before == U'-')) return {};
-    const auto tag = PREPOSITION_CASE_TAGS->find(lowercase_text(text.substr(start, end - start)));
-    if (tag == PREPOSITION_CASE_TAGS->end()) return {};
-    return {false, tag->second};
+    const auto tag = preposition_case_tag(lowercase_text(text.substr(start, end - start)));
+    if (!tag) return {};
+    return {false, *tag};
 }
 
 }  // namespace

@@ -1,0 +1,284 @@
+// The table of governing words, indexed by word once per process.
+
+#include "kelpir/contextual/governing_case.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "kelpir/embedded_tables.h"
+#include "kelpir/lexicon.h"
+#include "kelpir/numbers.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+struct GoverningRow {
+    std::optional<Governed> governed;  // nothing for a cue word or a word that stands between
+    bool between = false;
+    std::uint8_t readings = 0;         // one bit per ContextReading, or per cue for a cue word
+    std::uint8_t cue = 0;              // the cue bits that must hold, none for most rows
+    bool cue_word = false;
+    bool nominative = false;
+};
+
+enum Cue : std::uint8_t { kComparison = 1, kEndsInOne = 2 };
+
+constexpr std::uint8_t bit(ContextReading reading) { return static_cast<std::uint8_t>(1U << static_cast<unsigned>(reading)); }
+
+[[noreturn]] void broken_row(std::string_view what, std::string_view value) {
+    throw BrokenInvariant(cat("governing_words: unknown ", what, " \"", value, "\""));
+}
+
+std::optional<Governed> parse_case(std::string_view field) {
+    if (field == "gen") return Governed::genitive;
+    if (field == "dat") return Governed::dative;
+    if (field == "acc") return Governed::accusative;
+    if (field == "instr") return Governed::instrumental;
+    if (field == "loc") return Governed::locative;
+    if (field == "cue" || field == "between" || field == "none" || field == "nom") return std::nullopt;
+    broken_row("case", field);
+}
+
+std::uint8_t parse_cue(std::string_view field) {
+    if (field.empty()) return 0;
+    if (field == "comparison") return kComparison;
+    if (field == "one") return kEndsInOne;
+    broken_row("cue", field);
+}
+
+std::uint8_t parse_readings(std::string_view field, bool cue_word) {
+    std::uint8_t bits = 0;
+    while (!field.empty()) {
+        const std::size_t comma = field.find(',');
+        const std::string_view name = field.substr(0, comma);
+        field = comma == std::string_view::npos ? std::string_view{} : field.substr(comma + 1);
+        if (cue_word) {
+            bits |= parse_cue(name);
+            continue;
+        }
+        constexpr std::pair<std::string_view, ContextReading> kNames[] = {
+            {"number", ContextReading::number}, {"ordinal", ContextReading::ordinal},
+            {"clock", ContextReading::clock},   {"range", ContextReading::range},
+            {"money", ContextReading::money},   {"address", ContextReading::address},
+            {"section", ContextReading::section}, {"amount", ContextReading::amount}};
+        bool known = false;
+        for (const auto& [text, reading] : kNames) {
+            if (name == text) {
+                bits |= bit(reading);
+                known = true;
+            }
+        }
+        if (!known) broken_row("reading", name);
+    }
+    return bits;
+}
+
+using GoverningTable = std::unordered_map<std::string_view, std::vector<GoverningRow>>;
+
+GoverningTable build_governing_table() {
+    GoverningTable table;
+    for (const LexiconRow& row :
+         parse_lexicon_table(embedded_table("governing_words"), "word\tcase\treadings\tcue\tnote")) {
+        const auto governed = parse_case(row[1]);
+        const bool between = row[1] == "between";
+        const bool cue_word = row[1] == "cue";
+        const bool nominative = row[1] == "nom";
+        table[row[0]].push_back(GoverningRow{governed, between, between ? std::uint8_t{0} : parse_readings(row[2], cue_word),
+                                             parse_cue(row[3]), cue_word, nominative});
+    }
+    return table;
+}
+
+constinit const Lazy<GoverningTable> GOVERNING_TABLE{build_governing_table};
+
+// The longest ending a row is written for ("-нням"), in bytes.
+constexpr std::size_t kLongestEnding = 8;
+constexpr std::size_t kShortestStem = 6;  // three letters before the ending
+
+// The row of the ending of `word`, for a word without a row of its own.
+GoverningTable::const_iterator ending_row(std::string_view word) {
+    const GoverningTable& table = *GOVERNING_TABLE;
+    for (std::size_t length = 4; length <= kLongestEnding && length + kShortestStem <= word.size(); length += 2) {
+        const std::string key = cat("-", word.substr(word.size() - length));
+        if (const auto found = table.find(key); found != table.end()) return found;
+    }
+    return table.end();
+}
+
+// The cue bits that `word` raises for the word after it.
+std::uint8_t cues_of(std::string_view word) {
+    if (word.empty()) return 0;
+    const auto found = GOVERNING_TABLE->find(word);
+    if (found == GOVERNING_TABLE->end()) return 0;
+    std::uint8_t cues = 0;
+    for (const GoverningRow& row : found->second) {
+        if (row.cue_word) cues |= row.readings;
+    }
+    return cues;
+}
+
+}  // namespace
+
+std::optional<Governed> governed_case(std::string_view word, ContextReading reading, std::string_view word_before,
+                                      std::optional<std::uint64_t> number) {
+    auto found = GOVERNING_TABLE->find(word);
+    if (found == GOVERNING_TABLE->end()) found = ending_row(word);
+    if (found == GOVERNING_TABLE->end()) return std::nullopt;
+    std::optional<std::uint8_t> cues;
+    for (const GoverningRow& row : found->second) {
+        if (!row.governed || (row.readings & bit(reading)) == 0) continue;
+        if (row.cue != 0) {
+            if (!cues) {
+                cues = cues_of(word_before);
+                if (number && plural_form(*number) == PluralForm::one) *cues |= kEndsInOne;
+            }
+            if ((*cues & row.cue) != row.cue) continue;
+        }
+        return row.governed;
+    }
+    return std::nullopt;
+}
+
+bool stands_between(std::string_view word) {
+    const auto found = GOVERNING_TABLE->find(word);
+    if (found == GOVERNING_TABLE->end()) return false;
+    for (const GoverningRow& row : found->second) {
+        if (row.between) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Each word as written in lower case and with a capital, the space of a two-word row matching
+// any white space.
+std::string words_pattern(bool between, std::optional<ContextReading> reading, std::optional<Governed> only) {
+    std::vector<std::string> forms;
+    for (const auto& [word, rows] : *GOVERNING_TABLE) {
+        const bool wanted = std::ranges::any_of(rows, [&](const GoverningRow& row) {
+            if (between) return row.between;
+            return row.governed && reading && (row.readings & bit(*reading)) != 0 && (!only || row.governed == only);
+        });
+        if (!wanted || word.starts_with("-") || word.ends_with("-")) continue;
+        forms.emplace_back(word);
+        forms.push_back(capitalize_first(word));
+    }
+    std::vector<std::string_view> views(forms.begin(), forms.end());
+    const std::string alternation = build_alternation(std::move(views));
+    std::string out;
+    for (std::size_t i = 0; i < alternation.size(); ++i) {
+        if (alternation.compare(i, 2, "\\ ") == 0) {
+            out += "\\s+";
+            ++i;
+        } else {
+            out += alternation[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+namespace {
+
+// The white space of a pattern's \s: space, TAB, LF, VT, FF, CR.
+bool is_pattern_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool governs_for(std::string_view word, ContextReading reading, bool by_ending_only) {
+    auto found = by_ending_only ? GOVERNING_TABLE->end() : GOVERNING_TABLE->find(word);
+    if (found == GOVERNING_TABLE->end()) found = ending_row(word);
+    if (found == GOVERNING_TABLE->end()) return false;
+    return std::ranges::any_of(found->second, [reading](const GoverningRow& row) {
+        return row.governed && (row.readings & bit(reading)) != 0;
+    });
+}
+
+// The start of the run of letters that ends at `end` (apostrophes and a final period of "див."
+// are not needed by any governing word that can stand before a number).
+std::size_t letters_start(std::string_view text, std::size_t end) {
+    std::size_t start = end;
+    while (start > 0) {
+        const char32_t c = decode_utf8_before(text, start);
+        if (!is_letter(c)) break;
+        start -= c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    }
+    return start;
+}
+
+std::size_t skip_spaces_back(std::string_view text, std::size_t end) {
+    while (end > 0 && is_pattern_space(text[end - 1])) --end;
+    return end;
+}
+
+}  // namespace
+
+bool governing_word_before_number(std::string_view text, ContextReading reading, bool by_ending_only) {
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (!(text[i] >= '0' && text[i] <= '9') || !is_pattern_space(text[i - 1])) continue;
+        std::size_t end = skip_spaces_back(text, i);
+        std::size_t start = letters_start(text, end);
+        if (start == end) continue;
+        std::string word = lowercase_text(text.substr(start, end - start));
+        if (stands_between(word)) {
+            end = skip_spaces_back(text, start);
+            if (end == start) continue;
+            start = letters_start(text, end);
+            if (start == end) continue;
+            word = lowercase_text(text.substr(start, end - start));
+        }
+        if (governs_for(word, reading, by_ending_only)) return true;
+    }
+    return false;
+}
+
+bool noun_before(std::string_view before) {
+    std::size_t end = skip_spaces_back(before, before.size());
+    std::size_t start = letters_start(before, end);
+    if (start == end) return false;  // the start of the text, a sentence's stop, a comma, a dash
+    std::string word = lowercase_text(before.substr(start, end - start));
+    if (stands_between(word)) {
+        end = skip_spaces_back(before, start);
+        start = letters_start(before, end);
+        if (start == end) return false;
+        word = lowercase_text(before.substr(start, end - start));
+    }
+    if (const auto found = GOVERNING_TABLE->find(word); found != GOVERNING_TABLE->end()) {
+        for (const GoverningRow& row : found->second) {
+            if (row.governed || row.nominative) return false;  // a preposition, a conjunction
+        }
+    }
+    // A verb in the past or the infinitive, a reflexive verb: "настало XX століття".
+    for (const std::string_view ending : {"ло", "ла", "ли", "ть", "ся", "ти"}) {
+        if (word.ends_with(ending)) return false;
+    }
+    // A capital after a stop is the first word of a sentence; any word of a few letters.
+    return word.size() > 4;
+}
+
+std::string governing_words_pattern(ContextReading reading, std::optional<Governed> only) {
+    return words_pattern(false, reading, only);
+}
+
+std::string verb_stems_pattern(ContextReading reading) {
+    std::vector<std::string> forms;
+    for (const auto& [word, rows] : *GOVERNING_TABLE) {
+        if (!word.ends_with("-")) continue;
+        const bool wanted = std::ranges::any_of(rows, [reading](const GoverningRow& row) {
+            return row.governed && (row.readings & bit(reading)) != 0;
+        });
+        if (!wanted) continue;
+        const std::string_view stem = word.substr(0, word.size() - 1);
+        forms.emplace_back(stem);
+        forms.push_back(capitalize_first(stem));
+    }
+    std::vector<std::string_view> views(forms.begin(), forms.end());
+    return build_alternation(std::move(views));
+}
+
+std::string between_words_pattern() { return words_pattern(true, std::nullopt, std::nullopt); }
+
+}  // namespace kelpir

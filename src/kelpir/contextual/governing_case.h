@@ -1,0 +1,61 @@
+// The case a governing word asks of the number, ordinal or noun read after it: the one place
+// the readings ask "which case here". The words, their cases and the senses that decide between
+// them are the table data/governing_words.tsv.
+//
+//   governed_case("до", ContextReading::number)              -> genitive ("до п'яти")
+//   governed_case("на", ContextReading::money)               -> accusative ("на одну гривню")
+//   governed_case("на", ContextReading::address)             -> locative ("на вулиці")
+//   governed_case("з", ContextReading::ordinal, "порівняно") -> instrumental
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelpir {
+
+enum class Governed : std::uint8_t { genitive, dative, accusative, instrumental, locative };
+
+// The readings that ask; each listens to the rows of the table that name it.
+enum class ContextReading : std::uint8_t {
+    number,   // cardinals after a preposition
+    ordinal,  // Roman numerals, centuries, quarters
+    clock,    // clock times
+    range,    // the ends of a range
+    money,    // money amounts
+    address,  // an abbreviated noun of an address: "з" is "from"
+    section,  // an abbreviated noun of a document's section: "з" is "with"
+    amount,   // the "одна" of an amount after a verb ("становила одну тисячу")
+};
+
+// The case `word` (lower case) governs for `reading`, or nothing when it governs none there.
+// `word_before` is the word in front of it (lower case) and `number` the number it governs,
+// where known: the cues that choose between its senses ("порівняно з", "по 1" and "по 2").
+std::optional<Governed> governed_case(std::string_view word, ContextReading reading,
+                                      std::string_view word_before = {},
+                                      std::optional<std::uint64_t> number = std::nullopt);
+
+// A word that may stand between a governing word and its number ("до майже двох").
+bool stands_between(std::string_view word);
+
+// Whether some number in `text` (a digit after white space) has a governing word of `reading`
+// before it, perhaps with a word that stands between: the cheap test before a pattern. With
+// `by_ending_only` only the rows of endings count (a verbal noun before the number).
+bool governing_word_before_number(std::string_view text, ContextReading reading, bool by_ending_only = false);
+
+// Whether the text before an ordinal ends with a noun (not a preposition, a conjunction, a verb,
+// nor the start of a sentence): the ordinal of a period or a term after it is the noun's genitive
+// attribute ("культура XVII століття" -> "культура сімнадцятого століття").
+bool noun_before(std::string_view before);
+
+// Pattern pieces: the governing words of `reading` (those of the case `only`, where given), and
+// the words that stand between, each in lower case and with a capital, a space matching any
+// white space, longest first.
+std::string governing_words_pattern(ContextReading reading, std::optional<Governed> only = std::nullopt);
+std::string between_words_pattern();
+// The stems of the verbs that govern `reading` (rows written with a final "-"), lower case and
+// with a capital, longest first.
+std::string verb_stems_pattern(ContextReading reading);
+
+}  // namespace kelpir

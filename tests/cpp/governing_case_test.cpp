@@ -1,0 +1,45 @@
+// The case a governing word asks of the number after it, through the whole normalizer with the
+// default options, each row read under both range styles.
+
+#include <gtest/gtest.h>
+
+#include "case_files.h"
+#include "kelpir/contextual/governing_case.h"
+#include "kelpir/core_options.h"
+#include "kelpir/pipeline.h"
+
+namespace kelpir {
+namespace {
+
+using testing_cases::CaseLine;
+
+std::string normalize_with_style(std::string_view text, RangeStyle style) {
+    CoreOptions options = preset_options(Preset::default_preset);
+    options.range_style = style;
+    return run_pipeline(text, options);
+}
+
+class GoverningCases : public ::testing::TestWithParam<CaseLine> {};
+
+TEST_P(GoverningCases, NormalizeUnderBothStyles) {
+    EXPECT_EQ(normalize_with_style(GetParam().cells[0], RangeStyle::compact), GetParam().expected(1));
+    EXPECT_EQ(normalize_with_style(GetParam().cells[0], RangeStyle::from_to), GetParam().expected(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoverningCases,
+                         ::testing::ValuesIn(testing_cases::load_cases("contextual_governing.tsv")),
+                         testing_cases::case_name);
+
+// One word, several senses: the reading that asks and the word before choose the row.
+TEST(GovernedCase, TheSenseFollowsTheReadingAndTheCue) {
+    EXPECT_EQ(governed_case("на", ContextReading::money), Governed::accusative);
+    EXPECT_EQ(governed_case("на", ContextReading::address), Governed::locative);
+    EXPECT_EQ(governed_case("з", ContextReading::ordinal), Governed::genitive);
+    EXPECT_EQ(governed_case("з", ContextReading::ordinal, "порівняно"), Governed::instrumental);
+    EXPECT_EQ(governed_case("по", ContextReading::number, {}, 21), Governed::dative);
+    EXPECT_EQ(governed_case("по", ContextReading::number, {}, 2), std::nullopt);
+    EXPECT_EQ(governed_case("майже", ContextReading::number), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kelpir
