@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "case_files.h"
+#include "range_styles.h"
 #include "kelpir/core_options.h"
 #include "kelpir/passes/ranges/ranges.h"
 #include "kelpir/pipeline.h"
@@ -12,12 +13,6 @@ namespace kelpir {
 namespace {
 
 using testing_cases::CaseLine;
-
-std::string normalize_with_style(std::string_view text, RangeStyle style) {
-    CoreOptions options = preset_options(Preset::default_preset);
-    options.range_style = style;
-    return run_pipeline(text, options);
-}
 
 class RangeCases : public ::testing::TestWithParam<CaseLine> {};
 

@@ -125,12 +125,13 @@ const LazyPattern kInNumberOrdinalNoun{
     R"(сторінці|хвилині)(?![А-Яа-яЄєІіЇїҐґ']))"};
 
 // Groups: 1 boundary, 2 preposition, 3 a word that stands between ("майже"), 4 number, 5 unit,
-// 6 the unit's period, 7 scale abbreviation, 8 its full stop, 9 a written тисяч.
+// 6 the unit's period, 7 scale abbreviation, 8 its full stop, 9 a written тисяч. A number before
+// a compound unit ("нмоль/л", "грн/га") is left to the compound-unit readings.
 const LazyPattern kPrepositionNumber{[] {
     return cat(
         R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number), R"()\s+)",
         R"((?:()", between_words_pattern(), R"()\s+)?)", not_money_amount(),
-        R"((\d+)(?:\s*()",
+        R"((\d+)(?!\s*[^\s\d/]{1,12}\s*/\s*[A-Za-zА-Яа-яЄєІіЇїҐґ(])(?:\s*()",
         UNIT_ALTERNATION(),
         R"()(\.?)|\s*(тис|млн|млрд|трлн)(\.)?(?![а-яіїєґ]))?)",
         R"((?!\s*%)(?!\d|[.,:/]\d|[%–—-]))", NO_LETTER_AHEAD, kThousandAhead);

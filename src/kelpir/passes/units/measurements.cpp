@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/contextual/governing_case.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/measurement_rules.h"
 #include "kelpir/passes/units/number_passes.h"
@@ -124,12 +125,9 @@ bool governs_accusative(std::string_view word) {
     return word == "понад" || word == "на" || word == "за" || word == "через";
 }
 
+// The words after which the normalizer reads a number in the genitive ("до", "нижче", "проти").
 bool governs_genitive(std::string_view word) {
-    for (const std::string_view p :
-         {"близько", "біля", "для", "після", "менше", "більше", "без", "від", "до", "із"}) {
-        if (word == p) return true;
-    }
-    return false;
+    return governed_case(word, ContextReading::number) == Governed::genitive;
 }
 
 // The genitive singular of a unit is its decimal form: "двох цілих і п'яти десятих метра",
