@@ -210,6 +210,9 @@ constexpr PipelineStep kSteps[] = {
     {33, "read_resolutions", every, as_above, [](Owned t, Context) { return read_resolutions(std::move(t)); }},
     {34, "repair_mixed_script_words", every, [](Text t, Options o) { return o.repair_homoglyphs && has_latin_letter(t); },
      [](Owned t, Context) { return repair_mixed_script_words(t); }},
+    // Before the web addresses, which would take the "#" of "C#" for a tag.
+    {35, "read_language_names", every, [](Text t, Options) { return contains_one_of(t, {"++", "#"}); },
+     [](Owned t, Context) { return read_language_names(t); }},
     {35, "read_web_addresses", every, [](Text t, Options) { return mentions_web_address(t); },
      [](Owned t, Context) { return read_web_addresses(std::move(t)); }},
     {36, "expand_quarters", every,
@@ -340,6 +343,10 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return transliterate_latin_text(t); }},
 
     // ---- Clean-up, and the masked spans back last so that their spaces stay as written -------
+    // Every number is in words by now, whichever reading spelled it.
+    {75, "read_plus_signs", every,
+     [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && contains(t, "+"); },
+     [](Owned t, Context) { return read_plus_signs(t); }},
     {75, "collapse_spaces", every, always, [](Owned t, Context) { return collapse_spaces_owned(std::move(t)); }},
     {76, "spaces before punctuation", every, always,
      [](Owned t, Context) { return replace_with_group1(kSpaceBeforePunctuation, t); }},

@@ -49,4 +49,11 @@ std::vector<std::pair<std::size_t, std::size_t>> phone_number_spans(std::string_
 // Degree scales, mathematical signs and other symbols as words; spaces collapsed after.
 std::string expand_symbols(std::string text);
 
+// "C++", "C#" and "F#" as their names are said.
+std::string read_language_names(std::string_view text);
+
+// A "+" glued to a word or a number, after it ("12+", "Disney+") or before it ("+4"), or with
+// spaces between two words, read "плюс"; "++" is left.
+std::string read_plus_signs(std::string_view text);
+
 }  // namespace kelpir
