@@ -73,6 +73,9 @@ bool needs_digit(Text t, Options) { return has_digit(t); }
 bool has_latin_letter(Text t) {
     return has_byte(t, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
+bool has_lowercase_latin_letter(Text t) {
+    return has_byte(t, [](char c) { return c >= 'a' && c <= 'z'; });
+}
 bool has_roman_letter_byte(Text t) {
     return has_byte(t, [](char c) {
         return c == 'M' || c == 'D' || c == 'C' || c == 'L' || c == 'X' || c == 'V' || c == 'I';
@@ -222,6 +225,11 @@ constexpr PipelineStep kSteps[] = {
     {37, "expand_address_abbreviations", every, [](Text t, Options) { return contains(t, "."); },
      [](Owned t, Context) { return expand_address_abbreviations(std::move(t)); }},
     {38, "expand_table_abbreviations", every, always, [](Owned t, Context) { return expand_table_abbreviations(t); }},
+    // While the signs around a variable are still written; after the web addresses, whose
+    // letters are theirs.
+    {39, "read_lone_latin_letters", every,
+     [](Text t, Options o) { return o.normalize_english_words && has_lowercase_latin_letter(t); },
+     [](Owned t, Context c) { return read_lone_latin_letters(t, c.options.vocabulary); }},
     {39, "normalize_crypto_and_pairs", every, [](Text t, Options) { return mentions_crypto_ticker(t); },
      [](Owned t, Context) { return normalize_crypto_and_pairs(std::move(t), false); }},
 

@@ -75,6 +75,13 @@ std::string spell_latin(std::string_view text);
 // nearest entry); capital words that neither knows spelled letter by letter.
 std::string read_latin_words(std::string text, const Vocabulary& vocabulary, bool asr);
 
+// ---- Lone Latin letters (latin_letters.cpp) ------------------------------------------------
+
+// A lowercase Latin letter standing alone (a variable: "n = 30", "(p < 0,01)") read by its name,
+// or by the caller's vocabulary; units after numbers, Ukrainian one-letter words typed with a
+// Latin look-alike and letters of Latin phrases stay.
+std::string read_lone_latin_letters(std::string_view text, const Vocabulary& vocabulary);
+
 // ---- Transliteration (transliteration.cpp) --------------------------------------------------
 
 // Every Latin letter written in lowercase Cyrillic.
