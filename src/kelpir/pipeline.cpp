@@ -225,6 +225,8 @@ constexpr PipelineStep kSteps[] = {
     {37, "expand_address_abbreviations", every, [](Text t, Options) { return contains(t, "."); },
      [](Owned t, Context) { return expand_address_abbreviations(std::move(t)); }},
     {38, "expand_table_abbreviations", every, always, [](Owned t, Context) { return expand_table_abbreviations(t); }},
+    {38, "expand_context_abbreviations", every, [](Text t, Options) { return contains(t, "."); },
+     [](Owned t, Context) { return expand_context_abbreviations(t); }},
     // While the signs around a variable are still written; after the web addresses, whose
     // letters are theirs.
     {39, "read_lone_latin_letters", every,
@@ -300,6 +302,9 @@ constexpr PipelineStep kSteps[] = {
     {63, "expand_scale_abbreviations", digits, [](Text t, Options) { return mentions_scale_word(t); },
      [](Owned t, Context) { return expand_scale_abbreviations(std::move(t), false); }},
     {64, "expand_measurement_units", digits, always, [](Owned t, Context) { return expand_measurement_units(std::move(t)); }},
+    // After the clock times and the units, which read "год." as the hour word.
+    {64, "drop_hour_after_hour_word", digits, [](Text t, Options) { return contains(t, "год"); },
+     [](Owned t, Context) { return drop_hour_after_hour_word(t); }},
 
     // ---- Number block, no-digit branch: only Roman numerals can be left to read --------------
     // Cyrillic look-alike numerals too: "ХХ ст.", "ХІХ ст.", "ІІІ ст.".

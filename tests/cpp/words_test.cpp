@@ -34,6 +34,7 @@ constexpr WordsCaseFile kCaseFiles[] = {
     {"words_latin.tsv", read_latin_words_plain},
     {"words_pipeline.tsv", normalize_default},
     {"words_latin_letters.tsv", normalize_default},
+    {"words_context_abbreviations.tsv", normalize_default},
 };
 
 struct WordsCase {

@@ -35,6 +35,16 @@ std::string correct_asr_vocabulary(std::string_view text, bool asr, const AsrVoc
 // a capital at the start stays a capital.
 std::string expand_table_abbreviations(std::string_view text);
 
+// ---- Abbreviations read in their context (context_abbreviations.cpp) -----------------------
+
+// мал., дод., поч., р. (a river), реєстр., the languages грец., лат., англ., нім., франц., and
+// "тис." after a Roman numeral or an ordinal (a millennium), in the case their context asks for.
+std::string expand_context_abbreviations(std::string_view text);
+
+// "годині год." and "години год.": the hour word already says it; a stop that ends the sentence
+// stays.
+std::string drop_hour_after_hour_word(std::string_view text);
+
 // ---- Mixed Cyrillic tokens (mixed_tokens.cpp) -----------------------------------------------
 
 // Tokens of Cyrillic letters, digits and separators that hold a capital or a multiplication

@@ -23,13 +23,13 @@ namespace {
 // Groups: 1 the character before, 2 the abbreviation ("п.п." is the subparagraph too), 3 a
 // plain integer after it, when one is written.
 const LazyPattern SECTION_REFERENCE_PATTERN{
-    R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(ст|ч|п\.\s?п|пп|п|абз|розд|гл|табл|рис)\.\s*)"
+    R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(ст|ч|п\.\s?п|пп|п|абз|розд|гл|табл|рис|мал|дод)\.\s*)"
     R"((?:(\d{1,6})(?![\d/²³]|[.,:]\d|\s*[-–—]\s*\d|[A-Za-zА-Яа-яЄєІіЇїҐґ])|(?=\d|[MDCLXVI])))",
     PatternCase::ascii_insensitive};
 
 // The end of a reference with its number, directly before the next abbreviation.
 const LazyPattern REFERENCE_BEFORE_PATTERN{
-    R"((?:^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:ст|ч|п|пп|п\.\s?п|абз|розд|гл|табл|рис|статті|статтею|частини|частиною)"
+    R"((?:^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:ст|ч|п|пп|п\.\s?п|абз|розд|гл|табл|рис|мал|дод|статті|статтею|частини|частиною)"
     R"(|пункту|пунктом|підпункту|розділу|глави)\.?\s*(?:\d+(?:\.\d+)*|[MDCLXVI]+)\s+$)"};
 
 const LazyPattern ROMAN_TAIL_PATTERN{R"(([MDCLXVI]{1,6})\s*$)"};
@@ -42,6 +42,7 @@ struct SectionAbbreviation {
 constexpr SectionAbbreviation SECTION_ABBREVIATIONS[] = {
     {"ст", "стаття"}, {"ч", "частина"}, {"пп", "підпункт"}, {"п", "пункт"}, {"абз", "абзац"},
     {"розд", "розділ"}, {"гл", "глава"}, {"табл", "таблиця"}, {"рис", "рисунок"},
+    {"мал", "малюнок"}, {"дод", "додаток"},
 };
 
 std::string_view section_expansion(std::string_view key) {
@@ -79,7 +80,7 @@ NounCase reference_case(std::string_view before, Gender gender) {
 }  // namespace
 
 std::string expand_section_references(std::string_view text) {
-    if (!precedes_period_as_word(text, {"ст", "ч", "пп", "п", "абз", "розд", "гл", "табл", "рис"})) {
+    if (!precedes_period_as_word(text, {"ст", "ч", "пп", "п", "абз", "розд", "гл", "табл", "рис", "мал", "дод"})) {
         return std::string(text);
     }
     std::size_t previous_end = 0;
