@@ -75,6 +75,19 @@ std::string noun_in_case(std::string_view nominative, std::string_view before) {
     return std::string(forms->in(context_case(before, forms->gender)));
 }
 
+// A river after a noun is its genitive ("до заплави р. Десна", "басейну р. Дніпро"): with no
+// preposition or adjective to decide, a word before it that ends as a noun's genitive does.
+NounCase river_case(std::string_view before) {
+    if (const auto c = case_from_word_before(before, Gender::f, WithPreposition::from)) return *c;
+    const auto [start, end] = last_word_span(before);
+    if (start == end || end + 1 != before.size() || before[end] != ' ') return NounCase::nominative;
+    const std::string word = lowercase_text(before.substr(start, end - start));
+    for (const std::string_view ending : {"и", "і", "у", "ю", "а", "я", "ів", "їв", "ах", "ях"}) {
+        if (word.size() > ending.size() + 2 && word.ends_with(ending)) return NounCase::genitive;
+    }
+    return NounCase::nominative;
+}
+
 // "реєстр." is the adjective of a masculine noun ("реєстр. № 6489", "за реєстр. номером").
 std::string registration_adjective(std::string_view before) {
     switch (context_case(before, Gender::m)) {
@@ -140,7 +153,7 @@ std::string expand_abbreviation(const MatchGroups& m) {
         word = noun_in_case("початок", before);
     } else if (key == "р") {
         if (ends_with_number(before) || !is_capital(first_word(after))) return std::string(m.text(0));
-        word = noun_in_case("річка", before);
+        word = std::string(find_noun_forms("річка")->in(river_case(before)));
     } else if (key == "реєстр") {
         word = registration_adjective(before);
     } else {
