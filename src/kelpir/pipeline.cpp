@@ -281,6 +281,8 @@ constexpr PipelineStep kSteps[] = {
     {55, "read_in_number_noun_case", digits, always, [](Owned t, Context) { return read_in_number_noun_case(std::move(t)); }},
     {55, "read_compound_preposition_number", digits, always,
      [](Owned t, Context) { return read_compound_preposition_number(t); }},
+    {56, "read_section_numbers", digits, [](Text t, Options) { return precedes_digit(t, {"."}); },
+     [](Owned t, Context) { return read_section_numbers(t); }},
     {56, "expand_section_references", digits,
      [](Text t, Options) { return contains(t, ".") || has_roman_letter_byte(t); },
      [](Owned t, Context) { return expand_section_references(t); }},

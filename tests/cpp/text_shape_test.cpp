@@ -96,7 +96,7 @@ TEST_P(TextShapeThroughPipeline, GiveExpectedText) {
 
 std::vector<CaseLine> pipeline_cases() {
     std::vector<CaseLine> all;
-    for (const char* file : {"text_shape_pipeline.tsv", "text_shape_signs.tsv"}) {
+    for (const char* file : {"text_shape_pipeline.tsv", "text_shape_signs.tsv", "text_shape_section_numbers.tsv"}) {
         for (CaseLine& c : load_cases(file)) all.push_back(std::move(c));
     }
     return all;

@@ -37,6 +37,10 @@ std::string expand_address_abbreviations(std::string text);
 // ст., ч., п., пп., абз., розд., гл., табл., рис. before a number.
 std::string expand_section_references(std::string_view text);
 
+// Dotted numbers of headings at the start of a line and of figures, tables, schemes, appendices
+// and subsections after their noun, read part by part with "крапка".
+std::string read_section_numbers(std::string_view text);
+
 // A leading zero for ".5", and the group separators of large numbers removed.
 std::string normalize_digit_grouping(std::string text, bool parse_thousand_separators);
 
