@@ -27,7 +27,7 @@ namespace {
 
 // Group 1: the character before; group 2: the abbreviation, without its full stop.
 const LazyPattern kContextAbbreviation{
-    R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z0-9'’])([Мм]ал|[Дд]од|[Пп]оч|[Рр]еєстр|[Гг]рец|[Лл]ат|[Аа]нгл|[Нн]ім|[Фф]ранц|р)\.)"};
+    R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z0-9'’])([Мм]ал|[Дд]од|[Пп]оч|[Рр]еєстр|[Гг]рец|[Лл]ат|[Аа]нгл|[Нн]ім|[Фф]ранц|[Іі]сп|[Іі]тал|р)\.)"};
 
 // Group 1: the character before; group 2: a Roman numeral (or two joined by a dash); group 3:
 // the last numeral. Cyrillic І and Х stand for I and X as often as not.
@@ -47,6 +47,7 @@ struct LanguageStem {
 
 constexpr LanguageStem kLanguages[] = {
     {"грец", "грецьк"}, {"лат", "латинськ"}, {"англ", "англійськ"}, {"нім", "німецьк"}, {"франц", "французьк"},
+    {"ісп", "іспанськ"}, {"італ", "італійськ"},
 };
 
 bool is_capital(std::string_view text) {

@@ -4,7 +4,8 @@
 //
 // The pass runs before the number readings and the symbols, while the signs around the letter
 // are still written. What is left alone:
-// - a letter after a number, which is its unit ("5 m", "3 x 4");
+// - a letter after a number, which is its unit ("5 m", "3 x 4"), or after an abbreviation's
+//   full stop, a numeral of a list ("п. x");
 // - a letter that is a Ukrainian word typed with a Latin look-alike ("Київ i Львів", "y місті")
 //   when a Cyrillic word follows;
 // - a letter of a Latin phrase ("a Tune", "spoŀka z ograniczoną"), of an abbreviation with
@@ -49,8 +50,8 @@ bool ends_with_lone_latin_letter(std::string_view text) {
 bool keeps_its_letter(std::string_view before, char letter, std::string_view after) {
     const std::string_view left = skip_blanks_back(before);
     const std::string_view right = skip_blanks(after);
-    // A unit after its number.
-    if (!left.empty() && left.back() >= '0' && left.back() <= '9') return true;
+    // A unit after its number; a numeral of a list after an abbreviation ("п. x", "розд. v").
+    if (!left.empty() && ((left.back() >= '0' && left.back() <= '9') || left.back() == '.')) return true;
     // A word of a Latin phrase beside it.
     if (left.size() >= 2 && is_ascii_letter(left.back()) && is_ascii_letter(left[left.size() - 2]) &&
         left.size() < before.size()) {
