@@ -38,12 +38,30 @@ bool may_be_time_or_date(std::string_view number) {
     return second.size() == 2 && leading_u64(first) <= 31 && leading_u64(second) <= 59;
 }
 
+// Whether some line of the text starts with a digit, after spaces or tabs: the heading pattern
+// cannot match elsewhere.
+bool starts_a_line_with_digit(std::string_view text) {
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t i = start;
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+        if (i < text.size() && text[i] >= '0' && text[i] <= '9') return true;
+        const std::size_t line_end = text.find('\n', i);
+        if (line_end == std::string_view::npos) return false;
+        start = line_end + 1;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string read_section_numbers(std::string_view text) {
-    std::string out = replace_all(kNumberedPart, text, [](const MatchGroups& m) {
-        return cat(m.text(1), read_dotted_number(m.text(2)));
-    });
+    // The nouns' pattern may start at any Cyrillic letter: it runs only where one of them is.
+    std::string out = contains_any_text(text, {"исун", "алюн", "аблиц", "схем", "Схем", "додат", "Додат", "ідрозділ"})
+                          ? replace_all(kNumberedPart, text, [](const MatchGroups& m) {
+                                return cat(m.text(1), read_dotted_number(m.text(2)));
+                            })
+                          : std::string(text);
+    if (!starts_a_line_with_digit(out)) return out;
     return replace_all(kHeadingNumber, std::move(out), [](const MatchGroups& m) {
         if (may_be_time_or_date(m.text(3))) return std::string(m.text(0));
         return cat(m.text(1), m.text(2), read_dotted_number(m.text(3)));

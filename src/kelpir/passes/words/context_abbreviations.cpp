@@ -210,8 +210,12 @@ std::string read_ordinal_millennia(std::string_view text) {
 }  // namespace
 
 std::string expand_context_abbreviations(std::string_view text) {
-    std::string out = contains_text(text, ".") ? replace_all(kContextAbbreviation, text, expand_abbreviation)
-                                               : std::string(text);
+    // The scan starts at every character that is not a letter, so it runs only where one of the
+    // abbreviations stands before its full stop.
+    const bool abbreviation = precedes_period_as_word(
+        text, {"мал", "дод", "поч", "реєстр", "грец", "лат", "англ", "нім", "франц", "ісп", "італ", "р", "Мал", "Дод",
+               "Поч", "Реєстр", "Грец", "Лат", "Англ", "Нім", "Франц", "Ісп", "Італ"});
+    std::string out = abbreviation ? replace_all(kContextAbbreviation, text, expand_abbreviation) : std::string(text);
     if (contains_text(out, "тис.")) {
         out = read_roman_millennia(out);
         if (contains_text(out, "тис.")) out = read_ordinal_millennia(out);
