@@ -24,8 +24,8 @@ namespace kelpir {
 namespace {
 
 const LazyPattern kLoneLetter{
-    R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\&%#$\x{0080}-\x{024F}-])[a-z])"
-    R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\\x{0080}-\x{024F}-]))"};
+    R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\&%#$\x{00C0}-\x{024F}-])[a-z])"
+    R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\\x{00C0}-\x{024F}-]))"};
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
