@@ -181,6 +181,21 @@ std::optional<std::uint64_t> roman_numeral_value(std::string_view letters) {
     return roman_value(latin);
 }
 
+// "р." with no letter before it and a capital after it, a space between them or none: the only
+// place a river can be named ("2020 р." after a year, the commonest "р.", is not).
+bool may_hold_river(std::string_view text) {
+    constexpr std::string_view kR = "р";
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        if (dot < kR.size() || text.substr(dot - kR.size(), kR.size()) != kR) continue;
+        const std::size_t r = dot - kR.size();
+        if (r > 0 && is_letter(decode_utf8_before(text, r))) continue;
+        std::size_t next = dot + 1;
+        while (next < text.size() && text[next] == ' ') ++next;
+        if (next < text.size() && is_capital(text.substr(next))) return true;
+    }
+    return false;
+}
+
 std::string read_roman_millennia(std::string_view text) {
     return replace_all(kRomanMillennium, text, [](const MatchGroups& m) {
         const std::string_view numerals = m.text(2);
@@ -212,9 +227,11 @@ std::string read_ordinal_millennia(std::string_view text) {
 std::string expand_context_abbreviations(std::string_view text) {
     // The scan starts at every character that is not a letter, so it runs only where one of the
     // abbreviations stands before its full stop.
-    const bool abbreviation = precedes_period_as_word(
-        text, {"мал", "дод", "поч", "реєстр", "грец", "лат", "англ", "нім", "франц", "ісп", "італ", "р", "Мал", "Дод",
-               "Поч", "Реєстр", "Грец", "Лат", "Англ", "Нім", "Франц", "Ісп", "Італ"});
+    const bool abbreviation =
+        may_hold_river(text) ||
+        precedes_period_as_word(text, {"мал", "дод", "поч", "реєстр", "грец", "лат", "англ", "нім", "франц", "ісп",
+                                       "італ", "Мал", "Дод", "Поч", "Реєстр", "Грец", "Лат", "Англ", "Нім", "Франц",
+                                       "Ісп", "Італ"});
     std::string out = abbreviation ? replace_all(kContextAbbreviation, text, expand_abbreviation) : std::string(text);
     if (contains_text(out, "тис.")) {
         out = read_roman_millennia(out);
