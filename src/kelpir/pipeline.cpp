@@ -71,6 +71,28 @@ bool needs_digit(Text t, Options) { return has_digit(t); }
 bool has_latin_letter(Text t) {
     return has_byte(t, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
+// Sixteen bytes at once, as `has_digit`: most texts are Cyrillic and are read to their end.
+bool has_lowercase_latin_letter(Text t) {
+    std::size_t i = 0;
+    for (; i + 16 <= t.size(); i += 16) {
+        Bytes16 block;
+        std::memcpy(&block, t.data() + i, sizeof block);
+        const auto letters = reinterpret_cast<Bytes16>(static_cast<Bytes16>(block - 'a') < 26);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &letters, sizeof halves);
+        if ((halves[0] | halves[1]) != 0) return true;
+    }
+    return has_byte(t.substr(i), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+// A byte of the text (a plain memchr).
+bool has_char(Text t, char c) { return t.find(c) != Text::npos; }
+// A full stop right before an ASCII digit ("2.1").
+bool has_dot_before_digit(Text t) {
+    for (std::size_t dot = t.find('.'); dot != Text::npos; dot = t.find('.', dot + 1)) {
+        if (dot + 1 < t.size() && t[dot + 1] >= '0' && t[dot + 1] <= '9') return true;
+    }
+    return false;
+}
 bool has_roman_letter_byte(Text t) {
     return has_byte(t, [](char c) {
         return c == 'M' || c == 'D' || c == 'C' || c == 'L' || c == 'X' || c == 'V' || c == 'I';
@@ -208,6 +230,9 @@ constexpr PipelineStep kSteps[] = {
     {33, "read_resolutions", every, as_above, [](Owned t, Context) { return read_resolutions(std::move(t)); }},
     {34, "repair_mixed_script_words", every, [](Text t, Options o) { return o.repair_homoglyphs && has_latin_letter(t); },
      [](Owned t, Context) { return repair_mixed_script_words(t); }},
+    // Before the web addresses, which would take the "#" of "C#" for a tag.
+    {35, "read_language_names", every, [](Text t, Options) { return has_char(t, '#') || t.find("++") != Text::npos; },
+     [](Owned t, Context) { return read_language_names(t); }},
     {35, "read_web_addresses", every, [](Text t, Options) { return mentions_web_address(t); },
      [](Owned t, Context) { return read_web_addresses(std::move(t)); }},
     {36, "expand_quarters", every,
@@ -217,6 +242,13 @@ constexpr PipelineStep kSteps[] = {
     {37, "expand_address_abbreviations", every, [](Text t, Options) { return contains(t, "."); },
      [](Owned t, Context) { return expand_address_abbreviations(std::move(t)); }},
     {38, "expand_table_abbreviations", every, always, [](Owned t, Context) { return expand_table_abbreviations(t); }},
+    {38, "expand_context_abbreviations", every, [](Text t, Options) { return has_char(t, '.'); },
+     [](Owned t, Context) { return expand_context_abbreviations(t); }},
+    // While the signs around a variable are still written; after the web addresses, whose
+    // letters are theirs.
+    {39, "read_lone_latin_letters", every,
+     [](Text t, Options o) { return o.normalize_english_words && has_lowercase_latin_letter(t); },
+     [](Owned t, Context c) { return read_lone_latin_letters(t, c.options.vocabulary); }},
     {39, "normalize_crypto_and_pairs", every, [](Text t, Options) { return mentions_crypto_ticker(t); },
      [](Owned t, Context) { return normalize_crypto_and_pairs(std::move(t), false); }},
 
@@ -267,6 +299,8 @@ constexpr PipelineStep kSteps[] = {
     {55, "read_in_number_noun_case", digits, always, [](Owned t, Context) { return read_in_number_noun_case(std::move(t)); }},
     {55, "read_compound_preposition_number", digits, always,
      [](Owned t, Context) { return read_compound_preposition_number(t); }},
+    {56, "read_section_numbers", digits, [](Text t, Options) { return has_dot_before_digit(t); },
+     [](Owned t, Context) { return read_section_numbers(t); }},
     {56, "expand_section_references", digits,
      [](Text t, Options) { return contains(t, ".") || has_roman_letter_byte(t); },
      [](Owned t, Context) { return expand_section_references(t); }},
@@ -288,6 +322,9 @@ constexpr PipelineStep kSteps[] = {
     {63, "expand_scale_abbreviations", digits, [](Text t, Options) { return mentions_scale_word(t); },
      [](Owned t, Context) { return expand_scale_abbreviations(std::move(t), false); }},
     {64, "expand_measurement_units", digits, always, [](Owned t, Context) { return expand_measurement_units(std::move(t)); }},
+    // After the clock times and the units, which read "год." as the hour word.
+    {64, "drop_hour_after_hour_word", digits, [](Text t, Options) { return contains(t, "год"); },
+     [](Owned t, Context) { return drop_hour_after_hour_word(t); }},
 
     // ---- Number block, no-digit branch: only Roman numerals can be left to read --------------
     // Cyrillic look-alike numerals too: "ХХ ст.", "ХІХ ст.", "ІІІ ст.".
@@ -342,6 +379,10 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return transliterate_latin_text(t); }},
 
     // ---- Clean-up, and the masked spans back last so that their spaces stay as written -------
+    // Every number is in words by now, whichever reading spelled it.
+    {75, "read_plus_signs", every,
+     [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && has_char(t, '+'); },
+     [](Owned t, Context) { return read_plus_signs(t); }},
     {75, "collapse_spaces", every, always, [](Owned t, Context) { return collapse_spaces_owned(std::move(t)); }},
     {76, "spaces before punctuation", every, always,
      [](Owned t, Context) { return replace_with_group1(kSpaceBeforePunctuation, t); }},

@@ -107,7 +107,7 @@ TEST(Identifiers, CodeReadings) {
     EXPECT_EQ(roman_ordinal("xiv"), "чотирнадцятий");
     EXPECT_EQ(roman_ordinal("IIII"), std::nullopt);
     EXPECT_EQ(roman_ordinal("\u0406\u0406"), std::nullopt);  // Cyrillic І is no Roman letter
-    EXPECT_EQ(read_document_number("05/12"), "нуль п'ять слеш дванадцять");
+    EXPECT_EQ(read_document_number("05/12"), "нуль п'ять дріб дванадцять");
     EXPECT_EQ(read_standard_number("9001:2015"), "дев'ять тисяч один двокрапка дві тисячі п'ятнадцять");
 }
 

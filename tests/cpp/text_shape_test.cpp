@@ -94,8 +94,19 @@ TEST_P(TextShapeThroughPipeline, GiveExpectedText) {
     EXPECT_EQ(normalize_default(c.cells[0]), c.expected());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextShapeThroughPipeline,
-                         ::testing::ValuesIn(load_cases("text_shape_pipeline.tsv")), case_name);
+std::vector<CaseLine> pipeline_cases() {
+    std::vector<CaseLine> all;
+    for (const char* file : {"text_shape_pipeline.tsv", "text_shape_signs.tsv", "text_shape_section_numbers.tsv"}) {
+        for (CaseLine& c : load_cases(file)) all.push_back(std::move(c));
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextShapeThroughPipeline, ::testing::ValuesIn(pipeline_cases()),
+                         [](const ::testing::TestParamInfo<CaseLine>& info) {
+                             const std::string& file = info.param.file;
+                             return cat(file.substr(0, file.find('.')), "_line", std::to_string(info.param.line));
+                         });
 
 }  // namespace
 }  // namespace kelpir

@@ -33,6 +33,8 @@ constexpr WordsCaseFile kCaseFiles[] = {
     {"words_alphanumeric.tsv", [](std::string_view t) { return read_alphanumeric_tokens(std::string(t)); }},
     {"words_latin.tsv", read_latin_words_plain},
     {"words_pipeline.tsv", normalize_default},
+    {"words_latin_letters.tsv", normalize_default},
+    {"words_context_abbreviations.tsv", normalize_default},
 };
 
 struct WordsCase {

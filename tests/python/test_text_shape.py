@@ -20,6 +20,16 @@ def test_normalize_reads_text_shapes(text, expected):
     assert morvane.normalize(text) == expected
 
 
+@pytest.mark.parametrize(("text", "expected"), cases.params("text_shape_signs.tsv", "input", "expected"))
+def test_normalize_reads_signs(text, expected):
+    assert morvane.normalize(text) == expected
+
+
+@pytest.mark.parametrize(("text", "expected"), cases.params("text_shape_section_numbers.tsv", "input", "expected"))
+def test_normalize_reads_section_numbers(text, expected):
+    assert morvane.normalize(text) == expected
+
+
 def test_phone_style_digit_by_digit_reads_every_digit():
     chosen = options(phone_style="digit_by_digit")
     assert morvane.normalize_with("044 123 45 67", chosen) == (

@@ -30,6 +30,16 @@ def test_normalize_reads_words(text, expected):
     assert morvane.normalize(text) == expected
 
 
+@pytest.mark.parametrize(("text", "expected"), cases.params("words_latin_letters.tsv", "input", "expected"))
+def test_normalize_reads_lone_latin_letters(text, expected):
+    assert morvane.normalize(text) == expected
+
+
+@pytest.mark.parametrize(("text", "expected"), cases.params("words_context_abbreviations.tsv", "input", "expected"))
+def test_normalize_reads_abbreviations_in_context(text, expected):
+    assert morvane.normalize(text) == expected
+
+
 def test_the_functions_run_their_pass_alone():
     # No masking and no other step: a known acronym is spelled, not expanded, and the text of a
     # code span is transliterated like any other.

@@ -39,6 +39,10 @@ std::string expand_section_references(std::string_view text);
 // Whether a lowercased abbreviation without its full stop names a part of a document ("ст", "п").
 bool is_section_abbreviation(std::string_view key);
 
+// Dotted numbers of headings at the start of a line and of figures, tables, schemes, appendices
+// and subsections after their noun, read part by part with "крапка".
+std::string read_section_numbers(std::string_view text);
+
 // A leading zero for ".5", and the group separators of large numbers removed.
 std::string normalize_digit_grouping(std::string text, bool parse_thousand_separators);
 
@@ -50,5 +54,12 @@ std::vector<std::pair<std::size_t, std::size_t>> phone_number_spans(std::string_
 
 // Degree scales, mathematical signs and other symbols as words; spaces collapsed after.
 std::string expand_symbols(std::string text);
+
+// "C++", "C#" and "F#" as their names are said.
+std::string read_language_names(std::string_view text);
+
+// A "+" glued to a word or a number, after it ("12+", "Disney+") or before it ("+4"), or with
+// spaces between two words, read "плюс"; "++" is left.
+std::string read_plus_signs(std::string_view text);
 
 }  // namespace kelpir

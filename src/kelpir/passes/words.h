@@ -35,6 +35,16 @@ std::string correct_asr_vocabulary(std::string_view text, bool asr, const AsrVoc
 // a capital at the start stays a capital.
 std::string expand_table_abbreviations(std::string_view text);
 
+// ---- Abbreviations read in their context (context_abbreviations.cpp) -----------------------
+
+// мал., дод., поч., р. (a river), реєстр., the languages грец., лат., англ., нім., франц., and
+// "тис." after a Roman numeral or an ordinal (a millennium), in the case their context asks for.
+std::string expand_context_abbreviations(std::string_view text);
+
+// "годині год." and "години год.": the hour word already says it; a stop that ends the sentence
+// stays.
+std::string drop_hour_after_hour_word(std::string_view text);
+
 // ---- Mixed Cyrillic tokens (mixed_tokens.cpp) -----------------------------------------------
 
 // Tokens of Cyrillic letters, digits and separators that hold a capital or a multiplication
@@ -74,6 +84,13 @@ std::string spell_latin(std::string_view text);
 // Latin words read from the caller's vocabulary, then the built-in map (and, with `asr`, its
 // nearest entry); capital words that neither knows spelled letter by letter.
 std::string read_latin_words(std::string text, const Vocabulary& vocabulary, bool asr);
+
+// ---- Lone Latin letters (latin_letters.cpp) ------------------------------------------------
+
+// A lowercase Latin letter standing alone (a variable: "n = 30", "(p < 0,01)") read by its name,
+// or by the caller's vocabulary; units after numbers, Ukrainian one-letter words typed with a
+// Latin look-alike and letters of Latin phrases stay.
+std::string read_lone_latin_letters(std::string_view text, const Vocabulary& vocabulary);
 
 // ---- Transliteration (transliteration.cpp) --------------------------------------------------
 

@@ -4,6 +4,7 @@
 //   "код ЄДРПОУ 12345678" -> "код Єдиного державного реєстру підприємств та організацій України
 //                             один два три чотири п'ять шість сім вісім"
 //   "Закон України № 2341-III" -> "Закон України номер дві тисячі триста сорок один дефіс третій"
+//   "№ 12/2021"                -> "номер дванадцять дріб дві тисячі двадцять один"
 //
 // The register's name takes the case its context asks for: the genitive after "код" or "номер",
 // the instrumental after "за" and "згідно з", the locative after "у"/"в".
@@ -34,6 +35,10 @@ const LazyPattern kDocumentNumber{
     R"(Закон|закону|Закону|наказ|Наказ|постанова|Постанова|розпорядження|Розпорядження|рішення|Рішення|ухвала|)"
     R"(Ухвала|договір|Договір|контракт|Контракт|рахунок|Рахунок|замовлення|Замовлення|акт|Акт|лист|Лист))"
     R"((?:\s+[^№\s]+)?\s*)№\s*([^\s,.;:!?()\x{E000}-\x{F8FF}]+))"};
+// A number with a slash after "№" and no keyword before it ("№ 12/2021"): a document's number,
+// never a fraction.
+const LazyPattern kSlashedNumber{
+    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9№])№\s*(\d+(?:/[0-9A-Za-zА-Яа-яЄєІіЇїҐґ]+)+(?:-[0-9A-Za-zА-Яа-яЄєІіЇїҐґ]+)*)(?![\d/]))"};
 const LazyPattern kErdrNumber{R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])(ЄРДР\.?\s*)№?\s*(\d{8,20})(?!\d))", kCi};
 
 // The register's name in the case of its context; the last words are a genitive and stay.
@@ -135,7 +140,8 @@ std::string read_document_number(std::string_view number) {
         }
         flush(i);
         if (c.code == U'-' || c.code == 0x2011 || c.code == 0x2013 || c.code == 0x2014) words.emplace_back("дефіс");
-        if (c.code == U'/') words.emplace_back("слеш");
+        // The slash of a document's number is said "дріб".
+        if (c.code == U'/') words.emplace_back("дріб");
         i += c.length;
         segment_start = i;
     }
@@ -158,8 +164,12 @@ std::string read_tax_numbers(std::string text) { return read_keyword_digits(TAX_
 std::string read_postal_indexes(std::string text) { return read_keyword_digits(POSTAL_INDEX_PATTERN, std::move(text)); }
 
 std::string read_document_numbers(std::string text) {
-    return replace_all(kDocumentNumber, std::move(text), [](const MatchGroups& m) {
+    std::string out = replace_all(kDocumentNumber, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), m.text(2), "номер ", read_document_number(m.text(3)));
+    });
+    if (!contains_text(out, "№")) return out;
+    return replace_all(kSlashedNumber, std::move(out), [](const MatchGroups& m) {
+        return cat(m.text(1), "номер ", read_document_number(m.text(2)));
     });
 }
 

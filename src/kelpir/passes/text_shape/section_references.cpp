@@ -14,22 +14,25 @@
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/re.h"
+#include "kelpir/readers.h"
 #include "kelpir/text.h"
 #include "kelpir/validation.h"
 
 namespace kelpir {
 namespace {
 
-// Groups: 1 the character before, 2 the abbreviation ("п.п." is the subparagraph too), 3 a
-// plain integer after it, when one is written.
+// Groups: 1 the character before, 2 the abbreviation ("п.п." is the subparagraph too; a figure,
+// table, appendix or section also with a capital), 3 a plain integer after it, when one is
+// written, 4 a section number of dotted parts ("2.3").
 const LazyPattern SECTION_REFERENCE_PATTERN{
-    R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(ст|ч|п\.\s?п|пп|п|абз|розд|гл|табл|рис)\.\s*)"
-    R"((?:(\d{1,6})(?![\d/²³]|[.,:]\d|\s*[-–—]\s*\d|[A-Za-zА-Яа-яЄєІіЇїҐґ])|(?=\d|[MDCLXVI])))",
+    R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(ст|ч|п\.\s?п|пп|п|абз|розд|гл|табл|рис|мал|дод|Розд|Табл|Рис|Мал|Дод)\.\s*)"
+    R"((?:(\d{1,6})(?![\d/²³]|[.,:]\d|\s*[-–—]\s*\d|[A-Za-zА-Яа-яЄєІіЇїҐґ])|(\d{1,3}(?:\.\d{1,3})+)(?![\d,]|\.\d))"
+    R"(|(?=\d|[MDCLXVI])))",
     PatternCase::ascii_insensitive};
 
 // The end of a reference with its number, directly before the next abbreviation.
 const LazyPattern REFERENCE_BEFORE_PATTERN{
-    R"((?:^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:ст|ч|п|пп|п\.\s?п|абз|розд|гл|табл|рис|статті|статтею|частини|частиною)"
+    R"((?:^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:ст|ч|п|пп|п\.\s?п|абз|розд|гл|табл|рис|мал|дод|статті|статтею|частини|частиною)"
     R"(|пункту|пунктом|підпункту|розділу|глави)\.?\s*(?:\d+(?:\.\d+)*|[MDCLXVI]+)\s+$)"};
 
 const LazyPattern ROMAN_TAIL_PATTERN{R"(([MDCLXVI]{1,6})\s*$)"};
@@ -42,6 +45,7 @@ struct SectionAbbreviation {
 constexpr SectionAbbreviation SECTION_ABBREVIATIONS[] = {
     {"ст", "стаття"}, {"ч", "частина"}, {"пп", "підпункт"}, {"п", "пункт"}, {"абз", "абзац"},
     {"розд", "розділ"}, {"гл", "глава"}, {"табл", "таблиця"}, {"рис", "рисунок"},
+    {"мал", "малюнок"}, {"дод", "додаток"},
 };
 
 std::string_view section_expansion(std::string_view key) {
@@ -59,6 +63,8 @@ std::string section_key(std::string_view abbreviation) {
     }
     return key;
 }
+
+bool is_capital_letter(char32_t c) { return is_cyrillic_letter(c) && uppercase_char(c) == c; }
 
 std::string_view tail(std::string_view text, std::size_t bytes) {
     return text.size() <= bytes ? text : text.substr(next_char_boundary(text, text.size() - bytes));
@@ -81,7 +87,8 @@ NounCase reference_case(std::string_view before, Gender gender) {
 bool is_section_abbreviation(std::string_view key) { return !section_expansion(key).empty(); }
 
 std::string expand_section_references(std::string_view text) {
-    if (!precedes_period_as_word(text, {"ст", "ч", "пп", "п", "абз", "розд", "гл", "табл", "рис"})) {
+    if (!precedes_period_as_word(text, {"ст", "ч", "пп", "п", "абз", "розд", "гл", "табл", "рис", "мал", "дод", "Розд",
+                                        "Табл", "Рис", "Мал", "Дод"})) {
         return std::string(text);
     }
     std::size_t previous_end = 0;
@@ -101,7 +108,15 @@ std::string expand_section_references(std::string_view text) {
 
         const NounForms* forms = find_noun_forms(expansion);
         const NounCase c = forms == nullptr ? NounCase::nominative : reference_case(before_key, forms->gender);
-        const std::string_view noun = forms == nullptr ? expansion : forms->in(c);
+        const std::string noun = is_capital_letter(decode_utf8_at(m.text(2), 0).code)
+                                     ? capitalize_first(forms == nullptr ? expansion : forms->in(c))
+                                     : std::string(forms == nullptr ? expansion : forms->in(c));
+        // The number of a figure, a table, an appendix or a section is said part by part; a
+        // dotted number after the others stays for their own readings ("п. 3.2").
+        if (const auto section = m.group(4)) {
+            const bool numbered_part = key == "рис" || key == "мал" || key == "табл" || key == "дод" || key == "розд";
+            return cat(m.text(1), noun, " ", numbered_part ? read_dotted_number(*section) : std::string(*section));
+        }
         const auto number = m.group(3);
         if (!number || forms == nullptr) return cat(m.text(1), noun, " ", number.value_or(""));
         const auto value = parse_u64(*number);

@@ -87,8 +87,10 @@ std::string read_letter_digit_token(std::string_view token) {
         const std::string_view run = token.substr(i, j - i);
         bool capitals = true;
         for (const char c : run) capitals = capitals && c >= 'A' && c <= 'Z';
+        // A single letter before the digits is a variable with its index ("x2").
+        const bool index_letter = i == 0 && run.size() == 1 && j < token.size();
         if (!out.empty()) out += ' ';
-        out += digits ? alnum_number_words(run) : capitals ? spell_latin(run) : std::string(run);
+        out += digits ? alnum_number_words(run) : capitals || index_letter ? spell_latin(run) : std::string(run);
         i = j;
     }
     return out;

@@ -198,6 +198,15 @@ bool is_currency_after_amount(std::string_view key, std::string_view text, std::
     return end > 0 && text[end - 1] >= '0' && text[end - 1] <= '9';
 }
 
+// "табл." before a number is a reference to a table, left to the section references, which read
+// the noun in the case of its context and the number as its ordinal ("у табл. 2" -> "у таблиці
+// другій").
+bool is_table_reference(std::string_view key, std::string_view text, std::size_t q) {
+    if (key != "табл.") return false;
+    while (q < text.size() && text[q] == ' ') ++q;
+    return q < text.size() && text[q] >= '0' && text[q] <= '9';
+}
+
 // The abbreviation that starts at `p`, written out: its end in the text and the text put in
 // its place; nothing when no row matches there.
 std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view text, std::size_t p,
@@ -208,7 +217,9 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
     for (const std::size_t row : candidates) {
         const std::string_view key = table[row].first;
         const std::size_t q = walk_key(key, text, p);
-        if (q == std::string_view::npos || is_currency_after_amount(key, text, p)) continue;
+        if (q == std::string_view::npos || is_currency_after_amount(key, text, p) || is_table_reference(key, text, q)) {
+            continue;
+        }
         const char32_t last = decode_utf8_before(key, key.size());
         if (is_abbreviation_word_char(last) && q < text.size() &&
             is_abbreviation_word_char(decode_utf8_at(text, q).code)) {

@@ -1,0 +1,71 @@
+// Numbers of headings, figures and tables, said part by part as the section references say
+// them, never as decimals:
+//   "2.1. Мета роботи"       -> "два крапка один. Мета роботи"
+//   "Таблиця 4.1 – Дані"     -> "Таблиця чотири крапка один – Дані"
+//   "на рисунку 2.3 видно"   -> "на рисунку два крапка три видно"
+//
+// A heading's number stands at the start of a line before a capitalised word. A number whose
+// second part could be minutes or a month ("10.30 Відкриття", "12.05 Україна") is left for the
+// clock times and the dates.
+
+#include <string>
+#include <string_view>
+
+#include "kelpir/passes/text_shape.h"
+#include "kelpir/re.h"
+#include "kelpir/readers.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+// Group 1: the noun and the space after it; group 2: the dotted number.
+const LazyPattern kNumberedPart{
+    R"((?<![А-Яа-яЄєІіЇїҐґA-Za-z])((?:[Рр]исун(?:ок|ка|ку|ком)|[Мм]алюн(?:ок|ка|ку|ком)|[Тт]аблиц(?:я|і|ю|ею))"
+    R"(|[Сс]хем(?:а|и|і|у|ою)|[Дд]одат(?:ок|ка|ку|ком)|[Пп]ідрозділ(?:у|і|ом|а)?)[ \t]+))"
+    R"((\d{1,3}(?:\.\d{1,3})+)(?![\d,]|\.\d))"};
+
+// Group 1: the start of the line; group 2: the number of two or more parts.
+const LazyPattern kHeadingNumber{
+    R"((^|\n)([ \t]*)(\d{1,3}(?:\.\d{1,3})+)(?=\.?[ \t]+[А-ЯЄІЇҐA-Z]))"};
+
+// "10.30", "12.05": two digits after the first part that could be an hour or a day.
+bool may_be_time_or_date(std::string_view number) {
+    const std::size_t dot = number.find('.');
+    if (number.find('.', dot + 1) != std::string_view::npos) return false;
+    const std::string_view first = number.substr(0, dot);
+    const std::string_view second = number.substr(dot + 1);
+    return second.size() == 2 && leading_u64(first) <= 31 && leading_u64(second) <= 59;
+}
+
+// Whether some line of the text starts with a digit, after spaces or tabs: the heading pattern
+// cannot match elsewhere.
+bool starts_a_line_with_digit(std::string_view text) {
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t i = start;
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+        if (i < text.size() && text[i] >= '0' && text[i] <= '9') return true;
+        const std::size_t line_end = text.find('\n', i);
+        if (line_end == std::string_view::npos) return false;
+        start = line_end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string read_section_numbers(std::string_view text) {
+    // The nouns' pattern may start at any Cyrillic letter: it runs only where one of them is.
+    std::string out = contains_any_text(text, {"исун", "алюн", "аблиц", "схем", "Схем", "додат", "Додат", "ідрозділ"})
+                          ? replace_all(kNumberedPart, text, [](const MatchGroups& m) {
+                                return cat(m.text(1), read_dotted_number(m.text(2)));
+                            })
+                          : std::string(text);
+    if (!starts_a_line_with_digit(out)) return out;
+    return replace_all(kHeadingNumber, std::move(out), [](const MatchGroups& m) {
+        if (may_be_time_or_date(m.text(3))) return std::string(m.text(0));
+        return cat(m.text(1), m.text(2), read_dotted_number(m.text(3)));
+    });
+}
+
+}  // namespace kelpir

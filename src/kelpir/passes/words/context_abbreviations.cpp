@@ -1,0 +1,252 @@
+// Abbreviations whose full word takes the case that the text around them asks for:
+//   "на поч. року"          -> "на початку року"
+//   "через р. Рось"         -> "через річку Рось"
+//   "від грец. слова"       -> "від грецького слова"
+//   "до III тис. до н. е."  -> "до третього тисячоліття до н. е."
+//   "о десятій годині год." -> "о десятій годині."   (drop_hour_after_hour_word)
+//
+// The case of a noun comes from the preposition or the adjective before it, the same reading
+// as the address and section abbreviations; with nothing before it the noun is nominative.
+// "мал." and "дод." before a number are references to a figure or an appendix and stay for the
+// section references; "тис." is a millennium only after a Roman numeral or an ordinal, and "р."
+// a river only before a capitalised name and not after a number (a year).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kelpir/numbers.h"
+#include "kelpir/passes/text_shape/noun_cases.h"
+#include "kelpir/passes/words.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+#include "kelpir/validation.h"
+
+namespace kelpir {
+namespace {
+
+// Group 1: the character before; group 2: the abbreviation, without its full stop.
+const LazyPattern kContextAbbreviation{
+    R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z0-9'’])([Мм]ал|[Дд]од|[Пп]оч|[Рр]еєстр|[Гг]рец|[Лл]ат|[Аа]нгл|[Нн]ім|[Фф]ранц|[Іі]сп|[Іі]тал|р)\.)"};
+
+// Group 1: the character before; group 2: a Roman numeral (or two joined by a dash); group 3:
+// the last numeral. Cyrillic І and Х stand for I and X as often as not.
+const LazyPattern kRomanMillennium{
+    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9])((?:[IVXLCDMІХ]{1,6}\s*[-–—]\s*)?([IVXLCDMІХ]{1,6}))\s+тис\.)"};
+
+// Group 1: a digit ordinal with its ending ("3-го"); group 2: the ending.
+const LazyPattern kOrdinalMillennium{R"((\b\d{1,2}\s*-\s*(го|ого|му|ому|м|им|е|є|й|ий))\s+тис\.)"};
+
+// An hour word, then "год" again (the reading of a clock time before it).
+const LazyPattern kHourAfterHourWord{R"((?<![А-Яа-яЄєІіЇїҐґ])(годині|години)\s+год(\.?)(?=(\s*)(\S?)))"};
+
+struct LanguageStem {
+    std::string_view key;
+    std::string_view stem;
+};
+
+constexpr LanguageStem kLanguages[] = {
+    {"грец", "грецьк"}, {"лат", "латинськ"}, {"англ", "англійськ"}, {"нім", "німецьк"}, {"франц", "французьк"},
+    {"ісп", "іспанськ"}, {"італ", "італійськ"},
+};
+
+bool is_capital(std::string_view text) {
+    return !text.empty() && is_cyrillic_letter(decode_utf8_at(text, 0).code) &&
+           uppercase_char(decode_utf8_at(text, 0).code) == decode_utf8_at(text, 0).code;
+}
+
+std::string_view first_word(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    std::size_t j = i;
+    while (j < text.size()) {
+        const DecodedChar d = decode_utf8_at(text, j);
+        if (!is_letter(d.code) && !is_apostrophe(d.code)) break;
+        j += d.length;
+    }
+    return text.substr(i, j - i);
+}
+
+NounCase context_case(std::string_view before, Gender gender) {
+    return case_from_word_before(before, gender, WithPreposition::from).value_or(NounCase::nominative);
+}
+
+std::string noun_in_case(std::string_view nominative, std::string_view before) {
+    const NounForms* forms = find_noun_forms(nominative);
+    return std::string(forms->in(context_case(before, forms->gender)));
+}
+
+// A river after a noun is its genitive ("до заплави р. Десна", "басейну р. Дніпро"): with no
+// preposition or adjective to decide, a word before it that ends as a noun's genitive does.
+NounCase river_case(std::string_view before) {
+    if (const auto c = case_from_word_before(before, Gender::f, WithPreposition::from)) return *c;
+    const auto [start, end] = last_word_span(before);
+    if (start == end || end + 1 != before.size() || before[end] != ' ') return NounCase::nominative;
+    const std::string word = lowercase_text(before.substr(start, end - start));
+    for (const std::string_view ending : {"и", "і", "у", "ю", "а", "я", "ів", "їв", "ах", "ях"}) {
+        if (word.size() > ending.size() + 2 && word.ends_with(ending)) return NounCase::genitive;
+    }
+    return NounCase::nominative;
+}
+
+// "реєстр." is the adjective of a masculine noun ("реєстр. № 6489", "за реєстр. номером").
+std::string registration_adjective(std::string_view before) {
+    switch (context_case(before, Gender::m)) {
+        case NounCase::genitive: return "реєстраційного";
+        case NounCase::dative:
+        case NounCase::locative: return "реєстраційному";
+        case NounCase::instrumental: return "реєстраційним";
+        default: return "реєстраційний";
+    }
+}
+
+// A language adjective agrees with the noun after it when that is "мова", "назва" or "слово";
+// otherwise "від" asks for the word it came from ("від грец." -> "від грецького"), "з" for the
+// language ("з англ." -> "з англійської"), and alone it says in which language
+// ("(лат. nucleus)" -> "(латинською nucleus)").
+struct AgreeingEnding {
+    std::string_view noun_ending;
+    std::string_view adjective_ending;
+};
+
+constexpr AgreeingEnding kFeminineEndings[] = {{"а", "а"}, {"и", "ої"}, {"і", "ій"}, {"у", "у"}, {"ою", "ою"}};
+constexpr AgreeingEnding kNeuterEndings[] = {{"о", "е"}, {"а", "ого"}, {"у", "ому"}, {"ом", "им"}, {"і", "ому"}};
+
+std::optional<std::string> agreeing_adjective(std::string_view stem, std::string_view next) {
+    const auto agree = [&](std::string_view noun_stem, const auto& endings) -> std::optional<std::string> {
+        if (!next.starts_with(noun_stem)) return std::nullopt;
+        const std::string_view ending = next.substr(noun_stem.size());
+        for (const AgreeingEnding& e : endings) {
+            if (e.noun_ending == ending) return cat(stem, e.adjective_ending);
+        }
+        return std::nullopt;
+    };
+    if (auto a = agree("мов", kFeminineEndings)) return a;
+    if (auto a = agree("назв", kFeminineEndings)) return a;
+    return agree("слов", kNeuterEndings);
+}
+
+std::string language_adjective(std::string_view stem, std::string_view before, std::string_view after) {
+    if (auto agreeing = agreeing_adjective(stem, first_word(after))) return *agreeing;
+    const std::string word = last_word_lowercase(before);
+    if (word == "від") return cat(stem, "ого");
+    if (word == "з" || word == "із" || word == "зі") return cat(stem, "ої");
+    return cat(stem, "ою");
+}
+
+bool ends_with_number(std::string_view before) {
+    while (!before.empty() && (before.back() == ' ' || before.back() == '\t')) before.remove_suffix(1);
+    return !before.empty() && before.back() >= '0' && before.back() <= '9';
+}
+
+std::string expand_abbreviation(const MatchGroups& m) {
+    const std::string_view subject = m.subject();
+    const std::string_view before = subject.substr(0, m.start(2));
+    const std::string_view after = subject.substr(m.end(0));
+    const std::string key = lowercase_text(m.text(2));
+    const bool capital = is_capital(m.text(2));
+    std::string word;
+    if (key == "мал" || key == "дод") {
+        const std::string_view rest = after.substr(std::min(after.size(), after.find_first_not_of(" \t")));
+        if (!rest.empty() && rest.front() >= '0' && rest.front() <= '9') return std::string(m.text(0));
+        word = noun_in_case(key == "мал" ? "малюнок" : "додаток", before);
+    } else if (key == "поч") {
+        word = noun_in_case("початок", before);
+    } else if (key == "р") {
+        if (ends_with_number(before) || !is_capital(first_word(after))) return std::string(m.text(0));
+        word = std::string(find_noun_forms("річка")->in(river_case(before)));
+    } else if (key == "реєстр") {
+        word = registration_adjective(before);
+    } else {
+        for (const LanguageStem& language : kLanguages) {
+            if (language.key == key) word = language_adjective(language.stem, before, after);
+        }
+        if (word.empty()) return std::string(m.text(0));
+    }
+    if (capital) word = capitalize_first(word);
+    // "з лат.emovere": the word after the stop keeps a space from the expansion.
+    const bool glued = !after.empty() && is_letter(decode_utf8_at(after, 0).code);
+    return cat(m.text(1), word, glued ? " " : "");
+}
+
+// "III" or "ІІІ" as a Roman numeral's value; nothing for letters that make none.
+std::optional<std::uint64_t> roman_numeral_value(std::string_view letters) {
+    std::string latin;
+    for (std::size_t i = 0; i < letters.size();) {
+        const DecodedChar d = decode_utf8_at(letters, i);
+        i += d.length;
+        latin += d.code == U'І' ? 'I' : d.code == U'Х' ? 'X' : static_cast<char>(d.code);
+    }
+    if (!matches_anywhere(ROMAN_PATTERN, latin)) return std::nullopt;
+    return roman_value(latin);
+}
+
+// "р." with no letter before it and a capital after it, a space between them or none: the only
+// place a river can be named ("2020 р." after a year, the commonest "р.", is not).
+bool may_hold_river(std::string_view text) {
+    constexpr std::string_view kR = "р";
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        if (dot < kR.size() || text.substr(dot - kR.size(), kR.size()) != kR) continue;
+        const std::size_t r = dot - kR.size();
+        if (r > 0 && is_letter(decode_utf8_before(text, r))) continue;
+        std::size_t next = dot + 1;
+        while (next < text.size() && text[next] == ' ') ++next;
+        if (next < text.size() && is_capital(text.substr(next))) return true;
+    }
+    return false;
+}
+
+std::string read_roman_millennia(std::string_view text) {
+    return replace_all(kRomanMillennium, text, [](const MatchGroups& m) {
+        const std::string_view numerals = m.text(2);
+        const std::string_view first = numerals.substr(0, numerals.find_first_of(" \t-–—"));
+        const auto last = roman_numeral_value(m.text(3));
+        const auto start = first.size() == numerals.size() ? last : roman_numeral_value(first);
+        if (!last || !start) return std::string(m.text(0));
+        const NounCase c = context_case(m.subject().substr(0, m.start(2)), Gender::n);
+        const OrdinalForm form = ordinal_form_for(c, Gender::n);
+        std::string out = std::string(m.text(1));
+        if (start != last) out += cat(ordinal_words(*start, form), "–");
+        return cat(out, ordinal_words(*last, form), " ", find_noun_forms("тисячоліття")->in(c));
+    });
+}
+
+std::string read_ordinal_millennia(std::string_view text) {
+    return replace_all(kOrdinalMillennium, text, [](const MatchGroups& m) {
+        const std::string_view ending = m.text(2);
+        NounCase c = NounCase::nominative;
+        if (ending == "го" || ending == "ого") c = NounCase::genitive;
+        if (ending == "му" || ending == "ому") c = NounCase::locative;
+        if (ending == "м" || ending == "им") c = NounCase::instrumental;
+        return cat(m.text(1), " ", find_noun_forms("тисячоліття")->in(c));
+    });
+}
+
+}  // namespace
+
+std::string expand_context_abbreviations(std::string_view text) {
+    // The scan starts at every character that is not a letter, so it runs only where one of the
+    // abbreviations stands before its full stop.
+    const bool abbreviation =
+        may_hold_river(text) ||
+        precedes_period_as_word(text, {"мал", "дод", "поч", "реєстр", "грец", "лат", "англ", "нім", "франц", "ісп",
+                                       "італ", "Мал", "Дод", "Поч", "Реєстр", "Грец", "Лат", "Англ", "Нім", "Франц",
+                                       "Ісп", "Італ"});
+    std::string out = abbreviation ? replace_all(kContextAbbreviation, text, expand_abbreviation) : std::string(text);
+    if (contains_text(out, "тис.")) {
+        out = read_roman_millennia(out);
+        if (contains_text(out, "тис.")) out = read_ordinal_millennia(out);
+    }
+    return out;
+}
+
+std::string drop_hour_after_hour_word(std::string_view text) {
+    return replace_all(kHourAfterHourWord, text, [](const MatchGroups& m) {
+        // The stop stays where it ends the sentence: at the end, before a line break or a capital.
+        const bool stop = m.has(2) && !m.text(2).empty() &&
+                          (m.text(4).empty() || contains_text(m.text(3), "\n") || is_capital(m.text(4)));
+        return cat(m.text(1), stop ? "." : "");
+    });
+}
+
+}  // namespace kelpir
