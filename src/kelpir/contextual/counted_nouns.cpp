@@ -3,6 +3,7 @@
 // "від 5 учасників" -> "від п'яти учасників", "понад 21 заявка" -> "понад двадцять одну заявку".
 #include <array>
 
+#include "kelpir/contextual/governing_case.h"
 #include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
@@ -82,9 +83,8 @@ const LazyPattern kOverCountedNoun{[] {
 }};
 
 const LazyPattern kPrepositionCountedNoun{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(Близько|близько|Біля|біля|Для|для|Більше|більше|Менше|менше|Серед|серед|)",
-               R"(До|до|Від|від|Без|без|Після|після|Протягом|протягом|Впродовж|впродовж|)",
-               R"(Упродовж|упродовж|Із|із)\s+([1-9]\d{0,5})\s+()", COUNTED_NOUN_ALTERNATION(),
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d])()", governing_words_pattern(ContextReading::number, Governed::genitive),
+               R"()\s+([1-9]\d{0,5})\s+()", COUNTED_NOUN_ALTERNATION(),
                R"()(?![А-Яа-яЄєІіЇїҐґ]))");
 }};
 
@@ -113,13 +113,7 @@ std::string read_over_counted_noun(std::string_view text) {
 }
 
 std::string read_preposition_counted_noun(std::string_view text) {
-    if (!precedes_spaced_digit(
-            text, {"Близько", "близько", "Біля", "біля", "Для", "для", "Більше", "більше", "Менше",
-                   "менше", "Серед", "серед", "До", "до", "Від", "від", "Без", "без", "Після",
-                   "після", "Протягом", "протягом", "Впродовж", "впродовж", "Упродовж", "упродовж",
-                   "Із", "із"})) {
-        return std::string(text);
-    }
+    if (!governing_word_before_number(text, ContextReading::number)) return std::string(text);
     return replace_all(kPrepositionCountedNoun, text, [](const MatchGroups& m) {
         const CountedNoun* row = find_counted_noun(lowercase_text(m.text(4)));
         if (!row) return std::string(m.text(0));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 
+#include "kelpir/contextual/governing_case.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/number_readings.h"
 #include "kelpir/re.h"
@@ -33,13 +34,10 @@ const LazyPattern kCommaAmount{
 
 std::string spelled_digits(std::string_view digits) { return join_words(digit_words(digits)); }
 
-// Prepositions that put a decimal after them in the genitive ("до 5,7" -> "до п'яти цілих і
-// семи десятих") and those that put it in the accusative ("на 1,5", "в 1,5 раза" -> "на одну
-// цілу і п'ять десятих"). "з" governs either case and is left alone, and so is a number with a
-// dot, which is as often a time or a version as a decimal.
-constexpr std::string_view kGenitivePrepositions[] = {
-    "близько", "менше",    "більше",   "серед",    "від", "до",   "із",
-    "без",     "після",    "протягом", "впродовж", "упродовж", "біля", "для"};
+// A decimal after a word of the genitive in the table of governing words ("до 5,7" -> "до п'яти
+// цілих і семи десятих"), and the prepositions that put it in the accusative ("на 1,5", "в 1,5
+// раза" -> "на одну цілу і п'ять десятих"). "з" governs either case and is left alone, and so is
+// a number with a dot, which is as often a time or a version as a decimal.
 constexpr std::string_view kAccusativePrepositions[] = {"понад", "на", "у", "в"};
 
 bool is_one_of(std::string_view word, std::span<const std::string_view> words) {
@@ -62,7 +60,7 @@ std::string read_decimals(std::string_view text) {
         previous_end = m.end(0);
         const std::string preposition = last_word_lowercase(before);
         const bool comma = m.subject()[m.end(1)] == ',';
-        if (comma && is_one_of(preposition, kGenitivePrepositions)) {
+        if (comma && governed_case(preposition, ContextReading::number) == Governed::genitive) {
             if (auto words = read_number(m.text(0), CaseTag::gen, Gender::f)) return *std::move(words);
         }
         const std::string words = decimal_or_digit_words(m.text(1), m.text(2));

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "kelpir/contextual/governing_case.h"
 #include "kelpir/contextual/contextual_readings.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/number_passes.h"
@@ -53,8 +54,10 @@ std::string_view percent_noun_genitive(std::string_view number) {
 const LazyPattern kBracketedPercent{
     R"(\(\s*([+\-]?\d+(?:[.,]\d+)?)(?:\s*±\s*([+\-]?\d+(?:[.,]\d+)?))?\s*\)\s*%)"};
 
-const LazyPattern kPercentAfterPreposition{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Близько|близько|Біля|біля|Для|для|Після|після|Менше|менше|Більше|більше|Без|без|Від|від|До|до|Із|із)\s+([+\-]?\d+(?:[.,]\d+)?)\s*%)"};
+const LazyPattern kPercentAfterPreposition{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number, Governed::genitive),
+               R"()\s+([+\-]?\d+(?:[.,]\d+)?)\s*%)");
+}};
 
 // A hyphen right after a digit joins two numbers ("7-10%" is a range, as "7–10%" is); it is
 // not the sign of the second one, so the second is read as a plain number after it.
