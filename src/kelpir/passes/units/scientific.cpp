@@ -153,12 +153,23 @@ std::string read_thermal_coefficients(std::string text) {
     });
 }
 
-// The unit agrees with the mantissa: "два помножити на десять у степені три кілограми".
+// The unit agrees with the value the product stands for, not with the mantissa: a positive
+// power makes a whole number that ends in zeros, read with the genitive plural ("два помножити на
+// десять у степені три кілограмів", as "дві тисячі кілограмів"); a negative one makes a fraction,
+// read with the genitive singular ("три помножити на десять у степені мінус п'ять метра").
+std::string_view value_of_power_product(std::string_view mantissa, std::string_view exponent) {
+    const bool negative = exponent.starts_with("-") || exponent.starts_with("−") || exponent.starts_with("–");
+    if (negative) return "0,5";
+    const std::string_view digits = exponent.starts_with("+") ? exponent.substr(1) : exponent;
+    return digits.find_first_not_of('0') == std::string_view::npos ? mantissa : "10";
+}
+
 std::string read_power_of_ten_products(const CompiledPattern& pattern, std::string text) {
     return replace_all(pattern, std::move(text), [](const MatchGroups& m) {
         const auto product = read_power_of_ten_product(m.text(2), m.text(3));
         if (!product) return std::string(m.text(0));
-        return cat(m.text(1), *product, m.has(4) ? unit_form_with_divisor(m.text(2), m.text(4)) : "");
+        return cat(m.text(1), *product,
+                   m.has(4) ? unit_form_with_divisor(value_of_power_product(m.text(2), m.text(3)), m.text(4)) : "");
     });
 }
 
@@ -168,7 +179,8 @@ std::string read_flat_power_products(std::string text) {
         if (exponent < 2 || (exponent < 10 && letter_product_sign(m.text(3)))) return std::string(m.text(0));
         const auto product = read_power_of_ten_product(m.text(2), m.text(4));
         if (!product) return std::string(m.text(0));
-        return cat(m.text(1), *product, m.has(5) ? unit_form_with_divisor(m.text(2), m.text(5)) : "");
+        return cat(m.text(1), *product,
+                   m.has(5) ? unit_form_with_divisor(value_of_power_product(m.text(2), m.text(4)), m.text(5)) : "");
     });
 }
 
