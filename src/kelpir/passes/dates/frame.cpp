@@ -11,6 +11,7 @@
 
 #include <unordered_map>
 
+#include "kelpir/contextual/governing_case.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/masking/masking.h"
 #include "kelpir/passes/dates/dates.h"
@@ -120,7 +121,7 @@ std::optional<std::string> resolve_slashed_date_order(const DateOptions& options
 std::optional<OrdinalForm> day_form_after_preposition(std::string_view preceding) {
     const std::string word = last_word_lowercase(preceding);
     if (word == "на" || word == "по") return OrdinalForm::nom_n;
-    if (word == "від" || word == "до" || word == "з" || word == "із" || word == "після") return OrdinalForm::gen;
+    if (governed_case(word, ContextReading::ordinal) == Governed::genitive) return OrdinalForm::gen;
     return std::nullopt;
 }
 
