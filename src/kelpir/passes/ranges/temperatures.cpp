@@ -19,24 +19,24 @@ std::string temperature_end_guard() {
     return cat(RANGE_RIGHT_GUARD, RANGE_LETTER_GUARD);
 }
 
-// Rule 1: "від 5°C до 41°F".
+// "від ... до ..." with a degree sign after each number: "від 5°C до 41°F".
 const LazyPattern kFromToBoth{[] {
     return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*()", *TEMPERATURE_UNIT_PATTERN,
                R"()\s+до\s+()", RANGE_NUMBER, R"()\s*()", *TEMPERATURE_UNIT_PATTERN, ")",
                temperature_end_guard());
 }};
-// Rule 2: "5°C-10°C".
+// A degree sign after each number, joined by a dash: "5°C-10°C".
 const LazyPattern kDashBoth{[] {
     return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*()", *TEMPERATURE_UNIT_PATTERN, R"()\s*)",
                RANGE_DASH, R"(\s*()", RANGE_NUMBER, R"()\s*()", *TEMPERATURE_UNIT_PATTERN, ")",
                temperature_end_guard());
 }};
-// Rule 3: "від 5 до 10 °C".
+// "від ... до ..." with one degree sign after the second number: "від 5 до 10 °C".
 const LazyPattern kFromTo{[] {
     return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s+до\s+()", RANGE_NUMBER, R"()\s*()",
                *TEMPERATURE_UNIT_PATTERN, ")", temperature_end_guard());
 }};
-// Rule 4: "5-10°C".
+// Two numbers joined by a dash, one degree sign after the second: "5-10°C".
 const LazyPattern kDash{[] {
     return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
                R"()\s*()", *TEMPERATURE_UNIT_PATTERN, ")", temperature_end_guard());
