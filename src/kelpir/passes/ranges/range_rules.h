@@ -54,12 +54,9 @@ using RangeReading = std::optional<std::string> (*)(const RangeContext&);
 // nothing matched.
 template <class Text, class Reading>
 std::string replace_ranges(const CompiledPattern& pattern, Text&& text, RangeStyle style, Reading&& read) {
-    std::size_t previous_end = 0;
+    PrecedingText preceding;
     return replace_all(pattern, std::forward<Text>(text), [&](const MatchGroups& m) -> std::string {
-        const std::string_view subject = m.subject();
-        const RangeContext context{m, subject.substr(previous_end, m.start(0) - previous_end),
-                                   subject.substr(m.end(0)), style};
-        previous_end = m.end(0);
+        const RangeContext context{m, preceding.before(m), m.subject().substr(m.end(0)), style};
         std::optional<std::string> words = read(context);
         return words ? std::move(*words) : std::string(m.text(0));
     });
