@@ -35,6 +35,15 @@ inline constexpr std::string_view RANGE_LETTER_GUARD = NO_LETTER_AHEAD;
 // Not followed by white space, a month word, and white space or the end.
 extern const Lazy<std::string> RANGE_MONTH_GUARD;
 
+// The shapes of a range whose numbers have a noun written after them (a unit, a currency, a
+// degree sign), given the noun's alternation and what must follow the last noun. Groups: 1 the
+// left boundary, then the numbers and nouns in the order written.
+std::string range_dash_both(std::string_view noun, std::string_view tail);     // "5 км - 10 км"
+std::string range_from_to_both(std::string_view noun, std::string_view tail);  // "від 5 км до 10 км"
+std::string range_from_to(std::string_view noun, std::string_view tail);       // "від 5 до 10 км"
+std::string range_from_dash(std::string_view noun, std::string_view tail);     // "від 5-10 км"
+std::string range_dash(std::string_view noun, std::string_view tail);          // "5-10 км"
+
 // ---- One match ----------------------------------------------------------------------------
 
 struct RangeContext {
