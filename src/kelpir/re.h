@@ -158,13 +158,14 @@ protected:
 
 // The text before each match of one scan: from the end of the previous match (or the start of
 // the text) to the start of this one, where a rule looks for the words before what it reads.
-// One tracker per scan; call `before` once per match, in order.
+// One tracker per scan; call `before` once per match, in order. Given a group, the text runs to
+// that group's start, so that a left boundary the match takes along counts as text before.
 class PrecedingText {
 public:
-    std::string_view before(const MatchGroups& m) {
+    std::string_view before(const MatchGroups& m, std::size_t group = 0) {
         const std::size_t from = std::min(end_, m.start(0));
         end_ = m.end(0);
-        return m.subject().substr(from, m.start(0) - from);
+        return m.subject().substr(from, m.start(group) - from);
     }
 
 private:

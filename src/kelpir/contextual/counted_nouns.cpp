@@ -133,10 +133,9 @@ std::string read_preposition_counted_noun(std::string_view text) {
 }
 
 std::string read_counted_noun(std::string_view text) {
-    std::size_t previous_end = 0;
-    return replace_all(kCountedNoun, text, [&previous_end](const MatchGroups& m) {
-        const std::string_view gap = m.subject().substr(previous_end, m.start(0) - previous_end);
-        previous_end = m.end(0);
+    PrecedingText preceding;
+    return replace_all(kCountedNoun, text, [&preceding](const MatchGroups& m) {
+        const std::string_view gap = preceding.before(m);
         const std::string written = lowercase_text(m.text(3));
         const CountedNoun* row = find_counted_noun(written);
         if (!row) return std::string(m.text(0));

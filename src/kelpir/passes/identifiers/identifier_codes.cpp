@@ -28,7 +28,8 @@ bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') ||
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// The ASCII keywords of rules 1 to 11, each a bit of `KeywordSet`.
+// The ASCII keywords of the standards, hashes, book and vehicle numbers and bank codes, each a
+// bit of `KeywordSet`.
 enum Keyword : unsigned {
     kIso = 1u << 0, kIec = 1u << 1, kIeee = 1u << 2, kUuid = 1u << 3, kSha = 1u << 4, kMd5 = 1u << 5,
     kBlake2 = 1u << 6, kIsbn = 1u << 7, kIssn = 1u << 8, kVin = 1u << 9, kSwift = 1u << 10, kBic = 1u << 11,
@@ -184,7 +185,8 @@ std::string digits_one_by_one(std::string_view text) { return join_words(digit_w
 std::string read_identifier_codes(std::string text) {
     std::string out = std::move(text);
     const auto run = [&out](std::string (*rule)(std::string)) { out = rule(std::move(out)); };
-    // The keywords of rules 1 to 11 are (or include) ASCII words; most texts hold no ASCII letter.
+    // The keywords of standards, hashes and bank codes are (or include) ASCII words; most texts
+    // hold no ASCII letter.
     const bool latin = std::any_of(out.begin(), out.end(), is_ascii_letter);
     const KeywordSet keywords = latin ? ascii_keywords(out) : 0;
     // Readings add no ASCII letters: a keyword not found now is not in any later text either.
@@ -204,7 +206,8 @@ std::string read_identifier_codes(std::string text) {
         if (mentions(kUa | kIban)) run(read_ua_iban);
         if (may_hold_iban(out)) run(read_iban);
     }
-    // Rules 12 to 21 want their keyword and a run of so many digits.
+    // Registry, tax, postal, document, passport and card numbers and vehicle plates want their
+    // keyword or sign and, most of them, a run of so many digits.
     const std::size_t digits = longest_digit_run(out);
     if (digits >= 8 && contains_text(out, "ЄДР")) run(read_edrpou);
     if (digits >= 10 && contains_any_text(out, {"РНОКПП", "ІПН", "податковий"})) run(read_tax_numbers);

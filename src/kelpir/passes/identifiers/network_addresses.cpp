@@ -158,10 +158,9 @@ std::string read_network_addresses(std::string text) {
         out = replace_all(kMacPairs, std::move(out), read_mac_address);
     }
     if (has_dotted_quad(out)) {
-        std::size_t previous_end = 0;
-        out = replace_all(kIpv4, std::move(out), [&previous_end](const MatchGroups& m) {
-            const std::string_view before = m.subject().substr(previous_end, m.start(0) - previous_end);
-            previous_end = m.end(0);
+        PrecedingText preceding;
+        out = replace_all(kIpv4, std::move(out), [&preceding](const MatchGroups& m) {
+            const std::string_view before = preceding.before(m);
             if (follows_version_word(before) || follows_clause_word(before)) return std::string(m.text(0));
             const auto octets = ipv4_octet_words(m.text(2), m.text(3), m.text(4), m.text(5));
             if (!octets) return std::string(m.text(0));

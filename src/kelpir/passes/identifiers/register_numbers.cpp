@@ -151,10 +151,9 @@ std::string read_document_number(std::string_view number) {
 }
 
 std::string read_edrpou(std::string text) {
-    std::size_t previous_end = 0;
-    return replace_all(kEdrpou, std::move(text), [&previous_end](const MatchGroups& m) {
-        const std::string_view before = m.subject().substr(previous_end, m.start(0) - previous_end);
-        previous_end = m.end(0);
+    PrecedingText preceding;
+    return replace_all(kEdrpou, std::move(text), [&preceding](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m);
         return cat(edrpou_name(before), " підприємств та організацій України ", digits_one_by_one(m.text(2)));
     });
 }

@@ -86,13 +86,12 @@ template <class Read>
 bool read_amounts_into(const CompiledPattern& pattern, std::string_view text, bool guard, Read& read,
                        std::string& out) {
     std::size_t copied = 0;
-    std::size_t previous_end = 0;
+    PrecedingText since_previous;
     bool changed = false;
     for_each_match(pattern, text, [&](const MatchGroups& m) {
         const std::size_t start = m.start(0);
-        const std::string_view preceding = text.substr(previous_end, start - previous_end);
-        const bool adjacent = start == previous_end;
-        previous_end = m.end(0);
+        const std::string_view preceding = since_previous.before(m);
+        const bool adjacent = preceding.empty();
         if (guard && !adjacent && follows_number(text, start)) return;
         const AmountContext context = amount_context(preceding);
         const std::optional<std::string> words = read(m, context.money_case);

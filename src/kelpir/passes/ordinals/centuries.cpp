@@ -2,8 +2,8 @@
 // ask for: "у XX ст." -> "у двадцятому столітті", "на початку ХХІ ст." -> "на початку двадцять
 // першого століття", "ХІХ–ХХ ст." -> "від дев'ятнадцятого до двадцятого століття".
 //
-// The same readings serve numerals written with Cyrillic look-alike capitals (rules 1-3, run
-// first) and numerals in Latin capitals (rules 5 and 7, run after the digit ordinals). A
+// The same readings serve numerals written with Cyrillic look-alike capitals (run first) and
+// numerals in Latin capitals (run after the digit ordinals). A
 // century word that shows its own case ("столітті", "століть") decides over the context.
 
 #include <optional>
@@ -160,7 +160,8 @@ std::string read_singles(const CompiledPattern& pattern, std::string text, bool 
 
 }  // namespace
 
-// A range with a look-alike in either numeral; ranges in Latin capitals alone are rule 5's.
+// A range with a look-alike in either numeral; ranges in Latin capitals alone are left to
+// read_roman_century_ranges.
 std::string read_lookalike_century_ranges(std::string text) {
     if (!numeral_before_century_word(text, true)) return text;
     return read_ranges(LOOKALIKE_CENTURY_RANGE_PATTERN, std::move(text), true);

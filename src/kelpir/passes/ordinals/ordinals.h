@@ -76,17 +76,19 @@ std::optional<std::uint64_t> roman_numeral_value(std::string_view token);
 // ступенів" (degrees.cpp). Run first, before "ст." is taken for a century.
 std::string read_roman_degrees(std::string text);
 
-// Rules 1-3 and 5, 7: centuries (centuries.cpp).
+// Roman numerals before a century word, alone or in a range, in look-alike Cyrillic capitals
+// or in Latin ones: "ХХ ст.", "XIX–XX ст." (centuries.cpp).
 std::string read_lookalike_century_ranges(std::string text);
 std::string read_lookalike_centuries(std::string text);
 std::string read_century_spans(std::string text);
 std::string read_roman_century_ranges(std::string text);
 std::string read_roman_centuries(std::string text);
 
-// Rule 4: "5-й" -> "п'ятий", "1990-х" -> "тисяча дев'ятсот дев'яностих" (suffixed_ordinals.cpp).
+// A number with a written case ending: "5-й" -> "п'ятий", "1990-х" -> "тисяча дев'ятсот дев'яностих" (suffixed_ordinals.cpp).
 std::string read_suffixed_ordinals(std::string text);
 
-// Rules 6, 8, regnal numerals and bare numerals (roman_numerals.cpp).
+// Roman numerals before a chapter or group noun, after a monarch's name, and standing alone
+// (roman_numerals.cpp).
 std::string read_roman_chapter_ranges(std::string text);
 std::string read_roman_groups(std::string text);
 // "депутат VII скликання" -> "депутат сьомого скликання" (roman_numerals.cpp).

@@ -14,7 +14,7 @@
 namespace kelpir::ranges {
 namespace {
 
-// Rule 30.
+// Two small numbers joined by a dash before "класах" or "класів": "5-9 класів".
 const LazyPattern kClassRange{[] {
     return cat(RANGE_LEFT, R"((\d{1,2})\s*)", RANGE_DASH,
                R"(\s*(\d{1,2})\s+(класах|класів)(?![А-Яа-яЄєІіЇїҐґ]))");

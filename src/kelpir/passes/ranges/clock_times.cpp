@@ -14,7 +14,7 @@
 namespace kelpir::ranges {
 namespace {
 
-// Rule 11.
+// Two clock times joined by a dash: "9:00-18:00", "9:00:15-9:30:00".
 const LazyPattern kTimeRange{[] {
     return cat(RANGE_LEFT, R"((\d{1,2}):([0-5]\d)(?::([0-5]\d))?\s*)", RANGE_DASH,
                R"(\s*(\d{1,2}):([0-5]\d)(?::([0-5]\d))?(?![\d:]))");

@@ -20,6 +20,8 @@ constexpr std::string_view SCALE_WORD =
 // where it also ends the sentence.
 constexpr std::string_view HRYVNIA_STOP = R"((?:(?<=грн)\.)?)";
 
+std::string currency_range_tail() { return cat(HRYVNIA_STOP, RANGE_LETTER_GUARD); }
+
 // A sign or code before the first number and a scale word after the second: "$2-3 млрд".
 const LazyPattern kPrefixScaled{[] {
     return cat(RANGE_LEFT, "(", *CURRENCY_TOKENS, R"()\s*()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()",
@@ -30,36 +32,24 @@ const LazyPattern kScaledSuffix{[] {
     return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
                R"()\s*(тис|млн|млрд|трлн)\.?\s*()", *CURRENCY_TOKENS, ")", HRYVNIA_STOP, RANGE_LETTER_GUARD);
 }};
-// Rule 18.
+// A sign or code before each number, joined by a dash: "$5 - $10".
 const LazyPattern kPrefixDashBoth{[] {
     return cat(RANGE_LEFT, "(", *CURRENCY_TOKENS, R"()\s*()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()",
                *CURRENCY_TOKENS, R"()\s*()", RANGE_NUMBER, ")", RANGE_RIGHT_GUARD);
 }};
-// Rule 19.
+// A sign or code before the first number only: "$5-10".
 const LazyPattern kPrefixDash{[] {
     return cat(RANGE_LEFT, "(", *CURRENCY_TOKENS, R"()\s*()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()",
                RANGE_NUMBER, ")", RANGE_RIGHT_GUARD);
 }};
-// Rule 20.
-const LazyPattern kDashBoth{[] {
-    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*()", *CURRENCY_TOKENS, R"()\s*)", RANGE_DASH, R"(\s*()",
-               RANGE_NUMBER, R"()\s*()", *CURRENCY_TOKENS, ")", HRYVNIA_STOP, RANGE_LETTER_GUARD);
-}};
-// Rule 21.
-const LazyPattern kFromToBoth{[] {
-    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*()", *CURRENCY_TOKENS, R"()\s+до\s+()",
-               RANGE_NUMBER, R"()\s*()", *CURRENCY_TOKENS, ")", HRYVNIA_STOP, RANGE_LETTER_GUARD);
-}};
-// Rule 22.
-const LazyPattern kFromTo{[] {
-    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s+до\s+()", RANGE_NUMBER, R"()\s*()",
-               *CURRENCY_TOKENS, ")", HRYVNIA_STOP, RANGE_LETTER_GUARD);
-}};
-// Rule 23.
-const LazyPattern kDash{[] {
-    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER, R"()\s*()",
-               *CURRENCY_TOKENS, ")", HRYVNIA_STOP, RANGE_LETTER_GUARD);
-}};
+// A currency word after each number, joined by a dash: "5 грн - 10 грн".
+const LazyPattern kDashBoth{[] { return range_dash_both(*CURRENCY_TOKENS, currency_range_tail()); }};
+// "від ... до ..." with a currency word after each number: "від 5 грн до 10 грн".
+const LazyPattern kFromToBoth{[] { return range_from_to_both(*CURRENCY_TOKENS, currency_range_tail()); }};
+// "від ... до ..." with one currency word after the second number: "від 5 до 10 грн".
+const LazyPattern kFromTo{[] { return range_from_to(*CURRENCY_TOKENS, currency_range_tail()); }};
+// Two numbers joined by a dash, one currency word after the second: "5-10 грн".
+const LazyPattern kDash{[] { return range_dash(*CURRENCY_TOKENS, currency_range_tail()); }};
 
 // The first row whose code (in any case) or sign (as written) is the token; "грн" is the hryvnia.
 const CurrencyRecord* range_currency_lookup(std::string_view token) {
@@ -149,7 +139,8 @@ std::optional<std::string> read_scaled_range(const RangeContext& c, std::size_t 
                " ", currency->main_many, sentence_stop(c.group(0), c.following));
 }
 
-// Rules 18, 20 and 21: both tokens must name the same currency.
+// A range that writes the currency at both ends reads only when both tokens name the same
+// currency.
 bool same_currency(const RangeContext& c, std::size_t a, std::size_t b) {
     const CurrencyRecord* first = range_currency_lookup(c.group(a));
     const CurrencyRecord* second = range_currency_lookup(c.group(b));

@@ -13,7 +13,7 @@
 namespace kelpir::ranges {
 namespace {
 
-// Rule 12.
+// Two fractions joined by a dash: "1/4-1/2".
 const LazyPattern kFractionRange{[] {
     return cat(RANGE_LEFT, R"((\d+)/(\d+)\s*)", RANGE_DASH, R"(\s*(\d+)/(\d+)(?![\d/]))");
 }};

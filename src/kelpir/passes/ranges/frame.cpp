@@ -213,6 +213,31 @@ bool scale_word_follows(std::string_view following) {
     return false;
 }
 
+std::string range_dash_both(std::string_view noun, std::string_view tail) {
+    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*()", noun, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
+               R"()\s*()", noun, ")", tail);
+}
+
+std::string range_from_to_both(std::string_view noun, std::string_view tail) {
+    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*()", noun, R"()\s+до\s+()", RANGE_NUMBER,
+               R"()\s*()", noun, ")", tail);
+}
+
+std::string range_from_to(std::string_view noun, std::string_view tail) {
+    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s+до\s+()", RANGE_NUMBER, R"()\s*()", noun, ")",
+               tail);
+}
+
+std::string range_from_dash(std::string_view noun, std::string_view tail) {
+    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
+               R"()\s*()", noun, ")", tail);
+}
+
+std::string range_dash(std::string_view noun, std::string_view tail) {
+    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER, R"()\s*()", noun,
+               ")", tail);
+}
+
 }  // namespace ranges
 
 using namespace ranges;

@@ -12,12 +12,13 @@
 namespace kelpir::ranges {
 namespace {
 
-// Rule 29.
+// A section sign before two numbers joined by a dash: "§ 5-7", "§§ 5-7".
 const LazyPattern kParagraphRange{[] {
     return cat(RANGE_LEFT, R"((?:§§|§)\s*(\d+)\s*)", RANGE_DASH, R"(\s*(\d+)(?!\d))");
 }};
 
-// Rule 33: more than some number from a range is said as an alternative.
+// "понад" before two numbers joined by a dash: more than some number from a range is said as
+// an alternative.
 const LazyPattern kOverRange{[] {
     return cat(RANGE_LEFT, R"((Понад|понад)\s+()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()",
                RANGE_NUMBER, ")", RANGE_RIGHT_GUARD);

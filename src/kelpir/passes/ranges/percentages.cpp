@@ -13,25 +13,25 @@
 namespace kelpir::ranges {
 namespace {
 
-// Rule 24.
+// A percent sign after each number, joined by a dash: "5%-10%".
 const LazyPattern kPercentDashBoth{[] {
     return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*%\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
                R"()\s*%(?!\w))");
 }};
-// Rule 25.
+// "від ... до ..." with a percent sign after each number: "від 5% до 10%".
 const LazyPattern kPercentFromToBoth{[] {
     return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*%\s+до\s*()", RANGE_NUMBER, R"()\s*%(?!\w))");
 }};
-// Rule 26.
+// "від ... до ..." with one percent sign after the second number: "від 5 до 10%".
 const LazyPattern kPercentFromTo{[] {
     return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s+до\s+()", RANGE_NUMBER, R"()\s*%(?!\w))");
 }};
-// Rule 27.
+// "від" before two numbers joined by a dash, a percent sign after the second: "від 5-10%".
 const LazyPattern kPercentFromDash{[] {
     return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
                R"()\s*%(?!\w))");
 }};
-// Rule 28.
+// Two numbers joined by a dash, one percent sign after the second: "5-10%".
 const LazyPattern kPercentDash{[] {
     return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
                R"()\s*%(?!\w))");

@@ -18,17 +18,17 @@ std::string noun_after_range() {
     return cat(R"((?:(\s+)()", *RANGE_NOUN_ALTERNATION, R"()(?![А-Яа-яЄєІіЇїҐґ'’]))?)");
 }
 
-// Rule 31: "від 5 до 10".
+// "від ... до ..." with bare numbers, and a counted noun after them if one follows: "від 5 до 10".
 const LazyPattern kNumberFromTo{[] {
     return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s+до\s+()", RANGE_NUMBER, ")",
                RANGE_RIGHT_GUARD, *RANGE_MONTH_GUARD, noun_after_range());
 }};
-// Rule 32: "від 5-10".
+// "від" before two bare numbers joined by a dash: "від 5-10".
 const LazyPattern kNumberFromDash{[] {
     return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
                ")", RANGE_RIGHT_GUARD, noun_after_range());
 }};
-// Rule 34: "5-10".
+// Two bare numbers joined by a dash: "5-10".
 const LazyPattern kNumberDash{[] {
     return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER, ")",
                RANGE_RIGHT_GUARD, *RANGE_MONTH_GUARD, noun_after_range());

@@ -35,6 +35,15 @@ inline constexpr std::string_view RANGE_LETTER_GUARD = NO_LETTER_AHEAD;
 // Not followed by white space, a month word, and white space or the end.
 extern const Lazy<std::string> RANGE_MONTH_GUARD;
 
+// The shapes of a range whose numbers have a noun written after them (a unit, a currency, a
+// degree sign), given the noun's alternation and what must follow the last noun. Groups: 1 the
+// left boundary, then the numbers and nouns in the order written.
+std::string range_dash_both(std::string_view noun, std::string_view tail);     // "5 км - 10 км"
+std::string range_from_to_both(std::string_view noun, std::string_view tail);  // "від 5 км до 10 км"
+std::string range_from_to(std::string_view noun, std::string_view tail);       // "від 5 до 10 км"
+std::string range_from_dash(std::string_view noun, std::string_view tail);     // "від 5-10 км"
+std::string range_dash(std::string_view noun, std::string_view tail);          // "5-10 км"
+
 // ---- One match ----------------------------------------------------------------------------
 
 struct RangeContext {
@@ -54,12 +63,9 @@ using RangeReading = std::optional<std::string> (*)(const RangeContext&);
 // nothing matched.
 template <class Text, class Reading>
 std::string replace_ranges(const CompiledPattern& pattern, Text&& text, RangeStyle style, Reading&& read) {
-    std::size_t previous_end = 0;
+    PrecedingText preceding;
     return replace_all(pattern, std::forward<Text>(text), [&](const MatchGroups& m) -> std::string {
-        const std::string_view subject = m.subject();
-        const RangeContext context{m, subject.substr(previous_end, m.start(0) - previous_end),
-                                   subject.substr(m.end(0)), style};
-        previous_end = m.end(0);
+        const RangeContext context{m, preceding.before(m), m.subject().substr(m.end(0)), style};
         std::optional<std::string> words = read(context);
         return words ? std::move(*words) : std::string(m.text(0));
     });
@@ -144,17 +150,17 @@ extern const Lazy<std::string> RANGE_NOUN_ALTERNATION;
 
 // Every group takes its text over (callers move it in) and gives it back as it is where no rule
 // matched, so that a large text is held at most once besides one rule's output.
-std::string read_temperature_ranges(std::string text, RangeStyle style);  // rules 1-4
-std::string read_year_ranges(std::string text, RangeStyle style);         // rules 5-10
-std::string read_clock_time_ranges(std::string text, RangeStyle style);   // rule 11
-std::string read_fraction_ranges(std::string text, RangeStyle style);     // rule 12
-std::string read_unit_ranges(std::string text, RangeStyle style);         // rules 13-17
-std::string read_currency_ranges(std::string text, RangeStyle style);     // rules 18-23
-std::string read_percent_ranges(std::string text, RangeStyle style);      // rules 24-28
-std::string read_paragraph_ranges(std::string text, RangeStyle style);    // rule 29
-std::string read_class_ranges(std::string text, RangeStyle style);        // rule 30
-std::string read_from_number_ranges(std::string text, RangeStyle style);  // rules 31-32
-std::string read_over_ranges(std::string text);                           // rule 33
-std::string read_dash_number_ranges(std::string text, RangeStyle style);  // rule 34
+std::string read_temperature_ranges(std::string text, RangeStyle style);  // "5-10°C", "від 5°C до 10°C"
+std::string read_year_ranges(std::string text, RangeStyle style);         // "у 2014-2015 роках", "1990-2000-х"
+std::string read_clock_time_ranges(std::string text, RangeStyle style);   // "9:00-18:00"
+std::string read_fraction_ranges(std::string text, RangeStyle style);     // "1/4-1/2"
+std::string read_unit_ranges(std::string text, RangeStyle style);         // "5-10 км", "від 5 км до 10 км"
+std::string read_currency_ranges(std::string text, RangeStyle style);     // "$5-10", "5-10 грн"
+std::string read_percent_ranges(std::string text, RangeStyle style);      // "5-10%", "від 5% до 10%"
+std::string read_paragraph_ranges(std::string text, RangeStyle style);    // "§ 5-7"
+std::string read_class_ranges(std::string text, RangeStyle style);        // "5-9 класів"
+std::string read_from_number_ranges(std::string text, RangeStyle style);  // "від 5 до 10", "від 5-10"
+std::string read_over_ranges(std::string text);                           // "понад 5-10"
+std::string read_dash_number_ranges(std::string text, RangeStyle style);  // "5-10"
 
 }  // namespace kelpir::ranges

@@ -17,34 +17,22 @@ namespace {
 // ends the sentence.
 constexpr std::string_view UNIT_STOP = R"(\.?)";
 
-// Rule 13.
-const LazyPattern kUnitDashBoth{[] {
-    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*()", *UNIT_ALTERNATION, R"()\s*)", RANGE_DASH, R"(\s*()",
-               RANGE_NUMBER, R"()\s*()", *UNIT_ALTERNATION, ")", UNIT_STOP, RANGE_LETTER_GUARD);
-}};
-// Rule 14.
-const LazyPattern kUnitFromToBoth{[] {
-    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*()", *UNIT_ALTERNATION, R"()\s+до\s+()",
-               RANGE_NUMBER, R"()\s*()", *UNIT_ALTERNATION, ")", UNIT_STOP, RANGE_LETTER_GUARD);
-}};
-// Rule 15.
-const LazyPattern kUnitFromTo{[] {
-    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s+до\s+()", RANGE_NUMBER, R"()\s*()",
-               *UNIT_ALTERNATION, ")", UNIT_STOP, RANGE_LETTER_GUARD);
-}};
-// Rule 16.
-const LazyPattern kUnitFromDash{[] {
-    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
-               R"()\s*()", *UNIT_ALTERNATION, ")", UNIT_STOP, RANGE_LETTER_GUARD);
-}};
-// Rule 17.
-const LazyPattern kUnitDash{[] {
-    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER, R"()\s*()",
-               *UNIT_ALTERNATION, ")", UNIT_STOP, RANGE_LETTER_GUARD);
-}};
+std::string unit_range_tail() { return cat(UNIT_STOP, RANGE_LETTER_GUARD); }
 
-// A unit (anything but a digit or a space) right before a dash with a number after it, as rule 13
-// needs; and two numbers joined by a dash, as rule 17 needs.
+// A unit after each number, joined by a dash: "5 км - 10 км".
+const LazyPattern kUnitDashBoth{[] { return range_dash_both(*UNIT_ALTERNATION, unit_range_tail()); }};
+// "від ... до ..." with a unit after each number: "від 5 км до 10 км".
+const LazyPattern kUnitFromToBoth{[] { return range_from_to_both(*UNIT_ALTERNATION, unit_range_tail()); }};
+// "від ... до ..." with one unit after the second number: "від 5 до 10 км".
+const LazyPattern kUnitFromTo{[] { return range_from_to(*UNIT_ALTERNATION, unit_range_tail()); }};
+// "від" before two numbers joined by a dash, a unit after the second: "від 5-10 км".
+const LazyPattern kUnitFromDash{[] { return range_from_dash(*UNIT_ALTERNATION, unit_range_tail()); }};
+// Two numbers joined by a dash, one unit after the second: "5-10 км".
+const LazyPattern kUnitDash{[] { return range_dash(*UNIT_ALTERNATION, unit_range_tail()); }};
+
+// A unit (anything but a digit or a space) right before a dash with a number after it, as the
+// range with a unit at each end needs; and two numbers joined by a dash, as the range with one
+// unit after the second number needs.
 const LazyPattern kUnitBeforeDash{R"([^\s\d.,]\s*(?:-|−|‐|‑|‒|–|—|…|\.\.\.)\s*[+\-−–—]?[.,]?\d)"};
 const LazyPattern kNumberDashNumber{R"(\d\s*(?:-|−|‐|‑|‒|–|—|…|\.\.\.)\s*[+\-−–—]?[.,]?\d)"};
 
@@ -75,7 +63,7 @@ std::optional<std::string> read_unit_range(const RangeContext& c, std::size_t se
                sentence_stop(c.group(0), c.following));
 }
 
-// Rules 13 and 14 read a range only when both units are written alike.
+// A range with a unit at each end reads only when both units are written alike.
 std::optional<std::string> read_two_unit_range(const RangeContext& c, bool from_source) {
     if (c.group(3) != c.group(5)) return std::nullopt;
     return read_unit_range(c, 4, 5, from_source);

@@ -15,25 +15,26 @@
 namespace kelpir::ranges {
 namespace {
 
-// Rule 5: a year noun after the second year.
+// "у" or "в" before two years joined by a dash, a year noun after the second: "у 2014-2015 роках".
 const LazyPattern kYearRangePrep{
     R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+(\d{3,4})\s*(?:-|−|–|—)\s*(\d{3,4})\s*(?:рр\.?|роки|роках|року|років)(?![\dа-яіїєґ]))"};
-// Rule 6: two four-digit years, no noun.
+// "у" or "в" before two four-digit years joined by a dash, no noun: "у 2014-2015".
 const LazyPattern kFullYearRangePrep{
     R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+(\d{4})\s*(?:-|−|–|—)\s*(\d{4})(?![\dа-яіїєґ]))"};
-// Rule 7: a span of decades, the second written with its last two digits or in full, with the
+// A span of decades, the second written with its last two digits or in full, with the
 // ending of the decade ("-ті", "-ві", "-і", "-х", "-тих", "-ми") and an optional year noun.
 // Groups: 1 the first year, 2 the second, 3 the ending, 4 the noun.
 const LazyPattern kDecadeRange{
     R"(\b((?:1\d|20)\d0)\s*(?:-|−|–|—)\s*(\d0|(?:1\d|20)\d0)(?:-|–|—)?(ті|ві|і|ї|тих|их|х|тими|ими|ми))"
     R"((?:\s+(роках|років|роки|роками|рр\.?))?(?![\dА-Яа-яЄєІіЇїҐґ]))"};
-// Rule 8.
+// "у" or "в" before a full year, a dash and the second year's last two digits, then a year
+// noun: "у 2014-15 рр.".
 const LazyPattern kShortYearRangePrep{
     R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+((?:19|20)\d{2})\s*(?:-|–|—)\s*(\d{2})\s*(?:рр?\.?|роки|роках|року|років)(?![\dа-яіїєґ]))"};
-// Rule 9.
+// A full year, a dash and the second year's last two digits before a year noun: "2014-15 рр.".
 const LazyPattern kShortYearRange{
     R"(\b((?:19|20)\d{2})\s*(?:-|–|—)\s*(\d{2})\s*(?:рр?\.?|роки|роках|року|років)(?![\dа-яіїєґ]))"};
-// Rule 10.
+// Two years joined by a dash before "рр." or "роки": "2014-2015 рр.".
 const LazyPattern kYearRange{R"(\b(\d{3,4})\s*(?:-|−|–|—)\s*(\d{3,4})\s*(?:рр\.?|роки)(?![а-яіїєґ]))"};
 
 // Two full years before a year noun in another case, with no preposition of their own

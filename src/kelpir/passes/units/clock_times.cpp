@@ -75,11 +75,10 @@ std::string replace_times(const CompiledPattern& pattern, std::string owned, Rea
     std::string out;
     std::size_t copied = 0;  // the end of what `out` holds of `text`
     bool changed = false;
-    std::size_t previous_end = 0;
+    PrecedingText preceding;
     for_each_match(pattern, text, [&](const MatchGroups& m) {
-        const std::string_view gap = text.substr(previous_end, m.start(0) - previous_end);
+        const std::string_view gap = preceding.before(m);
         const std::string_view lead = m.text(1);
-        previous_end = m.end(0);
         const ClockCase hour_case = clock_case_before(gap, lead);
         Reading reading = read(m, hour_case);
         // A match kept as written is copied with the text around it, when a later reading (or the

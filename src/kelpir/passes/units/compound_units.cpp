@@ -158,13 +158,13 @@ std::optional<std::string> read_compound_tokens(std::string_view compound, std::
     std::string out;
     bool first = true;
     bool divided = false;
-    std::size_t previous_end = 0;
+    PrecedingText preceding;
     for (std::size_t from = 0; from <= compound.size();) {
         const auto token = first_match(kDivisorToken, compound, from);
         if (!token) break;
         const std::size_t start = token->start(0);
         const std::size_t end = token->end(0);
-        const bool after_slash = compound.substr(previous_end, start - previous_end).find('/') != std::string::npos;
+        const bool after_slash = preceding.before(*token).find('/') != std::string_view::npos;
         if (first) {
             const auto powered = powered_unit(token->text(0));
             if (!powered) return std::nullopt;
@@ -178,7 +178,6 @@ std::optional<std::string> read_compound_tokens(std::string_view compound, std::
         }
         divided = divided || after_slash;
         first = false;
-        previous_end = end;
         from = end > start ? end : next_char_boundary(compound, start + 1);
     }
     if (first) return std::nullopt;
@@ -219,11 +218,10 @@ std::string read_units_per_product(std::string text) {
 }
 
 std::string read_compound_units(std::string text) {
-    std::size_t previous_end = 0;
-    return replace_all(kCompoundUnits, std::move(text), [&previous_end](const MatchGroups& m) {
-        const std::string_view before = m.subject().substr(previous_end, m.start(2) - previous_end);
+    PrecedingText preceding;
+    return replace_all(kCompoundUnits, std::move(text), [&preceding](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m, 2);
         const std::string_view after = m.subject().substr(m.end(0));
-        previous_end = m.end(0);
         // A compound that is itself a key is read with its own forms: "кілометрів на годину".
         if (const UnitForms* unit = find_unit(m.text(3))) {
             const auto quantity = quantity_in_context(m.text(2), *unit, before, after);

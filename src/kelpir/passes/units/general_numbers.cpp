@@ -54,10 +54,9 @@ std::string read_plus_between_digits(std::string_view text) {
 // After "понад" the decimal is in the accusative: "понад 1,5" -> "понад одну цілу і п'ять
 // десятих"; after a preposition the case it governs.
 std::string read_decimals(std::string_view text) {
-    std::size_t previous_end = 0;
-    return replace_all(kDecimal, text, [&previous_end](const MatchGroups& m) {
-        const std::string_view before = m.subject().substr(previous_end, m.start(0) - previous_end);
-        previous_end = m.end(0);
+    PrecedingText preceding;
+    return replace_all(kDecimal, text, [&preceding](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m);
         const std::string preposition = last_word_lowercase(before);
         const bool comma = m.subject()[m.end(1)] == ',';
         if (comma && governed_case(preposition, ContextReading::number) == Governed::genitive) {

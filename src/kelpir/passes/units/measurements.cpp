@@ -146,10 +146,9 @@ std::optional<std::string> genitive_quantity(std::string_view number, const Unit
 // A full stop after the unit is the unit's own; it is written back only where it also ends
 // the sentence: "5 км. за містом" -> "п'ять кілометрів за містом".
 std::string read_measurements(std::string text) {
-    std::size_t previous_end = 0;
-    return replace_all(MEASUREMENT_PATTERN, std::move(text), [&previous_end](const MatchGroups& m) {
-        const std::string_view before = m.subject().substr(previous_end, m.start(2) - previous_end);
-        previous_end = m.end(0);
+    PrecedingText preceding;
+    return replace_all(MEASUREMENT_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m, 2);
         const UnitForms* unit = find_unit(m.text(3));
         if (unit == nullptr || glued_kelvin(m, 2, 3) || inside_code(m, 2, 3)) {
             return std::string(m.text(0));

@@ -117,10 +117,9 @@ std::optional<std::string> percent_in_context(std::string_view number, std::stri
 // "через" and "на суму" the number is in the accusative, which differs only in a feminine
 // "одна" of a decimal: "на одну цілу і п'ять десятих відсотка".
 std::string read_plain_percent(std::string text) {
-    std::size_t previous_end = 0;
-    return replace_all(kPlainPercent, std::move(text), [&previous_end](const MatchGroups& m) {
-        const std::string_view before = m.subject().substr(previous_end, m.start(2) - previous_end);
-        previous_end = m.end(0);
+    PrecedingText preceding;
+    return replace_all(kPlainPercent, std::move(text), [&preceding](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m, 2);
         const std::string_view number = m.text(2);
         if (const auto words = read_number(number, CaseTag::nom, Gender::m)) {
             const auto noun = percent_noun_nominative(number);

@@ -102,10 +102,9 @@ std::string read_prepositional_scale_amounts(std::string_view text) {
 std::string expand_scale_abbreviations(std::string text, bool prepositional_only) {
     text = read_prepositional_scale_amounts(text);
     if (prepositional_only) return text;
-    std::size_t previous_end = 0;
-    return replace_all(kScaleAmount, std::move(text), [&previous_end](const MatchGroups& m) {
-        const std::string_view before = m.subject().substr(previous_end, m.start(0) - previous_end);
-        previous_end = m.end(0);
+    PrecedingText preceding;
+    return replace_all(kScaleAmount, std::move(text), [&preceding](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m);
         const UnitForms* scale = find_scale_word(m.text(2));
         if (!scale) return std::string(m.text(0));
         // A compound preposition governs the amount as a simple one does: "в розмірі восьми

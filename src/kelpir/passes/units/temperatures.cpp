@@ -163,10 +163,9 @@ std::optional<std::string> locative_temperature(std::string_view number, const T
 // compound preposition of the genitive ("на рівні") it is in the genitive, after "при", "о",
 // "об" and a part-of "у", "в" in the locative.
 std::string read_plain_temperatures(std::string text) {
-    std::size_t previous_end = 0;
-    return replace_all(kPlainTemperature, std::move(text), [&previous_end](const MatchGroups& m) {
-        const std::string_view before = m.subject().substr(previous_end, m.start(2) - previous_end);
-        previous_end = m.end(0);
+    PrecedingText preceding;
+    return replace_all(kPlainTemperature, std::move(text), [&preceding](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m, 2);
         const auto scale = matched_scale(m, 2, 3);
         if (!scale) return std::string(m.text(0));
         const auto governed = compound_preposition_before(before);
