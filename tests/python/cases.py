@@ -83,6 +83,16 @@ def params(name, *columns):
     return [pytest.param(*(row[column] for column in columns), id=row.id) for row in load(name)]
 
 
+def params_of_files(names, *columns):
+    """pytest parameters from the named columns of every row of several files, each named by its
+    file and line number."""
+    return [
+        pytest.param(*(row[column] for column in columns), id=f"{name.removesuffix('.tsv')}:{row.id}")
+        for name in names
+        for row in load(name)
+    ]
+
+
 def split_list(cell):
     """The texts of a cell that lists them with " | " between them; an empty cell lists none."""
     return cell.split(" | ") if cell else []

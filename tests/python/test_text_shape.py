@@ -15,18 +15,13 @@ def options(**values):
     return result
 
 
-@pytest.mark.parametrize(("text", "expected"), cases.params("text_shape_pipeline.tsv", "input", "expected"))
+@pytest.mark.parametrize(
+    ("text", "expected"),
+    cases.params_of_files(
+        ("text_shape_pipeline.tsv", "text_shape_signs.tsv", "text_shape_section_numbers.tsv"), "input", "expected"
+    ),
+)
 def test_normalize_reads_text_shapes(text, expected):
-    assert morvane.normalize(text) == expected
-
-
-@pytest.mark.parametrize(("text", "expected"), cases.params("text_shape_signs.tsv", "input", "expected"))
-def test_normalize_reads_signs(text, expected):
-    assert morvane.normalize(text) == expected
-
-
-@pytest.mark.parametrize(("text", "expected"), cases.params("text_shape_section_numbers.tsv", "input", "expected"))
-def test_normalize_reads_section_numbers(text, expected):
     assert morvane.normalize(text) == expected
 
 

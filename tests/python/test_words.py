@@ -25,18 +25,13 @@ def test_transliterate_to_cyrillic(text, expected):
     assert morvane.transliterate_to_cyrillic(text) == expected
 
 
-@pytest.mark.parametrize(("text", "expected"), cases.params("words_pipeline.tsv", "input", "expected"))
+@pytest.mark.parametrize(
+    ("text", "expected"),
+    cases.params_of_files(
+        ("words_pipeline.tsv", "words_latin_letters.tsv", "words_context_abbreviations.tsv"), "input", "expected"
+    ),
+)
 def test_normalize_reads_words(text, expected):
-    assert morvane.normalize(text) == expected
-
-
-@pytest.mark.parametrize(("text", "expected"), cases.params("words_latin_letters.tsv", "input", "expected"))
-def test_normalize_reads_lone_latin_letters(text, expected):
-    assert morvane.normalize(text) == expected
-
-
-@pytest.mark.parametrize(("text", "expected"), cases.params("words_context_abbreviations.tsv", "input", "expected"))
-def test_normalize_reads_abbreviations_in_context(text, expected):
     assert morvane.normalize(text) == expected
 
 
