@@ -49,21 +49,8 @@ constexpr StepBranch leftover = StepBranch::leftover_numbers;
 
 bool has_byte(Text t, bool (*test)(char)) { return std::any_of(t.begin(), t.end(), test); }
 
-// Sixteen bytes at once (the vector extension of GCC and Clang): many gates ask for a digit, and
-// a text without one is read to its end each time.
-using Bytes16 = unsigned char __attribute__((vector_size(16)));
-bool has_digit(Text t) {
-    std::size_t i = 0;
-    for (; i + 16 <= t.size(); i += 16) {
-        Bytes16 block;
-        std::memcpy(&block, t.data() + i, sizeof block);
-        const auto digits = reinterpret_cast<Bytes16>(static_cast<Bytes16>(block - '0') < 10);
-        std::uint64_t halves[2];
-        std::memcpy(halves, &digits, sizeof halves);
-        if ((halves[0] | halves[1]) != 0) return true;
-    }
-    return has_byte(t.substr(i), [](char c) { return c >= '0' && c <= '9'; });
-}
+// Many gates ask for a digit, and a text without one is read to its end each time.
+bool has_digit(Text t) { return find_ascii_digit(t) != Text::npos; }
 
 // For rules whose every pattern needs an ASCII digit: a text without one cannot match, so the
 // gate only saves the scan.
@@ -71,7 +58,9 @@ bool needs_digit(Text t, Options) { return has_digit(t); }
 bool has_latin_letter(Text t) {
     return has_byte(t, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
-// Sixteen bytes at once, as `has_digit`: most texts are Cyrillic and are read to their end.
+// Sixteen bytes at once (the vector extension of GCC and Clang), as `has_digit`: most texts are
+// Cyrillic and are read to their end.
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
 bool has_lowercase_latin_letter(Text t) {
     std::size_t i = 0;
     for (; i + 16 <= t.size(); i += 16) {

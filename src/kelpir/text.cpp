@@ -259,6 +259,12 @@ bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 // Whether the text before some digit ends with one of the pieces; when `spaced`, the text
 // before the white space run right before the digit, and that run must not be empty. Digits are
 // fewer than the pieces' letters, so the scan starts from them.
+// The end of the run of ASCII digits that starts at `at`.
+std::size_t digit_run_end(std::string_view text, std::size_t at) {
+    while (at < text.size() && is_ascii_digit(text[at])) ++at;
+    return at;
+}
+
 bool piece_before_digit(std::string_view text, std::initializer_list<std::string_view> pieces,
                         bool spaced) {
     // Right before every digit of a run but the first stands another digit: a spaced piece needs
@@ -268,8 +274,8 @@ bool piece_before_digit(std::string_view text, std::initializer_list<std::string
     for (const std::string_view piece : pieces) {
         if (!spaced && (piece.empty() || is_ascii_digit(piece.back()))) first_digits_only = false;
     }
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (!is_ascii_digit(text[i])) continue;
+    for (std::size_t i = find_ascii_digit(text, 1); i != std::string_view::npos;
+         i = find_ascii_digit(text, first_digits_only ? digit_run_end(text, i) : i + 1)) {
         if (first_digits_only && is_ascii_digit(text[i - 1])) continue;
         std::size_t end = i;
         if (spaced) {
@@ -285,6 +291,23 @@ bool piece_before_digit(std::string_view text, std::initializer_list<std::string
 }
 
 }  // namespace
+
+std::size_t find_ascii_digit(std::string_view text, std::size_t from) {
+    using Bytes16 = unsigned char __attribute__((vector_size(16)));
+    std::size_t i = from;
+    for (; i + 16 <= text.size(); i += 16) {
+        Bytes16 block;
+        std::memcpy(&block, text.data() + i, sizeof block);
+        const auto digits = reinterpret_cast<Bytes16>(static_cast<Bytes16>(block - '0') < 10);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &digits, sizeof halves);
+        if ((halves[0] | halves[1]) != 0) break;
+    }
+    for (; i < text.size(); ++i) {
+        if (is_ascii_digit(text[i])) return i;
+    }
+    return std::string_view::npos;
+}
 
 bool precedes_digit(std::string_view text, std::initializer_list<std::string_view> pieces) {
     return piece_before_digit(text, pieces, false);

@@ -81,6 +81,10 @@ bool contains_text(std::string_view text, std::string_view piece);
 // True when one of `pieces` occurs in `text` (contains_text of each).
 bool contains_any_text(std::string_view text, std::initializer_list<std::string_view> pieces);
 
+// The position of the first ASCII digit at or after `from`, or npos: sixteen bytes at a time,
+// since most of a text is letters and the scans for a number read it to its end.
+std::size_t find_ascii_digit(std::string_view text, std::size_t from = 0);
+
 // True when one of `pieces` is followed directly by an ASCII digit ("." in "2.1").
 bool precedes_digit(std::string_view text, std::initializer_list<std::string_view> pieces);
 // True when one of `pieces` is followed by one or more of the white space characters that a

@@ -146,3 +146,21 @@ TEST(TextUtf8, DecodingBackwardsFindsTheWholeCharacter) {
 
 }  // namespace
 }  // namespace kelpir
+
+namespace kelpir {
+namespace {
+
+// The sixteen-byte scan must find a digit in any lane of a block and in the tail after the blocks.
+TEST(FindAsciiDigit, FindsTheFirstDigitFromAPosition) {
+    const std::string letters(40, 'a');
+    EXPECT_EQ(find_ascii_digit(letters), std::string_view::npos);
+    EXPECT_EQ(find_ascii_digit("7"), 0U);
+    EXPECT_EQ(find_ascii_digit(letters + "9"), 40U);
+    EXPECT_EQ(find_ascii_digit(letters.substr(0, 15) + "3" + letters), 15U);
+    EXPECT_EQ(find_ascii_digit("1" + letters + "2", 1), 41U);
+    EXPECT_EQ(find_ascii_digit("до 5", 10), std::string_view::npos);
+    EXPECT_EQ(find_ascii_digit("/:" + letters), std::string_view::npos);  // the bytes around the digits
+}
+
+}  // namespace
+}  // namespace kelpir

@@ -217,8 +217,8 @@ std::size_t skip_spaces_back(std::string_view text, std::size_t end) {
 }  // namespace
 
 bool governing_word_before_number(std::string_view text, ContextReading reading, bool by_ending_only) {
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (!(text[i] >= '0' && text[i] <= '9') || !is_pattern_space(text[i - 1])) continue;
+    for (std::size_t i = find_ascii_digit(text, 1); i != std::string_view::npos; i = find_ascii_digit(text, i + 1)) {
+        if (!is_pattern_space(text[i - 1])) continue;
         std::size_t end = skip_spaces_back(text, i);
         std::size_t start = letters_start(text, end);
         if (start == end) continue;
