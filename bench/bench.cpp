@@ -447,13 +447,18 @@ int main(int argc, char** argv) {
                 std::string run;
                 while (run.size() < (i == 0 ? 100'000u : 1'000'000u)) run += trigger.piece;
                 sizes[i] = run.size();
-                double best = 1e300;
-                for (int attempt = 0; attempt < 5; ++attempt) {
+                // Each measurement reads a megabyte (the short text ten times), so both sizes
+                // take about as long and meet the same noise; the median of seven is kept.
+                const int calls = i == 0 ? 10 : 1;
+                std::vector<double> measured;
+                for (int attempt = 0; attempt < 7; ++attempt) {
                     const auto start = std::chrono::steady_clock::now();
-                    sink += kelpir::detect_uncertain_spans(run, options).size();
-                    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                    for (int call = 0; call < calls; ++call) sink += kelpir::detect_uncertain_spans(run, options).size();
+                    measured.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                                       calls);
                 }
-                seconds[i] = best;
+                std::nth_element(measured.begin(), measured.begin() + 3, measured.end());
+                seconds[i] = measured[3];
             }
             std::printf("%-12s %8.1f MB/s  (\"%s\" repeated%s: %zu bytes in %.4f s, %zu bytes in %.4f s, %.1f x)\n",
                         "flag_scaling", static_cast<double>(sizes[1]) / 1e6 / seconds[1], trigger.piece,

@@ -193,7 +193,7 @@ std::vector<UncertainSpanRecord> uncertain_span_records(std::vector<kelpir::Core
     std::vector<UncertainSpanRecord> records;
     records.reserve(spans.size());
     for (kelpir::CoreUncertainSpan& span : spans) {
-        records.push_back({span.start, span.stop, std::move(span.text), std::move(span.reason),
+        records.push_back({span.start, span.stop, std::move(span.text), std::string(span.reason),
                            std::string(kelpir::uncertainty_category_name(span.category)),
                            std::string(kelpir::uncertainty_severity_name(span.severity))});
     }

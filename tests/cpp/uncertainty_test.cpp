@@ -110,26 +110,32 @@ TEST(UncertainSpanCollector, ClampsAndWidensToCharacterBoundaries) {
     spans.push(4, 6, "inside", UncertaintyCategory::date, UncertaintySeverity::info);
     spans.push(7, 100, "past the end", UncertaintyCategory::date, UncertaintySeverity::info);
     spans.push(9, 2, "stop before start", UncertaintyCategory::date, UncertaintySeverity::info);
-    ASSERT_EQ(spans.spans().size(), 3u);
-    EXPECT_EQ(spans.spans()[0].text, "Ки");
-    EXPECT_EQ(spans.spans()[0].start, 3u);
-    EXPECT_EQ(spans.spans()[0].stop, 7u);
-    EXPECT_EQ(spans.spans()[1].text, "їв");
-    EXPECT_EQ(spans.spans()[1].stop, text.size());
-    EXPECT_EQ(spans.spans()[2].start, 9u);
-    EXPECT_EQ(spans.spans()[2].stop, 9u);
+    const std::vector<CoreUncertainSpan> found = spans.take_sorted();
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0].text, "Ки");
+    EXPECT_EQ(found[0].start, 3u);
+    EXPECT_EQ(found[0].stop, 7u);
+    EXPECT_EQ(found[1].text, "їв");
+    EXPECT_EQ(found[1].stop, text.size());
+    EXPECT_EQ(found[2].start, 9u);
+    EXPECT_EQ(found[2].stop, 9u);
 }
 
+// Several detectors each record in text order; the result is sorted, and a range recorded twice
+// keeps the reason recorded first, whichever detector it came from.
 TEST(UncertainSpanCollector, KeepsTheFirstReasonForARange) {
-    UncertainSpanCollector spans("1234");
-    spans.push(0, 4, "first", UncertaintyCategory::identifier, UncertaintySeverity::error);
-    spans.push_owned(0, 4, std::string("second"), UncertaintyCategory::identifier, UncertaintySeverity::info);
-    spans.push(0, 3, "other range", UncertaintyCategory::bare_number, UncertaintySeverity::warning);
-    ASSERT_EQ(spans.spans().size(), 2u);
-    EXPECT_EQ(spans.spans()[0].reason, "first");
-    EXPECT_EQ(spans.spans()[0].severity, UncertaintySeverity::error);
-    EXPECT_TRUE(spans.has(0, 4));
-    EXPECT_FALSE(spans.has(1, 4));
+    UncertainSpanCollector spans("0123456789");
+    spans.push(2, 4, "first 2-4", UncertaintyCategory::identifier, UncertaintySeverity::error);
+    spans.push(6, 8, "first 6-8", UncertaintyCategory::identifier, UncertaintySeverity::error);
+    spans.push(0, 4, "first 0-4", UncertaintyCategory::date, UncertaintySeverity::info);  // a second detector
+    spans.push(2, 4, "second 2-4", UncertaintyCategory::date, UncertaintySeverity::info);
+    spans.push(6, 8, "second 6-8", UncertaintyCategory::date, UncertaintySeverity::info);
+    spans.push(6, 8, "third 6-8", UncertaintyCategory::unit, UncertaintySeverity::warning);  // a third
+    spans.push(2, 3, "first 2-3", UncertaintyCategory::unit, UncertaintySeverity::warning);
+    spans.push(0, 4, "second 0-4", UncertaintyCategory::unit, UncertaintySeverity::warning);  // a fourth
+    std::vector<std::string> seen;
+    for (const CoreUncertainSpan& span : spans.take_sorted()) seen.emplace_back(span.reason);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first 0-4", "first 2-3", "first 2-4", "first 6-8"}));
 }
 
 TEST(UncertaintyNames, CoverEveryCode) {
@@ -174,14 +180,16 @@ TEST(DropShadowedSpans, DropsOnlyTheCategoriesEachRangeShadows) {
 TEST(DropShadowedSpans, RemoveWhatTheDetectorsFoundInsideLargerSpans) {
     UncertainSpanCollector fractions("10.0.0.0/0");
     detect_zero_denominators("10.0.0.0/0", fractions);
-    ASSERT_EQ(fractions.spans().size(), 1u);
-    EXPECT_EQ(fractions.spans()[0].text, "0/0");
+    const std::vector<CoreUncertainSpan> zero = fractions.take_sorted();
+    ASSERT_EQ(zero.size(), 1u);
+    EXPECT_EQ(zero[0].text, "0/0");
     EXPECT_TRUE(detect_uncertain_spans("10.0.0.0/0", nullptr).empty());
 
     UncertainSpanCollector offsets("UTC +15:00");
     detect_invalid_bare_offsets("UTC +15:00", offsets);
-    ASSERT_EQ(offsets.spans().size(), 1u);
-    EXPECT_EQ(offsets.spans()[0].text, "+15:00");
+    const std::vector<CoreUncertainSpan> offset = offsets.take_sorted();
+    ASSERT_EQ(offset.size(), 1u);
+    EXPECT_EQ(offset[0].text, "+15:00");
     const std::vector<CoreUncertainSpan> kept = detect_uncertain_spans("UTC +15:00", nullptr);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].text, "UTC +15:00");

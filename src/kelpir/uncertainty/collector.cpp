@@ -82,45 +82,7 @@ bool dropped_inside_identifier_or_time(UncertaintyCategory category) {
            category == UncertaintyCategory::unit || category == UncertaintyCategory::time;
 }
 
-// No range starts after it ends: the mark of an empty slot.
-constexpr ByteRange kEmpty{1, 0};
-
-std::size_t mix(const ByteRange& range) {
-    std::uint64_t h = range.first * 0x9E3779B97F4A7C15ULL ^ (range.second + 0x632BE59BD9B4E019ULL);
-    h ^= h >> 31;
-    h *= 0xBF58476D1CE4E5B9ULL;
-    return static_cast<std::size_t>(h ^ (h >> 29));
-}
-
 }  // namespace
-
-std::size_t UncertainSpanCollector::RangeSet::slot_of(const ByteRange& range) const {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = mix(range) & mask;
-    while (slots_[slot] != kEmpty && slots_[slot] != range) slot = (slot + 1) & mask;
-    return slot;
-}
-
-void UncertainSpanCollector::RangeSet::grow() {
-    std::vector<ByteRange> old(std::max<std::size_t>(64, slots_.size() * 2), kEmpty);
-    old.swap(slots_);
-    for (const ByteRange& range : old) {
-        if (range != kEmpty) slots_[slot_of(range)] = range;
-    }
-}
-
-bool UncertainSpanCollector::RangeSet::insert(const ByteRange& range) {
-    if ((size_ + 1) * 2 > slots_.size()) grow();  // at most half full: short probes
-    ByteRange& slot = slots_[slot_of(range)];
-    if (slot == range) return false;
-    slot = range;
-    ++size_;
-    return true;
-}
-
-bool UncertainSpanCollector::RangeSet::contains(const ByteRange& range) const {
-    return !slots_.empty() && slots_[slot_of(range)] == range;
-}
 
 std::string_view uncertainty_category_name(UncertaintyCategory category) {
     const auto code = static_cast<std::size_t>(category);
@@ -132,34 +94,52 @@ std::string_view uncertainty_severity_name(UncertaintySeverity severity) {
     return code < kSeverityNames.size() ? kSeverityNames[code] : std::string_view();
 }
 
-std::optional<ByteRange> UncertainSpanCollector::claim(std::size_t start, std::size_t stop) {
+void UncertainSpanCollector::push(std::size_t start, std::size_t stop, std::string_view reason,
+                                  UncertaintyCategory category, UncertaintySeverity severity) {
     const std::size_t length = text_.size();
     std::size_t s = std::min(start, length);
     std::size_t e = std::min(std::max(stop, s), length);
     while (s > 0 && s < length && is_continuation_byte(text_[s])) --s;
     while (e < length && is_continuation_byte(text_[e])) ++e;
-    if (!seen_.insert({s, e})) return std::nullopt;
-    return ByteRange{s, e};
+    recorded_.push_back({s, e, reason, severity, category});
 }
 
-void UncertainSpanCollector::push(std::size_t start, std::size_t stop, std::string_view reason,
-                                  UncertaintyCategory category, UncertaintySeverity severity) {
-    const auto range = claim(start, stop);
-    if (!range) return;
-    spans_.push_back({std::string(text_.substr(range->first, range->second - range->first)), std::string(reason),
-                      range->first, range->second, severity, category});
-}
-
-void UncertainSpanCollector::push_owned(std::size_t start, std::size_t stop, std::string&& reason,
-                                        UncertaintyCategory category, UncertaintySeverity severity) {
-    const auto range = claim(start, stop);
-    if (!range) return;
-    spans_.push_back({std::string(text_.substr(range->first, range->second - range->first)), std::move(reason),
-                      range->first, range->second, severity, category});
-}
-
-bool UncertainSpanCollector::has(std::size_t start, std::size_t stop) const {
-    return seen_.contains({start, stop});
+std::vector<CoreUncertainSpan> UncertainSpanCollector::take_sorted() {
+    const auto before = [](const Recorded& a, const Recorded& b) {
+        return a.start != b.start ? a.start < b.start : a.stop < b.stop;
+    };
+    // Merge neighbouring ascending runs, pass after pass, into the other buffer; a merge keeps
+    // the earlier of two equal ranges first, so the first recorded stays in front.
+    std::vector<std::size_t> bounds{0};
+    for (std::size_t i = 1; i < recorded_.size(); ++i) {
+        if (before(recorded_[i], recorded_[i - 1])) bounds.push_back(i);
+    }
+    bounds.push_back(recorded_.size());
+    std::vector<Recorded> other;
+    while (bounds.size() > 2) {
+        other.resize(recorded_.size());
+        std::vector<std::size_t> merged{0};
+        for (std::size_t run = 0; run + 1 < bounds.size(); run += 2) {
+            const auto first = recorded_.begin() + static_cast<std::ptrdiff_t>(bounds[run]);
+            const auto middle = recorded_.begin() + static_cast<std::ptrdiff_t>(bounds[run + 1]);
+            const auto last = run + 2 < bounds.size() ? recorded_.begin() + static_cast<std::ptrdiff_t>(bounds[run + 2])
+                                                      : middle;
+            std::merge(first, middle, middle, last, other.begin() + static_cast<std::ptrdiff_t>(bounds[run]), before);
+            merged.push_back(static_cast<std::size_t>(last - recorded_.begin()));
+        }
+        recorded_.swap(other);
+        bounds.swap(merged);
+    }
+    std::vector<CoreUncertainSpan> spans;
+    spans.reserve(recorded_.size());
+    for (std::size_t i = 0; i < recorded_.size(); ++i) {
+        const Recorded& r = recorded_[i];
+        if (i > 0 && r.start == recorded_[i - 1].start && r.stop == recorded_[i - 1].stop) continue;
+        spans.push_back({std::string(text_.substr(r.start, r.stop - r.start)), r.reason, r.start, r.stop, r.severity,
+                         r.category});
+    }
+    recorded_.clear();
+    return spans;
 }
 
 std::vector<ByteRange> identifier_and_time_ranges(const std::vector<CoreUncertainSpan>& spans) {

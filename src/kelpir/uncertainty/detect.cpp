@@ -1,4 +1,4 @@
-// The driver: every detector in its fixed order, then the filters and the sort.
+// The driver: every detector in its fixed order, then the sort and the filters.
 //
 //   "UTC +15:00" -> one span, "invalid timezone offset" over the whole text (the bare-offset
 //                   span "+15:00" lies inside it and is dropped)
@@ -9,36 +9,10 @@
 // word). Each detector first looks for the signs its pattern cannot match without, so a text pays
 // only for the scans that can find something.
 
-#include <algorithm>
-#include <numeric>
-#include <utility>
 
 #include "kelpir/uncertainty/detectors.h"
 
 namespace kelpir {
-
-namespace {
-
-// By start, then stop. The offsets are sorted and each span is moved once: far cheaper than a
-// sort that moves whole spans, on a text with hundreds of thousands of them.
-std::vector<CoreUncertainSpan> sorted_by_offsets(std::vector<CoreUncertainSpan>& spans) {
-    const auto by_offsets = [](const CoreUncertainSpan& a, const CoreUncertainSpan& b) {
-        return std::pair(a.start, a.stop) < std::pair(b.start, b.stop);
-    };
-    // One detector's spans come in text order: nothing to move.
-    if (std::is_sorted(spans.begin(), spans.end(), by_offsets)) return std::move(spans);
-    std::vector<std::size_t> order(spans.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&spans](std::size_t a, std::size_t b) {
-        return std::pair(spans[a].start, spans[a].stop) < std::pair(spans[b].start, spans[b].stop);
-    });
-    std::vector<CoreUncertainSpan> sorted;
-    sorted.reserve(spans.size());
-    for (const std::size_t i : order) sorted.push_back(std::move(spans[i]));
-    return sorted;
-}
-
-}  // namespace
 
 std::vector<CoreUncertainSpan> detect_uncertain_spans(std::string_view text, const CoreOptions* options) {
     UncertainSpanCollector spans(text);
@@ -90,9 +64,9 @@ std::vector<CoreUncertainSpan> detect_uncertain_spans(std::string_view text, con
     detect_bare_numbers(text, spans);
     detect_unverified_agreement(text, spans);
 
-    std::vector<CoreUncertainSpan>& found = spans.spans();
+    std::vector<CoreUncertainSpan> found = spans.take_sorted();
     drop_shadowed_spans(found, collect_ipv4_ranges(text), identifier_and_time_ranges(found));
-    return sorted_by_offsets(found);
+    return found;
 }
 
 }  // namespace kelpir

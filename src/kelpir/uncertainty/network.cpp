@@ -41,16 +41,16 @@ const LazyPattern kDegreesMinutesSeconds{R"((\d{1,3})\s*°\s*(\d{1,2})\s*[′']\
 const LazyPattern kAmbiguousAbbreviation{R"((^|[^А-Яа-яЄєІіЇїҐґ])(кв|обл|ст|р|м|с|в|п)\.(?![а-яіїєґ]))",
                                          PatternCase::ascii_insensitive};
 
-const Lazy<std::unordered_map<std::string_view, std::string_view>> AMBIGUOUS_ABBREVIATION_READINGS{[] {
+const Lazy<std::unordered_map<std::string_view, std::string_view>> AMBIGUOUS_ABBREVIATION_REASONS{[] {
     return std::unordered_map<std::string_view, std::string_view>{
-        {"р", "рік / рядок / річка"},
-        {"м", "метр / місто"},
-        {"с", "секунда / село / сторінка"},
-        {"в", "вік / вулиця / прийменник"},
-        {"кв", "квартира / квартал / квадратний"},
-        {"ст", "століття / стаття / станція / сторінка"},
-        {"п", "пункт / пан / поверх"},
-        {"обл", "область / обліковий"},
+        {"р", "ambiguous abbreviation (рік / рядок / річка)"},
+        {"м", "ambiguous abbreviation (метр / місто)"},
+        {"с", "ambiguous abbreviation (секунда / село / сторінка)"},
+        {"в", "ambiguous abbreviation (вік / вулиця / прийменник)"},
+        {"кв", "ambiguous abbreviation (квартира / квартал / квадратний)"},
+        {"ст", "ambiguous abbreviation (століття / стаття / станція / сторінка)"},
+        {"п", "ambiguous abbreviation (пункт / пан / поверх)"},
+        {"обл", "ambiguous abbreviation (область / обліковий)"},
     };
 }};
 
@@ -163,11 +163,11 @@ void detect_ambiguous_abbreviations(std::string_view text, UncertainSpanCollecto
     if (!contains_text(text, ".")) return;
     for_each_match(kAmbiguousAbbreviation, text, [&](const MatchGroups& m) {
         if (follows_number(text, m.start(2))) return;
-        const auto readings = AMBIGUOUS_ABBREVIATION_READINGS->find(lowercase_text(m.text(2)));
-        if (readings == AMBIGUOUS_ABBREVIATION_READINGS->end()) return;
-        if (abbreviation_decided(text, readings->first, m.start(2), m.end(2) + 1)) return;
-        spans.push_owned(m.start(2), m.end(2) + 1, cat("ambiguous abbreviation (", readings->second, ")"),
-                         UncertaintyCategory::ambiguous_abbreviation, UncertaintySeverity::warning);
+        const auto reason = AMBIGUOUS_ABBREVIATION_REASONS->find(lowercase_text(m.text(2)));
+        if (reason == AMBIGUOUS_ABBREVIATION_REASONS->end()) return;
+        if (abbreviation_decided(text, reason->first, m.start(2), m.end(2) + 1)) return;
+        spans.push(m.start(2), m.end(2) + 1, reason->second, UncertaintyCategory::ambiguous_abbreviation,
+                   UncertaintySeverity::warning);
     });
 }
 

@@ -257,7 +257,6 @@ void detect_bare_numbers(std::string_view text, UncertainSpanCollector& spans) {
     if (!has_ascii_digit(text)) return;
     for_each_match(BARE_NUMBER_PATTERN, text, [&](const MatchGroups& m) {
         const std::string_view number = m.text(2);
-        if (spans.has(m.start(2), m.end(2))) return;
         if (number.size() >= 2 && number[0] == '0') return;
         if (governs_number(text.substr(0, m.start(2))) || named_before_number(text, m.start(2)) ||
             joined_before_number(text, m.start(2)) || joined_after_number(text, m.end(2)) ||

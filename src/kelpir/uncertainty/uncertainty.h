@@ -6,9 +6,9 @@
 //       -> {start 3, stop 8, "12:30", "ambiguous colon pair (clock time or ratio)", time, warning}
 //
 // Thirty-five detectors and a word scan run in a fixed order (detect.cpp) and record their spans
-// through one collector, in which the first reason recorded for a byte range wins; spans that
-// lie inside a valid IPv4 address, or inside another identifier or time span, are then dropped,
-// and the rest are sorted by start and stop. Offsets are UTF-8 byte offsets, end exclusive, on
+// through one collector, in which the first reason recorded for a byte range wins; the spans are
+// sorted by start and stop, and those that lie inside a valid IPv4 address, or inside another
+// identifier or time span, are dropped. Offsets are UTF-8 byte offsets, end exclusive, on
 // character boundaries.
 
 #include <cstddef>
@@ -53,7 +53,7 @@ std::string_view uncertainty_severity_name(UncertaintySeverity severity);
 
 struct CoreUncertainSpan {
     std::string text;  // the input from start to stop, byte for byte
-    std::string reason;
+    std::string_view reason;  // a text of the program's own, alive as long as the process
     std::size_t start = 0;
     std::size_t stop = 0;
     UncertaintySeverity severity = UncertaintySeverity::info;
@@ -64,48 +64,37 @@ using ByteRange = std::pair<std::size_t, std::size_t>;
 
 // The spans of one call. A range is clamped to the text and widened outward to character
 // boundaries; the first span recorded for a range stays, later ones for it are dropped.
+//
+// Recording only appends a few words: the duplicates are found once, at the end, by merging the
+// runs of ascending ranges that the detectors leave (each scans the text left to right), so the
+// cost grows with the number of spans and not with a look-up per span in a table far larger
+// than the cache.
 class UncertainSpanCollector {
 public:
     explicit UncertainSpanCollector(std::string_view text) : text_(text) {}
 
     void push(std::size_t start, std::size_t stop, std::string_view reason, UncertaintyCategory category,
               UncertaintySeverity severity);
-    void push_owned(std::size_t start, std::size_t stop, std::string&& reason, UncertaintyCategory category,
-                    UncertaintySeverity severity);
-
-    // Whether exactly this range (as given: callers pass ranges on character boundaries) is
-    // already recorded.
-    bool has(std::size_t start, std::size_t stop) const;
 
     std::string_view text() const { return text_; }
-    std::vector<CoreUncertainSpan>& spans() { return spans_; }
+
+    // The spans by start, then stop, one per range; the collector is left empty.
+    std::vector<CoreUncertainSpan> take_sorted();
 
 private:
-    // The recorded ranges, in one array with open addressing: a look-up touches one or two
-    // cache lines however many spans a text has (a text of a million bytes can have hundreds of
-    // thousands).
-    class RangeSet {
-    public:
-        bool insert(const ByteRange& range);  // false when it was there
-        bool contains(const ByteRange& range) const;
-
-    private:
-        std::size_t slot_of(const ByteRange& range) const;
-        void grow();
-
-        std::vector<ByteRange> slots_;  // an empty slot holds kEmpty
-        std::size_t size_ = 0;
+    struct Recorded {
+        std::size_t start;
+        std::size_t stop;
+        std::string_view reason;
+        UncertaintySeverity severity;
+        UncertaintyCategory category;
     };
 
-    // The clamped and widened range, or nothing when it is already recorded.
-    std::optional<ByteRange> claim(std::size_t start, std::size_t stop);
-
     std::string_view text_;
-    std::vector<CoreUncertainSpan> spans_;
-    RangeSet seen_;
+    std::vector<Recorded> recorded_;
 };
 
-// Every detector in its order over the text, then the two filters and the sort. Without
+// Every detector in its order over the text, then the sort and the two filters. Without
 // options the three detectors of choice-dependent readings run and the approximate-match
 // detector does not. Never fails.
 std::vector<CoreUncertainSpan> detect_uncertain_spans(std::string_view text, const CoreOptions* options);
