@@ -33,7 +33,7 @@
 
 #include "drobnyk/sentences.h"
 #include "drobnyk/tokens.h"
-#include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/core_options.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/numbers.h"

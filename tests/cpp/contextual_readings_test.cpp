@@ -1,4 +1,4 @@
-#include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "case_files.h"
 #include "range_styles.h"
-#include "kelpir/contextual/governing_case.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/core_options.h"
 #include "kelpir/pipeline.h"
 

@@ -14,7 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/pipeline.h"

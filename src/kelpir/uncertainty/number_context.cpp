@@ -16,8 +16,8 @@
 #include <span>
 #include <unordered_set>
 
-#include "kelpir/contextual/contextual_readings.h"
-#include "kelpir/contextual/governing_case.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/embedded_tables.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/passes/dates/dates.h"

@@ -11,7 +11,7 @@
 
 #include <unordered_map>
 
-#include "kelpir/contextual/governing_case.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/masking/masking.h"
 #include "kelpir/passes/dates/dates.h"

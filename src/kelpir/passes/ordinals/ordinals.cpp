@@ -17,7 +17,7 @@
 
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/re.h"
-#include "kelpir/contextual/governing_case.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/text.h"
 #include "kelpir/validation.h"
 

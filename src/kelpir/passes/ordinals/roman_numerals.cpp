@@ -11,7 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "kelpir/contextual/governing_case.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/ordinals/ordinals.h"

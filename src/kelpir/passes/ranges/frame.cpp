@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kelpir/contextual/contextual_readings.h"
-#include "kelpir/contextual/governing_case.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/ranges/range_rules.h"
 

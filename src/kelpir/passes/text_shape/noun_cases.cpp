@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "kelpir/contextual/governing_case.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/text.h"
 
 namespace kelpir {

@@ -91,10 +91,9 @@ std::string expand_section_references(std::string_view text) {
                                         "Табл", "Рис", "Мал", "Дод"})) {
         return std::string(text);
     }
-    std::size_t previous_end = 0;
+    PrecedingText preceding;
     return replace_all(SECTION_REFERENCE_PATTERN, text, [&](const MatchGroups& m) {
-        const std::string_view since_previous = text.substr(previous_end, m.start(0) - previous_end);
-        previous_end = m.end(0);
+        const std::string_view since_previous = preceding.before(m);
         const std::string key = section_key(m.text(2));
         const std::string_view expansion = section_expansion(key);
         if (expansion.empty()) return std::string(m.text(0));

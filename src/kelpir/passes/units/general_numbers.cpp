@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <span>
 
-#include "kelpir/contextual/governing_case.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/number_readings.h"
 #include "kelpir/re.h"

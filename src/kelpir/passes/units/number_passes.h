@@ -90,21 +90,23 @@ std::string read_plain_percent(std::string text);
 // десятих) відсотка".
 std::string expand_percentages(std::string text);
 
-// ---- Temperatures and medical readings (temperatures.cpp, angles.cpp) ------------------------
+// ---- Temperatures and medical readings (temperatures.cpp, medical_readings.cpp, angles.cpp) --
 
 // "23° 27′" -> "двадцять три градуси двадцять сім хвилин": degrees with minutes and seconds.
 std::string read_angles(std::string text);
 // "27′" -> "двадцять сім хвилин", "2″" -> "дві секунди": a prime after a bare number.
 std::string read_primes(std::string text);
 
+// medical_readings.cpp
 std::string read_dosages(std::string text);
 std::string read_named_blood_pressure(std::string text);
 std::string read_blood_pressure(std::string text);
+std::string read_intake_frequencies(std::string text);
+std::string read_numero_signs(std::string text);
+
 std::string read_temperature_tolerances(std::string text);
 std::string read_prepositional_temperatures(std::string text);
 std::string read_plain_temperatures(std::string text);
-std::string read_intake_frequencies(std::string text);
-std::string read_numero_signs(std::string text);
 
 // Angles ("23° 27′"), dosages ("5 мг/мл"), blood pressure ("120/80 мм рт. ст."), temperatures with a tolerance,
 // after a preposition or plain ("-5°C", "300 K"), intake frequencies ("2 р. на день") and

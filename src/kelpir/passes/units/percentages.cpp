@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "kelpir/contextual/governing_case.h"
-#include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"

@@ -3,7 +3,7 @@
 // десятих мільярда", "понад 1,5 млн" -> "понад одну цілу і п'ять десятих мільйона".
 #include <optional>
 
-#include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/number_readings.h"
 #include "kelpir/re.h"

@@ -1,7 +1,6 @@
-// Temperatures and the medical readings written next to them: "5 мг/мл" -> "п'ять міліграмів
-// на мілілітр", "120/80 мм рт. ст." -> "сто двадцять на вісімдесят міліметрів ртутного стовпа",
-// "до 40 °C" -> "до сорока градусів Цельсія", "2 р. на день" -> "два рази на день",
-// "№ 5" -> "номер п'ять".
+// Temperatures: "до 40 °C" -> "до сорока градусів Цельсія", "36,6 ± 0,2 °C" with the unit said
+// once, "при 20 °C" -> "при двадцяти градусах Цельсія"; and the pass that runs them together
+// with the angles and the medical readings written next to them (medical_readings.cpp).
 //
 // Dosages and pressures run first, so their slashes never reach the temperature rules; the
 // tolerance rule runs before the others so that "36,6 ± 0,2 °C" stays one reading, and the
@@ -11,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/number_passes.h"
@@ -37,19 +36,6 @@ constexpr std::string_view TEMPERATURE_PREPOSITIONS =
     "Близько|близько|Біля|біля|Для|для|Після|після|Менше|менше|Більше|більше|Без|без|Від|від|"
     "До|до|Із|із";
 
-constexpr std::string_view kPressureUnit = " міліметрів ртутного стовпа";
-
-const LazyPattern kDosage{
-    R"((^|[^\d.,])(\d+(?:[.,]\d+)?)\s*(мг|мл|г)\s*/\s*(мл|л)(?![A-Za-zА-Яа-яЄєІіЇїҐґ]))",
-    PatternCase::ascii_insensitive};
-
-const LazyPattern kNamedBloodPressure{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(тиск\s+)(\d{2,3})\s*/\s*(\d{2,3})\s*мм\s*рт\.?\s*ст\.?)",
-    PatternCase::ascii_insensitive};
-
-const LazyPattern kBloodPressure{R"((^|[^\d.,])(\d{2,3})\s*/\s*(\d{2,3})\s*мм\s*рт\.?\s*ст\.?)",
-                                 PatternCase::ascii_insensitive};
-
 const LazyPattern kTemperatureTolerance{[] {
     return cat(TEMPERATURE_LEFT, "(", TEMPERATURE_NUMBER, R"()\s*±\s*()", TEMPERATURE_NUMBER,
                R"()\s*()", *TEMPERATURE_UNIT_PATTERN, ")", TEMPERATURE_RIGHT);
@@ -65,12 +51,6 @@ const LazyPattern kPlainTemperature{[] {
                ")", TEMPERATURE_RIGHT);
 }};
 
-const LazyPattern kIntakeFrequency{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(\d+)\s*(?:р\.|раз(?:и|ів)?)(\s+на\s+(?:день|добу|тиждень|місяць))(?![А-Яа-яЄєІіЇїҐґ]))",
-    PatternCase::ascii_insensitive};
-
-const LazyPattern kNumeroSign{R"((^|[^А-Яа-яЄєІіЇїҐґ\d])№\s*(\d{1,4})(?![\d/]))"};
-
 // The scale of a matched unit, or none when the unit is a letter that more often means
 // something else: a bare small с or c is seconds or a century ("за 4,2 с"), a K glued to the
 // digits is a thousand or a resolution ("4K-відео"), and a unit with a digit right after it is
@@ -85,48 +65,7 @@ std::optional<TemperatureScale> matched_scale(const MatchGroups& m, std::size_t 
     return classify_temperature_scale(written);
 }
 
-std::string_view times_noun(std::uint64_t count) {
-    switch (plural_form(count)) {
-        case PluralForm::one: return "раз";
-        case PluralForm::few: return "рази";
-        default: return "разів";
-    }
-}
-
 }  // namespace
-
-// The second unit is what the dose is measured per: "на мілілітр", "на літр".
-std::string read_dosages(std::string text) {
-    return replace_all(kDosage, std::move(text), [](const MatchGroups& m) {
-        const UnitForms* amount_unit = find_unit(lowercase_text(m.text(3)));
-        const UnitForms* per_unit = find_unit(lowercase_text(m.text(4)));
-        if (amount_unit == nullptr || per_unit == nullptr) return std::string(m.text(0));
-        return cat(m.text(1), read_quantity(m.text(2), *amount_unit), " на ", per_unit->one);
-    });
-}
-
-namespace {
-
-// "120 на 80 міліметрів ртутного стовпа", and the sentence's full stop when the abbreviation
-// carried it.
-std::string pressure_words(const MatchGroups& m, std::size_t upper, std::size_t lower) {
-    return cat(cardinal_words(leading_u64(m.text(upper))), " на ",
-               cardinal_words(leading_u64(m.text(lower))), kPressureUnit, sentence_stop(m));
-}
-
-}  // namespace
-
-std::string read_named_blood_pressure(std::string text) {
-    return replace_all(kNamedBloodPressure, std::move(text), [](const MatchGroups& m) {
-        return cat(m.text(1), m.text(2), pressure_words(m, 3, 4));
-    });
-}
-
-std::string read_blood_pressure(std::string text) {
-    return replace_all(kBloodPressure, std::move(text), [](const MatchGroups& m) {
-        return cat(m.text(1), pressure_words(m, 2, 3));
-    });
-}
 
 // "36,6 ± 0,2 °C" -> "тридцять шість цілих і шість десятих плюс мінус нуль цілих і дві десятих
 // градуса Цельсія": the unit is said once, after the tolerance.
@@ -185,27 +124,6 @@ std::string read_plain_temperatures(std::string text) {
             return cat(m.text(1), accusative_cardinal(*words));
         }
         return cat(m.text(1), *words);
-    });
-}
-
-// The noun follows the count, whatever was written: "5 раз на місяць" -> "п'ять разів на
-// місяць". A count too long to be spelled is left to the general number readings.
-std::string read_intake_frequencies(std::string text) {
-    return replace_all(kIntakeFrequency, std::move(text), [](const MatchGroups& m) {
-        const auto count = parse_u64(m.text(2));
-        if (!count) return std::string(m.text(0));
-        return cat(m.text(1), cardinal_words(*count), " ", times_noun(*count), m.text(3));
-    });
-}
-
-// A leading zero is part of the number's name ("№007" -> "номер нуль нуль сім").
-std::string read_numero_signs(std::string text) {
-    return replace_all(kNumeroSign, std::move(text), [](const MatchGroups& m) {
-        const std::string_view digits = m.text(2);
-        const std::string words = digits.size() > 1 && digits.front() == '0'
-                                      ? join_words(digit_words(digits))
-                                      : cardinal_words(leading_u64(digits));
-        return cat(m.text(1), "номер ", words);
     });
 }
 

@@ -19,7 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/passes/words.h"

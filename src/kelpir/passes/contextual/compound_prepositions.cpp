@@ -7,7 +7,7 @@
 // reads the bare numbers after the genitive ones.
 #include <array>
 
-#include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 

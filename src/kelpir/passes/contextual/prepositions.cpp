@@ -3,7 +3,7 @@
 // "о 7 ранку" -> "о сьомій ранку". Each rule leaves what it does not read to the next one.
 #include <optional>
 
-#include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/passes/money/money.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"

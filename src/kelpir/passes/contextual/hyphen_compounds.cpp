@@ -1,7 +1,7 @@
 // A number and a hyphenated word are spoken as one compound word: "5-річний" -> "п'ятирічний",
 // "100-річчя" -> "сторіччя", "1000-ліття" -> "тисячоліття". Written endings ("5-й", "10-ї",
 // "1990-ті", "5-ти") are not compounds and stay for the ordinal readings.
-#include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 

@@ -23,7 +23,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "kelpir/contextual/governing_case.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 

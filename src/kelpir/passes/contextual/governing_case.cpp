@@ -1,6 +1,6 @@
 // The table of governing words, indexed by word once per process.
 
-#include "kelpir/contextual/governing_case.h"
+#include "kelpir/passes/contextual/governing_case.h"
 
 #include <algorithm>
 #include <string>

@@ -2,7 +2,7 @@
 // трьох кілометрів", "після виконання 5 завдань" -> "після виконання п'яти завдань". The number
 // is read only before a unit or a counted noun: a bare number after such a noun is as often its
 // own number or a year ("оцінювання 2017").
-#include "kelpir/contextual/contextual_readings.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"

@@ -1,7 +1,7 @@
 // Before certain nouns a number names a position, not a quantity: "учні 5 класу" ->
 // "учні п'ятого класу", "3 місце" -> "третє місце", "2 група" -> "друга група".
-#include "kelpir/contextual/contextual_readings.h"
-#include "kelpir/contextual/governing_case.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 

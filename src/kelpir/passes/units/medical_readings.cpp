@@ -1,0 +1,106 @@
+// The medical readings written next to temperatures: dosages, blood pressure, intake
+// frequencies and numbers after the numero sign.
+//
+//   "5 мг/мл"            -> "п'ять міліграмів на мілілітр"
+//   "120/80 мм рт. ст."  -> "сто двадцять на вісімдесят міліметрів ртутного стовпа"
+//   "2 р. на день"       -> "два рази на день"
+//   "№ 5"                -> "номер п'ять"
+//
+// expand_temperatures (temperatures.cpp) runs the dosages and pressures before the temperature
+// rules, so that their slashes never reach them, and the other two after.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kelpir/lexicon.h"
+#include "kelpir/numbers.h"
+#include "kelpir/passes/units/number_passes.h"
+#include "kelpir/re.h"
+#include "kelpir/readers.h"
+#include "kelpir/sentence_stops.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+constexpr std::string_view kPressureUnit = " міліметрів ртутного стовпа";
+
+const LazyPattern kDosage{
+    R"((^|[^\d.,])(\d+(?:[.,]\d+)?)\s*(мг|мл|г)\s*/\s*(мл|л)(?![A-Za-zА-Яа-яЄєІіЇїҐґ]))",
+    PatternCase::ascii_insensitive};
+
+const LazyPattern kNamedBloodPressure{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(тиск\s+)(\d{2,3})\s*/\s*(\d{2,3})\s*мм\s*рт\.?\s*ст\.?)",
+    PatternCase::ascii_insensitive};
+
+const LazyPattern kBloodPressure{R"((^|[^\d.,])(\d{2,3})\s*/\s*(\d{2,3})\s*мм\s*рт\.?\s*ст\.?)",
+                                 PatternCase::ascii_insensitive};
+
+const LazyPattern kIntakeFrequency{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(\d+)\s*(?:р\.|раз(?:и|ів)?)(\s+на\s+(?:день|добу|тиждень|місяць))(?![А-Яа-яЄєІіЇїҐґ]))",
+    PatternCase::ascii_insensitive};
+
+const LazyPattern kNumeroSign{R"((^|[^А-Яа-яЄєІіЇїҐґ\d])№\s*(\d{1,4})(?![\d/]))"};
+
+std::string_view times_noun(std::uint64_t count) {
+    switch (plural_form(count)) {
+        case PluralForm::one: return "раз";
+        case PluralForm::few: return "рази";
+        default: return "разів";
+    }
+}
+
+// "120 на 80 міліметрів ртутного стовпа", and the sentence's full stop when the abbreviation
+// carried it.
+std::string pressure_words(const MatchGroups& m, std::size_t upper, std::size_t lower) {
+    return cat(cardinal_words(leading_u64(m.text(upper))), " на ",
+               cardinal_words(leading_u64(m.text(lower))), kPressureUnit, sentence_stop(m));
+}
+
+}  // namespace
+
+// The second unit is what the dose is measured per: "на мілілітр", "на літр".
+std::string read_dosages(std::string text) {
+    return replace_all(kDosage, std::move(text), [](const MatchGroups& m) {
+        const UnitForms* amount_unit = find_unit(lowercase_text(m.text(3)));
+        const UnitForms* per_unit = find_unit(lowercase_text(m.text(4)));
+        if (amount_unit == nullptr || per_unit == nullptr) return std::string(m.text(0));
+        return cat(m.text(1), read_quantity(m.text(2), *amount_unit), " на ", per_unit->one);
+    });
+}
+
+std::string read_named_blood_pressure(std::string text) {
+    return replace_all(kNamedBloodPressure, std::move(text), [](const MatchGroups& m) {
+        return cat(m.text(1), m.text(2), pressure_words(m, 3, 4));
+    });
+}
+
+std::string read_blood_pressure(std::string text) {
+    return replace_all(kBloodPressure, std::move(text), [](const MatchGroups& m) {
+        return cat(m.text(1), pressure_words(m, 2, 3));
+    });
+}
+
+// The noun follows the count, whatever was written: "5 раз на місяць" -> "п'ять разів на
+// місяць". A count too long to be spelled is left to the general number readings.
+std::string read_intake_frequencies(std::string text) {
+    return replace_all(kIntakeFrequency, std::move(text), [](const MatchGroups& m) {
+        const auto count = parse_u64(m.text(2));
+        if (!count) return std::string(m.text(0));
+        return cat(m.text(1), cardinal_words(*count), " ", times_noun(*count), m.text(3));
+    });
+}
+
+// A leading zero is part of the number's name ("№007" -> "номер нуль нуль сім").
+std::string read_numero_signs(std::string text) {
+    return replace_all(kNumeroSign, std::move(text), [](const MatchGroups& m) {
+        const std::string_view digits = m.text(2);
+        const std::string words = digits.size() > 1 && digits.front() == '0'
+                                      ? join_words(digit_words(digits))
+                                      : cardinal_words(leading_u64(digits));
+        return cat(m.text(1), "номер ", words);
+    });
+}
+
+}  // namespace kelpir
