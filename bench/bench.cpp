@@ -33,10 +33,10 @@
 
 #include "drobnyk/sentences.h"
 #include "drobnyk/tokens.h"
-#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/core_options.h"
-#include "kelpir/passes/dates/dates.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/identifiers/identifiers.h"
 #include "kelpir/passes/ranges/ranges.h"
 #include "kelpir/passes/structural.h"

@@ -11,8 +11,8 @@
 #include <source_location>
 #include <utility>
 
-#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/masking/masking.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/identifiers/identifiers.h"
 #include "kelpir/passes/money/money.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "kelpir/pipeline.h"
 #include "case_files.h"
+#include "kelpir/pipeline.h"
 
 namespace kelpir {
 namespace {

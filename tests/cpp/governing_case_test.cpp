@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "case_files.h"
-#include "range_styles.h"
-#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/core_options.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/pipeline.h"
+#include "range_styles.h"
 
 namespace kelpir {
 namespace {

@@ -14,9 +14,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/pipeline.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"

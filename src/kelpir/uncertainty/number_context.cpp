@@ -16,10 +16,10 @@
 #include <span>
 #include <unordered_set>
 
-#include "kelpir/passes/contextual/contextual_readings.h"
-#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/embedded_tables.h"
 #include "kelpir/lexicon.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/passes/text_shape/noun_cases.h"

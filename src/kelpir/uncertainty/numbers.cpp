@@ -14,6 +14,7 @@
 #include <unordered_set>
 
 #include "kelpir/lexicon.h"
+#include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 #include "kelpir/uncertainty/detectors.h"
@@ -104,12 +105,14 @@ bool is_capital_ukrainian_letter(char32_t c) {
     return (c >= U'А' && c <= U'Я') || c == U'Є' || c == U'І' || c == U'Ї' || c == U'Ґ';
 }
 
-// Two or more capital Ukrainian letters and nothing else: "ПКУ", "НМДГ".
+// Ukrainian letters of which the first two are capitals: "ПКУ", "НМДГ", "КУпАП". The unit table
+// is asked first, so "МВт" never gets here.
 bool is_cyrillic_acronym(std::string_view word) {
     std::size_t letters = 0;
     for (std::size_t i = 0; i < word.size(); ++letters) {
         const DecodedChar d = decode_utf8_at(word, i);
-        if (!is_capital_ukrainian_letter(d.code)) return false;
+        const bool capital = is_capital_ukrainian_letter(d.code);
+        if (letters < 2 ? !capital : !capital && !is_small_ukrainian_letter(d.code)) return false;
         i += d.length;
     }
     return letters >= 2;
@@ -176,6 +179,8 @@ bool is_known_after_number(std::string_view text, const MatchGroups& m) {
     if (is_cyrillic_acronym(unit) || is_capitalised_word(unit)) return true;  // "167 ПКУ", "4 Закону"
     if (continues_past_apostrophe(text, m.end(3))) return true;  // "32 сім'ї"
     if (lowered == "кв" && is_square_metre_after(text, m.end(3))) return true;  // "650 кв. м"
+    // The next link of a reference: "п. 6 ч. 2 ст. 115", where "ч" and "ст" name parts, not units.
+    if (is_section_abbreviation(lowered) && named_before_number(text, m.start(2))) return true;
     std::size_t characters = 0;
     const bool small_letters = all_small_ukrainian_letters(unit, characters);
     const int value = leading_i32(number);

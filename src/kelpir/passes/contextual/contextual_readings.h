@@ -23,9 +23,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
 
 namespace kelpir {
 

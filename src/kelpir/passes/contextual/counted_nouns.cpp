@@ -3,8 +3,8 @@
 // "від 5 учасників" -> "від п'яти учасників", "понад 21 заявка" -> "понад двадцять одну заявку".
 #include <array>
 
-#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 

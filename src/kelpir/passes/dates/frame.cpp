@@ -11,9 +11,9 @@
 
 #include <unordered_map>
 
-#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/masking/masking.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"

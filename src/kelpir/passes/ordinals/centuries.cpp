@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"

@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "kelpir/passes/ordinals/ordinals.h"
-#include "kelpir/re.h"
 #include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/re.h"
 #include "kelpir/text.h"
 #include "kelpir/validation.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <span>
 
-#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/units/number_readings.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"

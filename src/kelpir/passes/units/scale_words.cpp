@@ -3,8 +3,8 @@
 // десятих мільярда", "понад 1,5 млн" -> "понад одну цілу і п'ять десятих мільйона".
 #include <optional>
 
-#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/passes/units/number_readings.h"
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"

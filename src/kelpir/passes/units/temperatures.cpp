@@ -10,15 +10,15 @@
 #include <string>
 #include <string_view>
 
-#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/readers.h"
-#include "kelpir/temperature_scales.h"
 #include "kelpir/sentence_stops.h"
+#include "kelpir/temperature_scales.h"
 #include "kelpir/text.h"
 
 namespace kelpir {

@@ -19,9 +19,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/passes/words/acronym_cases.h"
 #include "kelpir/text.h"
