@@ -105,17 +105,18 @@ bool is_capital_ukrainian_letter(char32_t c) {
     return (c >= U'А' && c <= U'Я') || c == U'Є' || c == U'І' || c == U'Ї' || c == U'Ґ';
 }
 
-// Ukrainian letters of which the first two are capitals: "ПКУ", "НМДГ", "КУпАП". The unit table
-// is asked first, so "МВт" never gets here.
+// Ukrainian letters of which the first two and the last are capitals: "ПКУ", "НМДГ", "КУпАП".
+// A unit ends in a small letter ("ГПа", "МВт").
 bool is_cyrillic_acronym(std::string_view word) {
     std::size_t letters = 0;
+    bool last_capital = false;
     for (std::size_t i = 0; i < word.size(); ++letters) {
         const DecodedChar d = decode_utf8_at(word, i);
-        const bool capital = is_capital_ukrainian_letter(d.code);
-        if (letters < 2 ? !capital : !capital && !is_small_ukrainian_letter(d.code)) return false;
+        last_capital = is_capital_ukrainian_letter(d.code);
+        if (letters < 2 ? !last_capital : !last_capital && !is_small_ukrainian_letter(d.code)) return false;
         i += d.length;
     }
-    return letters >= 2;
+    return letters >= 2 && last_capital;
 }
 
 // A capital and at least four small Ukrainian letters: a name or a word opening a sentence
