@@ -107,7 +107,7 @@ bool joined_after_number(std::string_view text, std::size_t number_end);
 // A dash or slash with a number before it ("1952–1956", "2016/17"), a name joined to the
 // number by a hyphen ("ЗНО-2017"), or letters the digits are written onto ("H1N1").
 bool joined_before_number(std::string_view text, std::size_t number_start);
-// "[4]": the number of a work in a list of references.
+// "[4]", "[18, 5]": the numbers of works in a list of references.
 bool is_reference_number(std::string_view text, std::size_t number_start, std::size_t number_end);
 // "242" of "64 242": a group of thousands after one space.
 bool is_thousands_group(std::string_view text, std::size_t number_start, std::size_t number_end);

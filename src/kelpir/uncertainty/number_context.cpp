@@ -259,8 +259,25 @@ bool joined_before_number(std::string_view text, std::size_t number_start) {
     return at > 0 && is_digit(decode_utf8_before(text, at));
 }
 
+namespace {
+
+// What may stand between the numbers of one citation: "[18, 5]", "[3; 7-9]".
+bool is_citation_filler(char c) {
+    return is_digit(static_cast<unsigned char>(c)) || c == ' ' || c == ',' || c == ';' || c == '-';
+}
+
+// Citations are short: a longer run is some other bracketed text.
+constexpr std::size_t kLongestCitation = 40;
+
+}  // namespace
+
 bool is_reference_number(std::string_view text, std::size_t number_start, std::size_t number_end) {
-    return number_start > 0 && text[number_start - 1] == '[' && number_end < text.size() && text[number_end] == ']';
+    std::size_t open = number_start;
+    while (open > 0 && number_start - open < kLongestCitation && is_citation_filler(text[open - 1])) --open;
+    if (open == 0 || text[open - 1] != '[') return false;
+    std::size_t close = number_end;
+    while (close < text.size() && close - number_end < kLongestCitation && is_citation_filler(text[close])) ++close;
+    return close < text.size() && text[close] == ']';
 }
 
 bool is_thousands_group(std::string_view text, std::size_t number_start, std::size_t number_end) {
