@@ -23,6 +23,8 @@ constexpr std::string_view HRYVNIA_STOP = R"((?:(?<=грн)\.)?)";
 std::string currency_mark() { return noun_mark(*CURRENCY_TOKENS); }
 std::string currency_range_tail() { return cat(HRYVNIA_STOP, RANGE_LETTER_GUARD); }
 
+// The three shapes with a sign or code before a number are written out here: the shared range
+// shapes only put a mark after each number.
 // A sign or code before the first number and a scale word after the second: "$2-3 млрд".
 const LazyPattern kPrefixScaled{[] {
     return cat(RANGE_LEFT, "(", *CURRENCY_TOKENS, R"()\s*()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()",
@@ -30,8 +32,7 @@ const LazyPattern kPrefixScaled{[] {
 }};
 // A scale word and the currency after the second number: "2-3 тис. грн".
 const LazyPattern kScaledSuffix{[] {
-    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
-               R"()\s*(тис|млн|млрд|трлн)\.?\s*()", *CURRENCY_TOKENS, ")", HRYVNIA_STOP, RANGE_LETTER_GUARD);
+    return range_dash(cat(R"(\s*(тис|млн|млрд|трлн)\.?)", currency_mark()), currency_range_tail());
 }};
 // A sign or code before each number, joined by a dash: "$5 - $10".
 const LazyPattern kPrefixDashBoth{[] {
