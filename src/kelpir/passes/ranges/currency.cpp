@@ -20,8 +20,11 @@ constexpr std::string_view SCALE_WORD =
 // where it also ends the sentence.
 constexpr std::string_view HRYVNIA_STOP = R"((?:(?<=грн)\.)?)";
 
+std::string currency_mark() { return noun_mark(*CURRENCY_TOKENS); }
 std::string currency_range_tail() { return cat(HRYVNIA_STOP, RANGE_LETTER_GUARD); }
 
+// The three shapes with a sign or code before a number are written out here: the shared range
+// shapes only put a mark after each number.
 // A sign or code before the first number and a scale word after the second: "$2-3 млрд".
 const LazyPattern kPrefixScaled{[] {
     return cat(RANGE_LEFT, "(", *CURRENCY_TOKENS, R"()\s*()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()",
@@ -29,8 +32,7 @@ const LazyPattern kPrefixScaled{[] {
 }};
 // A scale word and the currency after the second number: "2-3 тис. грн".
 const LazyPattern kScaledSuffix{[] {
-    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
-               R"()\s*(тис|млн|млрд|трлн)\.?\s*()", *CURRENCY_TOKENS, ")", HRYVNIA_STOP, RANGE_LETTER_GUARD);
+    return range_dash(cat(R"(\s*(тис|млн|млрд|трлн)\.?)", currency_mark()), currency_range_tail());
 }};
 // A sign or code before each number, joined by a dash: "$5 - $10".
 const LazyPattern kPrefixDashBoth{[] {
@@ -43,13 +45,13 @@ const LazyPattern kPrefixDash{[] {
                RANGE_NUMBER, ")", RANGE_RIGHT_GUARD);
 }};
 // A currency word after each number, joined by a dash: "5 грн - 10 грн".
-const LazyPattern kDashBoth{[] { return range_dash_both(*CURRENCY_TOKENS, currency_range_tail()); }};
+const LazyPattern kDashBoth{[] { return range_dash_both(currency_mark(), currency_range_tail()); }};
 // "від ... до ..." with a currency word after each number: "від 5 грн до 10 грн".
-const LazyPattern kFromToBoth{[] { return range_from_to_both(*CURRENCY_TOKENS, currency_range_tail()); }};
+const LazyPattern kFromToBoth{[] { return range_from_to_both(currency_mark(), currency_range_tail()); }};
 // "від ... до ..." with one currency word after the second number: "від 5 до 10 грн".
-const LazyPattern kFromTo{[] { return range_from_to(*CURRENCY_TOKENS, currency_range_tail()); }};
+const LazyPattern kFromTo{[] { return range_from_to(currency_mark(), currency_range_tail()); }};
 // Two numbers joined by a dash, one currency word after the second: "5-10 грн".
-const LazyPattern kDash{[] { return range_dash(*CURRENCY_TOKENS, currency_range_tail()); }};
+const LazyPattern kDash{[] { return range_dash(currency_mark(), currency_range_tail()); }};
 
 // The first row whose code (in any case) or sign (as written) is the token; "грн" is the hryvnia.
 const CurrencyRecord* range_currency_lookup(std::string_view token) {

@@ -213,29 +213,32 @@ bool scale_word_follows(std::string_view following) {
     return false;
 }
 
-std::string range_dash_both(std::string_view noun, std::string_view tail) {
-    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*()", noun, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
-               R"()\s*()", noun, ")", tail);
-}
+std::string noun_mark(std::string_view alternation) { return cat(R"(\s*()", alternation, ")"); }
 
-std::string range_from_to_both(std::string_view noun, std::string_view tail) {
-    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*()", noun, R"()\s+до\s+()", RANGE_NUMBER,
-               R"()\s*()", noun, ")", tail);
-}
+std::string sign_mark(std::string_view sign) { return cat(R"(\s*)", sign); }
 
-std::string range_from_to(std::string_view noun, std::string_view tail) {
-    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s+до\s+()", RANGE_NUMBER, R"()\s*()", noun, ")",
+std::string range_dash_both(std::string_view mark, std::string_view tail) {
+    return cat(RANGE_LEFT, "(", RANGE_NUMBER, ")", mark, R"(\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER, ")", mark,
                tail);
 }
 
-std::string range_from_dash(std::string_view noun, std::string_view tail) {
-    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
-               R"()\s*()", noun, ")", tail);
+std::string range_from_to_both(std::string_view mark, std::string_view tail, SpaceAfterTo space) {
+    const std::string_view after_to = space == SpaceAfterTo::required ? R"(\s+)" : R"(\s*)";
+    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, ")", mark, R"(\s+до)", after_to, "(", RANGE_NUMBER, ")",
+               mark, tail);
 }
 
-std::string range_dash(std::string_view noun, std::string_view tail) {
-    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER, R"()\s*()", noun,
-               ")", tail);
+std::string range_from_to(std::string_view mark, std::string_view tail) {
+    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s+до\s+()", RANGE_NUMBER, ")", mark, tail);
+}
+
+std::string range_from_dash(std::string_view mark, std::string_view tail) {
+    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER, ")", mark,
+               tail);
+}
+
+std::string range_dash(std::string_view mark, std::string_view tail) {
+    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER, ")", mark, tail);
 }
 
 }  // namespace ranges

@@ -13,29 +13,22 @@
 namespace kelpir::ranges {
 namespace {
 
+std::string percent_mark() { return sign_mark("%"); }
+
+// No word character right after the last percent sign.
+constexpr std::string_view PERCENT_TAIL = R"((?!\w))";
+
 // A percent sign after each number, joined by a dash: "5%-10%".
-const LazyPattern kPercentDashBoth{[] {
-    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*%\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
-               R"()\s*%(?!\w))");
-}};
-// "від ... до ..." with a percent sign after each number: "від 5% до 10%".
-const LazyPattern kPercentFromToBoth{[] {
-    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*%\s+до\s*()", RANGE_NUMBER, R"()\s*%(?!\w))");
-}};
+const LazyPattern kPercentDashBoth{[] { return range_dash_both(percent_mark(), PERCENT_TAIL); }};
+// "від ... до ..." with a percent sign after each number: "від 5% до 10%", also "від 5% до10%".
+const LazyPattern kPercentFromToBoth{
+    [] { return range_from_to_both(percent_mark(), PERCENT_TAIL, SpaceAfterTo::optional); }};
 // "від ... до ..." with one percent sign after the second number: "від 5 до 10%".
-const LazyPattern kPercentFromTo{[] {
-    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s+до\s+()", RANGE_NUMBER, R"()\s*%(?!\w))");
-}};
+const LazyPattern kPercentFromTo{[] { return range_from_to(percent_mark(), PERCENT_TAIL); }};
 // "від" before two numbers joined by a dash, a percent sign after the second: "від 5-10%".
-const LazyPattern kPercentFromDash{[] {
-    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
-               R"()\s*%(?!\w))");
-}};
+const LazyPattern kPercentFromDash{[] { return range_from_dash(percent_mark(), PERCENT_TAIL); }};
 // Two numbers joined by a dash, one percent sign after the second: "5-10%".
-const LazyPattern kPercentDash{[] {
-    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
-               R"()\s*%(?!\w))");
-}};
+const LazyPattern kPercentDash{[] { return range_dash(percent_mark(), PERCENT_TAIL); }};
 
 std::string_view percent_noun(PluralForm form) {
     switch (form) {

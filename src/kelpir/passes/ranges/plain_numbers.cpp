@@ -18,20 +18,18 @@ std::string noun_after_range() {
     return cat(R"((?:(\s+)()", *RANGE_NOUN_ALTERNATION, R"()(?![А-Яа-яЄєІіЇїҐґ'’]))?)");
 }
 
+// Bare numbers write nothing after them; a counted noun may follow the whole range.
+constexpr std::string_view NO_MARK = "";
+
 // "від ... до ..." with bare numbers, and a counted noun after them if one follows: "від 5 до 10".
 const LazyPattern kNumberFromTo{[] {
-    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s+до\s+()", RANGE_NUMBER, ")",
-               RANGE_RIGHT_GUARD, *RANGE_MONTH_GUARD, noun_after_range());
+    return range_from_to(NO_MARK, cat(RANGE_RIGHT_GUARD, *RANGE_MONTH_GUARD, noun_after_range()));
 }};
 // "від" before two bare numbers joined by a dash: "від 5-10".
-const LazyPattern kNumberFromDash{[] {
-    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
-               ")", RANGE_RIGHT_GUARD, noun_after_range());
-}};
+const LazyPattern kNumberFromDash{[] { return range_from_dash(NO_MARK, cat(RANGE_RIGHT_GUARD, noun_after_range())); }};
 // Two bare numbers joined by a dash: "5-10".
 const LazyPattern kNumberDash{[] {
-    return cat(RANGE_LEFT, "(", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER, ")",
-               RANGE_RIGHT_GUARD, *RANGE_MONTH_GUARD, noun_after_range());
+    return range_dash(NO_MARK, cat(RANGE_RIGHT_GUARD, *RANGE_MONTH_GUARD, noun_after_range()));
 }};
 
 // The word at the start of the text, after its spaces.

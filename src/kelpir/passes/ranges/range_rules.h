@@ -35,14 +35,24 @@ inline constexpr std::string_view RANGE_LETTER_GUARD = NO_LETTER_AHEAD;
 // Not followed by white space, a month word, and white space or the end.
 extern const Lazy<std::string> RANGE_MONTH_GUARD;
 
-// The shapes of a range whose numbers have a noun written after them (a unit, a currency, a
-// degree sign), given the noun's alternation and what must follow the last noun. Groups: 1 the
-// left boundary, then the numbers and nouns in the order written.
-std::string range_dash_both(std::string_view noun, std::string_view tail);     // "5 км - 10 км"
-std::string range_from_to_both(std::string_view noun, std::string_view tail);  // "від 5 км до 10 км"
-std::string range_from_to(std::string_view noun, std::string_view tail);       // "від 5 до 10 км"
-std::string range_from_dash(std::string_view noun, std::string_view tail);     // "від 5-10 км"
-std::string range_dash(std::string_view noun, std::string_view tail);          // "5-10 км"
+// What a range writes after a number: a noun of an alternation, taken as a group (a unit, a
+// currency, a degree sign), or a sign that needs none ("%"); a range of bare numbers writes
+// nothing ("").
+std::string noun_mark(std::string_view alternation);  // "\s*(alternation)"
+std::string sign_mark(std::string_view sign);         // "\s*sign"
+
+// Whether "від 5% до10%" may have "до" right against the second number.
+enum class SpaceAfterTo { required, optional };
+
+// The shapes of a range, given what is written after a number (the mark) and what must follow
+// the whole range (the tail). Groups: 1 the left boundary, then the numbers and the marks' groups
+// in the order written.
+std::string range_dash_both(std::string_view mark, std::string_view tail);  // "5 км - 10 км"
+std::string range_from_to_both(std::string_view mark, std::string_view tail,
+                               SpaceAfterTo space = SpaceAfterTo::required);  // "від 5 км до 10 км"
+std::string range_from_to(std::string_view mark, std::string_view tail);      // "від 5 до 10 км"
+std::string range_from_dash(std::string_view mark, std::string_view tail);    // "від 5-10 км"
+std::string range_dash(std::string_view mark, std::string_view tail);         // "5-10 км"
 
 // ---- One match ----------------------------------------------------------------------------
 

@@ -15,18 +15,19 @@
 namespace kelpir::ranges {
 namespace {
 
+std::string temperature_mark() { return noun_mark(*TEMPERATURE_UNIT_PATTERN); }
 std::string temperature_end_guard() {
     return cat(RANGE_RIGHT_GUARD, RANGE_LETTER_GUARD);
 }
 
 // "від ... до ..." with a degree sign after each number: "від 5°C до 41°F".
-const LazyPattern kFromToBoth{[] { return range_from_to_both(*TEMPERATURE_UNIT_PATTERN, temperature_end_guard()); }};
+const LazyPattern kFromToBoth{[] { return range_from_to_both(temperature_mark(), temperature_end_guard()); }};
 // A degree sign after each number, joined by a dash: "5°C-10°C".
-const LazyPattern kDashBoth{[] { return range_dash_both(*TEMPERATURE_UNIT_PATTERN, temperature_end_guard()); }};
+const LazyPattern kDashBoth{[] { return range_dash_both(temperature_mark(), temperature_end_guard()); }};
 // "від ... до ..." with one degree sign after the second number: "від 5 до 10 °C".
-const LazyPattern kFromTo{[] { return range_from_to(*TEMPERATURE_UNIT_PATTERN, temperature_end_guard()); }};
+const LazyPattern kFromTo{[] { return range_from_to(temperature_mark(), temperature_end_guard()); }};
 // Two numbers joined by a dash, one degree sign after the second: "5-10°C".
-const LazyPattern kDash{[] { return range_dash(*TEMPERATURE_UNIT_PATTERN, temperature_end_guard()); }};
+const LazyPattern kDash{[] { return range_dash(temperature_mark(), temperature_end_guard()); }};
 
 // A bare small c or с after a range counts seconds ("за 5-10 с"), not degrees.
 std::optional<TemperatureScale> range_scale(std::string_view unit) {

@@ -17,18 +17,19 @@ namespace {
 // ends the sentence.
 constexpr std::string_view UNIT_STOP = R"(\.?)";
 
+std::string unit_mark() { return noun_mark(*UNIT_ALTERNATION); }
 std::string unit_range_tail() { return cat(UNIT_STOP, RANGE_LETTER_GUARD); }
 
 // A unit after each number, joined by a dash: "5 км - 10 км".
-const LazyPattern kUnitDashBoth{[] { return range_dash_both(*UNIT_ALTERNATION, unit_range_tail()); }};
+const LazyPattern kUnitDashBoth{[] { return range_dash_both(unit_mark(), unit_range_tail()); }};
 // "від ... до ..." with a unit after each number: "від 5 км до 10 км".
-const LazyPattern kUnitFromToBoth{[] { return range_from_to_both(*UNIT_ALTERNATION, unit_range_tail()); }};
+const LazyPattern kUnitFromToBoth{[] { return range_from_to_both(unit_mark(), unit_range_tail()); }};
 // "від ... до ..." with one unit after the second number: "від 5 до 10 км".
-const LazyPattern kUnitFromTo{[] { return range_from_to(*UNIT_ALTERNATION, unit_range_tail()); }};
+const LazyPattern kUnitFromTo{[] { return range_from_to(unit_mark(), unit_range_tail()); }};
 // "від" before two numbers joined by a dash, a unit after the second: "від 5-10 км".
-const LazyPattern kUnitFromDash{[] { return range_from_dash(*UNIT_ALTERNATION, unit_range_tail()); }};
+const LazyPattern kUnitFromDash{[] { return range_from_dash(unit_mark(), unit_range_tail()); }};
 // Two numbers joined by a dash, one unit after the second: "5-10 км".
-const LazyPattern kUnitDash{[] { return range_dash(*UNIT_ALTERNATION, unit_range_tail()); }};
+const LazyPattern kUnitDash{[] { return range_dash(unit_mark(), unit_range_tail()); }};
 
 // A unit (anything but a digit or a space) right before a dash with a number after it, as the
 // range with a unit at each end needs; and two numbers joined by a dash, as the range with one
