@@ -250,11 +250,13 @@ bool joined_before_number(std::string_view text, std::size_t number_start) {
     if (at == 0) return false;
     const std::size_t joint = char_start_before(text, at);
     const char32_t c = decode_utf8_at(text, joint).code;
-    if (c != U'/' && !is_dash(c)) return false;
+    if (c != U'/' && c != U'−' && !is_dash(c)) return false;
     if (joint == 0) return false;
     const char32_t touching = decode_utf8_before(text, joint);
-    // "ЗНО-2017": a name and its year or number, written as one word.
+    // "ЗНО-2017": a name and its year or number, written as one word; after letters a minus
+    // sign stands for the hyphen ("Ан−32").
     if (at == number_start && is_letter(touching) && c != U'/') return true;
+    if (c == U'−') return false;
     at = c == U'/' ? joint : skip_gap_back(text, joint);
     return at > 0 && is_digit(decode_utf8_before(text, at));
 }
