@@ -265,8 +265,7 @@ std::size_t digit_run_end(std::string_view text, std::size_t at) {
     return at;
 }
 
-bool piece_before_digit(std::string_view text, std::initializer_list<std::string_view> pieces,
-                        bool spaced) {
+bool piece_before_digit(std::string_view text, std::span<const std::string_view> pieces, bool spaced) {
     // Right before every digit of a run but the first stands another digit: a spaced piece needs
     // white space there, and where no piece ends with a digit (and none is empty) only the first
     // digit of a run is worth the comparisons.
@@ -310,10 +309,14 @@ std::size_t find_ascii_digit(std::string_view text, std::size_t from) {
 }
 
 bool precedes_digit(std::string_view text, std::initializer_list<std::string_view> pieces) {
-    return piece_before_digit(text, pieces, false);
+    return piece_before_digit(text, {pieces.begin(), pieces.size()}, false);
 }
 
 bool precedes_spaced_digit(std::string_view text, std::initializer_list<std::string_view> pieces) {
+    return piece_before_digit(text, {pieces.begin(), pieces.size()}, true);
+}
+
+bool precedes_spaced_digit(std::string_view text, std::span<const std::string_view> pieces) {
     return piece_before_digit(text, pieces, true);
 }
 
