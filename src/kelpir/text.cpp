@@ -320,7 +320,10 @@ bool precedes_spaced_digit(std::string_view text, std::span<const std::string_vi
     return piece_before_digit(text, pieces, true);
 }
 
-bool precedes_period_as_word(std::string_view text, std::initializer_list<std::string_view> words) {
+namespace {
+
+template <class Words>
+bool word_before_period(std::string_view text, const Words& words) {
     for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
         for (const std::string_view word : words) {
             if (word.size() > dot || text.substr(dot - word.size(), word.size()) != word) continue;
@@ -328,6 +331,16 @@ bool precedes_period_as_word(std::string_view text, std::initializer_list<std::s
         }
     }
     return false;
+}
+
+}  // namespace
+
+bool precedes_period_as_word(std::string_view text, std::initializer_list<std::string_view> words) {
+    return word_before_period(text, words);
+}
+
+bool precedes_period_as_word(std::string_view text, std::span<const std::string> words) {
+    return word_before_period(text, words);
 }
 
 bool contains_symbol(std::string_view text) {

@@ -98,6 +98,7 @@ bool precedes_spaced_digit(std::string_view text, std::span<const std::string_vi
 // before it: "вул" in "на вул. Шевченка", not in "одвул.". Rules whose pattern needs an
 // abbreviation and its period test this before they scan.
 bool precedes_period_as_word(std::string_view text, std::initializer_list<std::string_view> words);
+bool precedes_period_as_word(std::string_view text, std::span<const std::string> words);
 
 // The gate of symbol expansion: one of ° ℃ ℉ K(U+212A) ± ≈ ≠ ≤ ≥ × ÷ = < > ‰ § ₿ • · ~ & # _ ² ³ №.
 bool contains_symbol(std::string_view text);
