@@ -91,8 +91,8 @@ GoverningTable build_governing_table() {
         const bool between = row[1] == "between";
         const bool cue_word = row[1] == "cue";
         const bool nominative = row[1] == "nom";
-        table[row[0]].push_back(GoverningRow{governed, between, between ? std::uint16_t{0} : parse_readings(row[2], cue_word),
-                                             parse_cue(row[3]), cue_word, nominative});
+        const std::uint16_t readings = between ? std::uint16_t{0} : parse_readings(row[2], cue_word);
+        table[row[0]].push_back(GoverningRow{governed, between, readings, parse_cue(row[3]), cue_word, nominative});
     }
     return table;
 }

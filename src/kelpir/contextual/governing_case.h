@@ -28,10 +28,10 @@ enum class ContextReading : std::uint8_t {
     address,  // an abbreviated noun of an address: "з" is "from"
     section,  // an abbreviated noun of a document's section: "з" is "with"
     amount,   // the "одна" of an amount after a verb ("становила одну тисячу")
-    quantity,   // a quantity with its unit, a temperature, a percentage ("на одну тонну")
-    decimal,    // a decimal with a comma ("в 1,5 раза" -> "в одну цілу і п'ять десятих раза")
-    suffix,     // the ending "-м" of a digit ordinal: instrumental or locative ("за 1-м")
-    agreement,  // the uncertainty report: a count whose noun no table knows may not agree
+    quantity, // a quantity with its unit, a temperature, a percentage ("на одну тонну")
+    decimal,  // a decimal with a comma ("в 1,5 раза" -> "в одну цілу і п'ять десятих раза")
+    suffix,   // the ending "-м" of a digit ordinal, instrumental after these ("за 1-м")
+    agreement, // the uncertainty report: a count whose noun no table knows may not agree
 };
 
 // The case `word` (lower case) governs for `reading`, or nothing when it governs none there.
