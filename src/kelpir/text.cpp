@@ -265,8 +265,7 @@ std::size_t digit_run_end(std::string_view text, std::size_t at) {
     return at;
 }
 
-bool piece_before_digit(std::string_view text, std::initializer_list<std::string_view> pieces,
-                        bool spaced) {
+bool piece_before_digit(std::string_view text, std::span<const std::string_view> pieces, bool spaced) {
     // Right before every digit of a run but the first stands another digit: a spaced piece needs
     // white space there, and where no piece ends with a digit (and none is empty) only the first
     // digit of a run is worth the comparisons.
@@ -310,14 +309,21 @@ std::size_t find_ascii_digit(std::string_view text, std::size_t from) {
 }
 
 bool precedes_digit(std::string_view text, std::initializer_list<std::string_view> pieces) {
-    return piece_before_digit(text, pieces, false);
+    return piece_before_digit(text, {pieces.begin(), pieces.size()}, false);
 }
 
 bool precedes_spaced_digit(std::string_view text, std::initializer_list<std::string_view> pieces) {
+    return piece_before_digit(text, {pieces.begin(), pieces.size()}, true);
+}
+
+bool precedes_spaced_digit(std::string_view text, std::span<const std::string_view> pieces) {
     return piece_before_digit(text, pieces, true);
 }
 
-bool precedes_period_as_word(std::string_view text, std::initializer_list<std::string_view> words) {
+namespace {
+
+template <class Words>
+bool word_before_period(std::string_view text, const Words& words) {
     for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
         for (const std::string_view word : words) {
             if (word.size() > dot || text.substr(dot - word.size(), word.size()) != word) continue;
@@ -325,6 +331,16 @@ bool precedes_period_as_word(std::string_view text, std::initializer_list<std::s
         }
     }
     return false;
+}
+
+}  // namespace
+
+bool precedes_period_as_word(std::string_view text, std::initializer_list<std::string_view> words) {
+    return word_before_period(text, words);
+}
+
+bool precedes_period_as_word(std::string_view text, std::span<const std::string> words) {
+    return word_before_period(text, words);
 }
 
 bool contains_symbol(std::string_view text) {

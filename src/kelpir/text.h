@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -91,11 +92,13 @@ bool precedes_digit(std::string_view text, std::initializer_list<std::string_vie
 // pattern's \s names (space, TAB, LF, VT, FF, CR) and then an ASCII digit ("до" in "до 5").
 // Rules whose pattern needs a word right before a number test this before they scan.
 bool precedes_spaced_digit(std::string_view text, std::initializer_list<std::string_view> pieces);
+bool precedes_spaced_digit(std::string_view text, std::span<const std::string_view> pieces);
 
 // True when one of `words` (compared as written) ends right before a "." and no letter stands
 // before it: "вул" in "на вул. Шевченка", not in "одвул.". Rules whose pattern needs an
 // abbreviation and its period test this before they scan.
 bool precedes_period_as_word(std::string_view text, std::initializer_list<std::string_view> words);
+bool precedes_period_as_word(std::string_view text, std::span<const std::string> words);
 
 // The gate of symbol expansion: one of ° ℃ ℉ K(U+212A) ± ≈ ≠ ≤ ≥ × ÷ = < > ‰ § ₿ • · ~ & # _ ² ³ №.
 bool contains_symbol(std::string_view text);

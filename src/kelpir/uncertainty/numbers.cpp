@@ -14,6 +14,7 @@
 #include <unordered_set>
 
 #include "kelpir/lexicon.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
@@ -55,8 +56,14 @@ const LazyPattern BARE_NUMBER_FOLLOWERS_PATTERN{
         return cat(R"(^\s*(?:(?:)", UNIT_ALTERNATION(), words, R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ'])|[-–—]))");
     },
     PatternCase::ascii_insensitive};
+// The prepositions after which a count's noun is checked against the tables, lower case.
+const Lazy<std::vector<std::string_view>> AGREEMENT_PREPOSITIONS{
+    [] { return governing_words(ContextReading::agreement); }};
 const LazyPattern AGREEMENT_PATTERN{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ-])(близько|понад|перед|між|над|під|при|після|без|від|до|із|у|в|на|з)\s+(\d{1,6})\s+([^\s\d,.;:!?()]{3,}))",
+    [] {
+        return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", build_alternation(*AGREEMENT_PREPOSITIONS),
+                   R"()\s+(\d{1,6})\s+([^\s\d,.;:!?()]{3,}))");
+    },
     PatternCase::ascii_insensitive};
 
 // Every written form of every currency, lowercased: codes, main and minor unit names.
@@ -278,10 +285,7 @@ void detect_bare_numbers(std::string_view text, UncertainSpanCollector& spans) {
 }
 
 void detect_unverified_agreement(std::string_view text, UncertainSpanCollector& spans) {
-    if (!precedes_spaced_digit(text, {"близько", "понад", "перед", "між", "над", "під", "при", "після", "без", "від",
-                                      "до", "із", "у", "в", "на", "з"})) {
-        return;
-    }
+    if (!precedes_spaced_digit(text, *AGREEMENT_PREPOSITIONS)) return;
     for_each_match(AGREEMENT_PATTERN, text, [&](const MatchGroups& m) {
         const std::string_view noun = m.text(4);
         const std::string lowered = lowercase_text(noun);

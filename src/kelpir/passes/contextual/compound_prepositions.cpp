@@ -5,9 +5,11 @@
 // The table is shared: the unit, percent, temperature and scale readings look at the text in
 // front of their number with `compound_preposition_before`, and `read_compound_preposition_number`
 // reads the bare numbers after the genitive ones.
+#include <algorithm>
 #include <array>
 
 #include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/passes/dates/dates.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
@@ -100,13 +102,11 @@ const LazyPattern kCompoundPrepositionNumber{[] {
 // ("днів", "осіб", "таблеток", "місць").
 bool names_position(std::string_view noun, std::uint64_t n) {
     const std::string word = lowercase_text(noun);
-    for (const std::string_view position :
-         {"січня", "лютого", "березня", "квітня", "травня", "червня", "липня", "серпня", "вересня",
-          "жовтня", "листопада", "грудня", "р", "рр", "ст", "п", "пп", "ч", "класу", "курсу",
-          "раунду", "сезону", "етапу", "туру", "під'їзду", "поверху", "місця", "століття",
-          "групи"}) {
-        if (word == position) return true;
+    if (std::ranges::any_of(MONTHS, [&word](const MonthWords& month) { return month.genitive == word; })) return true;
+    for (const std::string_view abbreviation : {"р", "рр", "ст", "п", "пп", "ч"}) {
+        if (word == abbreviation) return true;
     }
+    if (PREPOSITION_ORDINAL_NOUN_FORMS->contains(word)) return true;
     if (plural_form(n) == PluralForm::one) return false;
     for (const std::string_view vowel : {"а", "я", "у", "ю", "и", "і", "ї", "о", "е", "є"}) {
         if (word.ends_with(vowel)) return true;

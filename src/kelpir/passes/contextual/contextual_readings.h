@@ -56,8 +56,15 @@ std::string not_money_amount();
 std::string no_scale_abbreviation_ahead();
 std::string no_unit_ahead();
 
-// A noun before which a number is a position -> the ordinal form it takes.
-extern const Lazy<std::unordered_map<std::string_view, OrdinalForm>> ORDINAL_NOUN_FORMS;
+// The nouns before which a number is a position (data/position_nouns.tsv), each form -> the
+// ordinal form it takes: after any word ("5 клас"), after a preposition of the genitive or "з"
+// ("до 5 класу"), after "у", "в", "на" ("у 5 класі").
+using OrdinalNounForms = std::unordered_map<std::string_view, OrdinalForm>;
+extern const Lazy<OrdinalNounForms> ORDINAL_NOUN_FORMS;
+extern const Lazy<OrdinalNounForms> PREPOSITION_ORDINAL_NOUN_FORMS;
+extern const Lazy<OrdinalNounForms> IN_ORDINAL_NOUN_FORMS;
+// The forms as a pattern piece, longest first.
+std::string ordinal_nouns_pattern(const OrdinalNounForms& forms);
 
 // The value of a digit run, or nothing when it does not fit 64 bits (such a run is left to
 // the digit-by-digit reading of the general passes).

@@ -3,6 +3,7 @@
 // "від 5 учасників" -> "від п'яти учасників", "понад 21 заявка" -> "понад двадцять одну заявку".
 #include <array>
 
+#include "kelpir/embedded_tables.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/re.h"
@@ -22,16 +23,21 @@ std::string build_counted_noun_alternation() {
 // Words that introduce a legal or document reference: "пункт 3 статті" keeps its digits for
 // the reference readings, and so does a number before any other noun there ("пунктом 1
 // рішення" is item one of the decision, not one decision). The reference is as often written
-// in another case ("за частиною 1 статті 185", "пункту 3 статті"), so each word is a stem with
-// its case endings; "розділити" is not a reference.
-constexpr std::array<std::string_view, 5> ARTICLE_CONTEXT_WORDS{"пункт", "глав", "розділ",
-                                                                "частин", "параграф"};
+// in another case ("за частиною 1 статті 185", "пункту 3 статті"), so each word is a stem of
+// the table of reference nouns with one of these case endings; "розділити" is not a reference.
+const Lazy<std::vector<std::string_view>> REFERENCE_STEMS{[] {
+    std::vector<std::string_view> stems;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("reference_nouns"), "stem")) {
+        stems.push_back(row[0]);
+    }
+    return stems;
+}};
 constexpr std::array<std::string_view, 12> kReferenceEndings{
     "", "а", "и", "і", "у", "ю", "ом", "ою", "ів", "ам", "ами", "ах"};
 
 bool introduces_article_reference(std::string_view gap) {
     const std::string word = last_word_lowercase(gap);
-    for (const std::string_view stem : ARTICLE_CONTEXT_WORDS) {
+    for (const std::string_view stem : *REFERENCE_STEMS) {
         if (!word.starts_with(stem)) continue;
         const std::string_view ending = std::string_view(word).substr(stem.size());
         for (const std::string_view known : kReferenceEndings) {

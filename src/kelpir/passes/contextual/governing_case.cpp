@@ -19,7 +19,7 @@ namespace {
 struct GoverningRow {
     std::optional<Governed> governed;  // nothing for a cue word or a word that stands between
     bool between = false;
-    std::uint8_t readings = 0;         // one bit per ContextReading, or per cue for a cue word
+    std::uint16_t readings = 0;        // one bit per ContextReading, or per cue for a cue word
     std::uint8_t cue = 0;              // the cue bits that must hold, none for most rows
     bool cue_word = false;
     bool nominative = false;
@@ -27,7 +27,9 @@ struct GoverningRow {
 
 enum Cue : std::uint8_t { kComparison = 1, kEndsInOne = 2 };
 
-constexpr std::uint8_t bit(ContextReading reading) { return static_cast<std::uint8_t>(1U << static_cast<unsigned>(reading)); }
+constexpr std::uint16_t bit(ContextReading reading) {
+    return static_cast<std::uint16_t>(1U << static_cast<unsigned>(reading));
+}
 
 [[noreturn]] void broken_row(std::string_view what, std::string_view value) {
     throw BrokenInvariant(cat("governing_words: unknown ", what, " \"", value, "\""));
@@ -50,8 +52,8 @@ std::uint8_t parse_cue(std::string_view field) {
     broken_row("cue", field);
 }
 
-std::uint8_t parse_readings(std::string_view field, bool cue_word) {
-    std::uint8_t bits = 0;
+std::uint16_t parse_readings(std::string_view field, bool cue_word) {
+    std::uint16_t bits = 0;
     while (!field.empty()) {
         const std::size_t comma = field.find(',');
         const std::string_view name = field.substr(0, comma);
@@ -64,7 +66,9 @@ std::uint8_t parse_readings(std::string_view field, bool cue_word) {
             {"number", ContextReading::number}, {"ordinal", ContextReading::ordinal},
             {"clock", ContextReading::clock},   {"range", ContextReading::range},
             {"money", ContextReading::money},   {"address", ContextReading::address},
-            {"section", ContextReading::section}, {"amount", ContextReading::amount}};
+            {"section", ContextReading::section}, {"amount", ContextReading::amount},
+            {"quantity", ContextReading::quantity}, {"decimal", ContextReading::decimal},
+            {"suffix", ContextReading::suffix}, {"agreement", ContextReading::agreement}};
         bool known = false;
         for (const auto& [text, reading] : kNames) {
             if (name == text) {
@@ -87,8 +91,8 @@ GoverningTable build_governing_table() {
         const bool between = row[1] == "between";
         const bool cue_word = row[1] == "cue";
         const bool nominative = row[1] == "nom";
-        table[row[0]].push_back(GoverningRow{governed, between, between ? std::uint8_t{0} : parse_readings(row[2], cue_word),
-                                             parse_cue(row[3]), cue_word, nominative});
+        const std::uint16_t readings = between ? std::uint16_t{0} : parse_readings(row[2], cue_word);
+        table[row[0]].push_back(GoverningRow{governed, between, readings, parse_cue(row[3]), cue_word, nominative});
     }
     return table;
 }
@@ -116,7 +120,7 @@ std::uint8_t cues_of(std::string_view word) {
     if (found == GOVERNING_TABLE->end()) return 0;
     std::uint8_t cues = 0;
     for (const GoverningRow& row : found->second) {
-        if (row.cue_word) cues |= row.readings;
+        if (row.cue_word) cues |= static_cast<std::uint8_t>(row.readings);
     }
     return cues;
 }
@@ -280,5 +284,18 @@ std::string verb_stems_pattern(ContextReading reading) {
 }
 
 std::string between_words_pattern() { return words_pattern(true, std::nullopt, std::nullopt); }
+
+std::vector<std::string_view> governing_words(ContextReading reading) {
+    std::vector<std::string_view> words;
+    for (const auto& [word, rows] : *GOVERNING_TABLE) {
+        if (word.starts_with("-") || word.ends_with("-")) continue;
+        if (std::ranges::any_of(rows, [reading](const GoverningRow& row) {
+                return row.governed && (row.readings & bit(reading)) != 0;
+            })) {
+            words.push_back(word);
+        }
+    }
+    return words;
+}
 
 }  // namespace kelpir

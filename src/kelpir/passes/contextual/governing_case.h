@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelpir {
 
@@ -27,6 +28,10 @@ enum class ContextReading : std::uint8_t {
     address,  // an abbreviated noun of an address: "з" is "from"
     section,  // an abbreviated noun of a document's section: "з" is "with"
     amount,   // the "одна" of an amount after a verb ("становила одну тисячу")
+    quantity, // a quantity with its unit, a temperature, a percentage ("на одну тонну")
+    decimal,  // a decimal with a comma ("в 1,5 раза" -> "в одну цілу і п'ять десятих раза")
+    suffix,   // the ending "-м" of a digit ordinal, instrumental after these ("за 1-м")
+    agreement, // the uncertainty report: a count whose noun no table knows may not agree
 };
 
 // The case `word` (lower case) governs for `reading`, or nothing when it governs none there.
@@ -54,6 +59,9 @@ bool noun_before(std::string_view before);
 // white space, longest first.
 std::string governing_words_pattern(ContextReading reading, std::optional<Governed> only = std::nullopt);
 std::string between_words_pattern();
+// The governing words of `reading` in lower case, as the table writes them (without the rows of
+// endings and stems), in no particular order.
+std::vector<std::string_view> governing_words(ContextReading reading);
 // The stems of the verbs that govern `reading` (rows written with a final "-"), lower case and
 // with a capital, longest first.
 std::string verb_stems_pattern(ContextReading reading);

@@ -1,5 +1,6 @@
 // Before certain nouns a number names a position, not a quantity: "учні 5 класу" ->
 // "учні п'ятого класу", "3 місце" -> "третє місце", "2 група" -> "друга група".
+#include "kelpir/embedded_tables.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/re.h"
@@ -9,22 +10,18 @@ namespace kelpir {
 
 namespace {
 
-std::unordered_map<std::string_view, OrdinalForm> build_ordinal_noun_forms() {
-    std::unordered_map<std::string_view, OrdinalForm> forms;
-    for (std::string_view noun : {"місце", "село", "місто", "століття", "ст", "скликання"}) {
-        forms.emplace(noun, OrdinalForm::nom_n);
+// The rows of the table of position nouns whose "after" is `after`.
+OrdinalNounForms build_ordinal_noun_forms(std::string_view after) {
+    OrdinalNounForms forms;
+    for (const LexiconRow& row :
+         parse_lexicon_table(embedded_table("position_nouns"), "word\tordinal\tafter")) {
+        if (row[2] != "any" && row[2] != "preposition" && row[2] != "in") {
+            throw BrokenInvariant(cat("position_nouns: unknown place \"", row[2], "\""));
+        }
+        const auto form = parse_ordinal_form(row[1]);
+        if (!form) throw BrokenInvariant(cat("position_nouns: unknown ordinal form \"", row[1], "\""));
+        if (row[2] == after) forms.emplace(row[0], *form);
     }
-    for (std::string_view noun :
-         {"клас", "курс", "раунд", "сезон", "етап", "тур", "том", "під'їзд", "поверх"}) {
-        forms.emplace(noun, OrdinalForm::nom_m);
-    }
-    for (std::string_view noun : {"група", "квартира", "сторінка"}) {
-        forms.emplace(noun, OrdinalForm::nom_f);
-    }
-    // Written in the genitive: "5 з'їзду" is "п'ятого з'їзду" wherever it stands; "5 сесії"
-    // only after a noun ("рішення 5 сесії"), as "2 сесії" may be a count.
-    forms.emplace("сесії", OrdinalForm::gen_f);
-    forms.emplace("з'їзду", OrdinalForm::gen);
     return forms;
 }
 
@@ -34,14 +31,25 @@ const LazyPattern kGradeOrdinal{
     PatternCase::ascii_insensitive};
 
 const LazyPattern kNounOrdinal{
-    R"((^|[^\d])(?<!\d[.,])(\d{1,4})\s+(місце|село|місто|століття|ст|клас|курс|раунд|сезон|етап|тур|том|)"
-    R"(під'їзд|поверх|група|квартира|сторінка|скликання|сесії|з'їзду)(?![А-Яа-яЄєІіЇїҐґ']))",
+    [] {
+        return cat(R"((^|[^\d])(?<!\d[.,])(\d{1,4})\s+()", ordinal_nouns_pattern(*ORDINAL_NOUN_FORMS),
+                   R"()(?![А-Яа-яЄєІіЇїҐґ']))");
+    },
     PatternCase::ascii_insensitive};
 
 }  // namespace
 
-constinit const Lazy<std::unordered_map<std::string_view, OrdinalForm>> ORDINAL_NOUN_FORMS{
-    build_ordinal_noun_forms};
+constinit const Lazy<OrdinalNounForms> ORDINAL_NOUN_FORMS{[] { return build_ordinal_noun_forms("any"); }};
+constinit const Lazy<OrdinalNounForms> PREPOSITION_ORDINAL_NOUN_FORMS{
+    [] { return build_ordinal_noun_forms("preposition"); }};
+constinit const Lazy<OrdinalNounForms> IN_ORDINAL_NOUN_FORMS{[] { return build_ordinal_noun_forms("in"); }};
+
+std::string ordinal_nouns_pattern(const OrdinalNounForms& forms) {
+    std::vector<std::string_view> words;
+    words.reserve(forms.size());
+    for (const auto& [word, form] : forms) words.push_back(word);
+    return build_alternation(std::move(words));
+}
 
 std::string read_grade_ordinal(std::string_view text) {
     if (!contains_text(text, "класу")) return std::string(text);

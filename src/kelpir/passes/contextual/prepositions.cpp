@@ -1,6 +1,7 @@
 // Numbers after prepositions and quantifiers take the case the preposition governs:
 // "до 5 км." -> "до п'яти кілометрів.", "з 10 учасниками" -> "з десятьма учасниками",
 // "о 7 ранку" -> "о сьомій ранку". Each rule leaves what it does not read to the next one.
+#include <algorithm>
 #include <optional>
 
 #include "kelpir/passes/contextual/contextual_readings.h"
@@ -16,26 +17,23 @@ namespace {
 
 // Genitive singular forms of the nouns before which a number is a position: after a
 // preposition "до 21 століття" is "до двадцять першого століття", not a count.
-constexpr std::string_view kOrdinalGenitives[] = {"класу",    "курсу",   "раунду", "сезону",
-                                                   "етапу",    "туру",    "під'їзду", "поверху",
-                                                   "місця",    "століття", "групи"};
+std::optional<OrdinalForm> ordinal_genitive_form(std::string_view noun) {
+    const auto found = PREPOSITION_ORDINAL_NOUN_FORMS->find(noun);
+    if (found == PREPOSITION_ORDINAL_NOUN_FORMS->end()) return std::nullopt;
+    return found->second;
+}
 
 // Locative singular forms of the same nouns, and of хвилина, after "у", "в", "на": a singular
 // noun after a number names a position there too ("у 5 класі" -> "у п'ятому класі", "на 90
 // хвилині" -> "на дев'яностій хвилині").
 std::optional<OrdinalForm> ordinal_locative_form(std::string_view noun) {
-    for (const std::string_view form : {"групі", "квартирі", "сторінці", "хвилині"}) {
-        if (noun == form) return OrdinalForm::loc_f;
-    }
-    return OrdinalForm::loc;  // класі, курсі, ... місці, столітті: the pattern admits no other
+    const auto found = IN_ORDINAL_NOUN_FORMS->find(noun);
+    if (found == IN_ORDINAL_NOUN_FORMS->end()) return std::nullopt;
+    return found->second;
 }
 
-std::optional<OrdinalForm> ordinal_genitive_form(std::string_view noun) {
-    if (noun == "групи") return OrdinalForm::gen_f;
-    for (const std::string_view form : kOrdinalGenitives) {
-        if (noun == form) return OrdinalForm::gen;
-    }
-    return std::nullopt;
+bool mentions_any(std::string_view text, const OrdinalNounForms& forms) {
+    return std::ranges::any_of(forms, [text](const auto& entry) { return contains_text(text, entry.first); });
 }
 
 std::string number_in_case(std::uint64_t n, GrammaticalCase grammatical_case, Gender gender) {
@@ -115,14 +113,14 @@ const LazyPattern kInNumberAdjective{
 
 const LazyPattern kPrepositionOrdinalNoun{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number, Governed::genitive),
-               R"(|З|з)\s+(\d{1,4})\s+(класу|курсу|раунду|сезону|етапу|туру|під'їзду|поверху|місця|століття|групи))",
-               R"((?![А-Яа-яЄєІіЇїҐґ]))");
+               R"(|З|з)\s+(\d{1,4})\s+()", ordinal_nouns_pattern(*PREPOSITION_ORDINAL_NOUN_FORMS),
+               R"()(?![А-Яа-яЄєІіЇїҐґ]))");
 }};
 
-const LazyPattern kInNumberOrdinalNoun{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ-])(У|у|В|в|На|на)\s+(\d{1,4})\s+)"
-    R"((класі|курсі|раунді|сезоні|етапі|турі|томі|під'їзді|поверсі|місці|столітті|групі|квартирі|)"
-    R"(сторінці|хвилині)(?![А-Яа-яЄєІіЇїҐґ']))"};
+const LazyPattern kInNumberOrdinalNoun{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])(У|у|В|в|На|на)\s+(\d{1,4})\s+()",
+               ordinal_nouns_pattern(*IN_ORDINAL_NOUN_FORMS), R"()(?![А-Яа-яЄєІіЇїҐґ']))");
+}};
 
 // Groups: 1 boundary, 2 preposition, 3 a word that stands between ("майже"), 4 number, 5 unit,
 // 6 the unit's period, 7 scale abbreviation, 8 its full stop, 9 a written тисяч. A number before
@@ -294,14 +292,10 @@ std::string read_preposition_ordinal_noun(std::string text) {
         };
     };
     std::string out = std::move(text);
-    if (contains_any_text(out, {"класу", "курсу", "раунду", "сезону", "етапу", "туру", "під'їзду",
-                                "поверху", "місця", "століття", "групи"})) {
+    if (mentions_any(out, *PREPOSITION_ORDINAL_NOUN_FORMS)) {
         out = replace_all(kPrepositionOrdinalNoun, std::move(out), read_with(ordinal_genitive_form));
     }
-    if (in_on_before_number(out) &&
-        contains_any_text(out, {"класі", "курсі", "раунді", "сезоні", "етапі", "турі", "томі",
-                                "під'їзді", "поверсі", "місці", "столітті", "групі", "квартирі",
-                                "сторінці", "хвилині"})) {
+    if (in_on_before_number(out) && mentions_any(out, *IN_ORDINAL_NOUN_FORMS)) {
         out = replace_all(kInNumberOrdinalNoun, std::move(out), read_with(ordinal_locative_form));
     }
     return out;

@@ -8,7 +8,6 @@
 // Only the last number word becomes an ordinal, so the hundreds and thousands before it stay
 // cardinal. An ending followed by another letter is part of a longer word and is not read.
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +16,7 @@
 
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
@@ -78,8 +78,11 @@ bool is_cardinal_genitive_ending(std::string_view ending) {
 // last letter the ending repeats; from five on the cardinal ends in "-и" and "5-х" is "п'ятих".
 bool reads_as_cardinal_genitive(std::uint64_t n) { return plural_form(n) == PluralForm::few; }
 
-// "-м" after a preposition of the instrumental is "за 1-м" -> "за першим", not the locative.
-constexpr std::array<std::string_view, 8> kInstrumentalPrepositions{"за", "з", "із", "зі", "над", "під", "перед", "між"};
+// "-м" after a preposition of the instrumental (the table of governing words) is "за 1-м" ->
+// "за першим", not the locative.
+bool governs_instrumental_ending(std::string_view word) {
+    return governed_case(word, ContextReading::suffix) == Governed::instrumental;
+}
 
 // A feminine noun in the dative or locative right after "-й" ("в 11-й школі", "120-й річниці")
 // makes the ending the feminine one, "одинадцятій".
@@ -118,10 +121,7 @@ bool instrumental_plural_follows(std::string_view following) {
 OrdinalForm form_in_context(OrdinalForm form, std::string_view ending, std::string_view before,
                             const MatchGroups& m) {
     if (ending == "м") {
-        const std::string word = last_word_before(before);
-        for (const std::string_view preposition : kInstrumentalPrepositions) {
-            if (word == preposition) return OrdinalForm::ins;
-        }
+        if (governs_instrumental_ending(last_word_before(before))) return OrdinalForm::ins;
     }
     if (ending == "й" && feminine_locative_follows(m.subject().substr(m.end(0)))) return OrdinalForm::loc_f;
     return form;

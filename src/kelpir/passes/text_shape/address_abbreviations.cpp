@@ -101,8 +101,6 @@ std::string_view noun_in_case(std::string_view nominative, std::string_view befo
     return c ? forms->in(*c) : nominative;
 }
 
-bool starts_with_letter(std::string_view text) { return !text.empty() && is_letter(decode_utf8_at(text, 0).code); }
-
 // Only "Києва" is known as the genitive of a town's name: "м. Києва" is "міста Києва".
 bool starts_with_kyiv_genitive(std::string_view after) {
     if (!after.starts_with("Києва")) return false;

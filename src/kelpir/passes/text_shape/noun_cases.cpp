@@ -6,55 +6,26 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "kelpir/embedded_tables.h"
+#include "kelpir/lexicon.h"
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
 namespace {
 
-using N = NounForms;
-
-// nominative, genitive, dative, accusative, instrumental, locative.
-constexpr NounForms NOUN_CASE_FORMS[] = {
-    // Addresses.
-    N{{"місто", "міста", "місту", "місто", "містом", "місті"}, Gender::n},
-    N{{"село", "села", "селу", "село", "селом", "селі"}, Gender::n},
-    N{{"селище міського типу", "селища міського типу", "селищу міського типу", "селище міського типу",
-       "селищем міського типу", "селищі міського типу"},
-      Gender::n},
-    N{{"вулиця", "вулиці", "вулиці", "вулицю", "вулицею", "вулиці"}, Gender::f},
-    N{{"проспект", "проспекту", "проспекту", "проспект", "проспектом", "проспекті"}, Gender::m},
-    N{{"провулок", "провулка", "провулку", "провулок", "провулком", "провулку"}, Gender::m},
-    N{{"площа", "площі", "площі", "площу", "площею", "площі"}, Gender::f},
-    N{{"бульвар", "бульвару", "бульвару", "бульвар", "бульваром", "бульварі"}, Gender::m},
-    N{{"набережна", "набережної", "набережній", "набережну", "набережною", "набережній"}, Gender::f},
-    N{{"будинок", "будинку", "будинку", "будинок", "будинком", "будинку"}, Gender::m},
-    N{{"квартира", "квартири", "квартирі", "квартиру", "квартирою", "квартирі"}, Gender::f},
-    N{{"офіс", "офісу", "офісу", "офіс", "офісом", "офісі"}, Gender::m},
-    N{{"корпус", "корпусу", "корпусу", "корпус", "корпусом", "корпусі"}, Gender::m},
-    N{{"під'їзд", "під'їзду", "під'їзду", "під'їзд", "під'їздом", "під'їзді"}, Gender::m},
-    N{{"поверх", "поверху", "поверху", "поверх", "поверхом", "поверсі"}, Gender::m},
-    N{{"область", "області", "області", "область", "областю", "області"}, Gender::f},
-    N{{"район", "району", "району", "район", "районом", "районі"}, Gender::m},
-    N{{"сторінка", "сторінки", "сторінці", "сторінку", "сторінкою", "сторінці"}, Gender::f},
-    // Sections of a document.
-    N{{"стаття", "статті", "статті", "статтю", "статтею", "статті"}, Gender::f},
-    N{{"частина", "частини", "частині", "частину", "частиною", "частині"}, Gender::f},
-    N{{"підпункт", "підпункту", "підпункту", "підпункт", "підпунктом", "підпункті"}, Gender::m},
-    N{{"пункт", "пункту", "пункту", "пункт", "пунктом", "пункті"}, Gender::m},
-    N{{"абзац", "абзацу", "абзацу", "абзац", "абзацом", "абзаці"}, Gender::m},
-    N{{"розділ", "розділу", "розділу", "розділ", "розділом", "розділі"}, Gender::m},
-    N{{"глава", "глави", "главі", "главу", "главою", "главі"}, Gender::f},
-    N{{"таблиця", "таблиці", "таблиці", "таблицю", "таблицею", "таблиці"}, Gender::f},
-    N{{"рисунок", "рисунка", "рисунку", "рисунок", "рисунком", "рисунку"}, Gender::m},
-    N{{"малюнок", "малюнка", "малюнку", "малюнок", "малюнком", "малюнку"}, Gender::m},
-    N{{"додаток", "додатка", "додатку", "додаток", "додатком", "додатку"}, Gender::m},
-    // Other abbreviated nouns.
-    N{{"початок", "початку", "початку", "початок", "початком", "початку"}, Gender::m},
-    N{{"річка", "річки", "річці", "річку", "річкою", "річці"}, Gender::f},
-    N{{"тисячоліття", "тисячоліття", "тисячоліттю", "тисячоліття", "тисячоліттям", "тисячолітті"}, Gender::n},
-};
+// The forms of the nouns, in the order of `NounCase`, in the rows of the table.
+const Lazy<std::vector<NounForms>> NOUN_CASE_FORMS{[] {
+    std::vector<NounForms> rows;
+    for (const LexiconRow& row :
+         parse_lexicon_table(embedded_table("abbreviated_nouns"),
+                             "nominative\tgenitive\tdative\taccusative\tinstrumental\tlocative\tgender")) {
+        rows.push_back(NounForms{{row[0], row[1], row[2], row[3], row[4], row[5]}, lexicon_gender(row[6])});
+    }
+    return rows;
+}};
 
 NounCase noun_case_of(Governed governed) {
     switch (governed) {
@@ -98,14 +69,14 @@ std::optional<NounCase> adjective_case(std::string_view word, Gender gender) {
 }  // namespace
 
 const NounForms* find_noun_forms(std::string_view nominative) {
-    for (const NounForms& row : NOUN_CASE_FORMS) {
+    for (const NounForms& row : *NOUN_CASE_FORMS) {
         if (row.forms[0] == nominative) return &row;
     }
     return nullptr;
 }
 
 bool is_labelled_noun_form(std::string_view word) {
-    for (const NounForms& row : NOUN_CASE_FORMS) {
+    for (const NounForms& row : *NOUN_CASE_FORMS) {
         if (std::find(row.forms.begin(), row.forms.end(), word) != row.forms.end()) return true;
     }
     return false;

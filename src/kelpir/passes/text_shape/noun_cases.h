@@ -14,7 +14,8 @@ namespace kelpir {
 
 enum class NounCase : std::uint8_t { nominative, genitive, dative, accusative, instrumental, locative };
 
-// A noun with its six case forms, in the order of NounCase, and its gender.
+// A noun with its six case forms, in the order of NounCase, and its gender (a row of the table
+// data/abbreviated_nouns.tsv).
 struct NounForms {
     std::array<std::string_view, 6> forms;
     Gender gender;

@@ -1,8 +1,8 @@
 // The last readings of numbers, after every specialised pass: whatever digits are left are
 // read in the nominative. "2+2" -> "2 плюс 2", "3,5" -> "три цілих і п'ять десятих",
 // "-5" -> "мінус 5", "007" -> "нуль нуль сім", "1,500 грн" -> "один кома п'ять нуль нуль грн".
-#include <algorithm>
-#include <span>
+#include <string>
+#include <string_view>
 
 #include "kelpir/numbers.h"
 #include "kelpir/passes/contextual/governing_case.h"
@@ -34,16 +34,6 @@ const LazyPattern kCommaAmount{
 
 std::string spelled_digits(std::string_view digits) { return join_words(digit_words(digits)); }
 
-// A decimal after a word of the genitive in the table of governing words ("до 5,7" -> "до п'яти
-// цілих і семи десятих"), and the prepositions that put it in the accusative ("на 1,5", "в 1,5
-// раза" -> "на одну цілу і п'ять десятих"). "з" governs either case and is left alone, and so is
-// a number with a dot, which is as often a time or a version as a decimal.
-constexpr std::string_view kAccusativePrepositions[] = {"понад", "на", "у", "в"};
-
-bool is_one_of(std::string_view word, std::span<const std::string_view> words) {
-    return std::find(words.begin(), words.end(), word) != words.end();
-}
-
 }  // namespace
 
 std::string read_plus_between_digits(std::string_view text) {
@@ -51,8 +41,11 @@ std::string read_plus_between_digits(std::string_view text) {
                        [](const MatchGroups& m) { return cat(m.text(1), " плюс "); });
 }
 
-// After "понад" the decimal is in the accusative: "понад 1,5" -> "понад одну цілу і п'ять
-// десятих"; after a preposition the case it governs.
+// A decimal after a word of the genitive in the table of governing words ("до 5,7" -> "до п'яти
+// цілих і семи десятих"), and after the prepositions that put it in the accusative ("на 1,5", "в
+// 1,5 раза" -> "на одну цілу і п'ять десятих"). "з" governs either case and is left alone, and so
+// is a number with a dot, which is as often a time or a version as a decimal (but not after
+// "понад", which puts whatever number follows in the accusative).
 std::string read_decimals(std::string_view text) {
     PrecedingText preceding;
     return replace_all(kDecimal, text, [&preceding](const MatchGroups& m) {
@@ -63,7 +56,8 @@ std::string read_decimals(std::string_view text) {
             if (auto words = read_number(m.text(0), CaseTag::gen, Gender::f)) return *std::move(words);
         }
         const std::string words = decimal_or_digit_words(m.text(1), m.text(2));
-        if (preposition == "понад" || (comma && is_one_of(preposition, kAccusativePrepositions))) {
+        if ((comma || preposition == "понад") &&
+            governed_case(preposition, ContextReading::decimal) == Governed::accusative) {
             return accusative_cardinal(words);
         }
         return words;

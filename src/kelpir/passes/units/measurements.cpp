@@ -122,7 +122,7 @@ std::string read_measurement_tolerances(std::string text) {
 // The prepositions after which a quantity is in the accusative ("на одну тонну", "за одну
 // цілу і п'ять десятих кілометра"), and those after which it is in the genitive.
 bool governs_accusative(std::string_view word) {
-    return word == "понад" || word == "на" || word == "за" || word == "через";
+    return governed_case(word, ContextReading::quantity) == Governed::accusative;
 }
 
 // The words after which the normalizer reads a number in the genitive ("до", "нижче", "проти").

@@ -128,8 +128,7 @@ std::string read_plain_percent(std::string text) {
                 return cat(m.text(1), *read);
             }
             const std::string preposition = last_word_lowercase(before);
-            if (preposition == "на" || preposition == "за" || preposition == "понад" ||
-                preposition == "через" ||
+            if (governed_case(preposition, ContextReading::quantity) == Governed::accusative ||
                 compound_preposition_before(before) == GovernedCase::accusative) {
                 return cat(m.text(1), accusative_cardinal(*words), " ", *noun);
             }

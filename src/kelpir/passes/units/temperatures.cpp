@@ -13,6 +13,7 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
@@ -119,8 +120,8 @@ std::string read_plain_temperatures(std::string text) {
         const auto words = read_temperature(m.text(2), *scale, CaseTag::nom);
         if (!words) return std::string(m.text(0));
         const std::string preposition = last_word_lowercase(before);
-        if (preposition == "на" || preposition == "за" || preposition == "понад" ||
-            preposition == "через" || governed == GovernedCase::accusative) {
+        if (governed_case(preposition, ContextReading::quantity) == Governed::accusative ||
+            governed == GovernedCase::accusative) {
             return cat(m.text(1), accusative_cardinal(*words));
         }
         return cat(m.text(1), *words);

@@ -14,7 +14,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
+#include "kelpir/embedded_tables.h"
+#include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/passes/words.h"
@@ -25,9 +29,37 @@
 namespace kelpir {
 namespace {
 
+// The abbreviated languages and the stems of their adjectives, lower case.
+const Lazy<std::unordered_map<std::string_view, std::string_view>> LANGUAGE_STEMS{[] {
+    std::unordered_map<std::string_view, std::string_view> stems;
+    for (const LexiconRow& row :
+         parse_lexicon_table(embedded_table("language_abbreviations"), "abbreviation\tstem")) {
+        stems.emplace(row[0], row[1]);
+    }
+    return stems;
+}};
+
+// Every abbreviation but the river's "р." (which is told by its place), in lower case and with a
+// capital.
+const Lazy<std::vector<std::string>> ABBREVIATION_WORDS{[] {
+    std::vector<std::string> words;
+    for (const std::string_view word : {"мал", "дод", "поч", "реєстр"}) {
+        words.emplace_back(word);
+        words.push_back(capitalize_first(word));
+    }
+    for (const auto& [abbreviation, stem] : *LANGUAGE_STEMS) {
+        words.emplace_back(abbreviation);
+        words.push_back(capitalize_first(abbreviation));
+    }
+    return words;
+}};
+
 // Group 1: the character before; group 2: the abbreviation, without its full stop.
-const LazyPattern kContextAbbreviation{
-    R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z0-9'’])([Мм]ал|[Дд]од|[Пп]оч|[Рр]еєстр|[Гг]рец|[Лл]ат|[Аа]нгл|[Нн]ім|[Фф]ранц|[Іі]сп|[Іі]тал|р)\.)"};
+const LazyPattern kContextAbbreviation{[] {
+    std::vector<std::string_view> words(ABBREVIATION_WORDS->begin(), ABBREVIATION_WORDS->end());
+    words.emplace_back("р");
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z0-9'’])()", build_alternation(std::move(words)), R"()\.)");
+}};
 
 // Group 1: the character before; group 2: a Roman numeral (or two joined by a dash); group 3:
 // the last numeral. Cyrillic І and Х stand for I and X as often as not.
@@ -39,16 +71,6 @@ const LazyPattern kOrdinalMillennium{R"((\b\d{1,2}\s*-\s*(го|ого|му|ом�
 
 // An hour word, then "год" again (the reading of a clock time before it).
 const LazyPattern kHourAfterHourWord{R"((?<![А-Яа-яЄєІіЇїҐґ])(годині|години)\s+год(\.?)(?=(\s*)(\S?)))"};
-
-struct LanguageStem {
-    std::string_view key;
-    std::string_view stem;
-};
-
-constexpr LanguageStem kLanguages[] = {
-    {"грец", "грецьк"}, {"лат", "латинськ"}, {"англ", "англійськ"}, {"нім", "німецьк"}, {"франц", "французьк"},
-    {"ісп", "іспанськ"}, {"італ", "італійськ"},
-};
 
 bool is_capital(std::string_view text) {
     return !text.empty() && is_cyrillic_letter(decode_utf8_at(text, 0).code) &&
@@ -158,10 +180,9 @@ std::string expand_abbreviation(const MatchGroups& m) {
     } else if (key == "реєстр") {
         word = registration_adjective(before);
     } else {
-        for (const LanguageStem& language : kLanguages) {
-            if (language.key == key) word = language_adjective(language.stem, before, after);
-        }
-        if (word.empty()) return std::string(m.text(0));
+        const auto language = LANGUAGE_STEMS->find(key);
+        if (language == LANGUAGE_STEMS->end()) return std::string(m.text(0));
+        word = language_adjective(language->second, before, after);
     }
     if (capital) word = capitalize_first(word);
     // "з лат.emovere": the word after the stop keeps a space from the expansion.
@@ -229,9 +250,7 @@ std::string expand_context_abbreviations(std::string_view text) {
     // abbreviations stands before its full stop.
     const bool abbreviation =
         may_hold_river(text) ||
-        precedes_period_as_word(text, {"мал", "дод", "поч", "реєстр", "грец", "лат", "англ", "нім", "франц", "ісп",
-                                       "італ", "Мал", "Дод", "Поч", "Реєстр", "Грец", "Лат", "Англ", "Нім", "Франц",
-                                       "Ісп", "Італ"});
+        precedes_period_as_word(text, *ABBREVIATION_WORDS);
     std::string out = abbreviation ? replace_all(kContextAbbreviation, text, expand_abbreviation) : std::string(text);
     if (contains_text(out, "тис.")) {
         out = read_roman_millennia(out);
