@@ -298,4 +298,29 @@ std::vector<std::string_view> governing_words(ContextReading reading) {
     return words;
 }
 
+bool instrumental_ordinal_ending(std::string_view before) {
+    std::size_t end = skip_spaces_back(before, before.size());
+    std::size_t start = letters_start(before, end);
+    std::string word = lowercase_text(before.substr(start, end - start));
+    if (word == "і" || word == "й" || word == "та" || word == "або" || word == "чи") {
+        // Back over the conjunction and the ordinal it joins: "між 1900-м і ".
+        end = skip_spaces_back(before, start);
+        if (!before.substr(0, end).ends_with("м")) return false;
+        end -= std::string_view("м").size();
+        const std::string_view dash = before.substr(0, end).ends_with("-") ? "-"
+                                      : before.substr(0, end).ends_with("–") ? "–"
+                                      : before.substr(0, end).ends_with("—") ? "—"
+                                                                             : "";
+        if (dash.empty()) return false;
+        end -= dash.size();
+        const std::size_t digits_end = end;
+        while (end > 0 && before[end - 1] >= '0' && before[end - 1] <= '9') --end;
+        if (end == digits_end || (end > 0 && !is_pattern_space(before[end - 1]))) return false;
+        end = skip_spaces_back(before, end);
+        start = letters_start(before, end);
+        word = lowercase_text(before.substr(start, end - start));
+    }
+    return governed_case(word, ContextReading::suffix) == Governed::instrumental;
+}
+
 }  // namespace kelpir

@@ -54,6 +54,11 @@ bool governing_word_before_number(std::string_view text, ContextReading reading,
 // attribute ("культура XVII століття" -> "культура сімнадцятого століття").
 bool noun_before(std::string_view before);
 
+// Whether the ending "-м" of a digit ordinal after `before` is the instrumental: after a
+// preposition of it ("за 1-м", "між 1900-м"), and after a conjunction that joins it to such an
+// ordinal ("між 1900-м і 1910-м", "за 1-м та 2-м"). Otherwise it is the locative.
+bool instrumental_ordinal_ending(std::string_view before);
+
 // Pattern pieces: the governing words of `reading` (those of the case `only`, where given), and
 // the words that stand between, each in lower case and with a capital, a space matching any
 // white space, longest first.

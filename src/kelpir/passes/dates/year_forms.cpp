@@ -8,6 +8,7 @@
 //
 // A rule that consumes "р." gives the sentence its full stop back when the abbreviation ended it.
 
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/text.h"
 
@@ -93,10 +94,16 @@ std::string read_year_with_noun(std::string text) {
 std::string read_year_ordinal_suffix(std::string text) {
     return replace_all(YEAR_SUFFIX_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string_view ending = m.text(3);
-        const OrdinalForm form = ending == "й"    ? OrdinalForm::nom_m
-                                 : ending == "го" ? OrdinalForm::gen
-                                 : ending == "му" ? OrdinalForm::dat
-                                                  : OrdinalForm::prep;
+        OrdinalForm form = OrdinalForm::prep;  // "у 1990-м"
+        if (ending == "й") {
+            form = OrdinalForm::nom_m;
+        } else if (ending == "го") {
+            form = OrdinalForm::gen;
+        } else if (ending == "му") {
+            form = OrdinalForm::dat;
+        } else if (instrumental_ordinal_ending(m.subject().substr(0, m.start(0)))) {
+            form = OrdinalForm::ins;  // "між 1900-м і 1910-м"
+        }
         return cat(m.text(1), year_words(m, 2, form));
     });
 }

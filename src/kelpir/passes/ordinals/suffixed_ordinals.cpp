@@ -78,12 +78,6 @@ bool is_cardinal_genitive_ending(std::string_view ending) {
 // last letter the ending repeats; from five on the cardinal ends in "-и" and "5-х" is "п'ятих".
 bool reads_as_cardinal_genitive(std::uint64_t n) { return plural_form(n) == PluralForm::few; }
 
-// "-м" after a preposition of the instrumental (the table of governing words) is "за 1-м" ->
-// "за першим", not the locative.
-bool governs_instrumental_ending(std::string_view word) {
-    return governed_case(word, ContextReading::suffix) == Governed::instrumental;
-}
-
 // A feminine noun in the dative or locative right after "-й" ("в 11-й школі", "120-й річниці")
 // makes the ending the feminine one, "одинадцятій".
 bool feminine_locative_follows(std::string_view following) {
@@ -118,11 +112,9 @@ bool instrumental_plural_follows(std::string_view following) {
     return word.size() > std::string_view("ами").size() && (word.ends_with("ами") || word.ends_with("ями"));
 }
 
-OrdinalForm form_in_context(OrdinalForm form, std::string_view ending, std::string_view before,
-                            const MatchGroups& m) {
-    if (ending == "м") {
-        if (governs_instrumental_ending(last_word_before(before))) return OrdinalForm::ins;
-    }
+// "-м" after a preposition of the instrumental is "за 1-м" -> "за першим", not the locative.
+OrdinalForm form_in_context(OrdinalForm form, std::string_view ending, const MatchGroups& m) {
+    if (ending == "м" && instrumental_ordinal_ending(m.subject().substr(0, m.start(0)))) return OrdinalForm::ins;
     if (ending == "й" && feminine_locative_follows(m.subject().substr(m.end(0)))) return OrdinalForm::loc_f;
     return form;
 }
@@ -142,9 +134,7 @@ const LazyPattern SUFFIXED_ORDINAL_PATTERN{suffixed_ordinal_source};
 
 std::string read_suffixed_ordinals(std::string text) {
     if (!digit_before_dash(text)) return text;
-    PrecedingText preceding;
-    return replace_all(SUFFIXED_ORDINAL_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
-        const std::string_view before = preceding.before(m);
+    return replace_all(SUFFIXED_ORDINAL_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string_view ending = m.text(2);
         const auto n = parse_u64(m.text(1));
         if (ending == "ма" && n && instrumental_plural_follows(m.subject().substr(m.end(0)))) {
@@ -156,7 +146,7 @@ std::string read_suffixed_ordinals(std::string text) {
         }
         const auto form = ORDINAL_SUFFIX_FORMS->find(ending);
         if (form == ORDINAL_SUFFIX_FORMS->end()) return std::string(m.text(0));
-        return ordinal_words(leading_u64(m.text(1)), form_in_context(form->second, ending, before, m));
+        return ordinal_words(leading_u64(m.text(1)), form_in_context(form->second, ending, m));
     });
 }
 
