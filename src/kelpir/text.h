@@ -31,6 +31,9 @@ DecodedChar decode_utf8_at(std::string_view text, std::size_t pos);
 // The character that ends at byte `pos` (which must be a character boundary); U+0000 at the start.
 char32_t decode_utf8_before(std::string_view text, std::size_t pos);
 
+// A hyphen-minus, an en dash or an em dash: what joins a number to its ending or to another.
+inline bool is_dash(char32_t c) { return c == U'-' || c == U'–' || c == U'—'; }
+
 // The length of the character whose lead byte is `lead` (1 for a stray continuation byte).
 std::size_t utf8_sequence_length(unsigned char lead);
 

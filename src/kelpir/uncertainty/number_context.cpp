@@ -102,8 +102,6 @@ constexpr int kLongestSectionAbbreviation = 4;
 
 bool is_gap(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\u202F'; }
 
-bool is_dash(char32_t c) { return c == U'-' || c == U'–' || c == U'—'; }
-
 bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // The start of the character that ends at `at` (a stray continuation byte counts alone).

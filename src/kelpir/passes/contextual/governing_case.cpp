@@ -307,12 +307,9 @@ bool instrumental_ordinal_ending(std::string_view before) {
         end = skip_spaces_back(before, start);
         if (!before.substr(0, end).ends_with("м")) return false;
         end -= std::string_view("м").size();
-        const std::string_view dash = before.substr(0, end).ends_with("-") ? "-"
-                                      : before.substr(0, end).ends_with("–") ? "–"
-                                      : before.substr(0, end).ends_with("—") ? "—"
-                                                                             : "";
-        if (dash.empty()) return false;
-        end -= dash.size();
+        const char32_t dash = decode_utf8_before(before, end);
+        if (!is_dash(dash)) return false;
+        end -= dash < 0x80 ? 1 : 3;
         const std::size_t digits_end = end;
         while (end > 0 && before[end - 1] >= '0' && before[end - 1] <= '9') --end;
         if (end == digits_end || (end > 0 && !is_pattern_space(before[end - 1]))) return false;
