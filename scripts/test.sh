@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-jobs=$(nproc)
+jobs=${MORVANE_JOBS:-$(nproc)}
 cpp_results=build/tests/results
 python_results=$morvane_logs/pytest.xml
 
