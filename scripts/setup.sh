@@ -30,9 +30,9 @@ morvane_show_progress() {
     [ "${width:-0}" -ge 20 ] 2>/dev/null || width=80
     while sleep 2 && kill -0 "$script" 2>/dev/null; do
         tail=$(tail -c 4000 "$log" 2>/dev/null | tr '\r' '\n')
-        line=$(grep -E '^\[[0-9]+/[0-9]+\] ' <<<"$tail" | tail -n 1)
+        line=$(grep -E '^[[:space:]]*\[[0-9]+/[0-9]+\] ' <<<"$tail" | tail -n 1)
         [ -n "$line" ] || line=$(grep -v '^[[:space:]]*$' <<<"$tail" | tail -n 1)
-        line="   $((SECONDS - start)) s: $line"
+        line="   $((SECONDS - start)) s${line:+: ${line#"${line%%[![:space:]]*}"}}"
         printf '\r\033[K%s' "${line:0:width-1}"
     done
 }
