@@ -32,6 +32,7 @@ morvane_show_progress() {
         tail=$(tail -c 4000 "$log" 2>/dev/null | tr '\r' '\n')
         line=$(grep -E '^[[:space:]]*\[[0-9]+/[0-9]+\] ' <<<"$tail" | tail -n 1)
         [ -n "$line" ] || line=$(grep -v '^[[:space:]]*$' <<<"$tail" | tail -n 1)
+        line=${line/CMakeFiles\/*.dir\//}
         line="   $((SECONDS - start)) s${line:+: ${line#"${line%%[![:space:]]*}"}}"
         printf '\r\033[K%s' "${line:0:width-1}"
     done
