@@ -2,7 +2,6 @@
 options reach the workers pickled, and the lines that come back are the ones normalize_with gives
 in this process."""
 
-import functools
 import re
 from pathlib import Path
 
