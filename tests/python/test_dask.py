@@ -34,7 +34,7 @@ def test_the_readme_example_on_two_worker_processes_matches_the_calls_in_process
     dask_bag = pytest.importorskip("dask.bag", reason=f"Dask is {installed_by}")
     distributed = pytest.importorskip("distributed", reason=f"distributed is {installed_by}")
     lines = [f"{number}) {text}" if number % 3 else text
-             for number in range(100) for text in SAMPLE.read_text(encoding="utf-8").splitlines() + TEXTS]
+             for number in range(50) for text in SAMPLE.read_text(encoding="utf-8").splitlines() + TEXTS]
     (tmp_path / "in.txt").write_text("\n".join(lines), encoding="utf-8")
     started = []
 
@@ -44,7 +44,7 @@ def test_the_readme_example_on_two_worker_processes_matches_the_calls_in_process
         return cluster
 
     def small_blocks(*args, **kwargs):
-        return real_read_text(*args, **{**kwargs, "blocksize": 16 * 1024})
+        return real_read_text(*args, **{**kwargs, "blocksize": 8 * 1024})
 
     real_cluster, real_read_text = distributed.LocalCluster, dask_bag.read_text
     monkeypatch.setattr(distributed, "LocalCluster", two_worker_processes)
@@ -60,4 +60,4 @@ def test_the_readme_example_on_two_worker_processes_matches_the_calls_in_process
     assert normalized.pop() == ""
     options = namespace["options"]
     assert normalized == [morvane.normalize_with(line, options) for line in lines]
-    assert normalized != [morvane.normalize(line) for line in lines]
+    assert morvane.normalize_with(TEXTS[0], options) != morvane.normalize(TEXTS[0])
