@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/words.h"
@@ -131,18 +130,10 @@ std::optional<std::string> read_chemical_formula(std::string_view token) {
     return out;
 }
 
-// A run of letters: a Latin acronym said as a word ("COVID"), capitals by their names, a
-// single small letter before its index ("x2") by its name in mathematics; other small letters
-// are left to the Latin words.
-std::string read_letter_run(std::string_view run, bool single_small_letter) {
-    bool capitals = true;
-    for (const char c : run) capitals = capitals && c >= 'A' && c <= 'Z';
-    if (capitals) {
-        if (const auto reading = find_latin_acronym(lowercase_text(run))) return std::string(*reading);
-        return spell_latin(run);
-    }
-    if (single_small_letter) return std::string(*latin_math_letter_name(static_cast<unsigned char>(run[0])));
-    return std::string(run);
+// A run of capitals: a Latin acronym said as a word ("COVID"), else the names of its letters.
+std::string read_capital_run(std::string_view run) {
+    if (const auto reading = find_latin_acronym(lowercase_text(run))) return std::string(*reading);
+    return spell_latin(run);
 }
 
 std::string read_letter_digit_token(std::string_view token) {
@@ -160,10 +151,12 @@ std::string read_letter_digit_token(std::string_view token) {
         std::size_t j = i + 1;
         while (j < token.size() && is_digit(token[j]) == digits) ++j;
         const std::string_view run = token.substr(i, j - i);
+        bool capitals = true;
+        for (const char c : run) capitals = capitals && c >= 'A' && c <= 'Z';
         // A single letter before the digits is a variable with its index ("x2").
-        const bool variable = run.size() == 1 && i == 0 && j < token.size();
+        const bool index_letter = i == 0 && run.size() == 1 && j < token.size();
         if (!out.empty()) out += ' ';
-        out += digits ? alnum_number_words(run) : read_letter_run(run, variable);
+        out += digits ? alnum_number_words(run) : capitals ? read_capital_run(run) : index_letter ? spell_latin(run) : std::string(run);
         i = j;
     }
     return out;

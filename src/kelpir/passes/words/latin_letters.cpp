@@ -40,8 +40,13 @@ const LazyPattern kFunctionCall{
     R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\&%#$\x{00C0}-\x{024F}-])([A-Za-z])\()"
     R"(((?:\s*(?:[A-Za-z]|\d+(?:[.,]\d+)?)\s*[,;+*/^=−-]?)+)\))"};
 
-// A number and the letter it multiplies, "2x", in a formula.
-const LazyPattern kMultipliedLetter{R"((?<![A-Za-z0-9_.,])(\d+)([a-z])(?![A-Za-z0-9_]))"};
+// Two small letters that multiply, "kx" of "y = kx + b", beside a sign of a formula.
+const LazyPattern kLetterProduct{
+    R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\&%#$\x{00C0}-\x{024F}-])[a-z]{2})"
+    R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\\x{00C0}-\x{024F}-]))"};
+
+// A number and the letter it multiplies, "2x", or a letter and its index, "x2", in a formula.
+const LazyPattern kMultipliedLetter{R"((?<![A-Za-z0-9_.,])(?:(\d+)([a-z])|([a-z])(\d+))(?![A-Za-z0-9_]))"};
 
 const LazyPattern kArgumentLetter{R"((?<![A-Za-z0-9])[A-Za-z](?![A-Za-z0-9]))"};
 
@@ -85,20 +90,25 @@ bool is_formula_sign(char32_t c) {
     }
 }
 
-// An operand on the far side of a sign: a number, a bracket or a letter standing alone ("a + b");
-// a Latin word there makes the sign part of a name or a key ("Ctrl+C", "Disney+").
-bool operand_ends(std::string_view text) {
-    if (text.empty()) return false;
-    const char c = text.back();
-    if (is_ascii_letter(c)) return text.size() == 1 || !is_ascii_letter(text[text.size() - 2]);
-    return is_ascii_digit(c) || c == ')' || c == '(';
+bool is_relation(char32_t c) {
+    return c == U'=' || c == U'<' || c == U'>' || c == U'≤' || c == U'≥' || c == U'≠' || c == U'≈';
 }
 
-bool operand_starts(std::string_view text) {
+// An operand on the far side of a sign: a number, a bracket, a Cyrillic word (a letter already
+// read) or a Latin letter standing alone ("a + b"); a Latin word there makes the sign part of a
+// name or a key ("Ctrl+C", "Disney+"), except beside a relation ("E = mc2").
+bool operand_ends(std::string_view text, bool relation) {
+    if (text.empty()) return false;
+    const char c = text.back();
+    if (is_ascii_letter(c)) return relation || text.size() == 1 || !is_ascii_letter(text[text.size() - 2]);
+    return is_ascii_digit(c) || c == ')' || c == '(' || is_cyrillic_letter(decode_utf8_before(text, text.size()));
+}
+
+bool operand_starts(std::string_view text, bool relation) {
     if (text.empty()) return false;
     const char c = text.front();
-    if (is_ascii_letter(c)) return text.size() == 1 || !is_ascii_letter(text[1]);
-    return is_ascii_digit(c) || c == '(' || c == ')';
+    if (is_ascii_letter(c)) return relation || text.size() == 1 || !is_ascii_letter(text[1]);
+    return is_ascii_digit(c) || c == '(' || c == ')' || is_cyrillic_letter(decode_utf8_at(text, 0).code);
 }
 
 bool sign_before(std::string_view before) {
@@ -107,7 +117,7 @@ bool sign_before(std::string_view before) {
     const char32_t sign = decode_utf8_before(left, left.size());
     if (!is_formula_sign(sign)) return false;
     const std::size_t sign_length = sign < 0x80 ? 1 : sign < 0x800 ? 2 : 3;
-    return operand_ends(skip_blanks_back(left.substr(0, left.size() - sign_length)));
+    return operand_ends(skip_blanks_back(left.substr(0, left.size() - sign_length)), is_relation(sign));
 }
 
 bool sign_after(std::string_view after) {
@@ -116,7 +126,7 @@ bool sign_after(std::string_view after) {
     const DecodedChar sign = decode_utf8_at(right, 0);
     if (!is_formula_sign(sign.code)) return false;
     if (sign.code == U'²' || sign.code == U'³') return true;
-    return operand_starts(skip_blanks(right.substr(sign.length)));
+    return operand_starts(skip_blanks(right.substr(sign.length)), is_relation(sign.code));
 }
 
 bool after_formula_word(std::string_view before) {
@@ -161,7 +171,7 @@ std::string variable_name(char letter, const Vocabulary& vocabulary) {
 }
 
 // "f(x)" -> "еф від ікс", "P(A)" -> "пе від а", "f(2)" -> "еф від 2"; a point with numbers only,
-// "A(2; 3)", keeps its brackets: "а(2; 3)".
+// "A(2; 3)", keeps its brackets: "а (2; 3)".
 std::string read_function_calls(std::string_view text, const Vocabulary& vocabulary) {
     return replace_all(kFunctionCall, text, [&](const MatchGroups& m) -> std::string {
         const std::string_view function = m.text(1);
@@ -174,7 +184,7 @@ std::string read_function_calls(std::string_view text, const Vocabulary& vocabul
         });
         const bool lowercase = function[0] >= 'a' && function[0] <= 'z';
         if (lowercase || letter_argument) return cat(name, " від ", read);
-        return cat(name, "(", read, ")");
+        return cat(name, " (", read, ")");
     });
 }
 
@@ -182,17 +192,33 @@ std::string read_multiplied_letters(std::string_view text, const Vocabulary& voc
     return replace_all(kMultipliedLetter, text, [&](const MatchGroups& m) -> std::string {
         const std::string_view subject = m.subject();
         // A unit after its number, "5m", is read by the units.
-        if (find_unit(m.text(2))) return std::string(m.text(0));
+        if (m.has(1) && find_unit(m.text(2))) return std::string(m.text(0));
         if (!sign_before(subject.substr(0, m.start(0))) && !sign_after(subject.substr(m.end(0)))) {
             return std::string(m.text(0));
         }
-        return cat(m.text(1), " ", variable_name(m.text(2)[0], vocabulary));
+        if (m.has(1)) return cat(m.text(1), " ", variable_name(m.text(2)[0], vocabulary));
+        return cat(variable_name(m.text(3)[0], vocabulary), " ", m.text(4));
     });
 }
 
-bool has_digit_before_letter(std::string_view text) {
+// A pair of letters that no Latin table reads as a word ("is", "of", "ok") is a product.
+std::string read_letter_products(std::string_view text, const Vocabulary& vocabulary) {
+    return replace_all(kLetterProduct, text, [&](const MatchGroups& m) -> std::string {
+        const std::string_view pair = m.text(0);
+        const std::string_view subject = m.subject();
+        if (!sign_before(subject.substr(0, m.start(0))) && !sign_after(subject.substr(m.end(0)))) return std::string(pair);
+        if (vocabulary.contains(pair) || find_latin_word(pair) || find_latin_acronym(pair) || find_english_word(pair)) {
+            return std::string(pair);
+        }
+        return cat(variable_name(pair[0], vocabulary), " ", variable_name(pair[1], vocabulary));
+    });
+}
+
+bool has_digit_beside_letter(std::string_view text) {
     for (std::size_t i = 1; i < text.size(); ++i) {
-        if (text[i] >= 'a' && text[i] <= 'z' && is_ascii_digit(text[i - 1])) return true;
+        const bool small_letter = text[i] >= 'a' && text[i] <= 'z';
+        const bool small_letter_before = text[i - 1] >= 'a' && text[i - 1] <= 'z';
+        if ((small_letter && is_ascii_digit(text[i - 1])) || (small_letter_before && is_ascii_digit(text[i]))) return true;
     }
     return false;
 }
@@ -208,7 +234,8 @@ bool has_letter_before_bracket(std::string_view text) {
 
 std::string read_lone_latin_letters(std::string_view text, const Vocabulary& vocabulary) {
     std::string called = has_letter_before_bracket(text) ? read_function_calls(text, vocabulary) : std::string(text);
-    if (has_digit_before_letter(called)) called = read_multiplied_letters(called, vocabulary);
+    if (has_digit_beside_letter(called)) called = read_multiplied_letters(called, vocabulary);
+    if (contains_any_char(called, "=<>+*/^")) called = read_letter_products(called, vocabulary);
     std::size_t last_variable_end = std::string_view::npos;
     return replace_all(kLoneLetter, called, [&](const MatchGroups& m) -> std::string {
         const std::string_view letter = m.text(0);

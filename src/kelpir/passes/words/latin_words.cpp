@@ -33,13 +33,16 @@ bool all_capitals(std::string_view word) {
 
 // A short capital word is an acronym even where an English word is spelled alike ("IT", "US",
 // "AM"); from four letters on, a capital word the pronunciation table knows is that word
-// written in capitals ("FAKE NEWS").
+// written in capitals ("FAKE NEWS"). A capitalised word of two letters is more often an
+// abbreviation ("As", "No 10") than an English word, which it is only in lowercase ("as", "no").
 constexpr std::size_t kShortestCapitalWord = 4;
+constexpr std::size_t kShortestCapitalisedWord = 3;
 
 std::optional<std::string_view> find_built_in_reading(std::string_view word, std::string_view lowered) {
     if (const auto reading = find_latin_word(lowered)) return reading;
     if (const auto reading = find_latin_acronym(lowered)) return reading;
     if (all_capitals(word) && word.size() < kShortestCapitalWord) return std::nullopt;
+    if (word != lowered && word.size() < kShortestCapitalisedWord) return std::nullopt;
     return find_english_word(lowered);
 }
 
