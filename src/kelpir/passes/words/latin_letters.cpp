@@ -193,7 +193,8 @@ std::string read_multiplied_letters(std::string_view text, const Vocabulary& voc
         const std::string_view subject = m.subject();
         // A unit after its number, "5m", is read by the units.
         if (m.has(1) && find_unit(m.text(2))) return std::string(m.text(0));
-        if (!sign_before(subject.substr(0, m.start(0))) && !sign_after(subject.substr(m.end(0)))) {
+        const std::string_view before = subject.substr(0, m.start(0));
+        if (!sign_before(before) && !sign_after(subject.substr(m.end(0))) && !after_formula_word(before)) {
             return std::string(m.text(0));
         }
         if (m.has(1)) return cat(m.text(1), " ", variable_name(m.text(2)[0], vocabulary));
