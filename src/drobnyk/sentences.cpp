@@ -435,10 +435,10 @@ private:
                     break;
             }
             // "5 грн. і далі", "млн дол. США"; but "грн. (Нині" opens a sentence, and so does a
-            // quote after a unit or a word ("ОДА. «Я", "газ. «Принцесу»"). After a year or a
-            // century a quote or a dash names what its phrase is about ("1923 р. «Народна змова»
-            // і Військова ліга", "(з 2011 р. — Відділ"), and "ст." is also a station or an
-            // article before its quoted name ("від ст. «Метробудівників»").
+            // quote or a dash after a unit or a word ("ОДА. «Я", "газ. «Принцесу»"). After a
+            // year or a century a quote or a dash names what its phrase is about ("1923 р.
+            // «Народна змова» і Військова ліга", "(з 2011 р. — Відділ"), and "ст." is also a
+            // station or an article before its quoted name ("від ст. «Метробудівників»").
             const bool quote_opens = row->before_capital == kelpir::StopBeforeCapital::ends && !row->closes_phrase;
             if ((continues_sentence(next) && !capital_after_opening_mark(ahead, after_to, quote_opens)) ||
                 is_acronym(next)) {
@@ -460,11 +460,11 @@ private:
         return word.size() >= 2 && is_uppercase(code(word.first)) && is_uppercase(code(word.first + 1));
     }
 
-    // An opening bracket (or, with `quotes`, an opening quote) and then a capitalised word:
-    // "грн. (Нині вони зросли.)", "ОДА. «Я".
+    // An opening bracket (or, with `quotes`, an opening quote or a dash) and then a capitalised
+    // word: "грн. (Нині вони зросли.)", "ОДА. «Я", "грн. — Нині".
     bool capital_after_opening_mark(std::size_t ahead, std::size_t after_to, bool quotes) const {
         const char32_t c = code(ahead);
-        if (c != U'(' && c != U'[' && !(quotes && is_quote_opening(c))) return false;
+        if (c != U'(' && c != U'[' && !(quotes && (is_quote_opening(c) || is_dialogue_dash(c)))) return false;
         const std::size_t word = first_non_space(ahead + 1, after_to);
         if (word == kNone || !is_uppercase(code(word))) return false;
         return word + 1 >= after_to || !is_uppercase(code(word + 1));

@@ -102,6 +102,15 @@ std::size_t sentence_start_before(std::string_view text, std::size_t end) {
     return limit == 0 ? 0 : std::string_view::npos;
 }
 
+// White space and then an opening quote or a dash.
+bool quote_or_dash_follows(std::string_view rest) {
+    std::size_t i = 0;
+    while (i < rest.size() && is_ascii_space(rest[i])) ++i;
+    if (i == rest.size()) return false;
+    const char32_t c = decode_utf8_at(rest, i).code;
+    return is_opening_mark(c) && c != U'(' && c != U'[';
+}
+
 }  // namespace
 
 const StopAbbreviation* find_stop_abbreviation(std::string_view key) {
@@ -185,6 +194,10 @@ bool abbreviation_stop_ends_sentence(std::string_view text, std::size_t abbrevia
     // of a highway), so of the table only the phrase column speaks here.
     const StopAbbreviation* row = key.empty() ? nullptr : find_stop_abbreviation(lowercase_text(key));
     if (row == nullptr || !row->closes_phrase || stop_ends_line(rest)) return true;
+    // After a year or a century a quote or a dash names what its phrase is about: "1923 р.
+    // «Народна змова» і Військова ліга", "від 13 липня 2016 р. «Про затвердження Порядку»",
+    // "(з 2011 р. — Відділ". A bracket still opens a sentence.
+    if (quote_or_dash_follows(rest)) return false;
     return !initials_follow(rest) && !only_phrase_before(text, abbreviation);
 }
 

@@ -62,7 +62,8 @@ bool only_phrase_before(std::string_view text, std::size_t end);
 
 // The stop of the abbreviation `key`, written at `abbreviation` in `text` and followed by
 // `rest`, also ends the sentence: `stop_ends_sentence`, except that an abbreviation the table
-// says closes a phrase keeps the sentence going after that phrase alone or before initials.
+// says closes a phrase keeps the sentence going after that phrase alone, before initials, and
+// before a quote or a dash, which name what the phrase is about ("1923 р. «Народна змова»").
 bool abbreviation_stop_ends_sentence(std::string_view text, std::size_t abbreviation, std::string_view key,
                                      std::string_view rest);
 
