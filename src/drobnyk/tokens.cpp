@@ -128,8 +128,6 @@ public:
             std::size_t j = compound_end(i);
             if (j != 0) {
                 kind = TokenKind::Other;
-            } else if ((j = whole_end(i)) != 0) {
-                kind = TokenKind::Whole;
             } else if (kelpir::is_cyrillic_letter(c)) {
                 kind = TokenKind::CyrillicWord;
                 j = cyrillic_word_end(i);
@@ -139,6 +137,8 @@ public:
             } else if (is_ascii_digit(c)) {
                 kind = TokenKind::Number;
                 j = grouped_number_end(i, run_end(i, is_ascii_digit));
+            } else if ((j = whole_end(i)) != 0) {
+                kind = TokenKind::Whole;
             } else {
                 kind = is_token_punctuation(c) ? TokenKind::Punctuation : TokenKind::Other;
                 j = i + 1;
