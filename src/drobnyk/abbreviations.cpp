@@ -17,7 +17,7 @@ namespace {
 // Each pair and whether a stop after it never ends the sentence.
 using PairTable = std::unordered_map<std::string_view, bool>;
 
-const kelpir::Lazy<PairTable> ABBREVIATION_PAIRS{[] {
+constinit const kelpir::Lazy<PairTable> ABBREVIATION_PAIRS{[] {
     PairTable pairs;
     for (const kelpir::LexiconRow& row : kelpir::parse_lexicon_table(
              kelpir::embedded_table("stop_abbreviation_pairs"), "pair\tbefore_capital")) {

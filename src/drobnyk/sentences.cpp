@@ -470,10 +470,11 @@ private:
         return word + 1 >= after_to || !is_uppercase(code(word + 1));
     }
 
-    // The first character of the abbreviation (or dotted word) that ends at `last`.
+    // The first character of the abbreviation (or dotted word) that ends at `last`; a number
+    // written against it stays out ("2024р").
     std::size_t abbreviation_first(std::size_t last, std::size_t before_from) const {
         const Range dotted = dotted_word(last, before_from);
-        return dotted.empty() ? run_ending_at(last, before_from, is_word_char).first : dotted.first;
+        return dotted.empty() ? run_ending_at(last, before_from, is_sentence_letter).first : dotted.first;
     }
 
     // A number or a Roman numeral right before the abbreviation that ends at `last`: "1926 р",

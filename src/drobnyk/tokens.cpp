@@ -95,7 +95,7 @@ bool is_emoji_modifier(char32_t c) {
     return c == 0xFE0E || c == 0xFE0F || (c >= 0x1F3FB && c <= 0x1F3FF) || c == 0x20E3 || (c >= 0xE0020 && c <= 0xE007F);
 }
 
-const kelpir::Lazy<std::unordered_set<std::string_view>> TOP_LEVEL_DOMAINS{[] {
+constinit const kelpir::Lazy<std::unordered_set<std::string_view>> TOP_LEVEL_DOMAINS{[] {
     std::unordered_set<std::string_view> domains;
     for (const kelpir::LexiconRow& row :
          kelpir::parse_lexicon_table(kelpir::embedded_table("top_level_domains"), "domain")) {

@@ -31,7 +31,7 @@ StopBeforeCapital parse_before_capital(std::string_view field) {
     throw BrokenInvariant("stop_abbreviations: before_capital must be continues, ends, number or initial");
 }
 
-const Lazy<StopTable> STOP_ABBREVIATIONS{[] {
+constinit const Lazy<StopTable> STOP_ABBREVIATIONS{[] {
     StopTable table;
     for (const LexiconRow& row :
          parse_lexicon_table(embedded_table("stop_abbreviations"), "key\tbefore_capital\tphrase")) {
@@ -43,7 +43,7 @@ const Lazy<StopTable> STOP_ABBREVIATIONS{[] {
 
 // The words a phrase of time or amount may hold besides its numbers: the prepositions and nouns
 // that govern a year or an amount ("у", "з", "наприкінці", "близько") and every form of a month.
-const Lazy<std::unordered_set<std::string_view>> PHRASE_WORDS{[] {
+constinit const Lazy<std::unordered_set<std::string_view>> PHRASE_WORDS{[] {
     std::unordered_set<std::string_view> words;
     for (const ContextReading reading : {ContextReading::ordinal, ContextReading::range}) {
         for (const std::string_view word : governing_words(reading)) words.insert(word);
