@@ -207,6 +207,15 @@ const LazyPattern kClockPair{R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?![\d:]))"};
 
 const LazyPattern kColonPair{R"((^|[^\d:])(\d+):(\d+)(?![\d:]))"};
 
+// A score: two numbers of up to three digits around a colon, spaced or not ("104:98", "2 : 1").
+const LazyPattern kScorePair{R"((^|[^\d:])(\d{1,3})(\s*):(\s*)(\d{1,3})(?![\d:]|[.,]\d))"};
+
+// The forms of "рахунок" that a score follows: "з рахунком 2 : 1", "рахунок 3:2".
+bool follows_score_word(std::string_view before) {
+    const std::string word = word_before_time(before, "");
+    return word == "рахунок" || word == "рахунком" || word == "рахунку";
+}
+
 }  // namespace
 
 std::string read_clock_time(std::uint64_t hours, std::uint64_t minutes, bool has_seconds,
@@ -361,6 +370,29 @@ std::string read_dotted_clock_times(std::string text) {
     });
 }
 
+bool reads_as_score(std::string_view before, std::uint64_t first, std::uint64_t second) {
+    // No clock time, duration or ratio has minutes, seconds or a second term from 60 to 999
+    // after a number of two or three digits: "104:98" is a score wherever it stands.
+    return follows_score_word(before) || (first >= 10 && second >= 60);
+}
+
+// Scores are said as two numbers with a pause: "рахунок 104:98" -> "рахунок сто чотири –
+// дев'яносто вісім". Without a score word only a pair that nothing else can be is a score, and
+// only as written without spaces ("6 : 2" may be a division).
+std::string read_scores(std::string text) {
+    PrecedingText preceding;
+    return replace_all(kScorePair, std::move(text), [&preceding](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m, 2);
+        const std::uint64_t first = group_number(m, 2);
+        const std::uint64_t second = group_number(m, 5);
+        const bool spaced = !m.text(3).empty() || !m.text(4).empty();
+        if (!follows_score_word(before) && (spaced || !reads_as_score(before, first, second))) {
+            return std::string(m.text(0));
+        }
+        return cat(m.text(1), cardinal_words(first), " – ", cardinal_words(second));
+    });
+}
+
 std::string read_clock_pairs(std::string text, ColonStyle colon_style) {
     if (colon_style == ColonStyle::ratio) return text;
     return replace_times(kClockPair, std::move(text), [](const MatchGroups& m, ClockCase hour_case) -> Reading {
@@ -408,6 +440,8 @@ std::string expand_clock_times(std::string text, ColonStyle colon_style) {
          contains_any_text(out, {"ранку", "дня", "вечора", "ночі", "год"}))) {
         out = read_dotted_clock_times(std::move(out));
     }
+    // The clock and ratio styles read every pair their way; a score is for the context to tell.
+    if (colon_style == ColonStyle::contextual && contains_text(out, ":")) out = read_scores(std::move(out));
     if (timed(out)) out = read_clock_pairs(std::move(out), colon_style);
     if (timed(out)) out = read_colon_pairs(std::move(out), colon_style);
     return out;
