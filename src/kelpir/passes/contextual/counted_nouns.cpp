@@ -120,8 +120,10 @@ std::string build_gender_ending_alternation() {
     return build_alternation(endings);
 }
 
-// The gender that the ending of an unknown noun gives in the form the number asks for.
+// The gender that the ending of an unknown noun gives in the form the number asks for. A noun
+// before which a number is a position ("21 століття", "рішення 2 сесії") is left to that reading.
 std::optional<Gender> gender_by_ending(std::string_view word, PluralForm form) {
+    if (ORDINAL_NOUN_FORMS->contains(word)) return std::nullopt;
     for (const GenderEnding& row : *GENDER_ENDINGS) {
         if (row.form == form && word.ends_with(row.ending)) return row.gender;
     }
@@ -130,12 +132,12 @@ std::optional<Gender> gender_by_ending(std::string_view word, PluralForm form) {
 
 // The number is not the fraction of a decimal ("4,2 секунди") nor the end of a range
 // ("10-15 хвилин"): those are read by their own passes. A noun of the table comes first; any
-// other takes part when its ending tells its gender, with two letters at least before it
-// ("гість" is masculine).
+// other takes part when its ending tells its gender, with three letters at least before it
+// ("гість" is masculine, "прості" an adjective).
 const LazyPattern kCountedNoun{
     [] {
         return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d/])(?<!\d[.,]|\d[-–—])([1-9]\d{0,5})\s+()",
-                   COUNTED_NOUN_ALTERNATION(), R"(|[а-яєіїґ']{2,}(?:)", build_gender_ending_alternation(),
+                   COUNTED_NOUN_ALTERNATION(), R"(|[а-яєіїґ']{3,}(?:)", build_gender_ending_alternation(),
                    R"())(?![А-Яа-яЄєІіЇїҐґ']))");
     },
     PatternCase::ascii_insensitive};

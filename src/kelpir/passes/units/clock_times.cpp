@@ -210,10 +210,17 @@ const LazyPattern kColonPair{R"((^|[^\d:])(\d+):(\d+)(?![\d:]))"};
 // A score: two numbers of up to three digits around a colon, spaced or not ("104:98", "2 : 1").
 const LazyPattern kScorePair{R"((^|[^\d:])(\d{1,3})(\s*):(\s*)(\d{1,3})(?![\d:]|[.,]\d))"};
 
-// The forms of "рахунок" that a score follows: "з рахунком 2 : 1", "рахунок 3:2".
+// How far back a score looks for "рахунок": the words of a short phrase ("з рахунком у
+// фіналі 87:75").
+constexpr std::size_t kScoreWordWindow = 48;
+
+// A form of "рахунок" (рахунок, рахунком, рахунку) in the same phrase before the pair.
 bool follows_score_word(std::string_view before) {
-    const std::string word = word_before_time(before, "");
-    return word == "рахунок" || word == "рахунком" || word == "рахунку";
+    std::size_t from = before.size() > kScoreWordWindow ? before.size() - kScoreWordWindow : 0;
+    std::string_view window = before.substr(next_char_boundary(before, from));
+    const std::size_t stop = window.find_last_of(".!?;");
+    if (stop != std::string_view::npos) window.remove_prefix(stop + 1);
+    return lowercase_text(window).find("рахун") != std::string::npos;
 }
 
 }  // namespace
@@ -371,9 +378,10 @@ std::string read_dotted_clock_times(std::string text) {
 }
 
 bool reads_as_score(std::string_view before, std::uint64_t first, std::uint64_t second) {
-    // No clock time, duration or ratio has minutes, seconds or a second term from 60 to 999
-    // after a number of two or three digits: "104:98" is a score wherever it stands.
-    return follows_score_word(before) || (first >= 10 && second >= 60);
+    // No clock time or duration has three digits of hours and minutes or seconds past 59:
+    // "104:98" is a score wherever it stands. A pair of two-digit numbers may be an impossible
+    // time ("25:61"), which stays as written unless "рахунок" says it is a score.
+    return follows_score_word(before) || (first >= 100 && second >= 60);
 }
 
 // Scores are said as two numbers with a pause: "рахунок 104:98" -> "рахунок сто чотири –
