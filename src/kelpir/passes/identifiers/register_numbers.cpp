@@ -34,7 +34,7 @@ const LazyPattern POSTAL_INDEX_PATTERN{R"((індекс|поштовий\s+ін�
 // Львів"), "81500, смт Гірник", "03150, Київ, вул. ...". A town without its noun counts only
 // between two commas, as an address writes it.
 const LazyPattern kPostalCodeBeforeTown{
-    R"((^|[^\d.,/\-])(\d{5})(?=,?\s+(?:м\.|місто|смт\.?|селище|с\.|село)\s*[А-ЯЄІЇҐ]|)"
+    R"((?<![\d.,/\-])(\d{5})(?=,?\s+(?:м\.|місто|смт\.?|селище|с\.|село)\s*[А-ЯЄІЇҐ]|)"
     R"(,\s+[А-ЯЄІЇҐ][а-яєіїґ'\-]+,))"};
 // The number stops before a masked span's placeholder (private-use characters), which must come
 // back whole.
@@ -176,7 +176,7 @@ std::string read_postal_indexes(std::string text) { return read_keyword_digits(P
 
 std::string read_postal_codes_before_towns(std::string text) {
     return replace_all(kPostalCodeBeforeTown, std::move(text),
-                       [](const MatchGroups& m) { return cat(m.text(1), digits_one_by_one(m.text(2))); });
+                       [](const MatchGroups& m) { return digits_one_by_one(m.text(1)); });
 }
 
 std::string read_document_numbers(std::string text) {

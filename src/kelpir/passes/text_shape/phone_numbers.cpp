@@ -33,7 +33,7 @@ constexpr std::string_view kPhoneWord{
 constexpr std::string_view kLocalListJoint{R"((?:\s*[,;]\s*|\s+(?:або|чи|та|і)\s+))"};
 constexpr std::string_view kLocalNumber{R"((?:\(\d{2,5}\)\s*)?\d{1,4}(?:-\d{1,4}){1,3})"};
 const LazyPattern kLocalPhone{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", kPhoneWord, R"(\s*:?\s*)()", kLocalNumber,
+    return cat(R"(()(?<![А-Яа-яЄєІіЇїҐґ])()", kPhoneWord, R"(\s*:?\s*)()", kLocalNumber,
                R"((?:)", kLocalListJoint, kLocalNumber, R"()*)(?![\d\-–]|[.,]\d))");
 }};
 const LazyPattern kLocalNumberAlone{[] { return std::string(kLocalNumber); }};
@@ -170,7 +170,9 @@ std::string read_phone_numbers(std::string text, PhoneStyle style) {
         return out;
     };
     std::string out = std::move(text);
-    if (contains_any_text(out, {"ел", "акс", "об."})) out = read_local_phones(std::move(out), style);
+    if (precedes_digit(out, {"-"}) && contains_any_text(out, {"ел", "акс", "об."})) {
+        out = read_local_phones(std::move(out), style);
+    }
     if (may_hold_national_phone(out)) out = replace_all(UA_PHONE_PATTERN, std::move(out), read_phone_match);
     if (may_hold_international_phone(out)) out = replace_all(INTERNATIONAL_PHONE_PATTERN, std::move(out), read_phone_match);
     return out;

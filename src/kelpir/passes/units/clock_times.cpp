@@ -208,7 +208,7 @@ const LazyPattern kClockPair{R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?![\d:]))"};
 const LazyPattern kColonPair{R"((^|[^\d:])(\d+):(\d+)(?![\d:]))"};
 
 // A score: two numbers of up to three digits around a colon, spaced or not ("104:98", "2 : 1").
-const LazyPattern kScorePair{R"((^|[^\d:])(\d{1,3})(\s*):(\s*)(\d{1,3})(?![\d:]|[.,]\d))"};
+const LazyPattern kScorePair{R"(()(?<![\d:])(\d{1,3})(\s*):(\s*)(\d{1,3})(?![\d:]|[.,]\d))"};
 
 // How far back a score looks for "рахунок": the words of a short phrase ("з рахунком у
 // фіналі 87:75").
@@ -449,7 +449,9 @@ std::string expand_clock_times(std::string text, ColonStyle colon_style) {
         out = read_dotted_clock_times(std::move(out));
     }
     // The clock and ratio styles read every pair their way; a score is for the context to tell.
-    if (colon_style == ColonStyle::contextual && contains_text(out, ":")) out = read_scores(std::move(out));
+    if (colon_style == ColonStyle::contextual && (timed(out) || precedes_spaced_digit(out, {":"}))) {
+        out = read_scores(std::move(out));
+    }
     if (timed(out)) out = read_clock_pairs(std::move(out), colon_style);
     if (timed(out)) out = read_colon_pairs(std::move(out), colon_style);
     return out;
