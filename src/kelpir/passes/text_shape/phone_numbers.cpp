@@ -1,7 +1,9 @@
-// Telephone numbers: national ones (380 or a leading 0) first, then international ones written
-// after "+" or "00"; an extension is read digit by digit after "додатковий":
+// Telephone numbers: local ones in hyphenated groups after a telephone word first, then national
+// ones (380 or a leading 0), then international ones written after "+" or "00"; an extension is
+// read digit by digit after "додатковий":
 //   "044 123 45 67 доб. 12" -> "плюс триста вісімдесят сорок чотири сто двадцять три сорок
 //                               п'ять шістдесят сім додатковий один два"
+//   "тел. 21-40-46"         -> "телефон двадцять один сорок сорок шість"
 
 #include <algorithm>
 #include <cstring>
