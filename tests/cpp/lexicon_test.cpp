@@ -1,4 +1,5 @@
 // The embedded lexicon tables, their parser and the indexes over them.
+#include "kelpir/embedded_tables.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/re.h"
 
@@ -56,7 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"time_zone", [] { return first_column(*TIME_ZONE_TABLE, &LexiconPair::first); }},
         TableCase{"latin_acronym", [] { return first_column(*LATIN_ACRONYM_TABLE, &LexiconPair::first); }},
         TableCase{"english_word", [] { return first_column(*ENGLISH_WORD_TABLE, &LexiconPair::first); }},
-        TableCase{"chemical_element", [] { return first_column(*CHEMICAL_ELEMENT_TABLE, &LexiconPair::first); }}),
+        TableCase{"chemical_element", [] { return first_column(*CHEMICAL_ELEMENT_TABLE, &LexiconPair::first); }},
+        TableCase{"counted_noun_ending",
+                  [] {
+                      static const std::vector<LexiconRow> rows =
+                          parse_lexicon_table(embedded_table("counted_noun_endings"), "ending\tform\tgender");
+                      std::vector<std::string_view> keys;
+                      for (const LexiconRow& row : rows) keys.push_back(row[0]);
+                      return keys;
+                  }}),
     [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 TEST(WordPatternPrefix, StopsAtTheFirstSyntax) {
