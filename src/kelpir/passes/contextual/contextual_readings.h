@@ -70,18 +70,6 @@ std::string ordinal_nouns_pattern(const OrdinalNounForms& forms);
 // the digit-by-digit reading of the general passes).
 std::optional<std::uint64_t> count_value(std::string_view digits);
 
-// The case a compound preposition governs ("у межах" the genitive, "на суму" the accusative).
-enum class GovernedCase : std::uint8_t { genitive, accusative };
-
-struct CompoundPreposition {
-    std::string_view words;  // lower case, one space between words
-    GovernedCase governed;
-};
-
-// The case governed by the compound preposition that ends `before`, the text in front of a
-// number (white space at its end allowed), or nothing when it does not end with one.
-std::optional<GovernedCase> compound_preposition_before(std::string_view before);
-
 // ---------------------------------------------------------------------------
 // Numbers after prepositions and quantifiers
 

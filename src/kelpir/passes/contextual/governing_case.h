@@ -41,6 +41,16 @@ std::optional<Governed> governed_case(std::string_view word, ContextReading read
                                       std::string_view word_before = {},
                                       std::optional<std::uint64_t> number = std::nullopt);
 
+// The case the context around a value asks of `reading`, or nothing when it asks none: the one
+// question every reading puts. `before` is the text in front of the value and `after` the text
+// behind it. The governing word is the last of `before`, stepping over the words that stand
+// between ("до майже сорока"); a row of two words wins over its last word ("на глибині",
+// "не менше"); a verb or a verbal noun answers by its stem or ending ("досягає", "сягнувши").
+// The word after decides where the word before has senses that differ by it: "на IV з'їзді" is
+// the locative and "на 2-3 тиждень" the accusative; "за № 5" is the instrumental.
+std::optional<Governed> resolve_case(std::string_view before, std::string_view after, ContextReading reading,
+                                     std::optional<std::uint64_t> number = std::nullopt);
+
 // A word that may stand between a governing word and its number ("до майже двох").
 bool stands_between(std::string_view word);
 
@@ -64,6 +74,8 @@ bool instrumental_ordinal_ending(std::string_view before);
 // white space, longest first.
 std::string governing_words_pattern(ContextReading reading, std::optional<Governed> only = std::nullopt);
 std::string between_words_pattern();
+// The same for the rows of two words only ("у межах", "на глибині").
+std::string governing_phrases_pattern(ContextReading reading, std::optional<Governed> only = std::nullopt);
 // The governing words of `reading` in lower case, as the table writes them (without the rows of
 // endings and stems), in no particular order.
 std::vector<std::string_view> governing_words(ContextReading reading);

@@ -256,9 +256,9 @@ PrepositionCode preceding_preposition(std::string_view preceding, std::string_vi
         constexpr std::size_t kTail = 64;
         std::size_t from = preceding.size() > kTail ? preceding.size() - kTail : 0;
         while (from < preceding.size() && (static_cast<unsigned char>(preceding[from]) & 0xC0) == 0x80) ++from;
-        const auto governed = compound_preposition_before(cat(preceding.substr(from), left));
-        if (governed == GovernedCase::genitive) return PrepositionCode::genitive;
-        if (governed == GovernedCase::accusative) return PrepositionCode::through;
+        const auto governed = resolve_case(cat(preceding.substr(from), left), {}, ContextReading::quantity);
+        if (governed == Governed::genitive) return PrepositionCode::genitive;
+        if (governed == Governed::accusative) return PrepositionCode::through;
         return code;
     }
     // "до майже 5-10": the word in front of "майже" governs.

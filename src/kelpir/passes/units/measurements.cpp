@@ -173,9 +173,9 @@ std::optional<std::string> quantity_in_context(std::string_view number, const Un
     const std::string preposition = last_word_lowercase(before);
     if (governs_accusative(preposition)) return accusative_cardinal(read_quantity(number, unit));
     if (governs_genitive(preposition)) return genitive_quantity(number, unit);
-    if (const auto governed = compound_preposition_before(before)) {
-        if (*governed == GovernedCase::genitive) return genitive_quantity(number, unit);
-        return accusative_cardinal(read_quantity(number, unit));
+    if (const auto governed = resolve_case(before, after, ContextReading::quantity)) {
+        if (*governed == Governed::genitive) return genitive_quantity(number, unit);
+        if (*governed == Governed::accusative) return accusative_cardinal(read_quantity(number, unit));
     }
     if (unit.one != "година" && governs_locative_amount(before, after)) {
         return locative_amount(number, unit.few, unit.many, unit.decimal, unit.gender);

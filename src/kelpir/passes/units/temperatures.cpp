@@ -108,22 +108,19 @@ std::string read_plain_temperatures(std::string text) {
         const std::string_view before = preceding.before(m, 2);
         const auto scale = matched_scale(m, 2, 3);
         if (!scale) return std::string(m.text(0));
-        const auto governed = compound_preposition_before(before);
-        if (governed == GovernedCase::genitive) {
+        const std::string_view after = m.subject().substr(m.end(0));
+        const auto governed = resolve_case(before, after, ContextReading::quantity);
+        if (governed == Governed::genitive) {
             if (const auto words = read_temperature(m.text(2), *scale, CaseTag::gen)) {
                 return cat(m.text(1), *words);
             }
         }
-        if (!governed && governs_locative_amount(before, m.subject().substr(m.end(0)))) {
+        if (!governed && governs_locative_amount(before, after)) {
             if (const auto words = locative_temperature(m.text(2), *scale)) return cat(m.text(1), *words);
         }
         const auto words = read_temperature(m.text(2), *scale, CaseTag::nom);
         if (!words) return std::string(m.text(0));
-        const std::string preposition = last_word_lowercase(before);
-        if (governed_case(preposition, ContextReading::quantity) == Governed::accusative ||
-            governed == GovernedCase::accusative) {
-            return cat(m.text(1), accusative_cardinal(*words));
-        }
+        if (governed == Governed::accusative) return cat(m.text(1), accusative_cardinal(*words));
         return cat(m.text(1), *words);
     });
 }
