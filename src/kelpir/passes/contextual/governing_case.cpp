@@ -69,7 +69,8 @@ std::uint16_t parse_readings(std::string_view field, bool cue_word) {
             {"money", ContextReading::money},   {"address", ContextReading::address},
             {"section", ContextReading::section}, {"amount", ContextReading::amount},
             {"quantity", ContextReading::quantity}, {"decimal", ContextReading::decimal},
-            {"suffix", ContextReading::suffix}, {"agreement", ContextReading::agreement}};
+            {"suffix", ContextReading::suffix}, {"agreement", ContextReading::agreement},
+            {"sign", ContextReading::sign}};
         bool known = false;
         for (const auto& [text, reading] : kNames) {
             if (name == text) {
@@ -164,6 +165,10 @@ std::optional<Governed> governed_case(std::string_view word, ContextReading read
         return row.governed;
     }
     return std::nullopt;
+}
+
+std::string_view numero_noun(std::string_view before) {
+    return resolve_case(before, {}, ContextReading::sign) == Governed::instrumental ? "номером" : "номер";
 }
 
 bool stands_between(std::string_view word) {

@@ -32,6 +32,7 @@ enum class ContextReading : std::uint8_t {
     decimal,  // a decimal with a comma ("в 1,5 раза" -> "в одну цілу і п'ять десятих раза")
     suffix,   // the ending "-м" of a digit ordinal, instrumental after these ("за 1-м")
     agreement, // the uncertainty report: a count whose noun no table knows may not agree
+    sign,     // the noun of the sign "№" ("за № 5" -> "за номером п'ять")
 };
 
 // The case `word` (lower case) governs for `reading`, or nothing when it governs none there.
@@ -50,6 +51,10 @@ std::optional<Governed> governed_case(std::string_view word, ContextReading read
 // the locative and "на 2-3 тиждень" the accusative; "за № 5" is the instrumental.
 std::optional<Governed> resolve_case(std::string_view before, std::string_view after, ContextReading reading,
                                      std::optional<std::uint64_t> number = std::nullopt);
+
+// The noun that reads the sign "№" after `before`: "номером" where the word before asks for the
+// instrumental ("за № 17", "під № 5"), else "номер".
+std::string_view numero_noun(std::string_view before);
 
 // A word that may stand between a governing word and its number ("до майже двох").
 bool stands_between(std::string_view word);

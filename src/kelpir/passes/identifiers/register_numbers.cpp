@@ -15,6 +15,7 @@
 
 #include "kelpir/letter_names.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/identifiers/identifiers.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
@@ -167,8 +168,9 @@ std::string read_document_numbers(std::string text) {
         return cat(m.text(1), m.text(2), "номер ", read_document_number(m.text(3)));
     });
     if (!contains_text(out, "№")) return out;
-    return replace_all(kSlashedNumber, std::move(out), [](const MatchGroups& m) {
-        return cat(m.text(1), "номер ", read_document_number(m.text(2)));
+    PrecedingText preceding_slashed;
+    return replace_all(kSlashedNumber, std::move(out), [&preceding_slashed](const MatchGroups& m) {
+        return cat(m.text(1), numero_noun(preceding_slashed.before(m, 1)), " ", read_document_number(m.text(2)));
     });
 }
 

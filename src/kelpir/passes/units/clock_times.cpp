@@ -228,9 +228,9 @@ std::string read_clock_time(std::uint64_t hours, std::uint64_t minutes, bool has
         if (says_seconds) out.append(cat(" ", genitive_count_words(seconds, "секунди", "секунд")));
         return out;
     }
-    std::string out = hour_case == ClockCase::locative
-                          ? cat(ordinal_words(hours, OrdinalForm::loc_f), " годині")
-                          : hours_words(hours);
+    std::string out = hour_case == ClockCase::locative     ? cat(ordinal_words(hours, OrdinalForm::loc_f), " годині")
+                      : hour_case == ClockCase::accusative ? cat(ordinal_words(hours, OrdinalForm::acc_f), " годину")
+                                                           : hours_words(hours);
     if (minutes != 0) out.append(cat(" ", minutes_words(minutes)));
     if (says_seconds) out.append(cat(" ", seconds_words(seconds)));
     return out;
@@ -245,6 +245,7 @@ ClockCase clock_case_before(std::string_view before, std::string_view prefix) {
     // "during" the genitive: "до 15:00" -> "до п'ятнадцятої години".
     const auto governed = governed_case(word_before_time(before, prefix), ContextReading::clock);
     if (governed == Governed::locative) return ClockCase::locative;
+    if (governed == Governed::accusative) return ClockCase::accusative;
     return governed == Governed::genitive ? ClockCase::genitive : ClockCase::nominative;
 }
 

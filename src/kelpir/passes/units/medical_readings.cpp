@@ -15,6 +15,7 @@
 
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
 #include "kelpir/readers.h"
@@ -94,12 +95,13 @@ std::string read_intake_frequencies(std::string text) {
 
 // A leading zero is part of the number's name ("№007" -> "номер нуль нуль сім").
 std::string read_numero_signs(std::string text) {
-    return replace_all(kNumeroSign, std::move(text), [](const MatchGroups& m) {
+    PrecedingText preceding;
+    return replace_all(kNumeroSign, std::move(text), [&preceding](const MatchGroups& m) {
         const std::string_view digits = m.text(2);
         const std::string words = digits.size() > 1 && digits.front() == '0'
                                       ? join_words(digit_words(digits))
                                       : cardinal_words(leading_u64(digits));
-        return cat(m.text(1), "номер ", words);
+        return cat(m.text(1), numero_noun(preceding.before(m, 1)), " ", words);
     });
 }
 

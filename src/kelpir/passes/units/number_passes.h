@@ -45,6 +45,7 @@ enum class ClockCase : std::uint8_t {
     nominative,  // "сім годин тридцять хвилин"
     locative,    // after "о", "об": "сьомій годині тридцять хвилин"
     genitive,    // after "до", "після", "з" ...: "сьомої години тридцяти хвилин"
+    accusative,  // after "на": "сьому годину тридцять хвилин"
 };
 
 // The spoken time: "сім годин тридцять хвилин", with `locative` "сьомій годині тридцять
