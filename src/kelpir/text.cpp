@@ -475,6 +475,18 @@ std::string last_word_lowercase(std::string_view text) {
     return lowercase_text(text.substr(start, end - start));
 }
 
+std::string first_word_lowercase(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+    std::size_t end = start;
+    while (end < text.size()) {
+        const DecodedChar d = decode_utf8_at(text, end);
+        if (!is_cyrillic_letter(d.code) && !is_apostrophe(d.code)) break;
+        end += d.length;
+    }
+    return lowercase_text(text.substr(start, end - start));
+}
+
 std::string last_word_lowercase(std::string_view first, std::string_view second) {
     if (second.empty()) return last_word_lowercase(first);
     if (first.data() + first.size() == second.data()) {

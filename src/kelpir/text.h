@@ -135,6 +135,11 @@ std::string last_word_lowercase(std::string_view text);
 // match is never copied.
 std::string last_word_lowercase(std::string_view first, std::string_view second);
 
+// The first word of the text, lowercased with `lowercase_text`: the Cyrillic letters and
+// apostrophes after leading spaces and TABs ("  Гривні." gives "гривні"); empty when a sign or a
+// digit comes first.
+std::string first_word_lowercase(std::string_view text);
+
 // The key of the abbreviation table: TAB, LF, CR and spaces removed, then lowercase_text.
 std::string abbreviation_key(std::string_view text);
 

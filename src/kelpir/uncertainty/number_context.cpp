@@ -187,7 +187,7 @@ bool governs_number(std::string_view before) {
     // Only blanks may stand between the word and the number: "до, 5" has no preposition.
     if (skip_gap(before, end) != before.size()) return false;
     if (is_governing_word(lowercase_text(before.substr(start, end - start)))) return true;
-    return resolve_case(before, {}, ContextReading::quantity).has_value();
+    return resolve_case(before, {}, ContextReading::number).has_value();
 }
 
 bool is_function_word(std::string_view lowered) {

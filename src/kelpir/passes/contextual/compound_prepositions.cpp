@@ -27,9 +27,6 @@ const LazyPattern kCompoundPrepositionNumber{[] {
                R"((?=\s+([А-Яа-яЄєІіЇїҐґ']+)|))");
 }};
 
-// The gender that 1, 21, 31 ... take before the noun: the table's for a counted noun, else the
-// feminine for a genitive singular in -и, -і, -ї ("однієї таблетки"), else the masculine, whose
-// genitive is also the neuter's ("одного дня", "одного міста").
 // A noun after the number that makes it a position, read as an ordinal by the rules for
 // positions and dates: a month ("замість 1 березня"), an abbreviated year or article ("крім
 // 2019 р."), a noun that numbers its items ("щодо 21 століття"), or a genitive singular, which ends in a vowel, after a count that asks for the
@@ -49,6 +46,8 @@ bool names_position(std::string_view noun, std::uint64_t n) {
     return false;
 }
 
+}  // namespace
+
 Gender genitive_count_gender(std::string_view noun) {
     const std::string key = lowercase_text(noun);
     if (const CountedNoun* row = find_counted_noun(key)) return row->gender;
@@ -57,8 +56,6 @@ Gender genitive_count_gender(std::string_view noun) {
     }
     return Gender::m;
 }
-
-}  // namespace
 
 std::string read_compound_preposition_number(std::string_view text) {
     if (!governing_word_before_number(text, ContextReading::number)) return std::string(text);

@@ -66,6 +66,11 @@ extern const Lazy<OrdinalNounForms> IN_ORDINAL_NOUN_FORMS;
 // The forms as a pattern piece, longest first.
 std::string ordinal_nouns_pattern(const OrdinalNounForms& forms);
 
+// The gender that 1, 21, 31 ... take in the genitive before `noun`: the table's for a counted
+// noun, else the feminine for a genitive singular in -и, -і, -ї ("однієї таблетки"), else the
+// masculine, whose genitive is also the neuter's ("одного дня", "одного міста").
+Gender genitive_count_gender(std::string_view noun);
+
 // The value of a digit run, or nothing when it does not fit 64 bits (such a run is left to
 // the digit-by-digit reading of the general passes).
 std::optional<std::uint64_t> count_value(std::string_view digits);

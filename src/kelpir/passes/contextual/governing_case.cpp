@@ -273,7 +273,13 @@ WordsBefore words_before(std::string_view before) {
             start -= c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
         }
         if (start == letters_end) break;
-        out.words[out.size++] = lowercase_text(before.substr(start, word_end - start));
+        // A word joined by a hyphen is part of a longer one ("з-до"); a word in capitals is a
+        // heading's, which the patterns of the readings do not take either.
+        if (start > 0 && before[start - 1] == '-') break;
+        const std::string_view written = before.substr(start, word_end - start);
+        const std::string lowered = lowercase_text(written);
+        if (written.size() > 2 && written.substr(2) != std::string_view(lowered).substr(2)) break;
+        out.words[out.size++] = lowered;
         end = start;
     }
     return out;
@@ -300,19 +306,6 @@ std::optional<Governed> stem_case(std::string_view word, ContextReading reading)
 // "з'їзді", "пункті", "частині".
 bool locative_singular(std::string_view word) {
     return word.size() >= 8 && (word.ends_with("і") || word.ends_with("ї"));
-}
-
-// The first word of `after`, lower case, past white space.
-std::string word_after(std::string_view after) {
-    std::size_t start = 0;
-    while (start < after.size() && is_pattern_space(after[start])) ++start;
-    std::size_t end = start;
-    while (end < after.size()) {
-        const DecodedChar c = decode_utf8_at(after, end);
-        if (!is_letter(c.code) && !is_apostrophe(c.code)) break;
-        end += c.length;
-    }
-    return lowercase_text(after.substr(start, end - start));
 }
 
 }  // namespace
@@ -342,7 +335,7 @@ std::optional<Governed> resolve_case(std::string_view before, std::string_view a
     // whether it stands after the noun ("у пункті III") or before it ("на IV з'їзді").
     if (reading == ContextReading::ordinal) {
         const bool place_before = governed_case(word, ContextReading::address) == Governed::locative;
-        if (place_before && locative_singular(word_after(after))) return Governed::locative;
+        if (place_before && locative_singular(first_word_lowercase(after))) return Governed::locative;
         if (!GOVERNING_TABLE->contains(word) && locative_singular(word) &&
             governed_case(cue, ContextReading::address) == Governed::locative) {
             return Governed::locative;

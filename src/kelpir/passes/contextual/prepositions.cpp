@@ -164,15 +164,7 @@ bool locative_phrase_follows(const MatchGroups& m) {
 // The gender of the dative noun after a number, from its ending: "по одній сотці", "по одному
 // кілограму", "завдяки одному учасникові"; masculine when no word follows.
 Gender dative_gender_ahead(std::string_view following) {
-    std::size_t start = 0;
-    while (start < following.size() && (following[start] == ' ' || following[start] == '\t')) ++start;
-    std::size_t end = start;
-    while (end < following.size()) {
-        const DecodedChar d = decode_utf8_at(following, end);
-        if (!is_cyrillic_letter(d.code) && !is_apostrophe(d.code)) break;
-        end += d.length;
-    }
-    const std::string word = lowercase_text(following.substr(start, end - start));
+    const std::string word = first_word_lowercase(following);
     if (word.ends_with("ові") || word.ends_with("еві") || word.ends_with("єві")) return Gender::m;
     if (word.ends_with("і")) return Gender::f;
     return Gender::m;
@@ -336,6 +328,9 @@ std::string read_preposition_number(std::string_view text) {
         }
         Gender gender = m.has(9) ? Gender::f : Gender::m;
         if (*tag == CaseTag::dat) gender = dative_gender_ahead(m.subject().substr(m.end(0)));
+        if (*tag == CaseTag::gen && !m.has(9) && plural_form(*n) == PluralForm::one) {
+            gender = genitive_count_gender(first_word_lowercase(m.subject().substr(m.end(0))));
+        }
         return cat(head, number_in_case(*n, grammatical_case, gender));
     });
 }

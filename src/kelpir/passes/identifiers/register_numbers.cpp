@@ -165,7 +165,7 @@ std::string read_postal_indexes(std::string text) { return read_keyword_digits(P
 
 std::string read_document_numbers(std::string text) {
     std::string out = replace_all(kDocumentNumber, std::move(text), [](const MatchGroups& m) {
-        return cat(m.text(1), m.text(2), "номер ", read_document_number(m.text(3)));
+        return cat(m.text(1), m.text(2), numero_noun(m.text(2)), " ", read_document_number(m.text(3)));
     });
     if (!contains_text(out, "№")) return out;
     PrecedingText preceding_slashed;

@@ -93,7 +93,7 @@ bool read_amounts_into(const CompiledPattern& pattern, std::string_view text, bo
         const std::string_view preceding = since_previous.before(m);
         const bool adjacent = preceding.empty();
         if (guard && !adjacent && follows_number(text, start)) return;
-        const AmountContext context = amount_context(preceding);
+        const AmountContext context = amount_context(preceding, m.text(0));
         const std::optional<std::string> words = read(m, context.money_case);
         if (!words) return;
         const std::size_t head_start = start - context.head_length;

@@ -156,6 +156,12 @@ std::optional<std::string> unit_after_integer(const MoneyUnit& unit, std::uint64
     if (money_case.oblique == GrammaticalCase::genitive) {
         return form == PluralForm::one ? unit_genitive_singular(unit) : std::string(unit.many);
     }
+    // The dative singular of a one-word feminine unit in -я is its genitive ("по одній гривні"),
+    // also where the text wrote an abbreviation.
+    if (money_case.oblique == GrammaticalCase::dative && form == PluralForm::one && unit.feminine &&
+        unit.one.find(' ') == std::string_view::npos && unit.one.ends_with("я")) {
+        return unit_genitive_singular(unit);
+    }
     if (money_case.oblique) {
         if (!written) return std::nullopt;
         return std::string(*written);

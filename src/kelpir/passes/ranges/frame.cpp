@@ -294,6 +294,8 @@ std::string expand_ranges(std::string text, RangeStyle style) {
     if (dashed) {
         if (contains_text(text, "§")) text = read_paragraph_ranges(std::move(text), style);
         if (contains_text(text, "клас") || contains_text(text, "курс")) text = read_class_ranges(std::move(text), style);
+        // A range before a singular noun or a noun of position is two ordinals.
+        text = read_position_ranges(std::move(text), style);
     }
     if (from) text = read_from_number_ranges(std::move(text), style);
     if (!dashed) return text;
