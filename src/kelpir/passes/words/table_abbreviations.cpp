@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "kelpir/lexicon.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"
@@ -207,6 +208,30 @@ bool is_table_reference(std::string_view key, std::string_view text, std::size_t
     return q < text.size() && text[q] >= '0' && text[q] <= '9';
 }
 
+// "рр." after a decade written with "-х" ("70-х рр.") names its years in the case the words
+// before the decade ask for: "у 70-х рр." -> "роках", "з 1990-х рр." -> "років". Nothing
+// after anything else.
+std::optional<std::string_view> years_after_decade(std::string_view before) {
+    while (!before.empty() && before.back() == ' ') before.remove_suffix(1);
+    bool decade = false;
+    for (const std::string_view ending : {"-х", "-их", "-тих"}) {
+        if (before.ends_with(ending)) {
+            before.remove_suffix(ending.size());
+            decade = true;
+            break;
+        }
+    }
+    const auto ends_in_digit = [](std::string_view text) { return !text.empty() && text.back() >= '0' && text.back() <= '9'; };
+    if (!decade || !ends_in_digit(before)) return std::nullopt;
+    while (ends_in_digit(before)) before.remove_suffix(1);
+    switch (resolve_case(before, {}, ContextReading::ordinal).value_or(Governed::accusative)) {
+        case Governed::genitive: return "років";
+        case Governed::locative: return "роках";
+        case Governed::instrumental: return "роками";
+        default: return std::nullopt;
+    }
+}
+
 // The abbreviation that starts at `p`, written out: its end in the text and the text put in
 // its place; nothing when no row matches there.
 std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view text, std::size_t p,
@@ -227,7 +252,9 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         }
         const auto found = rows.expansions.find(abbreviation_key(text.substr(p, q - p)));
         if (found == rows.expansions.end()) continue;
-        std::string written = is_capital(first) ? capitalize_first(found->second) : std::string(found->second);
+        std::string_view expansion = found->second;
+        if (key == "рр.") expansion = years_after_decade(text.substr(0, p)).value_or(expansion);
+        std::string written = is_capital(first) ? capitalize_first(expansion) : std::string(expansion);
         if (last == U'.') written += after_expansion(key, text.substr(q));
         return std::pair{q, std::move(written)};
     }
