@@ -70,7 +70,7 @@ std::uint16_t parse_readings(std::string_view field, bool cue_word) {
             {"section", ContextReading::section}, {"amount", ContextReading::amount},
             {"quantity", ContextReading::quantity}, {"decimal", ContextReading::decimal},
             {"suffix", ContextReading::suffix}, {"agreement", ContextReading::agreement},
-            {"sign", ContextReading::sign}};
+            {"sign", ContextReading::sign}, {"date", ContextReading::date}};
         bool known = false;
         for (const auto& [text, reading] : kNames) {
             if (name == text) {
@@ -169,6 +169,14 @@ std::optional<Governed> governed_case(std::string_view word, ContextReading read
 
 std::string_view numero_noun(std::string_view before) {
     return resolve_case(before, {}, ContextReading::sign) == Governed::instrumental ? "номером" : "номер";
+}
+
+bool keeps_nominative(std::string_view word, ContextReading reading) {
+    const auto found = GOVERNING_TABLE->find(word);
+    if (found == GOVERNING_TABLE->end()) return false;
+    return std::ranges::any_of(found->second, [reading](const GoverningRow& row) {
+        return row.nominative && (row.readings & bit(reading)) != 0;
+    });
 }
 
 bool stands_between(std::string_view word) {

@@ -33,6 +33,7 @@ enum class ContextReading : std::uint8_t {
     suffix,   // the ending "-м" of a digit ordinal, instrumental after these ("за 1-м")
     agreement, // the uncertainty report: a count whose noun no table knows may not agree
     sign,     // the noun of the sign "№" ("за № 5" -> "за номером п'ять")
+    date,     // a numeric date: after a word it is the genitive of time, after these the nominative
 };
 
 // The case `word` (lower case) governs for `reading`, or nothing when it governs none there.
@@ -55,6 +56,10 @@ std::optional<Governed> resolve_case(std::string_view before, std::string_view a
 // The noun that reads the sign "№" after `before`: "номером" where the word before asks for the
 // instrumental ("за № 17", "під № 5"), else "номер".
 std::string_view numero_noun(std::string_view before);
+
+// Whether `word` (lower case) keeps `reading` in the nominative after it: a row "nom" names it
+// ("дата 14.03.2022", "це XX століття").
+bool keeps_nominative(std::string_view word, ContextReading reading);
 
 // A word that may stand between a governing word and its number ("до майже двох").
 bool stands_between(std::string_view word);

@@ -93,7 +93,8 @@ const LazyPattern kOverNumber{[] {
                kThousandAhead);
 }};
 
-const LazyPattern kFromNumberGenitive{R"((^|[\s(\[{:;,.!?])((?:З|з))\s+(\d+)\s+([^\s,.;:!?]+))"};
+// A bracket between the number and its noun is an aside: "з 25 (80 %) учасників".
+const LazyPattern kFromNumberGenitive{R"((^|[\s(\[{:;,.!?])((?:З|з))\s+(\d+)(\s+\([^()\n]{1,40}\))?\s+([^\s,.;:!?]+))"};
 
 // A decimal, a percentage, a time, a range, a scale word or a unit after the number belong to
 // the passes that read them with their noun ("до більш ніж 10,5" keeps its value).
@@ -226,9 +227,9 @@ std::string read_from_number_genitive(std::string_view text) {
     return replace_all(kFromNumberGenitive, text, [](const MatchGroups& m) {
         const auto n = count_value(m.text(3));
         if (!n) return std::string(m.text(0));
-        const auto gender = genitive_noun_gender(m.text(4), *n);
+        const auto gender = genitive_noun_gender(m.text(5), *n);
         if (!gender) return std::string(m.text(0));
-        return cat(m.text(1), m.text(2), " ", genitive_words(*n, *gender), " ", m.text(4));
+        return cat(m.text(1), m.text(2), " ", genitive_words(*n, *gender), m.text(4), " ", m.text(5));
     });
 }
 
