@@ -62,7 +62,7 @@ const LazyPattern kPositionRange{[] {
 // The ordinal form a range takes before `noun`, or nothing for a noun that it counts: a noun of
 // position in any of its table forms ("5-6 клас", "у 2-3 турі"); the nominative singular of a
 // counted noun ("2-3 тиждень") and a feminine one's accusative ("3-4 добу"). A plural counts.
-std::optional<OrdinalForm> position_range_form(std::string_view noun, std::string_view before) {
+std::optional<OrdinalForm> position_range_form(std::string_view noun, std::uint64_t second, std::string_view before) {
     if (const auto found = ORDINAL_NOUN_FORMS->find(noun); found != ORDINAL_NOUN_FORMS->end()) return found->second;
     // The forms that make a number a position only after a preposition: "до 5-6 класу", "у 2-3 турі".
     if (const auto found = PREPOSITION_ORDINAL_NOUN_FORMS->find(noun); found != PREPOSITION_ORDINAL_NOUN_FORMS->end()) {
@@ -73,6 +73,8 @@ std::optional<OrdinalForm> position_range_form(std::string_view noun, std::strin
         if (resolve_case(before, {}, ContextReading::address) == Governed::locative) return found->second;
         return std::nullopt;
     }
+    // A singular noun after a second number ending in one agrees with it as a count: "1-21 день".
+    if (plural_form(second) == PluralForm::one) return std::nullopt;
     const CountedNoun* counted = find_counted_noun(noun);
     if (counted == nullptr || counted->one != noun) return std::nullopt;
     switch (counted->gender) {
@@ -95,8 +97,8 @@ std::optional<std::string> read_position_range(const RangeContext& c) {
     const std::uint64_t second = leading_u64(c.group(3));
     if (first == 0 || second <= first) return std::nullopt;
     const std::string noun = lowercase_text(c.group(4));
-    auto form = position_range_form(noun, cat(c.preceding, c.left()));
-    if (!form) {
+    auto form = position_range_form(noun, second, cat(c.preceding, c.left()));
+    if (!form && plural_form(second) != PluralForm::one) {
         // "добу": the accusative of a feminine counted noun.
         for (const std::string_view ending : {"у", "ю"}) {
             if (!noun.ends_with(ending)) continue;
