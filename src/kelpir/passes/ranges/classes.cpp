@@ -56,7 +56,7 @@ std::optional<std::string> read_class_range(const RangeContext& c) {
 // Two small numbers joined by a dash before a word, looked at by the reading: "2-3 тиждень".
 const LazyPattern kPositionRange{[] {
     return cat(RANGE_LEFT, R"((\d{1,2})\s*)", RANGE_DASH,
-               R"(\s*(\d{1,2})\s+([А-Яа-яЄєІіЇїҐґ']{3,})(?![А-Яа-яЄєІіЇїҐґ'.]))");
+               R"(\s*(\d{1,2})\s+([А-Яа-яЄєІіЇїҐґ']{3,})(?![А-Яа-яЄєІіЇїҐґ']))");
 }};
 
 // The ordinal form a range takes before `noun`, or nothing for a noun that it counts: a noun of
