@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
@@ -98,10 +99,11 @@ std::string read_page_ranges(std::string text, RangeStyle range_style) {
     });
 }
 
-// "див. с. 15" points to the page: the accusative "сторінку".
+// "див. с. 15" points to the page: the accusative "сторінку", as after any word that asks it
+// of a section.
 bool follows_see(const MatchGroups& m) {
     const std::string word = last_word_before(m.subject().substr(0, m.start(0) + m.text(1).size()));
-    return word == "див." || word == "дивись" || word == "дивіться";
+    return governed_case(word, ContextReading::section) == Governed::accusative;
 }
 
 std::string read_single_pages(std::string text) {

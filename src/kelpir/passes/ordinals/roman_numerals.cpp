@@ -227,11 +227,17 @@ std::string read_regnal_numerals(std::string text) {
 
 namespace {
 
+// A dash and a word in the locative of an adjective: " – першій", " — другому".
+const LazyPattern kDashThenLocativeWord{R"(^\s*[–—-]\s*[а-яєіїґ']+(?:ій|ому|ім)(?![А-Яа-яЄєІіЇїҐґ']))"};
+
 // The form of a numeral that a preposition of place and a noun in the locative around it ask
 // for: the noun's own ("на IV з'їзді" -> "четвертому", "у пункті III" -> "третьому"), from the
-// table of position nouns; the nominative elsewhere.
+// table of position nouns; the nominative elsewhere. The first member of a span joined by a dash
+// to a phrase takes the preposition's case too: "у XVI – першій половині XVII ст." ->
+// "у шістнадцятому – ...".
 OrdinalForm bare_numeral_form(std::string_view before, std::string_view after) {
     if (resolve_case(before, after, ContextReading::ordinal) != Governed::locative) return OrdinalForm::nom_m;
+    if (matches_anywhere(kDashThenLocativeWord, after)) return OrdinalForm::loc;
     for (const std::string& noun : {first_word_lowercase(after), last_word_lowercase(before)}) {
         if (const auto found = IN_ORDINAL_NOUN_FORMS->find(noun); found != IN_ORDINAL_NOUN_FORMS->end()) {
             return found->second;
