@@ -20,7 +20,7 @@ namespace {
 // not taken). A decimal, a range, a time, a percentage, a scale word, a unit or an amount of
 // hryvnias after the number belong to the passes that read them with their noun.
 const LazyPattern kCompoundPrepositionNumber{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ'-])()", governing_phrases_pattern(ContextReading::number, Governed::genitive),
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ'-])()", governing_phrases_pattern(ContextReading::number, Case::genitive),
                R"()\s+)",
                not_money_amount(), R"((\d+)(?!\d|[.,:/]\d|\s*%|[–—-]))",
                no_scale_abbreviation_ahead(), no_unit_ahead(), NO_LETTER_AHEAD,

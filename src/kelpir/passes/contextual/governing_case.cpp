@@ -18,7 +18,7 @@ namespace kelpir {
 namespace {
 
 struct GoverningRow {
-    std::optional<Governed> governed;  // nothing for a cue word or a word that stands between
+    std::optional<Case> governed;  // nothing for a cue word or a word that stands between
     bool between = false;
     std::uint16_t readings = 0;        // one bit per ContextReading, or per cue for a cue word
     std::uint8_t cue = 0;              // the cue bits that must hold, none for most rows
@@ -36,12 +36,12 @@ constexpr std::uint16_t bit(ContextReading reading) {
     throw BrokenInvariant(cat("governing_words: unknown ", what, " \"", value, "\""));
 }
 
-std::optional<Governed> parse_case(std::string_view field) {
-    if (field == "gen") return Governed::genitive;
-    if (field == "dat") return Governed::dative;
-    if (field == "acc") return Governed::accusative;
-    if (field == "instr") return Governed::instrumental;
-    if (field == "loc") return Governed::locative;
+std::optional<Case> parse_case(std::string_view field) {
+    if (field == "gen") return Case::genitive;
+    if (field == "dat") return Case::dative;
+    if (field == "acc") return Case::accusative;
+    if (field == "instr") return Case::instrumental;
+    if (field == "loc") return Case::locative;
     if (field == "cue" || field == "between" || field == "none" || field == "nom") return std::nullopt;
     broken_row("case", field);
 }
@@ -147,7 +147,7 @@ std::uint8_t cues_of(std::string_view word) {
 
 }  // namespace
 
-std::optional<Governed> governed_case(std::string_view word, ContextReading reading, std::string_view word_before,
+std::optional<Case> governed_case(std::string_view word, ContextReading reading, std::string_view word_before,
                                       std::optional<std::uint64_t> number) {
     auto found = GOVERNING_TABLE->find(word);
     if (found == GOVERNING_TABLE->end()) found = ending_row(word);
@@ -168,7 +168,7 @@ std::optional<Governed> governed_case(std::string_view word, ContextReading read
 }
 
 std::string_view numero_noun(std::string_view before) {
-    return resolve_case(before, {}, ContextReading::sign) == Governed::instrumental ? "номером" : "номер";
+    return resolve_case(before, {}, ContextReading::sign) == Case::instrumental ? "номером" : "номер";
 }
 
 bool keeps_nominative(std::string_view word, ContextReading reading) {
@@ -192,7 +192,7 @@ namespace {
 
 // Each word as written in lower case and with a capital, the space of a two-word row matching
 // any white space.
-std::string words_pattern(bool between, std::optional<ContextReading> reading, std::optional<Governed> only,
+std::string words_pattern(bool between, std::optional<ContextReading> reading, std::optional<Case> only,
                           bool phrases_only = false) {
     std::vector<std::string> forms;
     for (const auto& [word, rows] : *GOVERNING_TABLE) {
@@ -300,7 +300,7 @@ std::string_view table_word(std::string_view word) {
 }
 
 // The case a verb's stem row gives `word` ("досягає" from "досяга-").
-std::optional<Governed> stem_case(std::string_view word, ContextReading reading) {
+std::optional<Case> stem_case(std::string_view word, ContextReading reading) {
     for (const auto& [stem, rows] : *STEM_ROWS) {
         if (!word.starts_with(stem)) continue;
         for (const GoverningRow& row : *rows) {
@@ -318,7 +318,7 @@ bool locative_singular(std::string_view word) {
 
 }  // namespace
 
-std::optional<Governed> resolve_case(std::string_view before, std::string_view after, ContextReading reading,
+std::optional<Case> resolve_case(std::string_view before, std::string_view after, ContextReading reading,
                                      std::optional<std::uint64_t> number) {
     // A few words decide; the text between two matches can be long.
     constexpr std::size_t kLookBehindBytes = 96;
@@ -342,11 +342,11 @@ std::optional<Governed> resolve_case(std::string_view before, std::string_view a
     // A preposition of place before a noun in the locative: the value takes the noun's case,
     // whether it stands after the noun ("у пункті III") or before it ("на IV з'їзді").
     if (reading == ContextReading::ordinal) {
-        const bool place_before = governed_case(word, ContextReading::address) == Governed::locative;
-        if (place_before && locative_singular(first_word_lowercase(after))) return Governed::locative;
+        const bool place_before = governed_case(word, ContextReading::address) == Case::locative;
+        if (place_before && locative_singular(first_word_lowercase(after))) return Case::locative;
         if (!GOVERNING_TABLE->contains(word) && locative_singular(word) &&
-            governed_case(cue, ContextReading::address) == Governed::locative) {
-            return Governed::locative;
+            governed_case(cue, ContextReading::address) == Case::locative) {
+            return Case::locative;
         }
     }
     if (const auto governed = governed_case(word, reading, cue, number)) return governed;
@@ -403,7 +403,7 @@ bool noun_before(std::string_view before) {
     return word.size() > 4;
 }
 
-std::string governing_words_pattern(ContextReading reading, std::optional<Governed> only) {
+std::string governing_words_pattern(ContextReading reading, std::optional<Case> only) {
     return words_pattern(false, reading, only);
 }
 
@@ -423,7 +423,7 @@ std::string verb_stems_pattern(ContextReading reading) {
     return build_alternation(std::move(views));
 }
 
-std::string governing_phrases_pattern(ContextReading reading, std::optional<Governed> only) {
+std::string governing_phrases_pattern(ContextReading reading, std::optional<Case> only) {
     return words_pattern(false, reading, only, true);
 }
 
@@ -461,7 +461,7 @@ bool instrumental_ordinal_ending(std::string_view before) {
         start = letters_start(before, end);
         word = lowercase_text(before.substr(start, end - start));
     }
-    return governed_case(word, ContextReading::suffix) == Governed::instrumental;
+    return governed_case(word, ContextReading::suffix) == Case::instrumental;
 }
 
 }  // namespace kelpir

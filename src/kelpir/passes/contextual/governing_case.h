@@ -14,9 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "kelpir/numbers.h"
+
 namespace kelpir {
 
-enum class Governed : std::uint8_t { genitive, dative, accusative, instrumental, locative };
 
 // The readings that ask; each listens to the rows of the table that name it.
 enum class ContextReading : std::uint8_t {
@@ -39,7 +40,7 @@ enum class ContextReading : std::uint8_t {
 // The case `word` (lower case) governs for `reading`, or nothing when it governs none there.
 // `word_before` is the word in front of it (lower case) and `number` the number it governs,
 // where known: the cues that choose between its senses ("порівняно з", "по 1" and "по 2").
-std::optional<Governed> governed_case(std::string_view word, ContextReading reading,
+std::optional<Case> governed_case(std::string_view word, ContextReading reading,
                                       std::string_view word_before = {},
                                       std::optional<std::uint64_t> number = std::nullopt);
 
@@ -50,7 +51,7 @@ std::optional<Governed> governed_case(std::string_view word, ContextReading read
 // "не менше"); a verb or a verbal noun answers by its stem or ending ("досягає", "сягнувши").
 // The word after decides where the word before has senses that differ by it: "на IV з'їзді" is
 // the locative and "на 2-3 тиждень" the accusative; "за № 5" is the instrumental.
-std::optional<Governed> resolve_case(std::string_view before, std::string_view after, ContextReading reading,
+std::optional<Case> resolve_case(std::string_view before, std::string_view after, ContextReading reading,
                                      std::optional<std::uint64_t> number = std::nullopt);
 
 // The noun that reads the sign "№" after `before`: "номером" where the word before asks for the
@@ -82,10 +83,10 @@ bool instrumental_ordinal_ending(std::string_view before);
 // Pattern pieces: the governing words of `reading` (those of the case `only`, where given), and
 // the words that stand between, each in lower case and with a capital, a space matching any
 // white space, longest first.
-std::string governing_words_pattern(ContextReading reading, std::optional<Governed> only = std::nullopt);
+std::string governing_words_pattern(ContextReading reading, std::optional<Case> only = std::nullopt);
 std::string between_words_pattern();
 // The same for the rows of two words only ("у межах", "на глибині").
-std::string governing_phrases_pattern(ContextReading reading, std::optional<Governed> only = std::nullopt);
+std::string governing_phrases_pattern(ContextReading reading, std::optional<Case> only = std::nullopt);
 // The governing words of `reading` in lower case, as the table writes them (without the rows of
 // endings and stems), in no particular order.
 std::vector<std::string_view> governing_words(ContextReading reading);

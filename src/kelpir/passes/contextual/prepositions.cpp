@@ -113,7 +113,7 @@ const LazyPattern kInNumberAdjective{
     R"((^|[\s(\[{:;,.!?])(У|у|В|в|На|на)\s+(\d+)\s+([^\s,.;:!?]+)(?=\s+([^\s,.;:!?]{4,})|))"};
 
 const LazyPattern kPrepositionOrdinalNoun{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number, Governed::genitive),
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number, Case::genitive),
                R"(|З|з)\s+(\d{1,4})\s+()", ordinal_nouns_pattern(*PREPOSITION_ORDINAL_NOUN_FORMS),
                R"()(?![А-Яа-яЄєІіЇїҐґ]))");
 }};
@@ -188,11 +188,11 @@ std::optional<CaseTag> preposition_case_tag(std::string_view word, std::optional
     const auto governed = governed_case(word, ContextReading::number, {}, number);
     if (!governed) return std::nullopt;
     switch (*governed) {
-        case Governed::genitive: return CaseTag::gen;
-        case Governed::dative: return CaseTag::dat;
-        case Governed::instrumental: return CaseTag::instr;
-        case Governed::locative: return CaseTag::prep;
-        case Governed::accusative: break;
+        case Case::genitive: return CaseTag::gen;
+        case Case::dative: return CaseTag::dat;
+        case Case::instrumental: return CaseTag::instr;
+        case Case::locative: return CaseTag::prep;
+        case Case::accusative: break;
     }
     return std::nullopt;
 }

@@ -25,11 +25,11 @@ std::optional<MoneyCase> preposition_case(std::string_view word, std::optional<s
     const auto governed = governed_case(lowercase_text(word), ContextReading::money, {}, number);
     if (!governed) return std::nullopt;
     switch (*governed) {
-        case Governed::accusative: return kAccusative;
-        case Governed::genitive: return kGenitive;
-        case Governed::dative: return MoneyCase{false, GrammaticalCase::dative};
-        case Governed::instrumental: return MoneyCase{false, GrammaticalCase::instrumental};
-        case Governed::locative: return MoneyCase{false, GrammaticalCase::prepositional};
+        case Case::accusative: return kAccusative;
+        case Case::genitive: return kGenitive;
+        case Case::dative: return MoneyCase{false, GrammaticalCase::dative};
+        case Case::instrumental: return MoneyCase{false, GrammaticalCase::instrumental};
+        case Case::locative: return MoneyCase{false, GrammaticalCase::prepositional};
     }
     return std::nullopt;
 }

@@ -213,21 +213,17 @@ std::string second_word_before(std::string_view text) {
     return last_word_before(trimmed.substr(0, last_word_start(trimmed)));
 }
 
-ContextCase case_from_words_before(std::string_view before) {
+Case case_from_words_before(std::string_view before) {
     const std::string word = last_word_before(before);
     const bool may_take_cue = word == "з" || word == "із" || word == "зі";
     const auto governed =
         governed_case(word, ContextReading::ordinal, may_take_cue ? second_word_before(before) : std::string());
-    if (!governed) return ContextCase::nominative;
-    switch (*governed) {
-        case Governed::genitive: return ContextCase::genitive;
-        case Governed::locative: return ContextCase::locative;
-        case Governed::instrumental: return ContextCase::instrumental;
-        default: return ContextCase::nominative;
-    }
+    // A numeral in the dative or the accusative keeps the nominative's words here.
+    if (!governed || *governed == Case::dative || *governed == Case::accusative) return Case::nominative;
+    return *governed;
 }
 
-ContextCase case_from_words_before(std::string_view before, std::string_view lead) {
+Case case_from_words_before(std::string_view before, std::string_view lead) {
     if (lead.empty()) return case_from_words_before(before);
     if (before.data() + before.size() == lead.data()) {
         return case_from_words_before(std::string_view(before.data(), before.size() + lead.size()));

@@ -103,7 +103,7 @@ std::string read_page_ranges(std::string text, RangeStyle range_style) {
 // of a section.
 bool follows_see(const MatchGroups& m) {
     const std::string word = last_word_before(m.subject().substr(0, m.start(0) + m.text(1).size()));
-    return governed_case(word, ContextReading::section) == Governed::accusative;
+    return governed_case(word, ContextReading::section) == Case::accusative;
 }
 
 std::string read_single_pages(std::string text) {

@@ -236,7 +236,7 @@ const LazyPattern kDashThenLocativeWord{R"(^\s*[–—-]\s*[а-яєіїґ']+(?:�
 // to a phrase takes the preposition's case too: "у XVI – першій половині XVII ст." ->
 // "у шістнадцятому – ...".
 OrdinalForm bare_numeral_form(std::string_view before, std::string_view after) {
-    if (resolve_case(before, after, ContextReading::ordinal) != Governed::locative) return OrdinalForm::nom_m;
+    if (resolve_case(before, after, ContextReading::ordinal) != Case::locative) return OrdinalForm::nom_m;
     if (matches_anywhere(kDashThenLocativeWord, after)) return OrdinalForm::loc;
     for (const std::string& noun : {first_word_lowercase(after), last_word_lowercase(before)}) {
         if (const auto found = IN_ORDINAL_NOUN_FORMS->find(noun); found != IN_ORDINAL_NOUN_FORMS->end()) {

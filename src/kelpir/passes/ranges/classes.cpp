@@ -66,11 +66,11 @@ std::optional<OrdinalForm> position_range_form(std::string_view noun, std::uint6
     if (const auto found = ORDINAL_NOUN_FORMS->find(noun); found != ORDINAL_NOUN_FORMS->end()) return found->second;
     // The forms that make a number a position only after a preposition: "до 5-6 класу", "у 2-3 турі".
     if (const auto found = PREPOSITION_ORDINAL_NOUN_FORMS->find(noun); found != PREPOSITION_ORDINAL_NOUN_FORMS->end()) {
-        if (resolve_case(before, {}, ContextReading::ordinal) == Governed::genitive) return found->second;
+        if (resolve_case(before, {}, ContextReading::ordinal) == Case::genitive) return found->second;
         return std::nullopt;
     }
     if (const auto found = IN_ORDINAL_NOUN_FORMS->find(noun); found != IN_ORDINAL_NOUN_FORMS->end()) {
-        if (resolve_case(before, {}, ContextReading::address) == Governed::locative) return found->second;
+        if (resolve_case(before, {}, ContextReading::address) == Case::locative) return found->second;
         return std::nullopt;
     }
     // A singular noun after a second number ending in one agrees with it as a count: "1-21 день".

@@ -115,8 +115,8 @@ PrepositionCode preposition_code_of(std::string_view word) {
     if (word == "в" || word == "у") return PrepositionCode::in;
     if (word == "з" || word == "із" || word == "зі") return PrepositionCode::since;
     const auto governed = governed_case(word, ContextReading::range);
-    if (governed == Governed::genitive) return PrepositionCode::genitive;
-    if (governed == Governed::accusative) return PrepositionCode::through;
+    if (governed == Case::genitive) return PrepositionCode::genitive;
+    if (governed == Case::accusative) return PrepositionCode::through;
     return PrepositionCode::none;
 }
 
@@ -257,8 +257,8 @@ PrepositionCode preceding_preposition(std::string_view preceding, std::string_vi
         std::size_t from = preceding.size() > kTail ? preceding.size() - kTail : 0;
         while (from < preceding.size() && (static_cast<unsigned char>(preceding[from]) & 0xC0) == 0x80) ++from;
         const auto governed = resolve_case(cat(preceding.substr(from), left), {}, ContextReading::quantity);
-        if (governed == Governed::genitive) return PrepositionCode::genitive;
-        if (governed == Governed::accusative) return PrepositionCode::through;
+        if (governed == Case::genitive) return PrepositionCode::genitive;
+        if (governed == Case::accusative) return PrepositionCode::through;
         return code;
     }
     // "до майже 5-10": the word in front of "майже" governs.

@@ -214,7 +214,7 @@ std::string read_fractions(std::string text) {
             return std::string(m.text(0));
         }
         if (m.text(2).empty() &&
-            resolve_case(before, m.subject().substr(m.end(0)), ContextReading::number) == Governed::genitive) {
+            resolve_case(before, m.subject().substr(m.end(0)), ContextReading::number) == Case::genitive) {
             return cat(m.text(1), genitive_fraction_words(*numerator, *denominator));
         }
         return cat(m.text(1), sign_words(m.text(2)), fraction_words(*numerator, *denominator));

@@ -122,12 +122,12 @@ std::string read_measurement_tolerances(std::string text) {
 // The prepositions after which a quantity is in the accusative ("на одну тонну", "за одну
 // цілу і п'ять десятих кілометра"), and those after which it is in the genitive.
 bool governs_accusative(std::string_view word) {
-    return governed_case(word, ContextReading::quantity) == Governed::accusative;
+    return governed_case(word, ContextReading::quantity) == Case::accusative;
 }
 
 // The words after which the normalizer reads a number in the genitive ("до", "нижче", "проти").
 bool governs_genitive(std::string_view word) {
-    return governed_case(word, ContextReading::number) == Governed::genitive;
+    return governed_case(word, ContextReading::number) == Case::genitive;
 }
 
 // The genitive singular of a unit is its decimal form: "двох цілих і п'яти десятих метра",
@@ -174,8 +174,8 @@ std::optional<std::string> quantity_in_context(std::string_view number, const Un
     if (governs_accusative(preposition)) return accusative_cardinal(read_quantity(number, unit));
     if (governs_genitive(preposition)) return genitive_quantity(number, unit);
     if (const auto governed = resolve_case(before, after, ContextReading::quantity)) {
-        if (*governed == Governed::genitive) return genitive_quantity(number, unit);
-        if (*governed == Governed::accusative) return accusative_cardinal(read_quantity(number, unit));
+        if (*governed == Case::genitive) return genitive_quantity(number, unit);
+        if (*governed == Case::accusative) return accusative_cardinal(read_quantity(number, unit));
     }
     if (unit.one != "година" && governs_locative_amount(before, after)) {
         return locative_amount(number, unit.few, unit.many, unit.decimal, unit.gender);

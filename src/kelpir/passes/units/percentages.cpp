@@ -55,7 +55,7 @@ const LazyPattern kBracketedPercent{
     R"(\(\s*([+\-]?\d+(?:[.,]\d+)?)(?:\s*±\s*([+\-]?\d+(?:[.,]\d+)?))?\s*\)\s*%)"};
 
 const LazyPattern kPercentAfterPreposition{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number, Governed::genitive),
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number, Case::genitive),
                R"()\s+([+\-]?\d+(?:[.,]\d+)?)\s*%)");
 }};
 
@@ -104,7 +104,7 @@ std::string read_signed_percent(std::string text) {
 std::optional<std::string> percent_in_context(std::string_view number, std::string_view before,
                                               std::string_view after) {
     if (const auto governed = resolve_case(before, after, ContextReading::quantity)) {
-        if (*governed != Governed::genitive) return std::nullopt;  // the accusative: as after "на"
+        if (*governed != Case::genitive) return std::nullopt;  // the accusative: as after "на"
         const auto words = read_number(number, CaseTag::gen, Gender::m);
         if (!words) return std::nullopt;
         return cat(*words, " ", percent_noun_genitive(number));
@@ -121,12 +121,12 @@ std::optional<std::string> percent_in_governed_case(std::string_view number, std
                                                     std::string_view after) {
     const auto value = parse_u64(number);
     const auto governed = resolve_case(before, after, ContextReading::number, value);
-    if (governed == Governed::genitive) {
+    if (governed == Case::genitive) {
         const auto words = read_number(number, CaseTag::gen, Gender::m);
         if (!words) return std::nullopt;
         return cat(*words, " ", percent_noun_genitive(number));
     }
-    if (governed == Governed::dative && value) {
+    if (governed == Case::dative && value) {
         return cat(cardinal_in_case(*value, GrammaticalCase::dative), " ",
                    plural_form(*value) == PluralForm::one ? "відсотку" : "відсоткам");
     }
@@ -149,7 +149,7 @@ std::string read_plain_percent(std::string text) {
             const std::string_view after = m.subject().substr(m.end(0));
             if (const auto read = percent_in_context(number, before, after)) return cat(m.text(1), *read);
             if (const auto read = percent_in_governed_case(number, before, after)) return cat(m.text(1), *read);
-            if (resolve_case(before, after, ContextReading::quantity) == Governed::accusative) {
+            if (resolve_case(before, after, ContextReading::quantity) == Case::accusative) {
                 return cat(m.text(1), accusative_cardinal(*words), " ", *noun);
             }
             return cat(m.text(1), *words, " ", *noun);

@@ -110,7 +110,7 @@ std::string expand_scale_abbreviations(std::string text, bool prepositional_only
         // A compound preposition governs the amount as a simple one does: "в розмірі восьми
         // тисяч", "на суму двадцять одну тисячу".
         const auto governed = resolve_case(before, m.subject().substr(m.end(0)), ContextReading::quantity);
-        if (governed == Governed::genitive) {
+        if (governed == Case::genitive) {
             if (const auto words = genitive_scale_amount(m.text(1), *scale)) {
                 return cat(*words, sentence_stop(m, 3));
             }
@@ -118,7 +118,7 @@ std::string expand_scale_abbreviations(std::string text, bool prepositional_only
         const auto words = nominative_scale_amount(m.text(1), *scale);
         if (!words) return std::string(m.text(0));
         // "понад 21 тис." -> "понад двадцять одну тисячу", "за 1,5 тис." -> "за одну цілу ...".
-        if (governed == Governed::accusative) {
+        if (governed == Case::accusative) {
             return cat(accusative_cardinal(*words), sentence_stop(m, 3));
         }
         return cat(*words, sentence_stop(m, 3));

@@ -110,7 +110,7 @@ std::string read_plain_temperatures(std::string text) {
         if (!scale) return std::string(m.text(0));
         const std::string_view after = m.subject().substr(m.end(0));
         const auto governed = resolve_case(before, after, ContextReading::quantity);
-        if (governed == Governed::genitive) {
+        if (governed == Case::genitive) {
             if (const auto words = read_temperature(m.text(2), *scale, CaseTag::gen)) {
                 return cat(m.text(1), *words);
             }
@@ -120,7 +120,7 @@ std::string read_plain_temperatures(std::string text) {
         }
         const auto words = read_temperature(m.text(2), *scale, CaseTag::nom);
         if (!words) return std::string(m.text(0));
-        if (governed == Governed::accusative) return cat(m.text(1), accusative_cardinal(*words));
+        if (governed == Case::accusative) return cat(m.text(1), accusative_cardinal(*words));
         return cat(m.text(1), *words);
     });
 }

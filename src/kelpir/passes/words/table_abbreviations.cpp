@@ -224,10 +224,10 @@ std::optional<std::string_view> years_after_decade(std::string_view before) {
     const auto ends_in_digit = [](std::string_view text) { return !text.empty() && text.back() >= '0' && text.back() <= '9'; };
     if (!decade || !ends_in_digit(before)) return std::nullopt;
     while (ends_in_digit(before)) before.remove_suffix(1);
-    switch (resolve_case(before, {}, ContextReading::ordinal).value_or(Governed::accusative)) {
-        case Governed::genitive: return "років";
-        case Governed::locative: return "роках";
-        case Governed::instrumental: return "роками";
+    switch (resolve_case(before, {}, ContextReading::ordinal).value_or(Case::accusative)) {
+        case Case::genitive: return "років";
+        case Case::locative: return "роках";
+        case Case::instrumental: return "роками";
         default: return std::nullopt;
     }
 }
