@@ -151,15 +151,14 @@ std::string read_iso_dates(std::string text, const DateOptions& options) {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // "2024-02" inside "01.13.2024-02.13.2024", a range whose dates could not be read.
 bool is_inside_longer_number(const MatchGroups& m) {
     const std::string_view before = m.subject().substr(0, m.start(0));
     const std::string_view after = m.subject().substr(m.end(0));
     const bool joined_before = before.size() >= 2 && (before.back() == '.' || before.back() == '/') &&
-                               is_digit(before[before.size() - 2]);
-    const bool joined_after = after.size() >= 2 && (after[0] == '.' || after[0] == '/') && is_digit(after[1]);
+                               is_ascii_digit(before[before.size() - 2]);
+    const bool joined_after = after.size() >= 2 && (after[0] == '.' || after[0] == '/') && is_ascii_digit(after[1]);
     return joined_before || joined_after;
 }
 

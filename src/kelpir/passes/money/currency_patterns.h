@@ -12,6 +12,7 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/passes/money/money.h"
 #include "kelpir/re.h"
+#include "kelpir/text.h"
 
 namespace kelpir::money {
 
@@ -50,7 +51,6 @@ AmountNeighbours scan_amount_neighbours(std::string_view text);
 
 
 
-inline bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether a text begins or ends with a digit or a letter (ASCII or Cyrillic).
 bool starts_with_word_character(std::string_view text);

@@ -100,7 +100,6 @@ std::size_t roman_capital_at(std::string_view text, std::size_t i, bool lookalik
     return second == 0x86 || second == 0xA5 || second == 0xA1 || second == 0x9C ? 2 : 0;
 }
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether a Roman capital ends `text`, white space after it aside.
 bool ends_with_roman_capital(std::string_view text, bool lookalikes) {

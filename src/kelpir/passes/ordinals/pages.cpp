@@ -53,14 +53,13 @@ std::string_view page_noun(std::uint64_t n) {
 // stop (and white space), a page count right before " с.". One scan over the digits finds either.
 bool number_after_stop_or_before_pages(std::string_view text) {
     const auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!is_digit(text[i]) || (i > 0 && is_digit(text[i - 1]))) continue;
+        if (!is_ascii_digit(text[i]) || (i > 0 && is_ascii_digit(text[i - 1]))) continue;
         std::size_t before = i;
         while (before > 0 && is_space(text[before - 1])) --before;
         if (before > 0 && text[before - 1] == '.') return true;
         std::size_t after = i;
-        while (after < text.size() && is_digit(text[after])) ++after;
+        while (after < text.size() && is_ascii_digit(text[after])) ++after;
         std::size_t next = after;
         while (next < text.size() && is_space(text[next])) ++next;
         if (next > after && (text.substr(next).starts_with("с.") || text.substr(next).starts_with("С."))) return true;

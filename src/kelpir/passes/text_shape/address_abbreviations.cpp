@@ -41,7 +41,6 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> ADDRESS_ABBRE
     };
 }};
 
-bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool is_capital(char32_t c) {
     return (c >= U'А' && c <= U'Я') || c == U'Є' || c == U'І' || c == U'Ї' || c == U'Ґ' || (c >= U'A' && c <= U'Z');
 }

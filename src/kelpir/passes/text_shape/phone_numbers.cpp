@@ -28,18 +28,17 @@ const LazyPattern INTERNATIONAL_PHONE_PATTERN{
     R"((?:\s*(?:доб\.?|дод\.?|ext\.?|x)\s*(\d{1,6}))?(?!\d))",
     PatternCase::ascii_insensitive};
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether the text holds `wanted` ASCII digits at least; a large text is not counted to its end.
 bool has_digits(std::string_view text, std::size_t wanted) {
     std::size_t found = 0;
-    for (std::size_t i = 0; i < text.size() && found < wanted; ++i) found += is_digit(text[i]) ? 1 : 0;
+    for (std::size_t i = 0; i < text.size() && found < wanted; ++i) found += is_ascii_digit(text[i]) ? 1 : 0;
     return found >= wanted;
 }
 
 // Where a number may start: not after a digit, "." or ",".
 bool starts_number_at(std::string_view text, std::size_t i) {
-    return i == 0 || !(is_digit(text[i - 1]) || text[i - 1] == '.' || text[i - 1] == ',');
+    return i == 0 || !(is_ascii_digit(text[i - 1]) || text[i - 1] == '.' || text[i - 1] == ',');
 }
 
 // A national number has ten digits at least and starts with "0", "380" or "+380".
@@ -64,7 +63,7 @@ bool may_hold_international_phone(std::string_view text) {
             at = static_cast<const char*>(memchr(at, lead, static_cast<std::size_t>(last - at)));
             if (at == nullptr) break;
             const std::size_t i = static_cast<std::size_t>(at - begin);
-            const bool prefix = lead == '+' ? is_digit(text[i + 1]) : text[i + 1] == '0';
+            const bool prefix = lead == '+' ? is_ascii_digit(text[i + 1]) : text[i + 1] == '0';
             if (prefix && starts_number_at(text, i)) return true;
         }
     }

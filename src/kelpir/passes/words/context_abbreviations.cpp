@@ -77,18 +77,6 @@ bool is_capital(std::string_view text) {
            uppercase_char(decode_utf8_at(text, 0).code) == decode_utf8_at(text, 0).code;
 }
 
-std::string_view first_word(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    std::size_t j = i;
-    while (j < text.size()) {
-        const DecodedChar d = decode_utf8_at(text, j);
-        if (!is_letter(d.code) && !is_apostrophe(d.code)) break;
-        j += d.length;
-    }
-    return text.substr(i, j - i);
-}
-
 Case context_case(std::string_view before, Gender gender) {
     return case_from_word_before(before, gender, WithPreposition::from).value_or(Case::nominative);
 }

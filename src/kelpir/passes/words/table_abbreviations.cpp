@@ -221,9 +221,8 @@ std::optional<std::string_view> years_after_decade(std::string_view before) {
             break;
         }
     }
-    const auto ends_in_digit = [](std::string_view text) { return !text.empty() && text.back() >= '0' && text.back() <= '9'; };
-    if (!decade || !ends_in_digit(before)) return std::nullopt;
-    while (ends_in_digit(before)) before.remove_suffix(1);
+    if (!decade || before.empty() || !is_ascii_digit(before.back())) return std::nullopt;
+    while (!before.empty() && is_ascii_digit(before.back())) before.remove_suffix(1);
     switch (resolve_case(before, {}, ContextReading::ordinal).value_or(Case::accusative)) {
         case Case::genitive: return "років";
         case Case::locative: return "роках";
