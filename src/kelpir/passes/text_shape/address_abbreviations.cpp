@@ -103,13 +103,7 @@ std::string_view noun_in_case(std::string_view nominative, std::string_view befo
 // A town's name in the genitive of a masculine name in -ів, -ов, -ев, -їв ("Києва", "Львова",
 // "Харкова"): "м. Львова" is "міста Львова". No nominative of a town ends so.
 bool starts_with_town_genitive(std::string_view after) {
-    std::size_t end = 0;
-    while (end < after.size()) {
-        const DecodedChar c = decode_utf8_at(after, end);
-        if (!is_cyrillic_letter(c.code) && !is_apostrophe(c.code)) break;
-        end += c.length;
-    }
-    const std::string_view name = after.substr(0, end);
+    const std::string_view name = first_word(after);
     if (name.size() < 8) return false;  // four letters at least
     return name.ends_with("ова") || name.ends_with("ева") || name.ends_with("єва");
 }
