@@ -33,9 +33,6 @@ constexpr std::string_view TEMPERATURE_NUMBER = SIGNED_DECIMAL_NUMBER;
 constexpr std::string_view TEMPERATURE_LEFT = R"((^|[\s(\[{:;,.!?=±]|(?:[-–—]\s+)))";
 // The unit must not be the start of a longer word.
 constexpr std::string_view TEMPERATURE_RIGHT = NO_LETTER_AHEAD;
-constexpr std::string_view TEMPERATURE_PREPOSITIONS =
-    "Близько|близько|Біля|біля|Для|для|Після|після|Менше|менше|Більше|більше|Без|без|Від|від|"
-    "До|до|Із|із";
 
 const LazyPattern kTemperatureTolerance{[] {
     return cat(TEMPERATURE_LEFT, "(", TEMPERATURE_NUMBER, R"()\s*±\s*()", TEMPERATURE_NUMBER,
@@ -43,7 +40,8 @@ const LazyPattern kTemperatureTolerance{[] {
 }};
 
 const LazyPattern kPrepositionalTemperature{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", TEMPERATURE_PREPOSITIONS, R"()\s+()",
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number, Case::genitive),
+               R"()\s+()",
                TEMPERATURE_NUMBER, R"()\s*()", *TEMPERATURE_UNIT_PATTERN, ")", TEMPERATURE_RIGHT);
 }};
 
