@@ -66,16 +66,16 @@ bool has_digits(std::string_view text, std::size_t wanted) {
 // A telephone number never starts there, however much its digits look like "00" or "0": the
 // whole number is one amount, read when the groups are joined.
 bool inside_grouped_number(std::string_view text, std::size_t at) {
-    if (at < 2 || text[at - 1] != ' ' || !is_digit(text[at - 2])) return false;
+    if (at < 2 || text[at - 1] != ' ' || !is_ascii_digit(text[at - 2])) return false;
     std::size_t lead = at - 1;
-    while (lead > 0 && is_digit(text[lead - 1])) --lead;
+    while (lead > 0 && is_ascii_digit(text[lead - 1])) --lead;
     if (at - 1 - lead > 3) return false;
     std::size_t group = at;
     for (;;) {
         std::size_t end = group;
-        while (end < text.size() && is_digit(text[end])) ++end;
+        while (end < text.size() && is_ascii_digit(text[end])) ++end;
         if (end - group != 3) return false;
-        if (end + 1 >= text.size() || text[end] != ' ' || !is_digit(text[end + 1])) return true;
+        if (end + 1 >= text.size() || text[end] != ' ' || !is_ascii_digit(text[end + 1])) return true;
         group = end + 1;
     }
 }
@@ -119,12 +119,12 @@ bool may_hold_international_phone(std::string_view text) {
 std::string local_phone_words(std::string_view number) {
     std::string out;
     for (std::size_t i = 0; i < number.size();) {
-        if (!is_digit(number[i])) {
+        if (!is_ascii_digit(number[i])) {
             ++i;
             continue;
         }
         std::size_t end = i;
-        while (end < number.size() && is_digit(number[end])) ++end;
+        while (end < number.size() && is_ascii_digit(number[end])) ++end;
         if (!out.empty()) out += ' ';
         out += phone_group_words(number.substr(i, end - i));
         i = end;
