@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
@@ -85,6 +86,21 @@ OrdinalForm year_form(std::string_view noun) {
     return OrdinalForm::nom_m;
 }
 
+// Without a year noun the preposition before the years decides: "з 2023/24" -> "з дві тисячі
+// двадцять третього".
+OrdinalForm year_form_after(std::string_view before) {
+    const auto governed = governed_case(last_word_lowercase(before), ContextReading::ordinal);
+    if (!governed) return OrdinalForm::nom_m;
+    switch (*governed) {
+        case Governed::genitive: return OrdinalForm::gen;
+        case Governed::dative: return OrdinalForm::dat;
+        case Governed::accusative: return OrdinalForm::nom_m;
+        case Governed::instrumental: return OrdinalForm::ins;
+        case Governed::locative: return OrdinalForm::loc;
+    }
+    return OrdinalForm::nom_m;
+}
+
 // A register number is no year: "№ 2016/2017".
 bool after_numero_sign(const MatchGroups& m) {
     std::string_view before = m.subject().substr(0, m.start(kFirstYear));
@@ -97,7 +113,8 @@ std::string read_school_years(std::string text) {
         const std::uint64_t first = leading_u64(m.text(kFirstYear));
         const auto second = following_year(first, m.text(kSecondYear));
         if (!second || after_numero_sign(m)) return std::string(m.text(0));
-        const OrdinalForm form = m.has(kYearNoun) ? year_form(m.text(kYearNoun)) : OrdinalForm::nom_m;
+        const OrdinalForm form = m.has(kYearNoun) ? year_form(m.text(kYearNoun))
+                                                  : year_form_after(m.subject().substr(0, m.start(kFirstYear)));
         return cat(m.text(1), ordinal_words(first, form), " – ", ordinal_words(*second, form));
     });
 }
