@@ -50,14 +50,6 @@ const LazyPattern kIntakeFrequency{
 
 const LazyPattern kNumeroSign{R"((^|[^А-Яа-яЄєІіЇїҐґ\d])№\s*(\d{1,4})(?![\d/]))"};
 
-std::string_view times_noun(std::uint64_t count) {
-    switch (plural_form(count)) {
-        case PluralForm::one: return "раз";
-        case PluralForm::few: return "рази";
-        default: return "разів";
-    }
-}
-
 // "120 на 80 міліметрів ртутного стовпа", and the sentence's full stop when the abbreviation
 // carried it; without the unit, the two numbers alone.
 std::string pressure_words(const MatchGroups& m, std::size_t upper, std::size_t lower, bool unit = true) {
@@ -74,6 +66,14 @@ std::string pressure_name(std::string_view written) {
 }
 
 }  // namespace
+
+std::string_view times_noun(std::uint64_t count) {
+    switch (plural_form(count)) {
+        case PluralForm::one: return "раз";
+        case PluralForm::few: return "рази";
+        default: return "разів";
+    }
+}
 
 // The second unit is what the dose is measured per: "на мілілітр", "на літр".
 std::string read_dosages(std::string text) {

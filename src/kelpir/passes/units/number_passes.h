@@ -102,6 +102,8 @@ std::string read_primes(std::string text);
 std::string read_slash_pairs(std::string text);
 
 // medical_readings.cpp
+// "раз", "рази" or "разів": the noun of a count of times ("три рази на добу").
+std::string_view times_noun(std::uint64_t count);
 std::string read_dosages(std::string text);
 std::string read_named_blood_pressure(std::string text);
 std::string read_blood_pressure(std::string text);

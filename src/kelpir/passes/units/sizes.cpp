@@ -18,6 +18,7 @@
 
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/measurement_rules.h"
+#include "kelpir/passes/units/number_passes.h"
 #include "kelpir/passes/units/units.h"
 #include "kelpir/readers.h"
 #include "kelpir/sentence_stops.h"
@@ -76,14 +77,6 @@ std::string_view after_spaces(std::string_view text) {
 }
 
 bool starts_with_digit(std::string_view text) { return !text.empty() && text.front() >= '0' && text.front() <= '9'; }
-
-std::string_view times_noun(std::uint64_t count) {
-    switch (plural_form(count)) {
-        case PluralForm::one: return "раз";
-        case PluralForm::few: return "рази";
-        default: return "разів";
-    }
-}
 
 bool is_whole(std::string_view number) { return number.find_first_of(".,") == std::string_view::npos; }
 
