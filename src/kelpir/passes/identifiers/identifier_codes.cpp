@@ -212,6 +212,7 @@ std::string read_identifier_codes(std::string text) {
     if (digits >= 8 && contains_text(out, "ЄДР")) run(read_edrpou);
     if (digits >= 10 && contains_any_text(out, {"РНОКПП", "ІПН", "податковий"})) run(read_tax_numbers);
     if (digits >= 5 && contains_text(out, "індекс")) run(read_postal_indexes);
+    if (digits >= 5) run(read_postal_codes_before_towns);
     if (contains_sign(out, "№")) run(read_document_numbers);
     if (digits >= 8 && contains_text(out, "ЄРДР")) run(read_erdr_number);
     if (digits >= 6 && contains_text(out, "паспорт")) run(read_passport);

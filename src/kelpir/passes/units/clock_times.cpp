@@ -207,6 +207,22 @@ const LazyPattern kClockPair{R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?![\d:]))"};
 
 const LazyPattern kColonPair{R"((^|[^\d:])(\d+):(\d+)(?![\d:]))"};
 
+// A score: two numbers of up to three digits around a colon, spaced or not ("104:98", "2 : 1").
+const LazyPattern kScorePair{R"(()(?<![\d:])(\d{1,3})(\s*):(\s*)(\d{1,3})(?![\d:]|[.,]\d))"};
+
+// How far back a score looks for "рахунок": the words of a short phrase ("з рахунком у
+// фіналі 87:75").
+constexpr std::size_t kScoreWordWindow = 48;
+
+// A form of "рахунок" (рахунок, рахунком, рахунку) in the same phrase before the pair.
+bool follows_score_word(std::string_view before) {
+    std::size_t from = before.size() > kScoreWordWindow ? before.size() - kScoreWordWindow : 0;
+    std::string_view window = before.substr(next_char_boundary(before, from));
+    const std::size_t stop = window.find_last_of(".!?;");
+    if (stop != std::string_view::npos) window.remove_prefix(stop + 1);
+    return lowercase_text(window).find("рахун") != std::string::npos;
+}
+
 }  // namespace
 
 std::string read_clock_time(std::uint64_t hours, std::uint64_t minutes, bool has_seconds,
@@ -361,6 +377,30 @@ std::string read_dotted_clock_times(std::string text) {
     });
 }
 
+bool reads_as_score(std::string_view before, std::uint64_t first, std::uint64_t second) {
+    // No clock time or duration has three digits of hours and minutes or seconds past 59:
+    // "104:98" is a score wherever it stands. A pair of two-digit numbers may be an impossible
+    // time ("25:61"), which stays as written unless "рахунок" says it is a score.
+    return follows_score_word(before) || (first >= 100 && second >= 60);
+}
+
+// Scores are said as two numbers with a pause: "рахунок 104:98" -> "рахунок сто чотири –
+// дев'яносто вісім". Without a score word only a pair that nothing else can be is a score, and
+// only as written without spaces ("6 : 2" may be a division).
+std::string read_scores(std::string text) {
+    PrecedingText preceding;
+    return replace_all(kScorePair, std::move(text), [&preceding](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m, 2);
+        const std::uint64_t first = group_number(m, 2);
+        const std::uint64_t second = group_number(m, 5);
+        const bool spaced = !m.text(3).empty() || !m.text(4).empty();
+        if (!follows_score_word(before) && (spaced || !reads_as_score(before, first, second))) {
+            return std::string(m.text(0));
+        }
+        return cat(m.text(1), cardinal_words(first), " – ", cardinal_words(second));
+    });
+}
+
 std::string read_clock_pairs(std::string text, ColonStyle colon_style) {
     if (colon_style == ColonStyle::ratio) return text;
     return replace_times(kClockPair, std::move(text), [](const MatchGroups& m, ClockCase hour_case) -> Reading {
@@ -407,6 +447,10 @@ std::string expand_clock_times(std::string text, ColonStyle colon_style) {
         (precedes_spaced_digit(out, {"о", "О", "об", "Об"}) ||
          contains_any_text(out, {"ранку", "дня", "вечора", "ночі", "год"}))) {
         out = read_dotted_clock_times(std::move(out));
+    }
+    // The clock and ratio styles read every pair their way; a score is for the context to tell.
+    if (colon_style == ColonStyle::contextual && (timed(out) || precedes_spaced_digit(out, {":"}))) {
+        out = read_scores(std::move(out));
     }
     if (timed(out)) out = read_clock_pairs(std::move(out), colon_style);
     if (timed(out)) out = read_colon_pairs(std::move(out), colon_style);

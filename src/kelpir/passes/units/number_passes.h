@@ -60,6 +60,10 @@ bool preceded_by_o(std::string_view before, std::string_view prefix);
 // після, від, з, із, близько, біля, около or протягом (in any case), otherwise the nominative.
 ClockCase clock_case_before(std::string_view before, std::string_view prefix);
 
+// Whether a colon pair of these numbers after `before` is a score: after "рахунок" (any form),
+// or numbers that no time or ratio has ("104:98"). The mask of impossible times leaves it.
+bool reads_as_score(std::string_view before, std::uint64_t first, std::uint64_t second);
+
 // The rules of `expand_clock_times`, in the order it runs them.
 std::string read_colon_letter_pairs(std::string text);
 std::string read_twelve_hour_times(std::string text);
@@ -70,6 +74,7 @@ std::string read_times_with_seconds(std::string text);
 std::string read_o_ordinal_hours(std::string text);
 std::string read_day_part_times(std::string text);
 std::string read_dotted_clock_times(std::string text);
+std::string read_scores(std::string text);
 std::string read_clock_pairs(std::string text, ColonStyle colon_style);
 std::string read_colon_pairs(std::string text, ColonStyle colon_style);
 
