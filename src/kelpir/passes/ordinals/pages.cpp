@@ -2,7 +2,7 @@
 //
 //   "у 3 т. / за ред."          -> "у трьох томах / за ред."
 //   "Київ, 2005. — 250 с."      -> "Київ, 2005. — двісті п'ятдесят сторінок."
-//   "с. 12–15" (compact)        -> "сторінки дванадцять п'ятнадцять"
+//   "с. 12–15" (compact)        -> "сторінки дванадцять – п'ятнадцять"
 //   "Т. 2, с. 15"               -> "том два, сторінка п'ятнадцять"
 //
 // Volumes in a set, page counts, page ranges, single pages and volume numbers, in that order;
@@ -91,7 +91,8 @@ std::string read_page_ranges(std::string text, RangeStyle range_style) {
         const auto last = parse_u64(m.text(3));
         if (!first || !last) return std::string(m.text(0));
         if (range_style == RangeStyle::compact) {
-            return cat(m.text(1), "сторінки ", cardinal_words(*first), " ", cardinal_words(*last));
+            // The dash stays: two numbers side by side would be heard as one.
+            return cat(m.text(1), "сторінки ", cardinal_words(*first), " – ", cardinal_words(*last));
         }
         return cat(m.text(1), "від ", ordinal_words(*first, OrdinalForm::gen_f), " до ",
                    ordinal_words(*last, OrdinalForm::gen_f), " сторінки");

@@ -199,6 +199,7 @@ std::string expand_measurement_units(std::string text) {
     if (product) out = read_sizes(std::move(out));
     const bool slash = contains_text(out, "/");
     if (slash && contains_text(out, "(")) out = read_units_per_product(std::move(out));
+    if (slash) out = read_units_per_quantity(std::move(out));
     if (slash || contains_any_text(out, {"·", "∙", "*"})) out = read_compound_units(std::move(out));
     if (slash && contains_any_text(out, {"грн", "коп", "гривн", "долар", "дол.", "євро", "$", "€", "₴"})) {
         out = read_currency_per_unit(std::move(out));
@@ -209,7 +210,10 @@ std::string expand_measurement_units(std::string text) {
     }
     out = read_measurements(std::move(out));
     if (contains_any_text(out, {"′", "″"})) out = read_primes(std::move(out));
-    if (product) out = read_dot_products(std::move(out));
+    if (product) {
+        out = read_bare_sizes(std::move(out));
+        out = read_dot_products(std::move(out));
+    }
     if (contains_any_text(out, {"кв.", "куб."})) {
         out = read_bare_area_volume_units(std::move(out));
         out = read_cubic_noun_phrases(std::move(out));

@@ -98,7 +98,13 @@ std::string read_angles(std::string text);
 // "27′" -> "двадцять сім хвилин", "2″" -> "дві секунди": a prime after a bare number.
 std::string read_primes(std::string text);
 
+// slash_pairs.cpp: "24/7" -> "двадцять чотири на сім", "2023/24 навчальний рік", "будинок 5/2",
+// "на 5/9 поверсі" -> "на п'ятому поверсі з дев'яти".
+std::string read_slash_pairs(std::string text);
+
 // medical_readings.cpp
+// "раз", "рази" or "разів": the noun of a count of times ("три рази на добу").
+std::string_view times_noun(std::uint64_t count);
 std::string read_dosages(std::string text);
 std::string read_named_blood_pressure(std::string text);
 std::string read_blood_pressure(std::string text);

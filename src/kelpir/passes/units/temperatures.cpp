@@ -130,15 +130,13 @@ std::string expand_temperatures(std::string text) {
     if (contains_text(out, "°")) out = read_angles(std::move(out));
     if (contains_text(out, "/")) {
         out = read_dosages(std::move(out));
-        if (contains_text(out, "мм")) {
-            out = read_named_blood_pressure(std::move(out));
-            out = read_blood_pressure(std::move(out));
-        }
+        if (contains_any_text(out, {"иск", "АТ"})) out = read_named_blood_pressure(std::move(out));
+        if (contains_text(out, "мм")) out = read_blood_pressure(std::move(out));
     }
     if (contains_text(out, "±")) out = read_temperature_tolerances(std::move(out));
     out = read_prepositional_temperatures(std::move(out));
     out = read_plain_temperatures(std::move(out));
-    if (contains_text(out, "р.") || contains_text(out, "раз")) out = read_intake_frequencies(std::move(out));
+    if (contains_any_text(out, {"р.", "р/", "раз"})) out = read_intake_frequencies(std::move(out));
     if (contains_text(out, "№")) out = read_numero_signs(std::move(out));
     return out;
 }

@@ -200,10 +200,11 @@ bool may_hold_abbreviation(std::string_view text) {
     return false;
 }
 
-// "грн." and "коп." right after an amount ("2 грн.") are left to the money reading, which makes
-// the noun agree with the number ("дві гривні"); the table has one form only.
-bool is_currency_after_amount(std::string_view key, std::string_view text, std::size_t p) {
-    if (key != "грн." && key != "коп.") return false;
+// "грн." and "коп." right after an amount ("2 грн.") are left to the money reading, and a key
+// that is also a unit ("3 міс.", "2 ст. л.") to the unit reading, which make the noun agree with
+// the number ("дві гривні", "три місяці"); the table has one form only.
+bool is_unit_after_amount(std::string_view key, std::string_view text, std::size_t p) {
+    if (key != "грн." && key != "коп." && find_unit(key) == nullptr) return false;
     std::size_t end = p;
     while (end > 0 && text[end - 1] == ' ') --end;
     return end > 0 && text[end - 1] >= '0' && text[end - 1] <= '9';
@@ -251,7 +252,7 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
     for (const std::size_t row : candidates) {
         const std::string_view key = table[row].first;
         const std::size_t q = walk_key(key, text, p);
-        if (q == std::string_view::npos || is_currency_after_amount(key, text, p) || is_table_reference(key, text, q)) {
+        if (q == std::string_view::npos || is_unit_after_amount(key, text, p) || is_table_reference(key, text, q)) {
             continue;
         }
         const char32_t last = decode_utf8_before(key, key.size());
