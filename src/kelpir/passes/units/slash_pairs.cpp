@@ -89,16 +89,9 @@ OrdinalForm year_form(std::string_view noun) {
 // Without a year noun the preposition before the years decides: "з 2023/24" -> "з дві тисячі
 // двадцять третього".
 OrdinalForm year_form_after(std::string_view before) {
+    // A year is masculine ("рік").
     const auto governed = governed_case(last_word_lowercase(before), ContextReading::ordinal);
-    if (!governed) return OrdinalForm::nom_m;
-    switch (*governed) {
-        case Governed::genitive: return OrdinalForm::gen;
-        case Governed::dative: return OrdinalForm::dat;
-        case Governed::accusative: return OrdinalForm::nom_m;
-        case Governed::instrumental: return OrdinalForm::ins;
-        case Governed::locative: return OrdinalForm::loc;
-    }
-    return OrdinalForm::nom_m;
+    return governed ? ordinal_form_for(*governed, Gender::m) : OrdinalForm::nom_m;
 }
 
 // A register number is no year: "№ 2016/2017".
