@@ -120,13 +120,13 @@ std::string read_house_numbers(std::string text) {
 }
 
 // The case of a form of "поверх" ("поверсі" is the locative), the nominative for any other word.
-NounCase floor_case(std::string_view noun) {
+Case floor_case(std::string_view noun) {
     const NounForms* forms = find_noun_forms("поверх");
-    if (forms == nullptr) return NounCase::nominative;
-    for (const NounCase c : {NounCase::nominative, NounCase::genitive, NounCase::instrumental, NounCase::locative}) {
+    if (forms == nullptr) return Case::nominative;
+    for (const Case c : {Case::nominative, Case::genitive, Case::instrumental, Case::locative}) {
         if (forms->in(c) == lowercase_text(noun)) return c;
     }
-    return NounCase::nominative;
+    return Case::nominative;
 }
 
 // "п'ятому ... з дев'яти": the floor agrees with the noun; nothing when it is above the top one.
