@@ -90,7 +90,7 @@ const LazyPattern kOverCountedNoun{[] {
 }};
 
 const LazyPattern kPrepositionCountedNoun{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d])()", governing_words_pattern(ContextReading::number, Governed::genitive),
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d])()", governing_words_pattern(ContextReading::number, Case::genitive),
                R"()\s+([1-9]\d{0,5})\s+()", COUNTED_NOUN_ALTERNATION(),
                R"()(?![А-Яа-яЄєІіЇїҐґ]))");
 }};

@@ -17,6 +17,7 @@
 
 #include "kelpir/letter_names.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/identifiers/identifiers.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
@@ -181,14 +182,16 @@ std::string read_postal_codes_before_towns(std::string text) {
 
 std::string read_document_numbers(std::string text) {
     std::string out = replace_all(kDocumentNumber, std::move(text), [](const MatchGroups& m) {
-        return cat(m.text(1), m.text(2), "номер ", read_document_number(m.text(3)));
+        return cat(m.text(1), m.text(2), numero_noun(m.text(2)), " ", read_document_number(m.text(3)));
     });
     if (!contains_text(out, "№")) return out;
-    out = replace_all(kSlashedNumber, std::move(out), [](const MatchGroups& m) {
-        return cat(m.text(1), "номер ", read_document_number(m.text(2)));
+    PrecedingText preceding_slashed;
+    out = replace_all(kSlashedNumber, std::move(out), [&preceding_slashed](const MatchGroups& m) {
+        return cat(m.text(1), numero_noun(preceding_slashed.before(m, 1)), " ", read_document_number(m.text(2)));
     });
     if (!contains_text(out, "№")) return out;
-    return replace_all(kHyphenatedNumber, std::move(out), [](const MatchGroups& m) {
+    PrecedingText preceding_hyphenated;
+    return replace_all(kHyphenatedNumber, std::move(out), [&preceding_hyphenated](const MatchGroups& m) {
         std::string words;
         const std::string_view number = m.text(2);
         for (std::size_t start = 0; start <= number.size();) {
@@ -197,7 +200,7 @@ std::string read_document_numbers(std::string text) {
             words += read_document_segment(number.substr(start, end - start));
             start = end + 1;
         }
-        return cat(m.text(1), "номер ", words);
+        return cat(m.text(1), numero_noun(preceding_hyphenated.before(m, 1)), " ", words);
     });
 }
 

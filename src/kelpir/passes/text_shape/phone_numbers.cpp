@@ -53,12 +53,11 @@ const LazyPattern INTERNATIONAL_PHONE_PATTERN{
     R"((?:\s*(?:доб\.?|дод\.?|ext\.?|x)\s*(\d{1,6}))?(?!\d))",
     PatternCase::ascii_insensitive};
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether the text holds `wanted` ASCII digits at least; a large text is not counted to its end.
 bool has_digits(std::string_view text, std::size_t wanted) {
     std::size_t found = 0;
-    for (std::size_t i = 0; i < text.size() && found < wanted; ++i) found += is_digit(text[i]) ? 1 : 0;
+    for (std::size_t i = 0; i < text.size() && found < wanted; ++i) found += is_ascii_digit(text[i]) ? 1 : 0;
     return found >= wanted;
 }
 
@@ -67,23 +66,23 @@ bool has_digits(std::string_view text, std::size_t wanted) {
 // A telephone number never starts there, however much its digits look like "00" or "0": the
 // whole number is one amount, read when the groups are joined.
 bool inside_grouped_number(std::string_view text, std::size_t at) {
-    if (at < 2 || text[at - 1] != ' ' || !is_digit(text[at - 2])) return false;
+    if (at < 2 || text[at - 1] != ' ' || !is_ascii_digit(text[at - 2])) return false;
     std::size_t lead = at - 1;
-    while (lead > 0 && is_digit(text[lead - 1])) --lead;
+    while (lead > 0 && is_ascii_digit(text[lead - 1])) --lead;
     if (at - 1 - lead > 3) return false;
     std::size_t group = at;
     for (;;) {
         std::size_t end = group;
-        while (end < text.size() && is_digit(text[end])) ++end;
+        while (end < text.size() && is_ascii_digit(text[end])) ++end;
         if (end - group != 3) return false;
-        if (end + 1 >= text.size() || text[end] != ' ' || !is_digit(text[end + 1])) return true;
+        if (end + 1 >= text.size() || text[end] != ' ' || !is_ascii_digit(text[end + 1])) return true;
         group = end + 1;
     }
 }
 
 // Where a number may start: not after a digit, "." or ",".
 bool starts_number_at(std::string_view text, std::size_t i) {
-    return i == 0 || !(is_digit(text[i - 1]) || text[i - 1] == '.' || text[i - 1] == ',');
+    return i == 0 || !(is_ascii_digit(text[i - 1]) || text[i - 1] == '.' || text[i - 1] == ',');
 }
 
 // A national number has ten digits at least and starts with "0", "380" or "+380".
@@ -108,7 +107,7 @@ bool may_hold_international_phone(std::string_view text) {
             at = static_cast<const char*>(memchr(at, lead, static_cast<std::size_t>(last - at)));
             if (at == nullptr) break;
             const std::size_t i = static_cast<std::size_t>(at - begin);
-            const bool prefix = lead == '+' ? is_digit(text[i + 1]) : text[i + 1] == '0';
+            const bool prefix = lead == '+' ? is_ascii_digit(text[i + 1]) : text[i + 1] == '0';
             if (prefix && starts_number_at(text, i)) return true;
         }
     }
@@ -120,12 +119,12 @@ bool may_hold_international_phone(std::string_view text) {
 std::string local_phone_words(std::string_view number) {
     std::string out;
     for (std::size_t i = 0; i < number.size();) {
-        if (!is_digit(number[i])) {
+        if (!is_ascii_digit(number[i])) {
             ++i;
             continue;
         }
         std::size_t end = i;
-        while (end < number.size() && is_digit(number[end])) ++end;
+        while (end < number.size() && is_ascii_digit(number[end])) ++end;
         if (!out.empty()) out += ' ';
         out += phone_group_words(number.substr(i, end - i));
         i = end;
