@@ -217,6 +217,9 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Options o) { return o.normalize_english_words && has_digit(t) && has_latin_letter(t); },
      [](Owned t, Context) { return read_resolution_quality(std::move(t)); }},
     {33, "read_resolutions", every, as_above, [](Owned t, Context) { return read_resolutions(std::move(t)); }},
+    // Before the homoglyph repair, which would take "XІ" for a word, and before every Roman rule.
+    {34, "latinize_roman_lookalikes", every, always,
+     [](Owned t, Context) { return latinize_roman_lookalikes(std::move(t)); }},
     {34, "repair_mixed_script_words", every, [](Text t, Options o) { return o.repair_homoglyphs && has_latin_letter(t); },
      [](Owned t, Context) { return repair_mixed_script_words(t); }},
     // Before the web addresses, which would take the "#" of "C#" for a tag.
@@ -240,6 +243,9 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context c) { return read_lone_latin_letters(t, c.options.vocabulary); }},
     {39, "normalize_crypto_and_pairs", every, [](Text t, Options) { return mentions_crypto_ticker(t); },
      [](Owned t, Context) { return normalize_crypto_and_pairs(std::move(t), false); }},
+    // Before any number reading takes the "1" of "1) паспорт" for an amount.
+    {39, "read_list_markers", every, [](Text t, Options) { return has_char(t, ')'); },
+     [](Owned t, Context) { return read_list_markers(std::move(t)); }},
 
     // ---- Number block, digit branch: chosen once, here; no row tests for digits again -------
     {40, "normalize_currency", digits, [](Text t, Options) { return has_grouped_currency_amount(t); },

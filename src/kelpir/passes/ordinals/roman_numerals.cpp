@@ -13,6 +13,7 @@
 
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/re.h"
@@ -38,6 +39,24 @@ const LazyPattern ROMAN_TERM_PATTERN{
 const LazyPattern REGNAL_NUMERAL_PATTERN{R"((?<=\s)([IVXLCDMІХ]{1,7})(?![A-Za-z0-9А-Яа-яЄєІіЇїҐґ'’]))"};
 
 const LazyPattern BARE_ROMAN_PATTERN{R"(\b[MDCLXVI]{2,}\b)"};
+
+// A numeral of two letters or more with Cyrillic look-alikes among them, a word of its own.
+const LazyPattern LOOKALIKE_NUMERAL_PATTERN{
+    R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ'’\d])([IVXLCDMІХСМ]{2,8})(?![A-Za-zА-Яа-яЄєІіЇїҐґ'’\d]))"};
+// A century word after the numeral, or a dash and a second numeral before one: the century rules
+// read those with their look-alikes as written.
+const LazyPattern kCenturyAhead{
+    R"(^(?:\s*(?:-|–|—)\s*[IVXLCDMІХСМ]{1,8})?\s*(?:ст\.|ст(?![А-Яа-яЄєІіЇїҐґ])|століт|сторіч))"};
+
+// A Roman numeral in brackets right after a word: the valence of an element ("ферум(ІІІ)"), or
+// after a space when a salt or an oxide follows ("ферум (ІІІ) хлорид"). Groups: 1 the name, 2 the
+// numeral.
+const LazyPattern ROMAN_VALENCE_PATTERN{
+    R"(([а-яєіїґ]{3,})(?:\(([IVXІХ]{1,4})\)|\s+\(([IVXІХ]{1,4})\)(?=\s+[а-яєіїґ]+(?:ид|ат|іт)(?![а-яєіїґ]))))"};
+
+// The form of an ordinal before an adjective that shows its case: "II світової війни" ->
+// "другої", "III ступеня" aside (a noun).
+const LazyPattern kAgreeingAdjectiveAhead{R"(^\s+[а-яєіїґ']{2,}(ої|ого|ому|ою)(?![А-Яа-яЄєІіЇїҐґ'’]))"};
 
 // Words that look like numerals: formats, sizes, abbreviations and short names.
 std::unordered_set<std::string_view> build_roman_exclusions() {
@@ -224,12 +243,66 @@ std::string read_regnal_numerals(std::string text) {
     });
 }
 
+// Before an adjective in the genitive, dative or instrumental the ordinal takes the adjective's
+// case and gender; elsewhere it is the masculine nominative.
+OrdinalForm bare_numeral_form(std::string_view preceding, std::string_view following) {
+    // "частина II" -> "частина друга": the numeral of a part agrees with the noun before it.
+    if (introduces_article_reference(preceding)) {
+        return last_word_lowercase(preceding).ends_with("а") ? OrdinalForm::nom_f : OrdinalForm::nom_m;
+    }
+    const auto adjective = first_match(kAgreeingAdjectiveAhead, following);
+    if (!adjective) return OrdinalForm::nom_m;
+    const std::string_view ending = adjective->text(1);
+    if (ending == "ої") return OrdinalForm::gen_f;
+    if (ending == "ого") return OrdinalForm::gen;
+    if (ending == "ому") return OrdinalForm::dat;
+    return OrdinalForm::ins_f;
+}
+
 std::string read_bare_roman_numerals(std::string text) {
     if (!has_latin_roman_pair(text)) return text;
     return replace_all(BARE_ROMAN_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string_view token = m.text(0);
         if (ROMAN_EXCLUSIONS->contains(token) || !is_latin_numeral(token)) return std::string(token);
-        return ordinal_words(roman_value(token), OrdinalForm::nom_m);
+        return ordinal_words(roman_value(token), bare_numeral_form(m.subject().substr(0, m.start(0)),
+                                                                   m.subject().substr(m.end(0))));
+    });
+}
+
+// A valence is a count, read without its brackets: "силіцій(IV) оксид" -> "силіцій чотири оксид".
+std::string read_roman_valences(std::string text) {
+    if (!contains_text(text, "(")) return text;
+    return replace_all(ROMAN_VALENCE_PATTERN, std::move(text), [](const MatchGroups& m) {
+        const std::string_view numeral = m.has(2) ? m.text(2) : m.text(3);
+        const auto value = roman_numeral_value(numeral);
+        if (!value || *value > 8) return std::string(m.text(0));
+        return cat(m.text(1), " ", cardinal_words(*value));
+    });
+}
+
+// Look-alike numerals written in Latin capitals, so that every Roman rule reads them: "розділ ІІІ"
+// -> "розділ III". A lone "І" is the conjunction; "СС", "ММ" and other words of С and М alone are
+// abbreviations; a century keeps its letters for the century rules.
+std::string latinize_roman_lookalikes(std::string text) {
+    if (!contains_text(text, "І") && !contains_text(text, "Х")) return text;
+    return replace_all(LOOKALIKE_NUMERAL_PATTERN, std::move(text), [](const MatchGroups& m) {
+        const std::string_view token = m.text(1);
+        if (!contains_text(token, "І") && !contains_text(token, "Х")) return std::string(token);
+        const auto value = roman_numeral_value(token);
+        if (!value || matches_anywhere(kCenturyAhead, m.subject().substr(m.end(0)))) return std::string(token);
+        std::string latin;
+        for (std::size_t pos = 0; pos < token.size();) {
+            const DecodedChar c = decode_utf8_at(token, pos);
+            switch (c.code) {
+                case U'І': latin.push_back('I'); break;
+                case U'Х': latin.push_back('X'); break;
+                case U'С': latin.push_back('C'); break;
+                case U'М': latin.push_back('M'); break;
+                default: latin.append(token.substr(pos, c.length)); break;
+            }
+            pos += c.length;
+        }
+        return ROMAN_EXCLUSIONS->contains(latin) ? std::string(token) : latin;
     });
 }
 
