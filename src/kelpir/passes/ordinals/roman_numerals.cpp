@@ -54,9 +54,10 @@ const LazyPattern kCenturyAhead{
 const LazyPattern ROMAN_VALENCE_PATTERN{
     R"(([а-яєіїґ]{3,})(?:\(([IVXІХ]{1,4})\)|\s+\(([IVXІХ]{1,4})\)(?=\s+[а-яєіїґ]+(?:ид|ат|іт)(?![а-яєіїґ]))))"};
 
-// The form of an ordinal before an adjective that shows its case: "II світової війни" ->
-// "другої", "III ступеня" aside (a noun).
-const LazyPattern kAgreeingAdjectiveAhead{R"(^\s+[а-яєіїґ']{2,}(ої|ого|ому|ою)(?![А-Яа-яЄєІіЇїҐґ'’]))"};
+// The form of an ordinal before an adjective in the genitive, whose ending no noun has: "II
+// світової війни" -> "другої". The endings of the dative and instrumental are those of nouns
+// too ("тому", "мовою").
+const LazyPattern kAgreeingAdjectiveAhead{R"(^\s+[а-яєіїґ']{2,}(ої|ого)(?![А-Яа-яЄєІіЇїҐґ'’]))"};
 
 // Words that look like numerals: formats, sizes, abbreviations and short names.
 std::unordered_set<std::string_view> build_roman_exclusions() {
@@ -243,8 +244,8 @@ std::string read_regnal_numerals(std::string text) {
     });
 }
 
-// Before an adjective in the genitive, dative or instrumental the ordinal takes the adjective's
-// case and gender; elsewhere it is the masculine nominative.
+// Before an adjective in the genitive the ordinal takes the adjective's case and gender; elsewhere
+// it is the masculine nominative.
 OrdinalForm bare_numeral_form(std::string_view preceding, std::string_view following) {
     // "частина II" -> "частина друга": the numeral of a part agrees with the noun before it.
     if (introduces_article_reference(preceding)) {
@@ -252,11 +253,7 @@ OrdinalForm bare_numeral_form(std::string_view preceding, std::string_view follo
     }
     const auto adjective = first_match(kAgreeingAdjectiveAhead, following);
     if (!adjective) return OrdinalForm::nom_m;
-    const std::string_view ending = adjective->text(1);
-    if (ending == "ої") return OrdinalForm::gen_f;
-    if (ending == "ого") return OrdinalForm::gen;
-    if (ending == "ому") return OrdinalForm::dat;
-    return OrdinalForm::ins_f;
+    return adjective->text(1) == "ої" ? OrdinalForm::gen_f : OrdinalForm::gen;
 }
 
 std::string read_bare_roman_numerals(std::string text) {
