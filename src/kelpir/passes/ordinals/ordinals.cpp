@@ -272,7 +272,7 @@ std::string expand_ordinals(std::string text) {
     }
     if (spaced) out = read_regnal_numerals(std::move(out));
     // The valence before the bare numerals, which would read it as an ordinal.
-    if (latin || spaced) out = read_roman_valences(std::move(out));
+    if (latin || spaced || contains_text(out, "(І)")) out = read_roman_valences(std::move(out));
     if (latin) out = read_bare_roman_numerals(std::move(out));
     return out;
 }
