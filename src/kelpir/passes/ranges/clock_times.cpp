@@ -98,6 +98,10 @@ std::optional<std::string> read_time_range(const RangeContext& c) {
     return cat(c.left(), apply_join(join, first, second));
 }
 
+// The noun of the hour written out after the times: "з 9.00 до 18.00 години" is a span of hours.
+// ("год" is left to the units, which read the decimal before it.)
+const LazyPattern kHourNounAhead{R"(^\s*(?:години|годин)(?![А-Яа-яЄєІіЇїҐґ]))"};
+
 bool is_o_word(std::string_view word) { return word == "о" || word == "об"; }
 
 // Hours of the day and minutes by fives, one of the two on the hour: "9.00–18.00", "13.00-14.30".
@@ -109,7 +113,7 @@ bool is_dotted_time_span(std::string_view first_hours, std::string_view first_mi
     const std::uint64_t h2 = leading_u64(second_hours);
     const std::uint64_t m2 = leading_u64(second_minutes);
     if (h1 == 0 || h2 == 0 || h1 > 23 || h2 > 23 || m1 % 5 != 0 || m2 % 5 != 0) return false;
-    return (m1 == 0 || m2 == 0) && !amount_noun_follows(following);
+    return (m1 == 0 || m2 == 0) && (matches_anywhere(kHourNounAhead, following) || !amount_noun_follows(following));
 }
 
 // A time of the clock as its hour says it: "дев'ята", "дев'ята тридцять"; in the genitive
