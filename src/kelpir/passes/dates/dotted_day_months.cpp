@@ -1,5 +1,5 @@
 // A day and a month written "dd.mm" without a year, where the words around say it is a date: after
-// з, із, від, до, по, or joined to another by a dash.
+// з, із, від, до, по, joined to another by a dash, or before a time of the day ("15.06 о 10:00").
 //
 //   "з 15.06 по 20.06" -> "з п'ятнадцятого червня по двадцяте червня"
 //   "15.06–20.06"      -> "п'ятнадцятого–двадцятого червня"
@@ -35,6 +35,11 @@ const LazyPattern DOTTED_DAY_MONTH_SPAN_PATTERN{
 const LazyPattern kDottedNumberAhead{R"(^\s+(?:до|по)\s+\d{1,2}\.\d)"};
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// One before a time of that day: "15.06 о 10:00". Groups: 1 the character before, 2-3 the day and
+// the month.
+const LazyPattern DOTTED_DAY_MONTH_BEFORE_TIME_PATTERN{
+    R"((^|[^\d.,])(\d{2})\.(\d{2})(?=\s+(?:о|об|О|Об)\s+\d{1,2}[:.]\d{2}(?!\d)))"};
 
 // A leap year, so that "29.02" is a day.
 constexpr int kAnyLeapYear = 2024;
@@ -103,6 +108,19 @@ std::string read_dotted_day_month_ranges(std::string text, const DateOptions& op
                                      ? cat(first, "–", second)
                                      : join_date_range(options, before, first, second);
         return cat(m.text(1), days, " ", month_genitive_of(m.text(5)));
+    });
+}
+
+// The day in the form of the date style, or of the preposition before it: "п'ятнадцяте червня о
+// десятій", "до п'ятнадцятого червня о десятій".
+std::string read_dotted_day_months_before_time(std::string text, const DateOptions& options) {
+    PrecedingText preceding;
+    return replace_all(DOTTED_DAY_MONTH_BEFORE_TIME_PATTERN, std::move(text), [&](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m, 2);
+        if (!is_day_and_month(m.text(2), m.text(3))) return std::string(m.text(0));
+        const OrdinalForm form = day_form_after_preposition(before).value_or(
+            options.date_style == DateStyle::formal ? OrdinalForm::nom_n : OrdinalForm::gen);
+        return cat(m.text(1), day_words(m.text(2), form), " ", month_genitive_of(m.text(3)));
     });
 }
 

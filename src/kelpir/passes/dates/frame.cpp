@@ -177,6 +177,7 @@ std::string normalize_dates(std::string text, DateStyle date_style, bool validat
     if (numeric_date_order == NumericDateOrder::day_month_year && has_dotted_pair(text)) {
         if (has.dash) text = read_dotted_day_month_ranges(std::move(text), options);
         text = read_dotted_day_months(std::move(text));
+        if (has.colon || has_dotted_pair(text)) text = read_dotted_day_months_before_time(std::move(text), options);
     }
     // Month words: with a day and a year, with a day, then with a year.
     if (has.day_month) {
