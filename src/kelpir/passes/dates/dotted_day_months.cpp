@@ -126,6 +126,7 @@ std::string read_dotted_day_months_before_time(std::string text, const DateOptio
 
 // Each day in the case of its preposition: "з п'ятнадцятого червня", "по двадцяте червня".
 std::string read_dotted_day_months(std::string text) {
+    if (!precedes_spaced_digit(text, {"з", "З", "із", "Із", "від", "Від", "до", "До", "по", "По"})) return text;
     enum Group : std::size_t { kLead = 1, kFrom, kFirstDay, kFirstMonth, kTo, kSecondDay, kSecondMonth };
     text = replace_all(DOTTED_DAY_MONTH_SPAN_PATTERN, std::move(text), [](const MatchGroups& m) {
         const bool two_digit_days = m.text(kFirstDay).size() == 2 && m.text(kSecondDay).size() == 2;

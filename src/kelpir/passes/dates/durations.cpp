@@ -90,9 +90,24 @@ std::string seconds_with_fraction(std::string_view seconds, std::string_view fra
     return cat(seconds, ",", fraction);
 }
 
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A digit, a colon, two digits, then a comma, full stop or colon and a digit: what both race-time
+// patterns need, found by a plain search for the colons.
+bool has_race_time_shape(std::string_view text) {
+    for (std::size_t at = text.find(':'); at != std::string_view::npos; at = text.find(':', at + 1)) {
+        if (at == 0 || at + 4 >= text.size() || !is_ascii_digit(text[at - 1])) continue;
+        if (!is_ascii_digit(text[at + 1]) || !is_ascii_digit(text[at + 2])) continue;
+        const char after = text[at + 3];
+        if ((after == ',' || after == '.' || after == ':') && is_ascii_digit(text[at + 4])) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string read_race_times(std::string text) {
+    if (!has_race_time_shape(text)) return text;
     text = replace_all(RESULT_TIME_PATTERN, std::move(text), [](const MatchGroups& m) {
         const bool accusative = lowercase_text(m.text(2)) == "за";
         return cat(m.text(1), m.text(2), " ",

@@ -244,6 +244,8 @@ std::string read_regnal_numerals(std::string text) {
     });
 }
 
+namespace {
+
 // Before an adjective in the genitive the ordinal takes the adjective's case and gender; elsewhere
 // it is the masculine nominative.
 OrdinalForm bare_numeral_form(std::string_view preceding, std::string_view following) {
@@ -256,6 +258,8 @@ OrdinalForm bare_numeral_form(std::string_view preceding, std::string_view follo
     return adjective->text(1) == "ої" ? OrdinalForm::gen_f : OrdinalForm::gen;
 }
 
+}  // namespace
+
 std::string read_bare_roman_numerals(std::string text) {
     if (!has_latin_roman_pair(text)) return text;
     return replace_all(BARE_ROMAN_PATTERN, std::move(text), [](const MatchGroups& m) {
@@ -266,9 +270,46 @@ std::string read_bare_roman_numerals(std::string text) {
     });
 }
 
+namespace {
+
+// The byte length of a Roman capital at `i` (a Latin one, or the Cyrillic І, Х, С, М: D0 86, D0 A5,
+// D0 A1, D0 9C), 0 for anything else.
+std::size_t roman_or_lookalike_at(std::string_view text, std::size_t i) {
+    if (i >= text.size()) return 0;
+    const char c = text[i];
+    if (c == 'I' || c == 'V' || c == 'X' || c == 'L' || c == 'C' || c == 'D' || c == 'M') return 1;
+    if (static_cast<unsigned char>(c) != 0xD0 || i + 1 >= text.size()) return 0;
+    const auto second = static_cast<unsigned char>(text[i + 1]);
+    return second == 0x86 || second == 0xA5 || second == 0xA1 || second == 0x9C ? 2 : 0;
+}
+
+// An opening bracket right before a Roman capital or a look-alike: what every valence needs. The
+// pattern starts at every lowercase word, so this plain search guards it.
+bool has_bracketed_numeral_start(std::string_view text) {
+    for (std::size_t at = text.find('('); at != std::string_view::npos; at = text.find('(', at + 1)) {
+        if (roman_or_lookalike_at(text, at + 1) != 0) return true;
+    }
+    return false;
+}
+
+// A Cyrillic І or Х with a Roman capital right after it or right before it: what every look-alike
+// numeral of two letters or more holds. A plain search, as most texts hold an "І" somewhere.
+bool has_lookalike_numeral_pair(std::string_view text) {
+    for (const std::string_view letter : {std::string_view("І"), std::string_view("Х")}) {
+        for (std::size_t at = text.find(letter); at != std::string_view::npos; at = text.find(letter, at + 2)) {
+            if (roman_or_lookalike_at(text, at + 2) != 0) return true;
+            if (at >= 1 && roman_or_lookalike_at(text, at - 1) == 1) return true;
+            if (at >= 2 && roman_or_lookalike_at(text, at - 2) == 2) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 // A valence is a count, read without its brackets: "силіцій(IV) оксид" -> "силіцій чотири оксид".
 std::string read_roman_valences(std::string text) {
-    if (!contains_text(text, "(")) return text;
+    if (!has_bracketed_numeral_start(text)) return text;
     return replace_all(ROMAN_VALENCE_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string_view numeral = m.has(2) ? m.text(2) : m.text(3);
         const auto value = roman_numeral_value(numeral);
@@ -277,11 +318,12 @@ std::string read_roman_valences(std::string text) {
     });
 }
 
+
 // Look-alike numerals written in Latin capitals, so that every Roman rule reads them: "розділ ІІІ"
 // -> "розділ III". A lone "І" is the conjunction; "СС", "ММ" and other words of С and М alone are
 // abbreviations; a century keeps its letters for the century rules.
 std::string latinize_roman_lookalikes(std::string text) {
-    if (!contains_text(text, "І") && !contains_text(text, "Х")) return text;
+    if (!has_lookalike_numeral_pair(text)) return text;
     return replace_all(LOOKALIKE_NUMERAL_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string_view token = m.text(1);
         if (!contains_text(token, "І") && !contains_text(token, "Х")) return std::string(token);

@@ -22,11 +22,25 @@ namespace {
 const LazyPattern kListMarker{
     R"((^|\n[ \t]*|[:;][ \t]*)(?:(\d{1,2})|([а-яєіїґ]))\)[ \t]+(?=[А-Яа-яЄєІіЇїҐґA-Za-z«"„“]))"};
 
+// A closing bracket after a digit, or after a lowercase Cyrillic letter (two bytes, led by D0,
+// D1 or D2) that stands alone: the shape every marker has. Brackets are common; markers are not.
+bool has_marker_shape(std::string_view text) {
+    for (std::size_t at = text.find(')'); at != std::string_view::npos; at = text.find(')', at + 1)) {
+        if (at >= 1 && text[at - 1] >= '0' && text[at - 1] <= '9') return true;
+        if (at < 2) continue;
+        const auto lead = static_cast<unsigned char>(text[at - 2]);
+        if (lead < 0xD0 || lead > 0xD2) continue;
+        if (at == 2 || std::string_view(" \t\n:;").find(text[at - 3]) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 // The number as a neuter ordinal ("перше", as in "по-перше"), a letter by its name; a dash for the
 // pause the bracket made.
 std::string read_list_markers(std::string text) {
+    if (!has_marker_shape(text)) return text;
     return replace_all(kListMarker, std::move(text), [](const MatchGroups& m) {
         if (m.has(2)) {
             const std::uint64_t n = leading_u64(m.text(2));
