@@ -1,5 +1,6 @@
 // The embedded lexicon tables, their parser and the indexes over them.
 #include "kelpir/lexicon.h"
+#include "kelpir/embedded_tables.h"
 #include "kelpir/re.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,13 @@ std::vector<std::string_view> first_column(const std::vector<Record>& rows,
                                            std::string_view Record::*key) {
     std::vector<std::string_view> keys;
     for (const Record& row : rows) keys.push_back(row.*key);
+    return keys;
+}
+
+// The first column of a table that a module reads for itself.
+std::vector<std::string_view> table_keys(std::string_view stem, std::string_view header) {
+    std::vector<std::string_view> keys;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table(stem), header)) keys.push_back(row[0]);
     return keys;
 }
 
@@ -53,7 +61,15 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"unit", [] { return first_column(*UNIT_TABLE, &UnitForms::key); }},
         TableCase{"latin_brand", [] { return first_column(*LATIN_BRAND_TABLE, &LexiconPair::first); }},
         TableCase{"acronym", [] { return first_column(*ACRONYM_TABLE, &LexiconPair::first); }},
-        TableCase{"time_zone", [] { return first_column(*TIME_ZONE_TABLE, &LexiconPair::first); }}),
+        TableCase{"time_zone", [] { return first_column(*TIME_ZONE_TABLE, &LexiconPair::first); }},
+        TableCase{"latin_acronym", [] { return first_column(*LATIN_ACRONYM_TABLE, &LexiconPair::first); }},
+        TableCase{"english_word", [] { return first_column(*ENGLISH_WORD_TABLE, &LexiconPair::first); }},
+        TableCase{"chemical_element", [] { return first_column(*CHEMICAL_ELEMENT_TABLE, &LexiconPair::first); }},
+        TableCase{"stop_abbreviation",
+                  [] { return table_keys("stop_abbreviations", "key\tbefore_capital\tphrase"); }},
+        TableCase{"stop_abbreviation_pair",
+                  [] { return table_keys("stop_abbreviation_pairs", "pair\tbefore_capital"); }},
+        TableCase{"top_level_domain", [] { return table_keys("top_level_domains", "domain"); }}),
     [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 TEST(WordPatternPrefix, StopsAtTheFirstSyntax) {
@@ -187,6 +203,16 @@ TEST(LatinWords, BrandReadingWinsAndKeysAreLowercase) {
         for (const LexiconPair& row : *table) {
             EXPECT_EQ(row.first.find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string_view::npos)
                 << row.first;
+        }
+    }
+    // The words read through the Latin word pattern: lowercase letters, inner hyphens and
+    // apostrophes ("wi-fi", "don't").
+    for (const auto* table : {&*LATIN_ACRONYM_TABLE, &*ENGLISH_WORD_TABLE}) {
+        for (const LexiconPair& row : *table) {
+            EXPECT_EQ(row.first.find_first_not_of("abcdefghijklmnopqrstuvwxyz-'"), std::string_view::npos)
+                << row.first;
+            EXPECT_NE(row.first.front(), '-');
+            EXPECT_NE(row.first.back(), '-');
         }
     }
     for (const LexiconPair& row : *ACRONYM_TABLE) {

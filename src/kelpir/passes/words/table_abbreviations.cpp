@@ -114,15 +114,25 @@ bool is_phrase_final(std::string_view key) {
 }
 
 // A dot that also ends the sentence: the line ends after it, or, after a phrase-final key, a new
-// sentence starts.
-bool ends_sentence(std::string_view rest, bool phrase_final) {
-    return phrase_final ? stop_ends_sentence(rest) : stop_ends_line(rest);
+// sentence starts, unless the key closes a phrase that is all the sentence holds ("У 1996-2006
+// рр. Товариство"). The key's dot is the text's byte before `q`.
+bool ends_sentence(std::string_view key, std::string_view text, std::size_t q) {
+    const std::string_view rest = text.substr(q);
+    if (!is_phrase_final(key)) return stop_ends_line(rest);
+    std::size_t word = key.size() - 1;  // the letters of the key's last word, before its dot
+    while (word > 0 && is_letter(decode_utf8_before(key, word))) {
+        word -= decode_utf8_before(key, word) < 0x80 ? 1 : 2;
+    }
+    const std::string_view last_word = key.substr(word, key.size() - 1 - word);
+    return abbreviation_stop_ends_sentence(text, q - 1 - last_word.size(), last_word, rest);
 }
 
-// The text that follows an expansion whose key ends with a dot: the dot again where it also
-// ends the sentence, a space where a word follows at once ("вул.Січова" -> "вулиця Січова").
-std::string_view after_expansion(std::string_view key, std::string_view rest) {
-    if (ends_sentence(rest, is_phrase_final(key))) return ".";
+// The text that follows an expansion whose key ends with a dot, written up to `q`: the dot again
+// where it also ends the sentence, a space where a word follows at once ("вул.Січова" ->
+// "вулиця Січова").
+std::string_view after_expansion(std::string_view key, std::string_view text, std::size_t q) {
+    const std::string_view rest = text.substr(q);
+    if (ends_sentence(key, text, q)) return ".";
     if (!rest.empty() && is_abbreviation_word_char(decode_utf8_at(rest, 0).code)) return " ";
     return "";
 }
@@ -228,7 +238,7 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         const auto found = rows.expansions.find(abbreviation_key(text.substr(p, q - p)));
         if (found == rows.expansions.end()) continue;
         std::string written = is_capital(first) ? capitalize_first(found->second) : std::string(found->second);
-        if (last == U'.') written += after_expansion(key, text.substr(q));
+        if (last == U'.') written += after_expansion(key, text, q);
         return std::pair{q, std::move(written)};
     }
     return std::nullopt;
