@@ -146,11 +146,35 @@ std::optional<std::string> read_dotted_time_from_to(const RangeContext& c) {
                " до ", dotted_time_words(leading_u64(c.group(5)), leading_u64(c.group(6)), true));
 }
 
+// What the two patterns need after a digit, a full stop and two digits: a dash (a hyphen-minus,
+// or a sign of the U+2010..U+2026 block, led by E2 80, or the minus sign E2 88 92) or "до"
+// after spaces. A plain scan, as dotted decimals are common and their ranges are not.
+struct DottedTimeSigns {
+    bool dash = false;
+    bool to = false;
+};
+
+DottedTimeSigns dotted_time_signs(std::string_view text) {
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    DottedTimeSigns signs;
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        if (dot == 0 || dot + 2 >= text.size() || !is_digit(text[dot - 1]) || !is_digit(text[dot + 1]) ||
+            !is_digit(text[dot + 2])) {
+            continue;
+        }
+        const std::string_view rest = after_spaces(text.substr(dot + 3));
+        if (rest.starts_with("-") || rest.starts_with("\xE2\x80") || rest.starts_with("\xE2\x88\x92")) signs.dash = true;
+        if (rest.starts_with("до ")) signs.to = true;
+    }
+    return signs;
+}
+
 }  // namespace
 
 std::string read_dotted_time_ranges(std::string text, RangeStyle style) {
-    if (has_range_dash(text)) text = replace_ranges(kDottedTimeRange, std::move(text), style, read_dotted_time_range);
-    if (contains_text(text, "до ")) text = replace_ranges(kDottedTimeFromTo, std::move(text), style, read_dotted_time_from_to);
+    const DottedTimeSigns signs = dotted_time_signs(text);
+    if (signs.dash) text = replace_ranges(kDottedTimeRange, std::move(text), style, read_dotted_time_range);
+    if (signs.to) text = replace_ranges(kDottedTimeFromTo, std::move(text), style, read_dotted_time_from_to);
     return text;
 }
 
