@@ -24,7 +24,7 @@ constexpr std::size_t kListMarkerPiece = 21;
 // How far back a semicolon looks for the bracket of a citation: "[12, с. 45; 14, с. 7; 9]".
 constexpr std::size_t kCitation = 60;
 
-bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+using kelpir::is_ascii_digit;
 bool is_token_letter(char32_t c) { return kelpir::is_letter(c); }
 
 // Letters of the words the checks read: Ukrainian and Latin, Greek (formulas and units), a few

@@ -34,7 +34,7 @@ struct RawToken {
 };
 
 bool is_ascii_letter(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
-bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+using kelpir::is_ascii_digit;
 bool is_token_letter(char32_t c) { return kelpir::is_letter(c); }
 bool is_apostrophe(char32_t c) { return c == U'\'' || c == U'`' || c == U'\u2019' || c == U'\u02BC'; }
 

@@ -55,7 +55,6 @@ constinit const Lazy<std::unordered_set<std::string_view>> PHRASE_WORDS{[] {
 }};
 
 bool is_ascii_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // A capital letter of the Latin or the Ukrainian alphabet: A-Z, А-Я, Є, І, Ї, Ґ.
 bool is_capital_letter(char32_t c) {

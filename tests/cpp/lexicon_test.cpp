@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return table_keys("stop_abbreviations", "key\tbefore_capital\tphrase"); }},
         TableCase{"stop_abbreviation_pair",
                   [] { return table_keys("stop_abbreviation_pairs", "pair\tbefore_capital"); }},
-        TableCase{"top_level_domain", [] { return table_keys("top_level_domains", "domain"); }}),
+        TableCase{"top_level_domain", [] { return table_keys("top_level_domains", "domain"); }},
+        TableCase{"counted_noun_ending", [] { return table_keys("counted_noun_endings", "ending\tform\tgender"); }}),
     [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 TEST(WordPatternPrefix, StopsAtTheFirstSyntax) {

@@ -246,14 +246,30 @@ std::string read_regnal_numerals(std::string text) {
 
 namespace {
 
-// Before an adjective in the genitive the ordinal takes the adjective's case and gender; elsewhere
-// it is the masculine nominative.
-OrdinalForm bare_numeral_form(std::string_view preceding, std::string_view following) {
-    // "частина II" -> "частина друга": the numeral of a part agrees with the noun before it.
-    if (introduces_article_reference(preceding)) {
-        return last_word_lowercase(preceding).ends_with("а") ? OrdinalForm::nom_f : OrdinalForm::nom_m;
+// A dash and a word in the locative of an adjective: " – першій", " — другому".
+const LazyPattern kDashThenLocativeWord{R"(^\s*[–—-]\s*[а-яєіїґ']+(?:ій|ому|ім)(?![А-Яа-яЄєІіЇїҐґ']))"};
+
+// The form of a numeral that a preposition of place and a noun in the locative around it ask
+// for: the noun's own ("на IV з'їзді" -> "четвертому", "у пункті III" -> "третьому"), from the
+// table of position nouns. The first member of a span joined by a dash to a phrase takes the
+// preposition's case too: "у XVI – першій половині XVII ст." -> "у шістнадцятому – ...".
+// Elsewhere the numeral of a document's part agrees with a feminine noun before it ("частина
+// II" -> "частина друга"), one before an adjective in the genitive with that adjective ("II
+// світової війни" -> "другої"), and any other is the masculine nominative.
+OrdinalForm bare_numeral_form(std::string_view before, std::string_view after) {
+    if (resolve_case(before, after, ContextReading::ordinal) == Case::locative) {
+        if (matches_anywhere(kDashThenLocativeWord, after)) return OrdinalForm::loc;
+        for (const std::string& noun : {first_word_lowercase(after), last_word_lowercase(before)}) {
+            if (const auto found = IN_ORDINAL_NOUN_FORMS->find(noun); found != IN_ORDINAL_NOUN_FORMS->end()) {
+                return found->second;
+            }
+        }
+        return OrdinalForm::nom_m;
     }
-    const auto adjective = first_match(kAgreeingAdjectiveAhead, following);
+    if (introduces_article_reference(before)) {
+        return last_word_lowercase(before).ends_with("а") ? OrdinalForm::nom_f : OrdinalForm::nom_m;
+    }
+    const auto adjective = first_match(kAgreeingAdjectiveAhead, after);
     if (!adjective) return OrdinalForm::nom_m;
     return adjective->text(1) == "ої" ? OrdinalForm::gen_f : OrdinalForm::gen;
 }
@@ -262,11 +278,12 @@ OrdinalForm bare_numeral_form(std::string_view preceding, std::string_view follo
 
 std::string read_bare_roman_numerals(std::string text) {
     if (!has_latin_roman_pair(text)) return text;
-    return replace_all(BARE_ROMAN_PATTERN, std::move(text), [](const MatchGroups& m) {
+    PrecedingText preceding;
+    return replace_all(BARE_ROMAN_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m);
         const std::string_view token = m.text(0);
         if (ROMAN_EXCLUSIONS->contains(token) || !is_latin_numeral(token)) return std::string(token);
-        return ordinal_words(roman_value(token), bare_numeral_form(m.subject().substr(0, m.start(0)),
-                                                                   m.subject().substr(m.end(0))));
+        return ordinal_words(roman_value(token), bare_numeral_form(before, m.subject().substr(m.end(0))));
     });
 }
 
