@@ -25,9 +25,11 @@ namespace {
 
 constexpr auto kCi = PatternCase::ascii_insensitive;
 
-const LazyPattern kEdrpou{R"((ЄДРПОУ|ЄДР)\s*[:№#]?\s*(\d{8})\b)", kCi};
-const LazyPattern TAX_NUMBER_PATTERN{R"((РНОКПП|ІПН|податковий\s+номер)\s*[:№#]?\s*(\d{10})\b)", kCi};
-const LazyPattern POSTAL_INDEX_PATTERN{R"((індекс|поштовий\s+індекс)\s*[:№#]?\s*(\d{5})\b)", kCi};
+// Blanks around an optional sign are written "\s*(?:[:№#]\s*)?": the same matches as
+// "\s*[:№#]?\s*", which would try every split of a long run of blanks between its two runs.
+const LazyPattern kEdrpou{R"((ЄДРПОУ|ЄДР)\s*(?:[:№#]\s*)?(\d{8})\b)", kCi};
+const LazyPattern TAX_NUMBER_PATTERN{R"((РНОКПП|ІПН|податковий\s+номер)\s*(?:[:№#]\s*)?(\d{10})\b)", kCi};
+const LazyPattern POSTAL_INDEX_PATTERN{R"((індекс|поштовий\s+індекс)\s*(?:[:№#]\s*)?(\d{5})\b)", kCi};
 // The number stops before a masked span's placeholder (private-use characters), which must come
 // back whole.
 const LazyPattern kDocumentNumber{
