@@ -3,8 +3,6 @@
 #include <pcre2.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstring>
 #include <bitset>
 #include <optional>
@@ -16,6 +14,8 @@
 #include "kelpir/text.h"
 
 namespace kelpir {
+
+using detail::LongScan;
 
 // ---- Rewriting ------------------------------------------------------------------------------
 
@@ -218,6 +218,40 @@ bool has_wide_escape(std::string_view klass) {
     return false;
 }
 
+// Whether an ASCII class may hold k, K, s or S (as a member, in a range, through \w or a named
+// class): only such a class meets the Kelvin sign and the long s under case folding.
+bool may_hold_folded_letters(std::string_view klass) {
+    const auto folds_foreign = [](char c) { return c == 'k' || c == 'K' || c == 's' || c == 'S'; };
+    if (klass.find("[:") != std::string_view::npos) return true;
+    // The members between the brackets (and after a "^").
+    std::size_t i = 1;
+    if (i < klass.size() && klass[i] == '^') ++i;
+    const std::size_t end = klass.size() - 1;
+    while (i < end) {
+        if (klass[i] == '\\') {
+            if (i + 1 < end && klass[i + 1] == 'w') return true;
+            if (i + 1 < end && std::isalpha(static_cast<unsigned char>(klass[i + 1])) &&
+                std::string_view("dstnrfvebB").find(klass[i + 1]) == std::string_view::npos) {
+                return true;  // an escape this test does not know
+            }
+            i += 2;
+            continue;
+        }
+        if (i + 2 < end && klass[i + 1] == '-') {
+            const char low = klass[i];
+            const char high = klass[i + 2];
+            for (const char letter : {'k', 'K', 's', 'S'}) {
+                if (low <= letter && letter <= high) return true;
+            }
+            i += 3;
+            continue;
+        }
+        if (folds_foreign(klass[i])) return true;
+        ++i;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string restrict_ascii_folding(std::string_view pattern) {
@@ -264,7 +298,10 @@ std::string restrict_ascii_folding(std::string_view pattern) {
             const std::string_view klass = pattern.substr(i, j + 1 - i);
             const bool ascii = std::all_of(klass.begin(), klass.end(),
                                            [](char k) { return static_cast<unsigned char>(k) < 0x80; });
-            if (!ascii || has_wide_escape(klass)) {
+            // A class without those letters cannot meet the two characters, and is left as it is:
+            // fenced, a repeated digit class ("[0-9]+") would be a group with an assertion in it,
+            // which the engine tries one repetition at a time.
+            if (!ascii || has_wide_escape(klass) || !may_hold_folded_letters(klass)) {
                 out += klass;
             } else if (negated) {
                 out += cat("(?:", klass, "|", kForeignFolds, ")");
@@ -356,17 +393,11 @@ const StartFilter* build_start_filter(const StartFilterPlan& plan) {
 // The scans of a pattern over long texts besides the plain one, planned with the pattern (a look
 // at its text). The start filter is compiled only when a scan first needs it (a large text),
 // since most patterns only ever meet short ones.
-enum class LongScan : std::uint8_t { undecided, plain, body, sign };
-
 struct LongTextSearch {
     std::optional<StartFilterPlan> plan;
     std::optional<SignFilterPlan> sign;
     std::once_flag once;
     const StartFilter* built = nullptr;
-    // Which scan is the fastest on large texts, found by timing each on the start of the first
-    // large text searched. All find the same matches, so the choice changes only the time a scan
-    // takes.
-    std::atomic<LongScan> choice{LongScan::undecided};
 
     ~LongTextSearch() { delete built; }
 };
@@ -410,7 +441,7 @@ CompiledPattern::CompiledPattern(std::string_view source, std::string rewritten,
                               kCompileOptions, &error, &error_offset, compile_context().context);
     }
     if (code_ != nullptr && (plan || sign)) {
-        long_text_ = new LongTextSearch{std::move(plan), sign, {}, nullptr, {LongScan::undecided}};
+        long_text_ = new LongTextSearch{std::move(plan), sign, {}, nullptr};
     }
     if (code_ == nullptr) {
         PCRE2_UCHAR message[256];
@@ -694,9 +725,12 @@ public:
         LongTextSearch* const search = pattern_.long_text_search();
         if (filter_use_ == FilterUse::never || search == nullptr) return find_from(pos);
         if (filter_use_ == FilterUse::automatic && text_.size() < kFilterFrom) return find_from(pos);
-        LongScan scan = filter_use_ == FilterUse::always ? LongScan::body
-                        : filter_use_ == FilterUse::sign ? LongScan::sign
-                                                         : long_scan(*search);
+        if (!scan_) {
+            scan_ = filter_use_ == FilterUse::always ? LongScan::body
+                    : filter_use_ == FilterUse::sign ? LongScan::sign
+                                                     : long_scan(*search);
+        }
+        const LongScan scan = *scan_;
         if (scan == LongScan::sign) {
             if (!search->sign || sign_given_up_) return find_from(pos);
             if (!sign_bytes_) sign_bytes_ = std::make_unique<SignBytes>(*search->sign);
@@ -715,6 +749,13 @@ public:
         }
     }
 
+    // The scan that find() starts with over this text.
+    LongScan starting_scan() {
+        LongTextSearch* const search = pattern_.long_text_search();
+        if (search == nullptr || text_.size() < kFilterFrom) return LongScan::plain;
+        return long_scan(*search);
+    }
+
     MatchGroups groups() const {
         return MatchGroups(text_, ovector(), pattern_.capture_count() + 1);
     }
@@ -727,52 +768,29 @@ private:
 
     static constexpr std::size_t kFilterFrom = 8 * 1024;
     static constexpr std::size_t kSignSpacing = 128;
-    static constexpr std::size_t kCalibrateFrom = 128 * 1024;
-    static constexpr std::size_t kCalibrationSample = 32 * 1024;
+    static constexpr std::size_t kSignSample = 16 * 1024;
+    static constexpr std::size_t kSparseSigns = 64;
 
-    // The time every match of a scan over `text` takes, plainly or through a filter.
-    double time_scan(std::string_view text, FilterUse use) const {
-        const auto start = std::chrono::steady_clock::now();
-        Searcher searcher(pattern_, text, {}, use);
-        for (std::size_t pos = 0; pos <= text.size();) {
-            if (searcher.find(pos) != Found::match) break;
-            const std::size_t end = searcher.ovector()[1];
-            pos = end > searcher.ovector()[0] ? end : end + 1;
-        }
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-
-    // The scan to use over long texts: decided once per pattern, by timing each on the start of
-    // the first large text. Until then a long text is searched for the sign, or through the
-    // body, where the pattern has them.
-    LongScan long_scan(LongTextSearch& search) const {
-        LongScan choice = search.choice.load(std::memory_order_relaxed);
-        if (choice != LongScan::undecided) return choice;
-        if (text_.size() < kCalibrateFrom) {
-            return search.sign ? LongScan::sign : search.plan ? LongScan::body : LongScan::plain;
-        }
-        const std::string_view sample = text_.substr(0, next_char_boundary(text_, kCalibrationSample));
-        // Each is timed twice, the faster kept: a single timing of a short sample is easily
-        // thrown by the machine. The sign's scan is preferred to the body's unless the body's is
-        // clearly faster (it tends to stay the faster over the rest of a text).
-        const auto timed = [&](FilterUse use) { return std::min(time_scan(sample, use), time_scan(sample, use)); };
-        const double plain = timed(FilterUse::never);
-        double filtered = plain;
-        choice = LongScan::plain;
+    // The scan to use over this long text, decided from the pattern's filters and the start of
+    // the text alone, so that a text costs the same in any process: the scan through the sign
+    // where signs are sparse there (one per kSparseSigns bytes at most: in a run of them each
+    // would cost an engine call), else the scan through the body, else the plain one. The scans
+    // find the same matches; each also hands over to the plain scan, for good, where the text
+    // turns against it.
+    LongScan long_scan(const LongTextSearch& search) {
         if (search.sign) {
-            filtered = timed(FilterUse::sign);
-            choice = LongScan::sign;
-        }
-        if (search.plan && pattern_.start_filter() != nullptr) {
-            const double body = timed(FilterUse::always);
-            if (choice == LongScan::plain || body < 0.7 * filtered) {
-                filtered = body;
-                choice = LongScan::body;
+            if (!sign_bytes_) sign_bytes_ = std::make_unique<SignBytes>(*search.sign);
+            const std::size_t sample = std::min(text_.size(), kSignSample);
+            const std::size_t most = sample / kSparseSigns;
+            std::size_t signs = 0;
+            for (std::size_t at = next_sign(*search.sign, 0); at < sample && signs <= most;
+                 at = next_sign(*search.sign, at + 1)) {
+                ++signs;
             }
+            if (signs <= most) return LongScan::sign;
         }
-        if (filtered >= 0.9 * plain) choice = LongScan::plain;
-        search.choice.store(choice, std::memory_order_relaxed);
-        return choice;
+        if (search.plan && pattern_.start_filter() != nullptr) return LongScan::body;
+        return LongScan::plain;
     }
 
     // The scan through the sign: the next sign is found, and every start within the plan's reach
@@ -1047,6 +1065,7 @@ private:
     std::size_t budget_;
     std::unique_ptr<Searcher> body_;  // the body's own scan, for a filtered pattern
     std::unique_ptr<SignBytes> sign_bytes_;  // the search for the sign, for a sign-filtered one
+    std::optional<LongScan> scan_;  // the scan of a long text, once decided
     std::size_t sampled_from_ = kNoHandOver;  // the block whose kind was last decided
     bool sampled_through_body_ = false;
     std::size_t body_work_ = 0;    // bytes of body matches found so far
@@ -1176,6 +1195,11 @@ void visit_matches_through_body(const CompiledPattern& pattern, std::string_view
 void visit_matches_through_sign(const CompiledPattern& pattern, std::string_view text,
                                 FunctionRef<void(const MatchGroups&)> visit) {
     scan(pattern, text, [&](const MatchGroups& groups) { visit(groups); }, FilterUse::sign);
+}
+
+LongScan long_scan_for(const CompiledPattern& pattern, std::string_view text) {
+    Searcher searcher(pattern, text);
+    return searcher.starting_scan();
 }
 
 }  // namespace detail

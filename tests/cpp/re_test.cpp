@@ -95,6 +95,24 @@ TEST(PatternRewrite, CaseInsensitiveWrapping) {
     EXPECT_EQ(wrap_non_ascii_exact(R"(\.ф\)"), R"(\.(?-i:ф)\)");
 }
 
+// Under case folding k, K, s and S also match the Kelvin sign and the long s: only a class that
+// holds one of them is fenced off from those two, and a class without them is left whole.
+TEST(PatternRewrite, FoldingFencesOnlyClassesThatHoldKOrS) {
+    const std::string fence = R"((?-i:[\x{212A}\x{17F}]))";
+    EXPECT_EQ(restrict_ascii_folding("[0-9]+"), "[0-9]+");
+    EXPECT_EQ(restrict_ascii_folding("[.,][+-]"), "[.,][+-]");
+    EXPECT_EQ(restrict_ascii_folding(R"([\d\s])"), R"([\d\s])");
+    EXPECT_EQ(restrict_ascii_folding("[^0-9]"), "[^0-9]");
+    EXPECT_EQ(restrict_ascii_folding("[a-f]"), "[a-f]");
+    EXPECT_EQ(restrict_ascii_folding("[a-z]"), cat("(?:[a-z](?<!", fence, "))"));
+    EXPECT_EQ(restrict_ascii_folding("[J-L]"), cat("(?:[J-L](?<!", fence, "))"));
+    EXPECT_EQ(restrict_ascii_folding(R"([\w-])"), cat(R"((?:[\w-](?<!)", fence, "))"));
+    EXPECT_EQ(restrict_ascii_folding("[^s]"), cat("(?:[^s]|", fence, ")"));
+
+    const CompiledPattern letters = compile_ascii_ci("[a-z]+");
+    EXPECT_EQ(bracket_matches(letters, "ok \u212A s\u017F"), "[ok] \u212A [s]\u017F");
+}
+
 TEST(PatternRewrite, ShorthandsOutsideAndInsideClasses) {
     EXPECT_EQ(rewrite_ascii_shorthands(R"(\d)"), "[0-9]");
     EXPECT_EQ(rewrite_ascii_shorthands(R"([\d\w])"), "[0-90-9A-Za-z_]");
@@ -169,6 +187,27 @@ TEST(PatternLimits, LongRunThatFailsAtEveryStartStopsInsteadOfRunningQuadratic) 
     const std::string result = bracket_matches(pattern, text);
     EXPECT_EQ(result.substr(0, 8), "[5 USD] ");
     EXPECT_EQ(result.size(), text.size() + 2);
+}
+
+// The scan of a long text is chosen from the pattern and the text alone: through the sign where
+// signs are sparse, through the body where they are dense and the pattern has a start filter,
+// plainly where it has neither filter or the text is short.
+TEST(PatternScan, LongScanIsChosenFromThePatternAndTheText) {
+    using detail::LongScan;
+    const CompiledPattern before_number = compile_ascii(R"((^|[^А-Яа-я])(до|від)\s+(\d+))");
+    const CompiledPattern words_only = compile_ascii(R"(слово\s+ю)");
+    std::string words;
+    while (words.size() < 40 * 1024) words += "слово інше слово і ще одне слово, а далі до 5 років. ";
+    std::string digits;
+    while (digits.size() < 40 * 1024) digits += "до 1 ";
+
+    EXPECT_EQ(detail::long_scan_for(before_number, words), LongScan::sign);
+    EXPECT_EQ(detail::long_scan_for(before_number, digits), LongScan::body);
+    EXPECT_EQ(detail::long_scan_for(before_number, words.substr(0, 4096)), LongScan::plain);
+    EXPECT_EQ(detail::long_scan_for(words_only, words), LongScan::plain);
+    // The same text is searched the same way after any other text.
+    EXPECT_EQ(detail::long_scan_for(before_number, digits + words), LongScan::body);
+    EXPECT_EQ(detail::long_scan_for(before_number, digits), LongScan::body);
 }
 
 TEST(PatternLimits, LongLegitimateMatchesAreFound) {
