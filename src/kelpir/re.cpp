@@ -772,11 +772,12 @@ private:
     static constexpr std::size_t kSparseSigns = 64;
 
     // The scan to use over this long text, decided from the pattern's filters and the start of
-    // the text alone, so that a text costs the same in any process: the scan through the sign
-    // where signs are sparse there (one per kSparseSigns bytes at most: in a run of them each
-    // would cost an engine call), else the scan through the body, else the plain one. The scans
-    // find the same matches; each also hands over to the plain scan, for good, where the text
-    // turns against it.
+    // the text alone, so that a text costs the same in any process. A pattern with a sign is
+    // searched through the sign where signs are sparse there (one per kSparseSigns bytes at
+    // most), and plainly where they are dense: in a run of signs (a long run of digits) each
+    // would cost an engine call, and the body, which lacks the pattern's boundary, could match
+    // into the run from every position of it. A pattern with a start filter only is searched
+    // through the body, which hands over to the plain scan wherever the text turns against it.
     LongScan long_scan(const LongTextSearch& search) {
         if (search.sign) {
             if (!sign_bytes_) sign_bytes_ = std::make_unique<SignBytes>(*search.sign);
@@ -787,7 +788,7 @@ private:
                  at = next_sign(*search.sign, at + 1)) {
                 ++signs;
             }
-            if (signs <= most) return LongScan::sign;
+            return signs <= most ? LongScan::sign : LongScan::plain;
         }
         if (search.plan && pattern_.start_filter() != nullptr) return LongScan::body;
         return LongScan::plain;
