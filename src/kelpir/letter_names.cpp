@@ -10,6 +10,11 @@ const std::array<std::string_view, 26> LATIN_LETTER_NAMES{
     "ен", "оу", "пі",   "к'ю", "ар", "ес", "ті",  "ю",      "ві",  "дабл ю", "екс", "вай", "зед",
 };
 
+const std::array<std::string_view, 26> LATIN_MATH_LETTER_NAMES{
+    "а",  "бе", "це", "де", "е",  "еф", "ге", "аш", "і",  "йот", "ка",        "ель", "ем",
+    "ен", "о",  "пе", "ку", "ер", "ес", "те", "у",  "ве", "дубль-ве", "ікс", "ігрек", "зет",
+};
+
 namespace {
 
 // А to Я (U+0410 to U+042F) in code point order; Ъ, Ы and Э, which Ukrainian does not
@@ -26,6 +31,12 @@ std::optional<std::string_view> latin_letter_name(char32_t letter) {
     if (letter >= U'a' && letter <= U'z') letter -= 32;
     if (letter < U'A' || letter > U'Z') return std::nullopt;
     return LATIN_LETTER_NAMES[letter - U'A'];
+}
+
+std::optional<std::string_view> latin_math_letter_name(char32_t letter) {
+    if (letter >= U'a' && letter <= U'z') letter -= 32;
+    if (letter < U'A' || letter > U'Z') return std::nullopt;
+    return LATIN_MATH_LETTER_NAMES[letter - U'A'];
 }
 
 std::optional<std::string_view> cyrillic_letter_name(char32_t capital) {

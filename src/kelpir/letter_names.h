@@ -19,6 +19,13 @@ extern const std::array<std::string_view, 26> LATIN_LETTER_NAMES;
 // The name of an ASCII letter of either case, or none.
 std::optional<std::string_view> latin_letter_name(char32_t letter);
 
+// Names of A to Z as Ukrainian mathematics reads a letter of a formula ("ікс", "ігрек", "пе"),
+// where an English letter name would be heard as a code.
+extern const std::array<std::string_view, 26> LATIN_MATH_LETTER_NAMES;
+
+// The mathematical name of an ASCII letter of either case, or none.
+std::optional<std::string_view> latin_math_letter_name(char32_t letter);
+
 // The name of one of the 33 capitals of the Ukrainian alphabet (А to Я without Ъ, Ы
 // and Э, and Є, І, Ї, Ґ), or none: small letters and other characters have no name.
 std::optional<std::string_view> cyrillic_letter_name(char32_t capital);

@@ -1,4 +1,4 @@
-// Table parsing, record building and the indexes over the ten lexicon tables.
+// Table parsing, record building and the indexes over the lexicon tables.
 #include "kelpir/lexicon.h"
 
 #include <array>
@@ -116,6 +116,18 @@ LatinWordMap build_latin_word_map() {
     return map;
 }
 
+LatinWordMap build_pair_map(const std::vector<LexiconPair>& rows) {
+    LatinWordMap map;
+    for (const LexiconPair& row : rows) map.emplace(row.first, row.second);
+    return map;
+}
+
+std::optional<std::string_view> find_in(const LatinWordMap& map, std::string_view key) {
+    auto it = map.find(key);
+    if (it == map.end()) return std::nullopt;
+    return it->second;
+}
+
 TimeZonePhraseMap build_time_zone_phrases() {
     TimeZonePhraseMap map;
     for (const LexiconPair& row : *TIME_ZONE_TABLE) map.emplace(lowercase_text(row.first), row.second);
@@ -230,11 +242,20 @@ constinit const Lazy<std::vector<LexiconPair>> LATIN_BRAND_TABLE{
 constinit const Lazy<std::vector<LexiconPair>> ACRONYM_TABLE{
     [] { return build_pairs("acronyms", "acronym\texpansion"); }};
 constinit const Lazy<std::vector<LexiconPair>> TIME_ZONE_TABLE{[] { return build_pairs("time_zones", "zone\tphrase"); }};
+constinit const Lazy<std::vector<LexiconPair>> LATIN_ACRONYM_TABLE{
+    [] { return build_pairs("latin_acronyms", "latin\tcyrillic"); }};
+constinit const Lazy<std::vector<LexiconPair>> ENGLISH_WORD_TABLE{
+    [] { return build_pairs("english_words", "latin\tcyrillic"); }};
+constinit const Lazy<std::vector<LexiconPair>> CHEMICAL_ELEMENT_TABLE{
+    [] { return build_pairs("chemical_elements", "symbol\treading"); }};
 
 constinit const Lazy<UnitMap> UNIT_MAP{build_unit_map};
 constinit const Lazy<CountedNounMap> COUNTED_NOUN_MAP{build_counted_noun_map};
 constinit const Lazy<NounCaseMap> NOUN_CASE_MAP{build_noun_case_map};
 constinit const Lazy<LatinWordMap> LATIN_WORD_MAP{build_latin_word_map};
+constinit const Lazy<LatinWordMap> LATIN_ACRONYM_MAP{[] { return build_pair_map(*LATIN_ACRONYM_TABLE); }};
+constinit const Lazy<LatinWordMap> ENGLISH_WORD_MAP{[] { return build_pair_map(*ENGLISH_WORD_TABLE); }};
+constinit const Lazy<LatinWordMap> CHEMICAL_ELEMENT_MAP{[] { return build_pair_map(*CHEMICAL_ELEMENT_TABLE); }};
 constinit const Lazy<TimeZonePhraseMap> TIME_ZONE_PHRASES{build_time_zone_phrases};
 constinit const Lazy<std::string> UNIT_ALTERNATION{build_unit_alternation};
 constinit const Lazy<std::vector<CurrencyAbbreviation>> CURRENCY_ABBREVIATIONS{build_currency_abbreviations};
@@ -261,10 +282,14 @@ std::optional<CaseTag> find_noun_case(std::string_view key) {
     return it->second;
 }
 
-std::optional<std::string_view> find_latin_word(std::string_view key) {
-    auto it = LATIN_WORD_MAP->find(key);
-    if (it == LATIN_WORD_MAP->end()) return std::nullopt;
-    return it->second;
+std::optional<std::string_view> find_latin_word(std::string_view key) { return find_in(*LATIN_WORD_MAP, key); }
+
+std::optional<std::string_view> find_latin_acronym(std::string_view key) { return find_in(*LATIN_ACRONYM_MAP, key); }
+
+std::optional<std::string_view> find_english_word(std::string_view key) { return find_in(*ENGLISH_WORD_MAP, key); }
+
+std::optional<std::string_view> find_chemical_element(std::string_view symbol) {
+    return find_in(*CHEMICAL_ELEMENT_MAP, symbol);
 }
 
 }  // namespace kelpir

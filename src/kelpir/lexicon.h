@@ -1,4 +1,4 @@
-// The ten lexicon tables (data/*.tsv, embedded in the library at build time) and the
+// The lexicon tables (data/*.tsv, embedded in the library at build time) and the
 // indexes built over them.
 //
 //   UNIT_MAP->find("км/год")   -> the row кілометр на годину ... (`UnitForms`)
@@ -101,7 +101,7 @@ bool lexicon_flag(std::string_view field);
 Gender lexicon_gender(std::string_view field);
 
 // ---------------------------------------------------------------------------
-// The ten tables, rows in file order
+// The tables, rows in file order
 
 extern const Lazy<std::vector<CurrencyRecord>> CURRENCY_TABLE;
 extern const Lazy<std::vector<LexiconPair>> ABBREVIATION_TABLE;
@@ -113,6 +113,13 @@ extern const Lazy<std::vector<UnitForms>> UNIT_TABLE;
 extern const Lazy<std::vector<LexiconPair>> LATIN_BRAND_TABLE;
 extern const Lazy<std::vector<LexiconPair>> ACRONYM_TABLE;
 extern const Lazy<std::vector<LexiconPair>> TIME_ZONE_TABLE;
+// Latin acronyms said as a word ("nasa" -> "наса"), keys in lowercase.
+extern const Lazy<std::vector<LexiconPair>> LATIN_ACRONYM_TABLE;
+// English words spelled by their pronunciation ("startup" -> "стартап"), generated from a
+// pronouncing dictionary by data/tools/english_pronunciations.py.
+extern const Lazy<std::vector<LexiconPair>> ENGLISH_WORD_TABLE;
+// Chemical element symbols with the readings of a formula ("H" -> "аш", "Fe" -> "ферум").
+extern const Lazy<std::vector<LexiconPair>> CHEMICAL_ELEMENT_TABLE;
 
 // ---------------------------------------------------------------------------
 // Indexes. Keys are compared as exact bytes ("мВ" and "МВ" differ); callers that want a
@@ -130,6 +137,11 @@ extern const Lazy<CountedNounMap> COUNTED_NOUN_MAP;
 extern const Lazy<NounCaseMap> NOUN_CASE_MAP;
 // The brand list first, then the term list; the first reading of a word wins.
 extern const Lazy<LatinWordMap> LATIN_WORD_MAP;
+// The acronyms said as a word, and the English words by their pronunciation.
+extern const Lazy<LatinWordMap> LATIN_ACRONYM_MAP;
+extern const Lazy<LatinWordMap> ENGLISH_WORD_MAP;
+// Element symbol, exactly as written -> its reading.
+extern const Lazy<LatinWordMap> CHEMICAL_ELEMENT_MAP;
 // Lower-cased zone name ("europe/kyiv") -> the phrase read in its place.
 extern const Lazy<TimeZonePhraseMap> TIME_ZONE_PHRASES;
 
@@ -157,5 +169,8 @@ const UnitForms* find_unit(std::string_view key);
 const CountedNoun* find_counted_noun(std::string_view key);
 std::optional<CaseTag> find_noun_case(std::string_view key);
 std::optional<std::string_view> find_latin_word(std::string_view key);
+std::optional<std::string_view> find_latin_acronym(std::string_view key);
+std::optional<std::string_view> find_english_word(std::string_view key);
+std::optional<std::string_view> find_chemical_element(std::string_view symbol);
 
 }  // namespace kelpir

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <source_location>
@@ -57,21 +56,6 @@ bool has_digit(Text t) { return find_ascii_digit(t) != Text::npos; }
 bool needs_digit(Text t, Options) { return has_digit(t); }
 bool has_latin_letter(Text t) {
     return has_byte(t, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
-}
-// Sixteen bytes at once (the vector extension of GCC and Clang), as `has_digit`: most texts are
-// Cyrillic and are read to their end.
-using Bytes16 = unsigned char __attribute__((vector_size(16)));
-bool has_lowercase_latin_letter(Text t) {
-    std::size_t i = 0;
-    for (; i + 16 <= t.size(); i += 16) {
-        Bytes16 block;
-        std::memcpy(&block, t.data() + i, sizeof block);
-        const auto letters = reinterpret_cast<Bytes16>(static_cast<Bytes16>(block - 'a') < 26);
-        std::uint64_t halves[2];
-        std::memcpy(halves, &letters, sizeof halves);
-        if ((halves[0] | halves[1]) != 0) return true;
-    }
-    return has_byte(t.substr(i), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 // A byte of the text (a plain memchr).
 bool has_char(Text t, char c) { return t.find(c) != Text::npos; }
@@ -236,7 +220,7 @@ constexpr PipelineStep kSteps[] = {
     // While the signs around a variable are still written; after the web addresses, whose
     // letters are theirs.
     {39, "read_lone_latin_letters", every,
-     [](Text t, Options o) { return o.normalize_english_words && has_lowercase_latin_letter(t); },
+     [](Text t, Options o) { return o.normalize_english_words && has_latin_letter(t); },
      [](Owned t, Context c) { return read_lone_latin_letters(t, c.options.vocabulary); }},
     {39, "normalize_crypto_and_pairs", every, [](Text t, Options) { return mentions_crypto_ticker(t); },
      [](Owned t, Context) { return normalize_crypto_and_pairs(std::move(t), false); }},

@@ -53,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"unit", [] { return first_column(*UNIT_TABLE, &UnitForms::key); }},
         TableCase{"latin_brand", [] { return first_column(*LATIN_BRAND_TABLE, &LexiconPair::first); }},
         TableCase{"acronym", [] { return first_column(*ACRONYM_TABLE, &LexiconPair::first); }},
-        TableCase{"time_zone", [] { return first_column(*TIME_ZONE_TABLE, &LexiconPair::first); }}),
+        TableCase{"time_zone", [] { return first_column(*TIME_ZONE_TABLE, &LexiconPair::first); }},
+        TableCase{"latin_acronym", [] { return first_column(*LATIN_ACRONYM_TABLE, &LexiconPair::first); }},
+        TableCase{"english_word", [] { return first_column(*ENGLISH_WORD_TABLE, &LexiconPair::first); }},
+        TableCase{"chemical_element", [] { return first_column(*CHEMICAL_ELEMENT_TABLE, &LexiconPair::first); }}),
     [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 TEST(WordPatternPrefix, StopsAtTheFirstSyntax) {
@@ -187,6 +190,16 @@ TEST(LatinWords, BrandReadingWinsAndKeysAreLowercase) {
         for (const LexiconPair& row : *table) {
             EXPECT_EQ(row.first.find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string_view::npos)
                 << row.first;
+        }
+    }
+    // The words read through the Latin word pattern: lowercase letters, inner hyphens and
+    // apostrophes ("wi-fi", "don't").
+    for (const auto* table : {&*LATIN_ACRONYM_TABLE, &*ENGLISH_WORD_TABLE}) {
+        for (const LexiconPair& row : *table) {
+            EXPECT_EQ(row.first.find_first_not_of("abcdefghijklmnopqrstuvwxyz-'"), std::string_view::npos)
+                << row.first;
+            EXPECT_NE(row.first.front(), '-');
+            EXPECT_NE(row.first.back(), '-');
         }
     }
     for (const LexiconPair& row : *ACRONYM_TABLE) {

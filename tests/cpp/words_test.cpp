@@ -34,6 +34,7 @@ constexpr WordsCaseFile kCaseFiles[] = {
     {"words_latin.tsv", read_latin_words_plain},
     {"words_pipeline.tsv", normalize_default},
     {"words_latin_letters.tsv", normalize_default},
+    {"words_latin_readings.tsv", normalize_default},
     {"words_context_abbreviations.tsv", normalize_default},
 };
 
@@ -107,7 +108,7 @@ TEST(LatinWords, PipelinePassesVocabularyAndTolerance) {
     CoreOptions options = preset_options(Preset::default_preset);
     options.vocabulary = {{"kyiv", "київ"}};
     options.transliterate_latin = false;
-    EXPECT_EQ(run_pipeline("Kyiv і hello", options), "київ і hello");
+    EXPECT_EQ(run_pipeline("Kyiv і zorya", options), "київ і zorya");
     options.normalize_english_words = false;
     EXPECT_EQ(run_pipeline("Kyiv", options), "Kyiv");
 }

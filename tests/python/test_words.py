@@ -28,7 +28,12 @@ def test_transliterate_to_cyrillic(text, expected):
 @pytest.mark.parametrize(
     ("text", "expected"),
     cases.params_of_files(
-        ("words_pipeline.tsv", "words_latin_letters.tsv", "words_context_abbreviations.tsv"), "input", "expected"
+        (
+            "words_pipeline.tsv",
+            "words_latin_letters.tsv",
+            "words_latin_readings.tsv",
+            "words_context_abbreviations.tsv",
+        ), "input", "expected"
     ),
 )
 def test_normalize_reads_words(text, expected):

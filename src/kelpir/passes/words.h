@@ -81,15 +81,18 @@ std::string alnum_number_words(std::string_view digits);
 // The Ukrainian names of the text's ASCII letters joined by single spaces.
 std::string spell_latin(std::string_view text);
 
-// Latin words read from the caller's vocabulary, then the built-in map (and, with `asr`, its
-// nearest entry); capital words that neither knows spelled letter by letter.
+// Latin words read from the caller's vocabulary, then the built-in map, the acronyms said as a
+// word and the English words by their sound (and, with `asr`, the built-in map's nearest entry);
+// capital words that none knows spelled letter by letter.
 std::string read_latin_words(std::string text, const Vocabulary& vocabulary, bool asr);
 
 // ---- Lone Latin letters (latin_letters.cpp) ------------------------------------------------
 
-// A lowercase Latin letter standing alone (a variable: "n = 30", "(p < 0,01)") read by its name,
-// or by the caller's vocabulary; units after numbers, Ukrainian one-letter words typed with a
-// Latin look-alike and letters of Latin phrases stay.
+// A Latin letter of a formula read by its name in mathematics, or by the caller's vocabulary: a
+// lowercase letter standing alone ("n = 30", "(p < 0,01)"), a capital beside a sign or after a
+// word such as "точка", a function call ("f(x)" -> "еф від ікс") and a number's multiplied
+// letter ("2x + 1"). Units after numbers, Ukrainian one-letter words typed with a Latin
+// look-alike and letters of Latin phrases stay.
 std::string read_lone_latin_letters(std::string_view text, const Vocabulary& vocabulary);
 
 // ---- Transliteration (transliteration.cpp) --------------------------------------------------

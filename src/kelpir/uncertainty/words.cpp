@@ -74,6 +74,8 @@ void detect_approximate_matches(std::string_view text, const Vocabulary& vocabul
     for_each_match(LATIN_WORD_PATTERN, text, [&](const MatchGroups& m) {
         const std::string lowered = lowercase_text(m.text(0));
         if (LATIN_WORD_MAP->contains(lowered) || in_vocabulary(&vocabulary, lowered)) return;
+        // A word that the acronym or pronunciation table reads exactly is no near miss.
+        if (find_latin_acronym(lowered) || find_english_word(lowered)) return;
         if (fuzzy_lookup(lowered, *LATIN_WORD_MAP).kind == FuzzyMatchKind::none) return;
         spans.push(m.start(0), m.end(0), kApproximateMatch, UncertaintyCategory::approximate_match,
                    UncertaintySeverity::info);

@@ -1,7 +1,7 @@
 // Tokens of Latin letters and digits, read piece by piece:
-//   "IPv6, 5G, 3D, x86, 21st, A4, COVID19" ->
+//   "IPv6, 5G, 3D, x86, 21st, A4, COVID19, H2SO4" ->
 //   "ай пі версії шість, п'ять джі, три ді, ікс вісімдесят шість, двадцять перший, ей чотири,
-//    сі оу ві ай ді дев'ятнадцять"
+//    ковід дев'ятнадцять, аш два ес о чотири"
 //
 // Six rules in order, each over the text the one before left (the last one by a plain scan). The word boundaries are ASCII
 // ones, so a token touching a Cyrillic letter or punctuation still matches, one touching an
@@ -11,7 +11,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"
@@ -71,6 +73,69 @@ std::string join_words(const std::vector<std::string_view>& words) {
     return out;
 }
 
+// The element symbols of a formula, or none: the token is cut into symbols ("Fe", then "F")
+// and counts. A formula holds hydrogen, carbon or oxygen beside another symbol ("H2O", "CO2",
+// "Fe2O3", "C6H12O6"), or is a molecule of one gas ("O2", "Cl2"); codes of the same shape
+// ("PS4", "F1", "B2B", "B2C") are not formulas.
+std::optional<std::vector<std::string_view>> chemical_symbols(std::string_view token) {
+    const auto party = [](char c) { return c == 'B' || c == 'C' || c == 'G' || c == 'P'; };
+    if (token.size() == 3 && token[1] == '2' && party(token[0]) && party(token[2])) {
+        return std::nullopt;  // B2B, B2C, P2P: "to", not a count
+    }
+    std::vector<std::string_view> symbols;
+    bool organic = false;
+    for (std::size_t i = 0; i < token.size();) {
+        if (is_digit(token[i])) {
+            if (symbols.empty()) return std::nullopt;
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        if (i + 1 < token.size() && token[i + 1] >= 'a' && token[i + 1] <= 'z' &&
+            find_chemical_element(token.substr(i, 2))) {
+            length = 2;
+        } else if (find_chemical_element(token.substr(i, 1))) {
+            length = 1;
+        } else {
+            return std::nullopt;
+        }
+        const std::string_view symbol = token.substr(i, length);
+        organic = organic || symbol == "H" || symbol == "C" || symbol == "O";
+        symbols.push_back(symbol);
+        i += length;
+    }
+    if (symbols.size() >= 2 && organic) return symbols;
+    const bool gas = symbols.size() == 1 && (symbols[0] == "H" || symbols[0] == "O" || symbols[0] == "N" ||
+                                            symbols[0] == "Cl");
+    if (gas && (token.ends_with("2") || token.ends_with("3")) && token.size() == symbols[0].size() + 1) return symbols;
+    return std::nullopt;
+}
+
+// "H2SO4" -> "аш два ес о чотири": the symbols by their readings, the counts as numbers.
+std::optional<std::string> read_chemical_formula(std::string_view token) {
+    if (!chemical_symbols(token)) return std::nullopt;
+    std::string out;
+    for (std::size_t i = 0; i < token.size();) {
+        std::size_t j = i + 1;
+        if (is_digit(token[i])) {
+            while (j < token.size() && is_digit(token[j])) ++j;
+        } else if (j < token.size() && token[j] >= 'a' && token[j] <= 'z' && find_chemical_element(token.substr(i, 2))) {
+            ++j;
+        }
+        const std::string_view piece = token.substr(i, j - i);
+        if (!out.empty()) out += ' ';
+        out += is_digit(piece[0]) ? alnum_number_words(piece) : std::string(*find_chemical_element(piece));
+        i = j;
+    }
+    return out;
+}
+
+// A run of capitals: a Latin acronym said as a word ("COVID"), else the names of its letters.
+std::string read_capital_run(std::string_view run) {
+    if (const auto reading = find_latin_acronym(lowercase_text(run))) return std::string(*reading);
+    return spell_latin(run);
+}
+
 std::string read_letter_digit_token(std::string_view token) {
     bool letter = false;
     bool digit = false;
@@ -79,6 +144,7 @@ std::string read_letter_digit_token(std::string_view token) {
         digit = digit || is_digit(c);
     }
     if (!letter || !digit) return std::string(token);
+    if (auto formula = read_chemical_formula(token)) return std::move(*formula);
     std::string out;
     for (std::size_t i = 0; i < token.size();) {
         const bool digits = is_digit(token[i]);
@@ -90,7 +156,7 @@ std::string read_letter_digit_token(std::string_view token) {
         // A single letter before the digits is a variable with its index ("x2").
         const bool index_letter = i == 0 && run.size() == 1 && j < token.size();
         if (!out.empty()) out += ' ';
-        out += digits ? alnum_number_words(run) : capitals || index_letter ? spell_latin(run) : std::string(run);
+        out += digits ? alnum_number_words(run) : capitals ? read_capital_run(run) : index_letter ? spell_latin(run) : std::string(run);
         i = j;
     }
     return out;

@@ -1,9 +1,13 @@
-// A lowercase Latin letter standing alone is a variable or an index of a formula or a table,
-// read by its name, never as a fragment of a transliterated word:
-//   "n = 30, (p < 0,01)" -> "ен = 30, (пі < 0,01)"
+// A Latin letter standing alone in a formula, a statistic or a coordinate is a variable, read by
+// the name Ukrainian mathematics gives it, never as a fragment of a transliterated word:
+//   "n = 30, (p < 0,01); f(x); точка A" -> "ен = 30, (пе < 0,01); еф від ікс; точка а"
 //
 // The pass runs before the number readings and the symbols, while the signs around the letter
-// are still written. What is left alone:
+// are still written. A lowercase letter standing alone is a variable; a capital is one only in a
+// formula: beside a sign (=, <, ±, +, ×, /, ^ ...), before the bracket of a function call, after
+// a word that names a variable (змінна, вісь, точка, коефіцієнт; data/formula_words.tsv) or in a
+// list that follows one ("точки A і B"). A capital elsewhere is left to the acronym readings.
+// What is left alone:
 // - a letter after a number, which is its unit ("5 m", "3 x 4"), or after an abbreviation's
 //   full stop, a numeral of a list ("п. x");
 // - a letter that is a Ukrainian word typed with a Latin look-alike ("Київ i Львів", "y місті")
@@ -14,8 +18,11 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "kelpir/letter_names.h"
+#include "kelpir/lexicon.h"
+#include "kelpir/embedded_tables.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
@@ -24,11 +31,35 @@ namespace kelpir {
 namespace {
 
 const LazyPattern kLoneLetter{
-    R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\&%#$\x{00C0}-\x{024F}-])[a-z])"
+    R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\&%#$\x{00C0}-\x{024F}-])[A-Za-z])"
     R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\\x{00C0}-\x{024F}-]))"};
+
+// A letter with its arguments in brackets: "f(x)", "f(x, y)", "P(A)", "f(2)", "A(2; 3)". The
+// arguments are single letters or numbers, joined by separators or signs.
+const LazyPattern kFunctionCall{
+    R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\&%#$\x{00C0}-\x{024F}-])([A-Za-z])\()"
+    R"(((?:\s*(?:[A-Za-z]|\d+(?:[.,]\d+)?)\s*[,;+*/^=−-]?)+)\))"};
+
+// Two small letters that multiply, "kx" of "y = kx + b", beside a sign of a formula.
+const LazyPattern kLetterProduct{
+    R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\&%#$\x{00C0}-\x{024F}-])[a-z]{2})"
+    R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\\x{00C0}-\x{024F}-]))"};
+
+// A number and the letter it multiplies, "2x", or a letter and its index, "x2", in a formula.
+const LazyPattern kMultipliedLetter{R"((?<![A-Za-z0-9_.,])(?:(\d+)([a-z])|([a-z])(\d+))(?![A-Za-z0-9_]))"};
+
+const LazyPattern kArgumentLetter{R"((?<![A-Za-z0-9])[A-Za-z](?![A-Za-z0-9]))"};
+
+// The words after which a letter names a variable, every form in the table.
+const Lazy<std::unordered_set<std::string_view>> FORMULA_WORDS{[] {
+    std::unordered_set<std::string_view> words;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("formula_words"), "word")) words.insert(row[0]);
+    return words;
+}};
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The letters that are also Ukrainian words when typed with the look-alike key: а, і, о, у.
 bool is_word_look_alike(char c) { return c == 'a' || c == 'i' || c == 'o' || c == 'y'; }
@@ -47,11 +78,72 @@ bool ends_with_lone_latin_letter(std::string_view text) {
     return !text.empty() && is_ascii_letter(text.back()) && (text.size() == 1 || !is_ascii_letter(text[text.size() - 2]));
 }
 
+// The signs of a formula: = < > + - * / ^ and ≤ ≥ ± − × · ≠ ≈ ² ³.
+bool is_formula_sign(char32_t c) {
+    switch (c) {
+        case U'=': case U'<': case U'>': case U'+': case U'-': case U'*': case U'/': case U'^':
+        case U'≤': case U'≥': case U'±': case U'−': case U'×': case U'·': case U'≠': case U'≈':
+        case U'²': case U'³':
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool is_relation(char32_t c) {
+    return c == U'=' || c == U'<' || c == U'>' || c == U'≤' || c == U'≥' || c == U'≠' || c == U'≈';
+}
+
+// An operand on the far side of a sign: a number, a bracket, a Cyrillic word (a letter already
+// read) or a Latin letter standing alone ("a + b"); a Latin word there makes the sign part of a
+// name or a key ("Ctrl+C", "Disney+"), except beside a relation ("E = mc2").
+bool operand_ends(std::string_view text, bool relation) {
+    if (text.empty()) return false;
+    const char c = text.back();
+    if (is_ascii_letter(c)) return relation || text.size() == 1 || !is_ascii_letter(text[text.size() - 2]);
+    return is_ascii_digit(c) || c == ')' || c == '(' || is_cyrillic_letter(decode_utf8_before(text, text.size()));
+}
+
+bool operand_starts(std::string_view text, bool relation) {
+    if (text.empty()) return false;
+    const char c = text.front();
+    if (is_ascii_letter(c)) return relation || text.size() == 1 || !is_ascii_letter(text[1]);
+    return is_ascii_digit(c) || c == '(' || c == ')' || is_cyrillic_letter(decode_utf8_at(text, 0).code);
+}
+
+bool sign_before(std::string_view before) {
+    const std::string_view left = skip_blanks_back(before);
+    if (left.empty()) return false;
+    const char32_t sign = decode_utf8_before(left, left.size());
+    if (!is_formula_sign(sign)) return false;
+    const std::size_t sign_length = sign < 0x80 ? 1 : sign < 0x800 ? 2 : 3;
+    return operand_ends(skip_blanks_back(left.substr(0, left.size() - sign_length)), is_relation(sign));
+}
+
+bool sign_after(std::string_view after) {
+    const std::string_view right = skip_blanks(after);
+    if (right.empty()) return false;
+    const DecodedChar sign = decode_utf8_at(right, 0);
+    if (!is_formula_sign(sign.code)) return false;
+    if (sign.code == U'²' || sign.code == U'³') return true;
+    return operand_starts(skip_blanks(right.substr(sign.length)), is_relation(sign.code));
+}
+
+bool after_formula_word(std::string_view before) {
+    const std::string word = last_word_lowercase(before);
+    return !word.empty() && FORMULA_WORDS->contains(word);
+}
+
+// What stands between two letters of one list of variables: "x, y та z", "A і B".
+bool joins_a_list(std::string_view between) {
+    std::string_view rest = skip_blanks(skip_blanks_back(between));
+    if (!rest.empty() && (rest.front() == ',' || rest.front() == ';')) rest = skip_blanks(rest.substr(1));
+    return rest.empty() || rest == "і" || rest == "й" || rest == "та" || rest == "або" || rest == "чи";
+}
+
 bool keeps_its_letter(std::string_view before, char letter, std::string_view after) {
     const std::string_view left = skip_blanks_back(before);
     const std::string_view right = skip_blanks(after);
-    // A unit after its number; a numeral of a list after an abbreviation ("п. x", "розд. v").
-    if (!left.empty() && ((left.back() >= '0' && left.back() <= '9') || left.back() == '.')) return true;
     // A word of a Latin phrase beside it.
     if (left.size() >= 2 && is_ascii_letter(left.back()) && is_ascii_letter(left[left.size() - 2]) &&
         left.size() < before.size()) {
@@ -72,17 +164,95 @@ bool keeps_its_letter(std::string_view before, char letter, std::string_view aft
     return false;
 }
 
+std::string variable_name(char letter, const Vocabulary& vocabulary) {
+    const char lower = static_cast<char>(letter | 0x20);
+    if (const auto it = vocabulary.find(std::string_view(&lower, 1)); it != vocabulary.end()) return it->second;
+    return std::string(*latin_math_letter_name(static_cast<unsigned char>(letter)));
+}
+
+// "f(x)" -> "еф від ікс", "P(A)" -> "пе від а", "f(2)" -> "еф від 2"; a point with numbers only,
+// "A(2; 3)", keeps its brackets: "а (2; 3)".
+std::string read_function_calls(std::string_view text, const Vocabulary& vocabulary) {
+    return replace_all(kFunctionCall, text, [&](const MatchGroups& m) -> std::string {
+        const std::string_view function = m.text(1);
+        const std::string_view arguments = m.text(2);
+        bool letter_argument = false;
+        for (const char c : arguments) letter_argument = letter_argument || is_ascii_letter(c);
+        const std::string name = variable_name(function[0], vocabulary);
+        const std::string read = replace_all(kArgumentLetter, arguments, [&](const MatchGroups& a) {
+            return variable_name(a.text(0)[0], vocabulary);
+        });
+        const bool lowercase = function[0] >= 'a' && function[0] <= 'z';
+        if (lowercase || letter_argument) return cat(name, " від ", read);
+        return cat(name, " (", read, ")");
+    });
+}
+
+std::string read_multiplied_letters(std::string_view text, const Vocabulary& vocabulary) {
+    return replace_all(kMultipliedLetter, text, [&](const MatchGroups& m) -> std::string {
+        const std::string_view subject = m.subject();
+        // A unit after its number, "5m", is read by the units.
+        if (m.has(1) && find_unit(m.text(2))) return std::string(m.text(0));
+        const std::string_view before = subject.substr(0, m.start(0));
+        if (!sign_before(before) && !sign_after(subject.substr(m.end(0))) && !after_formula_word(before)) {
+            return std::string(m.text(0));
+        }
+        if (m.has(1)) return cat(m.text(1), " ", variable_name(m.text(2)[0], vocabulary));
+        return cat(variable_name(m.text(3)[0], vocabulary), " ", m.text(4));
+    });
+}
+
+// A pair of letters that no Latin table reads as a word ("is", "of", "ok") is a product.
+std::string read_letter_products(std::string_view text, const Vocabulary& vocabulary) {
+    return replace_all(kLetterProduct, text, [&](const MatchGroups& m) -> std::string {
+        const std::string_view pair = m.text(0);
+        const std::string_view subject = m.subject();
+        if (!sign_before(subject.substr(0, m.start(0))) && !sign_after(subject.substr(m.end(0)))) return std::string(pair);
+        if (vocabulary.contains(pair) || find_latin_word(pair) || find_latin_acronym(pair) || find_english_word(pair)) {
+            return std::string(pair);
+        }
+        return cat(variable_name(pair[0], vocabulary), " ", variable_name(pair[1], vocabulary));
+    });
+}
+
+bool has_digit_beside_letter(std::string_view text) {
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const bool small_letter = text[i] >= 'a' && text[i] <= 'z';
+        const bool small_letter_before = text[i - 1] >= 'a' && text[i - 1] <= 'z';
+        if ((small_letter && is_ascii_digit(text[i - 1])) || (small_letter_before && is_ascii_digit(text[i]))) return true;
+    }
+    return false;
+}
+
+bool has_letter_before_bracket(std::string_view text) {
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (text[i] == '(' && is_ascii_letter(text[i - 1])) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string read_lone_latin_letters(std::string_view text, const Vocabulary& vocabulary) {
-    return replace_all(kLoneLetter, text, [&](const MatchGroups& m) -> std::string {
+    std::string called = has_letter_before_bracket(text) ? read_function_calls(text, vocabulary) : std::string(text);
+    if (has_digit_beside_letter(called)) called = read_multiplied_letters(called, vocabulary);
+    if (contains_any_char(called, "=<>+*/^")) called = read_letter_products(called, vocabulary);
+    std::size_t last_variable_end = std::string_view::npos;
+    return replace_all(kLoneLetter, called, [&](const MatchGroups& m) -> std::string {
         const std::string_view letter = m.text(0);
         const std::string_view subject = m.subject();
-        if (keeps_its_letter(subject.substr(0, m.start(0)), letter[0], subject.substr(m.end(0)))) {
-            return std::string(letter);
-        }
-        if (const auto it = vocabulary.find(letter); it != vocabulary.end()) return it->second;
-        return spell_latin(letter);
+        const std::string_view before = subject.substr(0, m.start(0));
+        const std::string_view after = subject.substr(m.end(0));
+        const std::string_view left = skip_blanks_back(before);
+        // A unit after its number; a numeral of a list after an abbreviation ("п. x", "розд. v").
+        if (!left.empty() && (is_ascii_digit(left.back()) || left.back() == '.')) return std::string(letter);
+        const bool capital = letter[0] >= 'A' && letter[0] <= 'Z';
+        const bool in_list = last_variable_end != std::string_view::npos && last_variable_end <= m.start(0) &&
+                             joins_a_list(subject.substr(last_variable_end, m.start(0) - last_variable_end));
+        const bool formula = sign_before(before) || sign_after(after) || after_formula_word(before) || in_list;
+        if (capital ? !formula : !formula && keeps_its_letter(before, letter[0], after)) return std::string(letter);
+        last_variable_end = m.end(0);
+        return variable_name(letter[0], vocabulary);
     });
 }
 
