@@ -4,11 +4,10 @@ by a long run of digits, signs or letters, for normalize() and flag_uncertain() 
     python bench/hostile_shapes.py [--all] [small KB] [large KB]
     python bench/hostile_shapes.py --after-real [corpus file]
 
-
 Every cost should grow in proportion to the text: the large size is four times the small one by
 default (10 KB and 40 KB), and a shape whose time grows more than six times, or that takes more
-than 0.25 s at the large size, is marked. Each figure is the best of three calls. Prints the marked
-shapes (all of them with --all) and the worst ratio and time.
+than 0.25 s at the large size, is marked. Each figure is the best of five calls, the two sizes
+taken in turn. Prints the marked shapes (all of them with --all) and the worst ratio and time.
 """
 
 import pathlib
@@ -31,12 +30,15 @@ TRIGGERS = {
 RUNS = ["0", "9", "1 ", "0.", "0,", "-", ".", ",", ":", "/", " ", "а", "x", "$", "%"]
 
 
-def best_time(function, text):
-    best = float("inf")
-    for _ in range(3):
-        start = time.perf_counter()
-        function(text)
-        best = min(best, time.perf_counter() - start)
+def best_times(function, small_text, large_text):
+    """The best of five calls on each text, the two sizes taken in turn so that a busy moment of
+    the machine weighs on both alike."""
+    best = [float("inf"), float("inf")]
+    for _ in range(5):
+        for k, text in enumerate((small_text, large_text)):
+            start = time.perf_counter()
+            function(text)
+            best[k] = min(best[k], time.perf_counter() - start)
     return best
 
 
@@ -97,8 +99,8 @@ def main():
             for run in RUNS:
                 for name, function in functions:
                     shapes += 1
-                    t_small = best_time(function, shaped(trigger, run, small))
-                    t_large = best_time(function, shaped(trigger, run, large))
+                    t_small, t_large = best_times(function, shaped(trigger, run, small),
+                                                  shaped(trigger, run, large))
                     # Below a millisecond the ratio says more of the clock than of the scan.
                     ratio = t_large / max(t_small, 1e-3)
                     label = f"{name:14} {kind:10} {trigger!r:>14} + {run!r:5}"
