@@ -563,7 +563,9 @@ constexpr std::size_t kJitStackMax = 8 * 1024 * 1024;
 // Such a candidate is retried from its own start with ever larger windows. This keeps a scan
 // linear: the engine's own limits count per start position, so a pattern that runs to the end
 // of a long run at every start position would otherwise be quadratic without ever failing.
-constexpr std::size_t kWindow = 16 * 1024;
+// The engine reads a window in its partial-match mode, about half as slow again per byte as a
+// whole text, so a window is large enough to take most texts of one call whole.
+constexpr std::size_t kWindow = 64 * 1024;
 
 // Per-thread matching state: the match context with its limits, the JIT stack, and a pool of
 // match data (scans nest when a callback runs another rule).
