@@ -49,13 +49,14 @@ def shaped(trigger, run, size):
     return trigger + run * count
 
 
-AFTER_REAL_TEXTS = ["5 грн " + "0" * 200_000, "$" + "1 " * 100_000, "ISBN " + " " * 200_000,
-                    "від 5 до " + "0," * 100_000, "5 BTC " + "9" * 200_000]
+# Each hostile text as the expression that builds it (the text itself would not fit a command line).
+AFTER_REAL_TEXTS = ['"5 грн " + "0" * 200_000', '"$" + "1 " * 100_000', '"ISBN " + " " * 200_000',
+                    '"від 5 до " + "0," * 100_000', '"5 BTC " + "9" * 200_000']
 
 # Run in a fresh process: the time of one hostile text, after the first 300 KB of the corpus or not.
 TIMED_CALL = """
 import sys, time, morvane
-text, corpus = {text!r}, {corpus!r}
+text, corpus = {text}, {corpus!r}
 if corpus:
     morvane.normalize(open(corpus, encoding="utf-8").read(300_000))
 else:
@@ -72,9 +73,9 @@ def after_real(corpus):
         for first in ("", corpus):
             code = TIMED_CALL.format(text=text, corpus=first)
             best = min(float(subprocess.run([sys.executable, "-c", code], capture_output=True, text=True,
-                                            check=True).stdout) for _ in range(2))
+                                            check=True).stdout) for _ in range(3))
             times.append(best)
-        print(f"{text[:12]!r:>16}… 200 KB: {times[0]:.4f} s alone, {times[1]:.4f} s after 300 KB of real text")
+        print(f"{text:>30}: {times[0]:.4f} s alone, {times[1]:.4f} s after 300 KB of real text")
 
 
 def main():
