@@ -783,12 +783,15 @@ private:
     LongScan long_scan(const LongTextSearch& search) {
         if (search.sign) {
             if (!sign_bytes_) sign_bytes_ = std::make_unique<SignBytes>(*search.sign);
-            const std::size_t sample = std::min(text_.size(), kSignSample);
-            const std::size_t most = sample / kSparseSigns;
+            // The signs are counted within the sample only: the next one a match can hold may lie
+            // far past it, and looking for it would read the whole text once more per scan.
+            const std::string_view sample = text_.substr(0, next_char_boundary(text_, kSignSample));
+            const std::size_t most = sample.size() / kSparseSigns;
+            const SignFilterPlan& plan = *search.sign;
             std::size_t signs = 0;
-            for (std::size_t at = next_sign(*search.sign, 0); at < sample && signs <= most;
-                 at = next_sign(*search.sign, at + 1)) {
-                ++signs;
+            for (std::size_t at = sign_bytes_->find(sample, 0); at < sample.size() && signs <= most;
+                 at = sign_bytes_->find(sample, at + 1)) {
+                if (!plan.has_preceding || preceded_as_planned(plan, at)) ++signs;
             }
             return signs <= most ? LongScan::sign : LongScan::plain;
         }
