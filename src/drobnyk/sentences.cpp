@@ -21,8 +21,10 @@ constexpr std::size_t kWindow = 10;
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 // The list-marker test looks only at short pieces: "1", "IV", "§ 2", "а", "1.2".
 constexpr std::size_t kListMarkerPiece = 21;
+// How far back a semicolon looks for the bracket of a citation: "[12, с. 45; 14, с. 7; 9]".
+constexpr std::size_t kCitation = 60;
 
-bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+using kelpir::is_ascii_digit;
 bool is_token_letter(char32_t c) { return kelpir::is_letter(c); }
 
 // Letters of the words the checks read: Ukrainian and Latin, Greek (formulas and units), a few
@@ -44,6 +46,8 @@ bool is_blank(char32_t c) { return c == U'\t' || c == U'\n' || c == U'\r' || c =
 bool is_line_break(char32_t c) { return c == U'\n' || c == U'\r'; }
 
 bool is_opening_quote(char32_t c) { return c == U'"' || c == U'„' || c == U'\''; }
+// Every quote that may open a quotation: the three above and « “.
+bool is_quote_opening(char32_t c) { return c == U'«' || c == U'“' || is_opening_quote(c); }
 bool is_closing_quote(char32_t c) { return c == U'»' || c == U'”' || c == U'’'; }
 bool is_closing_bracket(char32_t c) { return c == U')' || c == U']' || c == U'}'; }
 
@@ -308,12 +312,18 @@ private:
             return true;
         }
         if (is_all_lowercase(next)) return false;
+        // "рослини його... «їдять»": after an ellipsis a quoted small word goes on.
+        if (after_ellipsis(candidate) && is_quote_opening(first_next) && ahead + 1 < after_to &&
+            is_all_lowercase(word_at(ahead + 1, after_to))) {
+            return false;
+        }
+        if (candidate.code == U';' && !candidate.emoticon && inside_citation(candidate.first, ahead)) return false;
         if (!is_opening_quote(first_next)) {
             if (is_sentence_terminator(first_next)) return false;
             if (emoticon_ahead(ahead, after_to)) return false;
         }
         if (!candidate.emoticon && candidate.code == U'.') {
-            const Verdict verdict = full_stop_verdict(candidate, before_from, last, prev, next);
+            const Verdict verdict = full_stop_verdict(candidate, before_from, after_to, last, ahead, prev, next);
             if (verdict != Verdict::undecided) return verdict == Verdict::split;
         }
         if (!candidate.emoticon && candidate.code == U')' && piece_is_list_marker(candidate)) return false;  // "1)"
@@ -333,6 +343,25 @@ private:
         return true;
     }
 
+    bool after_ellipsis(const Candidate& candidate) const {
+        return candidate.code == U'…' ||
+               (candidate.code == U'.' && candidate.first >= 2 && code(candidate.first - 1) == U'.' &&
+                code(candidate.first - 2) == U'.');
+    }
+
+    // "[2; 5; 9]", "[Іваненко, 2005; Петренко, 2010]", "(3; 7)": a semicolon inside square
+    // brackets separates references, and inside round ones before a number it separates numbers.
+    bool inside_citation(std::size_t first, std::size_t ahead) const {
+        const std::size_t from = first >= kCitation ? first - kCitation : 0;
+        for (std::size_t i = first; i > from; --i) {
+            const char32_t c = code(i - 1);
+            if (c == U'[') return true;
+            if (c == U'(') return is_ascii_digit(code(ahead));
+            if (is_closing_bracket(c) || is_line_break(c) || c == U'?' || c == U'!') return false;
+        }
+        return false;
+    }
+
     bool emoticon_ahead(std::size_t i, std::size_t limit) const {
         if (!is_emoticon_eyes(code(i))) return false;
         std::size_t j = i + 1;
@@ -341,8 +370,8 @@ private:
     }
 
     // The checks of a full stop: numbers, abbreviations, their pairs, initials and list markers.
-    Verdict full_stop_verdict(const Candidate& candidate, std::size_t before_from, std::size_t last, Range prev,
-                              Range next) const {
+    Verdict full_stop_verdict(const Candidate& candidate, std::size_t before_from, std::size_t after_to,
+                              std::size_t last, std::size_t ahead, Range prev, Range next) const {
         const Range dotted = dotted_word(last, before_from);
         const std::string key = lowercase(dotted.empty() ? prev : dotted);
         // "Довжина 5 м. Далі": a metre or a second after a number ends the sentence.
@@ -364,7 +393,9 @@ private:
             case PairBehind::ends:  // "і т. д. Далі": only an initial or a list marker holds it now
                 break;
             case PairBehind::none:
-                if (abbreviation_holds(key, next, after_number)) return Verdict::keep;
+                if (abbreviation_holds(key, candidate, last, ahead, next, before_from, after_to, after_number)) {
+                    return Verdict::keep;
+                }
                 break;
         }
         if (is_initial(prev)) return Verdict::keep;  // "А. Б. Шевченко"
@@ -387,15 +418,71 @@ private:
         return continues_sentence(next) ? PairBehind::holds : PairBehind::ends;
     }
 
-    // Whether the abbreviation `key` keeps the sentence going into the next word.
-    bool abbreviation_holds(const std::string& key, Range next, bool after_number) const {
-        if (key == "ст") {
-            if (is_list_number(next)) return true;  // "ст. 5", "ст. IV"
-        } else if (is_general_abbreviation(key) && !(after_number && closes_sentence_after_number(key))) {
-            return true;  // "2024 р. Він" goes on below, as after any unit
+    // Whether the abbreviation `key`, ending at character `last`, keeps the sentence going into
+    // the next word. What its stop does before a capital is the table's word.
+    bool abbreviation_holds(const std::string& key, const Candidate& candidate, std::size_t last, std::size_t ahead,
+                            Range next, std::size_t before_from, std::size_t after_to, bool after_number) const {
+        if (key == "ст" && is_list_number(next)) return true;  // "ст. 5", "ст. IV"
+        if (const kelpir::StopAbbreviation* row = stop_abbreviation(key)) {
+            switch (row->before_capital) {
+                case kelpir::StopBeforeCapital::continues:
+                case kelpir::StopBeforeCapital::initial:
+                    return true;
+                case kelpir::StopBeforeCapital::number:  // "р. Десна"; "2024 р. Він" goes on below
+                    if (!after_number) return true;
+                    break;
+                case kelpir::StopBeforeCapital::ends:
+                    break;
+            }
+            // "5 грн. і далі", "млн дол. США"; but "грн. (Нині" opens a sentence, and so does a
+            // quote or a dash after a unit or a word ("ОДА. «Я", "газ. «Принцесу»"). After a
+            // year or a century a quote or a dash names what its phrase is about ("1923 р.
+            // «Народна змова» і Військова ліга", "(з 2011 р. — Відділ"), and "ст." is also a
+            // station or an article before its quoted name ("від ст. «Метробудівників»").
+            const bool quote_opens = row->before_capital == kelpir::StopBeforeCapital::ends && !row->closes_phrase;
+            if ((continues_sentence(next) && !capital_after_opening_mark(ahead, after_to, quote_opens)) ||
+                is_acronym(next)) {
+                return true;
+            }
+            // "У 1926 р. Академія", "1861 р. Ф. А. Кекуле": the phrase alone is no sentence.
+            if (row->closes_phrase && number_or_numeral_before(last, before_from) &&
+                (kelpir::initials_follow(text_.substr(byte_end(candidate.next))) ||
+                 kelpir::only_phrase_before(text_.substr(sentence_start_),
+                                            chars_[abbreviation_first(last, before_from)].start - sentence_start_))) {
+                return true;
+            }
         }
-        if (is_known_abbreviation(key) && continues_sentence(next)) return true;
         return is_abbreviation_pair(key + " " + lowercase(next));  // "т. е." ahead
+    }
+
+    // Two capitals or more: an acronym that an abbreviation stands before ("дол. США").
+    bool is_acronym(Range word) const {
+        return word.size() >= 2 && is_uppercase(code(word.first)) && is_uppercase(code(word.first + 1));
+    }
+
+    // An opening bracket (or, with `quotes`, an opening quote or a dash) and then a capitalised
+    // word: "грн. (Нині вони зросли.)", "ОДА. «Я", "грн. — Нині".
+    bool capital_after_opening_mark(std::size_t ahead, std::size_t after_to, bool quotes) const {
+        const char32_t c = code(ahead);
+        if (c != U'(' && c != U'[' && !(quotes && (is_quote_opening(c) || is_dialogue_dash(c)))) return false;
+        const std::size_t word = first_non_space(ahead + 1, after_to);
+        if (word == kNone || !is_uppercase(code(word))) return false;
+        return word + 1 >= after_to || !is_uppercase(code(word + 1));
+    }
+
+    // The first character of the abbreviation (or dotted word) that ends at `last`; a number
+    // written against it stays out ("2024р").
+    std::size_t abbreviation_first(std::size_t last, std::size_t before_from) const {
+        const Range dotted = dotted_word(last, before_from);
+        return dotted.empty() ? run_ending_at(last, before_from, is_sentence_letter).first : dotted.first;
+    }
+
+    // A number or a Roman numeral right before the abbreviation that ends at `last`: "1926 р",
+    // "XIX ст", "1996-2006 рр".
+    bool number_or_numeral_before(std::size_t last, std::size_t before_from) const {
+        const std::size_t first = abbreviation_first(last, before_from);
+        const std::size_t word_last = last_non_space(before_from, first);
+        return word_last != kNone && is_list_number(word_ending_at(word_last, before_from));
     }
 
     std::string_view text_;

@@ -1,7 +1,9 @@
 #pragma once
 // The sentence splitter: a full stop, question or exclamation mark, ellipsis, semicolon, closing
 // quote or bracket, or an emoticon ends a sentence unless the words around it say otherwise
-// (abbreviations, initials, list markers, numbers, a lowercase continuation, dialogue dashes).
+// (abbreviations, initials, list markers, numbers, a lowercase continuation, dialogue dashes,
+// a citation in brackets). What an abbreviation's stop does before a capital is the table
+// data/stop_abbreviations.tsv, shared with the normalizer (kelpir/sentence_stops.h).
 
 #include <string_view>
 #include <vector>

@@ -1,21 +1,27 @@
 // Tokens in two passes over the characters. The first cuts raw tokens, each with a kind (the
 // first rule that fits at a character wins); the second glues touching raw tokens by a fixed
 // list of adjacency rules. "Wi-Fi, 5км :-)" -> raw "Wi" "-" "Fi" "," "5" "км" ":" "-" ")" ->
-// tokens "Wi-Fi" "," "5км" ":-)".
+// tokens "Wi-Fi" "," "5км" ":-)". A few compound forms are whole raw tokens already: web
+// addresses ("rozetka.com.ua/p/1"), numbers grouped into thousands ("15 000"), emoticons
+// (":D", "^_^", "<3") and emoji; a soft hyphen inside a word is read past.
 
 #include "drobnyk/tokens.h"
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 
 #include "drobnyk/abbreviations.h"
+#include "kelpir/embedded_tables.h"
+#include "kelpir/lexicon.h"
 #include "kelpir/text.h"
 
 namespace drobnyk {
 
 namespace {
 
-enum class TokenKind : std::uint8_t { CyrillicWord, LatinWord, Number, Punctuation, Other };
+// `Whole`: an emoticon or an emoji, which never joins a neighbour.
+enum class TokenKind : std::uint8_t { CyrillicWord, LatinWord, Number, Punctuation, Other, Whole };
 
 // No character: `single` of a raw token longer than one character.
 constexpr char32_t kNoChar = 0xFFFFFFFF;
@@ -28,7 +34,7 @@ struct RawToken {
 };
 
 bool is_ascii_letter(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
-bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+using kelpir::is_ascii_digit;
 bool is_token_letter(char32_t c) { return kelpir::is_letter(c); }
 bool is_apostrophe(char32_t c) { return c == U'\'' || c == U'`' || c == U'\u2019' || c == U'\u02BC'; }
 
@@ -68,6 +74,36 @@ bool is_token_joiner(char32_t c) {
 
 bool is_number_separator(char32_t c) { return c == U'.' || c == U',' || c == U'/' || c == U'\\'; }
 
+constexpr char32_t kSoftHyphen = U'\u00AD';
+
+bool is_ascii_alnum(char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c); }
+bool is_domain_char(char32_t c) { return is_ascii_alnum(c) || c == U'-'; }
+
+// What groups the thousands of a number: a space, a no-break space, a thin or a narrow no-break
+// space ("15 000", "12\u00A0500,50").
+bool is_group_space(char32_t c) { return c == U' ' || c == U'\u00A0' || c == U'\u2009' || c == U'\u202F'; }
+
+// Pictographs, emoticons, transport and map symbols, the supplemental symbols, the dingbats and
+// miscellaneous symbols, and the regional indicators of flags.
+bool is_emoji(char32_t c) {
+    return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || (c >= 0x2B05 && c <= 0x2B55) ||
+           c == 0x231A || c == 0x231B || (c >= 0x23E9 && c <= 0x23FA) || c == 0x203C || c == 0x2049;
+}
+bool is_regional_indicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
+// What an emoji carries along: the variation selectors, skin tones, the keycap mark and tags.
+bool is_emoji_modifier(char32_t c) {
+    return c == 0xFE0E || c == 0xFE0F || (c >= 0x1F3FB && c <= 0x1F3FF) || c == 0x20E3 || (c >= 0xE0020 && c <= 0xE007F);
+}
+
+constinit const kelpir::Lazy<std::unordered_set<std::string_view>> TOP_LEVEL_DOMAINS{[] {
+    std::unordered_set<std::string_view> domains;
+    for (const kelpir::LexiconRow& row :
+         kelpir::parse_lexicon_table(kelpir::embedded_table("top_level_domains"), "domain")) {
+        domains.insert(row[0]);
+    }
+    return domains;
+}};
+
 class RawTokenizer {
 public:
     RawTokenizer(std::string_view text, const std::vector<IndexedChar>& chars) : text_(text), chars_(chars) {}
@@ -79,6 +115,12 @@ public:
         for (std::size_t i = 0; i < n;) {
             const char32_t c = chars_[i].code;
             if (is_segment_whitespace(c)) {
+                ++i;
+                continue;
+            }
+            // A soft hyphen shows only where a line breaks: the token it touches goes on through it.
+            if (c == kSoftHyphen && !tokens.empty() && tokens.back().stop == chars_[i].start) {
+                tokens.back().stop = chars_[i].end();
                 ++i;
                 continue;
             }
@@ -94,7 +136,9 @@ public:
                 j = run_end(i, is_ascii_letter);
             } else if (is_ascii_digit(c)) {
                 kind = TokenKind::Number;
-                j = run_end(i, is_ascii_digit);
+                j = grouped_number_end(i, run_end(i, is_ascii_digit));
+            } else if ((j = whole_end(i)) != 0) {
+                kind = TokenKind::Whole;
             } else {
                 kind = is_token_punctuation(c) ? TokenKind::Punctuation : TokenKind::Other;
                 j = i + 1;
@@ -108,10 +152,121 @@ public:
 private:
     // Each rule returns the index one past its token's last character, or 0 for no token.
 
+    // The run of `member` characters from i, read past a soft hyphen between two of them.
     std::size_t run_end(std::size_t i, bool (*member)(char32_t)) const {
         std::size_t j = i;
-        while (j < chars_.size() && member(chars_[j].code)) ++j;
+        while (j < chars_.size() && (member(chars_[j].code) || soft_hyphen_inside(j, member))) ++j;
         return j;
+    }
+
+    bool soft_hyphen_inside(std::size_t j, bool (*member)(char32_t)) const {
+        return chars_[j].code == kSoftHyphen && j > 0 && j + 1 < chars_.size() && member(chars_[j - 1].code) &&
+               member(chars_[j + 1].code);
+    }
+
+    // "15 000", "1 234 567": one to three digits (not a leading zero) and groups of exactly three
+    // after one space each. The digits `i` to `j` are already taken; a number that follows
+    // digits, a separator or a plus ("+38 067") is left alone.
+    std::size_t grouped_number_end(std::size_t i, std::size_t j) const {
+        if (j - i > 3 || chars_[i].code == U'0') return j;
+        if (i > 0) {
+            const char32_t before = chars_[i - 1].code;
+            if (is_ascii_digit(before) || is_number_separator(before) || before == U'+') return j;
+        }
+        const std::size_t n = chars_.size();
+        while (j + 3 < n && is_group_space(chars_[j].code) && is_ascii_digit(chars_[j + 1].code) &&
+               is_ascii_digit(chars_[j + 2].code) && is_ascii_digit(chars_[j + 3].code) &&
+               (j + 4 == n || !is_ascii_digit(chars_[j + 4].code))) {
+            j += 4;
+        }
+        return j;
+    }
+
+    // Emoticons written with letters or carets (":D", ";-P", "^_^", "<3") and emoji (a flag, a
+    // sequence joined by U+200D, with its modifiers): raw tokens that never join.
+    std::size_t whole_end(std::size_t i) const {
+        if (const std::size_t j = letter_emoticon_end(i)) return j;
+        return emoji_end(i);
+    }
+
+    std::size_t letter_emoticon_end(std::size_t i) const {
+        const std::size_t n = chars_.size();
+        const char32_t c = chars_[i].code;
+        const auto code_at = [&](std::size_t k) { return k < n ? chars_[k].code : char32_t{0}; };
+        const auto free_after = [&](std::size_t k) { return k == n || !is_ascii_alnum(chars_[k].code); };
+        if (i > 0 && is_ascii_alnum(chars_[i - 1].code)) return 0;  // "A:D", "x<3"
+        if (c == U':' || c == U';' || c == U'=') {
+            std::size_t k = code_at(i + 1) == U'-' ? i + 2 : i + 1;
+            const char32_t mouth = code_at(k);
+            if ((mouth == U'D' || mouth == U'P' || mouth == U'p' || mouth == U'O' || mouth == U'o' || mouth == U'*') &&
+                free_after(k + 1)) {
+                return k + 1;
+            }
+            return 0;
+        }
+        if (c == U'^') {
+            if (code_at(i + 1) == U'^') return i + 2;
+            if ((code_at(i + 1) == U'_' || code_at(i + 1) == U'-') && code_at(i + 2) == U'^') return i + 3;
+            return 0;
+        }
+        if (c == U'<' && code_at(i + 1) == U'3' && free_after(i + 2)) return i + 2;
+        return 0;
+    }
+
+    std::size_t emoji_end(std::size_t i) const {
+        const std::size_t n = chars_.size();
+        if (!is_emoji(chars_[i].code)) return 0;
+        std::size_t j = i + 1;
+        if (is_regional_indicator(chars_[i].code) && j < n && is_regional_indicator(chars_[j].code)) ++j;  // a flag
+        for (;;) {
+            while (j < n && is_emoji_modifier(chars_[j].code)) ++j;
+            if (j + 1 < n && chars_[j].code == U'\u200D' && is_emoji(chars_[j + 1].code)) {
+                j += 2;
+                continue;
+            }
+            return j;
+        }
+    }
+
+    // "www.uk.wikipedia.org", "adm-pl.gov.ua", "rozetka.com.ua/p/1": labels of Latin letters,
+    // digits and hyphens joined by single full stops, starting with "www" or ending with a known
+    // top-level domain, then perhaps a path. A scan starts only where a label can start, so a
+    // failed scan is never repeated from inside it.
+    std::size_t bare_web_address_end(std::size_t i) const {
+        const std::size_t n = chars_.size();
+        if (!is_ascii_alnum(chars_[i].code)) return 0;
+        if (i > 0) {
+            const char32_t before = chars_[i - 1].code;
+            if (is_domain_char(before) || before == U'.' || before == U'@' || before == U'/') return 0;
+        }
+        std::size_t j = i;
+        std::size_t labels = 0;
+        std::size_t first_label_end = i;
+        std::size_t last_label = i;
+        for (;;) {
+            const std::size_t label_end = run_end(j, is_domain_char);
+            if (label_end == j) return 0;
+            if (++labels == 1) first_label_end = label_end;
+            last_label = j;
+            j = label_end;
+            if (j + 1 < n && chars_[j].code == U'.' && is_ascii_alnum(chars_[j + 1].code)) {
+                ++j;
+                continue;
+            }
+            break;
+        }
+        if (labels < 2 || (j < n && (is_token_letter(chars_[j].code) || chars_[j].code == U'@'))) return 0;
+        const bool www = kelpir::lowercase_text(slice(i, first_label_end)) == "www";
+        if (!www && !TOP_LEVEL_DOMAINS->contains(kelpir::lowercase_text(slice(last_label, j)))) return 0;
+        if (j < n && chars_[j].code == U'/') {
+            j = run_end(j, [](char32_t c) { return !is_segment_whitespace(c) && !is_url_stop(c); });
+            while (is_trailing_cut(chars_[j - 1].code)) --j;
+        }
+        return j;
+    }
+
+    std::string_view slice(std::size_t first, std::size_t last) const {
+        return text_.substr(chars_[first].start, chars_[last - 1].end() - chars_[first].start);
     }
 
     // The compound forms, tried in this order before any word.
@@ -119,7 +274,8 @@ private:
         if (const std::size_t j = numbered_reference_end(i)) return j;
         if (const std::size_t j = web_address_end(i)) return j;
         if (const std::size_t j = handle_end(i)) return j;
-        return email_end(i);
+        if (const std::size_t j = email_end(i)) return j;
+        return bare_web_address_end(i);
     }
 
     // "№5", "№-12/А"; a bare "№" is punctuation.
@@ -190,7 +346,9 @@ private:
             const char32_t d = chars_[j].code;
             const bool inner_apostrophe = is_apostrophe(d) && kelpir::is_cyrillic_letter(chars_[j - 1].code) &&
                                           j + 1 < n && kelpir::is_cyrillic_letter(chars_[j + 1].code);
-            if (!kelpir::is_cyrillic_letter(d) && !inner_apostrophe) break;
+            if (!kelpir::is_cyrillic_letter(d) && !inner_apostrophe && !soft_hyphen_inside(j, kelpir::is_cyrillic_letter)) {
+                break;
+            }
             ++j;
         }
         return j;
@@ -249,6 +407,7 @@ private:
         const RawToken& prev = raw_[k - 1];
         const RawToken& cur = raw_[k];
         if (prev.stop != cur.start) return false;  // white space between
+        if (prev.kind == TokenKind::Whole || cur.kind == TokenKind::Whole) return false;
         const RawToken* before = k >= 2 ? &raw_[k - 2] : nullptr;
         const RawToken* after = k + 1 < raw_.size() ? &raw_[k + 1] : nullptr;
         const auto punctuation = [](const RawToken* token) { return token->kind == TokenKind::Punctuation; };
@@ -257,13 +416,22 @@ private:
         // after a joiner need not touch it, so "a- b" keeps "a-" whole.
         if (is_token_joiner(prev.single) && before && !punctuation(before) && !punctuation(&cur)) return true;
         if (is_token_joiner(cur.single) && after && !punctuation(&prev) && !punctuation(after)) return true;
-        // "3.14", "1,5", "1/2".
+        // "3.14", "1,5", "1/2": the separator touches a number on both sides; "1, 2" is a list.
         if (is_number_separator(prev.single) && before && before->kind == TokenKind::Number &&
-            cur.kind == TokenKind::Number) {
+            before->stop == prev.start && cur.kind == TokenKind::Number) {
             return true;
         }
         if (is_number_separator(cur.single) && after && prev.kind == TokenKind::Number &&
-            after->kind == TokenKind::Number) {
+            after->kind == TokenKind::Number && after->start == cur.stop) {
+            return true;
+        }
+        // A clock time, "9:00", "10:34:15": one or two digits, a colon and two digits.
+        if (prev.single == U':' && before && before->stop == prev.start && clock_digits(*before, 2) &&
+            clock_digits(cur, 2, 2)) {
+            return true;
+        }
+        if (cur.single == U':' && after && after->start == cur.stop && clock_digits(prev, 2) &&
+            clock_digits(*after, 2, 2)) {
             return true;
         }
         if (punctuation(&prev) && punctuation(&cur)) {
@@ -281,6 +449,13 @@ private:
             return true;
         }
         return cur.single == U'!' && prev.stop - prev.start == 5 && kelpir::lowercase_text(text_of(prev)) == "yahoo";
+    }
+
+    // A number of `least` to `most` digits (a raw number holds ASCII digits only, or digit
+    // groups with spaces, which are longer than any clock's).
+    static bool clock_digits(const RawToken& token, std::size_t most, std::size_t least = 1) {
+        const std::size_t digits = token.stop - token.start;
+        return token.kind == TokenKind::Number && digits >= least && digits <= most;
     }
 
     bool continues_emoticon(const RawToken& prev, const RawToken& cur, const RawToken* after,

@@ -1,6 +1,7 @@
 #pragma once
 // The tokenizer: words, numbers, punctuation marks and the compound forms a reader takes as
-// one unit (web and e-mail addresses, handles, "№5", emoticons, "як-небудь", "3.14", "5км").
+// one unit (web and e-mail addresses, handles, "№5", emoticons and emoji, "як-небудь", "3.14",
+// "15 000", "9:00", "5км").
 
 #include <string_view>
 #include <vector>

@@ -641,4 +641,18 @@ std::string fraction_words(std::uint64_t numerator, std::uint64_t denominator) {
     return out.build();
 }
 
+OrdinalForm ordinal_form_for(Case c, Gender gender) {
+    const bool feminine = gender == Gender::f;
+    switch (c) {
+        case Case::nominative: return feminine ? OrdinalForm::nom_f : gender == Gender::n ? OrdinalForm::nom_n : OrdinalForm::nom_m;
+        case Case::genitive: return feminine ? OrdinalForm::gen_f : OrdinalForm::gen;
+        // The feminine dative and locative share their ending ("п'ятій").
+        case Case::dative: return feminine ? OrdinalForm::loc_f : OrdinalForm::dat;
+        case Case::accusative: return feminine ? OrdinalForm::acc_f : gender == Gender::n ? OrdinalForm::nom_n : OrdinalForm::nom_m;
+        case Case::instrumental: return feminine ? OrdinalForm::ins_f : OrdinalForm::ins;
+        case Case::locative: return feminine ? OrdinalForm::loc_f : OrdinalForm::loc;
+    }
+    return OrdinalForm::nom_m;
+}
+
 }  // namespace kelpir

@@ -32,6 +32,11 @@ inline constexpr std::uint64_t MAX_SPELLED_NUMBER = 999'999'999'999'999'999ULL;
 enum class Gender : std::uint8_t { m = 0, f = 1, n = 2 };
 inline constexpr std::array<std::string_view, 3> GENDER_LETTERS{"m", "f", "n"};
 
+// The grammatical case a context asks of a reading: the one answer to "which case here" that every
+// reading, the number words and the noun tables share. The short tags and the oblique cases of
+// `cardinal_in_case` below are the names the readers pass on.
+enum class Case : std::uint8_t { nominative, genitive, dative, accusative, instrumental, locative };
+
 // The short case names passed between readers; only `gen` changes a counted reading.
 enum class CaseTag : std::uint8_t { nom = 0, gen = 1, dat = 2, instr = 3, prep = 4 };
 inline constexpr std::array<std::string_view, 5> CASE_TAG_NAMES{"nom", "gen", "dat", "instr",
@@ -91,6 +96,10 @@ constexpr std::string_view name_of(PluralForm p) {
 constexpr std::string_view name_of(OrdinalForm f) {
     return ORDINAL_FORM_NAMES[static_cast<std::size_t>(f)];
 }
+
+// The form of an ordinal that agrees with a noun of `gender` in `c`: the one place where the
+// case of a context becomes an ordinal's form ("у п'ятій частині", "до п'ятого розділу").
+OrdinalForm ordinal_form_for(Case c, Gender gender);
 
 // "f" is feminine, "n" neuter, any other letter masculine (as the lexicon tables write it).
 Gender gender_from_letter(std::string_view letter);

@@ -155,13 +155,6 @@ PhoneDigits collect_phone_digits(std::string_view text) {
     return phone;
 }
 
-// Digit by digit when a leading zero must be heard ("05", "012") or the group is long;
-// otherwise the group's value, so "0" alone is "нуль".
-std::string phone_group_words(std::string_view group) {
-    if (group.size() > 3 || (group.size() >= 2 && group.front() == '0')) return digit_names(group);
-    return cardinal_words(leading_u64(group));
-}
-
 std::string ukrainian_phone_words(std::string_view digits, PhoneStyle style) {
     if (style != PhoneStyle::grouped) return cat("плюс ", digit_names(digits));
     // Spoken as 380 50 123 45 67 whatever the written grouping.
@@ -179,6 +172,11 @@ std::string ukrainian_phone_words(std::string_view digits, PhoneStyle style) {
 }
 
 }  // namespace
+
+std::string phone_group_words(std::string_view group) {
+    if (group.size() > 3 || (group.size() >= 2 && group.front() == '0')) return digit_names(group);
+    return cardinal_words(leading_u64(group));
+}
 
 std::string read_phone(std::string_view text, PhoneStyle style) {
     PhoneDigits phone = collect_phone_digits(text);

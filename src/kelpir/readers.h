@@ -52,5 +52,8 @@ std::string_view temperature_genitive_form(std::string_view number, const Temper
 // an international one (written after "+" or "00", 7 to 15 digits) in words; any other
 // text comes back as written.
 std::string read_phone(std::string_view text, PhoneStyle style);
+// One written group of a telephone number: digit by digit when a leading zero must be heard
+// ("05", "012") or the group is longer than three digits, otherwise its value ("0" is "нуль").
+std::string phone_group_words(std::string_view group);
 
 }  // namespace kelpir

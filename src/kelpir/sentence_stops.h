@@ -1,35 +1,78 @@
 #pragma once
 // The full stop of an abbreviation ("грн.", "р.", "млрд.", "ст.", "хв.") may also end the
 // sentence. A reading that swallows the abbreviation gives the stop back only then; inside the
-// sentence the stop belongs to the abbreviation alone and goes with it.
+// sentence the stop belongs to the abbreviation alone and goes with it. What each abbreviation's
+// stop does before a capital is the table data/stop_abbreviations.tsv, which the sentence
+// splitter reads as well.
 //
 //   "7 млрд. Наступного року"  -> the stop stays: "сім мільярдів. Наступного року"
 //   "«40 грн.» Далі"          -> the stop stays before the quote: "«сорок гривень.» Далі"
 //   "у 1905 р. за проєктом"   -> the stop goes: "у тисяча дев'ятсот п'ятому році за проєктом"
+//   "У 1926 р. Академія"      -> the stop goes: only the phrase "У 1926 р." stands before it
+//   "29 млн грн. (Нині"       -> the stop stays before a bracket that opens a new sentence
 //
 // `rest` is always the text right after the stop (or after the match that took it).
 
+#include <cstdint>
 #include <string_view>
 
 #include "kelpir/re.h"
 
 namespace kelpir {
 
+// What an abbreviation's full stop does before a word with a capital (the table's column
+// before_capital).
+enum class StopBeforeCapital : std::uint8_t {
+    continues,  // a name or a title follows: never ends the sentence ("м. Київ")
+    ends,       // ends it before a capitalised word ("5 грн. Далі")
+    number,     // ends it after a number, continues elsewhere ("2024 р. Він", "р. Десна")
+    initial,    // read like an initial ("Дж. Роулінг")
+};
+
+struct StopAbbreviation {
+    StopBeforeCapital before_capital;
+    // After a number it closes a phrase of time or amount ("У 1926 р."): the sentence does not
+    // end after that phrase alone nor before initials.
+    bool closes_phrase;
+};
+
+// The row of `key` (lower case, without its last full stop: "р", "чл.-кор"), or none.
+const StopAbbreviation* find_stop_abbreviation(std::string_view key);
+
 // Spaces or tabs and then a line break or the end of the text.
 bool stop_ends_line(std::string_view rest);
 
 // The stop also ends the sentence: the line ends after it, or white space and a word that
-// starts with a capital follow it, perhaps after closing quotes or brackets. A run of capitals
-// does not open a sentence: it is an acronym or a Roman numeral that the abbreviation names
-// ("млн дол. США", "XX ст. XXI ст."). A small letter, a digit, a comma, a dash or an opening
-// quote after the stop keeps the sentence going. A stop that opens an ellipsis is kept.
+// starts with a capital follow it, perhaps after closing quotes or brackets, or after an opening
+// bracket, quote or dash ("грн. (Нині"). A run of capitals does not open a sentence: it is an
+// acronym or a Roman numeral that the abbreviation names ("млн дол. США", "XX ст. XXI ст."). A
+// small letter, a digit, a comma or a dash before a small letter keeps the sentence going. A
+// stop that opens an ellipsis is kept.
 bool stop_ends_sentence(std::string_view rest);
+
+// Initials follow the stop: white space, a capital and its own full stop ("р. Ф. А. Кекуле").
+bool initials_follow(std::string_view rest);
+
+// Whether the sentence, up to `end` in `text`, holds nothing but a phrase of time or amount that
+// an abbreviation after `end` closes: a capitalised preposition of a date or an amount, then
+// numbers (Arabic or Roman, joined by dashes), months and more such prepositions ("У 1926",
+// "З грудня 2014", "У 1996-2006", "У XIX"). The sentence starts after the last line break or
+// sentence mark with white space after it.
+bool only_phrase_before(std::string_view text, std::size_t end);
+
+// The stop of the abbreviation `key`, written at `abbreviation` in `text` and followed by
+// `rest`, also ends the sentence: `stop_ends_sentence`, except that an abbreviation the table
+// says closes a phrase keeps the sentence going after that phrase alone, before initials, and
+// before a quote or a dash, which name what the phrase is about ("1923 р. «Народна змова»").
+bool abbreviation_stop_ends_sentence(std::string_view text, std::size_t abbreviation, std::string_view key,
+                                     std::string_view rest);
 
 // "." when `written` ends with a full stop that also ends the sentence, else "".
 std::string_view sentence_stop(std::string_view written, std::string_view rest);
 
 // The same for a whole match: "." when its text ends with a full stop that also ends the
-// sentence, judged by the text after the match.
+// sentence, judged by the abbreviation before the stop, the text before it in the sentence and
+// the text after the match.
 std::string_view sentence_stop(const MatchGroups& m);
 
 // "." when the match's group `group` took a full stop (the group ends with one) that also ends

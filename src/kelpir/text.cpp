@@ -254,7 +254,6 @@ bool is_ascii_space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether the text before some digit ends with one of the pieces; when `spaced`, the text
 // before the white space run right before the digit, and that run must not be empty. Digits are
@@ -473,6 +472,31 @@ std::pair<std::size_t, std::size_t> last_word_span(std::string_view text) {
 std::string last_word_lowercase(std::string_view text) {
     const auto [start, end] = last_word_span(text);
     return lowercase_text(text.substr(start, end - start));
+}
+
+std::string_view first_word(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+    std::size_t end = start;
+    while (end < text.size()) {
+        const DecodedChar d = decode_utf8_at(text, end);
+        if (!is_letter(d.code) && !is_apostrophe(d.code)) break;
+        end += d.length;
+    }
+    return text.substr(start, end - start);
+}
+
+std::string first_word_lowercase(std::string_view text) { return lowercase_text(first_word(text)); }
+
+std::vector<std::string_view> split_at_spaces(std::string_view text) {
+    std::vector<std::string_view> words;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) end = text.size();
+        words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
 }
 
 std::string last_word_lowercase(std::string_view first, std::string_view second) {

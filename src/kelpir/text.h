@@ -60,6 +60,9 @@ bool is_letter(char32_t c);
 // U+0410..U+044F and Є І Ї є і ї Ґ ґ: the class that patterns write as [А-Яа-яЄєІіЇїҐґ].
 bool is_cyrillic_letter(char32_t c);
 bool is_apostrophe(char32_t c);  // ' and U+2019
+// 0-9 only: a digit of another script is no digit of a number here. A byte of a multi-byte
+// character never is one.
+constexpr bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 // The characters of the Unicode White_Space property.
 bool is_white_space(char32_t c);
 
@@ -134,6 +137,15 @@ std::string last_word_lowercase(std::string_view text);
 // memory (the text before a match and the match's first group), so that a long stretch before a
 // match is never copied.
 std::string last_word_lowercase(std::string_view first, std::string_view second);
+
+// The first word of the text: the letters and apostrophes after leading spaces and TABs
+// ("  Гривні." gives "Гривні"); empty when a sign or a digit comes first.
+std::string_view first_word(std::string_view text);
+// That word lowercased with `lowercase_text`.
+std::string first_word_lowercase(std::string_view text);
+
+// The pieces of the text between single spaces, empty ones included ("a  b" gives "a", "", "b").
+std::vector<std::string_view> split_at_spaces(std::string_view text);
 
 // The key of the abbreviation table: TAB, LF, CR and spaces removed, then lowercase_text.
 std::string abbreviation_key(std::string_view text);

@@ -5,13 +5,14 @@
 #include <cstddef>
 #include <unordered_map>
 
+#include "kelpir/text.h"
+
 namespace kelpir {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
-bool is_hex(char c) { return is_digit(c) || (c >= 'A' && c <= 'F'); }
+bool is_hex(char c) { return is_ascii_digit(c) || (c >= 'A' && c <= 'F'); }
 int digit_value(char c) { return c - '0'; }
 
 // Lengths of the IBAN registry (ISO 13616); a country not listed skips the length test.
@@ -46,7 +47,7 @@ const std::unordered_map<std::string_view, std::size_t>& hash_hex_lengths() {
 constexpr std::array<int, 17> kVinWeights{8, 7, 6, 5, 4, 3, 2, 10, 0, 9, 8, 7, 6, 5, 4, 3, 2};
 
 int vin_value(char c) {
-    if (is_digit(c)) return digit_value(c);
+    if (is_ascii_digit(c)) return digit_value(c);
     if (c >= 'A' && c <= 'H') return c - 'A' + 1;
     if (c >= 'J' && c <= 'N') return c - 'J' + 1;
     if (c == 'P') return 7;
@@ -75,7 +76,7 @@ std::string normalize_alnum_upper(std::string_view text) {
     for (char c : text) {
         if (c >= 'a' && c <= 'z') {
             out.push_back(static_cast<char>(c - 'a' + 'A'));
-        } else if (is_upper(c) || is_digit(c)) {
+        } else if (is_upper(c) || is_ascii_digit(c)) {
             out.push_back(c);
         }
     }
@@ -85,7 +86,7 @@ std::string normalize_alnum_upper(std::string_view text) {
 bool iban_valid(std::string_view text) {
     const std::string s = normalize_alnum_upper(text);
     if (s.size() < 15 || s.size() > 34) return false;
-    if (!is_upper(s[0]) || !is_upper(s[1]) || !is_digit(s[2]) || !is_digit(s[3])) return false;
+    if (!is_upper(s[0]) || !is_upper(s[1]) || !is_ascii_digit(s[2]) || !is_ascii_digit(s[3])) return false;
     const auto& lengths = iban_lengths();
     if (auto it = lengths.find(std::string_view(s).substr(0, 2));
         it != lengths.end() && it->second != s.size()) {
@@ -96,7 +97,7 @@ bool iban_valid(std::string_view text) {
     const std::string rotated = s.substr(4) + s.substr(0, 4);
     unsigned remainder = 0;
     for (char c : rotated) {
-        if (is_digit(c)) {
+        if (is_ascii_digit(c)) {
             remainder = (remainder * 10 + static_cast<unsigned>(digit_value(c))) % 97;
         } else {
             remainder = (remainder * 100 + static_cast<unsigned>(c - 'A' + 10)) % 97;
@@ -111,7 +112,7 @@ bool isbn_valid(std::string_view text) {
         if (!s.starts_with("978") && !s.starts_with("979")) return false;
         int sum = 0;
         for (std::size_t i = 0; i < 13; ++i) {
-            if (!is_digit(s[i])) return false;
+            if (!is_ascii_digit(s[i])) return false;
             sum += digit_value(s[i]) * (i % 2 == 0 ? 1 : 3);
         }
         return sum % 10 == 0;
@@ -120,7 +121,7 @@ bool isbn_valid(std::string_view text) {
         int sum = 0;
         for (std::size_t i = 0; i < 10; ++i) {
             int value;
-            if (is_digit(s[i])) {
+            if (is_ascii_digit(s[i])) {
                 value = digit_value(s[i]);
             } else if (s[i] == 'X' && i == 9) {
                 value = 10;
@@ -139,10 +140,10 @@ bool issn_valid(std::string_view text) {
     if (s.size() != 8) return false;
     int sum = 0;
     for (std::size_t i = 0; i < 7; ++i) {
-        if (!is_digit(s[i])) return false;
+        if (!is_ascii_digit(s[i])) return false;
         sum += digit_value(s[i]) * static_cast<int>(8 - i);
     }
-    if (is_digit(s[7])) {
+    if (is_ascii_digit(s[7])) {
         sum += digit_value(s[7]);
     } else if (s[7] == 'X') {
         sum += 10;
@@ -155,7 +156,7 @@ bool issn_valid(std::string_view text) {
 bool luhn_valid(std::string_view text) {
     std::string digits;
     for (char c : text) {
-        if (is_digit(c)) {
+        if (is_ascii_digit(c)) {
             digits.push_back(c);
         } else if (c != ' ' && c != '-') {
             return false;

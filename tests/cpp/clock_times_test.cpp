@@ -54,7 +54,7 @@ struct ClockTimeCase {
     std::uint64_t hours, minutes;
     bool has_seconds;
     std::uint64_t seconds;
-    ClockCase hour_case;
+    Case hour_case;
     std::string_view expected;
 
     friend void PrintTo(const ClockTimeCase& c, std::ostream* os) {
@@ -70,9 +70,9 @@ TEST_P(ReadClockTime, SpeaksHoursMinutesAndSeconds) {
     EXPECT_EQ(read_clock_time(c.hours, c.minutes, c.has_seconds, c.seconds, c.hour_case), c.expected);
 }
 
-constexpr ClockCase nominative = ClockCase::nominative;
-constexpr ClockCase locative = ClockCase::locative;
-constexpr ClockCase genitive = ClockCase::genitive;
+constexpr Case nominative = Case::nominative;
+constexpr Case locative = Case::locative;
+constexpr Case genitive = Case::genitive;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReadClockTime,
@@ -109,16 +109,16 @@ TEST(PrecededByO, SeesOnlyTheWordRightBeforeTheTime) {
 }
 
 TEST(ClockCaseBefore, FollowsTheWordRightBeforeTheTime) {
-    EXPECT_EQ(clock_case_before("Зустріч о", " "), ClockCase::locative);
-    EXPECT_EQ(clock_case_before("з 9:00", " до "), ClockCase::genitive);
-    EXPECT_EQ(clock_case_before("Працюємо з", " "), ClockCase::genitive);
-    EXPECT_EQ(clock_case_before("ПРОТЯГОМ", " "), ClockCase::genitive);
-    EXPECT_EQ(clock_case_before("Після", "\n"), ClockCase::genitive);
-    EXPECT_EQ(clock_case_before("(близько", " "), ClockCase::genitive);
-    EXPECT_EQ(clock_case_before("до,", " "), ClockCase::nominative);
-    EXPECT_EQ(clock_case_before("кредо", " "), ClockCase::nominative);
-    EXPECT_EQ(clock_case_before("непротягом", " "), ClockCase::nominative);
-    EXPECT_EQ(clock_case_before("Зустріч", " "), ClockCase::nominative);
+    EXPECT_EQ(clock_case_before("Зустріч о", " "), Case::locative);
+    EXPECT_EQ(clock_case_before("з 9:00", " до "), Case::genitive);
+    EXPECT_EQ(clock_case_before("Працюємо з", " "), Case::genitive);
+    EXPECT_EQ(clock_case_before("ПРОТЯГОМ", " "), Case::genitive);
+    EXPECT_EQ(clock_case_before("Після", "\n"), Case::genitive);
+    EXPECT_EQ(clock_case_before("(близько", " "), Case::genitive);
+    EXPECT_EQ(clock_case_before("до,", " "), Case::nominative);
+    EXPECT_EQ(clock_case_before("кредо", " "), Case::nominative);
+    EXPECT_EQ(clock_case_before("непротягом", " "), Case::nominative);
+    EXPECT_EQ(clock_case_before("Зустріч", " "), Case::nominative);
 }
 
 TEST(TimeZonePhrases, HoldTheSixZones) {

@@ -27,11 +27,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, GoverningCases,
 
 // One word, several senses: the reading that asks and the word before choose the row.
 TEST(GovernedCase, TheSenseFollowsTheReadingAndTheCue) {
-    EXPECT_EQ(governed_case("на", ContextReading::money), Governed::accusative);
-    EXPECT_EQ(governed_case("на", ContextReading::address), Governed::locative);
-    EXPECT_EQ(governed_case("з", ContextReading::ordinal), Governed::genitive);
-    EXPECT_EQ(governed_case("з", ContextReading::ordinal, "порівняно"), Governed::instrumental);
-    EXPECT_EQ(governed_case("по", ContextReading::number, {}, 21), Governed::dative);
+    EXPECT_EQ(governed_case("на", ContextReading::money), Case::accusative);
+    EXPECT_EQ(governed_case("на", ContextReading::address), Case::locative);
+    EXPECT_EQ(governed_case("з", ContextReading::ordinal), Case::genitive);
+    EXPECT_EQ(governed_case("з", ContextReading::ordinal, "порівняно"), Case::instrumental);
+    EXPECT_EQ(governed_case("по", ContextReading::number, {}, 21), Case::dative);
     EXPECT_EQ(governed_case("по", ContextReading::number, {}, 2), std::nullopt);
     EXPECT_EQ(governed_case("майже", ContextReading::number), std::nullopt);
 }

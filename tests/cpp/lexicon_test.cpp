@@ -1,5 +1,6 @@
 // The embedded lexicon tables, their parser and the indexes over them.
 #include "kelpir/lexicon.h"
+#include "kelpir/embedded_tables.h"
 #include "kelpir/re.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,13 @@ std::vector<std::string_view> first_column(const std::vector<Record>& rows,
                                            std::string_view Record::*key) {
     std::vector<std::string_view> keys;
     for (const Record& row : rows) keys.push_back(row.*key);
+    return keys;
+}
+
+// The first column of a table that a module reads for itself.
+std::vector<std::string_view> table_keys(std::string_view stem, std::string_view header) {
+    std::vector<std::string_view> keys;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table(stem), header)) keys.push_back(row[0]);
     return keys;
 }
 
@@ -56,7 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"time_zone", [] { return first_column(*TIME_ZONE_TABLE, &LexiconPair::first); }},
         TableCase{"latin_acronym", [] { return first_column(*LATIN_ACRONYM_TABLE, &LexiconPair::first); }},
         TableCase{"english_word", [] { return first_column(*ENGLISH_WORD_TABLE, &LexiconPair::first); }},
-        TableCase{"chemical_element", [] { return first_column(*CHEMICAL_ELEMENT_TABLE, &LexiconPair::first); }}),
+        TableCase{"chemical_element", [] { return first_column(*CHEMICAL_ELEMENT_TABLE, &LexiconPair::first); }},
+        TableCase{"stop_abbreviation",
+                  [] { return table_keys("stop_abbreviations", "key\tbefore_capital\tphrase"); }},
+        TableCase{"stop_abbreviation_pair",
+                  [] { return table_keys("stop_abbreviation_pairs", "pair\tbefore_capital"); }},
+        TableCase{"top_level_domain", [] { return table_keys("top_level_domains", "domain"); }},
+        TableCase{"counted_noun_ending", [] { return table_keys("counted_noun_endings", "ending\tform\tgender"); }}),
     [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 TEST(WordPatternPrefix, StopsAtTheFirstSyntax) {

@@ -64,10 +64,10 @@ TEST(OrdinalsContext, WordsBeforeChooseTheCase) {
     EXPECT_EQ(last_word_before("Прийшли У  "), "у");
     EXPECT_EQ(last_word_before("(«в "), "в");
     EXPECT_EQ(second_word_before("порівняно з "), "порівняно");
-    EXPECT_EQ(case_from_words_before("у "), ContextCase::locative);
-    EXPECT_EQ(case_from_words_before("порівняно з "), ContextCase::instrumental);
-    EXPECT_EQ(case_from_words_before("відстань з "), ContextCase::genitive);
-    EXPECT_EQ(case_from_words_before(""), ContextCase::nominative);
+    EXPECT_EQ(case_from_words_before("у "), Case::locative);
+    EXPECT_EQ(case_from_words_before("порівняно з "), Case::instrumental);
+    EXPECT_EQ(case_from_words_before("відстань з "), Case::genitive);
+    EXPECT_EQ(case_from_words_before(""), Case::nominative);
 }
 
 TEST(OrdinalsRoman, LookalikesReadOnlyWithACyrillicLetter) {

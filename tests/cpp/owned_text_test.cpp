@@ -70,14 +70,14 @@ TEST(HandedOverReplacement, KeepsTheBufferWhereEveryMatchReadsAsItself) {
               "1-2, ten to twenty, 3-4 and ten to twenty again");
 }
 
-const char* case_label(ContextCase c) {
+const char* case_label(Case c) {
     switch (c) {
-        case ContextCase::nominative: return "nominative";
-        case ContextCase::genitive: return "genitive";
-        case ContextCase::locative: return "locative";
-        case ContextCase::instrumental: return "instrumental";
+        case Case::nominative: return "nominative";
+        case Case::genitive: return "genitive";
+        case Case::locative: return "locative";
+        case Case::instrumental: return "instrumental";
+        default: return "?";
     }
-    return "?";
 }
 
 class WordsBeforeJoinedPieces : public ::testing::TestWithParam<CaseLine> {};

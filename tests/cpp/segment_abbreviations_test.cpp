@@ -7,6 +7,18 @@
 namespace drobnyk {
 namespace {
 
+bool stop_is(std::string_view key, kelpir::StopBeforeCapital behaviour) {
+    const kelpir::StopAbbreviation* row = stop_abbreviation(key);
+    return row != nullptr && row->before_capital == behaviour;
+}
+bool continues_before_capital(std::string_view key) { return stop_is(key, kelpir::StopBeforeCapital::continues); }
+bool ends_before_capital(std::string_view key) { return stop_is(key, kelpir::StopBeforeCapital::ends); }
+bool ends_after_number(std::string_view key) { return stop_is(key, kelpir::StopBeforeCapital::number); }
+bool closes_phrase(std::string_view key) {
+    const kelpir::StopAbbreviation* row = stop_abbreviation(key);
+    return row != nullptr && row->closes_phrase;
+}
+
 struct Lookup {
     const char* set;
     bool (*contains)(std::string_view);
@@ -37,9 +49,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Lookup{"known", is_known_abbreviation, "kg", false},
                       Lookup{"known", is_known_abbreviation, "т.е", false},
                       Lookup{"known", is_known_abbreviation, "", false},
-                      Lookup{"general", is_general_abbreviation, "м", true},
-                      Lookup{"general", is_general_abbreviation, "ж/м", true},
-                      Lookup{"general", is_general_abbreviation, "км", false},
+                      Lookup{"known", is_known_abbreviation, "дол", true},
+                      Lookup{"known", is_known_abbreviation, "жовт", true},
+                      Lookup{"known", is_known_abbreviation, "дж", false},
+                      Lookup{"continues", continues_before_capital, "ж/м", true},
+                      Lookup{"continues", continues_before_capital, "о", true},
+                      Lookup{"continues", continues_before_capital, "проф", true},
+                      Lookup{"continues", continues_before_capital, "км", false},
+                      Lookup{"continues", continues_before_capital, "позов", false},
+                      Lookup{"ends", ends_before_capital, "позов", true},
+                      Lookup{"ends", ends_before_capital, "рис", true},
+                      Lookup{"ends", ends_before_capital, "грн", true},
+                      Lookup{"ends", ends_before_capital, "м", false},
                       Lookup{"initial", is_initial_abbreviation, "дж", true},
                       Lookup{"initial", is_initial_abbreviation, "ed", true},
                       Lookup{"initial", is_initial_abbreviation, "Дж", false},
@@ -53,8 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Lookup{"pair", is_abbreviation_pair, "повел накл", true},
                       Lookup{"pair", is_abbreviation_pair, "т  д", false},
                       Lookup{"pair", is_abbreviation_pair, "т.д", false},
-                      Lookup{"closes after number", closes_sentence_after_number, "р", true},
-                      Lookup{"closes after number", closes_sentence_after_number, "м", false}));
+                      Lookup{"fixed pair", is_fixed_abbreviation_pair, "т зв", true},
+                      Lookup{"fixed pair", is_fixed_abbreviation_pair, "нар арт", true},
+                      Lookup{"fixed pair", is_fixed_abbreviation_pair, "т ч", true},
+                      Lookup{"ends after number", ends_after_number, "р", true},
+                      Lookup{"ends after number", ends_after_number, "м", true},
+                      Lookup{"ends after number", ends_after_number, "рр", false},
+                      Lookup{"closes phrase", closes_phrase, "р", true},
+                      Lookup{"closes phrase", closes_phrase, "ст", true},
+                      Lookup{"closes phrase", closes_phrase, "грн", false}));
 
 }  // namespace
 }  // namespace drobnyk

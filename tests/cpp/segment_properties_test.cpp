@@ -37,6 +37,15 @@ namespace {
     return offsets ? only_white_space_left_out(input, segments) : offsets;
 }
 
+// A token holds a space only where it groups the thousands of a number ("15 000").
+bool spaces_only_group_digits(std::string_view token) {
+    const auto digit = [&](std::size_t i) { return i < token.size() && token[i] >= '0' && token[i] <= '9'; };
+    for (std::size_t i = token.find(' '); i != std::string_view::npos; i = token.find(' ', i + 1)) {
+        if (i == 0 || !digit(i - 1) || !digit(i + 1) || !digit(i + 2) || !digit(i + 3)) return false;
+    }
+    return true;
+}
+
 TEST(SegmentCorpus, EveryLineKeepsTheOffsetInvariants) {
     const std::filesystem::path path = std::filesystem::path(MORVANE_CORPUS_DIR) / "uk-real.txt";
     std::ifstream file(path, std::ios::binary);
@@ -46,7 +55,7 @@ TEST(SegmentCorpus, EveryLineKeepsTheOffsetInvariants) {
         const std::vector<Segment> tokens = segment_tokens(line);
         ASSERT_TRUE(segments_hold(line, tokens)) << "tokens of line " << lines + 1;
         for (const Segment& token : tokens) {
-            ASSERT_EQ(token.text.find(' '), std::string_view::npos) << "line " << lines + 1 << ": " << token.text;
+            ASSERT_TRUE(spaces_only_group_digits(token.text)) << "line " << lines + 1 << ": " << token.text;
         }
         ASSERT_TRUE(segments_hold(line, segment_sentences(line))) << "sentences of line " << lines + 1;
     }
@@ -101,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"full_stops", [] { return repeated(".", 2 * kCount); }, 1, 1},
         HostileCase{"brackets", [] { return repeated(")", 2 * kCount); }, 2 * kCount, 1},
         HostileCase{"combining_marks", [] { return repeated("\u0301", kCount); }, 1, 1},
-        HostileCase{"emoji", [] { return repeated("\U0001F600", kCount / 2); }, 1, 1},
+        HostileCase{"emoji", [] { return repeated("\U0001F600", kCount / 2); }, kCount / 2, 1},
         // "?!" is one token, "," ";" ":" are one each.
         HostileCase{"punctuation_only", [] { return repeated("?!,;:", kCount / 2); }, 2 * kCount, 1},
         HostileCase{"white_space_only", [] { return repeated(" \t\n\u00A0\u2009\u202F", kCount / 4); }, 0, 0}));

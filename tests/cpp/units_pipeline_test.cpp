@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <variant>
 
 #include "kelpir/core_options.h"
@@ -27,6 +28,19 @@ TEST_P(UnitsThroughPipeline, GiveExpectedText) {
 
 INSTANTIATE_TEST_SUITE_P(Table, UnitsThroughPipeline,
                          ::testing::ValuesIn(testing_cases::load_cases("units_pipeline.tsv")),
+                         testing_cases::case_name);
+
+// Numbers joined by a slash or a cross that are no fraction and no product, with the neighbours
+// that stay one, under the default options.
+class SlashPairsThroughPipeline : public ::testing::TestWithParam<CaseLine> {};
+
+TEST_P(SlashPairsThroughPipeline, GiveExpectedText) {
+    const std::string actual = normalize_default(GetParam().input());
+    EXPECT_EQ(actual, GetParam().expected()) << "got: " << actual;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SlashPairsThroughPipeline,
+                         ::testing::ValuesIn(testing_cases::load_cases("slash_pairs.tsv")),
                          testing_cases::case_name);
 
 }  // namespace

@@ -55,5 +55,7 @@ def test_dates_under_their_options(text, settings, expected):
 
 
 def test_default_options_read_dates_as_formal():
-    assert morvane.normalize("Народився 21.09.2017.") == (
-        "Народився двадцять перше вересня дві тисячі сімнадцятого року.")
+    # A date right after a word is the genitive of time whatever the style; after a colon the
+    # style names it.
+    assert morvane.normalize("Дата народження: 21.09.2017.") == (
+        "Дата народження: двадцять перше вересня дві тисячі сімнадцятого року.")

@@ -6,6 +6,7 @@ import threading
 
 import pytest
 
+import cases
 import morvane
 from morvane import NormalizeOptions
 
@@ -258,6 +259,11 @@ def test_normalize_functions_agree_on_the_default_options():
     ids=lambda value: value[:24] if isinstance(value, str) and "\n" not in value else None,
 )
 def test_examples(text, expected):
+    assert morvane.normalize(text) == expected
+
+
+@pytest.mark.parametrize(("text", "expected"), cases.params("sentence_stops.tsv", "input", "expected"))
+def test_an_abbreviations_stop_stays_only_where_the_sentence_ends(text, expected):
     assert morvane.normalize(text) == expected
 
 

@@ -6,6 +6,7 @@
 
 #include "kelpir/masking/masking.h"
 #include "kelpir/lexicon.h"
+#include "kelpir/passes/units/number_passes.h"
 
 namespace kelpir {
 namespace {
@@ -42,6 +43,10 @@ std::string protect_invalid_clock_times(std::string text, ProtectedSpans& spans)
     return replace_all(CLOCK_TIME_PATTERN, std::move(text), [&spans](const MatchGroups& m) {
         const int seconds = m.has(4) ? leading_i32(m.text(4)) : 0;
         if (is_clock_time(leading_i32(m.text(2)), leading_i32(m.text(3)), seconds)) return std::string(m.text(0));
+        // A score ("104:98") is no time at all, and the clock-time pass reads it.
+        if (!m.has(4) && reads_as_score(m.subject().substr(0, m.start(2)), leading_u64(m.text(2)), leading_u64(m.text(3)))) {
+            return std::string(m.text(0));
+        }
         return keep_lead_and_protect_rest(m, spans);
     });
 }

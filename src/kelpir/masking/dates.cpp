@@ -8,6 +8,7 @@
 #include <array>
 
 #include "kelpir/masking/masking.h"
+#include "kelpir/passes/text_shape.h"
 
 namespace kelpir {
 
@@ -115,9 +116,21 @@ bool is_specialty_code_context(std::string_view before) {
     return false;
 }
 
+namespace {
+
+// A telephone number or a register number after "№" written in hyphenated groups ("тел.
+// 21-40-46", "№ 21-40-4046") is no date: its readings take it whole.
+bool is_number_code_context(std::string_view before) {
+    const std::string_view trimmed = trim_trailing_unicode_space(before);
+    return trimmed.ends_with("№") || follows_phone_word(before);
+}
+
+}  // namespace
+
 std::string protect_invalid_numeric_dates(std::string text, NumericDateOrder order, ProtectedSpans& spans) {
     return replace_all(kNumericDate, std::move(text), [&spans, order](const MatchGroups& m) {
-        if (is_specialty_code_context(m.subject().substr(0, m.start(2)))) return std::string(m.text(0));
+        const std::string_view before = m.subject().substr(0, m.start(2));
+        if (is_specialty_code_context(before) || is_number_code_context(before)) return std::string(m.text(0));
         const DayAndMonth date =
             read_day_and_month(leading_i32(m.text(2)), leading_i32(m.text(3)), order, m.text(0));
         if (is_date(full_year(m.text(4)), date.month, date.day)) return std::string(m.text(0));

@@ -48,6 +48,9 @@ std::string normalize_digit_grouping(std::string text, bool parse_thousand_separ
 
 // Ukrainian and international telephone numbers, with an optional extension.
 std::string read_phone_numbers(std::string text, PhoneStyle style);
+// Whether `before` ends with a word that makes the number after it a telephone number
+// ("тел.", "телефоном:", "факс"), so that its hyphenated groups are no date.
+bool follows_phone_word(std::string_view before);
 // The byte ranges [start, end) of the numbers that `read_phone_numbers` would read, in text
 // order; their spaces are not thousands separators.
 std::vector<std::pair<std::size_t, std::size_t>> phone_number_spans(std::string_view text);

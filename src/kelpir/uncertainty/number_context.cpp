@@ -102,7 +102,6 @@ constexpr int kLongestSectionAbbreviation = 4;
 
 bool is_gap(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\u202F'; }
 
-bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // The start of the character that ends at `at` (a stray continuation byte counts alone).
 std::size_t char_start_before(std::string_view text, std::size_t at) {
@@ -164,7 +163,7 @@ bool is_governing_word(std::string_view lowered) {
 bool is_list_item_number(std::string_view text, std::size_t line_start, std::size_t number_start) {
     if (line_start > 0 && text[line_start - 1] != '\n' && text[line_start - 1] != '\r') return false;
     std::size_t after = number_start;
-    while (after < text.size() && is_digit(static_cast<unsigned char>(text[after]))) ++after;
+    while (after < text.size() && is_ascii_digit(static_cast<unsigned char>(text[after]))) ++after;
     return after < text.size() && text[after] == ')';
 }
 
@@ -172,9 +171,9 @@ bool is_list_item_number(std::string_view text, std::size_t line_start, std::siz
 bool thousands_group_after(std::string_view text, std::size_t end) {
     if (end + 4 > text.size() || text[end] != ' ') return false;
     for (std::size_t i = end + 1; i < end + 4; ++i) {
-        if (!is_digit(static_cast<unsigned char>(text[i]))) return false;
+        if (!is_ascii_digit(static_cast<unsigned char>(text[i]))) return false;
     }
-    return end + 4 == text.size() || !is_digit(static_cast<unsigned char>(text[end + 4]));
+    return end + 4 == text.size() || !is_ascii_digit(static_cast<unsigned char>(text[end + 4]));
 }
 
 }  // namespace
@@ -187,7 +186,7 @@ bool governs_number(std::string_view before) {
     // Only blanks may stand between the word and the number: "до, 5" has no preposition.
     if (skip_gap(before, end) != before.size()) return false;
     if (is_governing_word(lowercase_text(before.substr(start, end - start)))) return true;
-    return compound_preposition_before(before).has_value();
+    return resolve_case(before, {}, ContextReading::number).has_value();
 }
 
 bool is_function_word(std::string_view lowered) {
@@ -238,7 +237,7 @@ bool joined_after_number(std::string_view text, std::size_t number_end) {
         return true;
     }
     at = skip_gap(text, at + joint.length);
-    return at < text.size() && is_digit(static_cast<unsigned char>(text[at]));
+    return at < text.size() && is_ascii_digit(static_cast<unsigned char>(text[at]));
 }
 
 bool joined_before_number(std::string_view text, std::size_t number_start) {
@@ -256,14 +255,14 @@ bool joined_before_number(std::string_view text, std::size_t number_start) {
     if (at == number_start && is_letter(touching) && c != U'/') return true;
     if (c == U'−') return false;
     at = c == U'/' ? joint : skip_gap_back(text, joint);
-    return at > 0 && is_digit(decode_utf8_before(text, at));
+    return at > 0 && is_ascii_digit(decode_utf8_before(text, at));
 }
 
 namespace {
 
 // What may stand between the numbers of one citation: "[18, 5]", "[3; 7-9]".
 bool is_citation_filler(char c) {
-    return is_digit(static_cast<unsigned char>(c)) || c == ' ' || c == ',' || c == ';' || c == '-';
+    return is_ascii_digit(static_cast<unsigned char>(c)) || c == ' ' || c == ',' || c == ';' || c == '-';
 }
 
 // Citations are short: a longer run is some other bracketed text.
@@ -282,7 +281,7 @@ bool is_reference_number(std::string_view text, std::size_t number_start, std::s
 
 bool is_thousands_group(std::string_view text, std::size_t number_start, std::size_t number_end) {
     return number_end - number_start == 3 && number_start >= 2 && text[number_start - 1] == ' ' &&
-           is_digit(static_cast<unsigned char>(text[number_start - 2]));
+           is_ascii_digit(static_cast<unsigned char>(text[number_start - 2]));
 }
 
 bool is_unit_exponent(std::string_view text, std::size_t number_start, std::size_t number_end) {
@@ -293,7 +292,7 @@ bool is_unit_exponent(std::string_view text, std::size_t number_start, std::size
         if (letters == kLongestExponentUnit) return false;
         start = char_start_before(text, start);
     }
-    if (start == number_start || (start > 0 && is_digit(decode_utf8_before(text, start)))) return false;
+    if (start == number_start || (start > 0 && is_ascii_digit(decode_utf8_before(text, start)))) return false;
     return UNIT_MAP->contains(text.substr(start, number_start - start));
 }
 

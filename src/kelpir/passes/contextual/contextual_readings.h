@@ -66,21 +66,14 @@ extern const Lazy<OrdinalNounForms> IN_ORDINAL_NOUN_FORMS;
 // The forms as a pattern piece, longest first.
 std::string ordinal_nouns_pattern(const OrdinalNounForms& forms);
 
+// The gender that 1, 21, 31 ... take in the genitive before `noun`: the table's for a counted
+// noun, else the feminine for a genitive singular in -и, -і, -ї ("однієї таблетки"), else the
+// masculine, whose genitive is also the neuter's ("одного дня", "одного міста").
+Gender genitive_count_gender(std::string_view noun);
+
 // The value of a digit run, or nothing when it does not fit 64 bits (such a run is left to
 // the digit-by-digit reading of the general passes).
 std::optional<std::uint64_t> count_value(std::string_view digits);
-
-// The case a compound preposition governs ("у межах" the genitive, "на суму" the accusative).
-enum class GovernedCase : std::uint8_t { genitive, accusative };
-
-struct CompoundPreposition {
-    std::string_view words;  // lower case, one space between words
-    GovernedCase governed;
-};
-
-// The case governed by the compound preposition that ends `before`, the text in front of a
-// number (white space at its end allowed), or nothing when it does not end with one.
-std::optional<GovernedCase> compound_preposition_before(std::string_view before);
 
 // ---------------------------------------------------------------------------
 // Numbers after prepositions and quantifiers

@@ -2,6 +2,7 @@
 // the number asks for: "21 заявка" -> "двадцять одна заявка", "5 дні" -> "п'ять днів",
 // "від 5 учасників" -> "від п'яти учасників", "понад 21 заявка" -> "понад двадцять одну заявку".
 #include <array>
+#include <optional>
 
 #include "kelpir/embedded_tables.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
@@ -89,17 +90,55 @@ const LazyPattern kOverCountedNoun{[] {
 }};
 
 const LazyPattern kPrepositionCountedNoun{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d])()", governing_words_pattern(ContextReading::number, Governed::genitive),
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d])()", governing_words_pattern(ContextReading::number, Case::genitive),
                R"()\s+([1-9]\d{0,5})\s+()", COUNTED_NOUN_ALTERNATION(),
                R"()(?![А-Яа-яЄєІіЇїҐґ]))");
 }};
 
+// A noun the table does not know, whose ending tells its gender in one of the forms that
+// follow a number (data/counted_noun_endings.tsv).
+struct GenderEnding {
+    std::string_view ending;
+    PluralForm form;
+    Gender gender;
+};
+
+const Lazy<std::vector<GenderEnding>> GENDER_ENDINGS{[] {
+    std::vector<GenderEnding> endings;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("counted_noun_endings"), "ending\tform\tgender")) {
+        if (row[1] != "one" && row[1] != "few") {
+            throw BrokenInvariant(cat("counted_noun_endings: unknown form \"", row[1], "\""));
+        }
+        endings.push_back({row[0], row[1] == "one" ? PluralForm::one : PluralForm::few, lexicon_gender(row[2])});
+    }
+    return endings;
+}};
+
+std::string build_gender_ending_alternation() {
+    std::vector<std::string_view> endings;
+    for (const GenderEnding& row : *GENDER_ENDINGS) endings.push_back(row.ending);
+    return build_alternation(endings);
+}
+
+// The gender that the ending of an unknown noun gives in the form the number asks for. A noun
+// before which a number is a position ("21 століття", "рішення 2 сесії") is left to that reading.
+std::optional<Gender> gender_by_ending(std::string_view word, PluralForm form) {
+    if (ORDINAL_NOUN_FORMS->contains(word)) return std::nullopt;
+    for (const GenderEnding& row : *GENDER_ENDINGS) {
+        if (row.form == form && word.ends_with(row.ending)) return row.gender;
+    }
+    return std::nullopt;
+}
+
 // The number is not the fraction of a decimal ("4,2 секунди") nor the end of a range
-// ("10-15 хвилин"): those are read by their own passes.
+// ("10-15 хвилин"): those are read by their own passes. A noun of the table comes first; any
+// other takes part when its ending tells its gender, with three letters at least before it
+// ("гість" is masculine, "прості" an adjective).
 const LazyPattern kCountedNoun{
     [] {
         return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d/])(?<!\d[.,]|\d[-–—])([1-9]\d{0,5})\s+()",
-                   COUNTED_NOUN_ALTERNATION(), R"()(?![А-Яа-яЄєІіЇїҐґ]))");
+                   COUNTED_NOUN_ALTERNATION(), R"(|[а-яєіїґ']{3,}(?:)", build_gender_ending_alternation(),
+                   R"())(?![А-Яа-яЄєІіЇїҐґ']))");
     },
     PatternCase::ascii_insensitive};
 
@@ -144,10 +183,14 @@ std::string read_counted_noun(std::string_view text) {
         const std::string_view gap = preceding.before(m);
         const std::string written = lowercase_text(m.text(3));
         const CountedNoun* row = find_counted_noun(written);
-        if (!row) return std::string(m.text(0));
         if (introduces_article_reference(gap)) return std::string(m.text(0));
         const std::uint64_t n = leading_u64(m.text(2));
         const PluralForm form = plural_form(n);
+        if (!row) {
+            const std::optional<Gender> gender = gender_by_ending(written, form);
+            if (!gender) return std::string(m.text(0));
+            return cat(m.text(1), cardinal_gender(n, *gender), " ", m.text(3));
+        }
         if (is_clock_hour(*row, written, n) && form == PluralForm::many) {
             return cat(m.text(1), ordinal_words(n, OrdinalForm::gen_f), " ", m.text(3));
         }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "kelpir/embedded_tables.h"
@@ -17,7 +18,7 @@ namespace kelpir {
 namespace {
 
 struct GoverningRow {
-    std::optional<Governed> governed;  // nothing for a cue word or a word that stands between
+    std::optional<Case> governed;  // nothing for a cue word or a word that stands between
     bool between = false;
     std::uint16_t readings = 0;        // one bit per ContextReading, or per cue for a cue word
     std::uint8_t cue = 0;              // the cue bits that must hold, none for most rows
@@ -35,12 +36,12 @@ constexpr std::uint16_t bit(ContextReading reading) {
     throw BrokenInvariant(cat("governing_words: unknown ", what, " \"", value, "\""));
 }
 
-std::optional<Governed> parse_case(std::string_view field) {
-    if (field == "gen") return Governed::genitive;
-    if (field == "dat") return Governed::dative;
-    if (field == "acc") return Governed::accusative;
-    if (field == "instr") return Governed::instrumental;
-    if (field == "loc") return Governed::locative;
+std::optional<Case> parse_case(std::string_view field) {
+    if (field == "gen") return Case::genitive;
+    if (field == "dat") return Case::dative;
+    if (field == "acc") return Case::accusative;
+    if (field == "instr") return Case::instrumental;
+    if (field == "loc") return Case::locative;
     if (field == "cue" || field == "between" || field == "none" || field == "nom") return std::nullopt;
     broken_row("case", field);
 }
@@ -68,7 +69,8 @@ std::uint16_t parse_readings(std::string_view field, bool cue_word) {
             {"money", ContextReading::money},   {"address", ContextReading::address},
             {"section", ContextReading::section}, {"amount", ContextReading::amount},
             {"quantity", ContextReading::quantity}, {"decimal", ContextReading::decimal},
-            {"suffix", ContextReading::suffix}, {"agreement", ContextReading::agreement}};
+            {"suffix", ContextReading::suffix}, {"agreement", ContextReading::agreement},
+            {"sign", ContextReading::sign}, {"date", ContextReading::date}};
         bool known = false;
         for (const auto& [text, reading] : kNames) {
             if (name == text) {
@@ -99,6 +101,24 @@ GoverningTable build_governing_table() {
 
 constinit const Lazy<GoverningTable> GOVERNING_TABLE{build_governing_table};
 
+// The last words of the rows of two words ("межах" of "у межах").
+const Lazy<std::unordered_set<std::string_view>> PHRASE_ENDS{[] {
+    std::unordered_set<std::string_view> ends;
+    for (const auto& [word, rows] : *GOVERNING_TABLE) {
+        if (const std::size_t space = word.rfind(' '); space != std::string_view::npos) ends.insert(word.substr(space + 1));
+    }
+    return ends;
+}};
+
+// The rows of verb stems, written with a final "-".
+const Lazy<std::vector<std::pair<std::string_view, const std::vector<GoverningRow>*>>> STEM_ROWS{[] {
+    std::vector<std::pair<std::string_view, const std::vector<GoverningRow>*>> stems;
+    for (const auto& [word, rows] : *GOVERNING_TABLE) {
+        if (word.size() > 1 && word.ends_with("-")) stems.emplace_back(word.substr(0, word.size() - 1), &rows);
+    }
+    return stems;
+}};
+
 // The longest ending a row is written for ("-нням"), in bytes.
 constexpr std::size_t kLongestEnding = 8;
 constexpr std::size_t kShortestStem = 6;  // three letters before the ending
@@ -127,7 +147,7 @@ std::uint8_t cues_of(std::string_view word) {
 
 }  // namespace
 
-std::optional<Governed> governed_case(std::string_view word, ContextReading reading, std::string_view word_before,
+std::optional<Case> governed_case(std::string_view word, ContextReading reading, std::string_view word_before,
                                       std::optional<std::uint64_t> number) {
     auto found = GOVERNING_TABLE->find(word);
     if (found == GOVERNING_TABLE->end()) found = ending_row(word);
@@ -147,6 +167,18 @@ std::optional<Governed> governed_case(std::string_view word, ContextReading read
     return std::nullopt;
 }
 
+std::string_view numero_noun(std::string_view before) {
+    return resolve_case(before, {}, ContextReading::sign) == Case::instrumental ? "номером" : "номер";
+}
+
+bool keeps_nominative(std::string_view word, ContextReading reading) {
+    const auto found = GOVERNING_TABLE->find(word);
+    if (found == GOVERNING_TABLE->end()) return false;
+    return std::ranges::any_of(found->second, [reading](const GoverningRow& row) {
+        return row.nominative && (row.readings & bit(reading)) != 0;
+    });
+}
+
 bool stands_between(std::string_view word) {
     const auto found = GOVERNING_TABLE->find(word);
     if (found == GOVERNING_TABLE->end()) return false;
@@ -160,7 +192,8 @@ namespace {
 
 // Each word as written in lower case and with a capital, the space of a two-word row matching
 // any white space.
-std::string words_pattern(bool between, std::optional<ContextReading> reading, std::optional<Governed> only) {
+std::string words_pattern(bool between, std::optional<ContextReading> reading, std::optional<Case> only,
+                          bool phrases_only = false) {
     std::vector<std::string> forms;
     for (const auto& [word, rows] : *GOVERNING_TABLE) {
         const bool wanted = std::ranges::any_of(rows, [&](const GoverningRow& row) {
@@ -168,6 +201,7 @@ std::string words_pattern(bool between, std::optional<ContextReading> reading, s
             return row.governed && reading && (row.readings & bit(*reading)) != 0 && (!only || row.governed == only);
         });
         if (!wanted || word.starts_with("-") || word.ends_with("-")) continue;
+        if (phrases_only && word.find(' ') == std::string_view::npos) continue;
         forms.emplace_back(word);
         forms.push_back(capitalize_first(word));
     }
@@ -220,6 +254,106 @@ std::size_t skip_spaces_back(std::string_view text, std::size_t end) {
 
 }  // namespace
 
+namespace {
+
+// The words at the end of `before`, last first, lower case, each separated from the next by white
+// space only: a mark between two words ends the phrase ("в, межах" holds no preposition). A final
+// period stays with its word ("див.").
+struct WordsBefore {
+    static constexpr std::size_t capacity = 4;
+    std::string words[capacity];
+    std::size_t size = 0;
+};
+
+WordsBefore words_before(std::string_view before) {
+    WordsBefore out;
+    std::size_t end = before.size();
+    while (out.size < WordsBefore::capacity) {
+        const std::size_t word_end = skip_spaces_back(before, end);
+        if (out.size > 0 && word_end == end) break;  // no white space before the word after
+        std::size_t letters_end = word_end;
+        if (letters_end > 0 && before[letters_end - 1] == '.') --letters_end;
+        std::size_t start = letters_end;
+        // Letters and apostrophes: "з'їзді".
+        while (start > 0) {
+            const char32_t c = decode_utf8_before(before, start);
+            if (!is_letter(c) && !is_apostrophe(c)) break;
+            start -= c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        }
+        if (start == letters_end) break;
+        // A word joined by a hyphen is part of a longer one ("з-до"); a word in capitals is a
+        // heading's, which the patterns of the readings do not take either.
+        if (start > 0 && before[start - 1] == '-') break;
+        const std::string_view written = before.substr(start, word_end - start);
+        const std::string lowered = lowercase_text(written);
+        if (written.size() > 2 && written.substr(2) != std::string_view(lowered).substr(2)) break;
+        out.words[out.size++] = lowered;
+        end = start;
+    }
+    return out;
+}
+
+// The word of `words`, stripped of a final period unless the table knows it with one.
+std::string_view table_word(std::string_view word) {
+    if (word.ends_with(".") && !GOVERNING_TABLE->contains(word)) word.remove_suffix(1);
+    return word;
+}
+
+// The case a verb's stem row gives `word` ("досягає" from "досяга-").
+std::optional<Case> stem_case(std::string_view word, ContextReading reading) {
+    for (const auto& [stem, rows] : *STEM_ROWS) {
+        if (!word.starts_with(stem)) continue;
+        for (const GoverningRow& row : *rows) {
+            if (row.governed && (row.readings & bit(reading)) != 0) return row.governed;
+        }
+    }
+    return std::nullopt;
+}
+
+// A noun in the locative or dative singular, as the word after a preposition of place shows it:
+// "з'їзді", "пункті", "частині".
+bool locative_singular(std::string_view word) {
+    return word.size() >= 8 && (word.ends_with("і") || word.ends_with("ї"));
+}
+
+}  // namespace
+
+std::optional<Case> resolve_case(std::string_view before, std::string_view after, ContextReading reading,
+                                     std::optional<std::uint64_t> number) {
+    // A few words decide; the text between two matches can be long.
+    constexpr std::size_t kLookBehindBytes = 96;
+    if (before.size() > kLookBehindBytes) {
+        before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
+    }
+    const WordsBefore words = words_before(before);
+    std::size_t at = 0;
+    while (at < words.size && stands_between(words.words[at])) ++at;
+    if (at == words.size) return std::nullopt;
+    const std::string_view word = table_word(words.words[at]);
+    const std::string_view cue = at + 1 < words.size ? table_word(words.words[at + 1]) : std::string_view{};
+    // A row of two words before its last word alone: "на глибині", "не менше".
+    if (!cue.empty()) {
+        const std::string pair = cat(cue, " ", word);
+        if (GOVERNING_TABLE->contains(pair)) {
+            const std::string_view earlier = at + 2 < words.size ? table_word(words.words[at + 2]) : std::string_view{};
+            return governed_case(pair, reading, earlier, number);
+        }
+    }
+    // A preposition of place before a noun in the locative: the value takes the noun's case,
+    // whether it stands after the noun ("у пункті III") or before it ("на IV з'їзді").
+    if (reading == ContextReading::ordinal) {
+        const bool place_before = governed_case(word, ContextReading::address) == Case::locative;
+        if (place_before && locative_singular(first_word_lowercase(after))) return Case::locative;
+        if (!GOVERNING_TABLE->contains(word) && locative_singular(word) &&
+            governed_case(cue, ContextReading::address) == Case::locative) {
+            return Case::locative;
+        }
+    }
+    if (const auto governed = governed_case(word, reading, cue, number)) return governed;
+    if (GOVERNING_TABLE->contains(word)) return std::nullopt;
+    return stem_case(word, reading);
+}
+
 bool governing_word_before_number(std::string_view text, ContextReading reading, bool by_ending_only) {
     for (std::size_t i = find_ascii_digit(text, 1); i != std::string_view::npos; i = find_ascii_digit(text, i + 1)) {
         if (!is_pattern_space(text[i - 1])) continue;
@@ -235,6 +369,12 @@ bool governing_word_before_number(std::string_view text, ContextReading reading,
             word = lowercase_text(text.substr(start, end - start));
         }
         if (governs_for(word, reading, by_ending_only)) return true;
+        // The last word of a row of two: "у межах 5".
+        if (by_ending_only || !PHRASE_ENDS->contains(word)) continue;
+        end = skip_spaces_back(text, start);
+        const std::size_t first = letters_start(text, end);
+        if (first == end || end == start) continue;
+        if (governs_for(cat(lowercase_text(text.substr(first, end - first)), " ", word), reading, false)) return true;
     }
     return false;
 }
@@ -263,7 +403,7 @@ bool noun_before(std::string_view before) {
     return word.size() > 4;
 }
 
-std::string governing_words_pattern(ContextReading reading, std::optional<Governed> only) {
+std::string governing_words_pattern(ContextReading reading, std::optional<Case> only) {
     return words_pattern(false, reading, only);
 }
 
@@ -281,6 +421,10 @@ std::string verb_stems_pattern(ContextReading reading) {
     }
     std::vector<std::string_view> views(forms.begin(), forms.end());
     return build_alternation(std::move(views));
+}
+
+std::string governing_phrases_pattern(ContextReading reading, std::optional<Case> only) {
+    return words_pattern(false, reading, only, true);
 }
 
 std::string between_words_pattern() { return words_pattern(true, std::nullopt, std::nullopt); }
@@ -317,7 +461,7 @@ bool instrumental_ordinal_ending(std::string_view before) {
         start = letters_start(before, end);
         word = lowercase_text(before.substr(start, end - start));
     }
-    return governed_case(word, ContextReading::suffix) == Governed::instrumental;
+    return governed_case(word, ContextReading::suffix) == Case::instrumental;
 }
 
 }  // namespace kelpir

@@ -14,9 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "kelpir/numbers.h"
+
 namespace kelpir {
 
-enum class Governed : std::uint8_t { genitive, dative, accusative, instrumental, locative };
 
 // The readings that ask; each listens to the rows of the table that name it.
 enum class ContextReading : std::uint8_t {
@@ -32,14 +33,34 @@ enum class ContextReading : std::uint8_t {
     decimal,  // a decimal with a comma ("в 1,5 раза" -> "в одну цілу і п'ять десятих раза")
     suffix,   // the ending "-м" of a digit ordinal, instrumental after these ("за 1-м")
     agreement, // the uncertainty report: a count whose noun no table knows may not agree
+    sign,     // the noun of the sign "№" ("за № 5" -> "за номером п'ять")
+    date,     // a numeric date: after a word it is the genitive of time, after these the nominative
 };
 
 // The case `word` (lower case) governs for `reading`, or nothing when it governs none there.
 // `word_before` is the word in front of it (lower case) and `number` the number it governs,
 // where known: the cues that choose between its senses ("порівняно з", "по 1" and "по 2").
-std::optional<Governed> governed_case(std::string_view word, ContextReading reading,
+std::optional<Case> governed_case(std::string_view word, ContextReading reading,
                                       std::string_view word_before = {},
                                       std::optional<std::uint64_t> number = std::nullopt);
+
+// The case the context around a value asks of `reading`, or nothing when it asks none: the one
+// question every reading puts. `before` is the text in front of the value and `after` the text
+// behind it. The governing word is the last of `before`, stepping over the words that stand
+// between ("до майже сорока"); a row of two words wins over its last word ("на глибині",
+// "не менше"); a verb or a verbal noun answers by its stem or ending ("досягає", "сягнувши").
+// The word after decides where the word before has senses that differ by it: "на IV з'їзді" is
+// the locative and "на 2-3 тиждень" the accusative; "за № 5" is the instrumental.
+std::optional<Case> resolve_case(std::string_view before, std::string_view after, ContextReading reading,
+                                     std::optional<std::uint64_t> number = std::nullopt);
+
+// The noun that reads the sign "№" after `before`: "номером" where the word before asks for the
+// instrumental ("за № 17", "під № 5"), else "номер".
+std::string_view numero_noun(std::string_view before);
+
+// Whether `word` (lower case) keeps `reading` in the nominative after it: a row "nom" names it
+// ("дата 14.03.2022", "це XX століття").
+bool keeps_nominative(std::string_view word, ContextReading reading);
 
 // A word that may stand between a governing word and its number ("до майже двох").
 bool stands_between(std::string_view word);
@@ -62,8 +83,10 @@ bool instrumental_ordinal_ending(std::string_view before);
 // Pattern pieces: the governing words of `reading` (those of the case `only`, where given), and
 // the words that stand between, each in lower case and with a capital, a space matching any
 // white space, longest first.
-std::string governing_words_pattern(ContextReading reading, std::optional<Governed> only = std::nullopt);
+std::string governing_words_pattern(ContextReading reading, std::optional<Case> only = std::nullopt);
 std::string between_words_pattern();
+// The same for the rows of two words only ("у межах", "на глибині").
+std::string governing_phrases_pattern(ContextReading reading, std::optional<Case> only = std::nullopt);
 // The governing words of `reading` in lower case, as the table writes them (without the rows of
 // endings and stems), in no particular order.
 std::vector<std::string_view> governing_words(ContextReading reading);

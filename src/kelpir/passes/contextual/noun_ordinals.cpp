@@ -1,6 +1,8 @@
 // Before certain nouns a number names a position, not a quantity: "учні 5 класу" ->
 // "учні п'ятого класу", "3 місце" -> "третє місце", "2 група" -> "друга група".
 #include "kelpir/embedded_tables.h"
+#include "kelpir/lexicon.h"
+#include "kelpir/pattern_pieces.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/re.h"
@@ -37,6 +39,17 @@ const LazyPattern kNounOrdinal{
     },
     PatternCase::ascii_insensitive};
 
+// A unit key at the start of the text: "ст. л." is a spoon, whatever "ст." alone may be.
+const LazyPattern kUnitAtStart{[] { return cat(R"(^(?:)", UNIT_ALTERNATION(), ")", NO_LETTER_AHEAD); }};
+
+// An abbreviated noun that begins a longer unit ("2 ст. л." is two spoons): the number counts.
+bool starts_longer_unit(const MatchGroups& m, std::size_t noun) {
+    const std::string_view rest = m.subject().substr(m.start(noun));
+    if (!rest.substr(m.end(noun) - m.start(noun)).starts_with('.')) return false;
+    const auto unit = first_match(kUnitAtStart, rest);
+    return unit && unit->end(0) > m.end(noun) - m.start(noun) + 1;
+}
+
 }  // namespace
 
 constinit const Lazy<OrdinalNounForms> ORDINAL_NOUN_FORMS{[] { return build_ordinal_noun_forms("any"); }};
@@ -67,6 +80,7 @@ std::string read_noun_ordinal(std::string_view text) {
         if (form == ORDINAL_NOUN_FORMS->end()) return std::string(m.text(0));
         OrdinalForm ordinal = form->second;
         if (noun == "сесії" && !noun_before(m.subject().substr(0, m.start(2)))) return std::string(m.text(0));
+        if (starts_longer_unit(m, 3)) return std::string(m.text(0));
         // A period or a term after a noun is its genitive attribute: "культура 17 століття".
         if (ordinal == OrdinalForm::nom_n && noun != "місце" && noun != "село" && noun != "місто" &&
             noun_before(m.subject().substr(0, m.start(2)))) {

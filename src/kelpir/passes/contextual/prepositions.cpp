@@ -93,7 +93,8 @@ const LazyPattern kOverNumber{[] {
                kThousandAhead);
 }};
 
-const LazyPattern kFromNumberGenitive{R"((^|[\s(\[{:;,.!?])((?:З|з))\s+(\d+)\s+([^\s,.;:!?]+))"};
+// A bracket between the number and its noun is an aside: "з 25 (80 %) учасників".
+const LazyPattern kFromNumberGenitive{R"((^|[\s(\[{:;,.!?])((?:З|з))\s+(\d+)(\s+\([^()\n]{1,40}\))?\s+([^\s,.;:!?]+))"};
 
 // A decimal, a percentage, a time, a range, a scale word or a unit after the number belong to
 // the passes that read them with their noun ("до більш ніж 10,5" keeps its value).
@@ -112,7 +113,7 @@ const LazyPattern kInNumberAdjective{
     R"((^|[\s(\[{:;,.!?])(У|у|В|в|На|на)\s+(\d+)\s+([^\s,.;:!?]+)(?=\s+([^\s,.;:!?]{4,})|))"};
 
 const LazyPattern kPrepositionOrdinalNoun{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number, Governed::genitive),
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number, Case::genitive),
                R"(|З|з)\s+(\d{1,4})\s+()", ordinal_nouns_pattern(*PREPOSITION_ORDINAL_NOUN_FORMS),
                R"()(?![А-Яа-яЄєІіЇїҐґ]))");
 }};
@@ -164,15 +165,7 @@ bool locative_phrase_follows(const MatchGroups& m) {
 // The gender of the dative noun after a number, from its ending: "по одній сотці", "по одному
 // кілограму", "завдяки одному учасникові"; masculine when no word follows.
 Gender dative_gender_ahead(std::string_view following) {
-    std::size_t start = 0;
-    while (start < following.size() && (following[start] == ' ' || following[start] == '\t')) ++start;
-    std::size_t end = start;
-    while (end < following.size()) {
-        const DecodedChar d = decode_utf8_at(following, end);
-        if (!is_cyrillic_letter(d.code) && !is_apostrophe(d.code)) break;
-        end += d.length;
-    }
-    const std::string word = lowercase_text(following.substr(start, end - start));
+    const std::string word = first_word_lowercase(following);
     if (word.ends_with("ові") || word.ends_with("еві") || word.ends_with("єві")) return Gender::m;
     if (word.ends_with("і")) return Gender::f;
     return Gender::m;
@@ -195,11 +188,11 @@ std::optional<CaseTag> preposition_case_tag(std::string_view word, std::optional
     const auto governed = governed_case(word, ContextReading::number, {}, number);
     if (!governed) return std::nullopt;
     switch (*governed) {
-        case Governed::genitive: return CaseTag::gen;
-        case Governed::dative: return CaseTag::dat;
-        case Governed::instrumental: return CaseTag::instr;
-        case Governed::locative: return CaseTag::prep;
-        case Governed::accusative: break;
+        case Case::genitive: return CaseTag::gen;
+        case Case::dative: return CaseTag::dat;
+        case Case::instrumental: return CaseTag::instr;
+        case Case::locative: return CaseTag::prep;
+        case Case::accusative: break;
     }
     return std::nullopt;
 }
@@ -234,9 +227,9 @@ std::string read_from_number_genitive(std::string_view text) {
     return replace_all(kFromNumberGenitive, text, [](const MatchGroups& m) {
         const auto n = count_value(m.text(3));
         if (!n) return std::string(m.text(0));
-        const auto gender = genitive_noun_gender(m.text(4), *n);
+        const auto gender = genitive_noun_gender(m.text(5), *n);
         if (!gender) return std::string(m.text(0));
-        return cat(m.text(1), m.text(2), " ", genitive_words(*n, *gender), " ", m.text(4));
+        return cat(m.text(1), m.text(2), " ", genitive_words(*n, *gender), m.text(4), " ", m.text(5));
     });
 }
 
@@ -336,6 +329,9 @@ std::string read_preposition_number(std::string_view text) {
         }
         Gender gender = m.has(9) ? Gender::f : Gender::m;
         if (*tag == CaseTag::dat) gender = dative_gender_ahead(m.subject().substr(m.end(0)));
+        if (*tag == CaseTag::gen && !m.has(9) && plural_form(*n) == PluralForm::one) {
+            gender = genitive_count_gender(first_word_lowercase(m.subject().substr(m.end(0))));
+        }
         return cat(head, number_in_case(*n, grammatical_case, gender));
     });
 }

@@ -48,7 +48,7 @@ std::string read_verbal_noun_number(std::string_view text) {
     if (!governing_word_before_number(text, ContextReading::number, true)) return std::string(text);
     return replace_all(kVerbalNounNumber, text, [](const MatchGroups& m) {
         const std::string noun = lowercase_text(m.text(2));
-        if (governed_case(noun, ContextReading::number) != Governed::genitive) return std::string(m.text(0));
+        if (governed_case(noun, ContextReading::number) != Case::genitive) return std::string(m.text(0));
         const auto n = count_value(m.text(4));
         if (!n) return std::string(m.text(0));
         const std::string head =

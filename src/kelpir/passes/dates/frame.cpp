@@ -121,7 +121,7 @@ std::optional<std::string> resolve_slashed_date_order(const DateOptions& options
 std::optional<OrdinalForm> day_form_after_preposition(std::string_view preceding) {
     const std::string word = last_word_lowercase(preceding);
     if (word == "на" || word == "по") return OrdinalForm::nom_n;
-    if (governed_case(word, ContextReading::ordinal) == Governed::genitive) return OrdinalForm::gen;
+    if (governed_case(word, ContextReading::ordinal) == Case::genitive) return OrdinalForm::gen;
     return std::nullopt;
 }
 

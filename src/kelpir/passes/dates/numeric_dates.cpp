@@ -9,6 +9,7 @@
 // pattern takes a following "року" or "р.", the reading writes "року" in its place.
 
 #include "kelpir/masking/masking.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/text.h"
 
@@ -39,6 +40,20 @@ bool is_dotted_number_context(std::string_view preceding) {
     return is_specialty_code_context(preceding);
 }
 
+// A date right after a word (not after a sign, a stop or the start) is the time of what the word
+// tells, in the genitive: "Угоду підписано 14.03.2022" -> "чотирнадцятого березня".
+bool follows_word(std::string_view before) {
+    const auto [start, end] = last_word_span(before);
+    if (start == end) return false;
+    const std::string_view word = before.substr(start, end - start);
+    for (std::size_t i = 0; i < word.size();) {
+        const DecodedChar c = decode_utf8_at(word, i);
+        if (!is_cyrillic_letter(c.code) && !is_apostrophe(c.code)) return false;
+        i += c.length;
+    }
+    return !keeps_nominative(lowercase_text(word), ContextReading::date);
+}
+
 std::string date_or_match(const MatchGroups& m, const std::optional<std::string>& date) {
     if (!date) return std::string(m.text(0));
     return cat(*date, year_abbreviation_stop(m));
@@ -50,7 +65,8 @@ std::string read_numeric_date(std::string text, const LazyPattern& pattern, cons
     return replace_all(pattern, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
         if (is_dotted_number_context(before)) return std::string(m.text(0));
-        const auto form = day_form_after_preposition(before);
+        auto form = day_form_after_preposition(before);
+        if (!form && follows_word(before)) form = OrdinalForm::gen;
         const bool month_first = options.numeric_date_order == NumericDateOrder::month_day_year;
         return date_or_match(m, month_first ? format_numeric_date(options, m.text(2), m.text(1), m.text(3), form)
                                             : format_numeric_date(options, m.text(1), m.text(2), m.text(3), form));
@@ -135,15 +151,14 @@ std::string read_iso_dates(std::string text, const DateOptions& options) {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // "2024-02" inside "01.13.2024-02.13.2024", a range whose dates could not be read.
 bool is_inside_longer_number(const MatchGroups& m) {
     const std::string_view before = m.subject().substr(0, m.start(0));
     const std::string_view after = m.subject().substr(m.end(0));
     const bool joined_before = before.size() >= 2 && (before.back() == '.' || before.back() == '/') &&
-                               is_digit(before[before.size() - 2]);
-    const bool joined_after = after.size() >= 2 && (after[0] == '.' || after[0] == '/') && is_digit(after[1]);
+                               is_ascii_digit(before[before.size() - 2]);
+    const bool joined_after = after.size() >= 2 && (after[0] == '.' || after[0] == '/') && is_ascii_digit(after[1]);
     return joined_before || joined_after;
 }
 

@@ -65,7 +65,6 @@ bool ends_with_book(std::string_view text) {
     return false;
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Whether either rule can match: "(" right before a book, or a book, white space and digits right
@@ -75,9 +74,9 @@ bool may_hold_reference(std::string_view text) {
         if (names_a_book_at(text.substr(i + 1))) return true;
     }
     for (std::size_t i = text.find(':'); i != std::string_view::npos; i = text.find(':', i + 1)) {
-        if (i + 1 >= text.size() || !is_digit(text[i + 1])) continue;
+        if (i + 1 >= text.size() || !is_ascii_digit(text[i + 1])) continue;
         std::size_t start = i;
-        while (start > 0 && is_digit(text[start - 1])) --start;
+        while (start > 0 && is_ascii_digit(text[start - 1])) --start;
         std::size_t word_end = start;
         while (word_end > 0 && is_space(text[word_end - 1])) --word_end;
         if (start < i && word_end < start && ends_with_book(text.substr(0, word_end))) return true;

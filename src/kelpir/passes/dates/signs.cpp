@@ -12,7 +12,6 @@
 namespace kelpir {
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 constexpr std::array<std::string_view, 24> kMonthStems{
@@ -32,7 +31,7 @@ std::size_t skip_spaces(std::string_view text, std::size_t at) {
 }
 
 std::size_t digits_end(std::string_view text, std::size_t at) {
-    while (at < text.size() && is_digit(text[at])) ++at;
+    while (at < text.size() && is_ascii_digit(text[at])) ++at;
     return at;
 }
 
@@ -42,9 +41,9 @@ bool is_date_separator(char c) { return c == '.' || c == '/' || c == '-'; }
 // that both places hold, or 0 when they differ ("1.2/2", which only a date after a preposition
 // may be), or none.
 std::optional<char> separator_of_three_runs(std::string_view text, std::size_t end) {
-    if (end + 1 >= text.size() || !is_date_separator(text[end]) || !is_digit(text[end + 1])) return std::nullopt;
+    if (end + 1 >= text.size() || !is_date_separator(text[end]) || !is_ascii_digit(text[end + 1])) return std::nullopt;
     const std::size_t second_end = digits_end(text, end + 1);
-    if (second_end + 1 >= text.size() || !is_date_separator(text[second_end]) || !is_digit(text[second_end + 1])) {
+    if (second_end + 1 >= text.size() || !is_date_separator(text[second_end]) || !is_ascii_digit(text[second_end + 1])) {
         return std::nullopt;
     }
     return text[end] == text[second_end] ? text[end] : '\0';
@@ -77,7 +76,7 @@ void note_digit_run(std::string_view text, std::size_t start, std::size_t end, D
         s.dashed_date = s.dashed_date || *separator == '-';
     }
     if (length == 4 && after.size() >= 2 && after[0] == '-') {
-        s.year_hyphen = s.year_hyphen || is_digit(after[1]);
+        s.year_hyphen = s.year_hyphen || is_ascii_digit(after[1]);
         s.week_date = s.week_date || after[1] == 'W' || after[1] == 'w';
     }
     const std::size_t word = skip_spaces(text, end);
@@ -107,7 +106,7 @@ bool is_dash_at(std::string_view text, std::size_t i) {
 bool is_duration_start(std::string_view text, std::size_t i) {
     if ((text[i] != 'P' && text[i] != 'p') || i + 1 >= text.size()) return false;
     const char next = text[i + 1];
-    return is_digit(next) || next == 'T' || next == 't';
+    return is_ascii_digit(next) || next == 'T' || next == 't';
 }
 
 // The bytes the scan stops at: digits, ":", "-", "P", "p" and 0xE2, the lead byte of the minus
@@ -129,7 +128,7 @@ DateSigns date_signs_of(std::string_view text) {
     for (std::size_t i = 0; i < size;) {
         while (i < size && !kStopBytes[static_cast<unsigned char>(text[i])]) ++i;
         if (i == size) break;
-        if (is_digit(text[i])) {
+        if (is_ascii_digit(text[i])) {
             const std::size_t end = digits_end(text, i);
             note_digit_run(text, i, end, s);
             i = end;

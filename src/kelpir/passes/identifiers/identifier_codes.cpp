@@ -25,7 +25,6 @@ namespace {
 
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The ASCII keywords of the standards, hashes, book and vehicle numbers and bank codes, each a
@@ -50,7 +49,7 @@ KeywordSet ascii_keywords(std::string_view text) {
     bool after_word_char = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        const bool word_char = is_ascii_letter(c) || is_digit(c) || c == '_';
+        const bool word_char = is_ascii_letter(c) || is_ascii_digit(c) || c == '_';
         if (word_char && !after_word_char && is_ascii_letter(c)) {
             for (const auto& [word, bit] : kWords) {
                 if (text.size() - i < word.size() || ascii_lower(c) != word[0]) continue;
@@ -70,7 +69,7 @@ bool may_hold_iban(std::string_view t) {
         if (!is_ascii_letter(t[i]) || !is_ascii_letter(t[i + 1])) continue;
         std::size_t j = i + 2;
         if (t[j] == ' ' || t[j] == '-') ++j;
-        if (j + 1 < t.size() && is_digit(t[j]) && is_digit(t[j + 1])) return true;
+        if (j + 1 < t.size() && is_ascii_digit(t[j]) && is_ascii_digit(t[j + 1])) return true;
     }
     return false;
 }
@@ -80,7 +79,7 @@ std::size_t longest_digit_run(std::string_view t) {
     std::size_t longest = 0;
     std::size_t run = 0;
     for (const char c : t) {
-        run = is_digit(c) ? run + 1 : 0;
+        run = is_ascii_digit(c) ? run + 1 : 0;
         longest = std::max(longest, run);
     }
     return longest;
@@ -91,7 +90,7 @@ std::size_t longest_digit_run(std::string_view t) {
 bool may_hold_plate(std::string_view t) {
     constexpr std::string_view kCapitals[] = {"А", "В", "Е", "І", "К", "М", "Н", "О", "Р", "С", "Т", "Х"};
     for (std::size_t i = 0; i + 4 <= t.size(); ++i) {
-        if (!(is_digit(t[i]) && is_digit(t[i + 1]) && is_digit(t[i + 2]) && is_digit(t[i + 3]))) continue;
+        if (!(is_ascii_digit(t[i]) && is_ascii_digit(t[i + 1]) && is_ascii_digit(t[i + 2]) && is_ascii_digit(t[i + 3]))) continue;
         std::size_t j = i;
         while (j > 0 && (t[j - 1] == ' ' || t[j - 1] == '\t')) --j;
         if (j < 2) continue;
@@ -212,6 +211,7 @@ std::string read_identifier_codes(std::string text) {
     if (digits >= 8 && contains_text(out, "ЄДР")) run(read_edrpou);
     if (digits >= 10 && contains_any_text(out, {"РНОКПП", "ІПН", "податковий"})) run(read_tax_numbers);
     if (digits >= 5 && contains_text(out, "індекс")) run(read_postal_indexes);
+    if (digits >= 5) run(read_postal_codes_before_towns);
     if (contains_sign(out, "№")) run(read_document_numbers);
     if (digits >= 8 && contains_text(out, "ЄРДР")) run(read_erdr_number);
     if (digits >= 6 && contains_text(out, "паспорт")) run(read_passport);

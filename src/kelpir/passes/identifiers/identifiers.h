@@ -107,6 +107,7 @@ std::string read_iban(std::string text);
 std::string read_edrpou(std::string text);
 std::string read_tax_numbers(std::string text);
 std::string read_postal_indexes(std::string text);
+std::string read_postal_codes_before_towns(std::string text);
 std::string read_document_numbers(std::string text);
 std::string read_erdr_number(std::string text);
 std::string read_passport(std::string text);

@@ -98,16 +98,15 @@ bool looks_like_ipv6(std::string_view address) {
 // Four runs of one to three digits joined by full stops: the precheck of the IPv4 rule. Only
 // the full stops between two digits are looked at.
 bool has_dotted_quad(std::string_view text) {
-    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
     for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
-        if (dot == 0 || dot + 1 >= text.size() || !is_digit(text[dot - 1]) || !is_digit(text[dot + 1])) continue;
+        if (dot == 0 || dot + 1 >= text.size() || !is_ascii_digit(text[dot - 1]) || !is_ascii_digit(text[dot + 1])) continue;
         std::size_t start = dot;
-        while (start > 0 && is_digit(text[start - 1])) --start;
+        while (start > 0 && is_ascii_digit(text[start - 1])) --start;
         int parts = 0;
         std::size_t i = start;
         while (parts < 4) {
             const std::size_t run = i;
-            while (i < text.size() && is_digit(text[i])) ++i;
+            while (i < text.size() && is_ascii_digit(text[i])) ++i;
             if (i == run || i - run > 3) break;
             ++parts;
             if (parts == 4 || i >= text.size() || text[i] != '.') break;

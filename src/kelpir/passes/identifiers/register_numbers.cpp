@@ -1,6 +1,7 @@
-// Register and tax codes, postal indexes, document numbers after "№" and numbers of the
+// Register and tax codes, postal indexes and postal codes before a town, document numbers after "№" and numbers of the
 // pre-trial investigation register.
 //
+//   "за № 21-40-4046"          -> "за номер двадцять один сорок чотири тисячі сорок шість"
 //   "код ЄДРПОУ 12345678" -> "код Єдиного державного реєстру підприємств та організацій України
 //                             один два три чотири п'ять шість сім вісім"
 //   "Закон України № 2341-III" -> "Закон України номер дві тисячі триста сорок один дефіс третій"
@@ -9,12 +10,14 @@
 // The register's name takes the case its context asks for: the genitive after "код" or "номер",
 // the instrumental after "за" and "згідно з", the locative after "у"/"в".
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "kelpir/letter_names.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/identifiers/identifiers.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
@@ -30,6 +33,12 @@ constexpr auto kCi = PatternCase::ascii_insensitive;
 const LazyPattern kEdrpou{R"((ЄДРПОУ|ЄДР)\s*(?:[:№#]\s*)?(\d{8})\b)", kCi};
 const LazyPattern TAX_NUMBER_PATTERN{R"((РНОКПП|ІПН|податковий\s+номер)\s*(?:[:№#]\s*)?(\d{10})\b)", kCi};
 const LazyPattern POSTAL_INDEX_PATTERN{R"((індекс|поштовий\s+індекс)\s*(?:[:№#]\s*)?(\d{5})\b)", kCi};
+// A postal code written before its town in an address: "79000, м. Львів" (by now "79000, місто
+// Львів"), "81500, смт Гірник", "03150, Київ, вул. ...". A town without its noun counts only
+// between two commas, as an address writes it.
+const LazyPattern kPostalCodeBeforeTown{
+    R"((?<![\d.,/\-])(\d{5})(?=,?\s+(?:м\.|місто|смт\.?|селище|с\.|село)\s*[А-ЯЄІЇҐ]|)"
+    R"(,\s+[А-ЯЄІЇҐ][а-яєіїґ'\-]+,))"};
 // The number stops before a masked span's placeholder (private-use characters), which must come
 // back whole.
 const LazyPattern kDocumentNumber{
@@ -41,6 +50,10 @@ const LazyPattern kDocumentNumber{
 // never a fraction.
 const LazyPattern kSlashedNumber{
     R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9№])№\s*(\d+(?:/[0-9A-Za-zА-Яа-яЄєІіЇїҐґ]+)+(?:-[0-9A-Za-zА-Яа-яЄєІіЇїҐґ]+)*)(?![\d/]))"};
+// A register number in three or more hyphenated groups after "№" and no keyword ("за № 21-40-4046"):
+// its groups are read as numbers in order. Two groups may be a range of numbers ("№ 5-7").
+const LazyPattern kHyphenatedNumber{
+    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9№])№\s*(\d{1,6}(?:-\d{1,6}){2,})(?![\d\-–/]|[.,]\d))"};
 const LazyPattern kErdrNumber{R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])(ЄРДР\.?\s*)№?\s*(\d{8,20})(?!\d))", kCi};
 
 // The register's name in the case of its context; the last words are a genitive and stay.
@@ -164,13 +177,32 @@ std::string read_tax_numbers(std::string text) { return read_keyword_digits(TAX_
 
 std::string read_postal_indexes(std::string text) { return read_keyword_digits(POSTAL_INDEX_PATTERN, std::move(text)); }
 
+std::string read_postal_codes_before_towns(std::string text) {
+    return replace_all(kPostalCodeBeforeTown, std::move(text),
+                       [](const MatchGroups& m) { return digits_one_by_one(m.text(1)); });
+}
+
 std::string read_document_numbers(std::string text) {
     std::string out = replace_all(kDocumentNumber, std::move(text), [](const MatchGroups& m) {
-        return cat(m.text(1), m.text(2), "номер ", read_document_number(m.text(3)));
+        return cat(m.text(1), m.text(2), numero_noun(m.text(2)), " ", read_document_number(m.text(3)));
     });
     if (!contains_text(out, "№")) return out;
-    return replace_all(kSlashedNumber, std::move(out), [](const MatchGroups& m) {
-        return cat(m.text(1), "номер ", read_document_number(m.text(2)));
+    PrecedingText preceding_slashed;
+    out = replace_all(kSlashedNumber, std::move(out), [&preceding_slashed](const MatchGroups& m) {
+        return cat(m.text(1), numero_noun(preceding_slashed.before(m, 1)), " ", read_document_number(m.text(2)));
+    });
+    if (!contains_text(out, "№")) return out;
+    PrecedingText preceding_hyphenated;
+    return replace_all(kHyphenatedNumber, std::move(out), [&preceding_hyphenated](const MatchGroups& m) {
+        std::string words;
+        const std::string_view number = m.text(2);
+        for (std::size_t start = 0; start <= number.size();) {
+            const std::size_t end = std::min(number.find('-', start), number.size());
+            if (!words.empty()) words += ' ';
+            words += read_document_segment(number.substr(start, end - start));
+            start = end + 1;
+        }
+        return cat(m.text(1), numero_noun(preceding_hyphenated.before(m, 1)), " ", words);
     });
 }
 

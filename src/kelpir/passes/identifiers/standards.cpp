@@ -45,7 +45,6 @@ const LazyPattern STANDARD_SLASH_PATTERN{R"(\s*/\s*)"};
 const LazyPattern kIeee802{R"((^|[^A-Za-z0-9.])(802\.\d{1,2}(?:[A-Za-z]{1,3})?(?:(?:-|–|—)\d{4})?)(?![A-Za-z0-9]|\.\d))",
                            PatternCase::ascii_insensitive};
 
-bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 }  // namespace
 

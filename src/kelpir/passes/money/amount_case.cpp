@@ -21,15 +21,15 @@ constexpr MoneyCase kGenitive{false, GrammaticalCase::genitive};
 
 // The case a preposition gives the amount after it, or nothing for a word that is not one:
 // "за 1 грн" is "за одну гривню", "з 1 грн." is "з однієї гривні.".
-std::optional<MoneyCase> preposition_case(std::string_view word) {
-    const auto governed = governed_case(lowercase_text(word), ContextReading::money);
+std::optional<MoneyCase> preposition_case(std::string_view word, std::optional<std::uint64_t> number) {
+    const auto governed = governed_case(lowercase_text(word), ContextReading::money, {}, number);
     if (!governed) return std::nullopt;
     switch (*governed) {
-        case Governed::accusative: return kAccusative;
-        case Governed::genitive: return kGenitive;
-        case Governed::dative: return MoneyCase{false, GrammaticalCase::dative};
-        case Governed::instrumental: return MoneyCase{false, GrammaticalCase::instrumental};
-        case Governed::locative: return MoneyCase{false, GrammaticalCase::prepositional};
+        case Case::accusative: return kAccusative;
+        case Case::genitive: return kGenitive;
+        case Case::dative: return MoneyCase{false, GrammaticalCase::dative};
+        case Case::instrumental: return MoneyCase{false, GrammaticalCase::instrumental};
+        case Case::locative: return MoneyCase{false, GrammaticalCase::prepositional};
     }
     return std::nullopt;
 }
@@ -64,9 +64,22 @@ bool starts_word(std::string_view text, std::size_t start) {
     return !(is_letter(c) || (c >= '0' && c <= '9') || c == '_' || c == '\'' || c == '-');
 }
 
+// The whole number of a written amount without a fraction ("$21" gives 21, "1,5 грн" nothing).
+std::optional<std::uint64_t> whole_amount(std::string_view amount) {
+    const std::size_t first = find_ascii_digit(amount, 0);
+    if (first == std::string_view::npos) return std::nullopt;
+    std::size_t end = first;
+    while (end < amount.size() && amount[end] >= '0' && amount[end] <= '9') ++end;
+    if (end + 1 < amount.size() && (amount[end] == ',' || amount[end] == '.') && amount[end + 1] >= '0' &&
+        amount[end + 1] <= '9') {
+        return std::nullopt;
+    }
+    return parse_u64(amount.substr(first, end - first));
+}
+
 }  // namespace
 
-AmountContext amount_context(std::string_view preceding) {
+AmountContext amount_context(std::string_view preceding, std::string_view amount) {
     AmountContext context;
     std::size_t spaces = trailing_space(preceding);
     if (spaces == 0) return context;
@@ -93,7 +106,7 @@ AmountContext amount_context(std::string_view preceding) {
 
     const std::size_t start = last_letters_start(rest);
     if (start == rest.size() || !starts_word(rest, start)) return context;
-    const auto governed = preposition_case(rest.substr(start));
+    const auto governed = preposition_case(rest.substr(start), whole_amount(amount));
     if (!governed) return context;
     context.money_case = *governed;
     context.head_length = preceding.size() - start;

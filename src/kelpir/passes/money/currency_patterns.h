@@ -12,6 +12,7 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/passes/money/money.h"
 #include "kelpir/re.h"
+#include "kelpir/text.h"
 
 namespace kelpir::money {
 
@@ -55,7 +56,6 @@ AmountNeighbours scan_amount_neighbours(std::string_view text);
 
 
 
-inline bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether a text begins or ends with a digit or a letter (ASCII or Cyrillic).
 bool starts_with_word_character(std::string_view text);
@@ -98,7 +98,7 @@ bool read_amounts_into(const CompiledPattern& pattern, std::string_view text, bo
         const std::string_view preceding = since_previous.before(m);
         const bool adjacent = preceding.empty();
         if (guard && !adjacent && follows_number(text, start)) return;
-        const AmountContext context = amount_context(preceding);
+        const AmountContext context = amount_context(preceding, m.text(0));
         const std::optional<std::string> words = read(m, context.money_case);
         if (!words) return;
         const std::size_t head_start = start - context.head_length;

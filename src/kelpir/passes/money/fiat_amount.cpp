@@ -21,16 +21,6 @@
 namespace kelpir {
 namespace {
 
-std::vector<std::string_view> split_words(std::string_view text) {
-    std::vector<std::string_view> words;
-    for (std::size_t start = 0; start <= text.size();) {
-        std::size_t end = text.find(' ', start);
-        if (end == std::string_view::npos) end = text.size();
-        words.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
 
 std::string_view last_word(std::string_view text) {
     const std::size_t space = text.rfind(' ');
@@ -51,7 +41,7 @@ bool is_indeclinable(const MoneyUnit& unit) {
 // ("нігерійська найра" -> "нігерійську найру", "гривня" -> "гривню").
 std::string feminine_accusative(std::string_view one) {
     std::string out;
-    for (const std::string_view word : split_words(one)) {
+    for (const std::string_view word : split_at_spaces(one)) {
         if (!out.empty()) out += ' ';
         if (word.ends_with("а")) out += replace_ending(word, 1, "у");
         else if (word.ends_with("я")) out += replace_ending(word, 1, "ю");
@@ -156,6 +146,12 @@ std::optional<std::string> unit_after_integer(const MoneyUnit& unit, std::uint64
     if (money_case.oblique == GrammaticalCase::genitive) {
         return form == PluralForm::one ? unit_genitive_singular(unit) : std::string(unit.many);
     }
+    // The dative singular of a one-word feminine unit in -я is its genitive ("по одній гривні"),
+    // also where the text wrote an abbreviation.
+    if (money_case.oblique == GrammaticalCase::dative && form == PluralForm::one && unit.feminine &&
+        unit.one.find(' ') == std::string_view::npos && unit.one.ends_with("я")) {
+        return unit_genitive_singular(unit);
+    }
     if (money_case.oblique) {
         if (!written) return std::nullopt;
         return std::string(*written);
@@ -195,7 +191,7 @@ std::string unit_genitive_singular(const MoneyUnit& unit) {
     // A single-word feminine noun's genitive singular is its few form ("гривні", "копійки").
     if (unit.feminine && unit.one.find(' ') == std::string_view::npos) return std::string(unit.few);
     if (is_indeclinable(unit) && unit.one.find(' ') == std::string_view::npos) return std::string(unit.one);
-    const std::vector<std::string_view> words = split_words(unit.one);
+    const std::vector<std::string_view> words = split_at_spaces(unit.one);
     std::string out;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (!out.empty()) out += ' ';

@@ -38,7 +38,9 @@ struct AmountContext {
     std::size_t head_length = 0;  // bytes at the end of the preceding text that `head` replaces
     std::string head;
 };
-AmountContext amount_context(std::string_view preceding);
+// `amount` is the written amount, whose whole number, where it has no fraction, is a cue of the
+// case ("по 1 грн" is the dative "по одній гривні", "по 2 грн" keeps "по дві гривні").
+AmountContext amount_context(std::string_view preceding, std::string_view amount = {});
 
 // ---- The fiat amount reader (fiat_amount.cpp) -----------------------------------------------
 

@@ -25,13 +25,11 @@
 namespace kelpir {
 namespace {
 
-// How a written form marks the case of its amount.
-enum class FormCase : std::uint8_t { by_context, accusative, instrumental };
-
+// A written form and the case it marks on its amount, or none where the context decides.
 struct WrittenForm {
     const CurrencyRecord* row;
     bool main;
-    FormCase form_case;
+    std::optional<Case> form_case;
     bool bare = false;          // the last word of a longer name, read as written ("песо")
     bool abbreviation = false;  // "грн", "коп": its full stop goes with it
 };
@@ -47,20 +45,20 @@ std::string with_ending(std::string_view word, std::size_t letters, std::string_
 void add_case_forms(const MoneyUnit& unit, WrittenForms& forms, const WrittenForm& base) {
     const std::string_view one = unit.one;
     if (one.find(' ') != std::string_view::npos || one == unit.many) return;
-    const auto add = [&](std::string form, FormCase form_case) {
+    const auto add = [&](std::string form, std::optional<Case> form_case) {
         forms.try_emplace(std::move(form), WrittenForm{base.row, base.main, form_case});
     };
     if (unit.feminine && (one.ends_with("а") || one.ends_with("я"))) {
         const bool soft = one.ends_with("я");
-        add(with_ending(one, 1, soft ? "ю" : "у"), FormCase::accusative);
-        add(with_ending(one, 1, soft ? "ею" : "ою"), FormCase::instrumental);
-        add(with_ending(one, 1, soft ? "ями" : "ами"), FormCase::instrumental);
+        add(with_ending(one, 1, soft ? "ю" : "у"), Case::accusative);
+        add(with_ending(one, 1, soft ? "ею" : "ою"), Case::instrumental);
+        add(with_ending(one, 1, soft ? "ями" : "ами"), Case::instrumental);
     } else if (!unit.feminine && one.ends_with("ь")) {
-        add(with_ending(one, 1, "ем"), FormCase::instrumental);
-        add(with_ending(one, 1, "ями"), FormCase::instrumental);
+        add(with_ending(one, 1, "ем"), Case::instrumental);
+        add(with_ending(one, 1, "ями"), Case::instrumental);
     } else if (!unit.feminine && !one.ends_with("й") && !one.ends_with("о")) {
-        add(cat(one, "ом"), FormCase::instrumental);
-        add(cat(one, "ами"), FormCase::instrumental);
+        add(cat(one, "ом"), Case::instrumental);
+        add(cat(one, "ами"), Case::instrumental);
     }
 }
 
@@ -70,7 +68,7 @@ WrittenForms build_written_forms() {
         if (row.word_re.empty()) continue;
         for (const bool main : {true, false}) {
             const MoneyUnit unit = main ? main_unit(row) : minor_unit(row);
-            const WrittenForm base{&row, main, FormCase::by_context};
+            const WrittenForm base{&row, main, std::nullopt};
             for (const std::string_view form : {unit.one, unit.few, unit.many}) {
                 forms.try_emplace(std::string(form), base);
             }
@@ -84,13 +82,13 @@ WrittenForms build_written_forms() {
         const MoneyUnit unit = main_unit(row);
         const std::size_t space = unit.one.rfind(' ');
         if (space == std::string_view::npos || unit_gender(unit) != Gender::n) continue;
-        forms.try_emplace(std::string(unit.one.substr(space + 1)), WrittenForm{&row, true, FormCase::by_context, true});
+        forms.try_emplace(std::string(unit.one.substr(space + 1)), WrittenForm{&row, true, std::nullopt, true});
     }
     // "грн." -> "гривень", "коп." -> "копійок": the abbreviation, without its full stop, is a
     // written form of the same unit.
     for (const CurrencyAbbreviation& abbreviation : CURRENCY_ABBREVIATIONS()) {
         forms.try_emplace(std::string(abbreviation.word),
-                          WrittenForm{abbreviation.row, abbreviation.main, FormCase::by_context, false, true});
+                          WrittenForm{abbreviation.row, abbreviation.main, std::nullopt, false, true});
     }
     return forms;
 }
@@ -112,8 +110,8 @@ std::optional<std::string> read_written_amount(const MatchGroups& m, MoneyCase c
     if (found == WRITTEN_FORMS->end()) return std::nullopt;
     const WrittenForm& form = found->second;
     MoneyCase money_case = context_case;
-    if (form.form_case == FormCase::accusative) money_case = MoneyCase{true, std::nullopt};
-    if (form.form_case == FormCase::instrumental) money_case = MoneyCase{false, GrammaticalCase::instrumental};
+    if (form.form_case == Case::accusative) money_case = MoneyCase{true, std::nullopt};
+    if (form.form_case == Case::instrumental) money_case = MoneyCase{false, GrammaticalCase::instrumental};
     CurrencyRecord row = *form.row;
     if (form.bare) {
         row.main_one = row.main_few = row.main_many = m.text(2);

@@ -49,66 +49,60 @@ const LazyPattern ROMAN_CENTURY_PATTERN{
 // The century word as written: "століття" or "сторіччя", and the case it shows by itself.
 struct CenturyNoun {
     bool storichchia = false;
-    std::optional<ContextCase> own_case;  // "столітті", "століттях": locative; "століть": genitive
+    std::optional<Case> own_case;  // "столітті", "століттях": locative; "століть": genitive
     bool plural = false;
 };
 
 CenturyNoun century_noun(std::string_view written) {
     CenturyNoun noun;
     noun.storichchia = written.starts_with("сторіч");
-    if (written == "столітті" || written == "сторіччі") noun.own_case = ContextCase::locative;
+    if (written == "столітті" || written == "сторіччі") noun.own_case = Case::locative;
     if (written == "століттях" || written == "сторіччях") {
-        noun.own_case = ContextCase::locative;
+        noun.own_case = Case::locative;
         noun.plural = true;
     }
     if (written == "століть" || written == "сторіч") {
-        noun.own_case = ContextCase::genitive;
+        noun.own_case = Case::genitive;
         noun.plural = true;
     }
     return noun;
 }
 
-OrdinalForm ordinal_form_of(ContextCase c) {
-    switch (c) {
-        case ContextCase::genitive: return OrdinalForm::gen;
-        case ContextCase::locative: return OrdinalForm::prep;
-        case ContextCase::instrumental: return OrdinalForm::ins;
-        default: return OrdinalForm::nom_n;
-    }
-}
+// A century is neuter ("двадцяте століття").
+OrdinalForm ordinal_form_of(Case c) { return ordinal_form_for(c, Gender::n); }
 
-std::string_view singular_noun(bool storichchia, ContextCase c) {
+std::string_view singular_noun(bool storichchia, Case c) {
     switch (c) {
-        case ContextCase::locative: return storichchia ? "сторіччі" : "столітті";
-        case ContextCase::instrumental: return storichchia ? "сторіччям" : "століттям";
+        case Case::locative: return storichchia ? "сторіччі" : "столітті";
+        case Case::instrumental: return storichchia ? "сторіччям" : "століттям";
         default: return storichchia ? "сторіччя" : "століття";
     }
 }
 
-std::string_view plural_noun(bool storichchia, ContextCase c) {
+std::string_view plural_noun(bool storichchia, Case c) {
     switch (c) {
-        case ContextCase::locative: return storichchia ? "сторіччях" : "століттях";
-        case ContextCase::instrumental: return storichchia ? "сторіччями" : "століттями";
+        case Case::locative: return storichchia ? "сторіччях" : "століттях";
+        case Case::instrumental: return storichchia ? "сторіччями" : "століттями";
         default: return storichchia ? "сторіч" : "століть";
     }
 }
 
 // The case of a century from the words before: a preposition's or a noun's; after a noun
 // ("культура XVII ст.") the century is its genitive attribute. Only the last words are read.
-ContextCase century_context_case(std::string_view before, std::string_view prefix) {
-    const ContextCase c = case_from_words_before(before, prefix);
-    if (c != ContextCase::nominative) return c;
+Case century_context_case(std::string_view before, std::string_view prefix) {
+    const Case c = case_from_words_before(before, prefix);
+    if (c != Case::nominative) return c;
     constexpr std::size_t kWindow = 96;
     std::size_t from = before.size() > kWindow ? before.size() - kWindow : 0;
     while (from < before.size() && (static_cast<unsigned char>(before[from]) & 0xC0) == 0x80) ++from;
-    return noun_before(cat(before.substr(from), prefix)) ? ContextCase::genitive : ContextCase::nominative;
+    return noun_before(cat(before.substr(from), prefix)) ? Case::genitive : Case::nominative;
 }
 
 // One century: the ordinal and the noun in the case of the noun or of the words before.
 std::string read_century(std::string_view prefix, std::string_view before, std::uint64_t value,
                          std::string_view written_noun) {
     const CenturyNoun noun = century_noun(written_noun);
-    const ContextCase c = noun.own_case.value_or(century_context_case(before, prefix));
+    const Case c = noun.own_case.value_or(century_context_case(before, prefix));
     const std::string_view word = noun.plural ? written_noun : singular_noun(noun.storichchia, c);
     return cat(prefix, ordinal_words(value, ordinal_form_of(c)), " ", word);
 }
@@ -118,8 +112,8 @@ std::string read_century(std::string_view prefix, std::string_view before, std::
 std::string read_century_range(std::string_view prefix, std::string_view before, std::uint64_t first,
                                std::uint64_t last, std::string_view written_noun) {
     const CenturyNoun noun = century_noun(written_noun);
-    const ContextCase c = noun.own_case.value_or(century_context_case(before, prefix));
-    if (c == ContextCase::nominative) {
+    const Case c = noun.own_case.value_or(century_context_case(before, prefix));
+    if (c == Case::nominative) {
         return cat(prefix, "від ", ordinal_words(first, OrdinalForm::gen), " до ",
                    ordinal_words(last, OrdinalForm::gen), " ", singular_noun(noun.storichchia, c));
     }
@@ -151,7 +145,7 @@ std::string read_singles(const CompiledPattern& pattern, std::string text, bool 
         // A lone Cyrillic "І" with nothing before it to ask for a case is the conjunction: "І
         // століття тому".
         if (m.text(2) == "І" && century_noun(m.text(3)).own_case == std::nullopt &&
-            case_from_words_before(before, m.text(1)) == ContextCase::nominative) {
+            case_from_words_before(before, m.text(1)) == Case::nominative) {
             return std::string(m.text(0));
         }
         return cat(read_century(m.text(1), before, *value, m.text(3)), sentence_stop(m));
@@ -181,9 +175,9 @@ std::string read_century_spans(std::string text) {
         const std::string_view before = preceding.before(m);
         const auto value = roman_numeral_value(m.text(2));
         if (!value) return std::string(m.text(0));
-        const ContextCase c = case_from_words_before(before, m.text(1)) == ContextCase::locative
-                                  ? ContextCase::locative
-                                  : ContextCase::genitive;
+        const Case c = case_from_words_before(before, m.text(1)) == Case::locative
+                                  ? Case::locative
+                                  : Case::genitive;
         return cat(m.text(1), ordinal_words(*value, ordinal_form_of(c)), " ", singular_noun(false, c), " ",
                    m.text(3), " початку");
     });

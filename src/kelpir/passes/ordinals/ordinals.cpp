@@ -100,7 +100,6 @@ std::size_t roman_capital_at(std::string_view text, std::size_t i, bool lookalik
     return second == 0x86 || second == 0xA5 || second == 0xA1 || second == 0x9C ? 2 : 0;
 }
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether a Roman capital ends `text`, white space after it aside.
 bool ends_with_roman_capital(std::string_view text, bool lookalikes) {
@@ -213,21 +212,17 @@ std::string second_word_before(std::string_view text) {
     return last_word_before(trimmed.substr(0, last_word_start(trimmed)));
 }
 
-ContextCase case_from_words_before(std::string_view before) {
+Case case_from_words_before(std::string_view before) {
     const std::string word = last_word_before(before);
     const bool may_take_cue = word == "з" || word == "із" || word == "зі";
     const auto governed =
         governed_case(word, ContextReading::ordinal, may_take_cue ? second_word_before(before) : std::string());
-    if (!governed) return ContextCase::nominative;
-    switch (*governed) {
-        case Governed::genitive: return ContextCase::genitive;
-        case Governed::locative: return ContextCase::locative;
-        case Governed::instrumental: return ContextCase::instrumental;
-        default: return ContextCase::nominative;
-    }
+    // A numeral in the dative or the accusative keeps the nominative's words here.
+    if (!governed || *governed == Case::dative || *governed == Case::accusative) return Case::nominative;
+    return *governed;
 }
 
-ContextCase case_from_words_before(std::string_view before, std::string_view lead) {
+Case case_from_words_before(std::string_view before, std::string_view lead) {
     if (lead.empty()) return case_from_words_before(before);
     if (before.data() + before.size() == lead.data()) {
         return case_from_words_before(std::string_view(before.data(), before.size() + lead.size()));

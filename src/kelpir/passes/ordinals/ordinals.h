@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "kelpir/core_options.h"
+#include "kelpir/numbers.h"
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"
 
@@ -52,16 +53,13 @@ bool digit_before_dash(std::string_view text);
 // `stem` followed directly by one of `endings`.
 bool stem_followed_by(std::string_view text, std::string_view stem, std::initializer_list<std::string_view> endings);
 
-// The case a numeral takes from the words before it.
-enum class ContextCase : std::uint8_t { nominative, genitive, locative, instrumental };
-
 // "у"/"в" give the locative; "з" after a word of comparison ("порівняно з") the instrumental;
 // a preposition or a noun of the genitive ("з", "до", "протягом", "початку", "років") the
 // genitive; anything else the nominative.
-ContextCase case_from_words_before(std::string_view before);
+Case case_from_words_before(std::string_view before);
 // The same for the text before a match and the match's leading group, joined: read in place where
 // the group directly follows that text, so that a long stretch of text is never copied.
-ContextCase case_from_words_before(std::string_view before, std::string_view lead);
+Case case_from_words_before(std::string_view before, std::string_view lead);
 
 // The value of a Roman numeral written with at least one Cyrillic look-alike capital (Х, І, С,
 // М) among the Latin ones: "ХІХ" -> 19. Nothing for a numeral of Latin letters only or one that
@@ -104,7 +102,7 @@ std::string expand_ordinals(std::string text);
 // "другий квартал", with a year "другий квартал дві тисячі двадцять четвертого року", the
 // ordinal and the noun in `context`; nothing unless 1 <= n <= 4.
 std::optional<std::string> read_quarter(std::uint64_t n, std::optional<std::string_view> year,
-                                        ContextCase context = ContextCase::nominative);
+                                        Case context = Case::nominative);
 
 std::string expand_quarters(std::string text);
 

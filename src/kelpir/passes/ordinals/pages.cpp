@@ -2,7 +2,7 @@
 //
 //   "у 3 т. / за ред."          -> "у трьох томах / за ред."
 //   "Київ, 2005. — 250 с."      -> "Київ, 2005. — двісті п'ятдесят сторінок."
-//   "с. 12–15" (compact)        -> "сторінки дванадцять п'ятнадцять"
+//   "с. 12–15" (compact)        -> "сторінки дванадцять – п'ятнадцять"
 //   "Т. 2, с. 15"               -> "том два, сторінка п'ятнадцять"
 //
 // Volumes in a set, page counts, page ranges, single pages and volume numbers, in that order;
@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
@@ -52,14 +53,13 @@ std::string_view page_noun(std::uint64_t n) {
 // stop (and white space), a page count right before " с.". One scan over the digits finds either.
 bool number_after_stop_or_before_pages(std::string_view text) {
     const auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!is_digit(text[i]) || (i > 0 && is_digit(text[i - 1]))) continue;
+        if (!is_ascii_digit(text[i]) || (i > 0 && is_ascii_digit(text[i - 1]))) continue;
         std::size_t before = i;
         while (before > 0 && is_space(text[before - 1])) --before;
         if (before > 0 && text[before - 1] == '.') return true;
         std::size_t after = i;
-        while (after < text.size() && is_digit(text[after])) ++after;
+        while (after < text.size() && is_ascii_digit(text[after])) ++after;
         std::size_t next = after;
         while (next < text.size() && is_space(text[next])) ++next;
         if (next > after && (text.substr(next).starts_with("с.") || text.substr(next).starts_with("С."))) return true;
@@ -91,17 +91,19 @@ std::string read_page_ranges(std::string text, RangeStyle range_style) {
         const auto last = parse_u64(m.text(3));
         if (!first || !last) return std::string(m.text(0));
         if (range_style == RangeStyle::compact) {
-            return cat(m.text(1), "сторінки ", cardinal_words(*first), " ", cardinal_words(*last));
+            // The dash stays: two numbers side by side would be heard as one.
+            return cat(m.text(1), "сторінки ", cardinal_words(*first), " – ", cardinal_words(*last));
         }
         return cat(m.text(1), "від ", ordinal_words(*first, OrdinalForm::gen_f), " до ",
                    ordinal_words(*last, OrdinalForm::gen_f), " сторінки");
     });
 }
 
-// "див. с. 15" points to the page: the accusative "сторінку".
+// "див. с. 15" points to the page: the accusative "сторінку", as after any word that asks it
+// of a section.
 bool follows_see(const MatchGroups& m) {
     const std::string word = last_word_before(m.subject().substr(0, m.start(0) + m.text(1).size()));
-    return word == "див." || word == "дивись" || word == "дивіться";
+    return governed_case(word, ContextReading::section) == Case::accusative;
 }
 
 std::string read_single_pages(std::string text) {

@@ -36,38 +36,32 @@ const LazyPattern DIGIT_QUARTER_PATTERN{[] {
     return cat(R"((^|[^\d])(?<!\d[.,])(\d{1,2})(?:[-–—]?(ого|ому|ій|ий|го|му|им|й|м))?\s*)", QUARTER_NOUN_AND_YEAR);
 }};
 
-OrdinalForm quarter_ordinal_form(ContextCase c) {
-    switch (c) {
-        case ContextCase::genitive: return OrdinalForm::gen;
-        case ContextCase::locative: return OrdinalForm::prep;
-        case ContextCase::instrumental: return OrdinalForm::ins;
-        default: return OrdinalForm::nom_m;
-    }
-}
+// A quarter is masculine ("другий квартал").
+OrdinalForm quarter_ordinal_form(Case c) { return ordinal_form_for(c, Gender::m); }
 
-std::string_view quarter_noun(ContextCase c) {
+std::string_view quarter_noun(Case c) {
     switch (c) {
-        case ContextCase::genitive: return "кварталу";
-        case ContextCase::locative: return "кварталі";
-        case ContextCase::instrumental: return "кварталом";
+        case Case::genitive: return "кварталу";
+        case Case::locative: return "кварталі";
+        case Case::instrumental: return "кварталом";
         default: return "квартал";
     }
 }
 
 // The case that the noun shows when written in full; "кв." shows none.
-std::optional<ContextCase> case_of_noun(std::string_view noun) {
+std::optional<Case> case_of_noun(std::string_view noun) {
     if (noun == "кв.") return std::nullopt;
-    if (noun == "кварталу" || noun == "квартала") return ContextCase::genitive;
-    if (noun == "кварталі") return ContextCase::locative;
-    if (noun == "кварталом") return ContextCase::instrumental;
-    return ContextCase::nominative;
+    if (noun == "кварталу" || noun == "квартала") return Case::genitive;
+    if (noun == "кварталі") return Case::locative;
+    if (noun == "кварталом") return Case::instrumental;
+    return Case::nominative;
 }
 
 // The case of a written ending; "-й" is the nominative and leaves the case to the context.
-std::optional<ContextCase> case_of_ending(std::string_view ending) {
-    if (ending == "го" || ending == "ого") return ContextCase::genitive;
-    if (ending == "м" || ending == "му" || ending == "ому") return ContextCase::locative;
-    if (ending == "им") return ContextCase::instrumental;
+std::optional<Case> case_of_ending(std::string_view ending) {
+    if (ending == "го" || ending == "ого") return Case::genitive;
+    if (ending == "м" || ending == "му" || ending == "ому") return Case::locative;
+    if (ending == "им") return Case::instrumental;
     return std::nullopt;
 }
 
@@ -78,7 +72,7 @@ std::optional<std::string_view> year_of(const MatchGroups& m, std::size_t group)
 
 }  // namespace
 
-std::optional<std::string> read_quarter(std::uint64_t n, std::optional<std::string_view> year, ContextCase context) {
+std::optional<std::string> read_quarter(std::uint64_t n, std::optional<std::string_view> year, Case context) {
     if (n < 1 || n > 4) return std::nullopt;
     std::string out = cat(ordinal_words(n, quarter_ordinal_form(context)), " ", quarter_noun(context));
     if (year) out.append(cat(" ", ordinal_words(leading_u64(*year), OrdinalForm::gen), " року"));
@@ -92,14 +86,14 @@ std::string expand_quarters(std::string text) {
         const std::string_view before = roman_preceding.before(m);
         const auto n = roman_numeral_value(m.text(2));
         if (!n) return std::string(m.text(0));
-        const ContextCase c = case_of_noun(m.text(3)).value_or(case_from_words_before(before, m.text(1)));
+        const Case c = case_of_noun(m.text(3)).value_or(case_from_words_before(before, m.text(1)));
         const auto quarter = read_quarter(*n, year_of(m, 4), c);
         return quarter ? cat(m.text(1), *quarter, sentence_stop(m)) : std::string(m.text(0));
     });
     PrecedingText digit_preceding;
     return replace_all(DIGIT_QUARTER_PATTERN, std::move(out), [&](const MatchGroups& m) {
         const std::string_view before = digit_preceding.before(m);
-        std::optional<ContextCase> c = case_of_noun(m.text(4));
+        std::optional<Case> c = case_of_noun(m.text(4));
         if (!c) c = case_of_ending(m.text(3));
         if (!c) c = case_from_words_before(before, m.text(1));
         const auto quarter = read_quarter(leading_u64(m.text(2)), year_of(m, 5), *c);

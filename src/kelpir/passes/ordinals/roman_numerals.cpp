@@ -13,6 +13,7 @@
 
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/re.h"
@@ -224,12 +225,37 @@ std::string read_regnal_numerals(std::string text) {
     });
 }
 
+namespace {
+
+// A dash and a word in the locative of an adjective: " – першій", " — другому".
+const LazyPattern kDashThenLocativeWord{R"(^\s*[–—-]\s*[а-яєіїґ']+(?:ій|ому|ім)(?![А-Яа-яЄєІіЇїҐґ']))"};
+
+// The form of a numeral that a preposition of place and a noun in the locative around it ask
+// for: the noun's own ("на IV з'їзді" -> "четвертому", "у пункті III" -> "третьому"), from the
+// table of position nouns; the nominative elsewhere. The first member of a span joined by a dash
+// to a phrase takes the preposition's case too: "у XVI – першій половині XVII ст." ->
+// "у шістнадцятому – ...".
+OrdinalForm bare_numeral_form(std::string_view before, std::string_view after) {
+    if (resolve_case(before, after, ContextReading::ordinal) != Case::locative) return OrdinalForm::nom_m;
+    if (matches_anywhere(kDashThenLocativeWord, after)) return OrdinalForm::loc;
+    for (const std::string& noun : {first_word_lowercase(after), last_word_lowercase(before)}) {
+        if (const auto found = IN_ORDINAL_NOUN_FORMS->find(noun); found != IN_ORDINAL_NOUN_FORMS->end()) {
+            return found->second;
+        }
+    }
+    return OrdinalForm::nom_m;
+}
+
+}  // namespace
+
 std::string read_bare_roman_numerals(std::string text) {
     if (!has_latin_roman_pair(text)) return text;
-    return replace_all(BARE_ROMAN_PATTERN, std::move(text), [](const MatchGroups& m) {
+    PrecedingText preceding;
+    return replace_all(BARE_ROMAN_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m);
         const std::string_view token = m.text(0);
         if (ROMAN_EXCLUSIONS->contains(token) || !is_latin_numeral(token)) return std::string(token);
-        return ordinal_words(roman_value(token), OrdinalForm::nom_m);
+        return ordinal_words(roman_value(token), bare_numeral_form(before, m.subject().substr(m.end(0))));
     });
 }
 

@@ -101,14 +101,7 @@ bool feminine_locative_follows(std::string_view following) {
 // -> "з дванадцятьма томами".
 bool instrumental_plural_follows(std::string_view following) {
     if (!following.starts_with(' ')) return false;
-    following.remove_prefix(1);
-    std::size_t end = 0;
-    while (end < following.size()) {
-        const DecodedChar c = decode_utf8_at(following, end);
-        if (!is_cyrillic_letter(c.code) && !is_apostrophe(c.code)) break;
-        end += c.length;
-    }
-    const std::string_view word = following.substr(0, end);
+    const std::string_view word = first_word(following);
     return word.size() > std::string_view("ами").size() && (word.ends_with("ами") || word.ends_with("ями"));
 }
 

@@ -115,8 +115,8 @@ PrepositionCode preposition_code_of(std::string_view word) {
     if (word == "в" || word == "у") return PrepositionCode::in;
     if (word == "з" || word == "із" || word == "зі") return PrepositionCode::since;
     const auto governed = governed_case(word, ContextReading::range);
-    if (governed == Governed::genitive) return PrepositionCode::genitive;
-    if (governed == Governed::accusative) return PrepositionCode::through;
+    if (governed == Case::genitive) return PrepositionCode::genitive;
+    if (governed == Case::accusative) return PrepositionCode::through;
     return PrepositionCode::none;
 }
 
@@ -256,9 +256,9 @@ PrepositionCode preceding_preposition(std::string_view preceding, std::string_vi
         constexpr std::size_t kTail = 64;
         std::size_t from = preceding.size() > kTail ? preceding.size() - kTail : 0;
         while (from < preceding.size() && (static_cast<unsigned char>(preceding[from]) & 0xC0) == 0x80) ++from;
-        const auto governed = compound_preposition_before(cat(preceding.substr(from), left));
-        if (governed == GovernedCase::genitive) return PrepositionCode::genitive;
-        if (governed == GovernedCase::accusative) return PrepositionCode::through;
+        const auto governed = resolve_case(cat(preceding.substr(from), left), {}, ContextReading::quantity);
+        if (governed == Case::genitive) return PrepositionCode::genitive;
+        if (governed == Case::accusative) return PrepositionCode::through;
         return code;
     }
     // "до майже 5-10": the word in front of "майже" governs.
@@ -294,6 +294,8 @@ std::string expand_ranges(std::string text, RangeStyle style) {
     if (dashed) {
         if (contains_text(text, "§")) text = read_paragraph_ranges(std::move(text), style);
         if (contains_text(text, "клас") || contains_text(text, "курс")) text = read_class_ranges(std::move(text), style);
+        // A range before a singular noun or a noun of position is two ordinals.
+        text = read_position_ranges(std::move(text), style);
     }
     if (from) text = read_from_number_ranges(std::move(text), style);
     if (!dashed) return text;

@@ -169,6 +169,7 @@ std::string read_currency_ranges(std::string text, RangeStyle style);     // "$5
 std::string read_percent_ranges(std::string text, RangeStyle style);      // "5-10%", "від 5% до 10%"
 std::string read_paragraph_ranges(std::string text, RangeStyle style);    // "§ 5-7"
 std::string read_class_ranges(std::string text, RangeStyle style);        // "5-9 класів"
+std::string read_position_ranges(std::string text, RangeStyle style);     // "на 2-3 тиждень"
 std::string read_from_number_ranges(std::string text, RangeStyle style);  // "від 5 до 10", "від 5-10"
 std::string read_over_ranges(std::string text);                           // "понад 5-10"
 std::string read_dash_number_ranges(std::string text, RangeStyle style);  // "5-10"

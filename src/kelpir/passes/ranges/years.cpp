@@ -58,7 +58,7 @@ std::uint64_t second_year(std::uint64_t first, std::uint64_t two_digits) {
 
 std::string period_of_years(const RangeContext& c, std::uint64_t first, std::uint64_t second) {
     return cat(c.group(1), c.group(2), " період від ", ordinal_words(first, OrdinalForm::gen), " до ",
-               ordinal_words(second, OrdinalForm::gen), " року", sentence_stop(c.group(0), c.following));
+               ordinal_words(second, OrdinalForm::gen), " року", sentence_stop(c.m));
 }
 
 // Years without a preposition of their own: the word in front decides, as for other spans. A
@@ -115,7 +115,7 @@ std::optional<std::string> read_decade_range(const RangeContext& c) {
     std::string out = cat(ordinal_words(first, form), "–", second_words);
     if (!c.m.has(4)) return out;
     return cat(out, " ", decade_noun(form, c.group(4), last_word_lowercase(c.preceding)),
-               sentence_stop(c.group(0), c.following));
+               sentence_stop(c.m));
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ std::string read_year_ranges(std::string out, RangeStyle style) {
         const std::uint64_t first = leading_u64(c.group(1));
         return cat(year_span(c.style, last_word_lowercase(c.preceding), c.group(0), first,
                              second_year(first, leading_u64(c.group(2)))),
-                   sentence_stop(c.group(0), c.following));
+                   sentence_stop(c.m));
     });
     out = replace_ranges(kYearRange, std::move(out), style, [](const RangeContext& c) -> std::optional<std::string> {
         const std::uint64_t first = leading_u64(c.group(1));
@@ -151,9 +151,9 @@ std::string read_year_ranges(std::string out, RangeStyle style) {
         // After "від" the two years are joined by a dash: "від 2014-2016 рр." is one span.
         if (word == "від") {
             return cat(ordinal_words(first, OrdinalForm::gen), "–", ordinal_words(second, OrdinalForm::gen),
-                       " року", sentence_stop(c.group(0), c.following));
+                       " року", sentence_stop(c.m));
         }
-        return cat(year_span(c.style, word, c.group(0), first, second), sentence_stop(c.group(0), c.following));
+        return cat(year_span(c.style, word, c.group(0), first, second), sentence_stop(c.m));
     });
     return replace_ranges(kYearRangeNoun, out, style, [](const RangeContext& c) -> std::optional<std::string> {
         const OrdinalForm form = c.group(3) == "роках" ? OrdinalForm::loc : OrdinalForm::gen;

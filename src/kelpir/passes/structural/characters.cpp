@@ -16,7 +16,6 @@
 namespace kelpir {
 namespace {
 
-bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
 bool is_word_char(char32_t c) { return is_letter(c) || is_ascii_digit(c); }
 
 // The lead bytes of every character the pass may rewrite: U+00AB U+00B4 U+00BB (C2), U+02BC (CA),

@@ -181,7 +181,6 @@ struct RuleGates {
 
 bool is_ascii_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool is_space_or_tab(char c) { return c == ' ' || c == '\t'; }
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_punctuation(char c) {
     return c == ',' || c == ';' || c == ':' || c == '!' || c == '?' || c == '.';
 }

@@ -41,7 +41,6 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> ADDRESS_ABBRE
     };
 }};
 
-bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool is_capital(char32_t c) {
     return (c >= U'А' && c <= U'Я') || c == U'Є' || c == U'І' || c == U'Ї' || c == U'Ґ' || (c >= U'A' && c <= U'Z');
 }
@@ -101,11 +100,12 @@ std::string_view noun_in_case(std::string_view nominative, std::string_view befo
     return c ? forms->in(*c) : nominative;
 }
 
-// Only "Києва" is known as the genitive of a town's name: "м. Києва" is "міста Києва".
-bool starts_with_kyiv_genitive(std::string_view after) {
-    if (!after.starts_with("Києва")) return false;
-    const std::string_view rest = after.substr(std::string_view("Києва").size());
-    return rest.empty() || !is_cyrillic_letter(decode_utf8_at(rest, 0).code);  // "Києвал" is not it
+// A town's name in the genitive of a masculine name in -ів, -ов, -ев, -їв ("Києва", "Львова",
+// "Харкова"): "м. Львова" is "міста Львова". No nominative of a town ends so.
+bool starts_with_town_genitive(std::string_view after) {
+    const std::string_view name = first_word(after);
+    if (name.size() < 8) return false;  // four letters at least
+    return name.ends_with("ова") || name.ends_with("ева") || name.ends_with("єва");
 }
 
 std::string expand_match(const MatchGroups& m) {
@@ -137,7 +137,7 @@ std::string expand_match(const MatchGroups& m) {
     std::string_view nominative = row->second;
     if (key == "с" && is_ascii_digit(next)) nominative = "сторінка";
     std::string_view expansion = noun_in_case(nominative, before);
-    if (key == "м" && expansion == nominative && starts_with_kyiv_genitive(after)) expansion = "міста";
+    if (key == "м" && expansion == nominative && starts_with_town_genitive(after)) expansion = "міста";
     // "м.Київ": the expansion must not be glued to the next word.
     const bool glued = !right_after.empty() && right_after.size() == after.size();
     return cat(expansion, glued ? " " : "");

@@ -35,7 +35,6 @@ std::string without_char(std::string_view text, char removed) {
     return out;
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // What each rule needs around a digit, found in one scan that stops only at digits (rare in
 // most text): the leading-zero rule a "." or "," before it with an optional sign and then the
@@ -52,7 +51,7 @@ bool separator_groups_at(std::string_view text, std::size_t separator_at) {
     const char separator = text[separator_at];
     if (separator_at + 8 > text.size()) return false;
     for (std::size_t k = 1; k <= 3; ++k) {
-        if (!is_digit(text[separator_at + k]) || !is_digit(text[separator_at + 4 + k])) return false;
+        if (!is_ascii_digit(text[separator_at + k]) || !is_ascii_digit(text[separator_at + 4 + k])) return false;
     }
     return text[separator_at + 4] == separator;
 }
@@ -61,7 +60,7 @@ GroupingNeeds grouping_needs(std::string_view text) {
     GroupingNeeds needs;
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (!is_digit(text[i])) continue;
+        if (!is_ascii_digit(text[i])) continue;
         if (i > 0 && (text[i - 1] == '.' || text[i - 1] == ',')) {
             std::size_t left = i - 1;
             if (left > 0 && (text[left - 1] == '+' || text[left - 1] == '-')) --left;
@@ -69,7 +68,7 @@ GroupingNeeds grouping_needs(std::string_view text) {
                 needs.bare_decimal = true;
             }
         }
-        if (i + 2 < n && text[i + 1] == ' ' && is_digit(text[i + 2])) needs.spaced_digits = true;
+        if (i + 2 < n && text[i + 1] == ' ' && is_ascii_digit(text[i + 2])) needs.spaced_digits = true;
         if (i + 1 < n && text[i + 1] == ',' && separator_groups_at(text, i + 1)) needs.comma_groups = true;
         if (i + 1 < n && text[i + 1] == '.' && separator_groups_at(text, i + 1)) needs.period_groups = true;
     }

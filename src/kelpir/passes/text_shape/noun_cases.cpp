@@ -16,7 +16,7 @@
 namespace kelpir {
 namespace {
 
-// The forms of the nouns, in the order of `NounCase`, in the rows of the table.
+// The forms of the nouns, in the order of `Case`, in the rows of the table.
 const Lazy<std::vector<NounForms>> NOUN_CASE_FORMS{[] {
     std::vector<NounForms> rows;
     for (const LexiconRow& row :
@@ -26,17 +26,6 @@ const Lazy<std::vector<NounForms>> NOUN_CASE_FORMS{[] {
     }
     return rows;
 }};
-
-NounCase noun_case_of(Governed governed) {
-    switch (governed) {
-        case Governed::genitive: return NounCase::genitive;
-        case Governed::dative: return NounCase::dative;
-        case Governed::accusative: return NounCase::accusative;
-        case Governed::instrumental: return NounCase::instrumental;
-        case Governed::locative: return NounCase::locative;
-    }
-    return NounCase::nominative;
-}
 
 bool ends_with(std::string_view word, std::string_view ending) {
     return word.size() > ending.size() + 4 && word.substr(word.size() - ending.size()) == ending;
@@ -54,15 +43,15 @@ bool is_word_of_letters(std::string_view word) {
 // An adjective before the noun agrees with it: "Харківської обл." is in the genitive. Only the
 // endings that name one case for the gender and that nouns do not share are read ("-ою" is
 // also the instrumental of a noun: "за адресою вул." keeps the nominative).
-std::optional<NounCase> adjective_case(std::string_view word, Gender gender) {
+std::optional<Case> adjective_case(std::string_view word, Gender gender) {
     if (!is_word_of_letters(word)) return std::nullopt;
     if (gender == Gender::f) {
-        if (ends_with(word, "ої")) return NounCase::genitive;
-        if (ends_with(word, "ій")) return NounCase::locative;
+        if (ends_with(word, "ої")) return Case::genitive;
+        if (ends_with(word, "ій")) return Case::locative;
         return std::nullopt;
     }
-    if (ends_with(word, "ого")) return NounCase::genitive;
-    if (ends_with(word, "ому")) return NounCase::locative;
+    if (ends_with(word, "ого")) return Case::genitive;
+    if (ends_with(word, "ому")) return Case::locative;
     return std::nullopt;
 }
 
@@ -82,7 +71,7 @@ bool is_labelled_noun_form(std::string_view word) {
     return false;
 }
 
-std::optional<NounCase> case_from_word_before(std::string_view before, Gender gender, WithPreposition with) {
+std::optional<Case> case_from_word_before(std::string_view before, Gender gender, WithPreposition with) {
     const bool cut = before.size() > kCaseWindow;
     const std::string_view window = cut ? before.substr(next_char_boundary(before, before.size() - kCaseWindow)) : before;
     const auto [start, end] = last_word_span(window);
@@ -91,22 +80,8 @@ std::optional<NounCase> case_from_word_before(std::string_view before, Gender ge
     const std::string word = lowercase_text(window.substr(start, end - start));
     // "з" is "from" before a place ("з вул.") and "with" before a section ("з п. 5").
     const ContextReading reading = with == WithPreposition::from ? ContextReading::address : ContextReading::section;
-    if (const auto governed = governed_case(word, reading)) return noun_case_of(*governed);
+    if (const auto governed = governed_case(word, reading)) return *governed;
     return adjective_case(word, gender);
-}
-
-OrdinalForm ordinal_form_for(NounCase c, Gender gender) {
-    const bool feminine = gender == Gender::f;
-    switch (c) {
-        case NounCase::nominative: return feminine ? OrdinalForm::nom_f : gender == Gender::n ? OrdinalForm::nom_n : OrdinalForm::nom_m;
-        case NounCase::genitive: return feminine ? OrdinalForm::gen_f : OrdinalForm::gen;
-        // The feminine dative and locative share their ending ("п'ятій").
-        case NounCase::dative: return feminine ? OrdinalForm::loc_f : OrdinalForm::dat;
-        case NounCase::accusative: return feminine ? OrdinalForm::acc_f : gender == Gender::n ? OrdinalForm::nom_n : OrdinalForm::nom_m;
-        case NounCase::instrumental: return feminine ? OrdinalForm::ins_f : OrdinalForm::ins;
-        case NounCase::locative: return feminine ? OrdinalForm::loc_f : OrdinalForm::loc;
-    }
-    return OrdinalForm::nom_m;
 }
 
 }  // namespace kelpir

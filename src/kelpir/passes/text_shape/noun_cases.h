@@ -12,15 +12,14 @@
 
 namespace kelpir {
 
-enum class NounCase : std::uint8_t { nominative, genitive, dative, accusative, instrumental, locative };
 
-// A noun with its six case forms, in the order of NounCase, and its gender (a row of the table
+// A noun with its six case forms, in the order of Case, and its gender (a row of the table
 // data/abbreviated_nouns.tsv).
 struct NounForms {
     std::array<std::string_view, 6> forms;
     Gender gender;
 
-    std::string_view in(NounCase c) const { return forms[static_cast<std::size_t>(c)]; }
+    std::string_view in(Case c) const { return forms[static_cast<std::size_t>(c)]; }
 };
 
 // The forms of a nominative expansion of an address or section abbreviation; nothing for any
@@ -39,9 +38,6 @@ enum class WithPreposition : std::uint8_t { from, with };
 // noun: a preposition, or an adjective agreeing with a noun of `gender`. Only the last
 // `kCaseWindow` bytes are looked at.
 inline constexpr std::size_t kCaseWindow = 64;
-std::optional<NounCase> case_from_word_before(std::string_view before, Gender gender, WithPreposition with);
-
-// The ordinal form that agrees with a noun of the gender in the case.
-OrdinalForm ordinal_form_for(NounCase c, Gender gender);
+std::optional<Case> case_from_word_before(std::string_view before, Gender gender, WithPreposition with);
 
 }  // namespace kelpir

@@ -1,7 +1,9 @@
-// Telephone numbers: national ones (380 or a leading 0) first, then international ones written
-// after "+" or "00"; an extension is read digit by digit after "додатковий":
+// Telephone numbers: local ones in hyphenated groups after a telephone word first, then national
+// ones (380 or a leading 0), then international ones written after "+" or "00"; an extension is
+// read digit by digit after "додатковий":
 //   "044 123 45 67 доб. 12" -> "плюс триста вісімдесят сорок чотири сто двадцять три сорок
 //                               п'ять шістдесят сім додатковий один два"
+//   "тел. 21-40-46"         -> "телефон двадцять один сорок сорок шість"
 
 #include <algorithm>
 #include <cstring>
@@ -18,28 +20,69 @@ namespace kelpir {
 namespace {
 
 // Group 1 the character before the number, group 2 the number, group 3 the extension digits.
-// "ext" and "x" are lowercase only here: the pattern is matched exactly as written.
+// "ext" and "x" are lowercase only here: the pattern is matched exactly as written. The country
+// code may stand apart from a bracketed area code that keeps its zero ("+38 (044) 234-56-78"):
+// the number is read once, as "+380 44 ...".
 const LazyPattern UA_PHONE_PATTERN{
-    R"((^|[^\d.,])((?:\+?380|00380|0)\s*\(?\d{2}\)?[\-\s]?\d{3}[\-\s]?\d{2}[\-\s]?\d{2}))"
+    R"((^|[^\d.,])((?:\+?380|00380|\+38[\s\-]*\(?0|0)\s*\(?\d{2}\)?[\-\s]?\d{3}[\-\s]?\d{2}[\-\s]?\d{2}))"
     R"((?:\s*(?:доб\.?|дод\.?|ext\.?|x)\s*(\d{1,6}))?(?!\d))"};
+
+// The words after which a number in hyphenated groups is a local telephone number, and the
+// number (or a list of them): "тел. 21-40-46" (by now "телефон 21-40-46"), "факс: (0322)
+// 21-40-46, 21-40-47". A local number has no code of its own, so its groups are read in order.
+constexpr std::string_view kPhoneWord{
+    R"((?:[Тт]ел(?:ефон(?:у|ом|и|ами|ів)?)?\.?|[Фф]акс(?:у|ом)?\.?|[Мм]об\.))"};
+constexpr std::string_view kLocalListJoint{R"((?:\s*[,;]\s*|\s+(?:або|чи|та|і)\s+))"};
+constexpr std::string_view kLocalNumber{R"((?:\(\d{2,5}\)\s*)?\d{1,4}(?:-\d{1,4}){1,3})"};
+const LazyPattern kLocalPhone{[] {
+    return cat(R"(()(?<![А-Яа-яЄєІіЇїҐґ])()", kPhoneWord, R"(\s*:?\s*)()", kLocalNumber,
+               R"((?:)", kLocalListJoint, kLocalNumber, R"()*)(?![\d\-–]|[.,]\d))");
+}};
+const LazyPattern kLocalNumberAlone{[] { return std::string(kLocalNumber); }};
+// The words, and a bracketed code or the numbers before this one in a list.
+const LazyPattern kPhoneWordBefore{[] {
+    return cat(R"((?:^|[^А-Яа-яЄєІіЇїҐґ]))", kPhoneWord, R"(\s*:?\s*(?:\(\d{2,5}\)\s*)?(?:)", kLocalNumber,
+               kLocalListJoint, R"()*$)");
+}};
+
+// How far back `follows_phone_word` looks: a word, a code and a few numbers of a list.
+constexpr std::size_t kPhoneWordWindow = 96;
 
 const LazyPattern INTERNATIONAL_PHONE_PATTERN{
     R"((^|[^\d.,])((?:\+|00)\d{1,3}(?:[\s().-]*\d{1,4}){2,}))"
     R"((?:\s*(?:доб\.?|дод\.?|ext\.?|x)\s*(\d{1,6}))?(?!\d))",
     PatternCase::ascii_insensitive};
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether the text holds `wanted` ASCII digits at least; a large text is not counted to its end.
 bool has_digits(std::string_view text, std::size_t wanted) {
     std::size_t found = 0;
-    for (std::size_t i = 0; i < text.size() && found < wanted; ++i) found += is_digit(text[i]) ? 1 : 0;
+    for (std::size_t i = 0; i < text.size() && found < wanted; ++i) found += is_ascii_digit(text[i]) ? 1 : 0;
     return found >= wanted;
+}
+
+// Whether the number that starts at `at` is a group of a number grouped by spaces: one to three
+// digits, a space, then three-digit groups up to where the digits end ("3 000 000 000 грн").
+// A telephone number never starts there, however much its digits look like "00" or "0": the
+// whole number is one amount, read when the groups are joined.
+bool inside_grouped_number(std::string_view text, std::size_t at) {
+    if (at < 2 || text[at - 1] != ' ' || !is_ascii_digit(text[at - 2])) return false;
+    std::size_t lead = at - 1;
+    while (lead > 0 && is_ascii_digit(text[lead - 1])) --lead;
+    if (at - 1 - lead > 3) return false;
+    std::size_t group = at;
+    for (;;) {
+        std::size_t end = group;
+        while (end < text.size() && is_ascii_digit(text[end])) ++end;
+        if (end - group != 3) return false;
+        if (end + 1 >= text.size() || text[end] != ' ' || !is_ascii_digit(text[end + 1])) return true;
+        group = end + 1;
+    }
 }
 
 // Where a number may start: not after a digit, "." or ",".
 bool starts_number_at(std::string_view text, std::size_t i) {
-    return i == 0 || !(is_digit(text[i - 1]) || text[i - 1] == '.' || text[i - 1] == ',');
+    return i == 0 || !(is_ascii_digit(text[i - 1]) || text[i - 1] == '.' || text[i - 1] == ',');
 }
 
 // A national number has ten digits at least and starts with "0", "380" or "+380".
@@ -64,22 +107,73 @@ bool may_hold_international_phone(std::string_view text) {
             at = static_cast<const char*>(memchr(at, lead, static_cast<std::size_t>(last - at)));
             if (at == nullptr) break;
             const std::size_t i = static_cast<std::size_t>(at - begin);
-            const bool prefix = lead == '+' ? is_digit(text[i + 1]) : text[i + 1] == '0';
+            const bool prefix = lead == '+' ? is_ascii_digit(text[i + 1]) : text[i + 1] == '0';
             if (prefix && starts_number_at(text, i)) return true;
         }
     }
     return false;
 }
 
+// Each run of digits of a local number as a telephone group, in order; the hyphens and the
+// brackets of a code go: "(0322) 21-40-46" -> "нуль три два два двадцять один сорок сорок шість".
+std::string local_phone_words(std::string_view number) {
+    std::string out;
+    for (std::size_t i = 0; i < number.size();) {
+        if (!is_ascii_digit(number[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < number.size() && is_ascii_digit(number[end])) ++end;
+        if (!out.empty()) out += ' ';
+        out += phone_group_words(number.substr(i, end - i));
+        i = end;
+    }
+    return out;
+}
+
+bool is_whole_national_number(std::string_view number) {
+    bool whole = false;
+    for_each_match(UA_PHONE_PATTERN, number, [&](const MatchGroups& m) {
+        const std::size_t start = number.starts_with("(") ? 1 : 0;  // "(032) 297-13-05"
+        whole = whole || (m.start(2) == start && m.end(2) == number.size());
+    });
+    return whole;
+}
+
+// Every number of the list read; a national one ("(032) 297-13-05") keeps its own reading, with
+// the country code, and what joins two numbers stays.
+std::string read_local_phones(std::string text, PhoneStyle style) {
+    return replace_all(kLocalPhone, std::move(text), [style](const MatchGroups& m) {
+        std::string numbers = replace_all(kLocalNumberAlone, m.text(3), [style](const MatchGroups& n) {
+            const std::string_view number = n.text(0);
+            if (is_whole_national_number(number)) return read_phone(number, style);
+            return local_phone_words(number);
+        });
+        return cat(m.text(1), m.text(2), numbers);
+    });
+}
+
 }  // namespace
+
+bool follows_phone_word(std::string_view before) {
+    const std::size_t from = before.size() > kPhoneWordWindow ? before.size() - kPhoneWordWindow : 0;
+    return matches_anywhere(kPhoneWordBefore, before.substr(next_char_boundary(before, from)));
+}
 
 std::string read_phone_numbers(std::string text, PhoneStyle style) {
     const auto read_phone_match = [style](const MatchGroups& m) {
-        std::string out = cat(m.text(1), read_phone(m.text(2), style));
+        if (inside_grouped_number(m.subject(), m.start(2))) return std::string(m.text(0));
+        // A bracket opened before the area code closes inside the number, which takes both.
+        const bool opened = m.text(1) == "(" && m.text(2).find(')') != std::string_view::npos;
+        std::string out = cat(opened ? "" : m.text(1), read_phone(m.text(2), style));
         if (!m.text(3).empty()) out += cat(" додатковий ", join_words(digit_words(m.text(3))));
         return out;
     };
     std::string out = std::move(text);
+    if (precedes_digit(out, {"-"}) && contains_any_text(out, {"ел", "акс", "об."})) {
+        out = read_local_phones(std::move(out), style);
+    }
     if (may_hold_national_phone(out)) out = replace_all(UA_PHONE_PATTERN, std::move(out), read_phone_match);
     if (may_hold_international_phone(out)) out = replace_all(INTERNATIONAL_PHONE_PATTERN, std::move(out), read_phone_match);
     return out;
@@ -89,6 +183,7 @@ std::vector<std::pair<std::size_t, std::size_t>> phone_number_spans(std::string_
     std::vector<std::pair<std::size_t, std::size_t>> spans;
     // Only a number that the reading takes: "000 000" looks like "00" and two groups.
     const auto record = [&](const MatchGroups& m) {
+        if (inside_grouped_number(m.subject(), m.start(2))) return;
         if (read_phone(m.text(2), PhoneStyle::digit_by_digit) != m.text(2)) spans.emplace_back(m.start(2), m.end(0));
     };
     if (may_hold_national_phone(text)) for_each_match(UA_PHONE_PATTERN, text, record);

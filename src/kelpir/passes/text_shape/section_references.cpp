@@ -77,9 +77,9 @@ bool ends_with_roman_numeral(std::string_view before) {
     return roman && matches_anywhere(ROMAN_PATTERN, roman->text(1));
 }
 
-NounCase reference_case(std::string_view before, Gender gender) {
-    if (matches_anywhere(REFERENCE_BEFORE_PATTERN, tail(before, kCaseWindow))) return NounCase::genitive;
-    return case_from_word_before(before, gender, WithPreposition::with).value_or(NounCase::nominative);
+Case reference_case(std::string_view before, Gender gender) {
+    if (matches_anywhere(REFERENCE_BEFORE_PATTERN, tail(before, kCaseWindow))) return Case::genitive;
+    return case_from_word_before(before, gender, WithPreposition::with).value_or(Case::nominative);
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ std::string expand_section_references(std::string_view text) {
         if (key == "ч" && last_word_lowercase(tail(before_key, 16)) == "т.") return std::string(m.text(0));
 
         const NounForms* forms = find_noun_forms(expansion);
-        const NounCase c = forms == nullptr ? NounCase::nominative : reference_case(before_key, forms->gender);
+        const Case c = forms == nullptr ? Case::nominative : reference_case(before_key, forms->gender);
         const std::string noun = is_capital_letter(decode_utf8_at(m.text(2), 0).code)
                                      ? capitalize_first(forms == nullptr ? expansion : forms->in(c))
                                      : std::string(forms == nullptr ? expansion : forms->in(c));

@@ -17,6 +17,7 @@
 
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/text.h"
 
@@ -144,6 +145,7 @@ std::string expand_rows(std::string out, const std::u32string& present) {
             next.append(out, last, at - last);
             last = at + row.symbol.size();
             std::string_view word = row.word;
+            if (row.symbol == "№") word = numero_noun(std::string_view(out).substr(0, at));
             if (prefix != nullptr) {
                 std::string_view rest = std::string_view(out).substr(last);
                 if (prefix->spaces_allowed) rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));

@@ -1,7 +1,9 @@
 // Angles in degrees with minutes and seconds: "23° 27′" -> "двадцять три градуси двадцять сім
 // хвилин", "45°30'15"" -> "сорок п'ять градусів тридцять хвилин п'ятнадцять секунд". After a
 // degree the apostrophe and the straight double quote are primes too; after a bare number only
-// the primes are: "27′" -> "двадцять сім хвилин".
+// the primes are: "27′" -> "двадцять сім хвилин". Next to a screen or its diagonal the double
+// prime is the inch: "екран 6,1″" -> "шість цілих і одна десята дюйма".
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +32,19 @@ const LazyPattern kDegreesMinutesSeconds{
 
 const LazyPattern kPrimes{R"((^|[^\d.,])(\d+(?:[.,]\d+)?)\s*(′|″))"};
 
+// How far before and after the number a word of screens is looked for, in bytes.
+constexpr std::size_t kInchWindow = 60;
+
+bool near_screen_word(const MatchGroups& m) {
+    const std::size_t from = m.start(0) > kInchWindow ? m.start(0) - kInchWindow : 0;
+    const std::string_view around[] = {m.subject().substr(from, m.start(0) - from),
+                                       m.subject().substr(m.end(0), kInchWindow)};
+    for (const std::string_view text : around) {
+        if (contains_any_text(text, {"екран", "Екран", "діагонал", "Діагонал", "дюйм"})) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string read_angles(std::string text) {
@@ -46,6 +61,9 @@ std::string read_angles(std::string text) {
 
 std::string read_primes(std::string text) {
     return replace_all(kPrimes, std::move(text), [](const MatchGroups& m) {
+        if (m.text(3) == "″" && near_screen_word(m)) {
+            if (const UnitForms* inch = find_unit("in")) return cat(m.text(1), read_quantity(m.text(2), *inch));
+        }
         return cat(m.text(1), read_quantity(m.text(2), m.text(3) == "′" ? kMinute : kSecond));
     });
 }

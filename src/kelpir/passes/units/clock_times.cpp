@@ -79,7 +79,7 @@ std::string replace_times(const CompiledPattern& pattern, std::string owned, Rea
     for_each_match(pattern, text, [&](const MatchGroups& m) {
         const std::string_view gap = preceding.before(m);
         const std::string_view lead = m.text(1);
-        const ClockCase hour_case = clock_case_before(gap, lead);
+        const Case hour_case = clock_case_before(gap, lead);
         Reading reading = read(m, hour_case);
         // A match kept as written is copied with the text around it, when a later reading (or the
         // end) comes; a text where nothing is read comes back as it is.
@@ -89,7 +89,7 @@ std::string replace_times(const CompiledPattern& pattern, std::string owned, Rea
         if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
         out.append(text.substr(copied, m.start(0) - copied));
         out.append(lead);
-        if (hour_case == ClockCase::locative || reading->starts_with(kMidnight)) {
+        if (hour_case == Case::locative || reading->starts_with(kMidnight)) {
             fit_preposition(out, gap.size() + lead.size(), *reading);
         }
         out.append(*reading);
@@ -150,7 +150,7 @@ std::uint64_t group_number(const MatchGroups& m, std::size_t group) {
 }
 
 // Hours, minutes and optional seconds of a timed pattern.
-std::string read_matched_time(const MatchGroups& m, ClockCase hour_case) {
+std::string read_matched_time(const MatchGroups& m, Case hour_case) {
     return read_clock_time(group_number(m, kHoursGroup), group_number(m, kMinutesGroup), m.has(kSecondsGroup),
                            group_number(m, kSecondsGroup), hour_case);
 }
@@ -207,30 +207,46 @@ const LazyPattern kClockPair{R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?![\d:]))"};
 
 const LazyPattern kColonPair{R"((^|[^\d:])(\d+):(\d+)(?![\d:]))"};
 
+// A score: two numbers of up to three digits around a colon, spaced or not ("104:98", "2 : 1").
+const LazyPattern kScorePair{R"(()(?<![\d:])(\d{1,3})(\s*):(\s*)(\d{1,3})(?![\d:]|[.,]\d))"};
+
+// How far back a score looks for "рахунок": the words of a short phrase ("з рахунком у
+// фіналі 87:75").
+constexpr std::size_t kScoreWordWindow = 48;
+
+// A form of "рахунок" (рахунок, рахунком, рахунку) in the same phrase before the pair.
+bool follows_score_word(std::string_view before) {
+    std::size_t from = before.size() > kScoreWordWindow ? before.size() - kScoreWordWindow : 0;
+    std::string_view window = before.substr(next_char_boundary(before, from));
+    const std::size_t stop = window.find_last_of(".!?;");
+    if (stop != std::string_view::npos) window.remove_prefix(stop + 1);
+    return lowercase_text(window).find("рахун") != std::string::npos;
+}
+
 }  // namespace
 
 std::string read_clock_time(std::uint64_t hours, std::uint64_t minutes, bool has_seconds,
                             std::uint64_t seconds, bool locative) {
     return read_clock_time(hours, minutes, has_seconds, seconds,
-                           locative ? ClockCase::locative : ClockCase::nominative);
+                           locative ? Case::locative : Case::nominative);
 }
 
 // After "о" only the hour changes ("о сьомій годині тридцять хвилин"); after a genitive
 // preposition the minutes and seconds are counted in the genitive too ("до сьомої години
 // тридцяти хвилин").
 std::string read_clock_time(std::uint64_t hours, std::uint64_t minutes, bool has_seconds,
-                            std::uint64_t seconds, ClockCase hour_case) {
+                            std::uint64_t seconds, Case hour_case) {
     const bool says_seconds = has_seconds && seconds != 0;
     if (minutes == 0 && !says_seconds && (hours == 0 || hours == 24)) return std::string(kMidnight);
-    if (hour_case == ClockCase::genitive) {
+    if (hour_case == Case::genitive) {
         std::string out = cat(ordinal_words(hours, OrdinalForm::gen_f), " години");
         if (minutes != 0) out.append(cat(" ", genitive_count_words(minutes, "хвилини", "хвилин")));
         if (says_seconds) out.append(cat(" ", genitive_count_words(seconds, "секунди", "секунд")));
         return out;
     }
-    std::string out = hour_case == ClockCase::locative
-                          ? cat(ordinal_words(hours, OrdinalForm::loc_f), " годині")
-                          : hours_words(hours);
+    std::string out = hour_case == Case::locative     ? cat(ordinal_words(hours, OrdinalForm::loc_f), " годині")
+                      : hour_case == Case::accusative ? cat(ordinal_words(hours, OrdinalForm::acc_f), " годину")
+                                                           : hours_words(hours);
     if (minutes != 0) out.append(cat(" ", minutes_words(minutes)));
     if (says_seconds) out.append(cat(" ", seconds_words(seconds)));
     return out;
@@ -240,12 +256,13 @@ bool preceded_by_o(std::string_view before, std::string_view prefix) {
     return is_o(word_before_time(before, prefix));
 }
 
-ClockCase clock_case_before(std::string_view before, std::string_view prefix) {
+Case clock_case_before(std::string_view before, std::string_view prefix) {
     // "о 15:00" -> "о п'ятнадцятій годині"; after a word that says "from", "until", "about" or
     // "during" the genitive: "до 15:00" -> "до п'ятнадцятої години".
     const auto governed = governed_case(word_before_time(before, prefix), ContextReading::clock);
-    if (governed == Governed::locative) return ClockCase::locative;
-    return governed == Governed::genitive ? ClockCase::genitive : ClockCase::nominative;
+    if (governed == Case::locative) return Case::locative;
+    if (governed == Case::accusative) return Case::accusative;
+    return governed == Case::genitive ? Case::genitive : Case::nominative;
 }
 
 // "3:a" -> "три до ей": a score or ratio against a letter.
@@ -260,7 +277,7 @@ std::string read_colon_letter_pairs(std::string text) {
 // The hour stays on the twelve-hour dial and the marker becomes the part of the day:
 // "3:15 p.m." -> "три години п'ятнадцять хвилин дня".
 std::string read_twelve_hour_times(std::string text) {
-    return replace_times(kTwelveHourTime, std::move(text), [](const MatchGroups& m, ClockCase hour_case) -> Reading {
+    return replace_times(kTwelveHourTime, std::move(text), [](const MatchGroups& m, Case hour_case) -> Reading {
         std::uint64_t hour = group_number(m, kHoursGroup);
         if (hour == 0 || hour > 12) return std::nullopt;
         const bool pm = lowercase_text(m.text(kMarkerGroup)).starts_with("p");
@@ -281,7 +298,7 @@ std::string read_twelve_hour_times(std::string text) {
 }
 
 std::string read_utc_times(std::string text) {
-    return replace_times(kUtcTime, std::move(text), [](const MatchGroups& m, ClockCase hour_case) -> Reading {
+    return replace_times(kUtcTime, std::move(text), [](const MatchGroups& m, Case hour_case) -> Reading {
         const std::uint64_t offset_hours = group_number(m, kUtcHoursGroup);
         const std::uint64_t offset_minutes = group_number(m, kUtcMinutesGroup);
         if (group_number(m, kHoursGroup) > 23 || !is_valid_offset(offset_hours, offset_minutes)) {
@@ -296,7 +313,7 @@ std::string read_utc_times(std::string text) {
 }
 
 std::string read_offset_times(std::string text) {
-    return replace_times(kOffsetTime, std::move(text), [](const MatchGroups& m, ClockCase hour_case) -> Reading {
+    return replace_times(kOffsetTime, std::move(text), [](const MatchGroups& m, Case hour_case) -> Reading {
         const std::uint64_t offset_hours = group_number(m, kOffsetHoursGroup);
         const std::uint64_t offset_minutes = group_number(m, kOffsetMinutesGroup);
         if (group_number(m, kHoursGroup) > 23 || !is_valid_offset(offset_hours, offset_minutes)) {
@@ -308,7 +325,7 @@ std::string read_offset_times(std::string text) {
 }
 
 std::string read_zone_times(std::string text) {
-    return replace_times(kZoneTime, std::move(text), [](const MatchGroups& m, ClockCase hour_case) -> Reading {
+    return replace_times(kZoneTime, std::move(text), [](const MatchGroups& m, Case hour_case) -> Reading {
         const auto phrase = TIME_ZONE_PHRASES->find(lowercase_text(m.text(kZoneGroup)));
         if (phrase == TIME_ZONE_PHRASES->end() || group_number(m, kHoursGroup) > 23) return std::nullopt;
         return cat(read_matched_time(m, hour_case), " ", phrase->second);
@@ -317,7 +334,7 @@ std::string read_zone_times(std::string text) {
 
 // 24:00:00 stays as written: with seconds written the day has no 24th hour.
 std::string read_times_with_seconds(std::string text) {
-    return replace_times(kTimeWithSeconds, std::move(text), [](const MatchGroups& m, ClockCase hour_case) -> Reading {
+    return replace_times(kTimeWithSeconds, std::move(text), [](const MatchGroups& m, Case hour_case) -> Reading {
         if (group_number(m, kHoursGroup) > 23) return std::nullopt;
         return read_matched_time(m, hour_case);
     });
@@ -339,7 +356,7 @@ std::string read_o_ordinal_hours(std::string text) {
 // The day-part word does not change the hour: "7:30 вечора" -> "сім годин тридцять хвилин вечора".
 // "Опівночі" already names the part of the day, so "0:00 ночі" is not "опівночі ночі".
 std::string read_day_part_times(std::string text) {
-    return replace_times(kDayPartTime, std::move(text), [](const MatchGroups& m, ClockCase hour_case) -> Reading {
+    return replace_times(kDayPartTime, std::move(text), [](const MatchGroups& m, Case hour_case) -> Reading {
         const std::uint64_t hour = group_number(m, 2);
         if (hour > 23) return std::nullopt;
         std::string time = read_clock_time(hour, group_number(m, 3), false, 0, hour_case);
@@ -351,19 +368,43 @@ std::string read_day_part_times(std::string text) {
 // The time a colon would give ("о дев'ятнадцятій годині тридцять хвилин"); "год" after it is
 // the hour's noun, already said, and its full stop stays only where it ends the sentence.
 std::string read_dotted_clock_times(std::string text) {
-    return replace_times(kDottedTime, std::move(text), [](const MatchGroups& m, ClockCase hour_case) -> Reading {
+    return replace_times(kDottedTime, std::move(text), [](const MatchGroups& m, Case hour_case) -> Reading {
         const std::uint64_t hour = group_number(m, 2);
         const bool marked = m.has(4) || m.has(5);
-        if (hour > 23 || (!marked && hour_case != ClockCase::locative)) return std::nullopt;
+        if (hour > 23 || (!marked && hour_case != Case::locative)) return std::nullopt;
         std::string time = read_clock_time(hour, group_number(m, 3), false, 0, hour_case);
         if (m.has(4) && time != kMidnight) return cat(time, " ", m.text(4));
         return cat(time, sentence_stop(m, 6));
     });
 }
 
+bool reads_as_score(std::string_view before, std::uint64_t first, std::uint64_t second) {
+    // No clock time or duration has three digits of hours and minutes or seconds past 59:
+    // "104:98" is a score wherever it stands. A pair of two-digit numbers may be an impossible
+    // time ("25:61"), which stays as written unless "рахунок" says it is a score.
+    return follows_score_word(before) || (first >= 100 && second >= 60);
+}
+
+// Scores are said as two numbers with a pause: "рахунок 104:98" -> "рахунок сто чотири –
+// дев'яносто вісім". Without a score word only a pair that nothing else can be is a score, and
+// only as written without spaces ("6 : 2" may be a division).
+std::string read_scores(std::string text) {
+    PrecedingText preceding;
+    return replace_all(kScorePair, std::move(text), [&preceding](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m, 2);
+        const std::uint64_t first = group_number(m, 2);
+        const std::uint64_t second = group_number(m, 5);
+        const bool spaced = !m.text(3).empty() || !m.text(4).empty();
+        if (!follows_score_word(before) && (spaced || !reads_as_score(before, first, second))) {
+            return std::string(m.text(0));
+        }
+        return cat(m.text(1), cardinal_words(first), " – ", cardinal_words(second));
+    });
+}
+
 std::string read_clock_pairs(std::string text, ColonStyle colon_style) {
     if (colon_style == ColonStyle::ratio) return text;
-    return replace_times(kClockPair, std::move(text), [](const MatchGroups& m, ClockCase hour_case) -> Reading {
+    return replace_times(kClockPair, std::move(text), [](const MatchGroups& m, Case hour_case) -> Reading {
         const std::uint64_t hour = group_number(m, 2);
         if (hour == 24 && m.text(3) == "00") return std::string(kMidnight);
         if (hour > 23) return std::nullopt;
@@ -374,7 +415,7 @@ std::string read_clock_pairs(std::string text, ColonStyle colon_style) {
 // Pairs that are not two-digit clock times: with clock style a time with one-digit minutes
 // ("7:5"), otherwise a ratio, the second number in the genitive ("3:2" -> "три до двох").
 std::string read_colon_pairs(std::string text, ColonStyle colon_style) {
-    const auto read = [colon_style](const MatchGroups& m, ClockCase hour_case) -> Reading {
+    const auto read = [colon_style](const MatchGroups& m, Case hour_case) -> Reading {
         const auto first = parse_u64(m.text(2));
         const auto second = parse_u64(m.text(3));
         if (!first || !second) return std::nullopt;
@@ -407,6 +448,10 @@ std::string expand_clock_times(std::string text, ColonStyle colon_style) {
         (precedes_spaced_digit(out, {"о", "О", "об", "Об"}) ||
          contains_any_text(out, {"ранку", "дня", "вечора", "ночі", "год"}))) {
         out = read_dotted_clock_times(std::move(out));
+    }
+    // The clock and ratio styles read every pair their way; a score is for the context to tell.
+    if (colon_style == ColonStyle::contextual && (timed(out) || precedes_spaced_digit(out, {":"}))) {
+        out = read_scores(std::move(out));
     }
     if (timed(out)) out = read_clock_pairs(std::move(out), colon_style);
     if (timed(out)) out = read_colon_pairs(std::move(out), colon_style);

@@ -4,6 +4,7 @@
 //   "2 л/га"       -> "два літри на гектар"
 //   "5 Вт/(м·К)"   -> "п'ять ват на метр-кельвін"
 //   "2 мг/добу"    -> "два міліграми на добу"
+//   "2 кг/10 м²"   -> "два кілограми на десять квадратних метрів"
 //   "1093 грн/га"  -> "1093 грн за гектар" (the money readings say the amount later)
 #include <array>
 #include <cstddef>
@@ -75,6 +76,15 @@ const LazyPattern kCompoundUnits{[] {
     const std::string& unit = UNIT_POWER_PATTERN();
     return cat(R"((^|[^\d.,])([+\-−]?\d+(?:[.,]\d+)?)\s*()", unit, R"(\s*(?:·|∙|\*|/)\s*)", *DIVISOR_TOKEN,
                R"((?:\s*(?:·|∙|\*|/)\s*)", *DIVISOR_TOKEN, R"()*)(?!\s*/))", NO_LETTER_AHEAD);
+}};
+
+// "2 кг/10 м²": a unit per a quantity of another unit.
+constexpr int kPerAmount = 4;
+constexpr int kPerUnit = 5;
+const LazyPattern kUnitPerQuantity{[] {
+    const std::string& unit = UNIT_ALTERNATION();
+    return cat(R"((^|[^\d.,])([+\-−]?\d+(?:[.,]\d+)?)\s*()", unit, R"()\s*/\s*(\d+(?:[.,]\d+)?)\s*()", unit, ")",
+               NO_LETTER_AHEAD);
 }};
 
 const LazyPattern kDivisorToken{[] { return std::string(*DIVISOR_TOKEN); }};
@@ -214,6 +224,20 @@ std::string read_units_per_product(std::string text) {
         if (first == nullptr || second == nullptr || third == nullptr) return std::string(m.text(0));
         return cat(m.text(1), read_quantity(m.text(2), *first), " на ", accusative_noun(*second), "-",
                    accusative_noun(*third));
+    });
+}
+
+// The quantity after the slash follows "на" and is in the accusative: "на одну тонну".
+std::string read_units_per_quantity(std::string text) {
+    PrecedingText preceding;
+    return replace_all(kUnitPerQuantity, std::move(text), [&preceding](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m, 2);
+        const UnitForms* unit = find_unit(m.text(3));
+        const UnitForms* per_unit = find_unit(m.text(kPerUnit));
+        if (unit == nullptr || per_unit == nullptr) return std::string(m.text(0));
+        const auto quantity = quantity_in_context(m.text(2), *unit, before, m.subject().substr(m.end(0)));
+        return cat(m.text(1), quantity.value_or(read_quantity(m.text(2), *unit)), " на ",
+                   accusative_cardinal(read_quantity(m.text(kPerAmount), *per_unit)), sentence_stop(m, kPerUnit));
     });
 }
 

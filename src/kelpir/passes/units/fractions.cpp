@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/units/units.h"
 #include "kelpir/readers.h"
 #include "kelpir/sentence_stops.h"
@@ -190,12 +191,31 @@ std::string read_mixed_fractions(std::string text) {
     });
 }
 
+namespace {
+
+// A fraction in the genitive: "однієї четвертої", "трьох четвертих".
+std::string genitive_fraction_words(std::uint64_t numerator, std::uint64_t denominator) {
+    const bool one = plural_form(numerator) == PluralForm::one;
+    return cat(join_words(cardinal_words_case(numerator, CaseTag::gen, Gender::f)), " ",
+               ordinal_words(denominator, one ? OrdinalForm::gen_f : OrdinalForm::pl));
+}
+
+}  // namespace
+
+// After a word that governs the genitive the fraction is in the genitive: "до 1/4 площі" ->
+// "до однієї четвертої площі".
 std::string read_fractions(std::string text) {
-    return replace_all(FRACTION_PATTERN, std::move(text), [](const MatchGroups& m) {
+    PrecedingText preceding;
+    return replace_all(FRACTION_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m, 2);
         const auto numerator = group_value(m, 3);
         const auto denominator = group_value(m, 4);
         if (!numerator || !denominator || *denominator == 0 || hyphen_after_word(m)) {
             return std::string(m.text(0));
+        }
+        if (m.text(2).empty() &&
+            resolve_case(before, m.subject().substr(m.end(0)), ContextReading::number) == Case::genitive) {
+            return cat(m.text(1), genitive_fraction_words(*numerator, *denominator));
         }
         return cat(m.text(1), sign_words(m.text(2)), fraction_words(*numerator, *denominator));
     });

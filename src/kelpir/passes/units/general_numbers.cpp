@@ -52,12 +52,12 @@ std::string read_decimals(std::string_view text) {
         const std::string_view before = preceding.before(m);
         const std::string preposition = last_word_lowercase(before);
         const bool comma = m.subject()[m.end(1)] == ',';
-        if (comma && governed_case(preposition, ContextReading::number) == Governed::genitive) {
+        if (comma && governed_case(preposition, ContextReading::number) == Case::genitive) {
             if (auto words = read_number(m.text(0), CaseTag::gen, Gender::f)) return *std::move(words);
         }
         const std::string words = decimal_or_digit_words(m.text(1), m.text(2));
         if ((comma || preposition == "понад") &&
-            governed_case(preposition, ContextReading::decimal) == Governed::accusative) {
+            governed_case(preposition, ContextReading::decimal) == Case::accusative) {
             return accusative_cardinal(words);
         }
         return words;

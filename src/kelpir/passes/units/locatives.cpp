@@ -62,16 +62,6 @@ std::size_t letter_count(std::string_view word) {
     return count;
 }
 
-std::vector<std::string_view> split_words(std::string_view text) {
-    std::vector<std::string_view> words;
-    for (std::size_t start = 0; start <= text.size();) {
-        std::size_t space = text.find(' ', start);
-        if (space == std::string_view::npos) space = text.size();
-        words.push_back(text.substr(start, space - start));
-        start = space + 1;
-    }
-    return words;
-}
 
 std::string_view drop_last_letter(std::string_view word) {
     std::size_t last = word.size();
@@ -115,8 +105,8 @@ std::optional<std::string> locative_singular_noun(std::string_view genitive, Gen
 // "Цельсія") stays as written.
 std::optional<std::string> locative_phrase(std::string_view form, std::string_view adjectives_from,
                                            bool plural, Gender gender) {
-    const auto words = split_words(form);
-    const auto adjectives = split_words(adjectives_from);
+    const auto words = split_at_spaces(form);
+    const auto adjectives = split_at_spaces(adjectives_from);
     if (words.size() != adjectives.size()) return std::nullopt;
     std::string out;
     std::size_t i = 0;

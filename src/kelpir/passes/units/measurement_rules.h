@@ -21,6 +21,8 @@ std::optional<std::string> quantity_in_context(std::string_view number, const Un
 
 // "5 Вт/(м·К)" -> "п'ять ват на метр-кельвін".
 std::string read_units_per_product(std::string text);
+// "2 кг/10 м²" -> "два кілограми на десять квадратних метрів": a unit per a quantity of another.
+std::string read_units_per_quantity(std::string text);
 // "2 л/га" -> "два літри на гектар", "3 Н·м/с" -> "три ньютон-метри на секунду".
 std::string read_compound_units(std::string text);
 // "тисяч т/рік" -> "тисяч тонн на рік": a compound unit after a written scale noun.
@@ -32,6 +34,9 @@ std::string read_currency_per_unit(std::string text);
 
 // "20×30 см" -> "двадцять на тридцять сантиметрів", "3 помножити на 4 м" -> "три на чотири метри".
 std::string read_sizes(std::string text);
+// "1920×1080" -> "тисяча дев'ятсот двадцять на тисячу вісімдесят": a size with no unit; a sign
+// of arithmetic next to it ("2 × 3 = 6") leaves it a product.
+std::string read_bare_sizes(std::string text);
 // "2∙3" -> "2 помножити на 3": a dot sign between numbers that no other rule read.
 std::string read_dot_products(std::string text);
 

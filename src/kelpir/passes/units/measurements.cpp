@@ -122,12 +122,12 @@ std::string read_measurement_tolerances(std::string text) {
 // The prepositions after which a quantity is in the accusative ("на одну тонну", "за одну
 // цілу і п'ять десятих кілометра"), and those after which it is in the genitive.
 bool governs_accusative(std::string_view word) {
-    return governed_case(word, ContextReading::quantity) == Governed::accusative;
+    return governed_case(word, ContextReading::quantity) == Case::accusative;
 }
 
 // The words after which the normalizer reads a number in the genitive ("до", "нижче", "проти").
 bool governs_genitive(std::string_view word) {
-    return governed_case(word, ContextReading::number) == Governed::genitive;
+    return governed_case(word, ContextReading::number) == Case::genitive;
 }
 
 // The genitive singular of a unit is its decimal form: "двох цілих і п'яти десятих метра",
@@ -173,9 +173,9 @@ std::optional<std::string> quantity_in_context(std::string_view number, const Un
     const std::string preposition = last_word_lowercase(before);
     if (governs_accusative(preposition)) return accusative_cardinal(read_quantity(number, unit));
     if (governs_genitive(preposition)) return genitive_quantity(number, unit);
-    if (const auto governed = compound_preposition_before(before)) {
-        if (*governed == GovernedCase::genitive) return genitive_quantity(number, unit);
-        return accusative_cardinal(read_quantity(number, unit));
+    if (const auto governed = resolve_case(before, after, ContextReading::quantity)) {
+        if (*governed == Case::genitive) return genitive_quantity(number, unit);
+        if (*governed == Case::accusative) return accusative_cardinal(read_quantity(number, unit));
     }
     if (unit.one != "година" && governs_locative_amount(before, after)) {
         return locative_amount(number, unit.few, unit.many, unit.decimal, unit.gender);
@@ -199,6 +199,7 @@ std::string expand_measurement_units(std::string text) {
     if (product) out = read_sizes(std::move(out));
     const bool slash = contains_text(out, "/");
     if (slash && contains_text(out, "(")) out = read_units_per_product(std::move(out));
+    if (slash) out = read_units_per_quantity(std::move(out));
     if (slash || contains_any_text(out, {"·", "∙", "*"})) out = read_compound_units(std::move(out));
     if (slash && contains_any_text(out, {"грн", "коп", "гривн", "долар", "дол.", "євро", "$", "€", "₴"})) {
         out = read_currency_per_unit(std::move(out));
@@ -209,7 +210,10 @@ std::string expand_measurement_units(std::string text) {
     }
     out = read_measurements(std::move(out));
     if (contains_any_text(out, {"′", "″"})) out = read_primes(std::move(out));
-    if (product) out = read_dot_products(std::move(out));
+    if (product) {
+        out = read_bare_sizes(std::move(out));
+        out = read_dot_products(std::move(out));
+    }
     if (contains_any_text(out, {"кв.", "куб."})) {
         out = read_bare_area_volume_units(std::move(out));
         out = read_cubic_noun_phrases(std::move(out));

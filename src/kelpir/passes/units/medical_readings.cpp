@@ -3,7 +3,9 @@
 //
 //   "5 мг/мл"            -> "п'ять міліграмів на мілілітр"
 //   "120/80 мм рт. ст."  -> "сто двадцять на вісімдесят міліметрів ртутного стовпа"
+//   "тиск 160/100"       -> "тиск сто шістдесят на сто"
 //   "2 р. на день"       -> "два рази на день"
+//   "3 р/добу"           -> "три рази на добу"
 //   "№ 5"                -> "номер п'ять"
 //
 // expand_temperatures (temperatures.cpp) runs the dosages and pressures before the temperature
@@ -15,6 +17,7 @@
 
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
 #include "kelpir/readers.h"
@@ -30,18 +33,40 @@ const LazyPattern kDosage{
     R"((^|[^\d.,])(\d+(?:[.,]\d+)?)\s*(мг|мл|г)\s*/\s*(мл|л)(?![A-Za-zА-Яа-яЄєІіЇїҐґ]))",
     PatternCase::ascii_insensitive};
 
+// After "тиск" or "АТ" (arterial pressure) two numbers joined by a slash are a pressure even
+// without the unit; a third number or a fraction's digit after them makes them something else.
 const LazyPattern kNamedBloodPressure{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(тиск\s+)(\d{2,3})\s*/\s*(\d{2,3})\s*мм\s*рт\.?\s*ст\.?)",
+    R"((^|[^А-Яа-яЄєІіЇїҐґ\d])([Тт]иск(?:у|ом)?\s+|АТ\s*)(\d{2,3})\s*/\s*(\d{2,3})(?![\d/.,]\d|\d|/))"
+    R"((\s*мм\s*рт\.?\s*ст\.?)?)",
     PatternCase::ascii_insensitive};
 
 const LazyPattern kBloodPressure{R"((^|[^\d.,])(\d{2,3})\s*/\s*(\d{2,3})\s*мм\s*рт\.?\s*ст\.?)",
                                  PatternCase::ascii_insensitive};
 
+// "на" written out, or a slash in its place ("3 р/добу", "2 рази/день").
 const LazyPattern kIntakeFrequency{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(\d+)\s*(?:р\.|раз(?:и|ів)?)(\s+на\s+(?:день|добу|тиждень|місяць))(?![А-Яа-яЄєІіЇїҐґ]))",
+    R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(\d+)\s*(?:р\.?|раз(?:и|ів)?)(\s+на\s+|\s*/\s*)(день|добу|тиждень|місяць))"
+    R"((?![А-Яа-яЄєІіЇїҐґ]))",
     PatternCase::ascii_insensitive};
 
 const LazyPattern kNumeroSign{R"((^|[^А-Яа-яЄєІіЇїҐґ\d])№\s*(\d{1,4})(?![\d/]))"};
+
+// "120 на 80 міліметрів ртутного стовпа", and the sentence's full stop when the abbreviation
+// carried it; without the unit, the two numbers alone.
+std::string pressure_words(const MatchGroups& m, std::size_t upper, std::size_t lower, bool unit = true) {
+    const std::string numbers =
+        cat(cardinal_words(leading_u64(m.text(upper))), " на ", cardinal_words(leading_u64(m.text(lower))));
+    if (!unit) return numbers;
+    return cat(numbers, kPressureUnit, sentence_stop(m));
+}
+
+// "АТ" before a pressure is the arterial one, never a joint-stock company.
+std::string pressure_name(std::string_view written) {
+    if (written.starts_with("АТ")) return cat("артеріальний тиск", written.substr(std::string_view("АТ").size()));
+    return std::string(written);
+}
+
+}  // namespace
 
 std::string_view times_noun(std::uint64_t count) {
     switch (plural_form(count)) {
@@ -50,15 +75,6 @@ std::string_view times_noun(std::uint64_t count) {
         default: return "разів";
     }
 }
-
-// "120 на 80 міліметрів ртутного стовпа", and the sentence's full stop when the abbreviation
-// carried it.
-std::string pressure_words(const MatchGroups& m, std::size_t upper, std::size_t lower) {
-    return cat(cardinal_words(leading_u64(m.text(upper))), " на ",
-               cardinal_words(leading_u64(m.text(lower))), kPressureUnit, sentence_stop(m));
-}
-
-}  // namespace
 
 // The second unit is what the dose is measured per: "на мілілітр", "на літр".
 std::string read_dosages(std::string text) {
@@ -72,7 +88,8 @@ std::string read_dosages(std::string text) {
 
 std::string read_named_blood_pressure(std::string text) {
     return replace_all(kNamedBloodPressure, std::move(text), [](const MatchGroups& m) {
-        return cat(m.text(1), m.text(2), pressure_words(m, 3, 4));
+        const std::string name = pressure_name(m.text(2));
+        return cat(m.text(1), name, name.ends_with(' ') ? "" : " ", pressure_words(m, 3, 4, m.has(5)));
     });
 }
 
@@ -88,18 +105,20 @@ std::string read_intake_frequencies(std::string text) {
     return replace_all(kIntakeFrequency, std::move(text), [](const MatchGroups& m) {
         const auto count = parse_u64(m.text(2));
         if (!count) return std::string(m.text(0));
-        return cat(m.text(1), cardinal_words(*count), " ", times_noun(*count), m.text(3));
+        const std::string_view joint = contains_text(m.text(3), "/") ? " на " : m.text(3);
+        return cat(m.text(1), cardinal_words(*count), " ", times_noun(*count), joint, m.text(4));
     });
 }
 
 // A leading zero is part of the number's name ("№007" -> "номер нуль нуль сім").
 std::string read_numero_signs(std::string text) {
-    return replace_all(kNumeroSign, std::move(text), [](const MatchGroups& m) {
+    PrecedingText preceding;
+    return replace_all(kNumeroSign, std::move(text), [&preceding](const MatchGroups& m) {
         const std::string_view digits = m.text(2);
         const std::string words = digits.size() > 1 && digits.front() == '0'
                                       ? join_words(digit_words(digits))
                                       : cardinal_words(leading_u64(digits));
-        return cat(m.text(1), "номер ", words);
+        return cat(m.text(1), numero_noun(preceding.before(m, 1)), " ", words);
     });
 }
 

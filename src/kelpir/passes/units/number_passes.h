@@ -19,6 +19,7 @@
 
 #include "kelpir/core_options.h"
 #include "kelpir/lexicon.h"
+#include "kelpir/numbers.h"
 
 namespace kelpir {
 
@@ -39,26 +40,25 @@ std::optional<std::string> locative_amount(std::string_view number, std::string_
 
 // ---- Clock times and colon pairs (clock_times.cpp) ------------------------------------------
 
-
-// The case a time is read in, chosen by the preposition right before it.
-enum class ClockCase : std::uint8_t {
-    nominative,  // "сім годин тридцять хвилин"
-    locative,    // after "о", "об": "сьомій годині тридцять хвилин"
-    genitive,    // after "до", "після", "з" ...: "сьомої години тридцяти хвилин"
-};
-
 // The spoken time: "сім годин тридцять хвилин", with `locative` "сьомій годині тридцять
-// хвилин"; 0:00 and 24:00 without seconds are "опівночі". Seconds of 0 are not said.
+// хвилин"; 0:00 and 24:00 without seconds are "опівночі". Seconds of 0 are not said. In the
+// case chosen by the word right before it: the nominative; the locative after "о", "об"
+// ("сьомій годині тридцять хвилин"); the genitive after "до", "після", "з" ("сьомої години
+// тридцяти хвилин"); the accusative after "на" ("сьому годину тридцять хвилин").
 std::string read_clock_time(std::uint64_t hours, std::uint64_t minutes, bool has_seconds,
                             std::uint64_t seconds, bool locative);
 std::string read_clock_time(std::uint64_t hours, std::uint64_t minutes, bool has_seconds,
-                            std::uint64_t seconds, ClockCase hour_case);
+                            std::uint64_t seconds, Case hour_case);
 
 // True when the last word of `before` followed by `prefix` is "о" or "об" in any case.
 bool preceded_by_o(std::string_view before, std::string_view prefix);
 // The same last word chooses the case: the locative after "о" or "об", the genitive after до,
 // після, від, з, із, близько, біля, около or протягом (in any case), otherwise the nominative.
-ClockCase clock_case_before(std::string_view before, std::string_view prefix);
+Case clock_case_before(std::string_view before, std::string_view prefix);
+
+// Whether a colon pair of these numbers after `before` is a score: after "рахунок" (any form),
+// or numbers that no time or ratio has ("104:98"). The mask of impossible times leaves it.
+bool reads_as_score(std::string_view before, std::uint64_t first, std::uint64_t second);
 
 // The rules of `expand_clock_times`, in the order it runs them.
 std::string read_colon_letter_pairs(std::string text);
@@ -70,6 +70,7 @@ std::string read_times_with_seconds(std::string text);
 std::string read_o_ordinal_hours(std::string text);
 std::string read_day_part_times(std::string text);
 std::string read_dotted_clock_times(std::string text);
+std::string read_scores(std::string text);
 std::string read_clock_pairs(std::string text, ColonStyle colon_style);
 std::string read_colon_pairs(std::string text, ColonStyle colon_style);
 
@@ -97,7 +98,13 @@ std::string read_angles(std::string text);
 // "27′" -> "двадцять сім хвилин", "2″" -> "дві секунди": a prime after a bare number.
 std::string read_primes(std::string text);
 
+// slash_pairs.cpp: "24/7" -> "двадцять чотири на сім", "2023/24 навчальний рік", "будинок 5/2",
+// "на 5/9 поверсі" -> "на п'ятому поверсі з дев'яти".
+std::string read_slash_pairs(std::string text);
+
 // medical_readings.cpp
+// "раз", "рази" or "разів": the noun of a count of times ("три рази на добу").
+std::string_view times_noun(std::uint64_t count);
 std::string read_dosages(std::string text);
 std::string read_named_blood_pressure(std::string text);
 std::string read_blood_pressure(std::string text);

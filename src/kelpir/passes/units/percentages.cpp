@@ -55,7 +55,7 @@ const LazyPattern kBracketedPercent{
     R"(\(\s*([+\-]?\d+(?:[.,]\d+)?)(?:\s*±\s*([+\-]?\d+(?:[.,]\d+)?))?\s*\)\s*%)"};
 
 const LazyPattern kPercentAfterPreposition{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number, Governed::genitive),
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number, Case::genitive),
                R"()\s+([+\-]?\d+(?:[.,]\d+)?)\s*%)");
 }};
 
@@ -103,8 +103,8 @@ std::string read_signed_percent(std::string text) {
 // preposition ("при", "у 40 % випадків") before it asks for; nothing for the other readings.
 std::optional<std::string> percent_in_context(std::string_view number, std::string_view before,
                                               std::string_view after) {
-    if (const auto governed = compound_preposition_before(before)) {
-        if (*governed == GovernedCase::accusative) return std::nullopt;  // as after "на"
+    if (const auto governed = resolve_case(before, after, ContextReading::quantity)) {
+        if (*governed != Case::genitive) return std::nullopt;  // the accusative: as after "на"
         const auto words = read_number(number, CaseTag::gen, Gender::m);
         if (!words) return std::nullopt;
         return cat(*words, " ", percent_noun_genitive(number));
@@ -112,6 +112,28 @@ std::optional<std::string> percent_in_context(std::string_view number, std::stri
     if (!governs_locative_amount(before, after)) return std::nullopt;
     return locative_amount(number, "відсотки", "відсотків", kPercentDecimal, Gender::m);
 }
+
+namespace {
+
+// The percentage in the genitive or the dative the word before asks for, past the words that
+// stand between ("до майже сорока відсотків", "по одному відсотку", "досягає тридцяти відсотків").
+std::optional<std::string> percent_in_governed_case(std::string_view number, std::string_view before,
+                                                    std::string_view after) {
+    const auto value = parse_u64(number);
+    const auto governed = resolve_case(before, after, ContextReading::number, value);
+    if (governed == Case::genitive) {
+        const auto words = read_number(number, CaseTag::gen, Gender::m);
+        if (!words) return std::nullopt;
+        return cat(*words, " ", percent_noun_genitive(number));
+    }
+    if (governed == Case::dative && value) {
+        return cat(cardinal_in_case(*value, GrammaticalCase::dative), " ",
+                   plural_form(*value) == PluralForm::one ? "відсотку" : "відсоткам");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 // An integer too long to be spelled is read digit by digit. After "на", "за", "понад",
 // "через" and "на суму" the number is in the accusative, which differs only in a feminine
@@ -124,12 +146,10 @@ std::string read_plain_percent(std::string text) {
         if (const auto words = read_number(number, CaseTag::nom, Gender::m)) {
             const auto noun = percent_noun_nominative(number);
             if (!noun) return std::string(m.text(0));
-            if (const auto read = percent_in_context(number, before, m.subject().substr(m.end(0)))) {
-                return cat(m.text(1), *read);
-            }
-            const std::string preposition = last_word_lowercase(before);
-            if (governed_case(preposition, ContextReading::quantity) == Governed::accusative ||
-                compound_preposition_before(before) == GovernedCase::accusative) {
+            const std::string_view after = m.subject().substr(m.end(0));
+            if (const auto read = percent_in_context(number, before, after)) return cat(m.text(1), *read);
+            if (const auto read = percent_in_governed_case(number, before, after)) return cat(m.text(1), *read);
+            if (resolve_case(before, after, ContextReading::quantity) == Case::accusative) {
                 return cat(m.text(1), accusative_cardinal(*words), " ", *noun);
             }
             return cat(m.text(1), *words, " ", *noun);

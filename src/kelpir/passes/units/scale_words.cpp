@@ -109,16 +109,16 @@ std::string expand_scale_abbreviations(std::string text, bool prepositional_only
         if (!scale) return std::string(m.text(0));
         // A compound preposition governs the amount as a simple one does: "в розмірі восьми
         // тисяч", "на суму двадцять одну тисячу".
-        const auto governed = compound_preposition_before(before);
-        if (governed == GovernedCase::genitive) {
+        const auto governed = resolve_case(before, m.subject().substr(m.end(0)), ContextReading::quantity);
+        if (governed == Case::genitive) {
             if (const auto words = genitive_scale_amount(m.text(1), *scale)) {
                 return cat(*words, sentence_stop(m, 3));
             }
         }
         const auto words = nominative_scale_amount(m.text(1), *scale);
         if (!words) return std::string(m.text(0));
-        // "понад" governs the accusative: "понад 21 тис." -> "понад двадцять одну тисячу".
-        if (last_word_lowercase(before) == "понад" || governed == GovernedCase::accusative) {
+        // "понад 21 тис." -> "понад двадцять одну тисячу", "за 1,5 тис." -> "за одну цілу ...".
+        if (governed == Case::accusative) {
             return cat(accusative_cardinal(*words), sentence_stop(m, 3));
         }
         return cat(*words, sentence_stop(m, 3));

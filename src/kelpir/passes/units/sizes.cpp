@@ -1,10 +1,16 @@
 // Sizes: numbers joined by a multiplication sign before a unit are said with "на", the unit
 // agreeing with the last number: "20×30 см" -> "двадцять на тридцять сантиметрів", "3x4x5 м"
 // -> "три на чотири на п'ять метрів". An earlier step may already have said the sign of a size
-// written with a letter x ("3 помножити на 4 см"); it reads the same. Between numbers with no
-// unit a dot sign is "помножити на": "2∙3" -> "2 помножити на 3".
+// written with a letter x ("3 помножити на 4 см"); it reads the same. Two numbers before a dose
+// are a count of doses ("2×500 мг" -> "два рази по п'ятсот міліграмів"), before a relay
+// distance a count of legs ("4×100 м" -> "чотири по сто метрів"). Without a unit a size or a
+// resolution is said with "на" too ("1920×1080" -> "тисяча дев'ятсот двадцять на тисячу
+// вісімдесят"), unless a sign of arithmetic stands next to it ("2 × 3 = 6"). Between numbers
+// with no unit a dot sign is "помножити на": "2∙3" -> "2 помножити на 3".
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +18,7 @@
 
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/measurement_rules.h"
+#include "kelpir/passes/units/number_passes.h"
 #include "kelpir/passes/units/units.h"
 #include "kelpir/readers.h"
 #include "kelpir/sentence_stops.h"
@@ -31,6 +38,17 @@ const LazyPattern kSize{[] {
 }};
 
 const LazyPattern kSizeNumber{R"(\d+(?:[.,]\d+)?)"};
+
+// Two or three whole numbers joined by a cross or a letter x (which the mixed tokens may already
+// have said), with no unit and no further number.
+const LazyPattern kBareSize{
+    R"((^|[^\d.,])(\d{1,5}\s*(?:×|[xXх]|помножити на)\s*\d{1,5}(?:\s*(?:×|[xXх]|помножити на)\s*\d{1,5})?)(?![\d.,]\d|\d|\s*(?:[=+\-−÷:*/×·^]|[xXх]\s*\d|помножити|дорівнює)))"};
+
+// The units a dose is weighed or measured in.
+constexpr std::array<std::string_view, 8> kDoseUnits{"мг", "мкг", "г", "мл", "МО", "од.", "mg", "ml"};
+// The legs of a relay, in metres.
+constexpr std::array<std::uint64_t, 5> kRelayLegs{25, 50, 100, 200, 400};
+constexpr std::size_t kRelayWindow = 80;  // bytes before the count where "естафета" is looked for
 
 // A dot sign between two numbers: the symbol readings would take it for a separator.
 const LazyPattern kDotProduct{R"((\d)\s*(?:·|∙|•|⋅)\s*(?=\d))"};
@@ -60,6 +78,32 @@ std::string_view after_spaces(std::string_view text) {
 
 bool starts_with_digit(std::string_view text) { return !text.empty() && text.front() >= '0' && text.front() <= '9'; }
 
+bool is_whole(std::string_view number) { return number.find_first_of(".,") == std::string_view::npos; }
+
+// "2×500 мг": a whole count of doses of more than one unit each.
+bool is_dose(std::string_view count, std::string_view dose, std::string_view unit_key) {
+    if (!is_whole(count) || std::find(kDoseUnits.begin(), kDoseUnits.end(), unit_key) == kDoseUnits.end()) return false;
+    return !is_whole(dose) || plural_form(leading_u64(dose)) != PluralForm::one;
+}
+
+// "4×100 м": the legs of a relay, in metres, one of the usual lengths or after "естафета".
+bool is_relay(const MatchGroups& m, std::string_view count, std::string_view leg, const UnitForms& unit) {
+    if (unit.one != "метр" || !is_whole(count) || !is_whole(leg)) return false;
+    if (std::find(kRelayLegs.begin(), kRelayLegs.end(), leading_u64(leg)) != kRelayLegs.end()) return true;
+    const std::size_t from = m.start(0) > kRelayWindow ? m.start(0) - kRelayWindow : 0;
+    return contains_text(m.subject().substr(from, m.start(0) - from), "естафет");
+}
+
+// A sign of arithmetic right before the first number: "6 = 2 × 3".
+bool after_arithmetic_sign(const MatchGroups& m, std::size_t group) {
+    std::string_view before = m.subject().substr(0, m.start(group));
+    while (!before.empty() && is_space(before.back())) before.remove_suffix(1);
+    for (const std::string_view sign : {"=", "+", "-", "−", "÷", ":", "*", "/"}) {
+        if (before.ends_with(sign)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool has_product_after_digit(std::string_view text) {
@@ -83,6 +127,15 @@ std::string read_sizes(std::string text) {
         if (unit == nullptr) return std::string(m.text(0));
         const std::vector<std::string_view> numbers = size_numbers(m.text(2));
         if (numbers.size() < 2) return std::string(m.text(0));
+        if (numbers.size() == 2 && is_dose(numbers[0], numbers[1], m.text(3))) {
+            const std::uint64_t count = leading_u64(numbers[0]);
+            return cat(m.text(1), cardinal_words(count), " ", times_noun(count), " по ",
+                       accusative_cardinal(read_quantity(numbers[1], *unit)), sentence_stop(m));
+        }
+        if (numbers.size() == 2 && is_relay(m, numbers[0], numbers[1], *unit)) {
+            return cat(m.text(1), cardinal_words(leading_u64(numbers[0])), " по ",
+                       accusative_cardinal(read_quantity(numbers[1], *unit)), sentence_stop(m));
+        }
         std::string out(m.text(1));
         for (std::size_t i = 0; i + 1 < numbers.size(); ++i) {
             const auto words = read_number(numbers[i], CaseTag::nom, unit->gender);
@@ -92,6 +145,18 @@ std::string read_sizes(std::string text) {
         }
         out += accusative_cardinal(read_quantity(numbers.back(), *unit));
         return cat(out, sentence_stop(m));
+    });
+}
+
+std::string read_bare_sizes(std::string text) {
+    return replace_all(kBareSize, std::move(text), [](const MatchGroups& m) {
+        if (after_arithmetic_sign(m, 2)) return std::string(m.text(0));
+        const std::vector<std::string_view> numbers = size_numbers(m.text(2));
+        std::string out = cat(m.text(1), cardinal_words(leading_u64(numbers.front())));
+        for (std::size_t i = 1; i < numbers.size(); ++i) {
+            out += cat(" на ", accusative_cardinal(cardinal_words(leading_u64(numbers[i]))));
+        }
+        return out;
     });
 }
 

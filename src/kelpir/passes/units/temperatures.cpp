@@ -33,9 +33,6 @@ constexpr std::string_view TEMPERATURE_NUMBER = SIGNED_DECIMAL_NUMBER;
 constexpr std::string_view TEMPERATURE_LEFT = R"((^|[\s(\[{:;,.!?=±]|(?:[-–—]\s+)))";
 // The unit must not be the start of a longer word.
 constexpr std::string_view TEMPERATURE_RIGHT = NO_LETTER_AHEAD;
-constexpr std::string_view TEMPERATURE_PREPOSITIONS =
-    "Близько|близько|Біля|біля|Для|для|Після|після|Менше|менше|Більше|більше|Без|без|Від|від|"
-    "До|до|Із|із";
 
 const LazyPattern kTemperatureTolerance{[] {
     return cat(TEMPERATURE_LEFT, "(", TEMPERATURE_NUMBER, R"()\s*±\s*()", TEMPERATURE_NUMBER,
@@ -43,7 +40,8 @@ const LazyPattern kTemperatureTolerance{[] {
 }};
 
 const LazyPattern kPrepositionalTemperature{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", TEMPERATURE_PREPOSITIONS, R"()\s+()",
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number, Case::genitive),
+               R"()\s+()",
                TEMPERATURE_NUMBER, R"()\s*()", *TEMPERATURE_UNIT_PATTERN, ")", TEMPERATURE_RIGHT);
 }};
 
@@ -108,22 +106,19 @@ std::string read_plain_temperatures(std::string text) {
         const std::string_view before = preceding.before(m, 2);
         const auto scale = matched_scale(m, 2, 3);
         if (!scale) return std::string(m.text(0));
-        const auto governed = compound_preposition_before(before);
-        if (governed == GovernedCase::genitive) {
+        const std::string_view after = m.subject().substr(m.end(0));
+        const auto governed = resolve_case(before, after, ContextReading::quantity);
+        if (governed == Case::genitive) {
             if (const auto words = read_temperature(m.text(2), *scale, CaseTag::gen)) {
                 return cat(m.text(1), *words);
             }
         }
-        if (!governed && governs_locative_amount(before, m.subject().substr(m.end(0)))) {
+        if (!governed && governs_locative_amount(before, after)) {
             if (const auto words = locative_temperature(m.text(2), *scale)) return cat(m.text(1), *words);
         }
         const auto words = read_temperature(m.text(2), *scale, CaseTag::nom);
         if (!words) return std::string(m.text(0));
-        const std::string preposition = last_word_lowercase(before);
-        if (governed_case(preposition, ContextReading::quantity) == Governed::accusative ||
-            governed == GovernedCase::accusative) {
-            return cat(m.text(1), accusative_cardinal(*words));
-        }
+        if (governed == Case::accusative) return cat(m.text(1), accusative_cardinal(*words));
         return cat(m.text(1), *words);
     });
 }
@@ -135,15 +130,13 @@ std::string expand_temperatures(std::string text) {
     if (contains_text(out, "°")) out = read_angles(std::move(out));
     if (contains_text(out, "/")) {
         out = read_dosages(std::move(out));
-        if (contains_text(out, "мм")) {
-            out = read_named_blood_pressure(std::move(out));
-            out = read_blood_pressure(std::move(out));
-        }
+        if (contains_any_text(out, {"иск", "АТ"})) out = read_named_blood_pressure(std::move(out));
+        if (contains_text(out, "мм")) out = read_blood_pressure(std::move(out));
     }
     if (contains_text(out, "±")) out = read_temperature_tolerances(std::move(out));
     out = read_prepositional_temperatures(std::move(out));
     out = read_plain_temperatures(std::move(out));
-    if (contains_text(out, "р.") || contains_text(out, "раз")) out = read_intake_frequencies(std::move(out));
+    if (contains_any_text(out, {"р.", "р/", "раз"})) out = read_intake_frequencies(std::move(out));
     if (contains_text(out, "№")) out = read_numero_signs(std::move(out));
     return out;
 }

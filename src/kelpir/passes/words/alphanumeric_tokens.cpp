@@ -28,7 +28,6 @@ const LazyPattern DIMENSION_PATTERN{R"(\b(\d+)D\b)"};
 const LazyPattern X86_PATTERN{R"(\bx(86|64)\b)", PatternCase::ascii_insensitive};
 const LazyPattern ENGLISH_ORDINAL_PATTERN{R"(\b(\d+)(?:st|nd|rd|th)\b)", PatternCase::ascii_insensitive};
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // Which of the first five rules can match: the letter and digit each one needs side by side.
@@ -46,7 +45,7 @@ RuleSigns rule_signs(std::string_view text) {
     for (std::size_t i = 1; i < text.size(); ++i) {
         const char before = text[i - 1];
         const char c = text[i];
-        if (is_digit(before)) {
+        if (is_ascii_digit(before)) {
             switch (c) {
                 case 'G': signs.generation = true; break;
                 case 'D': signs.dimension = true; break;
@@ -85,7 +84,7 @@ std::optional<std::vector<std::string_view>> chemical_symbols(std::string_view t
     std::vector<std::string_view> symbols;
     bool organic = false;
     for (std::size_t i = 0; i < token.size();) {
-        if (is_digit(token[i])) {
+        if (is_ascii_digit(token[i])) {
             if (symbols.empty()) return std::nullopt;
             ++i;
             continue;
@@ -117,14 +116,14 @@ std::optional<std::string> read_chemical_formula(std::string_view token) {
     std::string out;
     for (std::size_t i = 0; i < token.size();) {
         std::size_t j = i + 1;
-        if (is_digit(token[i])) {
-            while (j < token.size() && is_digit(token[j])) ++j;
+        if (is_ascii_digit(token[i])) {
+            while (j < token.size() && is_ascii_digit(token[j])) ++j;
         } else if (j < token.size() && token[j] >= 'a' && token[j] <= 'z' && find_chemical_element(token.substr(i, 2))) {
             ++j;
         }
         const std::string_view piece = token.substr(i, j - i);
         if (!out.empty()) out += ' ';
-        out += is_digit(piece[0]) ? alnum_number_words(piece) : std::string(*find_chemical_element(piece));
+        out += is_ascii_digit(piece[0]) ? alnum_number_words(piece) : std::string(*find_chemical_element(piece));
         i = j;
     }
     return out;
@@ -141,15 +140,15 @@ std::string read_letter_digit_token(std::string_view token) {
     bool digit = false;
     for (const char c : token) {
         letter = letter || is_ascii_letter(c);
-        digit = digit || is_digit(c);
+        digit = digit || is_ascii_digit(c);
     }
     if (!letter || !digit) return std::string(token);
     if (auto formula = read_chemical_formula(token)) return std::move(*formula);
     std::string out;
     for (std::size_t i = 0; i < token.size();) {
-        const bool digits = is_digit(token[i]);
+        const bool digits = is_ascii_digit(token[i]);
         std::size_t j = i + 1;
-        while (j < token.size() && is_digit(token[j]) == digits) ++j;
+        while (j < token.size() && is_ascii_digit(token[j]) == digits) ++j;
         const std::string_view run = token.substr(i, j - i);
         bool capitals = true;
         for (const char c : run) capitals = capitals && c >= 'A' && c <= 'Z';
@@ -162,7 +161,7 @@ std::string read_letter_digit_token(std::string_view token) {
     return out;
 }
 
-bool is_ascii_word_char(char c) { return is_ascii_letter(c) || is_digit(c) || c == '_'; }
+bool is_ascii_word_char(char c) { return is_ascii_letter(c) || is_ascii_digit(c) || c == '_'; }
 
 // The last rule, ALNUM_TOKEN_PATTERN ("\b[A-Za-z0-9]+\b") found by hand: a match is a whole run
 // of ASCII word characters without an underscore (a run with one has no ASCII boundary inside).
@@ -180,7 +179,7 @@ std::string read_letter_digit_tokens(std::string_view text) {
         bool underscore = false;
         for (; j < text.size() && is_ascii_word_char(text[j]); ++j) {
             letter = letter || is_ascii_letter(text[j]);
-            digit = digit || is_digit(text[j]);
+            digit = digit || is_ascii_digit(text[j]);
             underscore = underscore || text[j] == '_';
         }
         if (letter && digit && !underscore) {

@@ -77,20 +77,8 @@ bool is_capital(std::string_view text) {
            uppercase_char(decode_utf8_at(text, 0).code) == decode_utf8_at(text, 0).code;
 }
 
-std::string_view first_word(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    std::size_t j = i;
-    while (j < text.size()) {
-        const DecodedChar d = decode_utf8_at(text, j);
-        if (!is_letter(d.code) && !is_apostrophe(d.code)) break;
-        j += d.length;
-    }
-    return text.substr(i, j - i);
-}
-
-NounCase context_case(std::string_view before, Gender gender) {
-    return case_from_word_before(before, gender, WithPreposition::from).value_or(NounCase::nominative);
+Case context_case(std::string_view before, Gender gender) {
+    return case_from_word_before(before, gender, WithPreposition::from).value_or(Case::nominative);
 }
 
 std::string noun_in_case(std::string_view nominative, std::string_view before) {
@@ -100,24 +88,24 @@ std::string noun_in_case(std::string_view nominative, std::string_view before) {
 
 // A river after a noun is its genitive ("до заплави р. Десна", "басейну р. Дніпро"): with no
 // preposition or adjective to decide, a word before it that ends as a noun's genitive does.
-NounCase river_case(std::string_view before) {
+Case river_case(std::string_view before) {
     if (const auto c = case_from_word_before(before, Gender::f, WithPreposition::from)) return *c;
     const auto [start, end] = last_word_span(before);
-    if (start == end || end + 1 != before.size() || before[end] != ' ') return NounCase::nominative;
+    if (start == end || end + 1 != before.size() || before[end] != ' ') return Case::nominative;
     const std::string word = lowercase_text(before.substr(start, end - start));
     for (const std::string_view ending : {"и", "і", "у", "ю", "а", "я", "ів", "їв", "ах", "ях"}) {
-        if (word.size() > ending.size() + 2 && word.ends_with(ending)) return NounCase::genitive;
+        if (word.size() > ending.size() + 2 && word.ends_with(ending)) return Case::genitive;
     }
-    return NounCase::nominative;
+    return Case::nominative;
 }
 
 // "реєстр." is the adjective of a masculine noun ("реєстр. № 6489", "за реєстр. номером").
 std::string registration_adjective(std::string_view before) {
     switch (context_case(before, Gender::m)) {
-        case NounCase::genitive: return "реєстраційного";
-        case NounCase::dative:
-        case NounCase::locative: return "реєстраційному";
-        case NounCase::instrumental: return "реєстраційним";
+        case Case::genitive: return "реєстраційного";
+        case Case::dative:
+        case Case::locative: return "реєстраційному";
+        case Case::instrumental: return "реєстраційним";
         default: return "реєстраційний";
     }
 }
@@ -224,7 +212,7 @@ std::string read_roman_millennia(std::string_view text) {
         const auto last = roman_numeral_value(m.text(3));
         const auto start = first.size() == numerals.size() ? last : roman_numeral_value(first);
         if (!last || !start) return std::string(m.text(0));
-        const NounCase c = context_case(m.subject().substr(0, m.start(2)), Gender::n);
+        const Case c = context_case(m.subject().substr(0, m.start(2)), Gender::n);
         const OrdinalForm form = ordinal_form_for(c, Gender::n);
         std::string out = std::string(m.text(1));
         if (start != last) out += cat(ordinal_words(*start, form), "–");
@@ -235,10 +223,10 @@ std::string read_roman_millennia(std::string_view text) {
 std::string read_ordinal_millennia(std::string_view text) {
     return replace_all(kOrdinalMillennium, text, [](const MatchGroups& m) {
         const std::string_view ending = m.text(2);
-        NounCase c = NounCase::nominative;
-        if (ending == "го" || ending == "ого") c = NounCase::genitive;
-        if (ending == "му" || ending == "ому") c = NounCase::locative;
-        if (ending == "м" || ending == "им") c = NounCase::instrumental;
+        Case c = Case::nominative;
+        if (ending == "го" || ending == "ого") c = Case::genitive;
+        if (ending == "му" || ending == "ому") c = Case::locative;
+        if (ending == "м" || ending == "им") c = Case::instrumental;
         return cat(m.text(1), " ", find_noun_forms("тисячоліття")->in(c));
     });
 }

@@ -59,7 +59,6 @@ const Lazy<std::unordered_set<std::string_view>> FORMULA_WORDS{[] {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The letters that are also Ukrainian words when typed with the look-alike key: а, і, о, у.
 bool is_word_look_alike(char c) { return c == 'a' || c == 'i' || c == 'o' || c == 'y'; }

@@ -32,14 +32,13 @@ struct TokenChar {
     std::size_t end;
 };
 
-bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
 bool is_separator(char32_t c) { return c == U'/' || c == U'-' || c == U'\u2013' || c == U'\u2014'; }
-bool is_token_char(char32_t c) { return is_cyrillic_letter(c) || is_digit(c) || is_separator(c); }
+bool is_token_char(char32_t c) { return is_cyrillic_letter(c) || is_ascii_digit(c) || is_separator(c); }
 bool is_capital(char32_t c) { return is_cyrillic_letter(c) && lowercase_char(c) != c; }
 
 bool is_multiplication(const std::vector<TokenChar>& token, std::size_t i) {
-    return token[i].code == U'х' && i > 0 && i + 1 < token.size() && is_digit(token[i - 1].code) &&
-           is_digit(token[i + 1].code);
+    return token[i].code == U'х' && i > 0 && i + 1 < token.size() && is_ascii_digit(token[i - 1].code) &&
+           is_ascii_digit(token[i + 1].code);
 }
 
 bool should_rewrite(const std::vector<TokenChar>& token) {
@@ -47,7 +46,7 @@ bool should_rewrite(const std::vector<TokenChar>& token) {
     bool letter = false;
     bool marked = false;
     for (std::size_t i = 0; i < token.size(); ++i) {
-        digit = digit || is_digit(token[i].code);
+        digit = digit || is_ascii_digit(token[i].code);
         letter = letter || is_cyrillic_letter(token[i].code);
         marked = marked || is_capital(token[i].code) || is_multiplication(token, i);
     }
@@ -59,7 +58,7 @@ bool joins_letters_and_digits(const std::vector<TokenChar>& token, std::size_t i
     if (i == 0 || i + 1 >= token.size()) return false;
     const char32_t before = token[i - 1].code;
     const char32_t after = token[i + 1].code;
-    return (is_cyrillic_letter(before) && is_digit(after)) || (is_digit(before) && is_cyrillic_letter(after));
+    return (is_cyrillic_letter(before) && is_ascii_digit(after)) || (is_ascii_digit(before) && is_cyrillic_letter(after));
 }
 
 std::string read_token(std::string_view text, const std::vector<TokenChar>& token) {
@@ -67,8 +66,8 @@ std::string read_token(std::string_view text, const std::vector<TokenChar>& toke
     for (std::size_t i = 0; i < token.size();) {
         const char32_t c = token[i].code;
         std::size_t j = i + 1;
-        if (is_digit(c)) {
-            while (j < token.size() && is_digit(token[j].code)) ++j;
+        if (is_ascii_digit(c)) {
+            while (j < token.size() && is_ascii_digit(token[j].code)) ++j;
             pieces.push_back(token_number_words(text.substr(token[i].start, token[j - 1].end - token[i].start)));
         } else if (c == U'/') {
             pieces.emplace_back("слеш");
@@ -163,7 +162,7 @@ std::string read_mixed_cyrillic_tokens(std::string marked) {
     // Every token read here holds a digit: find each digit, then the token around it.
     for (std::size_t from = 0;;) {
         std::size_t digit = from;
-        while (digit < text.size() && !is_digit(static_cast<unsigned char>(text[digit]))) ++digit;
+        while (digit < text.size() && !is_ascii_digit(static_cast<unsigned char>(text[digit]))) ++digit;
         if (digit >= text.size()) break;
         std::size_t start = digit;
         while (start > from && is_token_char(decode_utf8_before(text, start))) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "kelpir/lexicon.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"
@@ -114,15 +115,25 @@ bool is_phrase_final(std::string_view key) {
 }
 
 // A dot that also ends the sentence: the line ends after it, or, after a phrase-final key, a new
-// sentence starts.
-bool ends_sentence(std::string_view rest, bool phrase_final) {
-    return phrase_final ? stop_ends_sentence(rest) : stop_ends_line(rest);
+// sentence starts, unless the key closes a phrase that is all the sentence holds ("У 1996-2006
+// рр. Товариство"). The key's dot is the text's byte before `q`.
+bool ends_sentence(std::string_view key, std::string_view text, std::size_t q) {
+    const std::string_view rest = text.substr(q);
+    if (!is_phrase_final(key)) return stop_ends_line(rest);
+    std::size_t word = key.size() - 1;  // the letters of the key's last word, before its dot
+    while (word > 0 && is_letter(decode_utf8_before(key, word))) {
+        word -= decode_utf8_before(key, word) < 0x80 ? 1 : 2;
+    }
+    const std::string_view last_word = key.substr(word, key.size() - 1 - word);
+    return abbreviation_stop_ends_sentence(text, q - 1 - last_word.size(), last_word, rest);
 }
 
-// The text that follows an expansion whose key ends with a dot: the dot again where it also
-// ends the sentence, a space where a word follows at once ("вул.Січова" -> "вулиця Січова").
-std::string_view after_expansion(std::string_view key, std::string_view rest) {
-    if (ends_sentence(rest, is_phrase_final(key))) return ".";
+// The text that follows an expansion whose key ends with a dot, written up to `q`: the dot again
+// where it also ends the sentence, a space where a word follows at once ("вул.Січова" ->
+// "вулиця Січова").
+std::string_view after_expansion(std::string_view key, std::string_view text, std::size_t q) {
+    const std::string_view rest = text.substr(q);
+    if (ends_sentence(key, text, q)) return ".";
     if (!rest.empty() && is_abbreviation_word_char(decode_utf8_at(rest, 0).code)) return " ";
     return "";
 }
@@ -189,10 +200,11 @@ bool may_hold_abbreviation(std::string_view text) {
     return false;
 }
 
-// "грн." and "коп." right after an amount ("2 грн.") are left to the money reading, which makes
-// the noun agree with the number ("дві гривні"); the table has one form only.
-bool is_currency_after_amount(std::string_view key, std::string_view text, std::size_t p) {
-    if (key != "грн." && key != "коп.") return false;
+// "грн." and "коп." right after an amount ("2 грн.") are left to the money reading, and a key
+// that is also a unit ("3 міс.", "2 ст. л.") to the unit reading, which make the noun agree with
+// the number ("дві гривні", "три місяці"); the table has one form only.
+bool is_unit_after_amount(std::string_view key, std::string_view text, std::size_t p) {
+    if (key != "грн." && key != "коп." && find_unit(key) == nullptr) return false;
     std::size_t end = p;
     while (end > 0 && text[end - 1] == ' ') --end;
     return end > 0 && text[end - 1] >= '0' && text[end - 1] <= '9';
@@ -207,6 +219,29 @@ bool is_table_reference(std::string_view key, std::string_view text, std::size_t
     return q < text.size() && text[q] >= '0' && text[q] <= '9';
 }
 
+// "рр." after a decade written with "-х" ("70-х рр.") names its years in the case the words
+// before the decade ask for: "у 70-х рр." -> "роках", "з 1990-х рр." -> "років". Nothing
+// after anything else.
+std::optional<std::string_view> years_after_decade(std::string_view before) {
+    while (!before.empty() && before.back() == ' ') before.remove_suffix(1);
+    bool decade = false;
+    for (const std::string_view ending : {"-х", "-их", "-тих"}) {
+        if (before.ends_with(ending)) {
+            before.remove_suffix(ending.size());
+            decade = true;
+            break;
+        }
+    }
+    if (!decade || before.empty() || !is_ascii_digit(before.back())) return std::nullopt;
+    while (!before.empty() && is_ascii_digit(before.back())) before.remove_suffix(1);
+    switch (resolve_case(before, {}, ContextReading::ordinal).value_or(Case::accusative)) {
+        case Case::genitive: return "років";
+        case Case::locative: return "роках";
+        case Case::instrumental: return "роками";
+        default: return std::nullopt;
+    }
+}
+
 // The abbreviation that starts at `p`, written out: its end in the text and the text put in
 // its place; nothing when no row matches there.
 std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view text, std::size_t p,
@@ -217,7 +252,7 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
     for (const std::size_t row : candidates) {
         const std::string_view key = table[row].first;
         const std::size_t q = walk_key(key, text, p);
-        if (q == std::string_view::npos || is_currency_after_amount(key, text, p) || is_table_reference(key, text, q)) {
+        if (q == std::string_view::npos || is_unit_after_amount(key, text, p) || is_table_reference(key, text, q)) {
             continue;
         }
         const char32_t last = decode_utf8_before(key, key.size());
@@ -227,8 +262,10 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         }
         const auto found = rows.expansions.find(abbreviation_key(text.substr(p, q - p)));
         if (found == rows.expansions.end()) continue;
-        std::string written = is_capital(first) ? capitalize_first(found->second) : std::string(found->second);
-        if (last == U'.') written += after_expansion(key, text.substr(q));
+        std::string_view expansion = found->second;
+        if (key == "рр.") expansion = years_after_decade(text.substr(0, p)).value_or(expansion);
+        std::string written = is_capital(first) ? capitalize_first(expansion) : std::string(expansion);
+        if (last == U'.') written += after_expansion(key, text, q);
         return std::pair{q, std::move(written)};
     }
     return std::nullopt;

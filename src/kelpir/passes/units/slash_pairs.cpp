@@ -1,0 +1,165 @@
+// Numbers joined by a slash that are no fraction, each read as what it names:
+//
+//   "24/7", "50/50"               -> "двадцять чотири на сім", "п'ятдесят на п'ятдесят"
+//   "2023/2024 навчальний рік"    -> "дві тисячі двадцять третій – дві тисячі двадцять четвертий
+//                                     навчальний рік" (a school or sports year: two years)
+//   "будинок 5/2"                 -> "будинок п'ять дріб два"
+//   "на 5/9 поверсі"              -> "на п'ятому поверсі з дев'яти" (the floor and the floors)
+//
+// They run before the fractions, which would read every one of them as a part of a whole.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/passes/text_shape/noun_cases.h"
+#include "kelpir/passes/units/number_passes.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+// What may not follow a pair: another slash or digit, or a decimal part.
+constexpr std::string_view kPairEnd = R"((?![\d/]|[.,]\d))";
+
+// Round-the-clock and half-and-half: fixed pairs, never a part of a whole.
+const LazyPattern kFixedPair{[] { return cat(R"((^|[^\d.,/])(365/24/7|24/7/365|24/7|50/50))", kPairEnd); }};
+
+// Two years of which the second follows the first, written whole or by its last two digits; the
+// year noun after them, if any, gives their case.
+constexpr int kFirstYear = 2;
+constexpr int kSecondYear = 3;
+constexpr int kYearNoun = 4;
+const LazyPattern kSchoolYear{[] {
+    return cat(R"((^|[^\d.,/])((?:1[6-9]|20)\d\d)/(\d\d|(?:1[6-9]|20)\d\d))", kPairEnd,
+               R"((?=\s+(?:[а-яєіїґ'’]+\s+)?(рік|року|році|роком)(?![А-Яа-яЄєІіЇїҐґ])|))");
+}};
+
+// A house number with a slash is said with "дріб", the way an address is read out.
+const LazyPattern kHouseNumber{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])((?:[Бб]удин(?:ок|ку|ком)|[Бб]уд\.)\s*)(\d+)/(\d+))", kPairEnd);
+}};
+
+// "5/9 поверх": the floor, then the number of floors of the house.
+constexpr int kFloor = 2;
+constexpr int kFloors = 3;
+constexpr int kFloorNoun = 4;
+const LazyPattern kFloorBeforeNoun{
+    R"((^|[^\d.,/])(\d{1,2})/(\d{1,3})\s+(поверх|поверху|поверсі|поверхом)(?![А-Яа-яЄєІіЇїҐґ]))"};
+// "поверх 5/9".
+const LazyPattern kFloorAfterNoun{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])([Пп]оверх(?:у|і|ом)?)\s+(\d{1,2})/(\d{1,3}))", kPairEnd);
+}};
+
+std::string read_fixed_pairs(std::string text) {
+    return replace_all(kFixedPair, std::move(text), [](const MatchGroups& m) {
+        std::string out(m.text(1));
+        std::string_view rest = m.text(2);
+        for (bool first = true; !rest.empty(); first = false) {
+            const std::size_t slash = rest.find('/');
+            if (!first) out += " на ";
+            out += cardinal_words(leading_u64(rest.substr(0, slash)));
+            rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+        }
+        return out;
+    });
+}
+
+// The second year in full: "24" after "2023" is 2024.
+std::optional<std::uint64_t> following_year(std::uint64_t first, std::string_view second) {
+    const std::uint64_t written = leading_u64(second);
+    const std::uint64_t year = second.size() == 2 ? first / 100 * 100 + written : written;
+    if (year == first + 1) return year;
+    // "1999/00": the century turns.
+    if (second.size() == 2 && year + 100 == first + 1) return year + 100;
+    return std::nullopt;
+}
+
+OrdinalForm year_form(std::string_view noun) {
+    if (noun == "року") return OrdinalForm::gen;
+    if (noun == "році") return OrdinalForm::loc;
+    if (noun == "роком") return OrdinalForm::ins;
+    return OrdinalForm::nom_m;
+}
+
+// Without a year noun the preposition before the years decides: "з 2023/24" -> "з дві тисячі
+// двадцять третього".
+OrdinalForm year_form_after(std::string_view before) {
+    // A year is masculine ("рік").
+    const auto governed = governed_case(last_word_lowercase(before), ContextReading::ordinal);
+    return governed ? ordinal_form_for(*governed, Gender::m) : OrdinalForm::nom_m;
+}
+
+// A register number is no year: "№ 2016/2017".
+bool after_numero_sign(const MatchGroups& m) {
+    std::string_view before = m.subject().substr(0, m.start(kFirstYear));
+    while (!before.empty() && before.back() == ' ') before.remove_suffix(1);
+    return before.ends_with("№");
+}
+
+std::string read_school_years(std::string text) {
+    return replace_all(kSchoolYear, std::move(text), [](const MatchGroups& m) {
+        const std::uint64_t first = leading_u64(m.text(kFirstYear));
+        const auto second = following_year(first, m.text(kSecondYear));
+        if (!second || after_numero_sign(m)) return std::string(m.text(0));
+        const OrdinalForm form = m.has(kYearNoun) ? year_form(m.text(kYearNoun))
+                                                  : year_form_after(m.subject().substr(0, m.start(kFirstYear)));
+        return cat(m.text(1), ordinal_words(first, form), " – ", ordinal_words(*second, form));
+    });
+}
+
+std::string read_house_numbers(std::string text) {
+    return replace_all(kHouseNumber, std::move(text), [](const MatchGroups& m) {
+        return cat(m.text(1), m.text(2), cardinal_words(leading_u64(m.text(3))), " дріб ",
+                   cardinal_words(leading_u64(m.text(4))));
+    });
+}
+
+// The case of a form of "поверх" ("поверсі" is the locative), the nominative for any other word.
+Case floor_case(std::string_view noun) {
+    const NounForms* forms = find_noun_forms("поверх");
+    if (forms == nullptr) return Case::nominative;
+    for (const Case c : {Case::nominative, Case::genitive, Case::instrumental, Case::locative}) {
+        if (forms->in(c) == lowercase_text(noun)) return c;
+    }
+    return Case::nominative;
+}
+
+// "п'ятому ... з дев'яти": the floor agrees with the noun; nothing when it is above the top one.
+std::optional<std::pair<std::string, std::string>> floor_words(const MatchGroups& m, int floor, int floors,
+                                                               std::string_view noun) {
+    const std::uint64_t n = leading_u64(m.text(floor));
+    const std::uint64_t top = leading_u64(m.text(floors));
+    if (n == 0 || n > top) return std::nullopt;
+    return std::pair{ordinal_words(n, ordinal_form_for(floor_case(noun), Gender::m)),
+                     cat("з ", cardinal_in_case(top, GrammaticalCase::genitive))};
+}
+
+std::string read_floors(std::string text) {
+    text = replace_all(kFloorBeforeNoun, std::move(text), [](const MatchGroups& m) {
+        const auto words = floor_words(m, kFloor, kFloors, m.text(kFloorNoun));
+        if (!words) return std::string(m.text(0));
+        return cat(m.text(1), words->first, " ", m.text(kFloorNoun), " ", words->second);
+    });
+    return replace_all(kFloorAfterNoun, std::move(text), [](const MatchGroups& m) {
+        const auto words = floor_words(m, 3, 4, m.text(2));
+        if (!words) return std::string(m.text(0));
+        return cat(m.text(1), m.text(2), " ", words->first, " ", words->second);
+    });
+}
+
+}  // namespace
+
+std::string read_slash_pairs(std::string text) {
+    text = read_fixed_pairs(std::move(text));
+    text = read_school_years(std::move(text));
+    if (contains_any_text(text, {"буд", "Буд"})) text = read_house_numbers(std::move(text));
+    if (contains_any_text(text, {"оверх", "оверс"})) text = read_floors(std::move(text));
+    return text;
+}
+
+}  // namespace kelpir
