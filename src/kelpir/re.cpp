@@ -3,6 +3,8 @@
 #include <pcre2.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <bitset>
 #include <optional>
@@ -14,8 +16,6 @@
 #include "kelpir/text.h"
 
 namespace kelpir {
-
-using detail::LongScan;
 
 // ---- Rewriting ------------------------------------------------------------------------------
 
@@ -393,11 +393,17 @@ const StartFilter* build_start_filter(const StartFilterPlan& plan) {
 // The scans of a pattern over long texts besides the plain one, planned with the pattern (a look
 // at its text). The start filter is compiled only when a scan first needs it (a large text),
 // since most patterns only ever meet short ones.
+enum class LongScan : std::uint8_t { undecided, plain, body, sign };
+
 struct LongTextSearch {
     std::optional<StartFilterPlan> plan;
     std::optional<SignFilterPlan> sign;
     std::once_flag once;
     const StartFilter* built = nullptr;
+    // Which scan is the fastest on large texts, found by timing each on the start of the first
+    // large text searched. All find the same matches, so the choice changes only the time a scan
+    // takes.
+    std::atomic<LongScan> choice{LongScan::undecided};
 
     ~LongTextSearch() { delete built; }
 };
@@ -441,7 +447,7 @@ CompiledPattern::CompiledPattern(std::string_view source, std::string rewritten,
                               kCompileOptions, &error, &error_offset, compile_context().context);
     }
     if (code_ != nullptr && (plan || sign)) {
-        long_text_ = new LongTextSearch{std::move(plan), sign, {}, nullptr};
+        long_text_ = new LongTextSearch{std::move(plan), sign, {}, nullptr, {LongScan::undecided}};
     }
     if (code_ == nullptr) {
         PCRE2_UCHAR message[256];
@@ -563,9 +569,7 @@ constexpr std::size_t kJitStackMax = 8 * 1024 * 1024;
 // Such a candidate is retried from its own start with ever larger windows. This keeps a scan
 // linear: the engine's own limits count per start position, so a pattern that runs to the end
 // of a long run at every start position would otherwise be quadratic without ever failing.
-// The engine reads a window in its partial-match mode, about half as slow again per byte as a
-// whole text, so a window is large enough to take most texts of one call whole.
-constexpr std::size_t kWindow = 64 * 1024;
+constexpr std::size_t kWindow = 16 * 1024;
 
 // Per-thread matching state: the match context with its limits, the JIT stack, and a pool of
 // match data (scans nest when a callback runs another rule).
@@ -727,12 +731,9 @@ public:
         LongTextSearch* const search = pattern_.long_text_search();
         if (filter_use_ == FilterUse::never || search == nullptr) return find_from(pos);
         if (filter_use_ == FilterUse::automatic && text_.size() < kFilterFrom) return find_from(pos);
-        if (!scan_) {
-            scan_ = filter_use_ == FilterUse::always ? LongScan::body
-                    : filter_use_ == FilterUse::sign ? LongScan::sign
-                                                     : long_scan(*search);
-        }
-        const LongScan scan = *scan_;
+        LongScan scan = filter_use_ == FilterUse::always ? LongScan::body
+                        : filter_use_ == FilterUse::sign ? LongScan::sign
+                                                         : long_scan(*search);
         if (scan == LongScan::sign) {
             if (!search->sign || sign_given_up_) return find_from(pos);
             if (!sign_bytes_) sign_bytes_ = std::make_unique<SignBytes>(*search->sign);
@@ -751,13 +752,6 @@ public:
         }
     }
 
-    // The scan that find() starts with over this text.
-    LongScan starting_scan() {
-        LongTextSearch* const search = pattern_.long_text_search();
-        if (search == nullptr || text_.size() < kFilterFrom) return LongScan::plain;
-        return long_scan(*search);
-    }
-
     MatchGroups groups() const {
         return MatchGroups(text_, ovector(), pattern_.capture_count() + 1);
     }
@@ -770,33 +764,52 @@ private:
 
     static constexpr std::size_t kFilterFrom = 8 * 1024;
     static constexpr std::size_t kSignSpacing = 128;
-    static constexpr std::size_t kSignSample = 16 * 1024;
-    static constexpr std::size_t kSparseSigns = 64;
+    static constexpr std::size_t kCalibrateFrom = 128 * 1024;
+    static constexpr std::size_t kCalibrationSample = 32 * 1024;
 
-    // The scan to use over this long text, decided from the pattern's filters and the start of
-    // the text alone, so that a text costs the same in any process. A pattern with a sign is
-    // searched through the sign where signs are sparse there (one per kSparseSigns bytes at
-    // most), and plainly where they are dense: in a run of signs (a long run of digits) each
-    // would cost an engine call, and the body, which lacks the pattern's boundary, could match
-    // into the run from every position of it. A pattern with a start filter only is searched
-    // through the body, which hands over to the plain scan wherever the text turns against it.
-    LongScan long_scan(const LongTextSearch& search) {
-        if (search.sign) {
-            if (!sign_bytes_) sign_bytes_ = std::make_unique<SignBytes>(*search.sign);
-            // The signs are counted within the sample only: the next one a match can hold may lie
-            // far past it, and looking for it would read the whole text once more per scan.
-            const std::string_view sample = text_.substr(0, next_char_boundary(text_, kSignSample));
-            const std::size_t most = sample.size() / kSparseSigns;
-            const SignFilterPlan& plan = *search.sign;
-            std::size_t signs = 0;
-            for (std::size_t at = sign_bytes_->find(sample, 0); at < sample.size() && signs <= most;
-                 at = sign_bytes_->find(sample, at + 1)) {
-                if (!plan.has_preceding || preceded_as_planned(plan, at)) ++signs;
-            }
-            return signs <= most ? LongScan::sign : LongScan::plain;
+    // The time every match of a scan over `text` takes, plainly or through a filter.
+    double time_scan(std::string_view text, FilterUse use) const {
+        const auto start = std::chrono::steady_clock::now();
+        Searcher searcher(pattern_, text, {}, use);
+        for (std::size_t pos = 0; pos <= text.size();) {
+            if (searcher.find(pos) != Found::match) break;
+            const std::size_t end = searcher.ovector()[1];
+            pos = end > searcher.ovector()[0] ? end : end + 1;
         }
-        if (search.plan && pattern_.start_filter() != nullptr) return LongScan::body;
-        return LongScan::plain;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    // The scan to use over long texts: decided once per pattern, by timing each on the start of
+    // the first large text. Until then a long text is searched for the sign, or through the
+    // body, where the pattern has them.
+    LongScan long_scan(LongTextSearch& search) const {
+        LongScan choice = search.choice.load(std::memory_order_relaxed);
+        if (choice != LongScan::undecided) return choice;
+        if (text_.size() < kCalibrateFrom) {
+            return search.sign ? LongScan::sign : search.plan ? LongScan::body : LongScan::plain;
+        }
+        const std::string_view sample = text_.substr(0, next_char_boundary(text_, kCalibrationSample));
+        // Each is timed twice, the faster kept: a single timing of a short sample is easily
+        // thrown by the machine. The sign's scan is preferred to the body's unless the body's is
+        // clearly faster (it tends to stay the faster over the rest of a text).
+        const auto timed = [&](FilterUse use) { return std::min(time_scan(sample, use), time_scan(sample, use)); };
+        const double plain = timed(FilterUse::never);
+        double filtered = plain;
+        choice = LongScan::plain;
+        if (search.sign) {
+            filtered = timed(FilterUse::sign);
+            choice = LongScan::sign;
+        }
+        if (search.plan && pattern_.start_filter() != nullptr) {
+            const double body = timed(FilterUse::always);
+            if (choice == LongScan::plain || body < 0.7 * filtered) {
+                filtered = body;
+                choice = LongScan::body;
+            }
+        }
+        if (filtered >= 0.9 * plain) choice = LongScan::plain;
+        search.choice.store(choice, std::memory_order_relaxed);
+        return choice;
     }
 
     // The scan through the sign: the next sign is found, and every start within the plan's reach
@@ -1071,7 +1084,6 @@ private:
     std::size_t budget_;
     std::unique_ptr<Searcher> body_;  // the body's own scan, for a filtered pattern
     std::unique_ptr<SignBytes> sign_bytes_;  // the search for the sign, for a sign-filtered one
-    std::optional<LongScan> scan_;  // the scan of a long text, once decided
     std::size_t sampled_from_ = kNoHandOver;  // the block whose kind was last decided
     bool sampled_through_body_ = false;
     std::size_t body_work_ = 0;    // bytes of body matches found so far
@@ -1201,11 +1213,6 @@ void visit_matches_through_body(const CompiledPattern& pattern, std::string_view
 void visit_matches_through_sign(const CompiledPattern& pattern, std::string_view text,
                                 FunctionRef<void(const MatchGroups&)> visit) {
     scan(pattern, text, [&](const MatchGroups& groups) { visit(groups); }, FilterUse::sign);
-}
-
-LongScan long_scan_for(const CompiledPattern& pattern, std::string_view text) {
-    Searcher searcher(pattern, text);
-    return searcher.starting_scan();
 }
 
 }  // namespace detail

@@ -219,13 +219,6 @@ void visit_matches_through_body(const CompiledPattern& pattern, std::string_view
 void visit_matches_through_sign(const CompiledPattern& pattern, std::string_view text,
                                 FunctionRef<void(const MatchGroups&)> visit);
 
-// How a scan searches a long text: plainly, through the pattern's start filter (its body first),
-// or through its sign filter.
-enum class LongScan : std::uint8_t { plain, body, sign };
-// The scan that a search of `text` with `pattern` starts with: decided from the pattern and the
-// text alone, the same in every process (plain for a short text or a pattern without filters).
-LongScan long_scan_for(const CompiledPattern& pattern, std::string_view text);
-
 }  // namespace detail
 
 namespace detail {

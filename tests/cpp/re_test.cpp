@@ -189,29 +189,6 @@ TEST(PatternLimits, LongRunThatFailsAtEveryStartStopsInsteadOfRunningQuadratic) 
     EXPECT_EQ(result.size(), text.size() + 2);
 }
 
-// The scan of a long text is chosen from the pattern and the text alone: through the sign where
-// signs are sparse, plainly where they are dense; through the body for a pattern with a start
-// filter and no sign; plainly for a short text or a pattern with neither filter.
-TEST(PatternScan, LongScanIsChosenFromThePatternAndTheText) {
-    using detail::LongScan;
-    const CompiledPattern before_number = compile_ascii(R"((^|[^А-Яа-я])(до|від)\s+(\d+))");
-    const CompiledPattern before_word = compile_ascii(R"((^|[^А-Яа-я])(слово)\s+ю)");
-    const CompiledPattern words_only = compile_ascii(R"(слово\s+ю)");
-    std::string words;
-    while (words.size() < 40 * 1024) words += "слово інше слово і ще одне слово, а далі до 5 років. ";
-    std::string numbers;
-    while (numbers.size() < 40 * 1024) numbers += "до 1 ";
-
-    EXPECT_EQ(detail::long_scan_for(before_number, words), LongScan::sign);
-    EXPECT_EQ(detail::long_scan_for(before_number, numbers), LongScan::plain);
-    EXPECT_EQ(detail::long_scan_for(before_number, words.substr(0, 4096)), LongScan::plain);
-    EXPECT_EQ(detail::long_scan_for(before_word, words), LongScan::body);
-    EXPECT_EQ(detail::long_scan_for(words_only, words), LongScan::plain);
-    // The same text is searched the same way after any other text.
-    EXPECT_EQ(detail::long_scan_for(before_number, numbers + words), LongScan::plain);
-    EXPECT_EQ(detail::long_scan_for(before_number, words + numbers), LongScan::sign);
-}
-
 TEST(PatternLimits, LongLegitimateMatchesAreFound) {
     const CompiledPattern pattern = compile_ascii(R"(```[\s\S]*?```)");
     const std::string body(200 * 1024, 'x');
