@@ -218,6 +218,40 @@ bool has_wide_escape(std::string_view klass) {
     return false;
 }
 
+// Whether an ASCII class may hold k, K, s or S (as a member, in a range, through \w or a named
+// class): only such a class meets the Kelvin sign and the long s under case folding.
+bool may_hold_folded_letters(std::string_view klass) {
+    const auto folds_foreign = [](char c) { return c == 'k' || c == 'K' || c == 's' || c == 'S'; };
+    if (klass.find("[:") != std::string_view::npos) return true;
+    // The members between the brackets (and after a "^").
+    std::size_t i = 1;
+    if (i < klass.size() && klass[i] == '^') ++i;
+    const std::size_t end = klass.size() - 1;
+    while (i < end) {
+        if (klass[i] == '\\') {
+            if (i + 1 < end && klass[i + 1] == 'w') return true;
+            if (i + 1 < end && std::isalpha(static_cast<unsigned char>(klass[i + 1])) &&
+                std::string_view("dstnrfvebB").find(klass[i + 1]) == std::string_view::npos) {
+                return true;  // an escape this test does not know
+            }
+            i += 2;
+            continue;
+        }
+        if (i + 2 < end && klass[i + 1] == '-') {
+            const char low = klass[i];
+            const char high = klass[i + 2];
+            for (const char letter : {'k', 'K', 's', 'S'}) {
+                if (low <= letter && letter <= high) return true;
+            }
+            i += 3;
+            continue;
+        }
+        if (folds_foreign(klass[i])) return true;
+        ++i;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string restrict_ascii_folding(std::string_view pattern) {
@@ -264,7 +298,10 @@ std::string restrict_ascii_folding(std::string_view pattern) {
             const std::string_view klass = pattern.substr(i, j + 1 - i);
             const bool ascii = std::all_of(klass.begin(), klass.end(),
                                            [](char k) { return static_cast<unsigned char>(k) < 0x80; });
-            if (!ascii || has_wide_escape(klass)) {
+            // A class without those letters cannot meet the two characters, and is left as it is:
+            // fenced, a repeated digit class ("[0-9]+") would be a group with an assertion in it,
+            // which the engine tries one repetition at a time.
+            if (!ascii || has_wide_escape(klass) || !may_hold_folded_letters(klass)) {
                 out += klass;
             } else if (negated) {
                 out += cat("(?:", klass, "|", kForeignFolds, ")");

@@ -98,11 +98,11 @@ bool bind_any_arguments(const Signature& signature, PyObject* const* args, Py_ss
             if (*key == signature.parameters[i]) index = i;
         }
         if (index == signature.count) {
-            raise_type_error(std::string(signature.display) + " got an unexpected keyword argument '" + *key + "'");
+            raise_type_error(std::string(signature.display) + " got an unexpected keyword argument " + echoed_name(*key));
             return false;
         }
         if (bound[index] != nullptr) {
-            raise_type_error(std::string(signature.display) + " got multiple values for argument '" + *key + "'");
+            raise_type_error(std::string(signature.display) + " got multiple values for argument " + echoed_name(*key));
             return false;
         }
         bound[index] = args[nargs + k];
@@ -277,17 +277,29 @@ std::string quoted_form(std::string_view text) {
     return out;
 }
 
-std::string echoed_form(std::string_view value) {
+namespace {
+
+// `value` in the form `quote` gives it, cut after kEchoedCharacters characters as echoed_form says.
+template <class Quote>
+std::string echoed_with(std::string_view value, Quote&& quote) {
     std::size_t cut = 0;
     std::size_t shown = 0;
     while (cut < value.size() && shown < kEchoedCharacters) {
         cut += kelpir::decode_utf8_at(value, cut).length;
         ++shown;
     }
-    if (cut == value.size()) return quoted_form(value);
+    if (cut == value.size()) return quote(value);
     std::size_t characters = shown;
     for (std::size_t i = cut; i < value.size(); i += kelpir::decode_utf8_at(value, i).length) ++characters;
-    return quoted_form(value.substr(0, cut)) + "\u2026 (" + std::to_string(characters) + " characters)";
+    return quote(value.substr(0, cut)) + "\u2026 (" + std::to_string(characters) + " characters)";
+}
+
+}  // namespace
+
+std::string echoed_form(std::string_view value) { return echoed_with(value, quoted_form); }
+
+std::string echoed_name(std::string_view name) {
+    return echoed_with(name, [](std::string_view shown) { return "'" + std::string(shown) + "'"; });
 }
 
 void raise_invalid_choice(std::string_view what, std::string_view value, std::string_view choices) {

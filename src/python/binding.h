@@ -84,6 +84,8 @@ std::string quoted_form(std::string_view text);
 // characters, so that a mistaken assignment of a whole file does not make a message as large.
 constexpr std::size_t kEchoedCharacters = 80;
 std::string echoed_form(std::string_view value);
+// A keyword name echoed in an error message: in single quotes as written, cut the same way.
+std::string echoed_name(std::string_view name);
 
 // "invalid {what} {echoed value}; expected one of: {choices}" as a ValueError.
 void raise_invalid_choice(std::string_view what, std::string_view value, std::string_view choices);

@@ -233,7 +233,8 @@ int set_asr_vocabulary(PyObject* self, PyObject* value, void*) {
     constexpr const char* kName = "asr_vocabulary";
     if (refuse_deletion(value) < 0) return -1;
     if (PyUnicode_Check(value)) {
-        PyErr_SetString(PyExc_TypeError, "Can't extract `str` to `Vec`");
+        // A str is a sequence of characters, which would otherwise be taken for a list of one-letter words.
+        PyErr_SetString(PyExc_TypeError, "expected a list of str, not a single str");
         add_parameter_note(kName);
         return -1;
     }

@@ -95,6 +95,24 @@ TEST(PatternRewrite, CaseInsensitiveWrapping) {
     EXPECT_EQ(wrap_non_ascii_exact(R"(\.ф\)"), R"(\.(?-i:ф)\)");
 }
 
+// Under case folding k, K, s and S also match the Kelvin sign and the long s: only a class that
+// holds one of them is fenced off from those two, and a class without them is left whole.
+TEST(PatternRewrite, FoldingFencesOnlyClassesThatHoldKOrS) {
+    const std::string fence = R"((?-i:[\x{212A}\x{17F}]))";
+    EXPECT_EQ(restrict_ascii_folding("[0-9]+"), "[0-9]+");
+    EXPECT_EQ(restrict_ascii_folding("[.,][+-]"), "[.,][+-]");
+    EXPECT_EQ(restrict_ascii_folding(R"([\d\s])"), R"([\d\s])");
+    EXPECT_EQ(restrict_ascii_folding("[^0-9]"), "[^0-9]");
+    EXPECT_EQ(restrict_ascii_folding("[a-f]"), "[a-f]");
+    EXPECT_EQ(restrict_ascii_folding("[a-z]"), cat("(?:[a-z](?<!", fence, "))"));
+    EXPECT_EQ(restrict_ascii_folding("[J-L]"), cat("(?:[J-L](?<!", fence, "))"));
+    EXPECT_EQ(restrict_ascii_folding(R"([\w-])"), cat(R"((?:[\w-](?<!)", fence, "))"));
+    EXPECT_EQ(restrict_ascii_folding("[^s]"), cat("(?:[^s]|", fence, ")"));
+
+    const CompiledPattern letters = compile_ascii_ci("[a-z]+");
+    EXPECT_EQ(bracket_matches(letters, "ok \u212A s\u017F"), "[ok] \u212A [s]\u017F");
+}
+
 TEST(PatternRewrite, ShorthandsOutsideAndInsideClasses) {
     EXPECT_EQ(rewrite_ascii_shorthands(R"(\d)"), "[0-9]");
     EXPECT_EQ(rewrite_ascii_shorthands(R"([\d\w])"), "[0-90-9A-Za-z_]");

@@ -44,11 +44,13 @@ bool holds_private_use(std::string_view text) {
 }
 
 void check_segments(const std::vector<drobnyk::Segment>& segments, std::string_view input) {
+    // Checked once: per segment, a long input of many tokens would be read again for each.
+    const bool valid_input = is_valid_utf8(input);
     std::size_t previous = 0;
     for (const drobnyk::Segment& s : segments) {
         if (s.start > s.stop || s.stop > input.size() || s.start < previous) fail("segment offsets", input);
         if (input.substr(s.start, s.stop - s.start) != s.text) fail("segment text", input);
-        if (is_valid_utf8(input) && !is_valid_utf8(s.text)) fail("segment cut inside a character", input);
+        if (valid_input && !is_valid_utf8(s.text)) fail("segment cut inside a character", input);
         previous = s.start;
     }
 }

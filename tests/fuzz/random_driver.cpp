@@ -1,6 +1,10 @@
 // A seeded random driver for the fuzz target where libFuzzer is not available (GCC builds):
 // inputs are random runs of fragments that the passes react to, and lines of the corpus with
 // bytes flipped, fragments inserted and pieces of other lines spliced in. Runs for a bounded time.
+// One input in kLongEvery is long, up to 64 KB: a few fragments followed by one fragment repeated
+// (what opens a reading, then a long run of digits, signs or letters), or corpus lines joined
+// and mutated. The slowest of them is reported, since a scan that grows faster than its text
+// shows there first.
 //
 //   morvane_fuzz --seconds 60 --seed 7 ../shared/corpus/uk-real.txt
 //   morvane_fuzz --inputs 50000 --seed 7 ../shared/corpus/uk-real.txt   (the same inputs on any machine)
@@ -43,9 +47,31 @@ std::vector<std::string> read_lines(const char* path) {
     return lines;
 }
 
+constexpr std::uint64_t kLongEvery = 2000;
+constexpr std::size_t kLongest = 64 * 1024;
+
 class Inputs {
 public:
     Inputs(std::uint64_t seed, std::vector<std::string> lines) : random_(seed), lines_(std::move(lines)) {}
+
+    // A long input of 4 to 64 KB.
+    std::string next_long() {
+        const std::size_t size = 4096 + pick(kLongest - 4096 + 1);
+        std::string text;
+        if (lines_.empty() || pick(2) == 0) {
+            text = fragments(1 + pick(3));
+            const std::string run = fragments(1 + pick(2));
+            while (text.size() + run.size() <= size) text += run;
+        } else {
+            while (text.size() < size) {
+                text += lines_[pick(lines_.size())];
+                text += pick(4) == 0 ? "\n" : " ";
+            }
+            text.resize(size);  // may cut a character: invalid UTF-8 is an input too
+            for (std::size_t edits = 1 + pick(8); edits-- > 0;) mutate(text);
+        }
+        return text;
+    }
 
     std::string next() {
         if (lines_.empty() || pick(2) == 0) return fragments(1 + pick(24));
@@ -109,15 +135,30 @@ int main(int argc, char** argv) {
     Inputs inputs(seed, std::move(lines));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     std::uint64_t count = 0;
+    std::uint64_t long_count = 0;
+    double slowest = 0;
+    std::size_t slowest_size = 0;
     const auto start = std::chrono::steady_clock::now();
     while (inputs_wanted > 0 ? count < inputs_wanted : std::chrono::steady_clock::now() < deadline) {
         for (int batch = 0; batch < 16 && (inputs_wanted == 0 || count < inputs_wanted); ++batch, ++count) {
-            const std::string input = inputs.next();
+            const bool long_input = count % kLongEvery == kLongEvery - 1;
+            const std::string input = long_input ? inputs.next_long() : inputs.next();
+            const auto input_start = std::chrono::steady_clock::now();
             LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+            if (!long_input) continue;
+            ++long_count;
+            const double seconds_taken =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - input_start).count();
+            if (seconds_taken > slowest) {
+                slowest = seconds_taken;
+                slowest_size = input.size();
+            }
         }
     }
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("fuzz: %llu inputs in %.0f s, seed %llu, no invariant broken\n",
-                static_cast<unsigned long long>(count), elapsed, static_cast<unsigned long long>(seed));
+    std::printf("fuzz: %llu inputs (%llu of 4 to 64 KB, the slowest %.2f s for %zu bytes) in %.0f s, seed %llu, "
+                "no invariant broken\n",
+                static_cast<unsigned long long>(count), static_cast<unsigned long long>(long_count), slowest,
+                slowest_size, elapsed, static_cast<unsigned long long>(seed));
     return 0;
 }

@@ -143,6 +143,23 @@ def test_construction_errors(call, error, message):
     assert str(raised.value) == message
 
 
+# A mistaken name as long as a file is cut in the message as a mistaken value is; one of 80
+# characters is shown whole.
+@pytest.mark.parametrize(
+    "call, display, name, shown",
+    [
+        (NormalizeOptions, "NormalizeOptions.__new__()", "x" * 10**6, "'" + "x" * 80 + "'… (1000000 characters)"),
+        (morvane.normalize, "normalize()", "ї" * 81, "'" + "ї" * 80 + "'… (81 characters)"),
+        (morvane.normalize, "normalize()", "я" * 80, "'" + "я" * 80 + "'"),
+    ],
+    ids=["constructor, a million", "normalize, 81", "normalize, 80"],
+)
+def test_long_unknown_keyword_names_are_cut(call, display, name, shown):
+    with pytest.raises(TypeError) as raised:
+        call(**{name: 1})
+    assert str(raised.value) == f"{display} got an unexpected keyword argument {shown}"
+
+
 # ---- Properties -----------------------------------------------------------------------------
 
 def test_assigned_values_are_stored_as_given():
@@ -171,7 +188,7 @@ def test_assigned_values_are_stored_as_given():
         ("validate_dates", 1, TypeError, "'int' object is not an instance of 'bool'"),
         ("validate_dates", None, TypeError, "'None' is not an instance of 'bool'"),
         ("quote_style", b"keep", TypeError, "'bytes' object is not an instance of 'str'"),
-        ("asr_vocabulary", "слово", TypeError, "Can't extract `str` to `Vec`"),
+        ("asr_vocabulary", "слово", TypeError, "expected a list of str, not a single str"),
         ("asr_vocabulary", 5, TypeError, "'int' object is not an instance of 'Sequence'"),
         ("asr_vocabulary", ["a", 1], TypeError, "'int' object is not an instance of 'str'"),
         ("vocabulary", [("a", "б")], TypeError, "'list' object is not an instance of 'dict'"),

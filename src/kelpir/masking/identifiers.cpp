@@ -10,14 +10,16 @@
 
 namespace kelpir {
 
+// Blanks around an optional sign are written "\s*(?:[:№#]\s*)?": the same matches as
+// "\s*[:№#]?\s*", which would try every split of a long run of blanks between its two runs.
 // The label, an optional "-10"/"-13", an optional ":", "№" or "#", and group 1: an optional
 // 978/979 prefix, then 9 to 13 digits or X with single spaces or hyphens between them.
-const LazyPattern ISBN_PATTERN{R"(\bISBN(?:-1[03])?\s*[:№#]?\s*((?:97[89][ -]?)?[0-9Xx](?:[ -]?[0-9Xx]){8,12})\b)",
+const LazyPattern ISBN_PATTERN{R"(\bISBN(?:-1[03])?\s*(?:[:№#]\s*)?((?:97[89][ -]?)?[0-9Xx](?:[ -]?[0-9Xx]){8,12})\b)",
                                PatternCase::ascii_insensitive};
 
 // Group 1 the algorithm's name, group 2 its digest.
 const LazyPattern HASH_PATTERN{
-    R"(\b((?:SHA-?(?:1|224|256|384|512)|SHA3-?(?:256|512)|BLAKE2[bs]|MD5))\s*[:=]?\s*([0-9A-Fa-f]{1,128})\b)",
+    R"(\b((?:SHA-?(?:1|224|256|384|512)|SHA3-?(?:256|512)|BLAKE2[bs]|MD5))\s*(?:[:=]\s*)?([0-9A-Fa-f]{1,128})\b)",
     PatternCase::ascii_insensitive};
 
 namespace {

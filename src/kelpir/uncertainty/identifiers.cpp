@@ -32,30 +32,32 @@ constexpr std::string_view kStructuredIdentifier = "structured identifier (domai
 constexpr std::string_view kMalformedEmail = "malformed email-like contact";
 constexpr std::string_view kMalformedUrl = "malformed URL-like token";
 
+// Blanks around an optional sign are written "\s*(?:[:№#]\s*)?": the same matches as
+// "\s*[:№#]?\s*", which would try every split of a long run of blanks between its two runs.
 // ISBN_PATTERN and HASH_PATTERN are the masking layer's: a look-alike is flagged where it is masked.
-const LazyPattern kIssn{R"(\bISSN(?:-L)?\s*[:№#]?\s*(\d{4}[ -]?\d{3}[\dXx])\b)", PatternCase::ascii_insensitive};
+const LazyPattern kIssn{R"(\bISSN(?:-L)?\s*(?:[:№#]\s*)?(\d{4}[ -]?\d{3}[\dXx])\b)", PatternCase::ascii_insensitive};
 // Any IBAN-shaped token, with or without a label.
 const LazyPattern kIban{R"(\b[A-Z]{2}[ -]?\d{2}(?:[ -]?[A-Z0-9]){11,30}\b)", PatternCase::ascii_insensitive};
-const LazyPattern kVin{R"(\bVIN\s*[:№#]?\s*([A-HJ-NPR-Z0-9]{17})\b)", PatternCase::ascii_insensitive};
+const LazyPattern kVin{R"(\bVIN\s*(?:[:№#]\s*)?([A-HJ-NPR-Z0-9]{17})\b)", PatternCase::ascii_insensitive};
 // The character in front (group 1), the card word and the number (group 2), the digits (group 3).
 const LazyPattern kCardNumber{
     R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])((?:номер\s+картки|картка|картку|картки|карта|карту)\s+(\d(?:[ -]?\d){11,18}))(?!\d))",
     PatternCase::ascii_insensitive};
 // A hyphenated UUID (group 1), or the label and 32 hex digits (group 2).
 const LazyPattern kUuid{
-    R"(\b(?:([0-9A-Fa-f]{8}(?:-[0-9A-Fa-f]{4}){3}-[0-9A-Fa-f]{12})|UUID\s*[:=]?\s*([0-9A-Fa-f]{32}))\b)",
+    R"(\b(?:([0-9A-Fa-f]{8}(?:-[0-9A-Fa-f]{4}){3}-[0-9A-Fa-f]{12})|UUID\s*(?:[:=]\s*)?([0-9A-Fa-f]{32}))\b)",
     PatternCase::ascii_insensitive};
 
 const LazyPattern STRUCTURED_IDENTIFIER_PATTERN{
     "(?:"
     R"(№\s*[A-Za-zА-Яа-яЄєІіЇїҐґ0-9]+(?:[-/][A-Za-zА-Яа-яЄєІіЇїҐґ0-9]+)+)"
-    R"(|(?:ЄДРПОУ|РНОКПП|ІПН|ЄРДР)\.?\s*[:№#]?\s*\d{6,20})"
+    R"(|(?:ЄДРПОУ|РНОКПП|ІПН|ЄРДР)\.?\s*(?:[:№#]\s*)?\d{6,20})"
     R"(|паспорт\s+[A-Za-zА-Яа-яЄєІіЇїҐґ]{2}\s*\d{6,9})"
     R"(|(?:номер\s+картки|картка|картку|картки|карта|карту)\s*\d(?:[ -]?\d){11,18})"
     R"(|\b[A-Z]{2}[ -]?\d{2}(?:[ -]?[A-Z0-9]){11,30}\b)"
-    R"(|\b(?:UUID\s*[:=]?\s*)?(?:[0-9A-Fa-f]{8}(?:-[0-9A-Fa-f]{4}){3}-[0-9A-Fa-f]{12}|[0-9A-Fa-f]{32})\b)"
-    R"(|\b(?:SHA-?(?:1|224|256|384|512)|SHA3-?(?:256|512)|BLAKE2[bs]|MD5)\s*[:=]?\s*[0-9A-Fa-f]{1,128}\b)"
-    R"(|\b(?:ISBN|ISSN(?:-L)?|VIN|SWIFT|BIC)\b\s*[:№#]?\s*[A-Z0-9 -]{8,32})"
+    R"(|\b(?:UUID\s*(?:[:=]\s*)?)?(?:[0-9A-Fa-f]{8}(?:-[0-9A-Fa-f]{4}){3}-[0-9A-Fa-f]{12}|[0-9A-Fa-f]{32})\b)"
+    R"(|\b(?:SHA-?(?:1|224|256|384|512)|SHA3-?(?:256|512)|BLAKE2[bs]|MD5)\s*(?:[:=]\s*)?[0-9A-Fa-f]{1,128}\b)"
+    R"(|\b(?:ISBN|ISSN(?:-L)?|VIN|SWIFT|BIC)\b\s*(?:[:№#]\s*)?[A-Z0-9 -]{8,32})"
     ")",
     PatternCase::ascii_insensitive};
 

@@ -47,10 +47,11 @@ const LazyPattern kDegreeBoundAxis{
 const LazyPattern kDegreesDecimalMinutes{
     R"((^|[^\d])(\d{1,3})\s*°\s*(\d{1,2})[.,](\d+)\s*(?:′|')\s*((?:N|S|E|W)|(?:пн|пд|сх|зх)\.?\s*(?:ш|д)\.?))", kCi};
 
+// ("\s*(?:°\s*)?" matches what "\s*°?\s*" does, without trying every split of a run of blanks.)
 // Two decimal degrees with their letters, latitude first: "50.45 N, 30.52 E". The pair says
 // what each number is, so "°" may be left out; the letters are capitals.
 const LazyPattern kDecimalDegreePair{
-    R"((^|[^\d.,])[+\-]?(\d{1,2})[.,](\d+)\s*°?\s*([NS]),?\s+[+\-]?(\d{1,3})[.,](\d+)\s*°?\s*([EW]))"
+    R"((^|[^\d.,])[+\-]?(\d{1,2})[.,](\d+)\s*(?:°\s*)?([NS]),?\s+[+\-]?(\d{1,3})[.,](\d+)\s*(?:°\s*)?([EW]))"
     R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ]))"};
 
 // A capital letter after "°": "48.5° N", "21°E". The sign is consumed and not said.

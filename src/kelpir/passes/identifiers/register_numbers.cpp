@@ -28,9 +28,11 @@ namespace {
 
 constexpr auto kCi = PatternCase::ascii_insensitive;
 
-const LazyPattern kEdrpou{R"((ЄДРПОУ|ЄДР)\s*[:№#]?\s*(\d{8})\b)", kCi};
-const LazyPattern TAX_NUMBER_PATTERN{R"((РНОКПП|ІПН|податковий\s+номер)\s*[:№#]?\s*(\d{10})\b)", kCi};
-const LazyPattern POSTAL_INDEX_PATTERN{R"((індекс|поштовий\s+індекс)\s*[:№#]?\s*(\d{5})\b)", kCi};
+// Blanks around an optional sign are written "\s*(?:[:№#]\s*)?": the same matches as
+// "\s*[:№#]?\s*", which would try every split of a long run of blanks between its two runs.
+const LazyPattern kEdrpou{R"((ЄДРПОУ|ЄДР)\s*(?:[:№#]\s*)?(\d{8})\b)", kCi};
+const LazyPattern TAX_NUMBER_PATTERN{R"((РНОКПП|ІПН|податковий\s+номер)\s*(?:[:№#]\s*)?(\d{10})\b)", kCi};
+const LazyPattern POSTAL_INDEX_PATTERN{R"((індекс|поштовий\s+індекс)\s*(?:[:№#]\s*)?(\d{5})\b)", kCi};
 // A postal code written before its town in an address: "79000, м. Львів" (by now "79000, місто
 // Львів"), "81500, смт Гірник", "03150, Київ, вул. ...". A town without its noun counts only
 // between two commas, as an address writes it.

@@ -25,15 +25,17 @@ namespace {
 
 constexpr auto kCi = PatternCase::ascii_insensitive;
 
+// Blanks around an optional sign are written "\s*(?:[:№#]\s*)?": the same matches as
+// "\s*[:№#]?\s*", which would try every split of a long run of blanks between its two runs.
 const LazyPattern kUuid{
     R"(\b([0-9A-Fa-f]{8})-([0-9A-Fa-f]{4})-([0-9A-Fa-f]{4})-([0-9A-Fa-f]{4})-([0-9A-Fa-f]{12})\b)"};
-const LazyPattern kUuidCompact{R"(\bUUID\s*[:=]?\s*([0-9A-Fa-f]{32})\b)", kCi};
-const LazyPattern kIssn{R"(\b(ISSN(?:-L)?)\s*[:№#]?\s*(\d{4})[ -]?(\d{3}[\dXx])\b)", kCi};
-const LazyPattern kVin{R"(\b(VIN)\s*[:№#]?\s*([A-HJ-NPR-Z0-9]{17})\b)", kCi};
-const LazyPattern kSwift{R"(\b((?:SWIFT|BIC))\s*[:№#]?\s*([A-Z]{4}[A-Z]{2}[A-Z0-9]{2}(?:[A-Z0-9]{3})?)\b)", kCi};
+const LazyPattern kUuidCompact{R"(\bUUID\s*(?:[:=]\s*)?([0-9A-Fa-f]{32})\b)", kCi};
+const LazyPattern kIssn{R"(\b(ISSN(?:-L)?)\s*(?:[:№#]\s*)?(\d{4})[ -]?(\d{3}[\dXx])\b)", kCi};
+const LazyPattern kVin{R"(\b(VIN)\s*(?:[:№#]\s*)?([A-HJ-NPR-Z0-9]{17})\b)", kCi};
+const LazyPattern kSwift{R"(\b((?:SWIFT|BIC))\s*(?:[:№#]\s*)?([A-Z]{4}[A-Z]{2}[A-Z0-9]{2}(?:[A-Z0-9]{3})?)\b)", kCi};
 // The label "IBAN" in front is part of the match: the reading says "айбан" itself.
-const LazyPattern kUaIban{R"(\b(?:IBAN\s*[:№#]?\s*)?(UA\s*\d{2}(?:\s*\d{4}){6}\s*\d)\b)", kCi};
-const LazyPattern kIban{R"(\b(?:IBAN\s*[:№#]?\s*)?([A-Z]{2})[ -]?(\d{2})((?:[ -]?[A-Z0-9]){11,30})\b)", kCi};
+const LazyPattern kUaIban{R"(\b(?:IBAN\s*(?:[:№#]\s*)?)?(UA\s*\d{2}(?:\s*\d{4}){6}\s*\d)\b)", kCi};
+const LazyPattern kIban{R"(\b(?:IBAN\s*(?:[:№#]\s*)?)?([A-Z]{2})[ -]?(\d{2})((?:[ -]?[A-Z0-9]){11,30})\b)", kCi};
 
 std::string uuid_words(const std::vector<std::string_view>& groups) {
     std::string out = "ю у ай ді";

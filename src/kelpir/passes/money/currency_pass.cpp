@@ -51,7 +51,7 @@ const LazyPattern PARENTHESISED_AMOUNT_TOKEN_PATTERN{
     [] { return cat(R"(\((\d+(?:[.,]\d{1,4})?)\s*()", CURRENCY_TOKENS(), R"()\))"); }, PatternCase::ascii_insensitive};
 
 const LazyPattern AMOUNT_CODE_PATTERN{
-    [] { return cat("(", AMOUNT_PATTERN, R"()\s*()", CURRENCY_CODES(), ")", NO_LETTER_AHEAD); },
+    [] { return cat(money::NOT_INSIDE_NUMBER, "(", AMOUNT_PATTERN, R"()\s*()", CURRENCY_CODES(), ")", NO_LETTER_AHEAD); },
     PatternCase::ascii_insensitive};
 
 const LazyPattern CODE_AMOUNT_PATTERN{

@@ -26,7 +26,8 @@ std::vector<RowPattern> build_row_patterns() {
         const std::string sym = escape_regex_word(row.symbol);
         // An amount that the sign stands before takes no sign after it: in "$1$6" the second
         // sign begins the next amount.
-        const std::string not_after_sym = sym.empty() ? std::string() : cat("(?<!", sym, ")(?<!", sym, R"(\s))");
+        const std::string not_after_sym =
+            cat(NOT_INSIDE_NUMBER, sym.empty() ? std::string() : cat("(?<!", sym, ")(?<!", sym, R"(\s))"));
         const std::string_view word = row.word_re;
         if (sym.empty() && word.empty()) continue;
         std::vector<std::string> needles;

@@ -22,6 +22,11 @@ namespace kelpir::money {
 inline constexpr std::string_view AMOUNT_PATTERN{
     R"([+-]?(?:[1-9]\d{0,2}(?:,\d{3})+(?:\.\d{1,4})?|[1-9]\d{0,2}(?:\.\d{3})+(?:,\d{1,4})?|\d+[.,]\d{1,4}|\d+|[.,]\d{1,4})(?!\d|[.,]\d))"};
 
+// Put before an amount that `read_amounts` reads with its guard: it refuses an amount right after
+// a digit, or after a digit and a separator, so such a start is not tried at all. Tried, a start
+// inside a long run of digits (or of groups, "100,100,...") would run to the run's end each time.
+inline constexpr std::string_view NOT_INSIDE_NUMBER{R"((?<!\d)(?<!\d[.,]))"};
+
 // Put after an amount that a currency sign or code stands before: a scale word after it belongs
 // to the amount ("$2 млрд" is two billion dollars), which the scaled-amount rules read.
 // A dash and a number after it (in digits, or in words that a scale reading already wrote: "$100-

@@ -1,0 +1,122 @@
+"""The cost of hostile shapes: what opens a money, unit, date, range or identifier reading, followed
+by a long run of digits, signs or letters, for normalize() and flag_uncertain() at two sizes.
+
+    python bench/hostile_shapes.py [--all] [small KB] [large KB]
+    python bench/hostile_shapes.py --after-real [corpus file]
+
+Every cost should grow in proportion to the text: the large size is four times the small one by
+default (10 KB and 40 KB), and a shape whose time grows more than six times, or that takes more
+than 0.25 s at the large size, is marked. Each figure is the best of five calls, the two sizes
+taken in turn. Prints the marked shapes (all of them with --all) and the worst ratio and time.
+"""
+
+import pathlib
+import subprocess
+import sys
+import time
+
+import morvane
+
+# What opens a reading, by the kind of reading.
+TRIGGERS = {
+    "money": ["5 грн ", "5 євро ", "9 грн, 1", "$", "€", "₴", "USD ", "5 USD ", "₿", "5 BTC ", "від $", "$5-"],
+    "unit": ["5 км ", "5 %", "5 °C ", "5 мг/", "5×", "1,5 м", "№ "],
+    "date": ["12.03.", "1 січня ", "2024-", "у 1990-", "12:30", "T12:", "P1Y"],
+    "range": ["5-", "від 5 до ", "5–", "1/3-", "XIX–"],
+    "identifier": ["ISBN ", "+380", "192.168.", "IBAN UA", "0x", "::", "N 50°", "ДСТУ "],
+}
+
+# What runs on after it, repeated up to the size.
+RUNS = ["0", "9", "1 ", "0.", "0,", "-", ".", ",", ":", "/", " ", "а", "x", "$", "%"]
+
+
+def best_times(function, small_text, large_text):
+    """The best of five calls on each text, the two sizes taken in turn so that a busy moment of
+    the machine weighs on both alike."""
+    best = [float("inf"), float("inf")]
+    for _ in range(5):
+        for k, text in enumerate((small_text, large_text)):
+            start = time.perf_counter()
+            function(text)
+            best[k] = min(best[k], time.perf_counter() - start)
+    return best
+
+
+def shaped(trigger, run, size):
+    """The trigger and the run repeated until the text holds `size` bytes."""
+    room = size - len(trigger.encode())
+    count = max(1, room // len(run.encode()))
+    return trigger + run * count
+
+
+# Each hostile text as the expression that builds it (the text itself would not fit a command line).
+AFTER_REAL_TEXTS = ['"5 грн " + "0" * 200_000', '"$" + "1 " * 100_000', '"ISBN " + " " * 200_000',
+                    '"від 5 до " + "0," * 100_000', '"5 BTC " + "9" * 200_000']
+
+# Run in a fresh process: the time of one hostile text, after the first 300 KB of the corpus or not.
+TIMED_CALL = """
+import sys, time, morvane
+text, corpus = {text}, {corpus!r}
+if corpus:
+    morvane.normalize(open(corpus, encoding="utf-8").read(300_000))
+else:
+    morvane.normalize("5 грн 0")
+start = time.perf_counter()
+morvane.normalize(text)
+print(time.perf_counter() - start)
+"""
+
+
+def after_real(corpus):
+    for text in AFTER_REAL_TEXTS:
+        times = []
+        for first in ("", corpus):
+            code = TIMED_CALL.format(text=text, corpus=first)
+            best = min(float(subprocess.run([sys.executable, "-c", code], capture_output=True, text=True,
+                                            check=True).stdout) for _ in range(3))
+            times.append(best)
+        print(f"{text:>30}: {times[0]:.4f} s alone, {times[1]:.4f} s after 300 KB of real text")
+
+
+def main():
+    if "--after-real" in sys.argv[1:]:
+        rest = [a for a in sys.argv[1:] if a != "--after-real"]
+        default = pathlib.Path(__file__).resolve().parents[2] / "shared/corpus/uk-real.txt"
+        after_real(str(rest[0]) if rest else str(default))
+        return
+    args = [a for a in sys.argv[1:] if a != "--all"]
+    show_all = "--all" in sys.argv[1:]
+    small = int(float(args[0]) * 1000) if args else 10_000
+    large = int(float(args[1]) * 1000) if len(args) > 1 else 4 * small
+    growth_limit = 6.0 * large / (4 * small)
+    functions = [("normalize", morvane.normalize), ("flag_uncertain", morvane.flag_uncertain)]
+    morvane.normalize("5 грн 0")  # builds the tables before anything is timed
+    worst_ratio = (0.0, "")
+    worst_time = (0.0, "")
+    marked = 0
+    shapes = 0
+    for kind, triggers in TRIGGERS.items():
+        for trigger in triggers:
+            for run in RUNS:
+                for name, function in functions:
+                    shapes += 1
+                    t_small, t_large = best_times(function, shaped(trigger, run, small),
+                                                  shaped(trigger, run, large))
+                    # Below a millisecond the ratio says more of the clock than of the scan.
+                    ratio = t_large / max(t_small, 1e-3)
+                    label = f"{name:14} {kind:10} {trigger!r:>14} + {run!r:5}"
+                    bad = ratio > growth_limit or t_large > 0.25
+                    marked += bad
+                    if ratio > worst_ratio[0]:
+                        worst_ratio = (ratio, label)
+                    if t_large > worst_time[0]:
+                        worst_time = (t_large, label)
+                    if bad or show_all:
+                        print(f"{'!' if bad else ' '} {label}  {small // 1000} KB {t_small:7.4f} s  "
+                              f"{large // 1000} KB {t_large:7.4f} s  x{ratio:5.2f}")
+    print(f"{shapes} shapes, {marked} marked; worst growth x{worst_ratio[0]:.2f} ({worst_ratio[1].strip()}), "
+          f"slowest {worst_time[0]:.4f} s at {large // 1000} KB ({worst_time[1].strip()})")
+
+
+if __name__ == "__main__":
+    main()
