@@ -63,6 +63,10 @@ bool is_apostrophe(char32_t c);  // ' and U+2019
 // 0-9 only: a digit of another script is no digit of a number here. A byte of a multi-byte
 // character never is one.
 constexpr bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+// A-Z only: the capitals of the Latin codes, tickers and acronyms.
+constexpr bool is_ascii_capital(char32_t c) { return c >= U'A' && c <= U'Z'; }
+// A-Z and a-z only. Like the two above, true for no byte of a multi-byte character.
+constexpr bool is_ascii_letter(char32_t c) { return is_ascii_capital(c) || (c >= U'a' && c <= U'z'); }
 // The characters of the Unicode White_Space property.
 bool is_white_space(char32_t c);
 

@@ -57,7 +57,6 @@ bool is_trimmed_nonempty(std::string_view field) {
     return !is_unicode_space(decode_utf8_at(field, last).code);
 }
 
-bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Letters with inner apostrophes and hyphens: rock'n'roll, e-mail.
 bool is_latin_word(std::string_view word) {

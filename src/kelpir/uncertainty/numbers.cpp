@@ -103,7 +103,7 @@ bool all_small_ukrainian_letters(std::string_view word, std::size_t& characters)
 }
 
 bool is_ascii_capitals(std::string_view word) {
-    return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    return std::all_of(word.begin(), word.end(), [](char c) { return is_ascii_capital(c); });
 }
 
 bool is_unit_key(std::string_view key) { return UNIT_MAP->contains(key); }

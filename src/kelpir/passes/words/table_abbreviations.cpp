@@ -31,8 +31,7 @@ namespace {
 
 // Cyrillic letters, apostrophes, ASCII letters and digits: what a key must not touch.
 bool is_abbreviation_word_char(char32_t c) {
-    return is_cyrillic_letter(c) || is_apostrophe(c) || (c >= '0' && c <= '9') ||
-           (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return is_cyrillic_letter(c) || is_apostrophe(c) || is_ascii_digit(c) || is_ascii_letter(c);
 }
 
 bool is_capital(char32_t c) { return lowercase_char(c) != c && !(c >= 'A' && c <= 'Z'); }
