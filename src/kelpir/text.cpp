@@ -146,6 +146,16 @@ bool is_letter(char32_t c) {
 
 bool is_apostrophe(char32_t c) { return c == U'\'' || c == U'\u2019'; }
 
+bool is_cyrillic_capital(char32_t c) {
+    return (c >= 0x0410 && c <= 0x042F) || c == U'Є' || c == U'І' || c == U'Ї' || c == U'Ґ';
+}
+
+bool is_capital_letter(char32_t c) { return is_ascii_capital(c) || is_cyrillic_capital(c); }
+
+bool starts_with_cyrillic_capital(std::string_view text) {
+    return !text.empty() && is_cyrillic_capital(decode_utf8_at(text, 0).code);
+}
+
 char32_t lowercase_char(char32_t c) {
     if (c >= 'A' && c <= 'Z') return c + 32;
     if (c >= 0x0410 && c <= 0x042F) return c + 32;

@@ -60,6 +60,12 @@ bool is_letter(char32_t c);
 // U+0410..U+044F and Є І Ї є і ї Ґ ґ: the class that patterns write as [А-Яа-яЄєІіЇїҐґ].
 bool is_cyrillic_letter(char32_t c);
 bool is_apostrophe(char32_t c);  // ' and U+2019
+// A capital of the Cyrillic letters above: U+0410..U+042F and Є І Ї Ґ.
+bool is_cyrillic_capital(char32_t c);
+// A capital of either alphabet: A-Z or a Cyrillic capital.
+bool is_capital_letter(char32_t c);
+// True when the text's first character is a Cyrillic capital ("Закону", not "закону" or "ЗУ" in Latin).
+bool starts_with_cyrillic_capital(std::string_view text);
 // 0-9 only: a digit of another script is no digit of a number here. A byte of a multi-byte
 // character never is one.
 constexpr bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }

@@ -108,10 +108,6 @@ bool is_ascii_capitals(std::string_view word) {
 
 bool is_unit_key(std::string_view key) { return UNIT_MAP->contains(key); }
 
-bool is_capital_ukrainian_letter(char32_t c) {
-    return (c >= U'А' && c <= U'Я') || c == U'Є' || c == U'І' || c == U'Ї' || c == U'Ґ';
-}
-
 // Ukrainian letters of which the first two and the last are capitals: "ПКУ", "НМДГ", "КУпАП".
 // A unit ends in a small letter ("ГПа", "МВт").
 bool is_cyrillic_acronym(std::string_view word) {
@@ -119,7 +115,7 @@ bool is_cyrillic_acronym(std::string_view word) {
     bool last_capital = false;
     for (std::size_t i = 0; i < word.size(); ++letters) {
         const DecodedChar d = decode_utf8_at(word, i);
-        last_capital = is_capital_ukrainian_letter(d.code);
+        last_capital = is_cyrillic_capital(d.code);
         if (letters < 2 ? !last_capital : !last_capital && !is_small_ukrainian_letter(d.code)) return false;
         i += d.length;
     }
@@ -132,7 +128,7 @@ bool is_capitalised_word(std::string_view word) {
     if (word.empty()) return false;
     const DecodedChar first = decode_utf8_at(word, 0);
     std::size_t characters = 0;
-    return is_capital_ukrainian_letter(first.code) && all_small_ukrainian_letters(word.substr(first.length), characters) &&
+    return is_cyrillic_capital(first.code) && all_small_ukrainian_letters(word.substr(first.length), characters) &&
            characters >= 4;
 }
 

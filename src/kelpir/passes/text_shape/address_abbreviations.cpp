@@ -41,10 +41,6 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> ADDRESS_ABBRE
     };
 }};
 
-bool is_capital(char32_t c) {
-    return (c >= U'А' && c <= U'Я') || c == U'Є' || c == U'І' || c == U'Ї' || c == U'Ґ' || (c >= U'A' && c <= U'Z');
-}
-
 // The text after the match with its leading white space skipped.
 std::string_view after_white_space(std::string_view text) {
     std::size_t i = 0;
@@ -120,7 +116,7 @@ std::string expand_match(const MatchGroups& m) {
     if (is_letter(previous) || is_ascii_digit(previous) || previous == U'/') return unchanged;
     if (continues_abbreviation(before)) return unchanged;
     const char32_t next = after.empty() ? U'\0' : decode_utf8_at(after, 0).code;
-    if ((key == "м" || key == "с" || key == "корп") && !is_capital(next) && !is_ascii_digit(next)) return unchanged;
+    if ((key == "м" || key == "с" || key == "корп") && !is_capital_letter(next) && !is_ascii_digit(next)) return unchanged;
     // After a number "м." and "с." are units, and so is "м." after "кв." ("тис./кв. м.").
     if ((key == "м" || key == "с") && is_ascii_digit(last_char_after_trimming(before))) return unchanged;
     if (key == "м" && ends_with_text(trimmed(before), "кв.")) return unchanged;

@@ -34,8 +34,6 @@ bool is_abbreviation_word_char(char32_t c) {
     return is_cyrillic_letter(c) || is_apostrophe(c) || is_ascii_digit(c) || is_ascii_letter(c);
 }
 
-bool is_capital(char32_t c) { return lowercase_char(c) != c && !(c >= 'A' && c <= 'Z'); }
-
 std::size_t skip_spaces(std::string_view text, std::size_t q) {
     while (q < text.size() && text[q] == ' ') ++q;
     return q;
@@ -263,7 +261,7 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         if (found == rows.expansions.end()) continue;
         std::string_view expansion = found->second;
         if (key == "рр.") expansion = years_after_decade(text.substr(0, p)).value_or(expansion);
-        std::string written = is_capital(first) ? capitalize_first(expansion) : std::string(expansion);
+        std::string written = is_cyrillic_capital(first) ? capitalize_first(expansion) : std::string(expansion);
         if (last == U'.') written += after_expansion(key, text, q);
         return std::pair{q, std::move(written)};
     }
