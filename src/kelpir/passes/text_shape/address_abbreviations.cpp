@@ -65,10 +65,6 @@ char32_t last_char_after_trimming(std::string_view before) {
     return U'\0';
 }
 
-bool ends_with_text(std::string_view text, std::string_view tail) {
-    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 std::string_view trimmed(std::string_view before) {
     std::size_t end = before.size();
     while (end > 0 && (before[end - 1] == ' ' || before[end - 1] == '\t')) --end;
@@ -84,7 +80,7 @@ bool continues_abbreviation(std::string_view before) {
 // "т. б." (that is) holds no building: a standalone "т." right before "б.".
 bool follows_standalone_t(std::string_view before) {
     const std::string_view head = trimmed(before);
-    if (!ends_with_text(head, "т.") && !ends_with_text(head, "Т.")) return false;
+    if (!head.ends_with("т.") && !head.ends_with("Т.")) return false;
     const char32_t c = decode_utf8_before(head, head.size() - std::string_view("т.").size());
     return !is_letter(c);
 }
@@ -119,9 +115,9 @@ std::string expand_match(const MatchGroups& m) {
     if ((key == "м" || key == "с" || key == "корп") && !is_capital_letter(next) && !is_ascii_digit(next)) return unchanged;
     // After a number "м." and "с." are units, and so is "м." after "кв." ("тис./кв. м.").
     if ((key == "м" || key == "с") && is_ascii_digit(last_char_after_trimming(before))) return unchanged;
-    if (key == "м" && ends_with_text(trimmed(before), "кв.")) return unchanged;
+    if (key == "м" && trimmed(before).ends_with("кв.")) return unchanged;
     // The speed of light in a vacuum, not a village.
-    if (key == "с" && ends_with_text(lowercase_text(before.substr(before.size() > 32 ? before.size() - 32 : 0)), "вакуумі ")) {
+    if (key == "с" && lowercase_text(before.substr(before.size() > 32 ? before.size() - 32 : 0)).ends_with("вакуумі ")) {
         return unchanged;
     }
     if (key == "б" && follows_standalone_t(before)) return unchanged;
