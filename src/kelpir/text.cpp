@@ -43,6 +43,16 @@ std::size_t next_char_boundary(std::string_view text, std::size_t pos) {
     return std::min(pos, text.size());
 }
 
+std::size_t char_boundary_at_or_before(std::string_view text, std::size_t pos) {
+    pos = std::min(pos, text.size());
+    while (pos > 0 && pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) --pos;
+    return pos;
+}
+
+std::size_t previous_char_start(std::string_view text, std::size_t pos) {
+    return char_boundary_at_or_before(text, pos - 1);
+}
+
 void append_utf8(std::string& out, char32_t code) {
     if (code < 0x80) {
         out.push_back(static_cast<char>(code));

@@ -251,11 +251,7 @@ void detect_four_digit_numbers(std::string_view text, UncertainSpanCollector& sp
             named_before_number(text, m.start(2)) || decides_number_after(text, m.end(2))) {
             return;
         }
-        std::size_t window_end = std::min(text.size(), m.end(2) + 16);
-        while (window_end > m.end(2) && window_end < text.size() &&
-               (static_cast<unsigned char>(text[window_end]) & 0xC0) == 0x80) {
-            --window_end;
-        }
+        const std::size_t window_end = char_boundary_at_or_before(text, m.end(2) + 16);
         if (matches_anywhere(YEAR_WORD_PATTERN, text.substr(m.end(2), window_end - m.end(2)))) return;
         spans.push(m.start(2), m.end(2), kFourDigitNumber, UncertaintyCategory::bare_number,
                    UncertaintySeverity::warning);

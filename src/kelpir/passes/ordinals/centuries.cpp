@@ -93,8 +93,7 @@ Case century_context_case(std::string_view before, std::string_view prefix) {
     const Case c = case_from_words_before(before, prefix);
     if (c != Case::nominative) return c;
     constexpr std::size_t kWindow = 96;
-    std::size_t from = before.size() > kWindow ? before.size() - kWindow : 0;
-    while (from < before.size() && (static_cast<unsigned char>(before[from]) & 0xC0) == 0x80) ++from;
+    const std::size_t from = next_char_boundary(before, before.size() > kWindow ? before.size() - kWindow : 0);
     return noun_before(cat(before.substr(from), prefix)) ? Case::genitive : Case::nominative;
 }
 

@@ -54,15 +54,8 @@ std::string_view after_white_space(std::string_view text) {
 
 // The last character before `before`'s trailing white space.
 char32_t last_char_after_trimming(std::string_view before) {
-    std::size_t end = before.size();
-    while (end > 0) {
-        const char32_t c = decode_utf8_before(before, end);
-        if (!is_white_space(c)) return c;
-        std::size_t start = end - 1;
-        while (start > 0 && (static_cast<unsigned char>(before[start]) & 0xC0) == 0x80) --start;
-        end = start;
-    }
-    return U'\0';
+    const std::string_view trimmed = trim_white_space_end(before);
+    return trimmed.empty() ? U'\0' : decode_utf8_before(trimmed, trimmed.size());
 }
 
 std::string_view trimmed(std::string_view before) {

@@ -101,24 +101,12 @@ std::string replace_times(const CompiledPattern& pattern, std::string owned, Rea
     return out;
 }
 
-std::size_t previous_char_start(std::string_view text, std::size_t pos) {
-    do {
-        --pos;
-    } while (pos > 0 && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80);
-    return pos;
-}
-
 // The end of the text that can decide whether its last word is a preposition of a time: the
 // white space at the end and one character more than the longest preposition before it, so a
 // longer word never shows whole and a short one shows with the separator in front of it. The
 // text between two matches can be long, and only its end is worth lowercasing.
 std::string_view end_of_last_word(std::string_view text) {
-    std::size_t start = text.size();
-    while (start > 0) {
-        const std::size_t previous = previous_char_start(text, start);
-        if (!is_white_space(decode_utf8_at(text, previous).code)) break;
-        start = previous;
-    }
+    std::size_t start = trailing_run_start(text, is_white_space);
     for (int kept = 0; kept <= kLongestTimePreposition && start > 0; ++kept) {
         start = previous_char_start(text, start);
     }

@@ -130,13 +130,6 @@ std::string mark_digit_products(std::string_view text) {
     });
 }
 
-// The byte where the character that ends at `pos` starts.
-std::size_t previous_char_start(std::string_view text, std::size_t pos) {
-    std::size_t start = pos - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-    return start;
-}
-
 }  // namespace
 
 std::string token_number_words(std::string_view digits) {

@@ -168,13 +168,6 @@ std::unordered_set<std::string> build_key_heads() {
 
 constinit const Lazy<std::unordered_set<std::string>> KEY_HEADS{build_key_heads};
 
-// The byte length of the character that ends at `pos`.
-std::size_t utf8_sequence_length_before(std::string_view text, std::size_t pos) {
-    std::size_t start = pos - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-    return pos - start;
-}
-
 // Whether some sign of the text has a key's head right before it: a cheap test that spares
 // the scan of every word in the many texts without an abbreviation.
 bool may_hold_abbreviation(std::string_view text) {
@@ -185,7 +178,7 @@ bool may_hold_abbreviation(std::string_view text) {
         while (end > 0 && text[end - 1] == ' ') --end;
         std::size_t start = end;
         while (start > 0 && end - start <= kLongestFirstWordBytes) {
-            const std::size_t before = start - utf8_sequence_length_before(text, start);
+            const std::size_t before = previous_char_start(text, start);
             if (word_char_length(text, before) == 0) break;
             start = before;
         }
