@@ -201,6 +201,9 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Options o) { return o.normalize_english_words && has_digit(t) && has_latin_letter(t); },
      [](Owned t, Context) { return read_resolution_quality(std::move(t)); }},
     {33, "read_resolutions", every, as_above, [](Owned t, Context) { return read_resolutions(std::move(t)); }},
+    // Before the homoglyph repair, which would take "XІ" for a word, and before every Roman rule.
+    {34, "latinize_roman_lookalikes", every, always,
+     [](Owned t, Context) { return latinize_roman_lookalikes(std::move(t)); }},
     {34, "repair_mixed_script_words", every, [](Text t, Options o) { return o.repair_homoglyphs && has_latin_letter(t); },
      [](Owned t, Context) { return repair_mixed_script_words(t); }},
     // Before the web addresses, which would take the "#" of "C#" for a tag.
@@ -224,6 +227,9 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context c) { return read_lone_latin_letters(t, c.options.vocabulary); }},
     {39, "normalize_crypto_and_pairs", every, [](Text t, Options) { return mentions_crypto_ticker(t); },
      [](Owned t, Context) { return normalize_crypto_and_pairs(std::move(t), false); }},
+    // Before any number reading takes the "1" of "1) паспорт" for an amount.
+    {39, "read_list_markers", every, [](Text t, Options) { return has_char(t, ')'); },
+     [](Owned t, Context) { return read_list_markers(std::move(t)); }},
 
     // ---- Number block, digit branch: chosen once, here; no row tests for digits again -------
     {40, "normalize_currency", digits, [](Text t, Options) { return has_grouped_currency_amount(t); },
@@ -304,9 +310,9 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return drop_hour_after_hour_word(t); }},
 
     // ---- Number block, no-digit branch: only Roman numerals can be left to read --------------
-    // Cyrillic look-alike numerals too: "ХХ ст.", "ХІХ ст.", "ІІІ ст.".
+    // Cyrillic look-alike numerals too: "ХХ ст.", "ХІХ ст.", "ІІІ ст.", the valence "купрум(І)".
     {60, "expand_ordinals", no_digits,
-     [](Text t, Options) { return has_roman_letter_byte(t) || contains_one_of(t, {"ХХ", "ХІ", "ІХ", "ІІ"}); },
+     [](Text t, Options) { return has_roman_letter_byte(t) || contains_one_of(t, {"ХХ", "ХІ", "ІХ", "ІІ", "(І)"}); },
      [](Owned t, Context) { return expand_ordinals(std::move(t)); }},
 
     // ---- Late money, acronyms, symbols, leftover numbers and Latin words ---------------------

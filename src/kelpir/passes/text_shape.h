@@ -43,6 +43,9 @@ bool is_section_abbreviation(std::string_view key);
 // and subsections after their noun, read part by part with "крапка".
 std::string read_section_numbers(std::string_view text);
 
+// "1) паспорт; 2) довідка" -> "перше – паспорт; друге – довідка": the markers of list items.
+std::string read_list_markers(std::string text);
+
 // A leading zero for ".5", and the group separators of large numbers removed.
 std::string normalize_digit_grouping(std::string text, bool parse_thousand_separators);
 

@@ -96,6 +96,9 @@ std::string read_amount_object_one(std::string_view text);   // становил
 std::string read_over_counted_noun(std::string_view text);         // понад + number + noun
 std::string read_preposition_counted_noun(std::string_view text);  // від + number + noun
 std::string read_counted_noun(std::string_view text);              // number + noun
+// Whether the last word of `gap` is a noun of a document's parts in any case ("пункт",
+// "частиною", "розділі"): the number after it is that part's, not a count.
+bool introduces_article_reference(std::string_view gap);
 
 // ---------------------------------------------------------------------------
 // Ordinals before nouns and number-hyphen compounds

@@ -36,6 +36,8 @@ const Lazy<std::vector<std::string_view>> REFERENCE_STEMS{[] {
 constexpr std::array<std::string_view, 12> kReferenceEndings{
     "", "а", "и", "і", "у", "ю", "ом", "ою", "ів", "ам", "ами", "ах"};
 
+}  // namespace
+
 bool introduces_article_reference(std::string_view gap) {
     const std::string word = last_word_lowercase(gap);
     for (const std::string_view stem : *REFERENCE_STEMS) {
@@ -47,6 +49,8 @@ bool introduces_article_reference(std::string_view gap) {
     }
     return false;
 }
+
+namespace {
 
 OrdinalForm nominative_ordinal_form(Gender gender) {
     switch (gender) {

@@ -116,6 +116,8 @@ DateSigns date_signs_of(std::string_view text);
 
 // durations.cpp: "P1Y2M10DT2H30M" -> "один рік два місяці десять днів дві години тридцять хвилин".
 std::string read_iso_duration(std::string text);
+// durations.cpp: "за 1:23,45" -> "за одну хвилину двадцять три цілих і сорок п'ять сотих секунди".
+std::string read_race_times(std::string text);
 
 // iso_forms.cpp: week dates, days of the year and date-times.
 std::string read_week_date(std::string text);
@@ -142,6 +144,15 @@ std::string read_dotted_dates(std::string text, const DateOptions& options);
 std::string read_slashed_dates(std::string text, const DateOptions& options);
 std::string read_iso_dates(std::string text, const DateOptions& options);
 std::string read_year_months(std::string text);
+
+// dotted_day_months.cpp: "з 15.06 по 20.06", "15.06–20.06", "15.06 о 10:00": a day and a month
+// without a year.
+// `has_dotted_pair`: a digit, ".", two digits, what these rules and the dotted clock-time ranges
+// need.
+bool has_dotted_pair(std::string_view text);
+std::string read_dotted_day_month_ranges(std::string text, const DateOptions& options);
+std::string read_dotted_day_months(std::string text);
+std::string read_dotted_day_months_before_time(std::string text, const DateOptions& options);
 
 // month_words.cpp: a day with a month word, with or without a year, and a month with a year.
 std::string read_worded_dates(std::string text);

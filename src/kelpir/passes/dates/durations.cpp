@@ -20,6 +20,16 @@ const LazyPattern DURATION_PATTERN{
     R"((?:T(?:(\d+(?:[.,]\d+)?)H)?(?:(\d+(?:[.,]\d+)?)M)?(?:(\d+(?:[.,]\d+)?)S)?)?\b)",
     PatternCase::ascii_insensitive};
 
+// The time of a race or a record: minutes, seconds and their fraction ("1:23,45", "0:58,12"),
+// which no clock shows; or hours, minutes and seconds after a word of a result ("за 1:02:35",
+// "час 2:01:39"). Groups: 1 the character before, 2 the word of a result, 3-5 the parts, 6 the
+// fraction of a second.
+const LazyPattern RACE_TIME_PATTERN{
+    R"((^|[^\d:.,])(\d{1,2}):([0-5]\d)[,.](\d{1,3})(?![\d:]|[.,]\d))"};
+const LazyPattern RESULT_TIME_PATTERN{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ])([Зз]а|[Чч]ас(?:ом)?|[Рр]езультат(?:ом)?|[Рр]екорд(?:ом)?)\s+)"
+    R"((\d{1,2}):([0-5]\d):([0-5]\d)(?:[,.](\d{1,3}))?(?![\d:]|[.,]\d))"};
+
 struct DurationUnit {
     Gender gender;
     std::string_view one;
@@ -56,7 +66,59 @@ std::string duration_piece(std::string_view number, const DurationUnit& unit) {
     return cat(cardinal_gender(n, unit.gender), " ", noun);
 }
 
+constexpr std::size_t kHoursUnit = 4;
+constexpr std::size_t kMinutesUnit = 5;
+constexpr std::size_t kSecondsUnit = 6;
+
+// Each non-zero part with its noun, the seconds with their fraction: "одна хвилина двадцять три
+// цілих і сорок п'ять сотих секунди". After "за" the count is accusative ("за одну хвилину").
+std::string race_time_words(std::string_view hours, std::string_view minutes, std::string_view seconds,
+                            bool accusative) {
+    std::string out;
+    const auto add = [&out](std::string piece) {
+        if (!out.empty()) out.push_back(' ');
+        out.append(piece);
+    };
+    if (!hours.empty() && leading_u64(hours) != 0) add(duration_piece(hours, DURATION_UNITS[kHoursUnit]));
+    if (leading_u64(minutes) != 0) add(duration_piece(minutes, DURATION_UNITS[kMinutesUnit]));
+    add(duration_piece(seconds, DURATION_UNITS[kSecondsUnit]));
+    return accusative ? accusative_cardinal(out) : out;
+}
+
+std::string seconds_with_fraction(std::string_view seconds, std::string_view fraction) {
+    if (fraction.empty()) return std::string(seconds);
+    return cat(seconds, ",", fraction);
+}
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A digit, a colon, two digits, then a comma, full stop or colon and a digit: what both race-time
+// patterns need, found by a plain search for the colons.
+bool has_race_time_shape(std::string_view text) {
+    for (std::size_t at = text.find(':'); at != std::string_view::npos; at = text.find(':', at + 1)) {
+        if (at == 0 || at + 4 >= text.size() || !is_ascii_digit(text[at - 1])) continue;
+        if (!is_ascii_digit(text[at + 1]) || !is_ascii_digit(text[at + 2])) continue;
+        const char after = text[at + 3];
+        if ((after == ',' || after == '.' || after == ':') && is_ascii_digit(text[at + 4])) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+std::string read_race_times(std::string text) {
+    if (!has_race_time_shape(text)) return text;
+    text = replace_all(RESULT_TIME_PATTERN, std::move(text), [](const MatchGroups& m) {
+        const bool accusative = lowercase_text(m.text(2)) == "за";
+        return cat(m.text(1), m.text(2), " ",
+                   race_time_words(m.text(3), m.text(4), seconds_with_fraction(m.text(5), m.text(6)), accusative));
+    });
+    PrecedingText preceding;
+    return replace_all(RACE_TIME_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
+        const bool accusative = last_word_lowercase(preceding.before(m, 2)) == "за";
+        return cat(m.text(1), race_time_words("", m.text(2), seconds_with_fraction(m.text(3), m.text(4)), accusative));
+    });
+}
 
 // A bare "P" or "PT" has no component and stays as written, and so does a duration with a
 // component beyond 2147483647.

@@ -145,6 +145,8 @@ std::string normalize_dates(std::string text, DateStyle date_style, bool validat
     const DateSigns has = date_signs_of(text);
     // Durations, week dates, days of the year and date-times: their digits go first.
     if (has.duration) text = read_iso_duration(std::move(text));
+    // Race times before the clock times could take their minutes for hours.
+    if (has.colon) text = read_race_times(std::move(text));
     if (has.week_date) text = read_week_date(std::move(text));
     if (has.year_hyphen) text = read_ordinal_date(std::move(text));
     if (has.dashed_date && has.colon) text = read_date_time(std::move(text), options);
@@ -170,6 +172,13 @@ std::string normalize_dates(std::string text, DateStyle date_style, bool validat
     if (has.slashed_date) text = read_slashed_dates(std::move(text), options);
     if (has.dashed_date) text = read_iso_dates(std::move(text), options);
     if (has.year_hyphen) text = read_year_months(std::move(text));
+    // A day and a month without a year, once every date with a year has been read; only where the
+    // caller writes the day first, since nothing else tells the two apart.
+    if (numeric_date_order == NumericDateOrder::day_month_year && has_dotted_pair(text)) {
+        if (has.dash) text = read_dotted_day_month_ranges(std::move(text), options);
+        text = read_dotted_day_months(std::move(text));
+        if (has.colon || has_dotted_pair(text)) text = read_dotted_day_months_before_time(std::move(text), options);
+    }
     // Month words: with a day and a year, with a day, then with a year.
     if (has.day_month) {
         text = read_worded_dates(std::move(text));

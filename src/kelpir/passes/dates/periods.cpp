@@ -32,12 +32,22 @@ std::string year_words(const MatchGroups& m, std::size_t group, OrdinalForm form
     return ordinal_words(leading_u64(m.text(group)), form);
 }
 
+// "з 1500 до 2000" with no year noun after it is a rise of an amount ("зросла з 1500 до 2000
+// осіб"), unless a noun of a period stands right before it ("у період з 1990 до 1995").
+bool is_amount_span(const MatchGroups& m, std::string_view preceding) {
+    if (m.has(6) || m.text(4) != "до") return false;
+    const std::string word = last_word_lowercase(preceding);
+    return !(word.starts_with("період") || word == "роки" || word == "років" || word == "роках");
+}
+
 }  // namespace
 
 // The years are read in the order written. "по ... рік" keeps its accusative ("по дві тисячі
 // шістнадцятий рік"); every other span ends "до ... року".
 std::string read_year_span(std::string text) {
-    return replace_all(YEAR_SPAN_PATTERN, std::move(text), [](const MatchGroups& m) {
+    PrecedingText preceding;
+    return replace_all(YEAR_SPAN_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
+        if (is_amount_span(m, preceding.before(m, 2))) return std::string(m.text(0));
         const std::string first = year_words(m, 3, OrdinalForm::gen);
         if (m.text(6) == "рік") {
             const bool accusative = m.text(4) == "по";

@@ -255,6 +255,8 @@ std::string expand_ordinals(std::string text) {
         out = read_roman_terms(std::move(out));
     }
     if (spaced) out = read_regnal_numerals(std::move(out));
+    // The valence before the bare numerals, which would read it as an ordinal.
+    if (latin || spaced || contains_text(out, "(І)")) out = read_roman_valences(std::move(out));
     if (latin) out = read_bare_roman_numerals(std::move(out));
     return out;
 }

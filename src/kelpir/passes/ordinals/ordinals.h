@@ -92,7 +92,12 @@ std::string read_roman_groups(std::string text);
 // "депутат VII скликання" -> "депутат сьомого скликання" (roman_numerals.cpp).
 std::string read_roman_terms(std::string text);
 std::string read_regnal_numerals(std::string text);
+// "силіцій(IV) оксид" -> "силіцій чотири оксид" (roman_numerals.cpp).
+std::string read_roman_valences(std::string text);
 std::string read_bare_roman_numerals(std::string text);
+
+// "розділ ІІІ" (Cyrillic І) -> "розділ III", where the rules above read it (roman_numerals.cpp).
+std::string latinize_roman_lookalikes(std::string text);
 
 // Every rule above, in order.
 std::string expand_ordinals(std::string text);

@@ -40,6 +40,25 @@ const LazyPattern REGNAL_NUMERAL_PATTERN{R"((?<=\s)([IVXLCDMІХ]{1,7})(?![A-Za-
 
 const LazyPattern BARE_ROMAN_PATTERN{R"(\b[MDCLXVI]{2,}\b)"};
 
+// A numeral of two letters or more with Cyrillic look-alikes among them, a word of its own.
+const LazyPattern LOOKALIKE_NUMERAL_PATTERN{
+    R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ'’\d])([IVXLCDMІХСМ]{2,8})(?![A-Za-zА-Яа-яЄєІіЇїҐґ'’\d]))"};
+// A century word after the numeral, or a dash and a second numeral before one: the century rules
+// read those with their look-alikes as written.
+const LazyPattern kCenturyAhead{
+    R"(^(?:\s*(?:-|–|—)\s*[IVXLCDMІХСМ]{1,8})?\s*(?:ст\.|ст(?![А-Яа-яЄєІіЇїҐґ])|століт|сторіч))"};
+
+// A Roman numeral in brackets right after a word: the valence of an element ("ферум(ІІІ)"), or
+// after a space when a salt or an oxide follows ("ферум (ІІІ) хлорид"). Groups: 1 the name, 2 the
+// numeral.
+const LazyPattern ROMAN_VALENCE_PATTERN{
+    R"(([а-яєіїґ]{3,})(?:\(([IVXІХ]{1,4})\)|\s+\(([IVXІХ]{1,4})\)(?=\s+[а-яєіїґ]+(?:ид|ат|іт)(?![а-яєіїґ]))))"};
+
+// The form of an ordinal before an adjective in the genitive, whose ending no noun has: "II
+// світової війни" -> "другої". The endings of the dative and instrumental are those of nouns
+// too ("тому", "мовою").
+const LazyPattern kAgreeingAdjectiveAhead{R"(^\s+[а-яєіїґ']{2,}(ої|ого)(?![А-Яа-яЄєІіЇїҐґ'’]))"};
+
 // Words that look like numerals: formats, sizes, abbreviations and short names.
 std::unordered_set<std::string_view> build_roman_exclusions() {
     return {"CD", "DVD", "MD", "DC", "MC", "MI", "MM", "DI", "DIV", "DVI", "DL", "CLI", "MIX", "CIV", "LCD",
@@ -224,18 +243,27 @@ const LazyPattern kDashThenLocativeWord{R"(^\s*[–—-]\s*[а-яєіїґ']+(?:�
 
 // The form of a numeral that a preposition of place and a noun in the locative around it ask
 // for: the noun's own ("на IV з'їзді" -> "четвертому", "у пункті III" -> "третьому"), from the
-// table of position nouns; the nominative elsewhere. The first member of a span joined by a dash
-// to a phrase takes the preposition's case too: "у XVI – першій половині XVII ст." ->
-// "у шістнадцятому – ...".
+// table of position nouns. The first member of a span joined by a dash to a phrase takes the
+// preposition's case too: "у XVI – першій половині XVII ст." -> "у шістнадцятому – ...".
+// Elsewhere the numeral of a document's part agrees with a feminine noun before it ("частина
+// II" -> "частина друга"), one before an adjective in the genitive with that adjective ("II
+// світової війни" -> "другої"), and any other is the masculine nominative.
 OrdinalForm bare_numeral_form(std::string_view before, std::string_view after) {
-    if (resolve_case(before, after, ContextReading::ordinal) != Case::locative) return OrdinalForm::nom_m;
-    if (matches_anywhere(kDashThenLocativeWord, after)) return OrdinalForm::loc;
-    for (const std::string& noun : {first_word_lowercase(after), last_word_lowercase(before)}) {
-        if (const auto found = IN_ORDINAL_NOUN_FORMS->find(noun); found != IN_ORDINAL_NOUN_FORMS->end()) {
-            return found->second;
+    if (resolve_case(before, after, ContextReading::ordinal) == Case::locative) {
+        if (matches_anywhere(kDashThenLocativeWord, after)) return OrdinalForm::loc;
+        for (const std::string& noun : {first_word_lowercase(after), last_word_lowercase(before)}) {
+            if (const auto found = IN_ORDINAL_NOUN_FORMS->find(noun); found != IN_ORDINAL_NOUN_FORMS->end()) {
+                return found->second;
+            }
         }
+        return OrdinalForm::nom_m;
     }
-    return OrdinalForm::nom_m;
+    if (introduces_article_reference(before)) {
+        return last_word_lowercase(before).ends_with("а") ? OrdinalForm::nom_f : OrdinalForm::nom_m;
+    }
+    const auto adjective = first_match(kAgreeingAdjectiveAhead, after);
+    if (!adjective) return OrdinalForm::nom_m;
+    return adjective->text(1) == "ої" ? OrdinalForm::gen_f : OrdinalForm::gen;
 }
 
 }  // namespace
@@ -248,6 +276,81 @@ std::string read_bare_roman_numerals(std::string text) {
         const std::string_view token = m.text(0);
         if (ROMAN_EXCLUSIONS->contains(token) || !is_latin_numeral(token)) return std::string(token);
         return ordinal_words(roman_value(token), bare_numeral_form(before, m.subject().substr(m.end(0))));
+    });
+}
+
+namespace {
+
+// The byte length of a Roman capital at `i` (a Latin one, or the Cyrillic І, Х, С, М: D0 86, D0 A5,
+// D0 A1, D0 9C), 0 for anything else.
+std::size_t roman_or_lookalike_at(std::string_view text, std::size_t i) {
+    if (i >= text.size()) return 0;
+    const char c = text[i];
+    if (c == 'I' || c == 'V' || c == 'X' || c == 'L' || c == 'C' || c == 'D' || c == 'M') return 1;
+    if (static_cast<unsigned char>(c) != 0xD0 || i + 1 >= text.size()) return 0;
+    const auto second = static_cast<unsigned char>(text[i + 1]);
+    return second == 0x86 || second == 0xA5 || second == 0xA1 || second == 0x9C ? 2 : 0;
+}
+
+// An opening bracket right before a Roman capital or a look-alike: what every valence needs. The
+// pattern starts at every lowercase word, so this plain search guards it.
+bool has_bracketed_numeral_start(std::string_view text) {
+    for (std::size_t at = text.find('('); at != std::string_view::npos; at = text.find('(', at + 1)) {
+        if (roman_or_lookalike_at(text, at + 1) != 0) return true;
+    }
+    return false;
+}
+
+// A Cyrillic І or Х with a Roman capital right after it or right before it: what every look-alike
+// numeral of two letters or more holds. A plain search, as most texts hold an "І" somewhere.
+bool has_lookalike_numeral_pair(std::string_view text) {
+    for (const std::string_view letter : {std::string_view("І"), std::string_view("Х")}) {
+        for (std::size_t at = text.find(letter); at != std::string_view::npos; at = text.find(letter, at + 2)) {
+            if (roman_or_lookalike_at(text, at + 2) != 0) return true;
+            if (at >= 1 && roman_or_lookalike_at(text, at - 1) == 1) return true;
+            if (at >= 2 && roman_or_lookalike_at(text, at - 2) == 2) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// A valence is a count, read without its brackets: "силіцій(IV) оксид" -> "силіцій чотири оксид".
+std::string read_roman_valences(std::string text) {
+    if (!has_bracketed_numeral_start(text)) return text;
+    return replace_all(ROMAN_VALENCE_PATTERN, std::move(text), [](const MatchGroups& m) {
+        const std::string_view numeral = m.has(2) ? m.text(2) : m.text(3);
+        const auto value = roman_numeral_value(numeral);
+        if (!value || *value > 8) return std::string(m.text(0));
+        return cat(m.text(1), " ", cardinal_words(*value));
+    });
+}
+
+
+// Look-alike numerals written in Latin capitals, so that every Roman rule reads them: "розділ ІІІ"
+// -> "розділ III". A lone "І" is the conjunction; "СС", "ММ" and other words of С and М alone are
+// abbreviations; a century keeps its letters for the century rules.
+std::string latinize_roman_lookalikes(std::string text) {
+    if (!has_lookalike_numeral_pair(text)) return text;
+    return replace_all(LOOKALIKE_NUMERAL_PATTERN, std::move(text), [](const MatchGroups& m) {
+        const std::string_view token = m.text(1);
+        if (!contains_text(token, "І") && !contains_text(token, "Х")) return std::string(token);
+        const auto value = roman_numeral_value(token);
+        if (!value || matches_anywhere(kCenturyAhead, m.subject().substr(m.end(0)))) return std::string(token);
+        std::string latin;
+        for (std::size_t pos = 0; pos < token.size();) {
+            const DecodedChar c = decode_utf8_at(token, pos);
+            switch (c.code) {
+                case U'І': latin.push_back('I'); break;
+                case U'Х': latin.push_back('X'); break;
+                case U'С': latin.push_back('C'); break;
+                case U'М': latin.push_back('M'); break;
+                default: latin.append(token.substr(pos, c.length)); break;
+            }
+            pos += c.length;
+        }
+        return ROMAN_EXCLUSIONS->contains(latin) ? std::string(token) : latin;
     });
 }
 

@@ -26,6 +26,16 @@ const LazyPattern kAtTimeRange{[] {
                R"(\s*(\d{1,2}):([0-5]\d)(?::([0-5]\d))?(?![\d:]))");
 }};
 
+// Two clock times written with a full stop, as opening hours are: "9.00–18.00". Groups: 1 the
+// left boundary, 2-3 the first hours and minutes, 4-5 the second.
+const LazyPattern kDottedTimeRange{[] {
+    return cat(RANGE_LEFT, R"((\d{1,2})\.([0-5]\d)\s*)", RANGE_DASH, R"(\s*(\d{1,2})\.([0-5]\d)(?!\d|[.,]\d))");
+}};
+// The same with "з" and "до": "з 9.00 до 18.00". Groups: 2 the preposition, 3-6 the times.
+const LazyPattern kDottedTimeFromTo{[] {
+    return cat(RANGE_LEFT, R"(([Зз]|[Іі]з|[Вв]ід)\s+(\d{1,2})\.([0-5]\d)\s+до\s+(\d{1,2})\.([0-5]\d)(?!\d|[.,]\d))");
+}};
+
 // "двадцяти однієї хвилини", "двадцяти п'яти хвилин": the genitive noun agrees with the count.
 std::string genitive_count(std::uint64_t n, std::string_view genitive_one, std::string_view many) {
     return cat(join_words(cardinal_words_case(n, CaseTag::gen, Gender::f)), " ",
@@ -88,7 +98,85 @@ std::optional<std::string> read_time_range(const RangeContext& c) {
     return cat(c.left(), apply_join(join, first, second));
 }
 
+// The noun of the hour written out after the times: "з 9.00 до 18.00 години" is a span of hours.
+// ("год" is left to the units, which read the decimal before it.)
+const LazyPattern kHourNounAhead{R"(^\s*(?:години|годин)(?![А-Яа-яЄєІіЇїҐґ]))"};
+
+bool is_o_word(std::string_view word) { return word == "о" || word == "об"; }
+
+// Hours of the day and minutes by fives, one of the two on the hour: "9.00–18.00", "13.00-14.30".
+// A decimal range has no such shape, and one with a unit, "%" or a noun after it is never a time.
+bool is_dotted_time_span(std::string_view first_hours, std::string_view first_minutes, std::string_view second_hours,
+                         std::string_view second_minutes, std::string_view following) {
+    const std::uint64_t h1 = leading_u64(first_hours);
+    const std::uint64_t m1 = leading_u64(first_minutes);
+    const std::uint64_t h2 = leading_u64(second_hours);
+    const std::uint64_t m2 = leading_u64(second_minutes);
+    if (h1 == 0 || h2 == 0 || h1 > 23 || h2 > 23 || m1 % 5 != 0 || m2 % 5 != 0) return false;
+    return (m1 == 0 || m2 == 0) && (matches_anywhere(kHourNounAhead, following) || !amount_noun_follows(following));
+}
+
+// A time of the clock as its hour says it: "дев'ята", "дев'ята тридцять"; in the genitive
+// "дев'ятої", "дев'ятої тридцяти".
+std::string dotted_time_words(std::uint64_t hours, std::uint64_t minutes, bool genitive) {
+    std::string words = ordinal_words(hours, genitive ? OrdinalForm::gen_f : OrdinalForm::nom_f);
+    if (minutes != 0) {
+        words += cat(" ", join_words(cardinal_words_case(minutes, genitive ? CaseTag::gen : CaseTag::nom, Gender::f)));
+    }
+    return words;
+}
+
+// Under compact "дев'ята–вісімнадцята"; under from_to and after a preposition "з дев'ятої до
+// вісімнадцятої" (a span of hours starts with "з", not "від").
+std::optional<std::string> read_dotted_time_range(const RangeContext& c) {
+    if (!is_dotted_time_span(c.group(2), c.group(3), c.group(4), c.group(5), c.following)) return std::nullopt;
+    // After "о" the times are written with colons, for the reading of "о 9:00-18:00" that follows.
+    if (is_o_word(last_word_lowercase(c.preceding, c.left()))) {
+        return cat(c.left(), c.group(2), ":", c.group(3), "–", c.group(4), ":", c.group(5));
+    }
+    SpanJoin join = span_join(c.style, last_word_lowercase(c.preceding, c.left()));
+    if (join.before == "від ") join.before = "з ";
+    return cat(c.left(), apply_join(join, dotted_time_words(leading_u64(c.group(2)), leading_u64(c.group(3)), join.genitive),
+                                    dotted_time_words(leading_u64(c.group(4)), leading_u64(c.group(5)), join.genitive)));
+}
+
+std::optional<std::string> read_dotted_time_from_to(const RangeContext& c) {
+    if (!is_dotted_time_span(c.group(3), c.group(4), c.group(5), c.group(6), c.following)) return std::nullopt;
+    return cat(c.left(), c.group(2), " ", dotted_time_words(leading_u64(c.group(3)), leading_u64(c.group(4)), true),
+               " до ", dotted_time_words(leading_u64(c.group(5)), leading_u64(c.group(6)), true));
+}
+
+// What the two patterns need after a digit, a full stop and two digits: a dash (a hyphen-minus,
+// or a sign of the U+2010..U+2026 block, led by E2 80, or the minus sign E2 88 92) or "до"
+// after spaces. A plain scan, as dotted decimals are common and their ranges are not.
+struct DottedTimeSigns {
+    bool dash = false;
+    bool to = false;
+};
+
+DottedTimeSigns dotted_time_signs(std::string_view text) {
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    DottedTimeSigns signs;
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        if (dot == 0 || dot + 2 >= text.size() || !is_digit(text[dot - 1]) || !is_digit(text[dot + 1]) ||
+            !is_digit(text[dot + 2])) {
+            continue;
+        }
+        const std::string_view rest = after_spaces(text.substr(dot + 3));
+        if (rest.starts_with("-") || rest.starts_with("\xE2\x80") || rest.starts_with("\xE2\x88\x92")) signs.dash = true;
+        if (rest.starts_with("до ")) signs.to = true;
+    }
+    return signs;
+}
+
 }  // namespace
+
+std::string read_dotted_time_ranges(std::string text, RangeStyle style) {
+    const DottedTimeSigns signs = dotted_time_signs(text);
+    if (signs.dash) text = replace_ranges(kDottedTimeRange, std::move(text), style, read_dotted_time_range);
+    if (signs.to) text = replace_ranges(kDottedTimeFromTo, std::move(text), style, read_dotted_time_from_to);
+    return text;
+}
 
 std::string read_clock_time_ranges(std::string text, RangeStyle style) {
     if (contains_text(text, "о ") || contains_text(text, "О ") || contains_text(text, "об ") ||

@@ -281,8 +281,12 @@ std::string join_range_endpoints(RangeStyle style, std::string_view preceding, s
 std::string expand_ranges(std::string text, RangeStyle style) {
     const bool dashed = matches_anywhere(kDashBeforeNumber, text);
     const bool from = matches_anywhere(kFromBeforeNumber, text);
-    if (!dashed && !from) return text;
+    // "9.00", "15.06": digits, a full stop and two digits, as dotted clock times are written.
+    const bool dotted_pair = has_dotted_pair(text);
+    if (!dashed && !from) return dotted_pair ? read_dotted_time_ranges(std::move(text), style) : text;
     if (matches_anywhere(kTemperatureUnitAhead, text)) text = read_temperature_ranges(std::move(text), style);
+    // Dotted times before the clock times: after "о" they are written with colons for those rules.
+    if (dotted_pair) text = read_dotted_time_ranges(std::move(text), style);
     if (dashed) {
         if (matches_anywhere(kYearlikeDash, text)) text = read_year_ranges(std::move(text), style);
         if (contains_text(text, ":")) text = read_clock_time_ranges(std::move(text), style);

@@ -163,6 +163,7 @@ extern const Lazy<std::string> RANGE_NOUN_ALTERNATION;
 std::string read_temperature_ranges(std::string text, RangeStyle style);  // "5-10°C", "від 5°C до 10°C"
 std::string read_year_ranges(std::string text, RangeStyle style);         // "у 2014-2015 роках", "1990-2000-х"
 std::string read_clock_time_ranges(std::string text, RangeStyle style);   // "9:00-18:00"
+std::string read_dotted_time_ranges(std::string text, RangeStyle style);  // "9.00–18.00", "з 9.00 до 18.00"
 std::string read_fraction_ranges(std::string text, RangeStyle style);     // "1/4-1/2"
 std::string read_unit_ranges(std::string text, RangeStyle style);         // "5-10 км", "від 5 км до 10 км"
 std::string read_currency_ranges(std::string text, RangeStyle style);     // "$5-10", "5-10 грн"

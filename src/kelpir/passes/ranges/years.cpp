@@ -42,6 +42,12 @@ const LazyPattern kYearRange{R"(\b(\d{3,4})\s*(?:-|−|–|—)\s*(\d{3,4})\s*(?
 const LazyPattern kYearRangeNoun{
     R"(\b([12]\d{3})\s*(?:-|−|–|—)\s*([12]\d{3})\s+(років|року|роках)(?![а-яіїєґ]))"};
 
+// Years of a life or of a period, alone in their brackets, one span or a list of spans:
+// "Грушевський (1866–1934)", "в інституті (1924-1932, 1934-1941)".
+const LazyPattern kBracketedYearSpans{
+    R"(\((\d{3,4}\s*(?:-|−|–|—)\s*\d{3,4}(?:,\s*\d{3,4}\s*(?:-|−|–|—)\s*\d{3,4})*)\))"};
+const LazyPattern kYearSpanInList{R"((\d{3,4})\s*(?:-|−|–|—)\s*(\d{3,4}))"};
+
 // What makes "у 5000-7000" an amount rather than years: a percent sign, a currency token or
 // word (a written "грн." has already become "гривень"), a unit, a scale word or a counted noun
 // right after it.
@@ -118,9 +124,33 @@ std::optional<std::string> read_decade_range(const RangeContext& c) {
                sentence_stop(c.m));
 }
 
+// A span of a life or an era: the second year later than the first by two centuries at most, and
+// neither beyond this century ("(1000–2000)" is no one's dates).
+bool is_span_of_years(std::uint64_t first, std::uint64_t second) {
+    return first >= 100 && second > first && second <= 2100 && second - first <= 200;
+}
+
+// Each span a pair of nominative ordinals, "(тисяча вісімсот шістдесят шостий – тисяча дев'ятсот
+// тридцять четвертий)", under both range styles: the years name the span, no range is read.
+std::string read_bracketed_year_spans(std::string text) {
+    return replace_all(kBracketedYearSpans, std::move(text), [](const MatchGroups& m) {
+        std::string spans;
+        bool all_years = true;
+        for_each_match(kYearSpanInList, m.text(1), [&](const MatchGroups& span) {
+            const std::uint64_t first = leading_u64(span.text(1));
+            const std::uint64_t second = leading_u64(span.text(2));
+            all_years = all_years && is_span_of_years(first, second);
+            if (!spans.empty()) spans += ", ";
+            spans += cat(ordinal_words(first, OrdinalForm::nom_m), " – ", ordinal_words(second, OrdinalForm::nom_m));
+        });
+        return all_years ? cat("(", spans, ")") : std::string(m.text(0));
+    });
+}
+
 }  // namespace
 
 std::string read_year_ranges(std::string out, RangeStyle style) {
+    if (contains_text(out, "(")) out = read_bracketed_year_spans(std::move(out));
     const auto period = [](const RangeContext& c) -> std::optional<std::string> {
         return period_of_years(c, leading_u64(c.group(3)), leading_u64(c.group(4)));
     };
@@ -128,7 +158,7 @@ std::string read_year_ranges(std::string out, RangeStyle style) {
     out = replace_ranges(kFullYearRangePrep, std::move(out), style, [&](const RangeContext& c) -> std::optional<std::string> {
         // "1930—1940-ві" is a span of decades; "у 5000-7000 грн" an amount.
         if (c.following.starts_with("-") || c.following.starts_with("–") || c.following.starts_with("—") ||
-            matches_anywhere(kAmountAfterYears, c.following)) {
+            amount_noun_follows(c.following)) {
             return std::nullopt;
         }
         return period(c);
@@ -163,3 +193,11 @@ std::string read_year_ranges(std::string out, RangeStyle style) {
 }
 
 }  // namespace kelpir::ranges
+
+namespace kelpir {
+
+bool amount_noun_follows(std::string_view following) {
+    return matches_anywhere(ranges::kAmountAfterYears, following);
+}
+
+}  // namespace kelpir

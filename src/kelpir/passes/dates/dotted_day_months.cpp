@@ -1,0 +1,168 @@
+// A day and a month written "dd.mm" without a year, where the words around say it is a date: after
+// з, із, від, до, по, joined to another by a dash, or before a time of the day ("15.06 о 10:00").
+//
+//   "з 15.06 по 20.06" -> "з п'ятнадцятого червня по двадцяте червня"
+//   "15.06–20.06"      -> "п'ятнадцятого–двадцятого червня"
+//
+// The month has two digits, the day is one the month has, and no unit, "%" or counted noun
+// follows: "15.06 %" and "від 1.10 до 1.20 мм" are decimals.
+
+#include "kelpir/masking/masking.h"
+#include "kelpir/passes/dates/dates.h"
+#include "kelpir/passes/ranges/ranges.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+// Every pattern starts at the digits, so that a scan skips to them; the words before are read by
+// the callbacks. Groups: 1-2 the first day and month, 3-4 the second. Each day has two digits:
+// "1.05–1.10" is a range of decimals.
+const LazyPattern DOTTED_DAY_MONTH_RANGE_PATTERN{
+    R"((?<![\d.,])(\d{2})\.(\d{2})\s*(?:-|−|–|—)\s*(\d{2})\.(\d{2})(?!\d|[.,]\d))"};
+// One after "з", "із", "від", "до" or "по" (the word before): groups 1-2 the day and the month; a
+// day of two digits, as "до 1.10" is more often a decimal.
+const LazyPattern DOTTED_DAY_MONTH_PATTERN{R"((?<![\d.,])(\d{2})\.(\d{2})(?!\d|[.,]\d))"};
+// Two of them joined by words after "з", "із" or "від": "з 15.06 по 20.06", "від 01.09 до 31.12",
+// "з 1.06 по 5.06" (after "по" even a day of one digit). Groups: 1-2 the first day and month, 3
+// the second preposition, 4-5 the second day and month.
+const LazyPattern DOTTED_DAY_MONTH_SPAN_PATTERN{
+    R"((?<![\d.,])(\d{1,2})\.(\d{2})\s+(до|по)\s+(\d{1,2})\.(\d{2})(?!\d|[.,]\d))"};
+// A dotted number joined by "до" or "по" after the match, or by "з", "від" before it: the pair is
+// read whole by the span rule or not at all.
+const LazyPattern kDottedNumberAhead{R"(^\s+(?:до|по)\s+\d{1,2}\.\d)"};
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// One before a time of that day: "15.06 о 10:00". Groups: 1-2 the day and the month.
+const LazyPattern DOTTED_DAY_MONTH_BEFORE_TIME_PATTERN{
+    R"((?<![\d.,])(\d{2})\.(\d{2})(?=\s+(?:о|об|О|Об)\s+\d{1,2}[:.]\d{2}(?!\d)))"};
+
+bool is_one_of(std::string_view word, std::initializer_list<std::string_view> words) {
+    for (const std::string_view w : words) {
+        if (word == w) return true;
+    }
+    return false;
+}
+
+// A leap year, so that "29.02" is a day.
+constexpr int kAnyLeapYear = 2024;
+
+bool is_day_and_month(std::string_view day, std::string_view month) {
+    const int d = leading_i32(day);
+    const int m = leading_i32(month);
+    return m >= 1 && m <= 12 && d >= 1 && d <= days_in_month(m, kAnyLeapYear);
+}
+
+// The second day after the first, within a year that may turn at its end ("28.12–03.01").
+bool in_calendar_order(std::string_view first_day, std::string_view first_month, std::string_view second_day,
+                       std::string_view second_month) {
+    const int first = leading_i32(first_month) * 100 + leading_i32(first_day);
+    const int second = leading_i32(second_month) * 100 + leading_i32(second_day);
+    return second > first || (leading_i32(first_month) == 12 && leading_i32(second_month) == 1);
+}
+
+// "1.50 " before "до 1.10": the text ends with digits, a full stop and digits, then spaces.
+bool ends_with_dotted_number(std::string_view text) {
+    std::size_t end = text.size();
+    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+    std::size_t digits = end;
+    while (digits > 0 && is_ascii_digit(text[digits - 1])) --digits;
+    return digits < end && digits >= 2 && text[digits - 1] == '.' && is_ascii_digit(text[digits - 2]);
+}
+
+std::string_view month_genitive_of(std::string_view month) {
+    return MONTHS[static_cast<std::size_t>(leading_i32(month) - 1)].genitive;
+}
+
+std::string day_words(std::string_view day, OrdinalForm form) { return ordinal_words(leading_u64(day), form); }
+
+}  // namespace
+
+bool has_dotted_pair(std::string_view text) {
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        if (dot > 0 && dot + 2 < text.size() && is_ascii_digit(text[dot - 1]) && is_ascii_digit(text[dot + 1]) &&
+            is_ascii_digit(text[dot + 2])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The days in the genitive (the accusative after "на" and "по" under compact), one month word
+// where both days share it: "п'ятнадцятого–двадцятого червня", "від п'ятнадцятого червня до
+// третього липня".
+std::string read_dotted_day_month_ranges(std::string text, const DateOptions& options) {
+    PrecedingText preceding;
+    return replace_all(DOTTED_DAY_MONTH_RANGE_PATTERN, std::move(text), [&](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m);
+        if (!is_day_and_month(m.text(1), m.text(2)) || !is_day_and_month(m.text(3), m.text(4)) ||
+            !in_calendar_order(m.text(1), m.text(2), m.text(3), m.text(4)) ||
+            amount_noun_follows(m.subject().substr(m.end(0)))) {
+            return std::string(m.text(0));
+        }
+        const OrdinalForm form = options.range_style == RangeStyle::from_to
+                                     ? OrdinalForm::gen
+                                     : day_form_after_preposition(before).value_or(OrdinalForm::gen);
+        const bool one_month = leading_i32(m.text(2)) == leading_i32(m.text(4));
+        std::string first = day_words(m.text(1), form);
+        if (!one_month) first = cat(first, " ", month_genitive_of(m.text(2)));
+        const std::string second = day_words(m.text(3), form);
+        const std::string days = options.range_style == RangeStyle::compact
+                                     ? cat(first, "–", second)
+                                     : join_date_range(options, before, first, second);
+        return cat(days, " ", month_genitive_of(m.text(4)));
+    });
+}
+
+// The day in the form of the date style, or of the preposition before it: "п'ятнадцяте червня о
+// десятій", "до п'ятнадцятого червня о десятій".
+std::string read_dotted_day_months_before_time(std::string text, const DateOptions& options) {
+    if (!precedes_spaced_digit(text, {"о", "об", "О", "Об"})) return text;
+    PrecedingText preceding;
+    return replace_all(DOTTED_DAY_MONTH_BEFORE_TIME_PATTERN, std::move(text), [&](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m);
+        if (!is_day_and_month(m.text(1), m.text(2))) return std::string(m.text(0));
+        const OrdinalForm form = day_form_after_preposition(before).value_or(
+            options.date_style == DateStyle::formal ? OrdinalForm::nom_n : OrdinalForm::gen);
+        return cat(day_words(m.text(1), form), " ", month_genitive_of(m.text(2)));
+    });
+}
+
+// Each day in the case of its preposition: "з п'ятнадцятого червня", "по двадцяте червня".
+std::string read_dotted_day_months(std::string text) {
+    if (!precedes_spaced_digit(text, {"з", "З", "із", "Із", "від", "Від", "до", "До", "по", "По"})) return text;
+    enum Group : std::size_t { kFirstDay = 1, kFirstMonth, kTo, kSecondDay, kSecondMonth };
+    PrecedingText preceding;
+    text = replace_all(DOTTED_DAY_MONTH_SPAN_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
+        const std::string from = last_word_lowercase(preceding.before(m));
+        const bool two_digit_days = m.text(kFirstDay).size() == 2 && m.text(kSecondDay).size() == 2;
+        if (!is_one_of(from, {"з", "із", "від"}) || (!two_digit_days && m.text(kTo) != "по") ||
+            !is_day_and_month(m.text(kFirstDay), m.text(kFirstMonth)) ||
+            !is_day_and_month(m.text(kSecondDay), m.text(kSecondMonth)) ||
+            amount_noun_follows(m.subject().substr(m.end(0)))) {
+            return std::string(m.text(0));
+        }
+        const OrdinalForm second_form = day_form_after_preposition(m.text(kTo)).value_or(OrdinalForm::gen);
+        return cat(day_words(m.text(kFirstDay), OrdinalForm::gen), " ", month_genitive_of(m.text(kFirstMonth)), " ",
+                   m.text(kTo), " ", day_words(m.text(kSecondDay), second_form), " ",
+                   month_genitive_of(m.text(kSecondMonth)));
+    });
+    PrecedingText preceding_single;
+    return replace_all(DOTTED_DAY_MONTH_PATTERN, std::move(text), [&preceding_single](const MatchGroups& m) {
+        const std::string_view before = preceding_single.before(m);
+        const std::string word = last_word_lowercase(before);
+        if (!is_one_of(word, {"з", "із", "від", "до", "по"})) return std::string(m.text(0));
+        const std::string_view following = m.subject().substr(m.end(0));
+        const std::string_view up_to_match = m.subject().substr(0, m.start(0));
+        if (!is_day_and_month(m.text(1), m.text(2)) || amount_noun_follows(following) ||
+            matches_anywhere(kDottedNumberAhead, following) ||
+            ends_with_dotted_number(up_to_match.substr(0, last_word_span(up_to_match).first))) {
+            return std::string(m.text(0));
+        }
+        const OrdinalForm form = day_form_after_preposition(word).value_or(OrdinalForm::gen);
+        return cat(day_words(m.text(1), form), " ", month_genitive_of(m.text(2)));
+    });
+}
+
+}  // namespace kelpir
