@@ -77,8 +77,10 @@ std::string strip_reference_tails(std::string text) {
     });
 }
 
-std::string protect_matches(std::string text, const CompiledPattern& pattern, ProtectedSpans& spans) {
-    return replace_all(pattern, std::move(text), [&spans](const MatchGroups& m) { return spans.protect(m.text(0)); });
+std::string protect_matches(std::string text, const CompiledPattern& pattern, ProtectedSpans& spans,
+                            const std::source_location& where) {
+    return replace_all(
+        pattern, std::move(text), [&spans](const MatchGroups& m) { return spans.protect(m.text(0)); }, where);
 }
 
 std::string protect_link_reference_urls(std::string text, ProtectedSpans& spans) {

@@ -148,10 +148,10 @@ bool crypto_code_starts_word(std::string_view text) {
 }
 
 // The amounts before a code, then, where the caller has one, the codes before an amount.
-std::string replace_code_amounts(std::string text, const CompiledPattern& amount_first,
-                                 const CompiledPattern* code_first) {
-    std::string out = replace_all(amount_first, std::move(text), read_amount_then_code);
-    if (code_first != nullptr) out = replace_all(*code_first, std::move(out), read_code_then_amount);
+std::string replace_code_amounts(std::string text, const CompiledPattern& amount_first, const CompiledPattern* code_first,
+                                 const std::source_location& where = std::source_location::current()) {
+    std::string out = replace_all(amount_first, std::move(text), read_amount_then_code, where);
+    if (code_first != nullptr) out = replace_all(*code_first, std::move(out), read_code_then_amount, where);
     return out;
 }
 

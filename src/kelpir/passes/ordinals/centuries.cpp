@@ -121,7 +121,8 @@ std::string read_century_range(std::string_view prefix, std::string_view before,
                plural_noun(noun.storichchia, c));
 }
 
-std::string read_ranges(const CompiledPattern& pattern, std::string text, bool needs_lookalike) {
+std::string read_ranges(const CompiledPattern& pattern, std::string text, bool needs_lookalike,
+                        const std::source_location& where = std::source_location::current()) {
     PrecedingText preceding;
     return replace_all(pattern, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
@@ -132,10 +133,11 @@ std::string read_ranges(const CompiledPattern& pattern, std::string text, bool n
             return std::string(m.text(0));
         }
         return cat(read_century_range(m.text(1), before, *first, *last, m.text(4)), sentence_stop(m));
-    });
+    }, where);
 }
 
-std::string read_singles(const CompiledPattern& pattern, std::string text, bool needs_lookalike) {
+std::string read_singles(const CompiledPattern& pattern, std::string text, bool needs_lookalike,
+                         const std::source_location& where = std::source_location::current()) {
     PrecedingText preceding;
     return replace_all(pattern, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
@@ -148,7 +150,7 @@ std::string read_singles(const CompiledPattern& pattern, std::string text, bool 
             return std::string(m.text(0));
         }
         return cat(read_century(m.text(1), before, *value, m.text(3)), sentence_stop(m));
-    });
+    }, where);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ void fit_preposition(std::string& out, std::size_t tail, std::string& reading) {
 // gives the reading that follows group 1, or nothing to keep the match. The text searched for
 // the preposition starts after the rule's previous match.
 template <class Read>
-std::string replace_times(const CompiledPattern& pattern, std::string owned, Read&& read) {
+std::string replace_times(const CompiledPattern& pattern, std::string owned, Read&& read, const std::source_location& where = std::source_location::current()) {
     const std::string_view text = owned;
     std::string out;
     std::size_t copied = 0;  // the end of what `out` holds of `text`
@@ -95,7 +95,7 @@ std::string replace_times(const CompiledPattern& pattern, std::string owned, Rea
         out.append(*reading);
         copied = m.end(0);
         changed = true;
-    });
+    }, where);
     if (!changed) return owned;
     out.append(text.substr(copied));
     return out;
