@@ -151,7 +151,7 @@ bool is_cyrillic_letter(char32_t c) {
 }
 
 bool is_letter(char32_t c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || is_cyrillic_letter(c);
+    return is_ascii_letter(c) || is_cyrillic_letter(c);
 }
 
 bool is_apostrophe(char32_t c) { return c == U'\'' || c == U'\u2019'; }

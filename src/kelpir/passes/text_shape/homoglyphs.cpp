@@ -40,8 +40,6 @@ const Lazy<HomoglyphMap> HOMOGLYPH_TO_LATIN{[] {
     return map;
 }};
 
-bool is_ascii_letter(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
-
 // The part in one script, or nothing when it mixes none or a letter has no partner.
 std::optional<std::string> repaired_part(std::string_view part) {
     std::size_t latin = 0;
