@@ -57,7 +57,7 @@ ESTABLISHED = {
     "program": "програм", "battle": "батл", "chat": "чат", "chatbot": "чатбот", "city": "сіті",
     "compliance": "комплаєнс", "alliance": "альянс", "master": "мастер", "last": "ласт",
     "lead": "лід", "london": "лондон", "chicago": "чикаго", "manhattan": "мангеттен",
-    "agile": "еджайл", "pizza": "піца", "dragon": "драгон",
+    "agile": "еджайл", "pizza": "піца", "dragon": "драгон", "of": "оф", "and": "енд",
 }
 
 
