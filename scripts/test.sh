@@ -4,6 +4,7 @@
 # Prints one line per phase, the failing cases if any, and which tests were skipped and why.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+morvane_setup_for=tests
 source scripts/setup.sh
 jobs=${MORVANE_JOBS:-$(nproc)}
 cpp_results=build/tests/results
@@ -28,7 +29,9 @@ cpp_pid=$!
 python_status=0
 "$morvane_python" -m pytest -q --junitxml="$python_results" tests/python || python_status=$?
 cpp_status=0
+morvane_watch "$morvane_logs/cpp-tests.log"
 wait "$cpp_pid" || cpp_status=$?
+morvane_unwatch
 
 if [ "$cpp_status" -eq 0 ]; then
     "$morvane_python" scripts/test_report.py passed "$cpp_results"

@@ -8,7 +8,8 @@ if [ "$#" -eq 0 ]; then
     echo "usage: bash scripts/trace.sh \"text\" [\"text\" ...]" >&2
     exit 2
 fi
-source scripts/setup.sh >/dev/null
+source scripts/setup.sh
+morvane_step "Building the benchmark program (log: $morvane_logs/trace-build.log)"
 morvane_logged trace-configure cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVANE_BENCH=ON -DMORVANE_PYTHON=OFF
 morvane_logged trace-build cmake --build build/bench -j4 --target morvane_bench
 ./build/bench/morvane_bench trace "$@"

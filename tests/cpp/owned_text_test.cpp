@@ -40,7 +40,10 @@ TEST_P(HandedOverReplacement, GivesWhatTheViewGives) {
 
 TEST_P(HandedOverReplacement, KeepsTheBufferOnlyWhereNothingMatched) {
     const CaseLine& c = GetParam();
-    if (!outside_the_object(c.input())) GTEST_SKIP() << "a short text is copied by any move";
+    if (!outside_the_object(c.input())) {
+        GTEST_SKIP() << "this row's text is too short for the check: a string this short keeps its characters "
+                        "inside itself, with no buffer of its own to hand over";
+    }
     std::string handed = c.input();
     const char* buffer = handed.data();
     const std::string out = replace_all(kNumberDashNumber, std::move(handed), bracketed);

@@ -190,7 +190,7 @@ def test_refused_assignments_leave_the_field_unchanged(name, value, error, messa
 
 
 def test_numpy_bool_is_a_flag():
-    numpy = pytest.importorskip("numpy")
+    numpy = pytest.importorskip("numpy", reason="numpy is not installed: .venv/bin/python -m pip install numpy")
     options = NormalizeOptions()
     options.repair_homoglyphs = numpy.bool_(False)
     assert options.repair_homoglyphs is False
