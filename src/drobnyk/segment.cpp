@@ -49,9 +49,7 @@ std::pair<std::size_t, std::size_t> trim_segment(std::string_view text, std::siz
         first += d.length;
     }
     while (last > first) {
-        // Step back to the lead byte of the last character.
-        std::size_t lead = last - 1;
-        while (lead > first && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
+        const std::size_t lead = kelpir::previous_char_start(text, last);
         const kelpir::DecodedChar d = kelpir::decode_utf8_at(text, lead);
         if (lead + d.length != last || !is_segment_whitespace(d.code)) break;
         last = lead;

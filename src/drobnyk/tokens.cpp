@@ -33,8 +33,8 @@ struct RawToken {
     char32_t single;  // the character of a one-character token, else kNoChar
 };
 
-bool is_ascii_letter(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
 using kelpir::is_ascii_digit;
+using kelpir::is_ascii_letter;
 bool is_token_letter(char32_t c) { return kelpir::is_letter(c); }
 bool is_apostrophe(char32_t c) { return c == U'\'' || c == U'`' || c == U'\u2019' || c == U'\u02BC'; }
 

@@ -55,7 +55,7 @@ bool has_digit(Text t) { return find_ascii_digit(t) != Text::npos; }
 // gate only saves the scan.
 bool needs_digit(Text t, Options) { return has_digit(t); }
 bool has_latin_letter(Text t) {
-    return has_byte(t, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+    return has_byte(t, [](char c) { return is_ascii_letter(c); });
 }
 // A byte of the text (a plain memchr).
 bool has_char(Text t, char c) { return t.find(c) != Text::npos; }

@@ -56,12 +56,6 @@ constinit const Lazy<std::unordered_set<std::string_view>> PHRASE_WORDS{[] {
 
 bool is_ascii_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
-// A capital letter of the Latin or the Ukrainian alphabet: A-Z, А-Я, Є, І, Ї, Ґ.
-bool is_capital_letter(char32_t c) {
-    return (c >= U'A' && c <= U'Z') || (c >= U'А' && c <= U'Я') || c == U'Є' || c == U'І' || c == U'Ї' ||
-           c == U'Ґ';
-}
-
 bool is_roman_letter(char32_t c) {
     return c == U'I' || c == U'V' || c == U'X' || c == U'L' || c == U'C' || c == U'D' || c == U'M';
 }

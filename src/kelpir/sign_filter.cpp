@@ -33,7 +33,7 @@ std::size_t times(std::size_t a, std::size_t b) {
 // punctuation is everywhere; blanks never make a sign.
 unsigned weight(unsigned byte) {
     if (byte >= '0' && byte <= '9') return 3;
-    if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z')) return 1;
+    if (is_ascii_letter(byte)) return 1;
     if (std::string_view(".,-():;\"'!?/").find(static_cast<char>(byte)) != std::string_view::npos) return 40;
     return 4;
 }

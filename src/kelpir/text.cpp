@@ -43,6 +43,16 @@ std::size_t next_char_boundary(std::string_view text, std::size_t pos) {
     return std::min(pos, text.size());
 }
 
+std::size_t char_boundary_at_or_before(std::string_view text, std::size_t pos) {
+    pos = std::min(pos, text.size());
+    while (pos > 0 && pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) --pos;
+    return pos;
+}
+
+std::size_t previous_char_start(std::string_view text, std::size_t pos) {
+    return char_boundary_at_or_before(text, pos - 1);
+}
+
 void append_utf8(std::string& out, char32_t code) {
     if (code < 0x80) {
         out.push_back(static_cast<char>(code));
@@ -141,10 +151,20 @@ bool is_cyrillic_letter(char32_t c) {
 }
 
 bool is_letter(char32_t c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || is_cyrillic_letter(c);
+    return is_ascii_letter(c) || is_cyrillic_letter(c);
 }
 
 bool is_apostrophe(char32_t c) { return c == U'\'' || c == U'\u2019'; }
+
+bool is_cyrillic_capital(char32_t c) {
+    return (c >= 0x0410 && c <= 0x042F) || c == U'Є' || c == U'І' || c == U'Ї' || c == U'Ґ';
+}
+
+bool is_capital_letter(char32_t c) { return is_ascii_capital(c) || is_cyrillic_capital(c); }
+
+bool starts_with_cyrillic_capital(std::string_view text) {
+    return !text.empty() && is_cyrillic_capital(decode_utf8_at(text, 0).code);
+}
 
 char32_t lowercase_char(char32_t c) {
     if (c >= 'A' && c <= 'Z') return c + 32;

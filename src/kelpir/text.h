@@ -39,6 +39,19 @@ std::size_t utf8_sequence_length(unsigned char lead);
 
 // The first character boundary at or after `pos` (clamped to the text's length).
 std::size_t next_char_boundary(std::string_view text, std::size_t pos);
+// The last character boundary at or before `pos` (clamped to the text's length).
+std::size_t char_boundary_at_or_before(std::string_view text, std::size_t pos);
+// Where the character that ends at `pos` starts; `pos` is a boundary above 0.
+std::size_t previous_char_start(std::string_view text, std::size_t pos);
+
+// Where the run of characters that pass `test` at the end of the text starts (the text's length
+// when its last character fails): the scan back over the word or the white space before a match.
+template <class Test>
+std::size_t trailing_run_start(std::string_view text, Test test) {
+    std::size_t start = text.size();
+    while (start > 0 && test(decode_utf8_before(text, start))) start = previous_char_start(text, start);
+    return start;
+}
 
 void append_utf8(std::string& out, char32_t code);
 
@@ -60,11 +73,26 @@ bool is_letter(char32_t c);
 // U+0410..U+044F and Є І Ї є і ї Ґ ґ: the class that patterns write as [А-Яа-яЄєІіЇїҐґ].
 bool is_cyrillic_letter(char32_t c);
 bool is_apostrophe(char32_t c);  // ' and U+2019
+// A capital of the Cyrillic letters above: U+0410..U+042F and Є І Ї Ґ.
+bool is_cyrillic_capital(char32_t c);
+// A capital of either alphabet: A-Z or a Cyrillic capital.
+bool is_capital_letter(char32_t c);
+// True when the text's first character is a Cyrillic capital ("Закону", not "закону" or "ЗУ" in Latin).
+bool starts_with_cyrillic_capital(std::string_view text);
 // 0-9 only: a digit of another script is no digit of a number here. A byte of a multi-byte
 // character never is one.
 constexpr bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+// A-Z only: the capitals of the Latin codes, tickers and acronyms.
+constexpr bool is_ascii_capital(char32_t c) { return c >= U'A' && c <= U'Z'; }
+// A-Z and a-z only. Like the two above, true for no byte of a multi-byte character.
+constexpr bool is_ascii_letter(char32_t c) { return is_ascii_capital(c) || (c >= U'a' && c <= U'z'); }
 // The characters of the Unicode White_Space property.
 bool is_white_space(char32_t c);
+
+// The text without the White_Space characters at its end.
+inline std::string_view trim_white_space_end(std::string_view text) {
+    return text.substr(0, trailing_run_start(text, is_white_space));
+}
 
 char32_t lowercase_char(char32_t c);
 char32_t uppercase_char(char32_t c);

@@ -11,7 +11,6 @@ namespace kelpir {
 
 namespace {
 
-bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
 bool is_hex(char c) { return is_ascii_digit(c) || (c >= 'A' && c <= 'F'); }
 int digit_value(char c) { return c - '0'; }
 
@@ -76,7 +75,7 @@ std::string normalize_alnum_upper(std::string_view text) {
     for (char c : text) {
         if (c >= 'a' && c <= 'z') {
             out.push_back(static_cast<char>(c - 'a' + 'A'));
-        } else if (is_upper(c) || is_ascii_digit(c)) {
+        } else if (is_ascii_capital(c) || is_ascii_digit(c)) {
             out.push_back(c);
         }
     }
@@ -86,7 +85,7 @@ std::string normalize_alnum_upper(std::string_view text) {
 bool iban_valid(std::string_view text) {
     const std::string s = normalize_alnum_upper(text);
     if (s.size() < 15 || s.size() > 34) return false;
-    if (!is_upper(s[0]) || !is_upper(s[1]) || !is_ascii_digit(s[2]) || !is_ascii_digit(s[3])) return false;
+    if (!is_ascii_capital(s[0]) || !is_ascii_capital(s[1]) || !is_ascii_digit(s[2]) || !is_ascii_digit(s[3])) return false;
     const auto& lengths = iban_lengths();
     if (auto it = lengths.find(std::string_view(s).substr(0, 2));
         it != lengths.end() && it->second != s.size()) {

@@ -41,23 +41,14 @@ std::vector<NumberedLine> content_lines(std::string_view text) {
     return lines;
 }
 
-// The Unicode White_Space property.
-bool is_unicode_space(char32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-           c == 0x205F || c == 0x3000;
-}
-
 // Non-empty and not starting or ending with white space.
 bool is_trimmed_nonempty(std::string_view field) {
     if (field.empty()) return false;
-    if (is_unicode_space(decode_utf8_at(field, 0).code)) return false;
-    std::size_t last = field.size() - 1;
-    while (last > 0 && (static_cast<unsigned char>(field[last]) & 0xC0) == 0x80) --last;
-    return !is_unicode_space(decode_utf8_at(field, last).code);
+    if (is_white_space(decode_utf8_at(field, 0).code)) return false;
+    const std::size_t last = previous_char_start(field, field.size());
+    return !is_white_space(decode_utf8_at(field, last).code);
 }
 
-bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Letters with inner apostrophes and hyphens: rock'n'roll, e-mail.
 bool is_latin_word(std::string_view word) {

@@ -60,12 +60,12 @@ std::string protect_invalid_zoned_times(std::string text, ProtectedSpans& spans)
     });
 }
 
-std::string protect_invalid_utc_offsets(std::string text, const CompiledPattern& pattern,
-                                        ProtectedSpans& spans) {
+std::string protect_invalid_utc_offsets(std::string text, const CompiledPattern& pattern, ProtectedSpans& spans,
+                                        const std::source_location& where) {
     return replace_all(pattern, std::move(text), [&spans](const MatchGroups& m) {
         if (is_utc_offset(leading_i32(m.text(1)), leading_i32(m.text(2)))) return std::string(m.text(0));
         return spans.protect(m.text(0));
-    });
+    }, where);
 }
 
 // Any Latin word pair joined by a slash after a time counts as a zone name ("12:30 and/or").

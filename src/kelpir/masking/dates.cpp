@@ -34,22 +34,6 @@ constexpr std::array<std::string_view, 8> kSpecialtyCodeWords{
 // the same wherever the date stands in a long text.
 constexpr std::size_t kSpecialtyWindowBytes = 96;
 
-// White space of any script: the window's end is trimmed of it before the endings are compared.
-bool is_unicode_space(char32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-std::string_view trim_trailing_unicode_space(std::string_view text) {
-    while (!text.empty()) {
-        std::size_t start = text.size() - 1;
-        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-        if (!is_unicode_space(decode_utf8_at(text, start).code)) break;
-        text = text.substr(0, start);
-    }
-    return text;
-}
-
 struct DayAndMonth {
     int day;
     int month;
@@ -107,7 +91,7 @@ int days_in_month(int month, int year) {
 bool is_specialty_code_context(std::string_view before) {
     const std::size_t from = before.size() > kSpecialtyWindowBytes ? before.size() - kSpecialtyWindowBytes : 0;
     const std::string window = lowercase_text(before.substr(next_char_boundary(before, from)));
-    const std::string_view ending = trim_trailing_unicode_space(window);
+    const std::string_view ending = trim_white_space_end(window);
     // A thesis heading names the field before the code: "Дис. канд. техн. наук: 05.13.06".
     if (ending.ends_with("наук:") && ending.find("дис") != std::string_view::npos) return true;
     for (const std::string_view word : kSpecialtyCodeWords) {
@@ -121,7 +105,7 @@ namespace {
 // A telephone number or a register number after "№" written in hyphenated groups ("тел.
 // 21-40-46", "№ 21-40-4046") is no date: its readings take it whole.
 bool is_number_code_context(std::string_view before) {
-    const std::string_view trimmed = trim_trailing_unicode_space(before);
+    const std::string_view trimmed = trim_white_space_end(before);
     return trimmed.ends_with("№") || follows_phone_word(before);
 }
 

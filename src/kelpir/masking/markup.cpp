@@ -62,12 +62,7 @@ constexpr std::array<std::string_view, 8> kLabelAbbreviations{"тел", "моб"
 
 // Whether the text ends in one of the label abbreviations, as a whole word in any letter case.
 bool follows_label_abbreviation(std::string_view before) {
-    std::size_t start = before.size();
-    while (start > 0 && is_letter(decode_utf8_before(before, start))) {
-        --start;
-        while (start > 0 && (static_cast<unsigned char>(before[start]) & 0xC0) == 0x80) --start;
-    }
-    const std::string word = lowercase_text(before.substr(start));
+    const std::string word = lowercase_text(before.substr(trailing_run_start(before, is_letter)));
     return std::find(kLabelAbbreviations.begin(), kLabelAbbreviations.end(), word) != kLabelAbbreviations.end();
 }
 
@@ -82,8 +77,10 @@ std::string strip_reference_tails(std::string text) {
     });
 }
 
-std::string protect_matches(std::string text, const CompiledPattern& pattern, ProtectedSpans& spans) {
-    return replace_all(pattern, std::move(text), [&spans](const MatchGroups& m) { return spans.protect(m.text(0)); });
+std::string protect_matches(std::string text, const CompiledPattern& pattern, ProtectedSpans& spans,
+                            const std::source_location& where) {
+    return replace_all(
+        pattern, std::move(text), [&spans](const MatchGroups& m) { return spans.protect(m.text(0)); }, where);
 }
 
 std::string protect_link_reference_urls(std::string text, ProtectedSpans& spans) {

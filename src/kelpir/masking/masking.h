@@ -18,6 +18,7 @@
 // clock_times.cpp, network.cpp, dates.cpp, in the order the pipeline runs them.
 
 #include <cstdint>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -41,7 +42,8 @@ extern const LazyPattern MARKUP_PATTERN;
 // ("тел.:0441234567", "с.:12").
 std::string strip_reference_tails(std::string text);
 // Every match of the pattern masked whole.
-std::string protect_matches(std::string text, const CompiledPattern& pattern, ProtectedSpans& spans);
+std::string protect_matches(std::string text, const CompiledPattern& pattern, ProtectedSpans& spans,
+                            const std::source_location& where = std::source_location::current());
 // The target of a link reference definition "[label]: target"; the label stays in the text.
 std::string protect_link_reference_urls(std::string text, ProtectedSpans& spans);
 // A number that ends in an exponent letter without exponent digits ("1.5e", "3E+"); the name of
@@ -103,8 +105,8 @@ std::string protect_invalid_clock_times(std::string text, ProtectedSpans& spans)
 std::string protect_invalid_zoned_times(std::string text, ProtectedSpans& spans);
 // Every match of UTC_OFFSET_PATTERN or CLOCK_OFFSET_PATTERN whose offset is beyond fourteen
 // hours or has impossible minutes, masked whole.
-std::string protect_invalid_utc_offsets(std::string text, const CompiledPattern& pattern,
-                                        ProtectedSpans& spans);
+std::string protect_invalid_utc_offsets(std::string text, const CompiledPattern& pattern, ProtectedSpans& spans,
+                                        const std::source_location& where = std::source_location::current());
 // An Area/Location zone name after a time that is not one of KNOWN_TIME_ZONES; the time stays.
 std::string protect_unknown_time_zones(std::string text, ProtectedSpans& spans);
 

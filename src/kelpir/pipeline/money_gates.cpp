@@ -39,8 +39,7 @@ std::string shared_stem(const CurrencyRecord& row, bool main) {
         ++length;
     }
     // Whole characters only: a stem never ends inside a two-byte letter.
-    while (length > 0 && length < one.size() && (static_cast<unsigned char>(one[length]) & 0xC0) == 0x80) --length;
-    return std::string(one.substr(0, length));
+    return std::string(one.substr(0, char_boundary_at_or_before(one, length)));
 }
 
 // Word stems of currency names, matched inside any word of the lower-cased text: the literal
@@ -123,7 +122,7 @@ const Lazy<CurrencyMarks> CURRENCY_MARKS{[] {
 }};
 
 bool is_ticker_byte(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    return is_ascii_letter(c) || is_ascii_digit(c) || c == '_';
 }
 
 // Tickers are letters and digits, so a ticker standing as a whole word is exactly a maximal run
@@ -162,8 +161,7 @@ bool mentions_money(std::string_view text) {
     constexpr std::size_t kBlock = 1 << 16;
     const std::size_t overlap = marks.longest - 1;
     for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = std::min(text.size(), start + kBlock);
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        const std::size_t end = char_boundary_at_or_before(text, start + kBlock);
         if (marks.contains_word(lowercase_text(text.substr(start, end - start)))) return true;
         if (end == text.size()) break;
         std::size_t next = end - std::min(overlap, end - start - 1);

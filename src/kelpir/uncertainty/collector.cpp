@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 
+#include "kelpir/text.h"
 #include "kelpir/uncertainty/uncertainty.h"
 
 namespace kelpir {
@@ -23,8 +24,6 @@ constexpr std::array<std::string_view, 19> kCategoryNames{
 };
 
 constexpr std::array<std::string_view, 3> kSeverityNames{"info", "warning", "error"};
-
-bool is_continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // Ranges sorted by start (ends descending among equal starts), with the largest end of every
 // prefix, for the containment test of the filter.
@@ -97,10 +96,8 @@ std::string_view uncertainty_severity_name(UncertaintySeverity severity) {
 void UncertainSpanCollector::push(std::size_t start, std::size_t stop, std::string_view reason,
                                   UncertaintyCategory category, UncertaintySeverity severity) {
     const std::size_t length = text_.size();
-    std::size_t s = std::min(start, length);
-    std::size_t e = std::min(std::max(stop, s), length);
-    while (s > 0 && s < length && is_continuation_byte(text_[s])) --s;
-    while (e < length && is_continuation_byte(text_[e])) ++e;
+    const std::size_t s = char_boundary_at_or_before(text_, start);
+    const std::size_t e = next_char_boundary(text_, std::max(stop, std::min(start, length)));
     recorded_.push_back({s, e, reason, severity, category});
 }
 

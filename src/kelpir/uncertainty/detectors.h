@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kelpir/text.h"
 #include "kelpir/uncertainty/uncertainty.h"
 #include "kelpir/vocabulary.h"
 
@@ -21,8 +22,7 @@ inline bool has_ascii_digit(std::string_view text) {
 }
 
 inline bool has_ascii_letter(std::string_view text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+    return std::any_of(text.begin(), text.end(), [](char c) { return is_ascii_letter(c); });
 }
 
 // Whether `word` (ASCII, lowercase) occurs in the text in any ASCII letter case.

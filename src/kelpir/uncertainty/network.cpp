@@ -71,10 +71,6 @@ bool follows_number(std::string_view text, std::size_t end) {
     return end > 0 && text[end - 1] >= '0' && text[end - 1] <= '9';
 }
 
-bool is_capital_letter(char32_t c) {
-    return (c >= U'А' && c <= U'Я') || c == U'Є' || c == U'І' || c == U'Ї' || c == U'Ґ' || (c >= U'A' && c <= U'Z');
-}
-
 // Roman numerals are also typed with the Cyrillic І and Х: "ХІХ ст.".
 bool ends_with_roman_letter(std::string_view text) {
     if (text.empty()) return false;

@@ -103,13 +103,6 @@ constexpr int kLongestSectionAbbreviation = 4;
 bool is_gap(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\u202F'; }
 
 
-// The start of the character that ends at `at` (a stray continuation byte counts alone).
-std::size_t char_start_before(std::string_view text, std::size_t at) {
-    std::size_t start = at - 1;
-    while (start > 0 && at - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-    return start;
-}
-
 bool is_one_of(std::string_view word, std::span<const std::string_view> words) {
     return std::find(words.begin(), words.end(), word) != words.end();
 }
@@ -127,7 +120,7 @@ std::size_t skip_gap(std::string_view text, std::size_t at) {
 // The offset before the blanks that end at `at`.
 std::size_t skip_gap_back(std::string_view text, std::size_t at) {
     while (at > 0) {
-        const std::size_t start = char_start_before(text, at);
+        const std::size_t start = previous_char_start(text, at);
         if (!is_gap(decode_utf8_at(text, start).code)) break;
         at = start;
     }
@@ -245,7 +238,7 @@ bool joined_before_number(std::string_view text, std::size_t number_start) {
     if (number_start > 0 && is_letter(decode_utf8_before(text, number_start))) return true;
     std::size_t at = skip_gap_back(text, number_start);
     if (at == 0) return false;
-    const std::size_t joint = char_start_before(text, at);
+    const std::size_t joint = previous_char_start(text, at);
     const char32_t c = decode_utf8_at(text, joint).code;
     if (c != U'/' && c != U'−' && !is_dash(c)) return false;
     if (joint == 0) return false;
@@ -290,7 +283,7 @@ bool is_unit_exponent(std::string_view text, std::size_t number_start, std::size
     std::size_t start = number_start;
     for (int letters = 0; start > 0 && is_letter(decode_utf8_before(text, start)); ++letters) {
         if (letters == kLongestExponentUnit) return false;
-        start = char_start_before(text, start);
+        start = previous_char_start(text, start);
     }
     if (start == number_start || (start > 0 && is_ascii_digit(decode_utf8_before(text, start)))) return false;
     return UNIT_MAP->contains(text.substr(start, number_start - start));

@@ -103,14 +103,10 @@ bool all_small_ukrainian_letters(std::string_view word, std::size_t& characters)
 }
 
 bool is_ascii_capitals(std::string_view word) {
-    return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    return std::all_of(word.begin(), word.end(), [](char c) { return is_ascii_capital(c); });
 }
 
 bool is_unit_key(std::string_view key) { return UNIT_MAP->contains(key); }
-
-bool is_capital_ukrainian_letter(char32_t c) {
-    return (c >= U'А' && c <= U'Я') || c == U'Є' || c == U'І' || c == U'Ї' || c == U'Ґ';
-}
 
 // Ukrainian letters of which the first two and the last are capitals: "ПКУ", "НМДГ", "КУпАП".
 // A unit ends in a small letter ("ГПа", "МВт").
@@ -119,7 +115,7 @@ bool is_cyrillic_acronym(std::string_view word) {
     bool last_capital = false;
     for (std::size_t i = 0; i < word.size(); ++letters) {
         const DecodedChar d = decode_utf8_at(word, i);
-        last_capital = is_capital_ukrainian_letter(d.code);
+        last_capital = is_cyrillic_capital(d.code);
         if (letters < 2 ? !last_capital : !last_capital && !is_small_ukrainian_letter(d.code)) return false;
         i += d.length;
     }
@@ -132,7 +128,7 @@ bool is_capitalised_word(std::string_view word) {
     if (word.empty()) return false;
     const DecodedChar first = decode_utf8_at(word, 0);
     std::size_t characters = 0;
-    return is_capital_ukrainian_letter(first.code) && all_small_ukrainian_letters(word.substr(first.length), characters) &&
+    return is_cyrillic_capital(first.code) && all_small_ukrainian_letters(word.substr(first.length), characters) &&
            characters >= 4;
 }
 
@@ -255,11 +251,7 @@ void detect_four_digit_numbers(std::string_view text, UncertainSpanCollector& sp
             named_before_number(text, m.start(2)) || decides_number_after(text, m.end(2))) {
             return;
         }
-        std::size_t window_end = std::min(text.size(), m.end(2) + 16);
-        while (window_end > m.end(2) && window_end < text.size() &&
-               (static_cast<unsigned char>(text[window_end]) & 0xC0) == 0x80) {
-            --window_end;
-        }
+        const std::size_t window_end = char_boundary_at_or_before(text, m.end(2) + 16);
         if (matches_anywhere(YEAR_WORD_PATTERN, text.substr(m.end(2), window_end - m.end(2)))) return;
         spans.push(m.start(2), m.end(2), kFourDigitNumber, UncertaintyCategory::bare_number,
                    UncertaintySeverity::warning);

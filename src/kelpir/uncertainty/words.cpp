@@ -38,7 +38,7 @@ bool is_latin_letter(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a'
 
 bool is_acronym(std::string_view word) {
     return word.size() >= 2 && word.size() <= 6 &&
-           std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+           std::all_of(word.begin(), word.end(), [](char c) { return is_ascii_capital(c); });
 }
 
 bool in_vocabulary(const Vocabulary* vocabulary, std::string_view lowered) {

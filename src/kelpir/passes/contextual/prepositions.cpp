@@ -57,10 +57,6 @@ std::optional<std::uint64_t> scaled_value(std::uint64_t n, std::string_view abbr
     return std::nullopt;
 }
 
-bool ends_with(std::string_view word, std::string_view ending) {
-    return word.size() >= ending.size() && word.substr(word.size() - ending.size()) == ending;
-}
-
 // A genitive plural after "з" makes it "from, out of": the many form of a counted noun
 // ("з 27 країн"), a masculine plural in -ів/-їв ("з 10 учасників") or an adjective in -их, whose
 // instrumental would end in -ими ("з 188 населених пунктів"); after 1, 21, 31 ... the genitive
@@ -75,7 +71,7 @@ std::optional<Gender> genitive_noun_gender(std::string_view word, std::uint64_t 
             return row->gender;
         }
     }
-    if (ends_with(key, "ів") || ends_with(key, "їв") || ends_with(key, "их")) return Gender::m;
+    if (key.ends_with("ів") || key.ends_with("їв") || key.ends_with("их")) return Gender::m;
     if (key == "до" || key == "по") return Gender::m;
     return std::nullopt;
 }
@@ -159,7 +155,7 @@ bool in_on_before_number(std::string_view text) {
 // After a plural adjective the locative needs a locative noun (-ах, -ях) or another adjective
 // (-их) after it, or no noun; "на 300 штатних одиниць" is the accusative with a genitive plural.
 bool locative_phrase_follows(const MatchGroups& m) {
-    return !m.has(5) || ends_with(lowercase_text(m.text(5)), "х");
+    return !m.has(5) || lowercase_text(m.text(5)).ends_with("х");
 }
 
 // The gender of the dative noun after a number, from its ending: "по одній сотці", "по одному
@@ -264,10 +260,10 @@ std::string read_in_number_adjective(std::string_view text) {
         const std::string word = lowercase_text(m.text(4));
         const bool singular = plural_form(*n) == PluralForm::one;
         Gender gender = Gender::m;
-        if (singular && ends_with(word, "ій")) {
+        if (singular && word.ends_with("ій")) {
             gender = Gender::f;
-        } else if (!(singular && ends_with(word, "ому")) &&
-                   !(*n != 1 && ends_with(word, "их") && locative_phrase_follows(m))) {
+        } else if (!(singular && word.ends_with("ому")) &&
+                   !(*n != 1 && word.ends_with("их") && locative_phrase_follows(m))) {
             return std::string(m.text(0));
         }
         return cat(m.text(1), m.text(2), " ",

@@ -25,7 +25,6 @@ namespace {
 
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The ASCII keywords of the standards, hashes, book and vehicle numbers and bank codes, each a
 // bit of `KeywordSet`.
@@ -174,7 +173,7 @@ std::string keep_ascii_digits(std::string_view text) {
 std::string keep_ascii_alnum(std::string_view text) {
     std::string out;
     for (const char c : text) {
-        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) out += c;
+        if (is_ascii_digit(c) || is_ascii_letter(c)) out += c;
     }
     return out;
 }

@@ -73,10 +73,10 @@ std::string_view edrpou_name(std::string_view before) {
     return "єдиний державний реєстр";
 }
 
-std::string read_keyword_digits(const CompiledPattern& pattern, std::string text) {
+std::string read_keyword_digits(const CompiledPattern& pattern, std::string text, const std::source_location& where = std::source_location::current()) {
     return replace_all(pattern, std::move(text), [](const MatchGroups& m) {
         return cat(lowercase_text(m.text(1)), " ", digits_one_by_one(m.text(2)));
-    });
+    }, where);
 }
 
 // A convocation written with the Cyrillic look-alikes І and Х ("№ 145-ІХ") is a Roman numeral

@@ -45,16 +45,7 @@ std::size_t trailing_space(std::string_view text) {
 }
 
 // The run of Ukrainian letters that ends the text, as its start offset.
-std::size_t last_letters_start(std::string_view text) {
-    std::size_t start = text.size();
-    while (start > 0) {
-        std::size_t lead = start - 1;
-        while (lead > 0 && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
-        if (!is_cyrillic_letter(decode_utf8_at(text, lead).code)) break;
-        start = lead;
-    }
-    return start;
-}
+std::size_t last_letters_start(std::string_view text) { return trailing_run_start(text, is_cyrillic_letter); }
 
 // A word stands alone when nothing that could belong to it comes right before it: a letter, a
 // digit, "_", an apostrophe or a hyphen.

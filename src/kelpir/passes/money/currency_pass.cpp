@@ -76,11 +76,12 @@ bool stands_alone_in_cell(const MatchGroups& m) {
 
 // "(100 грн)" standing alone in a table cell is the accountants' negative, "-100 грн"; in prose
 // the parentheses hold an aside, which keeps them and is read as it stands.
-std::string rewrite_parenthesised(const CompiledPattern& pattern, std::string text, int amount, int token) {
+std::string rewrite_parenthesised(const CompiledPattern& pattern, std::string text, int amount, int token,
+                                  const std::source_location& where = std::source_location::current()) {
     return replace_all(pattern, std::move(text), [amount, token](const MatchGroups& m) {
         if (!stands_alone_in_cell(m)) return std::string(m.text(0));
         return cat("-", m.text(amount), " ", m.text(token));
-    });
+    }, where);
 }
 
 // -$5 -> $-5: the amount patterns read a sign written right before the digits.

@@ -151,7 +151,6 @@ AmountNeighbours scan_amount_neighbours(std::string_view text) {
     result.rows.assign(CURRENCY_ROW_PATTERNS->size(), false);
     const NeedleIndex& needles = ROW_NEEDLES();
     const auto mark = [&result](std::size_t p) { result.rows[p] = true; };
-    const auto is_ascii_letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     const auto code_at = [&](std::size_t i) {
         return i + 3 <= text.size() && is_ascii_letter(text[i]) && is_ascii_letter(text[i + 1]) &&
                is_ascii_letter(text[i + 2]) &&
@@ -201,7 +200,7 @@ bool currency_token_at(std::string_view text, std::size_t i) {
     for (const std::string_view sign : SIGNS_BY_FIRST_BYTE()[byte_at(rest, 0)]) {
         if (rest.starts_with(sign)) return true;
     }
-    const auto capital = [&rest](std::size_t k) { return k < rest.size() && rest[k] >= 'A' && rest[k] <= 'Z'; };
+    const auto capital = [&rest](std::size_t k) { return k < rest.size() && is_ascii_capital(rest[k]); };
     return capital(0) && capital(1) && capital(2) && find_currency_by_code(rest.substr(0, 3)) != nullptr;
 }
 
@@ -230,7 +229,7 @@ bool contains_currency_token(std::string_view text) {
         for (const std::string_view sign : signs[b]) {
             if (text.substr(i, sign.size()) == sign) return true;
         }
-        capitals = b >= 'A' && b <= 'Z' ? capitals + 1 : 0;
+        capitals = is_ascii_capital(b) ? capitals + 1 : 0;
         // The table writes every code in capitals, so a match in any case is the exact code.
         if (capitals >= 3 && find_currency_by_code(text.substr(i - 2, 3)) != nullptr) return true;
     }

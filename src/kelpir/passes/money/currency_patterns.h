@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,7 +90,7 @@ inline bool follows_number(std::string_view text, std::size_t start) {
 // The readings are built into `out`, which is left empty (and false returned) when nothing was read.
 template <class Read>
 bool read_amounts_into(const CompiledPattern& pattern, std::string_view text, bool guard, Read& read,
-                       std::string& out) {
+                       std::string& out, const std::source_location& where = std::source_location::current()) {
     std::size_t copied = 0;
     PrecedingText since_previous;
     bool changed = false;
@@ -114,25 +115,27 @@ bool read_amounts_into(const CompiledPattern& pattern, std::string_view text, bo
         if (starts_with_word_character(text.substr(m.end(0)))) out.push_back(' ');
         copied = m.end(0);
         changed = true;
-    });
+    }, where);
     if (!changed) return false;
     out.append(text.substr(copied));
     return true;
 }
 
 template <class Read>
-std::string read_amounts(const CompiledPattern& pattern, std::string_view text, bool guard, Read&& read) {
+std::string read_amounts(const CompiledPattern& pattern, std::string_view text, bool guard, Read&& read,
+                         const std::source_location& where = std::source_location::current()) {
     std::string out;
-    if (!read_amounts_into(pattern, text, guard, read, out)) return std::string(text);
+    if (!read_amounts_into(pattern, text, guard, read, out, where)) return std::string(text);
     return out;
 }
 
 // The same over a text handed over: it comes back moved where nothing was read, and is freed
 // before the result is returned otherwise.
 template <class Read>
-std::string read_amounts(const CompiledPattern& pattern, std::string&& text, bool guard, Read&& read) {
+std::string read_amounts(const CompiledPattern& pattern, std::string&& text, bool guard, Read&& read,
+                         const std::source_location& where = std::source_location::current()) {
     std::string out;
-    if (!read_amounts_into(pattern, text, guard, read, out)) return std::move(text);
+    if (!read_amounts_into(pattern, text, guard, read, out, where)) return std::move(text);
     std::string().swap(text);
     return out;
 }

@@ -45,9 +45,6 @@ const LazyPattern CRYPTO_CODE_AMOUNT_PATTERN{
     },
     PatternCase::ascii_insensitive};
 
-bool is_letter_byte(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-bool is_capital(char c) { return c >= 'A' && c <= 'Z'; }
 
 template <class Test>
 bool has_byte(std::string_view text, Test test) {
@@ -133,7 +130,7 @@ std::string read_code_then_amount(const MatchGroups& m) {
     return words ? *words : std::string(m.text(0));
 }
 
-bool is_word_byte(char c) { return is_ascii_digit(c) || is_letter_byte(c) || c == '_'; }
+bool is_word_byte(char c) { return is_ascii_digit(c) || is_ascii_letter(c) || c == '_'; }
 
 // A crypto code, in any letter case, at the start of a run of ASCII letters, digits and "_".
 bool crypto_code_starts_word(std::string_view text) {
@@ -151,10 +148,10 @@ bool crypto_code_starts_word(std::string_view text) {
 }
 
 // The amounts before a code, then, where the caller has one, the codes before an amount.
-std::string replace_code_amounts(std::string text, const CompiledPattern& amount_first,
-                                 const CompiledPattern* code_first) {
-    std::string out = replace_all(amount_first, std::move(text), read_amount_then_code);
-    if (code_first != nullptr) out = replace_all(*code_first, std::move(out), read_code_then_amount);
+std::string replace_code_amounts(std::string text, const CompiledPattern& amount_first, const CompiledPattern* code_first,
+                                 const std::source_location& where = std::source_location::current()) {
+    std::string out = replace_all(amount_first, std::move(text), read_amount_then_code, where);
+    if (code_first != nullptr) out = replace_all(*code_first, std::move(out), read_code_then_amount, where);
     return out;
 }
 
@@ -164,7 +161,7 @@ namespace money {
 
 std::string read_crypto_amounts(std::string text) {
     // Every code holds a Latin letter, and every amount a digit.
-    if (!has_byte(text, [](char c) { return is_ascii_digit(c); }) || !has_byte(text, is_letter_byte)) return text;
+    if (!has_byte(text, [](char c) { return is_ascii_digit(c); }) || !has_byte(text, is_ascii_letter)) return text;
     // The code-first pattern tries its codes at every Latin letter, so it runs only where a code
     // starts a word.
     const CompiledPattern* code_first = crypto_code_starts_word(text) ? &CRYPTO_CODE_AMOUNT_PATTERN.get() : nullptr;
@@ -174,7 +171,7 @@ std::string read_crypto_amounts(std::string text) {
 // Only an amount before the token: a token before an amount is left alone.
 std::string read_ticker_amounts(std::string text) {
     // A token that is not all digits holds a capital.
-    if (!has_byte(text, [](char c) { return is_ascii_digit(c); }) || !has_byte(text, is_capital)) return text;
+    if (!has_byte(text, [](char c) { return is_ascii_digit(c); }) || !has_byte(text, is_ascii_capital)) return text;
     return replace_code_amounts(std::move(text), TICKER_AMOUNT_CODE_PATTERN, nullptr);
 }
 

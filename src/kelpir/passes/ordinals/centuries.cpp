@@ -93,8 +93,7 @@ Case century_context_case(std::string_view before, std::string_view prefix) {
     const Case c = case_from_words_before(before, prefix);
     if (c != Case::nominative) return c;
     constexpr std::size_t kWindow = 96;
-    std::size_t from = before.size() > kWindow ? before.size() - kWindow : 0;
-    while (from < before.size() && (static_cast<unsigned char>(before[from]) & 0xC0) == 0x80) ++from;
+    const std::size_t from = next_char_boundary(before, before.size() > kWindow ? before.size() - kWindow : 0);
     return noun_before(cat(before.substr(from), prefix)) ? Case::genitive : Case::nominative;
 }
 
@@ -122,7 +121,8 @@ std::string read_century_range(std::string_view prefix, std::string_view before,
                plural_noun(noun.storichchia, c));
 }
 
-std::string read_ranges(const CompiledPattern& pattern, std::string text, bool needs_lookalike) {
+std::string read_ranges(const CompiledPattern& pattern, std::string text, bool needs_lookalike,
+                        const std::source_location& where = std::source_location::current()) {
     PrecedingText preceding;
     return replace_all(pattern, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
@@ -133,10 +133,11 @@ std::string read_ranges(const CompiledPattern& pattern, std::string text, bool n
             return std::string(m.text(0));
         }
         return cat(read_century_range(m.text(1), before, *first, *last, m.text(4)), sentence_stop(m));
-    });
+    }, where);
 }
 
-std::string read_singles(const CompiledPattern& pattern, std::string text, bool needs_lookalike) {
+std::string read_singles(const CompiledPattern& pattern, std::string text, bool needs_lookalike,
+                         const std::source_location& where = std::source_location::current()) {
     PrecedingText preceding;
     return replace_all(pattern, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
@@ -149,7 +150,7 @@ std::string read_singles(const CompiledPattern& pattern, std::string text, bool 
             return std::string(m.text(0));
         }
         return cat(read_century(m.text(1), before, *value, m.text(3)), sentence_stop(m));
-    });
+    }, where);
 }
 
 }  // namespace

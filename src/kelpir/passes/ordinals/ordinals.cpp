@@ -24,17 +24,6 @@
 namespace kelpir {
 namespace {
 
-// The text without its trailing white space (every Unicode white-space character).
-std::string_view trim_end(std::string_view text) {
-    while (!text.empty()) {
-        std::size_t start = text.size() - 1;
-        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-        if (!is_white_space(decode_utf8_at(text, start).code)) break;
-        text.remove_suffix(text.size() - start);
-    }
-    return text;
-}
-
 // The start of the last word of a trimmed text: after its last space, tab or line feed.
 std::size_t last_word_start(std::string_view trimmed) {
     const std::size_t split = trimmed.find_last_of(" \t\n");
@@ -203,12 +192,12 @@ bool stem_followed_by(std::string_view text, std::string_view stem, std::initial
 }
 
 std::string last_word_before(std::string_view text) {
-    const std::string_view trimmed = trim_end(text);
+    const std::string_view trimmed = trim_white_space_end(text);
     return word_without_openers(trimmed.substr(last_word_start(trimmed)));
 }
 
 std::string second_word_before(std::string_view text) {
-    const std::string_view trimmed = trim_end(text);
+    const std::string_view trimmed = trim_white_space_end(text);
     return last_word_before(trimmed.substr(0, last_word_start(trimmed)));
 }
 

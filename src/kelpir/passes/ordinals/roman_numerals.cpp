@@ -176,15 +176,7 @@ const Lazy<RegnalForms> REGNAL_NAME_FORMS{build_regnal_forms};
 // apostrophes back to the first other character.
 std::string_view word_ending(std::string_view text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n')) text.remove_suffix(1);
-    std::size_t start = text.size();
-    while (start > 0) {
-        const char32_t c = decode_utf8_before(text, start);
-        if (!is_cyrillic_letter(c) && !is_apostrophe(c)) break;
-        std::size_t previous = start - 1;
-        while (previous > 0 && (static_cast<unsigned char>(text[previous]) & 0xC0) == 0x80) --previous;
-        start = previous;
-    }
-    return text.substr(start);
+    return text.substr(trailing_run_start(text, [](char32_t c) { return is_cyrillic_letter(c) || is_apostrophe(c); }));
 }
 
 bool is_latin_numeral(std::string_view token) {

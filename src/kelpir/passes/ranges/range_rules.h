@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -72,13 +73,17 @@ using RangeReading = std::optional<std::string> (*)(const RangeContext&);
 // the reading gives none. A text handed over (an rvalue std::string) comes back moved where
 // nothing matched.
 template <class Text, class Reading>
-std::string replace_ranges(const CompiledPattern& pattern, Text&& text, RangeStyle style, Reading&& read) {
+std::string replace_ranges(const CompiledPattern& pattern, Text&& text, RangeStyle style, Reading&& read,
+                           const std::source_location& where = std::source_location::current()) {
     PrecedingText preceding;
-    return replace_all(pattern, std::forward<Text>(text), [&](const MatchGroups& m) -> std::string {
-        const RangeContext context{m, preceding.before(m), m.subject().substr(m.end(0)), style};
-        std::optional<std::string> words = read(context);
-        return words ? std::move(*words) : std::string(m.text(0));
-    });
+    return replace_all(
+        pattern, std::forward<Text>(text),
+        [&](const MatchGroups& m) -> std::string {
+            const RangeContext context{m, preceding.before(m), m.subject().substr(m.end(0)), style};
+            std::optional<std::string> words = read(context);
+            return words ? std::move(*words) : std::string(m.text(0));
+        },
+        where);
 }
 
 // ---- Case and joining (frame.cpp) -----------------------------------------------------------

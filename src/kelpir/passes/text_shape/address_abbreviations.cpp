@@ -41,10 +41,6 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> ADDRESS_ABBRE
     };
 }};
 
-bool is_capital(char32_t c) {
-    return (c >= U'А' && c <= U'Я') || c == U'Є' || c == U'І' || c == U'Ї' || c == U'Ґ' || (c >= U'A' && c <= U'Z');
-}
-
 // The text after the match with its leading white space skipped.
 std::string_view after_white_space(std::string_view text) {
     std::size_t i = 0;
@@ -58,19 +54,8 @@ std::string_view after_white_space(std::string_view text) {
 
 // The last character before `before`'s trailing white space.
 char32_t last_char_after_trimming(std::string_view before) {
-    std::size_t end = before.size();
-    while (end > 0) {
-        const char32_t c = decode_utf8_before(before, end);
-        if (!is_white_space(c)) return c;
-        std::size_t start = end - 1;
-        while (start > 0 && (static_cast<unsigned char>(before[start]) & 0xC0) == 0x80) --start;
-        end = start;
-    }
-    return U'\0';
-}
-
-bool ends_with_text(std::string_view text, std::string_view tail) {
-    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+    const std::string_view trimmed = trim_white_space_end(before);
+    return trimmed.empty() ? U'\0' : decode_utf8_before(trimmed, trimmed.size());
 }
 
 std::string_view trimmed(std::string_view before) {
@@ -88,7 +73,7 @@ bool continues_abbreviation(std::string_view before) {
 // "т. б." (that is) holds no building: a standalone "т." right before "б.".
 bool follows_standalone_t(std::string_view before) {
     const std::string_view head = trimmed(before);
-    if (!ends_with_text(head, "т.") && !ends_with_text(head, "Т.")) return false;
+    if (!head.ends_with("т.") && !head.ends_with("Т.")) return false;
     const char32_t c = decode_utf8_before(head, head.size() - std::string_view("т.").size());
     return !is_letter(c);
 }
@@ -120,12 +105,12 @@ std::string expand_match(const MatchGroups& m) {
     if (is_letter(previous) || is_ascii_digit(previous) || previous == U'/') return unchanged;
     if (continues_abbreviation(before)) return unchanged;
     const char32_t next = after.empty() ? U'\0' : decode_utf8_at(after, 0).code;
-    if ((key == "м" || key == "с" || key == "корп") && !is_capital(next) && !is_ascii_digit(next)) return unchanged;
+    if ((key == "м" || key == "с" || key == "корп") && !is_capital_letter(next) && !is_ascii_digit(next)) return unchanged;
     // After a number "м." and "с." are units, and so is "м." after "кв." ("тис./кв. м.").
     if ((key == "м" || key == "с") && is_ascii_digit(last_char_after_trimming(before))) return unchanged;
-    if (key == "м" && ends_with_text(trimmed(before), "кв.")) return unchanged;
+    if (key == "м" && trimmed(before).ends_with("кв.")) return unchanged;
     // The speed of light in a vacuum, not a village.
-    if (key == "с" && ends_with_text(lowercase_text(before.substr(before.size() > 32 ? before.size() - 32 : 0)), "вакуумі ")) {
+    if (key == "с" && lowercase_text(before.substr(before.size() > 32 ? before.size() - 32 : 0)).ends_with("вакуумі ")) {
         return unchanged;
     }
     if (key == "б" && follows_standalone_t(before)) return unchanged;

@@ -40,8 +40,6 @@ const Lazy<HomoglyphMap> HOMOGLYPH_TO_LATIN{[] {
     return map;
 }};
 
-bool is_ascii_letter(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
-
 // The part in one script, or nothing when it mixes none or a letter has no partner.
 std::optional<std::string> repaired_part(std::string_view part) {
     std::size_t latin = 0;
@@ -74,18 +72,17 @@ std::optional<std::string> repaired_part(std::string_view part) {
 
 bool is_part_joiner(char32_t c) { return c == U'-' || c == U'\u2013'; }
 
-bool is_ascii_letter_byte(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 // Every Cyrillic letter starts with a byte D0 to D3; ASCII other than letters and the
 // apostrophe ends a word part ("-" included).
 bool is_cyrillic_lead(unsigned char c) { return c >= 0xD0 && c <= 0xD3; }
-bool ends_part(unsigned char c) { return c < 0x80 && c != '\'' && !is_ascii_letter_byte(c); }
+bool ends_part(unsigned char c) { return c < 0x80 && c != '\'' && !is_ascii_letter(c); }
 
 // Whether some word part holds an ASCII letter and a Cyrillic one: a scan that stops only at
 // ASCII letters (rare in Ukrainian text) spares the decoding of every word.
 bool may_mix_scripts(std::string_view text) {
     const auto bytes = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!is_ascii_letter_byte(bytes(i))) continue;
+        if (!is_ascii_letter(bytes(i))) continue;
         std::size_t start = i;
         while (start > 0 && !ends_part(bytes(start - 1))) --start;
         std::size_t end = i;

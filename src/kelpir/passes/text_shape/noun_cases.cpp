@@ -27,8 +27,9 @@ const Lazy<std::vector<NounForms>> NOUN_CASE_FORMS{[] {
     return rows;
 }};
 
-bool ends_with(std::string_view word, std::string_view ending) {
-    return word.size() > ending.size() + 4 && word.substr(word.size() - ending.size()) == ending;
+// The ending after a stem of more than four bytes (two Cyrillic letters): "ого" in "першого", not in "того".
+bool has_ending(std::string_view word, std::string_view ending) {
+    return word.size() > ending.size() + 4 && word.ends_with(ending);
 }
 
 bool is_word_of_letters(std::string_view word) {
@@ -46,12 +47,12 @@ bool is_word_of_letters(std::string_view word) {
 std::optional<Case> adjective_case(std::string_view word, Gender gender) {
     if (!is_word_of_letters(word)) return std::nullopt;
     if (gender == Gender::f) {
-        if (ends_with(word, "ої")) return Case::genitive;
-        if (ends_with(word, "ій")) return Case::locative;
+        if (has_ending(word, "ої")) return Case::genitive;
+        if (has_ending(word, "ій")) return Case::locative;
         return std::nullopt;
     }
-    if (ends_with(word, "ого")) return Case::genitive;
-    if (ends_with(word, "ому")) return Case::locative;
+    if (has_ending(word, "ого")) return Case::genitive;
+    if (has_ending(word, "ому")) return Case::locative;
     return std::nullopt;
 }
 

@@ -64,8 +64,6 @@ std::string section_key(std::string_view abbreviation) {
     return key;
 }
 
-bool is_capital_letter(char32_t c) { return is_cyrillic_letter(c) && uppercase_char(c) == c; }
-
 std::string_view tail(std::string_view text, std::size_t bytes) {
     return text.size() <= bytes ? text : text.substr(next_char_boundary(text, text.size() - bytes));
 }
@@ -107,7 +105,7 @@ std::string expand_section_references(std::string_view text) {
 
         const NounForms* forms = find_noun_forms(expansion);
         const Case c = forms == nullptr ? Case::nominative : reference_case(before_key, forms->gender);
-        const std::string noun = is_capital_letter(decode_utf8_at(m.text(2), 0).code)
+        const std::string noun = is_cyrillic_capital(decode_utf8_at(m.text(2), 0).code)
                                      ? capitalize_first(forms == nullptr ? expansion : forms->in(c))
                                      : std::string(forms == nullptr ? expansion : forms->in(c));
         // The number of a figure, a table, an appendix or a section is said part by part; a

@@ -87,12 +87,12 @@ std::string_view read_address_tld(const MatchGroups& m) {
 
 bool has_latin_letter(std::string_view text) {
     for (const char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+        if (is_ascii_letter(c)) return true;
     }
     return false;
 }
 
-bool is_ascii_alnum(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_ascii_alnum(unsigned char c) { return is_ascii_digit(c) || is_ascii_letter(c); }
 
 // A URL needs a scheme, "www." or a label, a "." and a letter ("kmu.gov"); a period between
 // sentences has a space after it, so most texts are spared the URL scan.
@@ -103,7 +103,7 @@ bool may_hold_url(std::string_view text) {
         const auto before = static_cast<unsigned char>(text[dot - 1]);
         const auto after = static_cast<unsigned char>(text[dot + 1]);
         const bool label_before = is_ascii_alnum(before) || before == '-' || before >= 0x80;
-        const bool letter_after = (after >= 'A' && after <= 'Z') || (after >= 'a' && after <= 'z') ||
+        const bool letter_after = is_ascii_letter(after) ||
                                   (after >= 0xD0 && after <= 0xD3);
         if (label_before && (letter_after || before == 'w' || before == 'W')) return true;
     }

@@ -70,7 +70,7 @@ void fit_preposition(std::string& out, std::size_t tail, std::string& reading) {
 // gives the reading that follows group 1, or nothing to keep the match. The text searched for
 // the preposition starts after the rule's previous match.
 template <class Read>
-std::string replace_times(const CompiledPattern& pattern, std::string owned, Read&& read) {
+std::string replace_times(const CompiledPattern& pattern, std::string owned, Read&& read, const std::source_location& where = std::source_location::current()) {
     const std::string_view text = owned;
     std::string out;
     std::size_t copied = 0;  // the end of what `out` holds of `text`
@@ -95,17 +95,10 @@ std::string replace_times(const CompiledPattern& pattern, std::string owned, Rea
         out.append(*reading);
         copied = m.end(0);
         changed = true;
-    });
+    }, where);
     if (!changed) return owned;
     out.append(text.substr(copied));
     return out;
-}
-
-std::size_t previous_char_start(std::string_view text, std::size_t pos) {
-    do {
-        --pos;
-    } while (pos > 0 && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80);
-    return pos;
 }
 
 // The end of the text that can decide whether its last word is a preposition of a time: the
@@ -113,12 +106,7 @@ std::size_t previous_char_start(std::string_view text, std::size_t pos) {
 // longer word never shows whole and a short one shows with the separator in front of it. The
 // text between two matches can be long, and only its end is worth lowercasing.
 std::string_view end_of_last_word(std::string_view text) {
-    std::size_t start = text.size();
-    while (start > 0) {
-        const std::size_t previous = previous_char_start(text, start);
-        if (!is_white_space(decode_utf8_at(text, previous).code)) break;
-        start = previous;
-    }
+    std::size_t start = trailing_run_start(text, is_white_space);
     for (int kept = 0; kept <= kLongestTimePreposition && start > 0; ++kept) {
         start = previous_char_start(text, start);
     }

@@ -64,11 +64,7 @@ std::size_t letter_count(std::string_view word) {
 
 
 std::string_view drop_last_letter(std::string_view word) {
-    std::size_t last = word.size();
-    do {
-        --last;
-    } while (last > 0 && (static_cast<unsigned char>(word[last]) & 0xC0) == 0x80);
-    return word.substr(0, last);
+    return word.substr(0, previous_char_start(word, word.size()));
 }
 
 bool ends_with_velar(std::string_view stem) {

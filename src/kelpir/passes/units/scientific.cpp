@@ -164,13 +164,14 @@ std::string_view value_of_power_product(std::string_view mantissa, std::string_v
     return digits.find_first_not_of('0') == std::string_view::npos ? mantissa : "10";
 }
 
-std::string read_power_of_ten_products(const CompiledPattern& pattern, std::string text) {
+std::string read_power_of_ten_products(const CompiledPattern& pattern, std::string text,
+                                       const std::source_location& where = std::source_location::current()) {
     return replace_all(pattern, std::move(text), [](const MatchGroups& m) {
         const auto product = read_power_of_ten_product(m.text(2), m.text(3));
         if (!product) return std::string(m.text(0));
         return cat(m.text(1), *product,
                    m.has(4) ? unit_form_with_divisor(value_of_power_product(m.text(2), m.text(3)), m.text(4)) : "");
-    });
+    }, where);
 }
 
 std::string read_flat_power_products(std::string text) {

@@ -116,13 +116,6 @@ std::unordered_map<std::string_view, std::string_view> build_acronym_map() {
 
 constinit const Lazy<std::unordered_map<std::string_view, std::string_view>> ACRONYM_MAP{build_acronym_map};
 
-// The byte where the character that ends at `pos` (above 0) starts.
-std::size_t char_start_before(std::string_view text, std::size_t pos) {
-    std::size_t start = pos - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-    return start;
-}
-
 // What stands before an acronym that starts at `end`: the start of a sentence, a preposition
 // with the case it governs, or neither.
 struct AcronymContext {
@@ -131,12 +124,11 @@ struct AcronymContext {
 };
 
 AcronymContext context_before(std::string_view text, std::size_t end) {
-    while (end > 0 && is_white_space(decode_utf8_before(text, end))) end = char_start_before(text, end);
+    end = trailing_run_start(text.substr(0, end), is_white_space);
     if (end == 0) return {true, std::nullopt};
     const char32_t last = decode_utf8_before(text, end);
     if (last == U'.' || last == U'!' || last == U'?') return {true, std::nullopt};
-    std::size_t start = end;
-    while (start > 0 && is_letter(decode_utf8_before(text, start))) start = char_start_before(text, start);
+    const std::size_t start = trailing_run_start(text.substr(0, end), is_letter);
     if (start == end) return {};
     // A preposition is a whole word: not the tail of a hyphenated or apostrophised one.
     const char32_t before = decode_utf8_before(text, start);

@@ -28,7 +28,6 @@ const LazyPattern DIMENSION_PATTERN{R"(\b(\d+)D\b)"};
 const LazyPattern X86_PATTERN{R"(\bx(86|64)\b)", PatternCase::ascii_insensitive};
 const LazyPattern ENGLISH_ORDINAL_PATTERN{R"(\b(\d+)(?:st|nd|rd|th)\b)", PatternCase::ascii_insensitive};
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // Which of the first five rules can match: the letter and digit each one needs side by side.
 // The readings put in no ASCII letter, so what the input lacks no later text has.
@@ -151,7 +150,7 @@ std::string read_letter_digit_token(std::string_view token) {
         while (j < token.size() && is_ascii_digit(token[j]) == digits) ++j;
         const std::string_view run = token.substr(i, j - i);
         bool capitals = true;
-        for (const char c : run) capitals = capitals && c >= 'A' && c <= 'Z';
+        for (const char c : run) capitals = capitals && is_ascii_capital(c);
         // A single letter before the digits is a variable with its index ("x2").
         const bool index_letter = i == 0 && run.size() == 1 && j < token.size();
         if (!out.empty()) out += ' ';

@@ -72,11 +72,6 @@ const LazyPattern kOrdinalMillennium{R"((\b\d{1,2}\s*-\s*(го|ого|му|ом�
 // An hour word, then "год" again (the reading of a clock time before it).
 const LazyPattern kHourAfterHourWord{R"((?<![А-Яа-яЄєІіЇїҐґ])(годині|години)\s+год(\.?)(?=(\s*)(\S?)))"};
 
-bool is_capital(std::string_view text) {
-    return !text.empty() && is_cyrillic_letter(decode_utf8_at(text, 0).code) &&
-           uppercase_char(decode_utf8_at(text, 0).code) == decode_utf8_at(text, 0).code;
-}
-
 Case context_case(std::string_view before, Gender gender) {
     return case_from_word_before(before, gender, WithPreposition::from).value_or(Case::nominative);
 }
@@ -154,7 +149,7 @@ std::string expand_abbreviation(const MatchGroups& m) {
     const std::string_view before = subject.substr(0, m.start(2));
     const std::string_view after = subject.substr(m.end(0));
     const std::string key = lowercase_text(m.text(2));
-    const bool capital = is_capital(m.text(2));
+    const bool capital = starts_with_cyrillic_capital(m.text(2));
     std::string word;
     if (key == "мал" || key == "дод") {
         const std::string_view rest = after.substr(std::min(after.size(), after.find_first_not_of(" \t")));
@@ -163,7 +158,7 @@ std::string expand_abbreviation(const MatchGroups& m) {
     } else if (key == "поч") {
         word = noun_in_case("початок", before);
     } else if (key == "р") {
-        if (ends_with_number(before) || !is_capital(first_word(after))) return std::string(m.text(0));
+        if (ends_with_number(before) || !starts_with_cyrillic_capital(first_word(after))) return std::string(m.text(0));
         word = std::string(find_noun_forms("річка")->in(river_case(before)));
     } else if (key == "реєстр") {
         word = registration_adjective(before);
@@ -200,7 +195,7 @@ bool may_hold_river(std::string_view text) {
         if (r > 0 && is_letter(decode_utf8_before(text, r))) continue;
         std::size_t next = dot + 1;
         while (next < text.size() && text[next] == ' ') ++next;
-        if (next < text.size() && is_capital(text.substr(next))) return true;
+        if (next < text.size() && starts_with_cyrillic_capital(text.substr(next))) return true;
     }
     return false;
 }
@@ -251,7 +246,7 @@ std::string drop_hour_after_hour_word(std::string_view text) {
     return replace_all(kHourAfterHourWord, text, [](const MatchGroups& m) {
         // The stop stays where it ends the sentence: at the end, before a line break or a capital.
         const bool stop = m.has(2) && !m.text(2).empty() &&
-                          (m.text(4).empty() || contains_text(m.text(3), "\n") || is_capital(m.text(4)));
+                          (m.text(4).empty() || contains_text(m.text(3), "\n") || starts_with_cyrillic_capital(m.text(4)));
         return cat(m.text(1), stop ? "." : "");
     });
 }

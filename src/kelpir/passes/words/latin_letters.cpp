@@ -58,7 +58,6 @@ const Lazy<std::unordered_set<std::string_view>> FORMULA_WORDS{[] {
 }};
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The letters that are also Ukrainian words when typed with the look-alike key: а, і, о, у.
 bool is_word_look_alike(char c) { return c == 'a' || c == 'i' || c == 'o' || c == 'y'; }
@@ -245,7 +244,7 @@ std::string read_lone_latin_letters(std::string_view text, const Vocabulary& voc
         const std::string_view left = skip_blanks_back(before);
         // A unit after its number; a numeral of a list after an abbreviation ("п. x", "розд. v").
         if (!left.empty() && (is_ascii_digit(left.back()) || left.back() == '.')) return std::string(letter);
-        const bool capital = letter[0] >= 'A' && letter[0] <= 'Z';
+        const bool capital = is_ascii_capital(letter[0]);
         const bool in_list = last_variable_end != std::string_view::npos && last_variable_end <= m.start(0) &&
                              joins_a_list(subject.substr(last_variable_end, m.start(0) - last_variable_end));
         const bool formula = sign_before(before) || sign_after(after) || after_formula_word(before) || in_list;

@@ -72,7 +72,7 @@ std::string spell_uppercase_latin(const MatchGroups& m, const Vocabulary& vocabu
 
 bool has_capital_latin(std::string_view text) {
     for (const char c : text) {
-        if (c >= 'A' && c <= 'Z') return true;
+        if (is_ascii_capital(c)) return true;
     }
     return false;
 }

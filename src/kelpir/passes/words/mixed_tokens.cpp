@@ -34,8 +34,6 @@ struct TokenChar {
 
 bool is_separator(char32_t c) { return c == U'/' || c == U'-' || c == U'\u2013' || c == U'\u2014'; }
 bool is_token_char(char32_t c) { return is_cyrillic_letter(c) || is_ascii_digit(c) || is_separator(c); }
-bool is_capital(char32_t c) { return is_cyrillic_letter(c) && lowercase_char(c) != c; }
-
 bool is_multiplication(const std::vector<TokenChar>& token, std::size_t i) {
     return token[i].code == U'х' && i > 0 && i + 1 < token.size() && is_ascii_digit(token[i - 1].code) &&
            is_ascii_digit(token[i + 1].code);
@@ -48,7 +46,7 @@ bool should_rewrite(const std::vector<TokenChar>& token) {
     for (std::size_t i = 0; i < token.size(); ++i) {
         digit = digit || is_ascii_digit(token[i].code);
         letter = letter || is_cyrillic_letter(token[i].code);
-        marked = marked || is_capital(token[i].code) || is_multiplication(token, i);
+        marked = marked || is_cyrillic_capital(token[i].code) || is_multiplication(token, i);
     }
     return digit && letter && marked;
 }
@@ -78,7 +76,7 @@ std::string read_token(std::string_view text, const std::vector<TokenChar>& toke
         } else {
             bool small = false;
             while (j < token.size() && is_cyrillic_letter(token[j].code) && !is_multiplication(token, j)) ++j;
-            for (std::size_t k = i; k < j; ++k) small = small || !is_capital(token[k].code);
+            for (std::size_t k = i; k < j; ++k) small = small || !is_cyrillic_capital(token[k].code);
             const std::string_view run = text.substr(token[i].start, token[j - 1].end - token[i].start);
             pieces.push_back(small ? std::string(run) : spell_letters(run));
         }
@@ -130,13 +128,6 @@ std::string mark_digit_products(std::string_view text) {
         }
         return out;
     });
-}
-
-// The byte where the character that ends at `pos` starts.
-std::size_t previous_char_start(std::string_view text, std::size_t pos) {
-    std::size_t start = pos - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-    return start;
 }
 
 }  // namespace

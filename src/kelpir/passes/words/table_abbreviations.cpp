@@ -31,11 +31,8 @@ namespace {
 
 // Cyrillic letters, apostrophes, ASCII letters and digits: what a key must not touch.
 bool is_abbreviation_word_char(char32_t c) {
-    return is_cyrillic_letter(c) || is_apostrophe(c) || (c >= '0' && c <= '9') ||
-           (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return is_cyrillic_letter(c) || is_apostrophe(c) || is_ascii_digit(c) || is_ascii_letter(c);
 }
-
-bool is_capital(char32_t c) { return lowercase_char(c) != c && !(c >= 'A' && c <= 'Z'); }
 
 std::size_t skip_spaces(std::string_view text, std::size_t q) {
     while (q < text.size() && text[q] == ' ') ++q;
@@ -171,13 +168,6 @@ std::unordered_set<std::string> build_key_heads() {
 
 constinit const Lazy<std::unordered_set<std::string>> KEY_HEADS{build_key_heads};
 
-// The byte length of the character that ends at `pos`.
-std::size_t utf8_sequence_length_before(std::string_view text, std::size_t pos) {
-    std::size_t start = pos - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-    return pos - start;
-}
-
 // Whether some sign of the text has a key's head right before it: a cheap test that spares
 // the scan of every word in the many texts without an abbreviation.
 bool may_hold_abbreviation(std::string_view text) {
@@ -188,7 +178,7 @@ bool may_hold_abbreviation(std::string_view text) {
         while (end > 0 && text[end - 1] == ' ') --end;
         std::size_t start = end;
         while (start > 0 && end - start <= kLongestFirstWordBytes) {
-            const std::size_t before = start - utf8_sequence_length_before(text, start);
+            const std::size_t before = previous_char_start(text, start);
             if (word_char_length(text, before) == 0) break;
             start = before;
         }
@@ -264,7 +254,7 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         if (found == rows.expansions.end()) continue;
         std::string_view expansion = found->second;
         if (key == "рр.") expansion = years_after_decade(text.substr(0, p)).value_or(expansion);
-        std::string written = is_capital(first) ? capitalize_first(expansion) : std::string(expansion);
+        std::string written = is_cyrillic_capital(first) ? capitalize_first(expansion) : std::string(expansion);
         if (last == U'.') written += after_expansion(key, text, q);
         return std::pair{q, std::move(written)};
     }

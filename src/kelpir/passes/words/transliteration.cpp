@@ -57,7 +57,6 @@ DiacriticsMap build_diacritics_map() {
 constinit const Lazy<TransliterationMap> TRANSLITERATION_MAP{build_transliteration_map};
 constinit const Lazy<DiacriticsMap> DIACRITICS_MAP{build_diacritics_map};
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool is_latin_vowel(char c) {
     switch (c | 0x20) {
