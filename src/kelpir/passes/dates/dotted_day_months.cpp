@@ -32,8 +32,6 @@ const LazyPattern DOTTED_DAY_MONTH_SPAN_PATTERN{
 // read whole by the span rule or not at all.
 const LazyPattern kDottedNumberAhead{R"(^\s+(?:до|по)\s+\d{1,2}\.\d)"};
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-
 // One before a time of that day: "15.06 о 10:00". Groups: 1-2 the day and the month.
 const LazyPattern DOTTED_DAY_MONTH_BEFORE_TIME_PATTERN{
     R"((?<![\d.,])(\d{2})\.(\d{2})(?=\s+(?:о|об|О|Об)\s+\d{1,2}[:.]\d{2}(?!\d)))"};

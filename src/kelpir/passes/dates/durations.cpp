@@ -90,8 +90,6 @@ std::string seconds_with_fraction(std::string_view seconds, std::string_view fra
     return cat(seconds, ",", fraction);
 }
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-
 // A digit, a colon, two digits, then a comma, full stop or colon and a digit: what both race-time
 // patterns need, found by a plain search for the colons.
 bool has_race_time_shape(std::string_view text) {
