@@ -47,7 +47,7 @@ bool is_line_break(char32_t c) { return c == U'\n' || c == U'\r'; }
 
 bool is_opening_quote(char32_t c) { return c == U'"' || c == U'„' || c == U'\''; }
 // Every quote that may open a quotation: the three above and « “.
-bool is_quote_opening(char32_t c) { return c == U'«' || c == U'“' || is_opening_quote(c); }
+bool is_any_opening_quote(char32_t c) { return c == U'«' || c == U'“' || is_opening_quote(c); }
 bool is_closing_quote(char32_t c) { return c == U'»' || c == U'”' || c == U'’'; }
 bool is_closing_bracket(char32_t c) { return c == U')' || c == U']' || c == U'}'; }
 
@@ -313,7 +313,7 @@ private:
         }
         if (is_all_lowercase(next)) return false;
         // "рослини його... «їдять»": after an ellipsis a quoted small word goes on.
-        if (after_ellipsis(candidate) && is_quote_opening(first_next) && ahead + 1 < after_to &&
+        if (after_ellipsis(candidate) && is_any_opening_quote(first_next) && ahead + 1 < after_to &&
             is_all_lowercase(word_at(ahead + 1, after_to))) {
             return false;
         }
@@ -464,7 +464,7 @@ private:
     // word: "грн. (Нині вони зросли.)", "ОДА. «Я", "грн. — Нині".
     bool capital_after_opening_mark(std::size_t ahead, std::size_t after_to, bool quotes) const {
         const char32_t c = code(ahead);
-        if (c != U'(' && c != U'[' && !(quotes && (is_quote_opening(c) || is_dialogue_dash(c)))) return false;
+        if (c != U'(' && c != U'[' && !(quotes && (is_any_opening_quote(c) || is_dialogue_dash(c)))) return false;
         const std::size_t word = first_non_space(ahead + 1, after_to);
         if (word == kNone || !is_uppercase(code(word))) return false;
         return word + 1 >= after_to || !is_uppercase(code(word + 1));

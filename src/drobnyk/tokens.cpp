@@ -33,6 +33,7 @@ struct RawToken {
     char32_t single;  // the character of a one-character token, else kNoChar
 };
 
+using kelpir::is_ascii_alnum;
 using kelpir::is_ascii_digit;
 using kelpir::is_ascii_letter;
 bool is_token_letter(char32_t c) { return kelpir::is_letter(c); }
@@ -76,7 +77,6 @@ bool is_number_separator(char32_t c) { return c == U'.' || c == U',' || c == U'/
 
 constexpr char32_t kSoftHyphen = U'\u00AD';
 
-bool is_ascii_alnum(char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c); }
 bool is_domain_char(char32_t c) { return is_ascii_alnum(c) || c == U'-'; }
 
 // What groups the thousands of a number: a space, a no-break space, a thin or a narrow no-break

@@ -86,6 +86,9 @@ constexpr bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 constexpr bool is_ascii_capital(char32_t c) { return c >= U'A' && c <= U'Z'; }
 // A-Z and a-z only. Like the two above, true for no byte of a multi-byte character.
 constexpr bool is_ascii_letter(char32_t c) { return is_ascii_capital(c) || (c >= U'a' && c <= U'z'); }
+constexpr bool is_ascii_alnum(char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c); }
+// A character of an ASCII identifier or code: a letter, a digit or "_".
+constexpr bool is_ascii_word_char(char32_t c) { return is_ascii_alnum(c) || c == U'_'; }
 // The characters of the Unicode White_Space property.
 bool is_white_space(char32_t c);
 

@@ -122,7 +122,7 @@ const Lazy<CurrencyMarks> CURRENCY_MARKS{[] {
 }};
 
 bool is_ticker_byte(char c) {
-    return is_ascii_letter(c) || is_ascii_digit(c) || c == '_';
+    return is_ascii_word_char(c);
 }
 
 // Tickers are letters and digits, so a ticker standing as a whole word is exactly a maximal run

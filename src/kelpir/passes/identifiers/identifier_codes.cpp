@@ -48,7 +48,7 @@ KeywordSet ascii_keywords(std::string_view text) {
     bool after_word_char = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        const bool word_char = is_ascii_letter(c) || is_ascii_digit(c) || c == '_';
+        const bool word_char = is_ascii_word_char(c);
         if (word_char && !after_word_char && is_ascii_letter(c)) {
             for (const auto& [word, bit] : kWords) {
                 if (text.size() - i < word.size() || ascii_lower(c) != word[0]) continue;

@@ -130,15 +130,14 @@ std::string read_code_then_amount(const MatchGroups& m) {
     return words ? *words : std::string(m.text(0));
 }
 
-bool is_word_byte(char c) { return is_ascii_digit(c) || is_ascii_letter(c) || c == '_'; }
 
 // A crypto code, in any letter case, at the start of a run of ASCII letters, digits and "_".
 bool crypto_code_starts_word(std::string_view text) {
     constexpr std::size_t kLongestCode = 6;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!is_word_byte(text[i]) || (i > 0 && is_word_byte(text[i - 1]))) continue;
+        if (!is_ascii_word_char(text[i]) || (i > 0 && is_ascii_word_char(text[i - 1]))) continue;
         std::string code;
-        for (std::size_t k = i; k < text.size() && k < i + kLongestCode && is_word_byte(text[k]); ++k) {
+        for (std::size_t k = i; k < text.size() && k < i + kLongestCode && is_ascii_word_char(text[k]); ++k) {
             const char c = text[k];
             code.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
             if (code.size() >= 2 && CRYPTO_BY_CODE->contains(code)) return true;

@@ -92,7 +92,6 @@ bool has_latin_letter(std::string_view text) {
     return false;
 }
 
-bool is_ascii_alnum(unsigned char c) { return is_ascii_digit(c) || is_ascii_letter(c); }
 
 // A URL needs a scheme, "www." or a label, a "." and a letter ("kmu.gov"); a period between
 // sentences has a space after it, so most texts are spared the URL scan.

@@ -160,7 +160,6 @@ std::string read_letter_digit_token(std::string_view token) {
     return out;
 }
 
-bool is_ascii_word_char(char c) { return is_ascii_letter(c) || is_ascii_digit(c) || c == '_'; }
 
 // The last rule, ALNUM_TOKEN_PATTERN ("\b[A-Za-z0-9]+\b") found by hand: a match is a whole run
 // of ASCII word characters without an underscore (a run with one has no ASCII boundary inside).
