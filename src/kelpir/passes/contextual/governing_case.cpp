@@ -24,6 +24,7 @@ struct GoverningRow {
     std::uint8_t cue = 0;              // the cue bits that must hold, none for most rows
     bool cue_word = false;
     bool nominative = false;
+    SpanRole span = SpanRole::none;
 };
 
 enum Cue : std::uint8_t { kComparison = 1, kEndsInOne = 2 };
@@ -42,7 +43,9 @@ std::optional<Case> parse_case(std::string_view field) {
     if (field == "acc") return Case::accusative;
     if (field == "instr") return Case::instrumental;
     if (field == "loc") return Case::locative;
-    if (field == "cue" || field == "between" || field == "none" || field == "nom") return std::nullopt;
+    if (field == "cue" || field == "between" || field == "none" || field == "nom" || field == "span") {
+        return std::nullopt;
+    }
     broken_row("case", field);
 }
 
@@ -70,7 +73,8 @@ std::uint16_t parse_readings(std::string_view field, bool cue_word) {
             {"section", ContextReading::section}, {"amount", ContextReading::amount},
             {"quantity", ContextReading::quantity}, {"decimal", ContextReading::decimal},
             {"suffix", ContextReading::suffix}, {"agreement", ContextReading::agreement},
-            {"sign", ContextReading::sign}, {"date", ContextReading::date}};
+            {"sign", ContextReading::sign}, {"date", ContextReading::date},
+            {"period", ContextReading::period}};
         bool known = false;
         for (const auto& [text, reading] : kNames) {
             if (name == text) {
@@ -83,6 +87,16 @@ std::uint16_t parse_readings(std::string_view field, bool cue_word) {
     return bits;
 }
 
+SpanRole parse_span_role(std::string_view field) {
+    constexpr std::pair<std::string_view, SpanRole> kRoles[] = {
+        {"from", SpanRole::from}, {"since", SpanRole::since}, {"to", SpanRole::to},   {"until", SpanRole::until},
+        {"about", SpanRole::about}, {"on", SpanRole::on},     {"in", SpanRole::in}};
+    for (const auto& [name, role] : kRoles) {
+        if (field == name) return role;
+    }
+    broken_row("span role", field);
+}
+
 using GoverningTable = std::unordered_map<std::string_view, std::vector<GoverningRow>>;
 
 GoverningTable build_governing_table() {
@@ -93,6 +107,12 @@ GoverningTable build_governing_table() {
         const bool between = row[1] == "between";
         const bool cue_word = row[1] == "cue";
         const bool nominative = row[1] == "nom";
+        if (row[1] == "span") {
+            GoverningRow span_row;
+            span_row.span = parse_span_role(row[2]);
+            table[row[0]].push_back(span_row);
+            continue;
+        }
         const std::uint16_t readings = between ? std::uint16_t{0} : parse_readings(row[2], cue_word);
         table[row[0]].push_back(GoverningRow{governed, between, readings, parse_cue(row[3]), cue_word, nominative});
     }
@@ -177,6 +197,33 @@ bool keeps_nominative(std::string_view word, ContextReading reading) {
     return std::ranges::any_of(found->second, [reading](const GoverningRow& row) {
         return row.nominative && (row.readings & bit(reading)) != 0;
     });
+}
+
+SpanRole span_role(std::string_view word) {
+    const auto found = GOVERNING_TABLE->find(word);
+    if (found == GOVERNING_TABLE->end()) return SpanRole::none;
+    for (const GoverningRow& row : found->second) {
+        if (row.span != SpanRole::none) return row.span;
+    }
+    return SpanRole::none;
+}
+
+std::vector<std::string> span_words(std::initializer_list<SpanRole> roles) {
+    std::vector<std::string> forms;
+    for (const auto& [word, rows] : *GOVERNING_TABLE) {
+        const bool wanted = std::ranges::any_of(rows, [&](const GoverningRow& row) {
+            return row.span != SpanRole::none && std::ranges::find(roles, row.span) != roles.end();
+        });
+        if (!wanted) continue;
+        forms.emplace_back(word);
+        forms.push_back(capitalize_first(word));
+    }
+    return forms;
+}
+
+std::string span_words_pattern(std::initializer_list<SpanRole> roles) {
+    const std::vector<std::string> forms = span_words(roles);
+    return build_alternation(std::vector<std::string_view>(forms.begin(), forms.end()));
 }
 
 bool stands_between(std::string_view word) {
@@ -401,6 +448,24 @@ bool noun_before(std::string_view before) {
     }
     // A capital after a stop is the first word of a sentence; any word of a few letters.
     return word.size() > 4;
+}
+
+Case time_ordinal_case(std::string_view before, std::string_view after) {
+    if (const auto governed = resolve_case(before, after, ContextReading::ordinal)) return *governed;
+    // A few words decide; the text before a match can be long.
+    constexpr std::size_t kWindow = 96;
+    if (before.size() > kWindow) before.remove_prefix(next_char_boundary(before, before.size() - kWindow));
+    return noun_before(before) ? Case::genitive : Case::nominative;
+}
+
+std::string_view year_noun(Case c, bool plural) {
+    switch (c) {
+        case Case::genitive: return plural ? "років" : "року";
+        case Case::dative: return plural ? "рокам" : "року";
+        case Case::instrumental: return plural ? "роками" : "роком";
+        case Case::locative: return plural ? "роках" : "році";
+        default: return plural ? "роки" : "рік";
+    }
 }
 
 std::string governing_words_pattern(ContextReading reading, std::optional<Case> only) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,7 +36,22 @@ enum class ContextReading : std::uint8_t {
     agreement, // the uncertainty report: a count whose noun no table knows may not agree
     sign,     // the noun of the sign "№" ("за № 5" -> "за номером п'ять")
     date,     // a numeric date: after a word it is the genitive of time, after these the nominative
+    period,   // a decade after a noun of a part of a period ("на початку 1990-х")
 };
+
+// The part a word plays in a span of two values, from the rows "span" of the table: it opens
+// one ("від", "з"), closes one ("до"; "по", which keeps its own case), or sets where the span
+// stands ("близько", "на", "у").
+enum class SpanRole : std::uint8_t { none, from, since, to, until, about, on, in };
+
+// The role of `word` (lower case), or none.
+SpanRole span_role(std::string_view word);
+
+// The words of `roles`, each in lower case and with a capital: pieces for a pattern's
+// alternation (see `span_words_pattern`) or for a gate.
+std::vector<std::string> span_words(std::initializer_list<SpanRole> roles);
+// The same as an alternation, longest first.
+std::string span_words_pattern(std::initializer_list<SpanRole> roles);
 
 // The case `word` (lower case) governs for `reading`, or nothing when it governs none there.
 // `word_before` is the word in front of it (lower case) and `number` the number it governs,
@@ -74,6 +90,14 @@ bool governing_word_before_number(std::string_view text, ContextReading reading,
 // nor the start of a sentence): the ordinal of a period or a term after it is the noun's genitive
 // attribute ("культура XVII століття" -> "культура сімнадцятого століття").
 bool noun_before(std::string_view before);
+
+// The case of an ordinal that names a time (a year, a span of years, a century) from the words
+// around it: the governing word's (`resolve_case` for ordinals), else the genitive after a noun
+// whose attribute it is ("події 2014–2015 рр." -> "років"), else the nominative.
+Case time_ordinal_case(std::string_view before, std::string_view after);
+
+// The noun "рік" in `c`, singular or plural ("році", "роках"); the accusative is the nominative.
+std::string_view year_noun(Case c, bool plural);
 
 // Whether the ending "-м" of a digit ordinal after `before` is the instrumental: after a
 // preposition of it ("за 1-м", "між 1900-м"), and after a conjunction that joins it to such an

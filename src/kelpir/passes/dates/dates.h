@@ -18,8 +18,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kelpir/core_options.h"
+#include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/re.h"
 
@@ -181,6 +183,10 @@ std::string normalize_dates(std::string text, DateStyle date_style, bool validat
 std::string read_season_year(std::string text);
 std::string read_decade(std::string text);
 std::string normalize_periods(std::string text);
+
+// The words that open a span of years ("з", "від"), in lower case and with a capital: the gate
+// of the span's rules.
+extern const Lazy<std::vector<std::string_view>> SPAN_OPENING_WORDS;
 
 // scripture.cpp: chapter and verse after one of twelve book names, alone or in parentheses.
 std::string read_scripture_group(std::string text);

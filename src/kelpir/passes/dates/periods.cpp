@@ -9,35 +9,53 @@
 //
 // The span is read by the dates pass too, before its year forms could read "2016 рік" alone.
 
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
 namespace {
 
-const LazyPattern YEAR_SPAN_PATTERN{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ])((?:З|з|Із|із|Від|від))\s+(\d{4})\s+(по|до)\s+(\d{4})\s*(роки|року|рік|рр?\.?)?)"
-    R"((?![\dА-Яа-яЄєІіЇїҐґ]))"};
+const Lazy<std::vector<std::string>> SPAN_OPENING_FORMS{
+    [] { return span_words({SpanRole::from, SpanRole::since}); }};
+
+}  // namespace
+
+constinit const Lazy<std::vector<std::string_view>> SPAN_OPENING_WORDS{[] {
+    return std::vector<std::string_view>(SPAN_OPENING_FORMS->begin(), SPAN_OPENING_FORMS->end());
+}};
+
+namespace {
+
+// The words that open a span ("з", "від") and close it ("до", "по"), from the table.
+const LazyPattern YEAR_SPAN_PATTERN{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", span_words_pattern({SpanRole::from, SpanRole::since}),
+               R"()\s+(\d{4})\s+()", span_words_pattern({SpanRole::to, SpanRole::until}),
+               R"()\s+(\d{4})\s*(роки|року|рік|рр?\.?)?(?![\dА-Яа-яЄєІіЇїҐґ]))");
+}};
 
 const LazyPattern SEASON_YEAR_PATTERN{
     R"((^|[^А-Яа-яЄєІіЇїҐґ])((?:весна|літо|осінь|зима))\s+(\d{3,4})(?![\dА-Яа-яЄєІіЇїҐґ]))",
     PatternCase::ascii_insensitive};
 
-const LazyPattern DECADE_PATTERN{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ])((?:на\s+початку|у\s+середині|в\s+середині|наприкінці|у\s+кінці|в\s+кінці)))"
-    R"(\s+(\d{4})-х(?![А-Яа-яЄєІіЇїҐґ]))",
-    PatternCase::ascii_insensitive};
+// A decade after a noun of a part of a period ("на початку", "у середині", "наприкінці"): the
+// words of the table that govern an ordinal's genitive and are no prepositions of a span.
+const LazyPattern DECADE_PATTERN{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])((?:(?:)", span_words_pattern({SpanRole::on, SpanRole::in}), R"()\s+)?)",
+               governing_words_pattern(ContextReading::period), R"()\s+(\d{4})-х(?![А-Яа-яЄєІіЇїҐґ]))");
+}};
 
 std::string year_words(const MatchGroups& m, std::size_t group, OrdinalForm form) {
     return ordinal_words(leading_u64(m.text(group)), form);
 }
 
 // "з 1500 до 2000" with no year noun after it is a rise of an amount ("зросла з 1500 до 2000
-// осіб"), unless a noun of a period stands right before it ("у період з 1990 до 1995").
+// осіб"), unless a noun of a period stands right before it ("у період з 1990 до 1995"): a noun
+// whose ordinal after it is its genitive, as the table says of "період" and "роки".
 bool is_amount_span(const MatchGroups& m, std::string_view preceding) {
-    if (m.has(6) || m.text(4) != "до") return false;
+    if (m.has(6) || span_role(lowercase_text(m.text(4))) != SpanRole::to) return false;
     const std::string word = last_word_lowercase(preceding);
-    return !(word.starts_with("період") || word == "роки" || word == "років" || word == "роках");
+    return !(span_role(word) == SpanRole::none && governed_case(word, ContextReading::ordinal) == Case::genitive);
 }
 
 }  // namespace
@@ -50,7 +68,7 @@ std::string read_year_span(std::string text) {
         if (is_amount_span(m, preceding.before(m, 2))) return std::string(m.text(0));
         const std::string first = year_words(m, 3, OrdinalForm::gen);
         if (m.text(6) == "рік") {
-            const bool accusative = m.text(4) == "по";
+            const bool accusative = span_role(lowercase_text(m.text(4))) == SpanRole::until;
             return cat(m.text(1), m.text(2), " ", first, " ", m.text(4), " ",
                        year_words(m, 5, accusative ? OrdinalForm::nom_m : OrdinalForm::gen),
                        accusative ? " рік" : " року");
@@ -88,7 +106,7 @@ bool has_decade_ending(std::string_view text) {
 // Each rule runs only where the word its pattern begins with stands before a number.
 std::string normalize_periods(std::string text) {
     // The gates test the text as it came, before any rule rewrote it.
-    const bool span = precedes_spaced_digit(text, {"з", "З", "від", "Від"}) && contains_any_text(text, {"по", "до"});
+    const bool span = precedes_spaced_digit(text, *SPAN_OPENING_WORDS) && contains_any_text(text, {"по", "до"});
     const bool season = precedes_spaced_digit(text, {"весна", "літо", "осінь", "зима"});
     const bool decade = has_decade_ending(text);
     if (span) text = read_year_span(std::move(text));

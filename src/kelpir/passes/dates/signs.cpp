@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/text.h"
 
@@ -139,12 +140,10 @@ DateSigns date_signs_of(std::string_view text) {
         s.duration = s.duration || is_duration_start(text, i);
         ++i;
     }
-    if (s.before_span_word) s.span = precedes_spaced_digit(text, {"з", "З", "від", "Від"});
+    if (s.before_span_word) s.span = precedes_spaced_digit(text, *SPAN_OPENING_WORDS);
     if (s.numeric_date) s.date_preposition = precedes_spaced_digit(text, {"від", "до", "з", "після", "на"});
     if (s.year_abbreviation || s.year_noun) {
-        s.year_preposition = precedes_spaced_digit(
-            text, {"у", "У", "в", "В", "до", "До", "від", "Від", "після", "Після", "з", "З", "протягом", "Протягом",
-                   "впродовж", "Впродовж", "наприкінці", "Наприкінці", "початку", "кінця", "середини"});
+        s.year_preposition = governing_word_before_number(text, ContextReading::ordinal);
     }
     return s;
 }

@@ -15,16 +15,21 @@
 namespace kelpir {
 namespace {
 
-// "у" and "в" take the locative; every other preposition here the genitive.
-const LazyPattern PREPOSITION_YEAR_PATTERN{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в|До|до|Від|від|Після|після|З|з|Із|із|Протягом|протягом|Впродовж|впродовж|)"
-    R"(Наприкінці|наприкінці|(?:На|на)\s+початку|кінця|середини)\s+(\d{3,4})\s*(?:р\.|рік)(?![а-яіїєґ]))"};
+// A year after a word that governs an ordinal: "у 2022 р.", "з 1990 р.", "на початку 2000 р.",
+// "за 2023 рік"; the word, from the table, gives the case.
+const LazyPattern PREPOSITION_YEAR_PATTERN{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", governing_words_pattern(ContextReading::ordinal),
+               R"()\s+(\d{3,4})\s*(?:р\.|рік)(?![а-яіїєґ]))");
+}};
 // Two years or more joined by commas or a conjunction before one plural noun: groups 1 the first
-// year, 2 the rest of the list, 3 the noun.
+// year, 2 the rest of the list, 3 the noun ("роки" as the abbreviations pass writes "рр.").
 const LazyPattern YEAR_LIST_PATTERN{
-    R"((?<![\d,.])(\d{4})((?:\s*,\s*\d{4})*(?:\s*,?\s+(?:та|і|й)\s+|\s*,\s*)\d{4})\s+(роках|років|рр\.)(?![А-Яа-яЄєІіЇїҐґ]))"};
-const LazyPattern PLURAL_YEARS_PATTERN{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+(\d{4})\s+роках(?![А-Яа-яЄєІіЇїҐґ]))"};
+    R"((?<![\d,.])(\d{4})((?:\s*,\s*\d{4})*(?:\s*,?\s+(?:та|і|й)\s+|\s*,\s*)\d{4})\s+(роках|років|роки|рр\.)(?![А-Яа-яЄєІіЇїҐґ]))"};
+// A year before "роках" after a word of the locative ("у", "в"): the decade it begins.
+const LazyPattern PLURAL_YEARS_PATTERN{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", governing_words_pattern(ContextReading::ordinal, Case::locative),
+               R"()\s+(\d{4})\s+роках(?![А-Яа-яЄєІіЇїҐґ]))");
+}};
 // The empty group 1 stands for the character before the year, which the look-behind leaves in
 // place: the scan can then start only at digits.
 const LazyPattern YEAR_NOUN_PATTERN{R"((?<![0-9])()(\d{3,4})\s+(році|року|роком|рік)(?![А-Яа-яЄєІіЇїҐґ]))"};
@@ -35,30 +40,38 @@ std::string year_words(const MatchGroups& m, std::size_t group, OrdinalForm form
     return ordinal_words(leading_u64(m.text(group)), form);
 }
 
+// A year is masculine ("рік"); its locative is written "-ому" ("двадцять другому році").
+OrdinalForm year_form(Case c) { return c == Case::locative ? OrdinalForm::prep : ordinal_form_for(c, Gender::m); }
+
 }  // namespace
 
 std::string read_year_after_preposition(std::string text) {
     return replace_all(PREPOSITION_YEAR_PATTERN, std::move(text), [](const MatchGroups& m) {
-        const std::string preposition = lowercase_text(m.text(2));
-        const bool locative = preposition == "у" || preposition == "в";
-        return cat(m.text(1), m.text(2), " ", year_words(m, 3, locative ? OrdinalForm::prep : OrdinalForm::gen),
-                   locative ? " році" : " року", year_abbreviation_stop(m));
+        const std::string_view subject = m.subject();
+        const auto governed =
+            resolve_case(subject.substr(0, m.start(3)), subject.substr(m.end(0)), ContextReading::ordinal);
+        if (!governed || governed == Case::dative) return std::string(m.text(0));
+        return cat(m.text(1), m.text(2), " ", year_words(m, 3, year_form(*governed)), " ",
+                   year_noun(*governed, false), year_abbreviation_stop(m));
     });
 }
 
 // Every year of the list takes the noun's case, each a singular ordinal: "у 1991, 1994 та 1998
-// роках" -> "у ... дев'яносто першому, ... четвертому та ... восьмому роках". "рр." is "роках"
-// after "у", "в" and "років" elsewhere.
+// роках" -> "у ... дев'яносто першому, ... четвертому та ... восьмому роках". "рр." is the plural
+// in the case of the context: "роках" after "у", "років" after "з", "роки" as a subject.
 std::string read_year_lists(std::string text) {
     if (!contains_text(text, "рок") && !contains_text(text, "рр.")) return text;
     PrecedingText preceding;
     return replace_all(YEAR_LIST_PATTERN, std::move(text), [&](const MatchGroups& m) {
         std::string_view noun = m.text(3);
-        if (noun == "рр.") {
-            const std::string word = last_word_lowercase(preceding.before(m));
-            noun = word == "у" || word == "в" ? "роках" : "років";
+        if (noun == "рр." || noun == "роки") {
+            const Case c = time_ordinal_case(preceding.before(m), {});
+            noun = year_noun(c == Case::dative ? Case::genitive : c, true);
         }
-        const OrdinalForm form = noun == "роках" ? OrdinalForm::prep : OrdinalForm::gen;
+        const OrdinalForm form = noun == "роках"    ? OrdinalForm::prep
+                                 : noun == "роками" ? OrdinalForm::ins
+                                 : noun == "роки"   ? OrdinalForm::nom_m
+                                                    : OrdinalForm::gen;
         std::string out = ordinal_words(leading_u64(m.text(1)), form);
         const std::string_view rest = m.text(2);
         for (std::size_t i = 0; i < rest.size();) {
@@ -108,13 +121,12 @@ std::string read_year_ordinal_suffix(std::string text) {
     });
 }
 
-// "р." alone is "року" ("1985 р. народження"), except after на, за and по, which take the
+// "р." alone is "року" ("1985 р. народження"), except where the words before ask for the
 // accusative: "за 2023 р." -> "за дві тисячі двадцять третій рік".
 std::string read_year_abbreviation(std::string text) {
     PrecedingText preceding;
     return replace_all(YEAR_ABBREVIATION_PATTERN, std::move(text), [&](const MatchGroups& m) {
-        const std::string word = last_word_lowercase(preceding.before(m));
-        const bool accusative = word == "на" || word == "за" || word == "по";
+        const bool accusative = resolve_case(preceding.before(m), {}, ContextReading::ordinal) == Case::accusative;
         return cat(year_words(m, 1, accusative ? OrdinalForm::nom_m : OrdinalForm::gen),
                    accusative ? " рік" : " року", year_abbreviation_stop(m));
     });

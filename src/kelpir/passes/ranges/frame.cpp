@@ -105,15 +105,19 @@ bool has_range_dash(std::string_view t) {
 constinit const Lazy<std::string> RANGE_MONTH_GUARD{
     [] { return cat(R"((?!\s+(?:)", DATE_MONTH_WORDS, R"()(?:\s|$)))"); }};
 
-// The words that also choose how the ends are joined have a code of their own; every other
-// governing word gives its case.
+// The words that also choose how the ends are joined have a code of their own, their role in a
+// span; every other governing word ("по" too, which keeps its accusative) gives its case.
 PrepositionCode preposition_code_of(std::string_view word) {
-    if (word == "від") return PrepositionCode::from;
-    if (word == "до") return PrepositionCode::to;
-    if (word == "близько") return PrepositionCode::about;
-    if (word == "на") return PrepositionCode::on;
-    if (word == "в" || word == "у") return PrepositionCode::in;
-    if (word == "з" || word == "із" || word == "зі") return PrepositionCode::since;
+    switch (span_role(word)) {
+        case SpanRole::from: return PrepositionCode::from;
+        case SpanRole::to: return PrepositionCode::to;
+        case SpanRole::about: return PrepositionCode::about;
+        case SpanRole::on: return PrepositionCode::on;
+        case SpanRole::in: return PrepositionCode::in;
+        case SpanRole::since: return PrepositionCode::since;
+        case SpanRole::until:
+        case SpanRole::none: break;
+    }
     const auto governed = governed_case(word, ContextReading::range);
     if (governed == Case::genitive) return PrepositionCode::genitive;
     if (governed == Case::accusative) return PrepositionCode::through;

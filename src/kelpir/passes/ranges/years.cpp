@@ -9,18 +9,25 @@
 #include <string>
 #include <string_view>
 
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/money/money.h"
 #include "kelpir/passes/ranges/range_rules.h"
 
 namespace kelpir::ranges {
 namespace {
 
+// The words that set a span of years in a time: "у", "в" (the table's rows of the role "in").
+const Lazy<std::string> kInWords{[] { return span_words_pattern({SpanRole::in}); }};
+
 // "у" or "в" before two years joined by a dash, a year noun after the second: "у 2014-2015 роках".
-const LazyPattern kYearRangePrep{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+(\d{3,4})\s*(?:-|−|–|—)\s*(\d{3,4})\s*(?:рр\.?|роки|роках|року|років)(?![\dа-яіїєґ]))"};
+const LazyPattern kYearRangePrep{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", *kInWords,
+               R"()\s+(\d{3,4})\s*(?:-|−|–|—)\s*(\d{3,4})\s*(?:рр\.?|роки|роках|року|років)(?![\dа-яіїєґ]))");
+}};
 // "у" or "в" before two four-digit years joined by a dash, no noun: "у 2014-2015".
-const LazyPattern kFullYearRangePrep{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+(\d{4})\s*(?:-|−|–|—)\s*(\d{4})(?![\dа-яіїєґ]))"};
+const LazyPattern kFullYearRangePrep{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", *kInWords, R"()\s+(\d{4})\s*(?:-|−|–|—)\s*(\d{4})(?![\dа-яіїєґ]))");
+}};
 // A span of decades, the second written with its last two digits or in full, with the
 // ending of the decade ("-ті", "-ві", "-і", "-х", "-тих", "-ми") and an optional year noun.
 // Groups: 1 the first year, 2 the second, 3 the ending, 4 the noun.
@@ -29,8 +36,10 @@ const LazyPattern kDecadeRange{
     R"((?:\s+(роках|років|роки|роками|рр\.?))?(?![\dА-Яа-яЄєІіЇїҐґ]))"};
 // "у" or "в" before a full year, a dash and the second year's last two digits, then a year
 // noun: "у 2014-15 рр.".
-const LazyPattern kShortYearRangePrep{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+((?:19|20)\d{2})\s*(?:-|–|—)\s*(\d{2})\s*(?:рр?\.?|роки|роках|року|років)(?![\dа-яіїєґ]))"};
+const LazyPattern kShortYearRangePrep{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", *kInWords,
+               R"()\s+((?:19|20)\d{2})\s*(?:-|–|—)\s*(\d{2})\s*(?:рр?\.?|роки|роках|року|років)(?![\dа-яіїєґ]))");
+}};
 // A full year, a dash and the second year's last two digits before a year noun: "2014-15 рр.".
 const LazyPattern kShortYearRange{
     R"(\b((?:19|20)\d{2})\s*(?:-|–|—)\s*(\d{2})\s*(?:рр?\.?|роки|роках|року|років)(?![\dа-яіїєґ]))"};
@@ -67,25 +76,30 @@ std::string period_of_years(const RangeContext& c, std::uint64_t first, std::uin
                ordinal_words(second, OrdinalForm::gen), " року", sentence_stop(c.m));
 }
 
-// Years without a preposition of their own: the word in front decides, as for other spans. A
-// noun written in the genitive or locative ("сезону 2017-18 років") keeps the years in its case.
-std::string year_span(RangeStyle style, std::string_view word_before, std::string_view written,
-                      std::uint64_t first, std::uint64_t second) {
-    const SpanJoin join = span_join(style, word_before);
-    if (!join.genitive) {
-        if (written.ends_with("років") || written.ends_with("року")) {
-            return cat(ordinal_words(first, OrdinalForm::gen), "–", ordinal_words(second, OrdinalForm::gen),
-                       " років");
-        }
-        if (written.ends_with("роках")) {
-            return cat(ordinal_words(first, OrdinalForm::loc), "–", ordinal_words(second, OrdinalForm::loc),
-                       " роках");
-        }
-        return cat(ordinal_words(first, OrdinalForm::nom_m), "–", ordinal_words(second, OrdinalForm::nom_m),
-                   " роки");
+// The case a span of years takes from the words before it: "протягом 2014-2015 рр." the
+// genitive, "за 2014-2015 рр." the accusative, "події 2014-2015 рр." the genitive of an
+// attribute. A noun written in a case of its own ("сезону 2017-18 років") keeps it.
+Case years_case(std::string_view before, std::string_view written) {
+    if (written.ends_with("років") || written.ends_with("року")) return Case::genitive;
+    if (written.ends_with("роках")) return Case::locative;
+    return time_ordinal_case(before, {});
+}
+
+// Years without a preposition of their own. The ends are joined as for other spans, and "рр."
+// or a plural written noun after two years joined by a dash is the plural in the case of the
+// context: "протягом дві тисячі чотирнадцятого–дві тисячі п'ятнадцятого років", "дві тисячі
+// чотирнадцятий–... роки". A span read "від ... до ..." ends in "року", as its last year does.
+// `joined` keeps the dash after a word that would join the ends by "до": "від 2014-2016 рр.".
+std::string year_span(RangeStyle style, std::string_view before, std::string_view written, std::uint64_t first,
+                      std::uint64_t second, bool joined = false) {
+    const SpanJoin join = span_join(style, last_word_lowercase(before));
+    if (join.genitive && !joined && join.between != "–") {
+        return cat(apply_join(join, ordinal_words(first, OrdinalForm::gen), ordinal_words(second, OrdinalForm::gen)),
+                   " року");
     }
-    return cat(apply_join(join, ordinal_words(first, OrdinalForm::gen), ordinal_words(second, OrdinalForm::gen)),
-               " року");
+    const Case c = join.genitive ? Case::genitive : years_case(before, written);
+    const OrdinalForm form = ordinal_form_for(c, Gender::m);
+    return cat(ordinal_words(first, form), "–", ordinal_words(second, form), " ", year_noun(c, true));
 }
 
 // The ending of a written decade names its case: "-ті", "-ві", "-і" the nominative
@@ -98,12 +112,15 @@ OrdinalForm decade_form(std::string_view ending) {
 
 // The year noun after a decade span agrees with the ending: "роки", "роками", and after "-х" the
 // locative or genitive as written, or, for "рр." or a nominative that does not agree, as the
-// word before asks ("у 1920-30-х рр." -> "роках").
-std::string_view decade_noun(OrdinalForm form, std::string_view written, std::string_view word_before) {
+// words before ask ("у 1920-30-х рр." -> "роках", "з 1920-30-х рр." -> "років").
+std::string_view decade_noun(OrdinalForm form, std::string_view written, std::string_view before) {
     if (form == OrdinalForm::nom_pl) return "роки";
     if (form == OrdinalForm::ins_pl) return "роками";
     if (written == "роках" || written == "років") return written;
-    return word_before == "у" || word_before == "в" || word_before == "на" ? "роках" : "років";
+    // "на 1920-30-х рр." is the locative of a time as well.
+    const Case c = span_role(last_word_lowercase(before)) == SpanRole::on ? Case::locative
+                                                                          : time_ordinal_case(before, {});
+    return year_noun(c == Case::locative ? Case::locative : Case::genitive, true);
 }
 
 // Both decades in the case of the ending, the first a whole year, the second by its last two
@@ -120,7 +137,7 @@ std::optional<std::string> read_decade_range(const RangeContext& c) {
         first / 100 == second / 100 ? ordinal_words(second % 100, form) : ordinal_words(second, form);
     std::string out = cat(ordinal_words(first, form), "–", second_words);
     if (!c.m.has(4)) return out;
-    return cat(out, " ", decade_noun(form, c.group(4), last_word_lowercase(c.preceding)),
+    return cat(out, " ", decade_noun(form, c.group(4), c.preceding),
                sentence_stop(c.m));
 }
 
@@ -170,20 +187,14 @@ std::string read_year_ranges(std::string out, RangeStyle style) {
     });
     out = replace_ranges(kShortYearRange, std::move(out), style, [](const RangeContext& c) -> std::optional<std::string> {
         const std::uint64_t first = leading_u64(c.group(1));
-        return cat(year_span(c.style, last_word_lowercase(c.preceding), c.group(0), first,
-                             second_year(first, leading_u64(c.group(2)))),
+        return cat(year_span(c.style, c.preceding, c.group(0), first, second_year(first, leading_u64(c.group(2)))),
                    sentence_stop(c.m));
     });
     out = replace_ranges(kYearRange, std::move(out), style, [](const RangeContext& c) -> std::optional<std::string> {
-        const std::uint64_t first = leading_u64(c.group(1));
-        const std::uint64_t second = leading_u64(c.group(2));
-        const std::string word = last_word_lowercase(c.preceding);
         // After "від" the two years are joined by a dash: "від 2014-2016 рр." is one span.
-        if (word == "від") {
-            return cat(ordinal_words(first, OrdinalForm::gen), "–", ordinal_words(second, OrdinalForm::gen),
-                       " року", sentence_stop(c.m));
-        }
-        return cat(year_span(c.style, word, c.group(0), first, second), sentence_stop(c.m));
+        const bool joined = span_role(last_word_lowercase(c.preceding)) == SpanRole::from;
+        return cat(year_span(c.style, c.preceding, c.group(0), leading_u64(c.group(1)), leading_u64(c.group(2)), joined),
+                   sentence_stop(c.m));
     });
     return replace_ranges(kYearRangeNoun, out, style, [](const RangeContext& c) -> std::optional<std::string> {
         const OrdinalForm form = c.group(3) == "роках" ? OrdinalForm::loc : OrdinalForm::gen;
