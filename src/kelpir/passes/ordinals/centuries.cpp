@@ -14,6 +14,7 @@
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/pattern_pieces.h"
+#include "kelpir/lexicon.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -25,7 +26,8 @@ constexpr std::string_view ROMAN_LOOKALIKE = "[ХІСМXIVMCDL]{1,8}";
 constexpr std::string_view ROMAN_LATIN = "[MDCLXVI]{1,6}";
 // The century word as written, longest first; the guard after it wants the whole word.
 constexpr std::string_view CENTURY_NOUN =
-    R"((ст\.|століттях|століття|столітті|століть|сторіччях|сторіччя|сторіччі|сторіч)(?![А-Яа-яЄєІіЇїҐґ]))";
+    R"((ст\.|століттями|століттях|століття|столітті|століть|сторіччями|сторіччях|сторіччя|сторіччі|сторіч))"
+    R"((?![А-Яа-яЄєІіЇїҐґ]))";
 // Before a numeral in Latin capitals a Cyrillic letter or a digit may stand.
 constexpr std::string_view NOT_A_LATIN_LETTER = "(^|[^A-Za-z])";
 constexpr std::string_view DASH = R"(\s*(?:-|–|—)\s*)";
@@ -36,10 +38,27 @@ const LazyPattern LOOKALIKE_CENTURY_RANGE_PATTERN{[] {
 const LazyPattern LOOKALIKE_CENTURY_PATTERN{
     [] { return cat(START_OR_NON_LETTER, "(", ROMAN_LOOKALIKE, R"()\s*)", CENTURY_NOUN); }};
 // A century whose end runs into the start of the next one: "кінця XIX – початку XX ст.",
-// "протягом ХІХ та початку ХХ ст.".
+// "протягом ХІХ та початку ХХ ст.", "наприкінці ХІХ – на початку ХХ ст."; group 4 the
+// preposition of place before "початку" (the table's words of a span's time: "на", "у").
 const LazyPattern CENTURY_SPAN_PATTERN{[] {
-    return cat(START_OR_NON_LETTER, "(", ROMAN_LOOKALIKE, R"()\s*(-|–|—|(?<=\s)(?:та|і|й)(?=\s))\s*початку)", NO_UKRAINIAN_LETTER_AHEAD);
+    return cat(START_OR_NON_LETTER, "(", ROMAN_LOOKALIKE, R"()\s*(-|–|—|(?<=\s)(?:та|і|й)(?=\s))\s*(?:()",
+               span_words_pattern({SpanRole::on, SpanRole::in}), R"()\s+)?початку)", NO_UKRAINIAN_LETTER_AHEAD);
 }};
+// What joins two centuries by a word: the words that close a span, from the table ("з XV до
+// XVII ст.", "з XV по XVII ст."), or a conjunction ("між XV і XVII ст.").
+const Lazy<std::string> CENTURY_JOIN{
+    [] { return cat(R"(\s+()", span_words_pattern({SpanRole::to, SpanRole::until}), R"(|і|й|та|або|чи)\s+)"); }};
+const LazyPattern LOOKALIKE_CENTURY_PAIR_PATTERN{[] {
+    return cat(START_OR_NON_LETTER, "(", ROMAN_LOOKALIKE, ")", *CENTURY_JOIN, "(", ROMAN_LOOKALIKE, R"()\s*)",
+               CENTURY_NOUN);
+}};
+const LazyPattern ROMAN_CENTURY_PAIR_PATTERN{[] {
+    return cat(NOT_A_LATIN_LETTER, "(", ROMAN_LATIN, ")", *CENTURY_JOIN, "(", ROMAN_LATIN, R"()\s*)", CENTURY_NOUN);
+}};
+// Groups of a pair: 1 the prefix, 2 the first numeral, 3 the joining word, 4 the second, 5 the noun.
+constexpr int kPairJoin = 3;
+constexpr int kPairSecond = 4;
+constexpr int kPairNoun = 5;
 const LazyPattern ROMAN_CENTURY_RANGE_PATTERN{[] {
     return cat(NOT_A_LATIN_LETTER, "(", ROMAN_LATIN, ")", DASH, "(", ROMAN_LATIN, R"()\s*)", CENTURY_NOUN);
 }};
@@ -65,6 +84,10 @@ CenturyNoun century_noun(std::string_view written) {
         noun.own_case = Case::genitive;
         noun.plural = true;
     }
+    if (written == "століттями" || written == "сторіччями") {
+        noun.own_case = Case::instrumental;
+        noun.plural = true;
+    }
     return noun;
 }
 
@@ -81,10 +104,14 @@ std::string_view singular_noun(bool storichchia, Case c) {
 
 std::string_view plural_noun(bool storichchia, Case c) {
     switch (c) {
+        case Case::nominative:
+        case Case::accusative: return storichchia ? "сторіччя" : "століття";
+        case Case::dative: return storichchia ? "сторіччям" : "століттям";
         case Case::locative: return storichchia ? "сторіччях" : "століттях";
         case Case::instrumental: return storichchia ? "сторіччями" : "століттями";
-        default: return storichchia ? "сторіч" : "століть";
+        case Case::genitive: break;
     }
+    return storichchia ? "сторіч" : "століть";
 }
 
 // The case of a century from the words before: a preposition's or a noun's; after a noun
@@ -119,6 +146,46 @@ std::string read_century_range(std::string_view prefix, std::string_view before,
     const OrdinalForm form = ordinal_form_of(c);
     return cat(prefix, ordinal_words(first, form), "–", ordinal_words(last, form), " ",
                plural_noun(noun.storichchia, c));
+}
+
+// Two centuries joined by a word. After a word that closes a span the first takes the case of
+// the words before it and the second the closing word's, with the singular noun: "з XV до XVII
+// ст." -> "з п'ятнадцятого до сімнадцятого століття", "з XV по XVII ст." -> "... по сімнадцяте
+// століття". Joined by a conjunction both take the case of the words before, and the noun is
+// the plural: "між п'ятнадцятим і сімнадцятим століттями". A span with no case before it is
+// left to the readings of single centuries.
+std::optional<std::string> read_century_pair(std::string_view prefix, std::string_view before, std::uint64_t first,
+                                             std::string_view join, std::uint64_t second,
+                                             std::string_view written_noun) {
+    const CenturyNoun noun = century_noun(written_noun);
+    const Case context = century_context_case(before, prefix);
+    const SpanRole role = span_role(lowercase_text(join));
+    if (role == SpanRole::to || role == SpanRole::until) {
+        if (context == Case::nominative || noun.plural) return std::nullopt;
+        const Case closing = noun.own_case.value_or(role == SpanRole::to ? Case::genitive : Case::accusative);
+        return cat(prefix, ordinal_words(first, ordinal_form_of(context)), " ", join, " ",
+                   ordinal_words(second, ordinal_form_of(closing)), " ", singular_noun(noun.storichchia, closing));
+    }
+    const Case c = noun.own_case.value_or(context);
+    const OrdinalForm form = ordinal_form_of(c);
+    return cat(prefix, ordinal_words(first, form), " ", join, " ", ordinal_words(second, form), " ",
+               plural_noun(noun.storichchia, c));
+}
+
+std::string read_pairs(const CompiledPattern& pattern, std::string text, bool needs_lookalike,
+                       const std::source_location& where = std::source_location::current()) {
+    PrecedingText preceding;
+    return replace_all(pattern, std::move(text), [&](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m);
+        const auto first = roman_numeral_value(m.text(2));
+        const auto second = roman_numeral_value(m.text(kPairSecond));
+        if (!first || !second) return std::string(m.text(0));
+        if (needs_lookalike && !parse_roman_lookalike(m.text(2)) && !parse_roman_lookalike(m.text(kPairSecond))) {
+            return std::string(m.text(0));
+        }
+        const auto words = read_century_pair(m.text(1), before, *first, m.text(kPairJoin), *second, m.text(kPairNoun));
+        return words ? cat(*words, sentence_stop(m)) : std::string(m.text(0));
+    }, where);
 }
 
 std::string read_ranges(const CompiledPattern& pattern, std::string text, bool needs_lookalike,
@@ -162,6 +229,16 @@ std::string read_lookalike_century_ranges(std::string text) {
     return read_ranges(LOOKALIKE_CENTURY_RANGE_PATTERN, std::move(text), true);
 }
 
+std::string read_lookalike_century_pairs(std::string text) {
+    if (!numeral_before_century_word(text, true)) return text;
+    return read_pairs(LOOKALIKE_CENTURY_PAIR_PATTERN, std::move(text), true);
+}
+
+std::string read_roman_century_pairs(std::string text) {
+    if (!numeral_before_century_word(text, false)) return text;
+    return read_pairs(ROMAN_CENTURY_PAIR_PATTERN, std::move(text), false);
+}
+
 std::string read_lookalike_centuries(std::string text) {
     if (!numeral_before_century_word(text, true)) return text;
     return read_singles(LOOKALIKE_CENTURY_PATTERN, std::move(text), true);
@@ -179,8 +256,9 @@ std::string read_century_spans(std::string text) {
         const Case c = case_from_words_before(before, m.text(1)) == Case::locative
                                   ? Case::locative
                                   : Case::genitive;
+        const std::string_view place = m.has(4) ? m.text(4) : std::string_view{};
         return cat(m.text(1), ordinal_words(*value, ordinal_form_of(c)), " ", singular_noun(false, c), " ",
-                   m.text(3), " початку");
+                   m.text(3), " ", place, place.empty() ? "" : " ", "початку");
     });
 }
 

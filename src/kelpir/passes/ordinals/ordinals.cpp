@@ -242,13 +242,17 @@ std::string expand_ordinals(std::string text) {
     std::string out = std::move(text);
     if (latin || spaced || century) out = read_roman_degrees(std::move(out));
     if (century) {
+        out = read_lookalike_century_pairs(std::move(out));
         out = read_lookalike_century_ranges(std::move(out));
         out = read_lookalike_centuries(std::move(out));
     }
     if (latin || spaced) out = read_century_spans(std::move(out));
     if (ending) out = read_suffixed_ordinals(std::move(out));
     if (latin) {
-        if (century) out = read_roman_century_ranges(std::move(out));
+        if (century) {
+            out = read_roman_century_pairs(std::move(out));
+            out = read_roman_century_ranges(std::move(out));
+        }
         out = read_roman_chapter_ranges(std::move(out));
         if (century) out = read_roman_centuries(std::move(out));
         out = read_roman_groups(std::move(out));

@@ -76,6 +76,10 @@ std::string read_roman_degrees(std::string text);
 
 // Roman numerals before a century word, alone or in a range, in look-alike Cyrillic capitals
 // or in Latin ones: "ХХ ст.", "XIX–XX ст." (centuries.cpp).
+// Two centuries joined by a word ("з XV до XVII ст.", "між XV і XVII ст.") run before the
+// ranges and single centuries, which would read the second alone.
+std::string read_lookalike_century_pairs(std::string text);
+std::string read_roman_century_pairs(std::string text);
 std::string read_lookalike_century_ranges(std::string text);
 std::string read_lookalike_centuries(std::string text);
 std::string read_century_spans(std::string text);
