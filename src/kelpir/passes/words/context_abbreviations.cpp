@@ -11,6 +11,7 @@
 // section references; "тис." is a millennium only after a Roman numeral or an ordinal, and "р."
 // a river only before a capitalised name and not after a number (a year).
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "kelpir/embedded_tables.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"
@@ -63,8 +65,12 @@ const LazyPattern kContextAbbreviation{[] {
 
 // Group 1: the character before; group 2: a Roman numeral (or two joined by a dash); group 3:
 // the last numeral. Cyrillic І and Х stand for I and X as often as not.
-const LazyPattern kRomanMillennium{
-    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9])((?:[IVXLCDMІХ]{1,6}\s*[-–—]\s*)?([IVXLCDMІХ]{1,6}))\s+тис\.)"};
+// Two millennia may be joined by a dash, by a word that closes a span (the table's "до", "по")
+// or by a conjunction: "IV–III тис.", "від I до III тис.", "II і I тис.".
+const LazyPattern kRomanMillennium{[] {
+    return cat(R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9])((?:[IVXLCDMІХ]{1,6}(?:\s*[-–—]\s*|\s+(?:)",
+               span_words_pattern({SpanRole::to, SpanRole::until}), R"(|і|й|та|або|чи)\s+))?([IVXLCDMІХ]{1,6}))\s+тис\.)");
+}};
 
 // Group 1: a digit ordinal with its ending ("3-го"); group 2: the ending.
 const LazyPattern kOrdinalMillennium{R"((\b\d{1,2}\s*-\s*(го|ого|му|ому|м|им|е|є|й|ий))\s+тис\.)"};
@@ -200,6 +206,13 @@ bool may_hold_river(std::string_view text) {
     return false;
 }
 
+// "тисячоліття" in the plural, in the order of Case.
+constexpr std::array<std::string_view, 6> kMillenniaPlural{"тисячоліття", "тисячоліть", "тисячоліттям",
+                                                           "тисячоліття", "тисячоліттями", "тисячоліттях"};
+
+// One millennium, or two: joined by a dash or a conjunction both take the case of the context
+// and the noun is the plural ("в четвертому–третьому тисячоліттях"); after a word that closes a
+// span the second takes its case ("від першого до третього тисячоліття").
 std::string read_roman_millennia(std::string_view text) {
     return replace_all(kRomanMillennium, text, [](const MatchGroups& m) {
         const std::string_view numerals = m.text(2);
@@ -209,9 +222,22 @@ std::string read_roman_millennia(std::string_view text) {
         if (!last || !start) return std::string(m.text(0));
         const Case c = context_case(m.subject().substr(0, m.start(2)), Gender::n);
         const OrdinalForm form = ordinal_form_for(c, Gender::n);
-        std::string out = std::string(m.text(1));
-        if (start != last) out += cat(ordinal_words(*start, form), "–");
-        return cat(out, ordinal_words(*last, form), " ", find_noun_forms("тисячоліття")->in(c));
+        const NounForms& noun = *find_noun_forms("тисячоліття");
+        if (first.size() == numerals.size()) {
+            return cat(m.text(1), ordinal_words(*last, form), " ", noun.in(c));
+        }
+        std::string_view join = numerals.substr(first.size(), numerals.size() - first.size() - m.text(3).size());
+        while (!join.empty() && (join.front() == ' ' || join.front() == '\t')) join.remove_prefix(1);
+        while (!join.empty() && (join.back() == ' ' || join.back() == '\t')) join.remove_suffix(1);
+        const SpanRole role = span_role(lowercase_text(join));
+        if (role == SpanRole::to || role == SpanRole::until) {
+            const Case closing = role == SpanRole::to ? Case::genitive : Case::accusative;
+            return cat(m.text(1), ordinal_words(*start, form), " ", join, " ",
+                       ordinal_words(*last, ordinal_form_for(closing, Gender::n)), " ", noun.in(closing));
+        }
+        const std::string between = !join.empty() && is_dash(decode_utf8_at(join, 0).code) ? "–" : cat(" ", join, " ");
+        const std::string plural(kMillenniaPlural[static_cast<std::size_t>(c)]);
+        return cat(m.text(1), ordinal_words(*start, form), between, ordinal_words(*last, form), " ", plural);
     });
 }
 
