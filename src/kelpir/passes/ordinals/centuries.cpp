@@ -37,12 +37,14 @@ const LazyPattern LOOKALIKE_CENTURY_RANGE_PATTERN{[] {
 }};
 const LazyPattern LOOKALIKE_CENTURY_PATTERN{
     [] { return cat(START_OR_NON_LETTER, "(", ROMAN_LOOKALIKE, R"()\s*)", CENTURY_NOUN); }};
-// A century whose end runs into the start of the next one: "кінця XIX – початку XX ст.",
-// "протягом ХІХ та початку ХХ ст.", "наприкінці ХІХ – на початку ХХ ст."; group 4 the
-// preposition of place before "початку" (the table's words of a span's time: "на", "у").
+// A century whose end runs into a part of the next one: "кінця XIX – початку XX ст.",
+// "протягом ХІХ та початку ХХ ст.", "наприкінці ХІХ – на початку ХХ ст.", "XIX – середини XX
+// ст.". Group 4 the preposition of place before the noun of a part (the table's words of a
+// span's time: "на", "у"), group 5 that noun (the table's nouns of a part of a period).
 const LazyPattern CENTURY_SPAN_PATTERN{[] {
     return cat(START_OR_NON_LETTER, "(", ROMAN_LOOKALIKE, R"()\s*(-|–|—|(?<=\s)(?:та|і|й)(?=\s))\s*(?:()",
-               span_words_pattern({SpanRole::on, SpanRole::in}), R"()\s+)?початку)", NO_UKRAINIAN_LETTER_AHEAD);
+               span_words_pattern({SpanRole::on, SpanRole::in}), R"()\s+)?()",
+               governing_words_pattern(ContextReading::period), ")", NO_UKRAINIAN_LETTER_AHEAD);
 }};
 // What joins two centuries by a word: the words that close a span, from the table ("з XV до
 // XVII ст.", "з XV по XVII ст."), or a conjunction ("між XV і XVII ст.").
@@ -245,9 +247,9 @@ std::string read_lookalike_centuries(std::string text) {
 }
 
 // The first century of the span is in the genitive, as the "початку" beside it is, unless the
-// span follows "у": "у дев'ятнадцятому столітті та початку ...".
+// span follows "у": "у дев'ятнадцятому столітті та початку ...". Run where the text came with
+// a numeral before a century word, the second century's, which the rules before may have read.
 std::string read_century_spans(std::string text) {
-    if (!contains_text(text, "початку")) return text;
     PrecedingText preceding;
     return replace_all(CENTURY_SPAN_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
@@ -258,7 +260,7 @@ std::string read_century_spans(std::string text) {
                                   : Case::genitive;
         const std::string_view place = m.has(4) ? m.text(4) : std::string_view{};
         return cat(m.text(1), ordinal_words(*value, ordinal_form_of(c)), " ", singular_noun(false, c), " ",
-                   m.text(3), " ", place, place.empty() ? "" : " ", "початку");
+                   m.text(3), " ", place, place.empty() ? "" : " ", m.text(5));
     });
 }
 

@@ -246,7 +246,7 @@ std::string expand_ordinals(std::string text) {
         out = read_lookalike_century_ranges(std::move(out));
         out = read_lookalike_centuries(std::move(out));
     }
-    if (latin || spaced) out = read_century_spans(std::move(out));
+    if ((latin || spaced) && century) out = read_century_spans(std::move(out));
     if (ending) out = read_suffixed_ordinals(std::move(out));
     if (latin) {
         if (century) {
