@@ -22,7 +22,7 @@ const Lazy<std::string> kInWords{[] { return span_words_pattern({SpanRole::in});
 // "у" or "в" before two years joined by a dash, a year noun after the second: "у 2014-2015 роках".
 const LazyPattern kYearRangePrep{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", *kInWords,
-               R"()\s+(\d{3,4})\s*(?:-|−|–|—)\s*(\d{3,4})\s*(?:рр\.?|роки|роках|року|років)(?![\dа-яіїєґ]))");
+               R"()\s+(\d{3,4})\s*(?:-|−|–|—)\s*(\d{3,4})\s*(?:рр\.?|роки|роках|року|років|році)(?![\dа-яіїєґ]))");
 }};
 // "у" or "в" before two four-digit years joined by a dash, no noun: "у 2014-2015".
 const LazyPattern kFullYearRangePrep{[] {
@@ -38,7 +38,7 @@ const LazyPattern kDecadeRange{
 // noun: "у 2014-15 рр.".
 const LazyPattern kShortYearRangePrep{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", *kInWords,
-               R"()\s+((?:19|20)\d{2})\s*(?:-|–|—)\s*(\d{2})\s*(?:рр?\.?|роки|роках|року|років)(?![\dа-яіїєґ]))");
+               R"()\s+((?:19|20)\d{2})\s*(?:-|–|—)\s*(\d{2})\s*(?:рр?\.?|роки|роках|року|років|році)(?![\dа-яіїєґ]))");
 }};
 // A full year, a dash and the second year's last two digits before a year noun: "2014-15 рр.".
 const LazyPattern kShortYearRange{
@@ -47,9 +47,10 @@ const LazyPattern kShortYearRange{
 const LazyPattern kYearRange{R"(\b(\d{3,4})\s*(?:-|−|–|—)\s*(\d{3,4})\s*(?:рр\.?|роки)(?![а-яіїєґ]))"};
 
 // Two full years before a year noun in another case, with no preposition of their own
-// ("протягом 2014-2015 років", "у 1921-1923 роках" after a comma): ordinals in the noun's case.
+// ("протягом 2014-2015 років", "у 1921-1923 роках" after a comma, "1995–1996 року", "2000–2001
+// р. народження"): ordinals in the noun's case; "р." is "року".
 const LazyPattern kYearRangeNoun{
-    R"(\b([12]\d{3})\s*(?:-|−|–|—)\s*([12]\d{3})\s+(років|року|роках)(?![а-яіїєґ]))"};
+    R"(\b([12]\d{3})\s*(?:-|−|–|—)\s*([12]\d{3})\s*(?:\s(років|року|роках|році)|(р\.))(?![а-яіїєґ]))"};
 
 // Years of a life or of a period, alone in their brackets, one span or a list of spans:
 // "Грушевський (1866–1934)", "в інституті (1924-1932, 1934-1941)".
@@ -197,9 +198,12 @@ std::string read_year_ranges(std::string out, RangeStyle style) {
                    sentence_stop(c.m));
     });
     return replace_ranges(kYearRangeNoun, out, style, [](const RangeContext& c) -> std::optional<std::string> {
-        const OrdinalForm form = c.group(3) == "роках" ? OrdinalForm::loc : OrdinalForm::gen;
+        const bool abbreviated = c.m.has(4);
+        const std::string_view noun = abbreviated ? std::string_view("року") : c.group(3);
+        const bool locative = noun == "роках" || noun == "році";
+        const OrdinalForm form = locative ? OrdinalForm::loc : OrdinalForm::gen;
         return cat(ordinal_words(leading_u64(c.group(1)), form), "–", ordinal_words(leading_u64(c.group(2)), form),
-                   " ", c.group(3));
+                   " ", noun, abbreviated ? sentence_stop(c.m) : "");
     });
 }
 
