@@ -221,9 +221,13 @@ std::vector<std::string> span_words(std::initializer_list<SpanRole> roles) {
     return forms;
 }
 
-std::string span_words_pattern(std::initializer_list<SpanRole> roles) {
+std::string span_words_pattern(std::initializer_list<SpanRole> roles, bool lower_case_only) {
     const std::vector<std::string> forms = span_words(roles);
-    return build_alternation(std::vector<std::string_view>(forms.begin(), forms.end()));
+    std::vector<std::string_view> views;
+    for (const std::string& form : forms) {
+        if (!lower_case_only || lowercase_text(form) == form) views.emplace_back(form);
+    }
+    return build_alternation(std::move(views));
 }
 
 bool stands_between(std::string_view word) {

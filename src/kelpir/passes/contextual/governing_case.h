@@ -50,8 +50,8 @@ SpanRole span_role(std::string_view word);
 // The words of `roles`, each in lower case and with a capital: pieces for a pattern's
 // alternation (see `span_words_pattern`) or for a gate.
 std::vector<std::string> span_words(std::initializer_list<SpanRole> roles);
-// The same as an alternation, longest first.
-std::string span_words_pattern(std::initializer_list<SpanRole> roles);
+// The same as an alternation, longest first; `lower_case_only` leaves out the forms with a capital.
+std::string span_words_pattern(std::initializer_list<SpanRole> roles, bool lower_case_only = false);
 
 // The case `word` (lower case) governs for `reading`, or nothing when it governs none there.
 // `word_before` is the word in front of it (lower case) and `number` the number it governs,

@@ -22,7 +22,12 @@ namespace {
 
 // A dash with a number after it, perhaps after a sign, a currency or a unit of a few characters.
 const LazyPattern kDashBeforeNumber{R"((?:-|−|‐|‑|‒|–|—|…|\.\.\.)\s*(?:\S{1,4}\s*)?[.,]?\d)"};
-const LazyPattern kFromBeforeNumber{R"(від\s+(?:\S{1,4}\s*)?[.,]?\d)"};
+// The words of a range written "від ... до ...", in lower case, from the table: a span's opening
+// and closing words ("від", "до").
+const Lazy<std::string> kFromWord{[] { return span_words_pattern({SpanRole::from}, true); }};
+const Lazy<std::string> kToWord{[] { return span_words_pattern({SpanRole::to}, true); }};
+
+const LazyPattern kFromBeforeNumber{[] { return cat("(?:", *kFromWord, R"()\s+(?:\S{1,4}\s*)?[.,]?\d)"); }};
 
 const LazyPattern kCompoundUnitAhead{[] { return cat(R"(^\s*(?:)", *UNIT_ALTERNATION, R"()[/·])"); }};
 
@@ -228,17 +233,18 @@ std::string range_dash_both(std::string_view mark, std::string_view tail) {
 
 std::string range_from_to_both(std::string_view mark, std::string_view tail, SpaceAfterTo space) {
     const std::string_view after_to = space == SpaceAfterTo::required ? R"(\s+)" : R"(\s*)";
-    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, ")", mark, R"(\s+до)", after_to, "(", RANGE_NUMBER, ")",
-               mark, tail);
+    return cat(RANGE_LEFT, "(?:", *kFromWord, R"()\s+()", RANGE_NUMBER, ")", mark, R"(\s+(?:)", *kToWord, ")",
+               after_to, "(", RANGE_NUMBER, ")", mark, tail);
 }
 
 std::string range_from_to(std::string_view mark, std::string_view tail) {
-    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s+до\s+()", RANGE_NUMBER, ")", mark, tail);
+    return cat(RANGE_LEFT, "(?:", *kFromWord, R"()\s+()", RANGE_NUMBER, R"()\s+(?:)", *kToWord, R"()\s+()", RANGE_NUMBER,
+               ")", mark, tail);
 }
 
 std::string range_from_dash(std::string_view mark, std::string_view tail) {
-    return cat(RANGE_LEFT, R"(від\s+()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER, ")", mark,
-               tail);
+    return cat(RANGE_LEFT, "(?:", *kFromWord, R"()\s+()", RANGE_NUMBER, R"()\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER,
+               ")", mark, tail);
 }
 
 std::string range_dash(std::string_view mark, std::string_view tail) {
