@@ -29,6 +29,9 @@ struct GoverningRow {
 
 enum Cue : std::uint8_t { kComparison = 1, kEndsInOne = 2 };
 
+// Every reading has a bit of `GoverningRow::readings`.
+static_assert(static_cast<unsigned>(ContextReading::season) < 16);
+
 constexpr std::uint16_t bit(ContextReading reading) {
     return static_cast<std::uint16_t>(1U << static_cast<unsigned>(reading));
 }
@@ -74,7 +77,7 @@ std::uint16_t parse_readings(std::string_view field, bool cue_word) {
             {"quantity", ContextReading::quantity}, {"decimal", ContextReading::decimal},
             {"suffix", ContextReading::suffix}, {"agreement", ContextReading::agreement},
             {"sign", ContextReading::sign}, {"date", ContextReading::date},
-            {"period", ContextReading::period}};
+            {"period", ContextReading::period}, {"season", ContextReading::season}};
         bool known = false;
         for (const auto& [text, reading] : kNames) {
             if (name == text) {

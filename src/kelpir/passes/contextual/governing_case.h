@@ -37,6 +37,7 @@ enum class ContextReading : std::uint8_t {
     sign,     // the noun of the sign "№" ("за № 5" -> "за номером п'ять")
     date,     // a numeric date: after a word it is the genitive of time, after these the nominative
     period,   // a decade after a noun of a part of a period ("на початку 1990-х")
+    season,   // a year after a season, its genitive ("весна 2020" -> "весна ... двадцятого року")
 };
 
 // The part a word plays in a span of two values, from the rows "span" of the table: it opens

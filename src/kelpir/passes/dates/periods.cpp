@@ -34,9 +34,12 @@ const LazyPattern YEAR_SPAN_PATTERN{[] {
                R"()\s+(\d{4})\s*(роки|року|рік|рр?\.?)?(?![\dА-Яа-яЄєІіЇїҐґ]))");
 }};
 
-const LazyPattern SEASON_YEAR_PATTERN{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ])((?:весна|літо|осінь|зима))\s+(\d{3,4})(?![\dА-Яа-яЄєІіЇїҐґ]))",
-    PatternCase::ascii_insensitive};
+// A season before a year, the season words from the table as written there, in lower case; a
+// decade ("літо 1990-х") is no year.
+const LazyPattern SEASON_YEAR_PATTERN{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", build_alternation(governing_words(ContextReading::season)),
+               R"()\s+(\d{3,4})(?![\dА-Яа-яЄєІіЇїҐґ]|-[А-Яа-яЄєІіЇїҐґ]))");
+}};
 
 // A decade after a noun of a part of a period ("на початку", "у середині", "наприкінці"): the
 // words of the table that govern an ordinal's genitive and are no prepositions of a span.
@@ -107,7 +110,7 @@ bool has_decade_ending(std::string_view text) {
 std::string normalize_periods(std::string text) {
     // The gates test the text as it came, before any rule rewrote it.
     const bool span = precedes_spaced_digit(text, *SPAN_OPENING_WORDS) && contains_any_text(text, {"по", "до"});
-    const bool season = precedes_spaced_digit(text, {"весна", "літо", "осінь", "зима"});
+    const bool season = governing_word_before_number(text, ContextReading::season);
     const bool decade = has_decade_ending(text);
     if (span) text = read_year_span(std::move(text));
     if (season) text = read_season_year(std::move(text));
