@@ -90,7 +90,7 @@ Case years_case(std::string_view before, std::string_view written) {
 // or a plural written noun after two years joined by a dash is the plural in the case of the
 // context: "протягом дві тисячі чотирнадцятого–дві тисячі п'ятнадцятого років", "дві тисячі
 // чотирнадцятий–... роки". A span read "від ... до ..." ends in "року", as its last year does.
-// `joined` keeps the dash after a word that would join the ends by "до": "від 2014-2016 рр.".
+// `joined` keeps the dash after a word that would join the ends by "до": "з 2014-2015 рр.".
 std::string year_span(RangeStyle style, std::string_view before, std::string_view written, std::uint64_t first,
                       std::uint64_t second, bool joined = false) {
     const SpanJoin join = span_join(style, last_word_lowercase(before));
@@ -186,14 +186,19 @@ std::string read_year_ranges(std::string out, RangeStyle style) {
         const std::uint64_t first = leading_u64(c.group(3));
         return period_of_years(c, first, second_year(first, leading_u64(c.group(4))));
     });
+    // After "з" the two years are joined by a dash: "з 2014-2015 рр." is "since those years", which
+    // "з ... до ... року" would make a span that ends in the second.
     out = replace_ranges(kShortYearRange, std::move(out), style, [](const RangeContext& c) -> std::optional<std::string> {
         const std::uint64_t first = leading_u64(c.group(1));
-        return cat(year_span(c.style, c.preceding, c.group(0), first, second_year(first, leading_u64(c.group(2)))),
+        const bool joined = span_role(last_word_lowercase(c.preceding)) == SpanRole::since;
+        return cat(year_span(c.style, c.preceding, c.group(0), first, second_year(first, leading_u64(c.group(2))),
+                             joined),
                    sentence_stop(c.m));
     });
     out = replace_ranges(kYearRange, std::move(out), style, [](const RangeContext& c) -> std::optional<std::string> {
-        // After "від" the two years are joined by a dash: "від 2014-2016 рр." is one span.
-        const bool joined = span_role(last_word_lowercase(c.preceding)) == SpanRole::from;
+        // So after "від": "від 2014-2016 рр." is one span.
+        const SpanRole role = span_role(last_word_lowercase(c.preceding));
+        const bool joined = role == SpanRole::from || role == SpanRole::since;
         return cat(year_span(c.style, c.preceding, c.group(0), leading_u64(c.group(1)), leading_u64(c.group(2)), joined),
                    sentence_stop(c.m));
     });
