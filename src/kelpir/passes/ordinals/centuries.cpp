@@ -140,7 +140,12 @@ std::string read_century(std::string_view prefix, std::string_view before, std::
 std::string read_century_range(std::string_view prefix, std::string_view before, std::uint64_t first,
                                std::uint64_t last, std::string_view written_noun) {
     const CenturyNoun noun = century_noun(written_noun);
-    const Case c = noun.own_case.value_or(century_context_case(before, prefix));
+    Case c = noun.own_case.value_or(century_context_case(before, prefix));
+    // A word of the accusative takes the span as its object, no "від ... до ...": "за XV–XVII ст."
+    // -> "за п'ятнадцяте–сімнадцяте століття".
+    if (c == Case::nominative && resolve_case(cat(before, prefix), {}, ContextReading::range) == Case::accusative) {
+        c = Case::accusative;
+    }
     if (c == Case::nominative) {
         return cat(prefix, "від ", ordinal_words(first, OrdinalForm::gen), " до ",
                    ordinal_words(last, OrdinalForm::gen), " ", singular_noun(noun.storichchia, c));
