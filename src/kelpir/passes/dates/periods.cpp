@@ -42,7 +42,7 @@ const LazyPattern SEASON_YEAR_PATTERN{[] {
 }};
 
 // A decade after a noun of a part of a period ("на початку", "у середині", "наприкінці"): the
-// words of the table that govern an ordinal's genitive and are no prepositions of a span.
+// table's nouns of the reading "period", perhaps after its words of a span's time ("на", "у").
 const LazyPattern DECADE_PATTERN{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])((?:(?:)", span_words_pattern({SpanRole::on, SpanRole::in}), R"()\s+)?)",
                governing_words_pattern(ContextReading::period), R"()\s+(\d{4})-х(?![А-Яа-яЄєІіЇїҐґ]))");

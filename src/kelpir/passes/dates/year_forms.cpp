@@ -43,9 +43,13 @@ std::string year_words(const MatchGroups& m, std::size_t group, OrdinalForm form
 // A year is masculine ("рік"); its locative is written "-ому" ("двадцять другому році").
 OrdinalForm year_form(Case c) { return c == Case::locative ? OrdinalForm::prep : ordinal_form_for(c, Gender::m); }
 
-// Whether the year that starts after `before` ends a span of two years joined by a dash
-// ("1995–1996 року"): the range pass reads the two together, in the noun's case.
-bool ends_year_span(std::string_view before) {
+// A year of four digits from 1000 to 2999, as the range pass reads them.
+bool is_full_year(std::string_view digits) { return digits.size() == 4 && (digits[0] == '1' || digits[0] == '2'); }
+
+// Whether `year`, after `before`, ends a span of two full years joined by a dash ("1995–1996
+// року"): the range pass reads the two together, in the noun's case.
+bool ends_year_span(std::string_view before, std::string_view year) {
+    if (!is_full_year(year)) return false;
     while (!before.empty() && (before.back() == ' ' || before.back() == '\t')) before.remove_suffix(1);
     bool dash = false;
     for (const std::string_view sign : {"-", "–", "—", "−"}) {
@@ -59,7 +63,8 @@ bool ends_year_span(std::string_view before) {
     while (!before.empty() && (before.back() == ' ' || before.back() == '\t')) before.remove_suffix(1);
     std::size_t digits = 0;
     while (digits < before.size() && is_ascii_digit(before[before.size() - 1 - digits])) ++digits;
-    return digits == 4 && (digits == before.size() || !is_ascii_digit(before[before.size() - 1 - digits]));
+    if (digits != 4 || (digits < before.size() && is_ascii_digit(before[before.size() - 1 - digits]))) return false;
+    return is_full_year(before.substr(before.size() - digits));
 }
 
 }  // namespace
@@ -114,7 +119,7 @@ std::string read_plural_years(std::string text) {
 // The noun stays and chooses the form of the year.
 std::string read_year_with_noun(std::string text) {
     return replace_all(YEAR_NOUN_PATTERN, std::move(text), [](const MatchGroups& m) {
-        if (ends_year_span(m.subject().substr(0, m.start(2)))) return std::string(m.text(0));
+        if (ends_year_span(m.subject().substr(0, m.start(2)), m.text(2))) return std::string(m.text(0));
         const std::string_view noun = m.text(3);
         const OrdinalForm form = noun == "року"   ? OrdinalForm::gen
                                  : noun == "році" ? OrdinalForm::prep
@@ -146,7 +151,7 @@ std::string read_year_ordinal_suffix(std::string text) {
 std::string read_year_abbreviation(std::string text) {
     PrecedingText preceding;
     return replace_all(YEAR_ABBREVIATION_PATTERN, std::move(text), [&](const MatchGroups& m) {
-        if (ends_year_span(m.subject().substr(0, m.start(1)))) return std::string(m.text(0));
+        if (ends_year_span(m.subject().substr(0, m.start(1)), m.text(1))) return std::string(m.text(0));
         const bool accusative = resolve_case(preceding.before(m), {}, ContextReading::ordinal) == Case::accusative;
         return cat(year_words(m, 1, accusative ? OrdinalForm::nom_m : OrdinalForm::gen),
                    accusative ? " рік" : " року", year_abbreviation_stop(m));
