@@ -70,7 +70,8 @@ std::uint16_t parse_readings(std::string_view field, bool cue_word) {
             {"section", ContextReading::section}, {"amount", ContextReading::amount},
             {"quantity", ContextReading::quantity}, {"decimal", ContextReading::decimal},
             {"suffix", ContextReading::suffix}, {"agreement", ContextReading::agreement},
-            {"sign", ContextReading::sign}, {"date", ContextReading::date}};
+            {"sign", ContextReading::sign}, {"date", ContextReading::date},
+            {"span_from", ContextReading::span_from}, {"span_to", ContextReading::span_to}};
         bool known = false;
         for (const auto& [text, reading] : kNames) {
             if (name == text) {
@@ -440,6 +441,22 @@ std::vector<std::string_view> governing_words(ContextReading reading) {
         }
     }
     return words;
+}
+
+std::vector<std::string> governing_word_forms(ContextReading reading, std::optional<Case> only) {
+    std::vector<std::string> forms;
+    for (const auto& [word, rows] : *GOVERNING_TABLE) {
+        if (word.starts_with("-") || word.ends_with("-")) continue;
+        if (std::ranges::any_of(rows, [&](const GoverningRow& row) {
+                return row.governed && (row.readings & bit(reading)) != 0 && (!only || row.governed == only);
+            })) {
+            const std::string_view last = word.substr(word.rfind(' ') + 1);  // all of a word without a space
+            if (std::ranges::find(forms, last) != forms.end()) continue;
+            forms.emplace_back(last);
+            if (last == word) forms.push_back(capitalize_first(word));
+        }
+    }
+    return forms;
 }
 
 bool instrumental_ordinal_ending(std::string_view before) {

@@ -34,7 +34,9 @@ enum class ContextReading : std::uint8_t {
     suffix,   // the ending "-м" of a digit ordinal, instrumental after these ("за 1-м")
     agreement, // the uncertainty report: a count whose noun no table knows may not agree
     sign,     // the noun of the sign "№" ("за № 5" -> "за номером п'ять")
-    date,     // a numeric date: after a word it is the genitive of time, after these the nominative
+    date,     // a date's day: after a word it is the genitive of time, after these the nominative
+    span_from, // the word that opens a span of days or hours: "з" of "з 1 по 5 травня"
+    span_to,  // the word that closes it: "по", "до"
 };
 
 // The case `word` (lower case) governs for `reading`, or nothing when it governs none there.
@@ -90,6 +92,10 @@ std::string governing_phrases_pattern(ContextReading reading, std::optional<Case
 // The governing words of `reading` in lower case, as the table writes them (without the rows of
 // endings and stems), in no particular order.
 std::vector<std::string_view> governing_words(ContextReading reading);
+// The governing words of `reading` (those of the case `only`, where given), each in lower case
+// and with a capital, and the last word of each row of two ("пізніше" of "не пізніше"): the
+// pieces of a cheap test before a pattern.
+std::vector<std::string> governing_word_forms(ContextReading reading, std::optional<Case> only = std::nullopt);
 // The stems of the verbs that govern `reading` (rows written with a final "-"), lower case and
 // with a capital, longest first.
 std::string verb_stems_pattern(ContextReading reading);

@@ -72,18 +72,25 @@ std::optional<std::string> resolve_slashed_date_order(const DateOptions& options
 
 // ---- What the rules share (frame.cpp) -------------------------------------------------------
 
-// The day after "на" (also "станом на") and "по" is accusative, which for a neuter ordinal is
-// the nominative: "на п'яте березня", "по тридцять перше грудня"; after від, до, з, із and після,
-// in any case of letters, it is genitive: "Від дванадцятого березня". None after any other word.
-std::optional<OrdinalForm> day_form_after_preposition(std::string_view preceding);
+// The form of a date's day in `governed`, the one case of the words around it: the neuter
+// ordinal, whose accusative is its nominative ("на п'яте березня").
+OrdinalForm day_form(Case governed);
+
+// The day in the case the words around the date ask for (the table of governing words, through
+// `resolve_case`): the accusative after "на" (also "станом на") and "по": "на п'яте березня",
+// "по тридцять перше грудня"; the genitive after від, до, з, після, напередодні, "не пізніше" ...:
+// "Від дванадцятого березня"; the instrumental after "перед". None after any other word.
+std::optional<OrdinalForm> day_form_after_preposition(std::string_view preceding,
+                                                      std::string_view following = {});
 
 // "." when the match ends with the abbreviation "р." whose full stop also ends the sentence
 // (`stop_ends_sentence`).
 std::string_view year_abbreviation_stop(const MatchGroups& m);
 
-// The days of a date range joined under the range style, looking at the word before the range
-// under from_to: "період від {} до {}" after в, у, на; "{} до {}" after з, із, від (their own
-// "від" is not doubled); "{}–{}" after до, близько; "від {} до {}" otherwise.
+// The days of a date range joined as every range of whole phrases is (`ranges::span_join`):
+// under from_to "період від {} до {}" after в, у, на; "{} до {}" after з, із, від (their own
+// "від" is not doubled); "{}–{}" after до, близько and the other words of the genitive;
+// "від {} до {}" otherwise; under compact "{}–{}".
 std::string join_date_range(const DateOptions& options, std::string_view preceding, std::string_view first,
                             std::string_view second);
 

@@ -5,7 +5,11 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "kelpir/lexicon.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/text.h"
 
@@ -65,6 +69,25 @@ bool follows_month_word(std::string_view text, std::size_t start) {
     return false;
 }
 
+// The words of the table that open a span of days ("з", "від") and that govern a date's day,
+// each in lower case and with a capital, as pieces of `precedes_spaced_digit`.
+std::vector<std::string_view> pieces_of(const std::vector<std::string>& words) {
+    return std::vector<std::string_view>(words.begin(), words.end());
+}
+const Lazy<std::vector<std::string>> SPAN_START_WORDS{[] { return governing_word_forms(ContextReading::span_from); }};
+const Lazy<std::vector<std::string_view>> SPAN_START_PIECES{[] { return pieces_of(*SPAN_START_WORDS); }};
+const Lazy<std::vector<std::string>> DATE_WORDS{[] { return governing_word_forms(ContextReading::date); }};
+const Lazy<std::vector<std::string_view>> DATE_WORD_PIECES{[] { return pieces_of(*DATE_WORDS); }};
+// The words that close a span ("по", "до", "на"), lower case.
+const Lazy<std::vector<std::string>> SPAN_END_WORDS{[] { return governing_word_forms(ContextReading::span_to); }};
+
+bool starts_with_span_end(std::string_view text) {
+    for (const std::string& word : *SPAN_END_WORDS) {
+        if (text.starts_with(word)) return true;
+    }
+    return false;
+}
+
 // What the digit run [start, end) can begin.
 void note_digit_run(std::string_view text, std::size_t start, std::size_t end, DateSigns& s) {
     const std::size_t length = end - start;
@@ -82,8 +105,7 @@ void note_digit_run(std::string_view text, std::size_t start, std::size_t end, D
     const std::size_t word = skip_spaces(text, end);
     const std::string_view next = text.substr(word);
     if (word > end && length <= 4) {
-        s.before_span_word = s.before_span_word || next.starts_with("по") || next.starts_with("до") ||
-                             next.starts_with("на");
+        s.before_span_word = s.before_span_word || starts_with_span_end(next);
     }
     if (length <= 2 && word > end) s.day_month = s.day_month || starts_with_month_stem(next);
     if (length == 4) s.month_year = s.month_year || follows_month_word(text, start);
@@ -139,8 +161,8 @@ DateSigns date_signs_of(std::string_view text) {
         s.duration = s.duration || is_duration_start(text, i);
         ++i;
     }
-    if (s.before_span_word) s.span = precedes_spaced_digit(text, {"з", "З", "від", "Від"});
-    if (s.numeric_date) s.date_preposition = precedes_spaced_digit(text, {"від", "до", "з", "після", "на"});
+    if (s.before_span_word) s.span = precedes_spaced_digit(text, *SPAN_START_PIECES);
+    if (s.numeric_date) s.date_preposition = precedes_spaced_digit(text, *DATE_WORD_PIECES);
     if (s.year_abbreviation || s.year_noun) {
         s.year_preposition = precedes_spaced_digit(
             text, {"у", "У", "в", "В", "до", "До", "від", "Від", "після", "Після", "з", "З", "протягом", "Протягом",

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
@@ -117,7 +118,7 @@ std::string word_before_time(std::string_view before, std::string_view prefix) {
     return last_word_lowercase(cat(end_of_last_word(before), prefix));
 }
 
-bool is_o(std::string_view word) { return word == "о" || word == "об"; }
+bool is_o(std::string_view word) { return governed_case(word, ContextReading::clock) == Case::locative; }
 
 // The groups every timed pattern opens with: the character in front, hours, minutes and
 // optional seconds; then what each pattern reads after the time.
@@ -173,8 +174,16 @@ const LazyPattern kZoneTime{
 
 const LazyPattern kTimeWithSeconds{R"((^|[^\d:])(\d{1,2}):([0-5]\d):([0-5]\d)(?![\d:]))"};
 
-const LazyPattern kOrdinalHour{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ\d])((?:О|о)(?:б)?) (\d{1,2})(?:-|–|—)?(?:й|ій|а|ої)(?![А-Яа-яЄєІіЇїҐґ]))"};
+// After "о", "об": the words of the table that put a clock time in the locative.
+const LazyPattern kOrdinalHour{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d])()", governing_words_pattern(ContextReading::clock, Case::locative),
+               R"() (\d{1,2})(?:-|–|—)?(?:й|ій|а|ої)(?![А-Яа-яЄєІіЇїҐґ]))");
+}};
+
+const Lazy<std::vector<std::string>> AT_TIME_WORDS{
+    [] { return governing_word_forms(ContextReading::clock, Case::locative); }};
+const Lazy<std::vector<std::string_view>> AT_TIME_PIECES{
+    [] { return std::vector<std::string_view>(AT_TIME_WORDS->begin(), AT_TIME_WORDS->end()); }};
 
 // The locative noun written right after an ordinal hour.
 const LazyPattern kHourNounAhead{R"(^\s+годині(?![А-Яа-яЄєІіЇїҐґ]))"};
@@ -246,8 +255,16 @@ bool preceded_by_o(std::string_view before, std::string_view prefix) {
 
 Case clock_case_before(std::string_view before, std::string_view prefix) {
     // "о 15:00" -> "о п'ятнадцятій годині"; after a word that says "from", "until", "about" or
-    // "during" the genitive: "до 15:00" -> "до п'ятнадцятої години".
-    const auto governed = governed_case(word_before_time(before, prefix), ContextReading::clock);
+    // "during" the genitive: "до 15:00" -> "до п'ятнадцятої години", "не пізніше 18:00" -> "не
+    // пізніше вісімнадцятої години"; "на 9:00" -> "на дев'яту годину". A few words decide.
+    constexpr std::size_t kLookBehindBytes = 96;
+    if (before.size() > kLookBehindBytes) {
+        before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
+    }
+    auto governed = resolve_case(cat(before, prefix), {}, ContextReading::clock);
+    // The resolver leaves a word in capitals to the heading it stands in; before a time it is
+    // still the preposition of the time: "БЛИЗЬКО 12:02".
+    if (!governed) governed = governed_case(word_before_time(before, prefix), ContextReading::clock);
     if (governed == Case::locative) return Case::locative;
     if (governed == Case::accusative) return Case::accusative;
     return governed == Case::genitive ? Case::genitive : Case::nominative;
@@ -428,12 +445,12 @@ std::string expand_clock_times(std::string text, ColonStyle colon_style) {
     if (timed(out) && contains_any_char(out, "+-")) out = read_offset_times(std::move(out));
     if (timed(out) && contains_text(out, "/")) out = read_zone_times(std::move(out));
     if (timed(out)) out = read_times_with_seconds(std::move(out));
-    if (precedes_digit(out, {"о ", "О ", "б "})) out = read_o_ordinal_hours(std::move(out));  // о, об
+    if (precedes_spaced_digit(out, *AT_TIME_PIECES)) out = read_o_ordinal_hours(std::move(out));  // о, об
     if (timed(out) && contains_any_text(out, {"ранку", "дня", "вечора", "ночі"})) {
         out = read_day_part_times(std::move(out));
     }
     if (precedes_digit(out, {"."}) &&
-        (precedes_spaced_digit(out, {"о", "О", "об", "Об"}) ||
+        (precedes_spaced_digit(out, *AT_TIME_PIECES) ||
          contains_any_text(out, {"ранку", "дня", "вечора", "ночі", "год"}))) {
         out = read_dotted_clock_times(std::move(out));
     }

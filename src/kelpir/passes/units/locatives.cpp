@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/text.h"
 
@@ -175,10 +176,13 @@ bool governs_locative_amount(std::string_view before, std::string_view after) {
     if (before.size() > kLookBehindBytes) {
         before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
     }
+    // "при", "о", "об": the words of the table that put a number in the locative.
+    if (resolve_case(before, after, ContextReading::number) == Case::locative) return true;
+    // "у", "в": the prepositions of place that put an ordinal in the locative ("у пункті III")
+    // take the amount there only where it is a part of the whole named after it.
     const auto [start, end] = last_word_span(before);
     const std::string word = lowercase_text(before.substr(start, end - start));
-    if (word == "при" || word == "о" || word == "об") return true;
-    if (word != "у" && word != "в") return false;
+    if (governed_case(word, ContextReading::ordinal) != Case::locative) return false;
     if (instrumental_measure(last_word_lowercase(before.substr(0, start)))) return false;
     const std::string next = next_word(after);
     if (next == "від") return true;
