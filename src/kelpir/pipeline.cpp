@@ -90,12 +90,11 @@ bool mentions_scale_word_or_noun(Text t) {
 }
 
 // A colon or a dash of the time rules, or a dot with a word that makes a dotted pair a time
-// ("о 19.30", "5.33 ранку", "19.30 год").
+// ("о 19.30", "близько 15.00", "5.33 ранку", "19.30 год").
 bool mentions_clock_time(Text t) {
     if (contains_one_of(t, {":", "-", "–", "—"})) return true;
-    return precedes_digit(t, {"."}) &&
-           (precedes_spaced_digit(t, {"о", "О", "об", "Об"}) ||
-            contains_one_of(t, {"ранку", "дня", "вечора", "ночі", "год"}));
+    return precedes_digit(t, {"."}) && (governing_word_before_number(t, ContextReading::clock) ||
+                                        contains_one_of(t, {"ранку", "дня", "вечора", "ночі", "год"}));
 }
 
 // A degree sign, a temperature character (U+212A is the Kelvin sign) or a word of the readings.

@@ -15,6 +15,7 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/passes/ranges/ranges.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"
@@ -179,6 +180,11 @@ const LazyPattern kOrdinalHour{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d])()", governing_words_pattern(ContextReading::clock, Case::locative),
                R"() (\d{1,2})(?:-|–|—)?(?:й|ій|а|ої)(?![А-Яа-яЄєІіЇїҐґ]))");
 }};
+
+// Every word of the table that governs a clock time ("о", "до", "близько").
+const Lazy<std::vector<std::string>> CLOCK_WORDS{[] { return governing_word_forms(ContextReading::clock); }};
+const Lazy<std::vector<std::string_view>> CLOCK_WORD_PIECES{
+    [] { return std::vector<std::string_view>(CLOCK_WORDS->begin(), CLOCK_WORDS->end()); }};
 
 const Lazy<std::vector<std::string>> AT_TIME_WORDS{
     [] { return governing_word_forms(ContextReading::clock, Case::locative); }};
@@ -370,13 +376,29 @@ std::string read_day_part_times(std::string text) {
     });
 }
 
+// After "до", "по" and the other words that close a span, a number: "від 1.00 до 1.20 мм".
+const LazyPattern kSpanEndAhead{
+    [] { return cat(R"(^\s+(?:)", governing_words_pattern(ContextReading::span_to), R"()\s+\d)"); }};
+
+// A dotted whole hour without a mark after a word that governs a time in the genitive or the
+// accusative ("близько 15.00", "з 14.00", "станом на 15.00") is a time, as a decimal is not
+// written so, unless a unit, a sign or a counted noun follows, or the end of a span of numbers
+// ("від 1.00 до 1.20 мм"). Other minutes stay a decimal there ("зросла до 15.50").
+bool governed_dotted_time(const MatchGroups& m, Case hour_case) {
+    if (hour_case != Case::genitive && hour_case != Case::accusative) return false;
+    const std::string_view following = m.subject().substr(m.end(0));
+    return group_number(m, 3) == 0 && !amount_noun_follows(following) && !matches_anywhere(kSpanEndAhead, following);
+}
+
 // The time a colon would give ("о дев'ятнадцятій годині тридцять хвилин"); "год" after it is
 // the hour's noun, already said, and its full stop stays only where it ends the sentence.
 std::string read_dotted_clock_times(std::string text) {
     return replace_times(kDottedTime, std::move(text), [](const MatchGroups& m, Case hour_case) -> Reading {
         const std::uint64_t hour = group_number(m, 2);
         const bool marked = m.has(4) || m.has(5);
-        if (hour > 23 || (!marked && hour_case != Case::locative)) return std::nullopt;
+        if (hour > 23 || (!marked && hour_case != Case::locative && !governed_dotted_time(m, hour_case))) {
+            return std::nullopt;
+        }
         std::string time = read_clock_time(hour, group_number(m, 3), false, 0, hour_case);
         if (m.has(4) && time != kMidnight) return cat(time, " ", m.text(4));
         return cat(time, sentence_stop(m, 6));
@@ -450,7 +472,7 @@ std::string expand_clock_times(std::string text, ColonStyle colon_style) {
         out = read_day_part_times(std::move(out));
     }
     if (precedes_digit(out, {"."}) &&
-        (precedes_spaced_digit(out, *AT_TIME_PIECES) ||
+        (precedes_spaced_digit(out, *CLOCK_WORD_PIECES) ||
          contains_any_text(out, {"ранку", "дня", "вечора", "ночі", "год"}))) {
         out = read_dotted_clock_times(std::move(out));
     }
