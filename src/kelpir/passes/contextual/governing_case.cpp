@@ -28,6 +28,8 @@ struct GoverningRow {
 
 enum Cue : std::uint8_t { kComparison = 1, kEndsInOne = 2 };
 
+static_assert(static_cast<unsigned>(ContextReading::span_to) < 16, "one bit per reading in 16");
+
 constexpr std::uint16_t bit(ContextReading reading) {
     return static_cast<std::uint16_t>(1U << static_cast<unsigned>(reading));
 }
@@ -443,6 +445,8 @@ std::vector<std::string_view> governing_words(ContextReading reading) {
     return words;
 }
 
+namespace {
+
 std::vector<std::string> governing_word_forms(ContextReading reading, std::optional<Case> only) {
     std::vector<std::string> forms;
     for (const auto& [word, rows] : *GOVERNING_TABLE) {
@@ -457,6 +461,38 @@ std::vector<std::string> governing_word_forms(ContextReading reading, std::optio
         }
     }
     return forms;
+}
+
+// The pieces of every reading and case: the words, then the views of them.
+struct WordPieces {
+    std::vector<std::string> words;
+    std::vector<std::string_view> views;
+};
+
+constexpr std::size_t kReadings = static_cast<std::size_t>(ContextReading::span_to) + 1;
+constexpr std::size_t kCaseSlots = static_cast<std::size_t>(Case::locative) + 2;  // any case, then each
+
+std::size_t pieces_slot(ContextReading reading, std::optional<Case> only) {
+    return static_cast<std::size_t>(reading) * kCaseSlots + (only ? static_cast<std::size_t>(*only) + 1 : 0);
+}
+
+const Lazy<std::vector<WordPieces>> WORD_PIECES{[] {
+    std::vector<WordPieces> all(kReadings * kCaseSlots);
+    for (std::size_t r = 0; r < kReadings; ++r) {
+        for (std::size_t c = 0; c < kCaseSlots; ++c) {
+            const auto only = c == 0 ? std::nullopt : std::optional(static_cast<Case>(c - 1));
+            WordPieces& pieces = all[r * kCaseSlots + c];
+            pieces.words = governing_word_forms(static_cast<ContextReading>(r), only);
+            pieces.views.assign(pieces.words.begin(), pieces.words.end());
+        }
+    }
+    return all;
+}};
+
+}  // namespace
+
+std::span<const std::string_view> governing_word_pieces(ContextReading reading, std::optional<Case> only) {
+    return (*WORD_PIECES)[pieces_slot(reading, only)].views;
 }
 
 bool instrumental_ordinal_ending(std::string_view before) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,8 +95,8 @@ std::string governing_phrases_pattern(ContextReading reading, std::optional<Case
 std::vector<std::string_view> governing_words(ContextReading reading);
 // The governing words of `reading` (those of the case `only`, where given), each in lower case
 // and with a capital, and the last word of each row of two ("пізніше" of "не пізніше"): the
-// pieces of a cheap test before a pattern.
-std::vector<std::string> governing_word_forms(ContextReading reading, std::optional<Case> only = std::nullopt);
+// pieces of a cheap test before a pattern (`precedes_spaced_digit`), built once per process.
+std::span<const std::string_view> governing_word_pieces(ContextReading reading, std::optional<Case> only = std::nullopt);
 // The stems of the verbs that govern `reading` (rows written with a final "-"), lower case and
 // with a capital, longest first.
 std::string verb_stems_pattern(ContextReading reading);

@@ -43,12 +43,6 @@ const LazyPattern DOTTED_DAY_MONTH_BEFORE_TIME_PATTERN{[] {
                R"()\s+\d{1,2}[:.]\d{2}(?!\d)))");
 }};
 
-std::vector<std::string_view> pieces_of(const std::vector<std::string>& words) {
-    return std::vector<std::string_view>(words.begin(), words.end());
-}
-const Lazy<std::vector<std::string>> AT_TIME_WORDS{
-    [] { return governing_word_forms(ContextReading::clock, Case::locative); }};
-const Lazy<std::vector<std::string_view>> AT_TIME_PIECES{[] { return pieces_of(*AT_TIME_WORDS); }};
 bool opens_span(std::string_view word) { return governed_case(word, ContextReading::span_from).has_value(); }
 
 // A lone "dd.mm" is a date after a word that opens or closes a span ("з", "до", "по"), unless
@@ -57,13 +51,6 @@ bool dates_lone_pair(std::string_view word) {
     if (opens_span(word)) return true;
     return governed_case(word, ContextReading::span_to) && !governed_case(word, ContextReading::decimal);
 }
-
-const Lazy<std::vector<std::string>> SPAN_WORDS{[] {
-    std::vector<std::string> words = governing_word_forms(ContextReading::span_from);
-    for (std::string& word : governing_word_forms(ContextReading::span_to)) words.push_back(std::move(word));
-    return words;
-}};
-const Lazy<std::vector<std::string_view>> SPAN_PIECES{[] { return pieces_of(*SPAN_WORDS); }};
 
 // A leap year, so that "29.02" is a day.
 constexpr int kAnyLeapYear = 2024;
@@ -138,7 +125,7 @@ std::string read_dotted_day_month_ranges(std::string text, const DateOptions& op
 // The day in the form of the date style, or of the preposition before it: "п'ятнадцяте червня о
 // десятій", "до п'ятнадцятого червня о десятій".
 std::string read_dotted_day_months_before_time(std::string text, const DateOptions& options) {
-    if (!precedes_spaced_digit(text, *AT_TIME_PIECES)) return text;
+    if (!precedes_spaced_digit(text, governing_word_pieces(ContextReading::clock, Case::locative))) return text;
     PrecedingText preceding;
     return replace_all(DOTTED_DAY_MONTH_BEFORE_TIME_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
@@ -151,7 +138,10 @@ std::string read_dotted_day_months_before_time(std::string text, const DateOptio
 
 // Each day in the case of its preposition: "з п'ятнадцятого червня", "по двадцяте червня".
 std::string read_dotted_day_months(std::string text) {
-    if (!precedes_spaced_digit(text, *SPAN_PIECES)) return text;
+    if (!precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_from)) &&
+        !precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_to))) {
+        return text;
+    }
     enum Group : std::size_t { kFirstDay = 1, kFirstMonth, kTo, kSecondDay, kSecondMonth };
     PrecedingText preceding;
     text = replace_all(DOTTED_DAY_MONTH_SPAN_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {

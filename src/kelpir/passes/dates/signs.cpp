@@ -5,10 +5,7 @@
 
 #include <array>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "kelpir/lexicon.h"
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/text.h"
@@ -69,20 +66,9 @@ bool follows_month_word(std::string_view text, std::size_t start) {
     return false;
 }
 
-// The words of the table that open a span of days ("з", "від") and that govern a date's day,
-// each in lower case and with a capital, as pieces of `precedes_spaced_digit`.
-std::vector<std::string_view> pieces_of(const std::vector<std::string>& words) {
-    return std::vector<std::string_view>(words.begin(), words.end());
-}
-const Lazy<std::vector<std::string>> SPAN_START_WORDS{[] { return governing_word_forms(ContextReading::span_from); }};
-const Lazy<std::vector<std::string_view>> SPAN_START_PIECES{[] { return pieces_of(*SPAN_START_WORDS); }};
-const Lazy<std::vector<std::string>> DATE_WORDS{[] { return governing_word_forms(ContextReading::date); }};
-const Lazy<std::vector<std::string_view>> DATE_WORD_PIECES{[] { return pieces_of(*DATE_WORDS); }};
-// The words that close a span ("по", "до", "на"), lower case.
-const Lazy<std::vector<std::string>> SPAN_END_WORDS{[] { return governing_word_forms(ContextReading::span_to); }};
-
+// The words of the table that close a span of days: "по", "до", "на".
 bool starts_with_span_end(std::string_view text) {
-    for (const std::string& word : *SPAN_END_WORDS) {
+    for (const std::string_view word : governing_word_pieces(ContextReading::span_to)) {
         if (text.starts_with(word)) return true;
     }
     return false;
@@ -161,8 +147,11 @@ DateSigns date_signs_of(std::string_view text) {
         s.duration = s.duration || is_duration_start(text, i);
         ++i;
     }
-    if (s.before_span_word) s.span = precedes_spaced_digit(text, *SPAN_START_PIECES);
-    if (s.numeric_date) s.date_preposition = precedes_spaced_digit(text, *DATE_WORD_PIECES);
+    // The words of the table that open a span ("з", "від") and that govern a date's day.
+    if (s.before_span_word) s.span = precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_from));
+    if (s.numeric_date) {
+        s.date_preposition = precedes_spaced_digit(text, governing_word_pieces(ContextReading::date));
+    }
     if (s.year_abbreviation || s.year_noun) {
         s.year_preposition = precedes_spaced_digit(
             text, {"у", "У", "в", "В", "до", "До", "від", "Від", "після", "Після", "з", "З", "протягом", "Протягом",

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/ranges/range_rules.h"
@@ -154,10 +153,6 @@ std::optional<std::string> read_dotted_time_from_to(const RangeContext& c) {
                " до ", dotted_time_words(leading_u64(c.group(5)), leading_u64(c.group(6)), true));
 }
 
-// The words that close a span of hours ("до"), lower case and with a capital.
-const Lazy<std::vector<std::string>> SPAN_END_WORDS{
-    [] { return governing_word_forms(ContextReading::span_to, Case::genitive); }};
-
 // What the two patterns need after a digit, a full stop and two digits: a dash (a hyphen-minus,
 // or a sign of the U+2010..U+2026 block, led by E2 80, or the minus sign E2 88 92) or the word
 // that closes a span ("до") after spaces. A plain scan, as dotted decimals are common and their ranges are not.
@@ -176,17 +171,12 @@ DottedTimeSigns dotted_time_signs(std::string_view text) {
         }
         const std::string_view rest = after_spaces(text.substr(dot + 3));
         if (rest.starts_with("-") || rest.starts_with("\xE2\x80") || rest.starts_with("\xE2\x88\x92")) signs.dash = true;
-        for (const std::string& word : *SPAN_END_WORDS) {
+        for (const std::string_view word : governing_word_pieces(ContextReading::span_to, Case::genitive)) {
             if (rest.starts_with(word) && rest.substr(word.size()).starts_with(" ")) signs.to = true;
         }
     }
     return signs;
 }
-
-const Lazy<std::vector<std::string>> AT_TIME_WORDS{
-    [] { return governing_word_forms(ContextReading::clock, Case::locative); }};
-const Lazy<std::vector<std::string_view>> AT_TIME_PIECES{
-    [] { return std::vector<std::string_view>(AT_TIME_WORDS->begin(), AT_TIME_WORDS->end()); }};
 
 }  // namespace
 
@@ -198,7 +188,7 @@ std::string read_dotted_time_ranges(std::string text, RangeStyle style) {
 }
 
 std::string read_clock_time_ranges(std::string text, RangeStyle style) {
-    if (precedes_spaced_digit(text, *AT_TIME_PIECES)) {
+    if (precedes_spaced_digit(text, governing_word_pieces(ContextReading::clock, Case::locative))) {
         text = replace_ranges(kAtTimeRange, std::move(text), style, read_at_time_range);
     }
     return replace_ranges(kTimeRange, std::move(text), style, read_time_range);

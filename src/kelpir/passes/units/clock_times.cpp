@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
@@ -181,15 +180,8 @@ const LazyPattern kOrdinalHour{[] {
                R"() (\d{1,2})(?:-|–|—)?(?:й|ій|а|ої)(?![А-Яа-яЄєІіЇїҐґ]))");
 }};
 
-// Every word of the table that governs a clock time ("о", "до", "близько").
-const Lazy<std::vector<std::string>> CLOCK_WORDS{[] { return governing_word_forms(ContextReading::clock); }};
-const Lazy<std::vector<std::string_view>> CLOCK_WORD_PIECES{
-    [] { return std::vector<std::string_view>(CLOCK_WORDS->begin(), CLOCK_WORDS->end()); }};
-
-const Lazy<std::vector<std::string>> AT_TIME_WORDS{
-    [] { return governing_word_forms(ContextReading::clock, Case::locative); }};
-const Lazy<std::vector<std::string_view>> AT_TIME_PIECES{
-    [] { return std::vector<std::string_view>(AT_TIME_WORDS->begin(), AT_TIME_WORDS->end()); }};
+// The words of the table that put a clock time in the locative: "о", "об".
+std::span<const std::string_view> at_time_words() { return governing_word_pieces(ContextReading::clock, Case::locative); }
 
 // The locative noun written right after an ordinal hour.
 const LazyPattern kHourNounAhead{R"(^\s+годині(?![А-Яа-яЄєІіЇїҐґ]))"};
@@ -467,12 +459,12 @@ std::string expand_clock_times(std::string text, ColonStyle colon_style) {
     if (timed(out) && contains_any_char(out, "+-")) out = read_offset_times(std::move(out));
     if (timed(out) && contains_text(out, "/")) out = read_zone_times(std::move(out));
     if (timed(out)) out = read_times_with_seconds(std::move(out));
-    if (precedes_spaced_digit(out, *AT_TIME_PIECES)) out = read_o_ordinal_hours(std::move(out));  // о, об
+    if (precedes_spaced_digit(out, at_time_words())) out = read_o_ordinal_hours(std::move(out));  // о, об
     if (timed(out) && contains_any_text(out, {"ранку", "дня", "вечора", "ночі"})) {
         out = read_day_part_times(std::move(out));
     }
     if (precedes_digit(out, {"."}) &&
-        (precedes_spaced_digit(out, *CLOCK_WORD_PIECES) ||
+        (precedes_spaced_digit(out, governing_word_pieces(ContextReading::clock)) ||
          contains_any_text(out, {"ранку", "дня", "вечора", "ночі", "год"}))) {
         out = read_dotted_clock_times(std::move(out));
     }
