@@ -26,7 +26,7 @@ struct GoverningRow {
     bool nominative = false;
 };
 
-enum Cue : std::uint8_t { kComparison = 1, kEndsInOne = 2 };
+enum Cue : std::uint8_t { kComparison = 1, kEndsInOne = 2, kSource = 4 };
 
 static_assert(static_cast<unsigned>(ContextReading::span_to) < 16, "one bit per reading in 16");
 
@@ -52,6 +52,7 @@ std::uint8_t parse_cue(std::string_view field) {
     if (field.empty()) return 0;
     if (field == "comparison") return kComparison;
     if (field == "one") return kEndsInOne;
+    if (field == "source") return kSource;
     broken_row("cue", field);
 }
 
