@@ -57,7 +57,10 @@ void fit_preposition(std::string& out, std::size_t tail, std::string& reading) {
     const std::string_view word = std::string_view(out).substr(base + start, end - start);
     const std::string lowered = lowercase_text(word);
     if (reading.starts_with(kMidnight)) {
-        if (lowered != "о" && lowered != "об" && lowered != "у" && lowered != "в") return;
+        // "о", "об" (the locative of a time) and "у", "в" (the locative of a place and an ordinal).
+        const bool at = governed_case(lowered, ContextReading::clock) == Case::locative ||
+                        governed_case(lowered, ContextReading::ordinal) == Case::locative;
+        if (!at) return;
         const bool capital = lowered != word;
         out.resize(base + start);
         if (capital) reading = capitalize_first(reading);
