@@ -26,7 +26,7 @@ struct GoverningRow {
     bool nominative = false;
 };
 
-enum Cue : std::uint8_t { kComparison = 1, kEndsInOne = 2, kSource = 4 };
+enum CueBit : std::uint8_t { kComparison = 1, kEndsInOne = 2, kSource = 4, kApart = 8, kWhole = 16 };
 
 static_assert(static_cast<unsigned>(ContextReading::span_to) < 16, "one bit per reading in 16");
 
@@ -53,6 +53,8 @@ std::uint8_t parse_cue(std::string_view field) {
     if (field == "comparison") return kComparison;
     if (field == "one") return kEndsInOne;
     if (field == "source") return kSource;
+    if (field == "apart") return kApart;
+    if (field == "whole") return kWhole;
     broken_row("cue", field);
 }
 
@@ -169,6 +171,11 @@ std::optional<Case> governed_case(std::string_view word, ContextReading reading,
         return row.governed;
     }
     return std::nullopt;
+}
+
+bool raises_cue(std::string_view word, Cue cue) {
+    const std::uint8_t bit_of_cue = cue == Cue::apart ? kApart : kWhole;
+    return (cues_of(word) & bit_of_cue) != 0;
 }
 
 std::string_view numero_noun(std::string_view before) {

@@ -57,6 +57,12 @@ std::optional<Case> governed_case(std::string_view word, ContextReading reading,
 std::optional<Case> resolve_case(std::string_view before, std::string_view after, ContextReading reading,
                                      std::optional<std::uint64_t> number = std::nullopt);
 
+// What a word after an amount says of it, as the table's cue rows name the words: `apart`, that
+// the amount is not a part of a whole named after it ("у 2 % більше"); `whole`, that the whole
+// follows ("у 40 % від загальної кількості").
+enum class Cue : std::uint8_t { apart, whole };
+bool raises_cue(std::string_view word, Cue cue);
+
 // The noun that reads the sign "№" after `before`: "номером" where the word before asks for the
 // instrumental ("за № 17", "під № 5"), else "номер".
 std::string_view numero_noun(std::string_view before);
