@@ -462,7 +462,8 @@ std::vector<std::string> governing_word_forms(ContextReading reading, std::optio
         if (std::ranges::any_of(rows, [&](const GoverningRow& row) {
                 return row.governed && (row.readings & bit(reading)) != 0 && (!only || row.governed == only);
             })) {
-            const std::string_view last = word.substr(word.rfind(' ') + 1);  // all of a word without a space
+            // The word, or the last word of a row of two (rfind gives npos, and npos + 1 is 0).
+            const std::string_view last = word.substr(word.rfind(' ') + 1);
             if (std::ranges::find(forms, last) != forms.end()) continue;
             forms.emplace_back(last);
             if (last == word) forms.push_back(capitalize_first(word));

@@ -35,7 +35,8 @@ enum class ContextReading : std::uint8_t {
     suffix,   // the ending "-м" of a digit ordinal, instrumental after these ("за 1-м")
     agreement, // the uncertainty report: a count whose noun no table knows may not agree
     sign,     // the noun of the sign "№" ("за № 5" -> "за номером п'ять")
-    date,     // a date's day: after a word it is the genitive of time, after these the nominative
+    date,     // a date's day in the case of these; after another word the genitive of time, after a
+              // "nom" row the nominative
     span_from, // the word that opens a span of days or hours: "з" of "з 1 по 5 травня"
     span_to,  // the word that closes it: "по", "до"
 };

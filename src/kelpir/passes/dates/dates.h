@@ -109,9 +109,9 @@ struct DateSigns {
     bool dash = false;               // hyphen, minus sign, en dash or em dash
     bool day_month = false;          // one or two digits, white space, a month stem
     bool month_year = false;         // a month word, or what ends one, white space, a digit
-    bool date_preposition = false;   // від, до, з, після or на, white space, a digit
-    bool before_span_word = false;   // up to four digits, white space, "по", "до" or "на"
-    bool span = false;               // that, and з or від, white space, a digit
+    bool date_preposition = false;   // a word that governs a date's day (від, до, на), space, a digit
+    bool before_span_word = false;   // up to four digits, white space, a word that closes a span
+    bool span = false;               // that, and a word that opens one (з, від), space, a digit
     bool year_preposition = false;   // a preposition of a year ("у", "з", ...), white space, a digit
     bool year_abbreviation = false;  // three or four digits, "р." or "рік" after them
     bool year_noun = false;          // three or four digits, white space, "ро" or "рі" (роках too)
