@@ -6,6 +6,11 @@
 // A space between groups of three digits always groups thousands (the no-break and thin spaces
 // are plain spaces by now); a comma or a period only with the option set, and only where two of
 // them follow each other, so that neither can be the decimal separator.
+//
+// A year is never written with a space group, so a range with a space-grouped end is a range of
+// amounts: its dash becomes the figure dash, which no text holds by now (the character pass made
+// every one an en dash) and which the range readings take while the year and date readings do
+// not: "у 1 500–2 000" -> "у 1500‒2000", never the years 1500 to 2000.
 
 #include <algorithm>
 #include <optional>
@@ -23,6 +28,11 @@ namespace {
 
 const LazyPattern LEADING_DECIMAL_POINT_PATTERN{R"((^|[\s(\[{=:;])([+\-]?)([.,])(\d+)(?![\d.,]))"};
 const LazyPattern SPACE_GROUPED_NUMBER_PATTERN{R"(\b\d{1,3}(?: \d{3})+\b)"};
+// A space-grouped number with the dash of a range before or after it: groups 1 a digit and the
+// dash before, 2 the number, 3 the dash after, with a digit after it.
+const LazyPattern SPACE_GROUPED_RANGE_END_PATTERN{
+    R"((\d\s*(?:-|–|—)\s*)?\b(\d{1,3}(?: \d{3})+)\b(\s*(?:-|–|—)\s*(?=\d))?)"};
+constexpr std::string_view FIGURE_DASH = "\u2012";
 const LazyPattern COMMA_GROUPED_NUMBER_PATTERN{R"((^|[^\d.,])(\d{1,3}(?:,\d{3}){2,})(?!\d))"};
 const LazyPattern PERIOD_GROUPED_NUMBER_PATTERN{R"((^|[^\d.,])(\d{1,3}(?:\.\d{3}){2})(?!\.?\d))"};
 
@@ -94,12 +104,17 @@ std::string join_space_groups(std::string_view text) {
     // Found once, on the first match, and merged into disjoint ranges in text order: the first
     // range that ends after a match's start is then the only one to test.
     std::optional<std::vector<std::pair<std::size_t, std::size_t>>> phones;
-    return replace_all(SPACE_GROUPED_NUMBER_PATTERN, text, [&](const MatchGroups& m) {
+    return replace_all(SPACE_GROUPED_RANGE_END_PATTERN, text, [&](const MatchGroups& m) {
         if (!phones) phones = merged_ranges(phone_number_spans(m.subject()));
         const auto next = std::upper_bound(phones->begin(), phones->end(), m.start(0),
                                            [](std::size_t start, const auto& span) { return start < span.second; });
         const bool in_phone = next != phones->end() && next->first < m.end(0);
-        return in_phone ? std::string(m.text(0)) : without_char(m.text(0), ' ');
+        if (in_phone) return std::string(m.text(0));
+        std::string out;
+        if (m.has(1)) out = cat(m.text(1).substr(0, 1), FIGURE_DASH);
+        out += without_char(m.text(2), ' ');
+        if (m.has(3)) out += FIGURE_DASH;
+        return out;
     });
 }
 
