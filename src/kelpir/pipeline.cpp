@@ -255,6 +255,9 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context c) { return expand_article_ranges(std::move(t), c.options.range_style); }},
     {48, "expand_ranges", digits, always,
      [](Owned t, Context c) { return expand_ranges(std::move(t), c.options.range_style); }},
+    // Right after the ranges: the figure dash of step 41 marks a range of amounts for them alone.
+    {48, "restore_range_dashes", digits, [](Text t, Options) { return contains(t, "\u2012"); },
+     [](Owned t, Context) { return restore_range_dashes(std::move(t)); }},
     {49, "normalize_periods", digits, always, [](Owned t, Context) { return normalize_periods(std::move(t)); }},
     {50, "read_geo_coordinates", digits, always, [](Owned t, Context) { return read_geo_coordinates(std::move(t)); }},
     {51, "expand_temperatures", digits, [](Text t, Options) { return mentions_temperature(t); },

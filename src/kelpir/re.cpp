@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstring>
 #include <bitset>
 #include <optional>
@@ -393,20 +392,45 @@ const StartFilter* build_start_filter(const StartFilterPlan& plan) {
 // The scans of a pattern over long texts besides the plain one, planned with the pattern (a look
 // at its text). The start filter is compiled only when a scan first needs it (a large text),
 // since most patterns only ever meet short ones.
-enum class LongScan : std::uint8_t { undecided, plain, body, sign };
+enum class LongScan : std::uint8_t { plain, body, sign };
+
+// Texts shorter than this are scanned plainly: the filtered scans pay only over a long one.
+constexpr std::size_t kLongTextFrom = 8 * 1024;
 
 struct LongTextSearch {
     std::optional<StartFilterPlan> plan;
     std::optional<SignFilterPlan> sign;
     std::once_flag once;
     const StartFilter* built = nullptr;
-    // Which scan is the fastest on large texts, found by timing each on the start of the first
-    // large text searched. All find the same matches, so the choice changes only the time a scan
-    // takes.
-    std::atomic<LongScan> choice{LongScan::undecided};
+    // The scan a long text starts with, chosen from the pattern's shape when it is compiled (see
+    // choose_long_scan); each scan then hands over to the plain one where the text makes it pay
+    // less. All find the same matches, so the choice changes only the time a scan takes, and the
+    // same text costs the same in any process.
+    LongScan scan = LongScan::plain;
 
     ~LongTextSearch() { delete built; }
 };
+
+namespace {
+
+// The scan a long text is searched with first, from the pattern's shape alone:
+// - a pattern anchored at the text's start is tried there once by the engine, while a filter
+//   would look through the whole text for its places: plain;
+// - a sign every match needs is found sixteen bytes at a time, and the engine asked only near
+//   it: sign;
+// - a boundary that consumes a character ("(^|[^а-я])") lets the engine start almost anywhere,
+//   its body far less often: body. Behind a lookbehind the engine already starts only where the
+//   body can, and the body's own scan would add a second engine call at each such place: plain.
+LongScan choose_long_scan(const pcre2_real_code_8* code, const LongTextSearch& search) {
+    std::uint32_t options = 0;
+    pcre2_pattern_info(code, PCRE2_INFO_ALLOPTIONS, &options);
+    if ((options & PCRE2_ANCHORED) != 0) return LongScan::plain;
+    if (search.sign) return LongScan::sign;
+    if (search.plan && !search.plan->zero_width) return LongScan::body;
+    return LongScan::plain;
+}
+
+}  // namespace
 
 bool CompiledPattern::has_start_filter() const { return long_text_ != nullptr && long_text_->plan; }
 
@@ -447,7 +471,8 @@ CompiledPattern::CompiledPattern(std::string_view source, std::string rewritten,
                               kCompileOptions, &error, &error_offset, compile_context().context);
     }
     if (code_ != nullptr && (plan || sign)) {
-        long_text_ = new LongTextSearch{std::move(plan), sign, {}, nullptr, {LongScan::undecided}};
+        long_text_ = new LongTextSearch{std::move(plan), std::move(sign), {}, nullptr, LongScan::plain};
+        long_text_->scan = choose_long_scan(code_, *long_text_);
     }
     if (code_ == nullptr) {
         PCRE2_UCHAR message[256];
@@ -630,12 +655,20 @@ enum class FilterUse { automatic, never, always, sign };
 
 // The first sign at or after `from`: the position of an ASCII byte of the sign, or the start of
 // one of its characters outside ASCII; the text's length where there is none. Sixteen bytes at a
-// time look for those bytes and for the last bytes of those characters, as a few ranges of bytes.
+// time look for those bytes and for one byte of each of those characters, as a few ranges of
+// bytes. That byte is the last of a Cyrillic letter (its first, 0xD0 or 0xD1, starts every
+// letter of the text) and the first of any other character (its last may end a Cyrillic letter:
+// "°" ends in the byte "а" ends in, "№" in that of "і").
 class SignBytes {
 public:
-    explicit SignBytes(const SignFilterPlan& plan) : characters_(plan.characters) {
+    explicit SignBytes(const SignFilterPlan& plan) {
         for (unsigned byte = 0; byte < 128; ++byte) triggers_[byte] = plan.bytes[byte];
-        for (const std::string& character : characters_) triggers_.set(static_cast<unsigned char>(character.back()));
+        for (const std::string& character : plan.characters) {
+            const auto lead = static_cast<unsigned char>(character.front());
+            const std::size_t at = lead == 0xD0 || lead == 0xD1 ? character.size() - 1 : 0;
+            characters_.push_back({character, at});
+            triggers_.set(static_cast<unsigned char>(character[at]));
+        }
         for (unsigned byte = 0; byte < 256;) {
             if (!triggers_[byte]) {
                 ++byte;
@@ -653,10 +686,11 @@ public:
         const std::size_t n = text.size();
         for (std::size_t i = next_trigger(text, from); i < n; i = next_trigger(text, i + 1)) {
             if (static_cast<unsigned char>(text[i]) < 0x80) return i;
-            for (const std::string& character : characters_) {
-                const std::size_t length = character.size();
-                if (i + 1 >= from + length && text.compare(i + 1 - length, length, character) == 0) {
-                    return i + 1 - length;
+            for (const Character& character : characters_) {
+                const std::size_t length = character.text.size();
+                if (text[i] == character.text[character.trigger] && i >= from + character.trigger &&
+                    text.compare(i - character.trigger, length, character.text) == 0) {
+                    return i - character.trigger;
                 }
             }
         }
@@ -708,8 +742,12 @@ private:
     };
     Range ranges_[kMostRanges] = {};
     std::size_t count_ = 0;
-    std::bitset<256> triggers_;  // the sign's ASCII bytes and its characters' last bytes
-    std::vector<std::string> characters_;
+    struct Character {
+        std::string text;      // in UTF-8
+        std::size_t trigger;   // which of its bytes the block search looks for
+    };
+    std::bitset<256> triggers_;  // the sign's ASCII bytes and one byte of each of its characters
+    std::vector<Character> characters_;
 };
 
 // Finds leftmost matches of one pattern in one text, holding the scan's work budget.
@@ -730,10 +768,10 @@ public:
         // A short text is scanned plainly: the filtered scans pay only over a long one.
         LongTextSearch* const search = pattern_.long_text_search();
         if (filter_use_ == FilterUse::never || search == nullptr) return find_from(pos);
-        if (filter_use_ == FilterUse::automatic && text_.size() < kFilterFrom) return find_from(pos);
-        LongScan scan = filter_use_ == FilterUse::always ? LongScan::body
-                        : filter_use_ == FilterUse::sign ? LongScan::sign
-                                                         : long_scan(*search);
+        if (filter_use_ == FilterUse::automatic && text_.size() < kLongTextFrom) return find_from(pos);
+        const LongScan scan = filter_use_ == FilterUse::always ? LongScan::body
+                              : filter_use_ == FilterUse::sign ? LongScan::sign
+                                                               : search->scan;
         if (scan == LongScan::sign) {
             if (!search->sign || sign_given_up_) return find_from(pos);
             if (!sign_bytes_) sign_bytes_ = std::make_unique<SignBytes>(*search->sign);
@@ -762,55 +800,7 @@ private:
     static constexpr std::size_t kNoHandOver = static_cast<std::size_t>(-1);
     static constexpr std::size_t kSample = 4096;
 
-    static constexpr std::size_t kFilterFrom = 8 * 1024;
     static constexpr std::size_t kSignSpacing = 128;
-    static constexpr std::size_t kCalibrateFrom = 128 * 1024;
-    static constexpr std::size_t kCalibrationSample = 32 * 1024;
-
-    // The time every match of a scan over `text` takes, plainly or through a filter.
-    double time_scan(std::string_view text, FilterUse use) const {
-        const auto start = std::chrono::steady_clock::now();
-        Searcher searcher(pattern_, text, {}, use);
-        for (std::size_t pos = 0; pos <= text.size();) {
-            if (searcher.find(pos) != Found::match) break;
-            const std::size_t end = searcher.ovector()[1];
-            pos = end > searcher.ovector()[0] ? end : end + 1;
-        }
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-
-    // The scan to use over long texts: decided once per pattern, by timing each on the start of
-    // the first large text. Until then a long text is searched for the sign, or through the
-    // body, where the pattern has them.
-    LongScan long_scan(LongTextSearch& search) const {
-        LongScan choice = search.choice.load(std::memory_order_relaxed);
-        if (choice != LongScan::undecided) return choice;
-        if (text_.size() < kCalibrateFrom) {
-            return search.sign ? LongScan::sign : search.plan ? LongScan::body : LongScan::plain;
-        }
-        const std::string_view sample = text_.substr(0, next_char_boundary(text_, kCalibrationSample));
-        // Each is timed twice, the faster kept: a single timing of a short sample is easily
-        // thrown by the machine. The sign's scan is preferred to the body's unless the body's is
-        // clearly faster (it tends to stay the faster over the rest of a text).
-        const auto timed = [&](FilterUse use) { return std::min(time_scan(sample, use), time_scan(sample, use)); };
-        const double plain = timed(FilterUse::never);
-        double filtered = plain;
-        choice = LongScan::plain;
-        if (search.sign) {
-            filtered = timed(FilterUse::sign);
-            choice = LongScan::sign;
-        }
-        if (search.plan && pattern_.start_filter() != nullptr) {
-            const double body = timed(FilterUse::always);
-            if (choice == LongScan::plain || body < 0.7 * filtered) {
-                filtered = body;
-                choice = LongScan::body;
-            }
-        }
-        if (filtered >= 0.9 * plain) choice = LongScan::plain;
-        search.choice.store(choice, std::memory_order_relaxed);
-        return choice;
-    }
 
     // The scan through the sign: the next sign is found, and every start within the plan's reach
     // before it is tried at once (one engine call, its starts limited to those). Signs whose
@@ -1213,6 +1203,17 @@ void visit_matches_through_body(const CompiledPattern& pattern, std::string_view
 void visit_matches_through_sign(const CompiledPattern& pattern, std::string_view text,
                                 FunctionRef<void(const MatchGroups&)> visit) {
     scan(pattern, text, [&](const MatchGroups& groups) { visit(groups); }, FilterUse::sign);
+}
+
+std::string_view long_text_scan(const CompiledPattern& pattern, std::string_view text) {
+    const LongTextSearch* search = pattern.long_text_search();
+    if (search == nullptr || text.size() < kLongTextFrom) return "plain";
+    switch (search->scan) {
+        case LongScan::body: return pattern.start_filter() != nullptr ? "body" : "plain";
+        case LongScan::sign: return "sign";
+        case LongScan::plain: break;
+    }
+    return "plain";
 }
 
 }  // namespace detail

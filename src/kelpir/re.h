@@ -218,6 +218,9 @@ void visit_matches_through_body(const CompiledPattern& pattern, std::string_view
 // The same through the pattern's sign filter whatever the text; a plain scan where it has none.
 void visit_matches_through_sign(const CompiledPattern& pattern, std::string_view text,
                                 FunctionRef<void(const MatchGroups&)> visit);
+// The scan a search of `text` starts with: "plain", "body" or "sign". It depends on the pattern's
+// shape and the text's length only, never on what the process searched before.
+std::string_view long_text_scan(const CompiledPattern& pattern, std::string_view text);
 
 }  // namespace detail
 

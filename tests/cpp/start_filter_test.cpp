@@ -116,11 +116,13 @@ TEST(StartFilter, FindsWhatThePlainScanFinds) {
         R"(([а-я]+)\s+(\d+))",
         R"((^|[^а-яА-Я])([ХІX]{1,3})\s*(ст\.|слово))",
         R"((^|[^а-я])(до|слово)(?:\s+[^$\s]+)?\s*\$\s*(\d*))",
+        R"((^|[^а-я0-9])№\s*(\d+))",
+        R"((\d+)\s*°\s*(\d*))",
     };
     const std::vector<std::string_view> pieces = {
         " ", "  ", "\n", "\t", "-", "–", "—", "5", "10", "2024", ".", ",", "%", "(", ")", "/",
         "від", "до", "ДО", "Після", "з", "а", "слово", "грн", "₴", "USD", "$", "+", "X", "«", "ʼ", "ї",
-        "Х", "ХІ", "ц", "ст.",
+        "Х", "ХІ", "ц", "ст.", "№", "°", "і", "–5",
     };
     std::mt19937 random(20261214);
     for (const std::string_view source : patterns) {
@@ -134,14 +136,34 @@ TEST(StartFilter, FindsWhatThePlainScanFinds) {
             ASSERT_EQ(all_matches(filtered, text), expected) << source << "\n" << text;
             ASSERT_EQ(all_matches(filtered, text, Scan::through_sign), expected) << source << "\n" << text;
         }
-        // A large text, where a normal scan also times the two ways on its start and keeps the
-        // faster.
+        // A large text, which a normal scan searches the way the pattern's shape chooses.
         std::string large;
         while (large.size() < 300 * 1024) large += pieces[random() % pieces.size()];
         const std::string expected = all_matches(plain, large);
         ASSERT_EQ(all_matches(filtered, large), expected) << source;
         ASSERT_EQ(all_matches(filtered, large, Scan::through_sign), expected) << source;
         ASSERT_EQ(all_matches(filtered, large, Scan::normal), expected) << source;
+    }
+}
+
+// The scan of a long text is chosen by the pattern's shape alone: the same in every process,
+// whatever it searched before. A short text is always scanned plainly.
+TEST(LongTextScan, IsChosenByThePatternsShape) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"(^\s*(?:до|по)\s+\d{1,2}\.\d)", "plain"},               // anchored at the start
+        {R"((^|[^а-я])(до|від)\s+(\d+))", "sign"},                   // a digit near the start
+        {R"((^|[^а-я0-9])№\s*(\d+))", "sign"},
+        {R"((^|[^А-Яа-я'])((?:тисяч|мільйон)[а-я]*)\s+грн)", "body"},  // a boundary that consumes
+        {R"((?<![А-Яа-я'])(тисяч[аі]?|мільйон)\s+грн)", "plain"},     // behind a lookbehind
+    };
+    std::string large;
+    while (large.size() < 300 * 1024) large += "Слово до 5 тисяч грн, № 7 — слово. ";
+    for (const auto& [source, expected] : cases) {
+        const CompiledPattern pattern = compile_ascii(source);
+        EXPECT_EQ(detail::long_text_scan(pattern, "до 5 тисяч грн"), "plain") << source;
+        EXPECT_EQ(detail::long_text_scan(pattern, large), expected) << source;
+        for_each_match(pattern, large, [](const MatchGroups&) {});
+        EXPECT_EQ(detail::long_text_scan(pattern, large), expected) << source;
     }
 }
 

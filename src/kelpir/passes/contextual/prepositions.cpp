@@ -188,6 +188,7 @@ std::optional<CaseTag> preposition_case_tag(std::string_view word, std::optional
         case Case::dative: return CaseTag::dat;
         case Case::instrumental: return CaseTag::instr;
         case Case::locative: return CaseTag::prep;
+        case Case::nominative:
         case Case::accusative: break;
     }
     return std::nullopt;
