@@ -90,12 +90,11 @@ bool mentions_scale_word_or_noun(Text t) {
 }
 
 // A colon or a dash of the time rules, or a dot with a word that makes a dotted pair a time
-// ("о 19.30", "5.33 ранку", "19.30 год").
+// ("о 19.30", "близько 15.00", "5.33 ранку", "19.30 год").
 bool mentions_clock_time(Text t) {
     if (contains_one_of(t, {":", "-", "–", "—"})) return true;
-    return precedes_digit(t, {"."}) &&
-           (precedes_spaced_digit(t, {"о", "О", "об", "Об"}) ||
-            contains_one_of(t, {"ранку", "дня", "вечора", "ночі", "год"}));
+    return precedes_digit(t, {"."}) && (governing_word_before_number(t, ContextReading::clock) ||
+                                        contains_one_of(t, {"ранку", "дня", "вечора", "ночі", "год"}));
 }
 
 // A degree sign, a temperature character (U+212A is the Kelvin sign) or a word of the readings.
@@ -256,6 +255,9 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context c) { return expand_article_ranges(std::move(t), c.options.range_style); }},
     {48, "expand_ranges", digits, always,
      [](Owned t, Context c) { return expand_ranges(std::move(t), c.options.range_style); }},
+    // Right after the ranges: the figure dash of step 41 marks a range of amounts for them alone.
+    {48, "restore_range_dashes", digits, [](Text t, Options) { return contains(t, "\u2012"); },
+     [](Owned t, Context) { return restore_range_dashes(std::move(t)); }},
     {49, "normalize_periods", digits, always, [](Owned t, Context) { return normalize_periods(std::move(t)); }},
     {50, "read_geo_coordinates", digits, always, [](Owned t, Context) { return read_geo_coordinates(std::move(t)); }},
     {51, "expand_temperatures", digits, [](Text t, Options) { return mentions_temperature(t); },

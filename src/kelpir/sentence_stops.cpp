@@ -80,6 +80,22 @@ bool capitalised_word_at(std::string_view text, std::size_t i) {
     return next == text.size() || !is_capital_letter(decode_utf8_at(text, next).code);
 }
 
+// A unit of two letters or more written with a capital at `i` ("Мт", "МВт", "Па"): after an
+// amount it is the amount's unit ("10 тис. Мт"), and no sentence starts with it. A one-letter
+// unit ("В", "А") is as often a word that does.
+bool unit_word_at(std::string_view text, std::size_t i) {
+    std::size_t end = i;
+    std::size_t letters = 0;
+    while (end < text.size()) {
+        const DecodedChar c = decode_utf8_at(text, end);
+        if (!is_letter(c.code)) break;
+        end += c.length;
+        ++letters;
+    }
+    if (letters < 2) return false;
+    return UNIT_MAP->contains(text.substr(i, end - i));
+}
+
 // Where the sentence that holds byte `end` of `text` starts: after the last line break, or after
 // the last . ! ? or … with white space after it. npos when none is found within the longest
 // phrase (and the text starts earlier).
@@ -138,7 +154,7 @@ bool stop_ends_sentence(std::string_view rest) {
         i += c.length;
         while (i < rest.size() && is_ascii_space(rest[i])) ++i;
     }
-    return capitalised_word_at(rest, i);
+    return capitalised_word_at(rest, i) && !unit_word_at(rest, i);
 }
 
 bool initials_follow(std::string_view rest) {

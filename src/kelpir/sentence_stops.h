@@ -45,7 +45,8 @@ bool stop_ends_line(std::string_view rest);
 // The stop also ends the sentence: the line ends after it, or white space and a word that
 // starts with a capital follow it, perhaps after closing quotes or brackets, or after an opening
 // bracket, quote or dash ("грн. (Нині"). A run of capitals does not open a sentence: it is an
-// acronym or a Roman numeral that the abbreviation names ("млн дол. США", "XX ст. XXI ст."). A
+// acronym or a Roman numeral that the abbreviation names ("млн дол. США", "XX ст. XXI ст."), nor
+// does a unit of the unit table written with a capital ("10 тис. Мт"). A
 // small letter, a digit, a comma or a dash before a small letter keeps the sentence going. A
 // stop that opens an ellipsis is kept.
 bool stop_ends_sentence(std::string_view rest);

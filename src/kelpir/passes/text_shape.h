@@ -48,6 +48,9 @@ std::string read_list_markers(std::string text);
 
 // A leading zero for ".5", and the group separators of large numbers removed.
 std::string normalize_digit_grouping(std::string text, bool parse_thousand_separators);
+// The figure dash that digit grouping wrote in a range of amounts and no range reading took, back
+// to the en dash: "1500\u2012x" -> "1500–x".
+std::string restore_range_dashes(std::string text);
 
 // Ukrainian and international telephone numbers, with an optional extension.
 std::string read_phone_numbers(std::string text, PhoneStyle style);

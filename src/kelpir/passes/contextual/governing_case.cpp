@@ -20,20 +20,19 @@ namespace {
 struct GoverningRow {
     std::optional<Case> governed;  // nothing for a cue word or a word that stands between
     bool between = false;
-    std::uint16_t readings = 0;        // one bit per ContextReading, or per cue for a cue word
+    std::uint32_t readings = 0;        // one bit per ContextReading, or per cue for a cue word
     std::uint8_t cue = 0;              // the cue bits that must hold, none for most rows
     bool cue_word = false;
     bool nominative = false;
     SpanRole span = SpanRole::none;
 };
 
-enum Cue : std::uint8_t { kComparison = 1, kEndsInOne = 2 };
+enum CueBit : std::uint8_t { kComparison = 1, kEndsInOne = 2, kSource = 4, kApart = 8, kWhole = 16 };
 
-// Every reading has a bit of `GoverningRow::readings`.
-static_assert(static_cast<unsigned>(ContextReading::season) < 16);
+static_assert(static_cast<unsigned>(ContextReading::season) < 32, "one bit per reading in 32");
 
-constexpr std::uint16_t bit(ContextReading reading) {
-    return static_cast<std::uint16_t>(1U << static_cast<unsigned>(reading));
+constexpr std::uint32_t bit(ContextReading reading) {
+    return static_cast<std::uint32_t>(1U << static_cast<unsigned>(reading));
 }
 
 [[noreturn]] void broken_row(std::string_view what, std::string_view value) {
@@ -56,11 +55,14 @@ std::uint8_t parse_cue(std::string_view field) {
     if (field.empty()) return 0;
     if (field == "comparison") return kComparison;
     if (field == "one") return kEndsInOne;
+    if (field == "source") return kSource;
+    if (field == "apart") return kApart;
+    if (field == "whole") return kWhole;
     broken_row("cue", field);
 }
 
-std::uint16_t parse_readings(std::string_view field, bool cue_word) {
-    std::uint16_t bits = 0;
+std::uint32_t parse_readings(std::string_view field, bool cue_word) {
+    std::uint32_t bits = 0;
     while (!field.empty()) {
         const std::size_t comma = field.find(',');
         const std::string_view name = field.substr(0, comma);
@@ -77,6 +79,7 @@ std::uint16_t parse_readings(std::string_view field, bool cue_word) {
             {"quantity", ContextReading::quantity}, {"decimal", ContextReading::decimal},
             {"suffix", ContextReading::suffix}, {"agreement", ContextReading::agreement},
             {"sign", ContextReading::sign}, {"date", ContextReading::date},
+            {"span_from", ContextReading::span_from}, {"span_to", ContextReading::span_to},
             {"period", ContextReading::period}, {"season", ContextReading::season}};
         bool known = false;
         for (const auto& [text, reading] : kNames) {
@@ -116,7 +119,7 @@ GoverningTable build_governing_table() {
             table[row[0]].push_back(span_row);
             continue;
         }
-        const std::uint16_t readings = between ? std::uint16_t{0} : parse_readings(row[2], cue_word);
+        const std::uint32_t readings = between ? std::uint32_t{0} : parse_readings(row[2], cue_word);
         table[row[0]].push_back(GoverningRow{governed, between, readings, parse_cue(row[3]), cue_word, nominative});
     }
     return table;
@@ -188,6 +191,11 @@ std::optional<Case> governed_case(std::string_view word, ContextReading reading,
         return row.governed;
     }
     return std::nullopt;
+}
+
+bool raises_cue(std::string_view word, Cue cue) {
+    const std::uint8_t bit_of_cue = cue == Cue::apart ? kApart : kWhole;
+    return (cues_of(word) & bit_of_cue) != 0;
 }
 
 std::string_view numero_noun(std::string_view before) {
@@ -512,6 +520,57 @@ std::vector<std::string_view> governing_words(ContextReading reading) {
         }
     }
     return words;
+}
+
+namespace {
+
+std::vector<std::string> governing_word_forms(ContextReading reading, std::optional<Case> only) {
+    std::vector<std::string> forms;
+    for (const auto& [word, rows] : *GOVERNING_TABLE) {
+        if (word.starts_with("-") || word.ends_with("-")) continue;
+        if (std::ranges::any_of(rows, [&](const GoverningRow& row) {
+                return row.governed && (row.readings & bit(reading)) != 0 && (!only || row.governed == only);
+            })) {
+            // The word, or the last word of a row of two (rfind gives npos, and npos + 1 is 0).
+            const std::string_view last = word.substr(word.rfind(' ') + 1);
+            if (std::ranges::find(forms, last) != forms.end()) continue;
+            forms.emplace_back(last);
+            if (last == word) forms.push_back(capitalize_first(word));
+        }
+    }
+    return forms;
+}
+
+// The pieces of every reading and case: the words, then the views of them.
+struct WordPieces {
+    std::vector<std::string> words;
+    std::vector<std::string_view> views;
+};
+
+constexpr std::size_t kReadings = static_cast<std::size_t>(ContextReading::span_to) + 1;
+constexpr std::size_t kCaseSlots = static_cast<std::size_t>(Case::locative) + 2;  // any case, then each
+
+std::size_t pieces_slot(ContextReading reading, std::optional<Case> only) {
+    return static_cast<std::size_t>(reading) * kCaseSlots + (only ? static_cast<std::size_t>(*only) + 1 : 0);
+}
+
+const Lazy<std::vector<WordPieces>> WORD_PIECES{[] {
+    std::vector<WordPieces> all(kReadings * kCaseSlots);
+    for (std::size_t r = 0; r < kReadings; ++r) {
+        for (std::size_t c = 0; c < kCaseSlots; ++c) {
+            const auto only = c == 0 ? std::nullopt : std::optional(static_cast<Case>(c - 1));
+            WordPieces& pieces = all[r * kCaseSlots + c];
+            pieces.words = governing_word_forms(static_cast<ContextReading>(r), only);
+            pieces.views.assign(pieces.words.begin(), pieces.words.end());
+        }
+    }
+    return all;
+}};
+
+}  // namespace
+
+std::span<const std::string_view> governing_word_pieces(ContextReading reading, std::optional<Case> only) {
+    return (*WORD_PIECES)[pieces_slot(reading, only)].views;
 }
 
 bool instrumental_ordinal_ending(std::string_view before) {

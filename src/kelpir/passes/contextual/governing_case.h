@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,10 @@ enum class ContextReading : std::uint8_t {
     suffix,   // the ending "-м" of a digit ordinal, instrumental after these ("за 1-м")
     agreement, // the uncertainty report: a count whose noun no table knows may not agree
     sign,     // the noun of the sign "№" ("за № 5" -> "за номером п'ять")
-    date,     // a numeric date: after a word it is the genitive of time, after these the nominative
+    date,     // a date's day in the case of these; after another word the genitive of time, after a
+              // "nom" row the nominative
+    span_from, // the word that opens a span of days or hours: "з" of "з 1 по 5 травня"
+    span_to,  // the word that closes it: "по", "до"
     period,   // a decade after a noun of a part of a period ("на початку 1990-х")
     season,   // a year after a season, its genitive ("весна 2020" -> "весна ... двадцятого року")
 };
@@ -70,6 +74,12 @@ std::optional<Case> governed_case(std::string_view word, ContextReading reading,
 // the locative and "на 2-3 тиждень" the accusative; "за № 5" is the instrumental.
 std::optional<Case> resolve_case(std::string_view before, std::string_view after, ContextReading reading,
                                      std::optional<std::uint64_t> number = std::nullopt);
+
+// What a word after an amount says of it, as the table's cue rows name the words: `apart`, that
+// the amount is not a part of a whole named after it ("у 2 % більше"); `whole`, that the whole
+// follows ("у 40 % від загальної кількості").
+enum class Cue : std::uint8_t { apart, whole };
+bool raises_cue(std::string_view word, Cue cue);
 
 // The noun that reads the sign "№" after `before`: "номером" where the word before asks for the
 // instrumental ("за № 17", "під № 5"), else "номер".
@@ -115,6 +125,10 @@ std::string governing_phrases_pattern(ContextReading reading, std::optional<Case
 // The governing words of `reading` in lower case, as the table writes them (without the rows of
 // endings and stems), in no particular order.
 std::vector<std::string_view> governing_words(ContextReading reading);
+// The governing words of `reading` (those of the case `only`, where given), each in lower case
+// and with a capital, and the last word of each row of two ("пізніше" of "не пізніше"): the
+// pieces of a cheap test before a pattern (`precedes_spaced_digit`), built once per process.
+std::span<const std::string_view> governing_word_pieces(ContextReading reading, std::optional<Case> only = std::nullopt);
 // The stems of the verbs that govern `reading` (rows written with a final "-"), lower case and
 // with a capital, longest first.
 std::string verb_stems_pattern(ContextReading reading);

@@ -9,7 +9,9 @@
 // the accusative after "по".
 
 #include "kelpir/masking/masking.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
+#include "kelpir/passes/ranges/range_rules.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -33,7 +35,8 @@ const LazyPattern DAY_RANGE_PATTERN{[] {
 // "з 1 по 5 травня", "від 1 до 5 травня 2024 року", "у ніч з 10 на 11 березня": the words of the
 // range are written out.
 const LazyPattern WORDED_DAY_SPAN_PATTERN{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(З|з|Із|із|Від|від)\s+(\d{1,2})\s+(по|до|на)\s+(\d{1,2})\s+()", DATE_MONTH_WORDS,
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", governing_words_pattern(ContextReading::span_from), R"()\s+(\d{1,2})\s+()",
+               governing_words_pattern(ContextReading::span_to), R"()\s+(\d{1,2})\s+()", DATE_MONTH_WORDS,
                R"()(?![А-Яа-яЄєІіЇїҐґ])(?:\s+(\d{3,4})(?!\d)(?:\s+року(?![А-Яа-яЄєІіЇїҐґ])|\s*р\.(?![а-яіїєґ]))?|(?!\s+\d)))");
 }};
 
@@ -51,6 +54,14 @@ std::string day_words(const MatchGroups& m, std::size_t group, OrdinalForm form)
 OrdinalForm range_day_form(const DateOptions& options, std::string_view preceding) {
     if (options.range_style == RangeStyle::from_to) return OrdinalForm::gen;
     return day_form_after_preposition(preceding).value_or(OrdinalForm::gen);
+}
+
+// The days of a range of numeric dates: genitive where the join makes them so ("від першого
+// березня ... до п'ятого березня ..."), else in the case of the word before, else (nothing) as
+// the date style says.
+std::optional<OrdinalForm> numeric_range_day_form(const DateOptions& options, std::string_view preceding) {
+    if (ranges::span_join(options.range_style, last_word_lowercase(preceding)).genitive) return OrdinalForm::gen;
+    return day_form_after_preposition(preceding);
 }
 
 bool is_day_of_month(std::uint64_t day) { return day >= 1 && day <= 31; }
@@ -110,18 +121,21 @@ std::string read_day_range(std::string text, const DateOptions& options) {
     });
 }
 
-// The first day is genitive after з, із, від; the second genitive after "до" and accusative after
-// "по" and "на": "з першого по п'яте травня", "від першого до п'ятого травня", "з десятого на
-// одинадцяте березня".
+// Each day in the case its word asks (the table's words that open and close a span): the first
+// genitive after з, із, від; the second genitive after "до" and accusative after "по" and "на":
+// "з першого по п'яте травня", "від першого до п'ятого травня", "з десятого на одинадцяте березня".
 std::string read_worded_day_span(std::string text) {
     enum Group : std::size_t { kLead = 1, kPreposition, kFirstDay, kJoiner, kSecondDay, kMonth, kYear };
     return replace_all(WORDED_DAY_SPAN_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::uint64_t first = leading_u64(m.text(kFirstDay));
         const std::uint64_t second = leading_u64(m.text(kSecondDay));
         if (!is_day_of_month(first) || !is_day_of_month(second)) return std::string(m.text(0));
-        const OrdinalForm second_form = m.text(kJoiner) == "до" ? OrdinalForm::gen : OrdinalForm::nom_n;
-        std::string out = cat(m.text(kLead), m.text(kPreposition), " ", ordinal_words(first, OrdinalForm::gen), " ", m.text(kJoiner), " ",
-                              ordinal_words(second, second_form), " ", month_genitive(m.text(kMonth)));
+        const auto first_case = governed_case(lowercase_text(m.text(kPreposition)), ContextReading::span_from);
+        const auto second_case = governed_case(lowercase_text(m.text(kJoiner)), ContextReading::span_to);
+        if (!first_case || !second_case) return std::string(m.text(0));
+        std::string out = cat(m.text(kLead), m.text(kPreposition), " ", ordinal_words(first, day_form(*first_case)), " ",
+                              m.text(kJoiner), " ", ordinal_words(second, day_form(*second_case)), " ",
+                              month_genitive(m.text(kMonth)));
         if (m.has(kYear)) out.append(cat(" ", day_words(m, kYear, OrdinalForm::gen), " року", year_abbreviation_stop(m)));
         return out;
     });
@@ -133,8 +147,7 @@ std::string read_dotted_date_range(std::string text, const DateOptions& options)
     PrecedingText preceding;
     return replace_all(DOTTED_DATE_RANGE_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
-        const std::optional<OrdinalForm> form =
-            options.range_style == RangeStyle::from_to ? std::optional(OrdinalForm::gen) : std::nullopt;
+        const std::optional<OrdinalForm> form = numeric_range_day_form(options, before);
         const bool month_first = options.numeric_date_order == NumericDateOrder::month_day_year;
         const std::size_t day = month_first ? 2 : 1;
         const std::size_t month = month_first ? 1 : 2;
@@ -160,9 +173,8 @@ std::string read_iso_date_range(std::string text, const DateOptions& options) {
              !is_iso_date(leading_i32(m.text(kSecondYear)), second_month, leading_i32(m.text(kSecondDay))))) {
             return std::string(m.text(0));
         }
-        const OrdinalForm form = options.range_style == RangeStyle::from_to || options.date_style != DateStyle::formal
-                                     ? OrdinalForm::gen
-                                     : OrdinalForm::nom_n;
+        const OrdinalForm form = numeric_range_day_form(options, before)
+                                     .value_or(options.date_style == DateStyle::formal ? OrdinalForm::nom_n : OrdinalForm::gen);
         return join_date_range(options, before, iso_date_words(m, kFirstYear, form), iso_date_words(m, kSecondYear, form));
     });
 }

@@ -18,10 +18,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "kelpir/core_options.h"
-#include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/re.h"
 
@@ -74,18 +72,25 @@ std::optional<std::string> resolve_slashed_date_order(const DateOptions& options
 
 // ---- What the rules share (frame.cpp) -------------------------------------------------------
 
-// The day after "на" (also "станом на") and "по" is accusative, which for a neuter ordinal is
-// the nominative: "на п'яте березня", "по тридцять перше грудня"; after від, до, з, із and після,
-// in any case of letters, it is genitive: "Від дванадцятого березня". None after any other word.
-std::optional<OrdinalForm> day_form_after_preposition(std::string_view preceding);
+// The form of a date's day in `governed`, the one case of the words around it: the neuter
+// ordinal, whose accusative is its nominative ("на п'яте березня").
+OrdinalForm day_form(Case governed);
+
+// The day in the case the words around the date ask for (the table of governing words, through
+// `resolve_case`): the accusative after "на" (also "станом на") and "по": "на п'яте березня",
+// "по тридцять перше грудня"; the genitive after від, до, з, після, напередодні, "не пізніше" ...:
+// "Від дванадцятого березня"; the instrumental after "перед". None after any other word.
+std::optional<OrdinalForm> day_form_after_preposition(std::string_view preceding,
+                                                      std::string_view following = {});
 
 // "." when the match ends with the abbreviation "р." whose full stop also ends the sentence
 // (`stop_ends_sentence`).
 std::string_view year_abbreviation_stop(const MatchGroups& m);
 
-// The days of a date range joined under the range style, looking at the word before the range
-// under from_to: "період від {} до {}" after в, у, на; "{} до {}" after з, із, від (their own
-// "від" is not doubled); "{}–{}" after до, близько; "від {} до {}" otherwise.
+// The days of a date range joined as every range of whole phrases is (`ranges::span_join`):
+// under from_to "період від {} до {}" after в, у, на; "{} до {}" after з, із, від (their own
+// "від" is not doubled); "{}–{}" after до, близько and the other words of the genitive;
+// "від {} до {}" otherwise; under compact "{}–{}".
 std::string join_date_range(const DateOptions& options, std::string_view preceding, std::string_view first,
                             std::string_view second);
 
@@ -104,9 +109,9 @@ struct DateSigns {
     bool dash = false;               // hyphen, minus sign, en dash or em dash
     bool day_month = false;          // one or two digits, white space, a month stem
     bool month_year = false;         // a month word, or what ends one, white space, a digit
-    bool date_preposition = false;   // від, до, з, після or на, white space, a digit
-    bool before_span_word = false;   // up to four digits, white space, "по", "до" or "на"
-    bool span = false;               // that, and з or від, white space, a digit
+    bool date_preposition = false;   // a word that governs a date's day (від, до, на), space, a digit
+    bool before_span_word = false;   // up to four digits, white space, a word that closes a span
+    bool span = false;               // that, and a word that opens one (з, від), space, a digit
     bool year_preposition = false;   // a preposition of a year ("у", "з", ...), white space, a digit
     bool year_abbreviation = false;  // three or four digits, "р." or "рік" after them
     bool year_noun = false;          // three or four digits, white space, "ро" or "рі" (роках too)
@@ -183,10 +188,6 @@ std::string normalize_dates(std::string text, DateStyle date_style, bool validat
 std::string read_season_year(std::string text);
 std::string read_decade(std::string text);
 std::string normalize_periods(std::string text);
-
-// The words that open a span of years ("з", "від"), in lower case and with a capital: the gate
-// of the span's rules.
-extern const Lazy<std::vector<std::string_view>> SPAN_OPENING_WORDS;
 
 // scripture.cpp: chapter and verse after one of twelve book names, alone or in parentheses.
 std::string read_scripture_group(std::string text);

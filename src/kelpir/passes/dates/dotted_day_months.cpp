@@ -8,6 +8,7 @@
 // follows: "15.06 %" and "від 1.10 до 1.20 мм" are decimals.
 
 #include "kelpir/masking/masking.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/ranges/ranges.h"
 #include "kelpir/text.h"
@@ -26,21 +27,29 @@ const LazyPattern DOTTED_DAY_MONTH_PATTERN{R"((?<![\d.,])(\d{2})\.(\d{2})(?!\d|[
 // Two of them joined by words after "з", "із" or "від": "з 15.06 по 20.06", "від 01.09 до 31.12",
 // "з 1.06 по 5.06" (after "по" even a day of one digit). Groups: 1-2 the first day and month, 3
 // the second preposition, 4-5 the second day and month.
-const LazyPattern DOTTED_DAY_MONTH_SPAN_PATTERN{
-    R"((?<![\d.,])(\d{1,2})\.(\d{2})\s+(до|по)\s+(\d{1,2})\.(\d{2})(?!\d|[.,]\d))"};
+const LazyPattern DOTTED_DAY_MONTH_SPAN_PATTERN{[] {
+    return cat(R"((?<![\d.,])(\d{1,2})\.(\d{2})\s+()", governing_words_pattern(ContextReading::span_to),
+               R"()\s+(\d{1,2})\.(\d{2})(?!\d|[.,]\d))");
+}};
 // A dotted number joined by "до" or "по" after the match, or by "з", "від" before it: the pair is
 // read whole by the span rule or not at all.
-const LazyPattern kDottedNumberAhead{R"(^\s+(?:до|по)\s+\d{1,2}\.\d)"};
+const LazyPattern kDottedNumberAhead{
+    [] { return cat(R"(^\s+(?:)", governing_words_pattern(ContextReading::span_to), R"()\s+\d{1,2}\.\d)"); }};
 
 // One before a time of that day: "15.06 о 10:00". Groups: 1-2 the day and the month.
-const LazyPattern DOTTED_DAY_MONTH_BEFORE_TIME_PATTERN{
-    R"((?<![\d.,])(\d{2})\.(\d{2})(?=\s+(?:о|об|О|Об)\s+\d{1,2}[:.]\d{2}(?!\d)))"};
+// "о", "об": the words of the table that put a clock time in the locative.
+const LazyPattern DOTTED_DAY_MONTH_BEFORE_TIME_PATTERN{[] {
+    return cat(R"((?<![\d.,])(\d{2})\.(\d{2})(?=\s+(?:)", governing_words_pattern(ContextReading::clock, Case::locative),
+               R"()\s+\d{1,2}[:.]\d{2}(?!\d)))");
+}};
 
-bool is_one_of(std::string_view word, std::initializer_list<std::string_view> words) {
-    for (const std::string_view w : words) {
-        if (word == w) return true;
-    }
-    return false;
+bool opens_span(std::string_view word) { return governed_case(word, ContextReading::span_from).has_value(); }
+
+// A lone "dd.mm" is a date after a word that opens or closes a span ("з", "до", "по"), unless
+// the word also governs a decimal ("на 15.06 одиниці").
+bool dates_lone_pair(std::string_view word) {
+    if (opens_span(word)) return true;
+    return governed_case(word, ContextReading::span_to) && !governed_case(word, ContextReading::decimal);
 }
 
 // A leap year, so that "29.02" is a day.
@@ -116,7 +125,7 @@ std::string read_dotted_day_month_ranges(std::string text, const DateOptions& op
 // The day in the form of the date style, or of the preposition before it: "п'ятнадцяте червня о
 // десятій", "до п'ятнадцятого червня о десятій".
 std::string read_dotted_day_months_before_time(std::string text, const DateOptions& options) {
-    if (!precedes_spaced_digit(text, {"о", "об", "О", "Об"})) return text;
+    if (!precedes_spaced_digit(text, governing_word_pieces(ContextReading::clock, Case::locative))) return text;
     PrecedingText preceding;
     return replace_all(DOTTED_DAY_MONTH_BEFORE_TIME_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
@@ -129,28 +138,32 @@ std::string read_dotted_day_months_before_time(std::string text, const DateOptio
 
 // Each day in the case of its preposition: "з п'ятнадцятого червня", "по двадцяте червня".
 std::string read_dotted_day_months(std::string text) {
-    if (!precedes_spaced_digit(text, {"з", "З", "із", "Із", "від", "Від", "до", "До", "по", "По"})) return text;
+    if (!precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_from)) &&
+        !precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_to))) {
+        return text;
+    }
     enum Group : std::size_t { kFirstDay = 1, kFirstMonth, kTo, kSecondDay, kSecondMonth };
     PrecedingText preceding;
     text = replace_all(DOTTED_DAY_MONTH_SPAN_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
         const std::string from = last_word_lowercase(preceding.before(m));
         const bool two_digit_days = m.text(kFirstDay).size() == 2 && m.text(kSecondDay).size() == 2;
-        if (!is_one_of(from, {"з", "із", "від"}) || (!two_digit_days && m.text(kTo) != "по") ||
+        const auto closing_case = governed_case(lowercase_text(m.text(kTo)), ContextReading::span_to);
+        if (!opens_span(from) || !closing_case || (!two_digit_days && closing_case != Case::accusative) ||
             !is_day_and_month(m.text(kFirstDay), m.text(kFirstMonth)) ||
             !is_day_and_month(m.text(kSecondDay), m.text(kSecondMonth)) ||
             amount_noun_follows(m.subject().substr(m.end(0)))) {
             return std::string(m.text(0));
         }
-        const OrdinalForm second_form = day_form_after_preposition(m.text(kTo)).value_or(OrdinalForm::gen);
-        return cat(day_words(m.text(kFirstDay), OrdinalForm::gen), " ", month_genitive_of(m.text(kFirstMonth)), " ",
-                   m.text(kTo), " ", day_words(m.text(kSecondDay), second_form), " ",
+        const OrdinalForm first_form = day_form(governed_case(from, ContextReading::span_from).value_or(Case::genitive));
+        return cat(day_words(m.text(kFirstDay), first_form), " ", month_genitive_of(m.text(kFirstMonth)), " ",
+                   m.text(kTo), " ", day_words(m.text(kSecondDay), day_form(*closing_case)), " ",
                    month_genitive_of(m.text(kSecondMonth)));
     });
     PrecedingText preceding_single;
     return replace_all(DOTTED_DAY_MONTH_PATTERN, std::move(text), [&preceding_single](const MatchGroups& m) {
         const std::string_view before = preceding_single.before(m);
         const std::string word = last_word_lowercase(before);
-        if (!is_one_of(word, {"з", "із", "від", "до", "по"})) return std::string(m.text(0));
+        if (!dates_lone_pair(word)) return std::string(m.text(0));
         const std::string_view following = m.subject().substr(m.end(0));
         const std::string_view up_to_match = m.subject().substr(0, m.start(0));
         if (!is_day_and_month(m.text(1), m.text(2)) || amount_noun_follows(following) ||
@@ -158,7 +171,7 @@ std::string read_dotted_day_months(std::string text) {
             ends_with_dotted_number(up_to_match.substr(0, last_word_span(up_to_match).first))) {
             return std::string(m.text(0));
         }
-        const OrdinalForm form = day_form_after_preposition(word).value_or(OrdinalForm::gen);
+        const OrdinalForm form = day_form_after_preposition(before).value_or(OrdinalForm::gen);
         return cat(day_words(m.text(1), form), " ", month_genitive_of(m.text(2)));
     });
 }

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "kelpir/masking/masking.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/text.h"
 
@@ -107,13 +108,14 @@ bool has_race_time_shape(std::string_view text) {
 std::string read_race_times(std::string text) {
     if (!has_race_time_shape(text)) return text;
     text = replace_all(RESULT_TIME_PATTERN, std::move(text), [](const MatchGroups& m) {
-        const bool accusative = lowercase_text(m.text(2)) == "за";
+        const bool accusative = governed_case(lowercase_text(m.text(2)), ContextReading::quantity) == Case::accusative;
         return cat(m.text(1), m.text(2), " ",
                    race_time_words(m.text(3), m.text(4), seconds_with_fraction(m.text(5), m.text(6)), accusative));
     });
     PrecedingText preceding;
     return replace_all(RACE_TIME_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
-        const bool accusative = last_word_lowercase(preceding.before(m, 2)) == "за";
+        // The span of "за", "на", "понад" (the table's accusative of a quantity): "за одну хвилину".
+        const bool accusative = resolve_case(preceding.before(m, 2), {}, ContextReading::quantity) == Case::accusative;
         return cat(m.text(1), race_time_words("", m.text(2), seconds_with_fraction(m.text(3), m.text(4)), accusative));
     });
 }

@@ -15,6 +15,7 @@
 #include "kelpir/masking/masking.h"
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
+#include "kelpir/passes/ranges/range_rules.h"
 #include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
@@ -118,11 +119,12 @@ std::optional<std::string> resolve_slashed_date_order(const DateOptions& options
     return format_numeric_date(options, second, first, year, form);
 }
 
-std::optional<OrdinalForm> day_form_after_preposition(std::string_view preceding) {
-    const std::string word = last_word_lowercase(preceding);
-    if (word == "на" || word == "по") return OrdinalForm::nom_n;
-    if (governed_case(word, ContextReading::ordinal) == Case::genitive) return OrdinalForm::gen;
-    return std::nullopt;
+OrdinalForm day_form(Case governed) { return ordinal_form_for(governed, Gender::n); }
+
+std::optional<OrdinalForm> day_form_after_preposition(std::string_view preceding, std::string_view following) {
+    const auto governed = resolve_case(preceding, following, ContextReading::date);
+    if (!governed) return std::nullopt;
+    return day_form(*governed);
 }
 
 std::string_view year_abbreviation_stop(const MatchGroups& m) {
@@ -131,12 +133,7 @@ std::string_view year_abbreviation_stop(const MatchGroups& m) {
 
 std::string join_date_range(const DateOptions& options, std::string_view preceding, std::string_view first,
                             std::string_view second) {
-    if (options.range_style != RangeStyle::from_to) return cat(first, " ", second);
-    const std::string word = last_word_lowercase(preceding);
-    if (word == "в" || word == "у" || word == "на") return cat("період від ", first, " до ", second);
-    if (word == "з" || word == "із" || word == "від") return cat(first, " до ", second);
-    if (word == "до" || word == "близько") return cat(first, "–", second);
-    return cat("від ", first, " до ", second);
+    return ranges::apply_join(ranges::span_join(options.range_style, last_word_lowercase(preceding)), first, second);
 }
 
 std::string normalize_dates(std::string text, DateStyle date_style, bool validate_dates, RangeStyle range_style,

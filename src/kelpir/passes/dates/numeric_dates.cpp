@@ -16,9 +16,11 @@
 namespace kelpir {
 namespace {
 
-const LazyPattern PREPOSITION_DATE_PATTERN{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ])(від|до|з|із|після|станом\s+на)\s+(\d{1,2})[./-](\d{1,2})[./-](\d{2}|\d{4})\b(?:\s+(?:року|р\.))?)",
-    PatternCase::ascii_insensitive};
+// The words of the table that govern a date's day ("від", "до", "на", "напередодні", "не пізніше").
+const LazyPattern PREPOSITION_DATE_PATTERN{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", governing_words_pattern(ContextReading::date),
+               R"()\s+(\d{1,2})[./-](\d{1,2})[./-](\d{2}|\d{4})\b(?:\s+(?:року|р\.))?)");
+}};
 const LazyPattern DASHED_DATE_PATTERN{R"(\b(\d{1,2})-(\d{1,2})-(\d{2}|\d{4})\b)"};
 const LazyPattern DOTTED_SHORT_DATE_PATTERN{R"(\b(\d{1,2})\.(\d{1,2})\.(\d{2})\b(?:\s+(?:року|р\.))?)"};
 const LazyPattern SLASHED_SHORT_DATE_PATTERN{R"(\b(\d{1,2})/(\d{1,2})/(\d{2})\b(?!/\d)(?:\s+(?:року|р\.))?)"};
@@ -83,11 +85,13 @@ std::string read_slashed_date(std::string text, const LazyPattern& pattern, cons
 
 }  // namespace
 
-// The day is genitive after від, до, з, із, після, and accusative after "станом на".
+// The day in the case of the word before: genitive after від, до, з, після, accusative after
+// "на" ("станом на").
 std::string read_preposition_dates(std::string text, const DateOptions& options) {
     return replace_all(PREPOSITION_DATE_PATTERN, std::move(text), [&options](const MatchGroups& m) {
         const std::string_view preposition = m.text(2);
-        const OrdinalForm form = preposition.starts_with("станом") ? OrdinalForm::nom_n : OrdinalForm::gen;
+        const auto form = day_form_after_preposition(m.subject().substr(0, m.end(2)));
+        if (!form) return std::string(m.text(0));
         std::optional<std::string> date;
         if (m.text(0).find('/') != std::string_view::npos) {
             date = resolve_slashed_date_order(options, m.text(3), m.text(4), m.text(5), form);

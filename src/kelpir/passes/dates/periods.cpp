@@ -16,17 +16,6 @@
 namespace kelpir {
 namespace {
 
-const Lazy<std::vector<std::string>> SPAN_OPENING_FORMS{
-    [] { return span_words({SpanRole::from, SpanRole::since}); }};
-
-}  // namespace
-
-constinit const Lazy<std::vector<std::string_view>> SPAN_OPENING_WORDS{[] {
-    return std::vector<std::string_view>(SPAN_OPENING_FORMS->begin(), SPAN_OPENING_FORMS->end());
-}};
-
-namespace {
-
 // The words that open a span ("з", "від") and close it ("до", "по"), from the table.
 const LazyPattern YEAR_SPAN_PATTERN{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", span_words_pattern({SpanRole::from, SpanRole::since}),
@@ -109,7 +98,7 @@ bool has_decade_ending(std::string_view text) {
 // Each rule runs only where the word its pattern begins with stands before a number.
 std::string normalize_periods(std::string text) {
     // The gates test the text as it came, before any rule rewrote it.
-    const bool span = precedes_spaced_digit(text, *SPAN_OPENING_WORDS) && contains_any_text(text, {"по", "до"});
+    const bool span = precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_from)) && contains_any_text(text, {"по", "до"});
     const bool season = governing_word_before_number(text, ContextReading::season);
     const bool decade = has_decade_ending(text);
     if (span) text = read_year_span(std::move(text));

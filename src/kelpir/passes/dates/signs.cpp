@@ -66,6 +66,14 @@ bool follows_month_word(std::string_view text, std::size_t start) {
     return false;
 }
 
+// The words of the table that close a span of days: "по", "до", "на".
+bool starts_with_span_end(std::string_view text) {
+    for (const std::string_view word : governing_word_pieces(ContextReading::span_to)) {
+        if (text.starts_with(word)) return true;
+    }
+    return false;
+}
+
 // What the digit run [start, end) can begin.
 void note_digit_run(std::string_view text, std::size_t start, std::size_t end, DateSigns& s) {
     const std::size_t length = end - start;
@@ -83,8 +91,7 @@ void note_digit_run(std::string_view text, std::size_t start, std::size_t end, D
     const std::size_t word = skip_spaces(text, end);
     const std::string_view next = text.substr(word);
     if (word > end && length <= 4) {
-        s.before_span_word = s.before_span_word || next.starts_with("по") || next.starts_with("до") ||
-                             next.starts_with("на");
+        s.before_span_word = s.before_span_word || starts_with_span_end(next);
     }
     if (length <= 2 && word > end) s.day_month = s.day_month || starts_with_month_stem(next);
     if (length == 4) s.month_year = s.month_year || follows_month_word(text, start);
@@ -140,8 +147,11 @@ DateSigns date_signs_of(std::string_view text) {
         s.duration = s.duration || is_duration_start(text, i);
         ++i;
     }
-    if (s.before_span_word) s.span = precedes_spaced_digit(text, *SPAN_OPENING_WORDS);
-    if (s.numeric_date) s.date_preposition = precedes_spaced_digit(text, {"від", "до", "з", "після", "на"});
+    // The words of the table that open a span ("з", "від") and that govern a date's day.
+    if (s.before_span_word) s.span = precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_from));
+    if (s.numeric_date) {
+        s.date_preposition = precedes_spaced_digit(text, governing_word_pieces(ContextReading::date));
+    }
     if (s.year_abbreviation || s.year_noun) {
         s.year_preposition = governing_word_before_number(text, ContextReading::ordinal);
     }

@@ -54,6 +54,10 @@ const LazyPattern kSlashedNumber{
 // its groups are read as numbers in order. Two groups may be a range of numbers ("№ 5-7").
 const LazyPattern kHyphenatedNumber{
     R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9№])№\s*(\d{1,6}(?:-\d{1,6}){2,})(?![\d\-–/]|[.,]\d))"};
+// A law's number and the convocation that passed it after "№" and no keyword ("№ 484-VIII"),
+// read as the numbers after a keyword are: "номер чотириста вісімдесят чотири дефіс восьмий".
+const LazyPattern kConvocationNumber{
+    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9№])№\s*(\d{1,6}-[IVXLC]{1,6})(?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9\-/]))"};
 const LazyPattern kErdrNumber{R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])(ЄРДР\.?\s*)№?\s*(\d{8,20})(?!\d))", kCi};
 
 // The register's name in the case of its context; the last words are a genitive and stay.
@@ -192,6 +196,10 @@ std::string read_document_numbers(std::string text) {
         return cat(m.text(1), numero_noun(preceding_slashed.before(m, 1)), " ", read_document_number(m.text(2)));
     });
     if (!contains_text(out, "№")) return out;
+    PrecedingText preceding_convocation;
+    out = replace_all(kConvocationNumber, std::move(out), [&preceding_convocation](const MatchGroups& m) {
+        return cat(m.text(1), numero_noun(preceding_convocation.before(m, 1)), " ", read_document_number(m.text(2)));
+    });
     PrecedingText preceding_hyphenated;
     return replace_all(kHyphenatedNumber, std::move(out), [&preceding_hyphenated](const MatchGroups& m) {
         std::string words;

@@ -19,10 +19,11 @@ namespace {
 constexpr MoneyCase kAccusative{true, std::nullopt};
 constexpr MoneyCase kGenitive{false, GrammaticalCase::genitive};
 
-// The case a preposition gives the amount after it, or nothing for a word that is not one:
-// "за 1 грн" is "за одну гривню", "з 1 грн." is "з однієї гривні.".
-std::optional<MoneyCase> preposition_case(std::string_view word, std::optional<std::uint64_t> number) {
-    const auto governed = governed_case(lowercase_text(word), ContextReading::money, {}, number);
+// The case the words before the amount give it (`resolve_case`: a preposition, a compound one, a
+// verb), or nothing where none governs it: "за 1 грн" is "за одну гривню", "з 1 грн." is "з
+// однієї гривні.", "у розмірі 1 грн" is "у розмірі однієї гривні".
+std::optional<MoneyCase> preposition_case(std::string_view before, std::optional<std::uint64_t> number) {
+    const auto governed = resolve_case(before, {}, ContextReading::money, number);
     if (!governed) return std::nullopt;
     switch (*governed) {
         case Case::accusative: return kAccusative;
@@ -97,7 +98,7 @@ AmountContext amount_context(std::string_view preceding, std::string_view amount
 
     const std::size_t start = last_letters_start(rest);
     if (start == rest.size() || !starts_word(rest, start)) return context;
-    const auto governed = preposition_case(rest.substr(start), whole_amount(amount));
+    const auto governed = preposition_case(rest, whole_amount(amount));
     if (!governed) return context;
     context.money_case = *governed;
     context.head_length = preceding.size() - start;

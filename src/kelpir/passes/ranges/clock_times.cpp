@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/ranges/range_rules.h"
 
 namespace kelpir::ranges {
@@ -20,9 +21,11 @@ const LazyPattern kTimeRange{[] {
                R"(\s*(\d{1,2}):([0-5]\d)(?::([0-5]\d))?(?![\d:]))");
 }};
 
-// The same range after "о" or "об", taken with it: groups 2 the preposition, 3-8 the times.
+// The same range after "о" or "об" (the words of the table that put a clock time in the
+// locative), taken with it: groups 2 the preposition, 3-8 the times.
 const LazyPattern kAtTimeRange{[] {
-    return cat(RANGE_LEFT, R"(([Оо]б?)\s+(\d{1,2}):([0-5]\d)(?::([0-5]\d))?\s*)", RANGE_DASH,
+    return cat(RANGE_LEFT, "(", governing_words_pattern(ContextReading::clock, Case::locative),
+               R"()\s+(\d{1,2}):([0-5]\d)(?::([0-5]\d))?\s*)", RANGE_DASH,
                R"(\s*(\d{1,2}):([0-5]\d)(?::([0-5]\d))?(?![\d:]))");
 }};
 
@@ -31,9 +34,12 @@ const LazyPattern kAtTimeRange{[] {
 const LazyPattern kDottedTimeRange{[] {
     return cat(RANGE_LEFT, R"((\d{1,2})\.([0-5]\d)\s*)", RANGE_DASH, R"(\s*(\d{1,2})\.([0-5]\d)(?!\d|[.,]\d))");
 }};
-// The same with "з" and "до": "з 9.00 до 18.00". Groups: 2 the preposition, 3-6 the times.
+// The same with the words of a span, "з" and "до": "з 9.00 до 18.00". Groups: 2 the preposition,
+// 3-6 the times.
 const LazyPattern kDottedTimeFromTo{[] {
-    return cat(RANGE_LEFT, R"(([Зз]|[Іі]з|[Вв]ід)\s+(\d{1,2})\.([0-5]\d)\s+до\s+(\d{1,2})\.([0-5]\d)(?!\d|[.,]\d))");
+    return cat(RANGE_LEFT, "(", governing_words_pattern(ContextReading::span_from), R"()\s+(\d{1,2})\.([0-5]\d)\s+(?:)",
+               governing_words_pattern(ContextReading::span_to, Case::genitive),
+               R"()\s+(\d{1,2})\.([0-5]\d)(?!\d|[.,]\d))");
 }};
 
 // "двадцяти однієї хвилини", "двадцяти п'яти хвилин": the genitive noun agrees with the count.
@@ -77,7 +83,7 @@ std::optional<std::string> read_at_time_range(const RangeContext& c) {
         return cat(c.left(), c.group(2), " ", locative_time(first_hours, first_minutes), "–",
                    locative_time(second_hours, second_minutes));
     }
-    const std::string_view from = c.group(2).starts_with("О") ? "З" : "з";
+    const std::string_view from = starts_with_cyrillic_capital(c.group(2)) ? "З" : "з";
     if (first_minutes == 0 && second_minutes == 0) {
         return cat(c.left(), from, " ", ordinal_words(first_hours, OrdinalForm::gen_f), " до ",
                    ordinal_words(second_hours, OrdinalForm::gen_f), " години");
@@ -102,7 +108,8 @@ std::optional<std::string> read_time_range(const RangeContext& c) {
 // ("год" is left to the units, which read the decimal before it.)
 const LazyPattern kHourNounAhead{R"(^\s*(?:години|годин)(?![А-Яа-яЄєІіЇїҐґ]))"};
 
-bool is_o_word(std::string_view word) { return word == "о" || word == "об"; }
+// "о", "об": a clock time after them is in the locative.
+bool is_o_word(std::string_view word) { return governed_case(word, ContextReading::clock) == Case::locative; }
 
 // Hours of the day and minutes by fives, one of the two on the hour: "9.00–18.00", "13.00-14.30".
 // A decimal range has no such shape, and one with a unit, "%" or a noun after it is never a time.
@@ -147,8 +154,8 @@ std::optional<std::string> read_dotted_time_from_to(const RangeContext& c) {
 }
 
 // What the two patterns need after a digit, a full stop and two digits: a dash (a hyphen-minus,
-// or a sign of the U+2010..U+2026 block, led by E2 80, or the minus sign E2 88 92) or "до"
-// after spaces. A plain scan, as dotted decimals are common and their ranges are not.
+// or a sign of the U+2010..U+2026 block, led by E2 80, or the minus sign E2 88 92) or the word
+// that closes a span ("до") after spaces. A plain scan, as dotted decimals are common and their ranges are not.
 struct DottedTimeSigns {
     bool dash = false;
     bool to = false;
@@ -164,7 +171,9 @@ DottedTimeSigns dotted_time_signs(std::string_view text) {
         }
         const std::string_view rest = after_spaces(text.substr(dot + 3));
         if (rest.starts_with("-") || rest.starts_with("\xE2\x80") || rest.starts_with("\xE2\x88\x92")) signs.dash = true;
-        if (rest.starts_with("до ")) signs.to = true;
+        for (const std::string_view word : governing_word_pieces(ContextReading::span_to, Case::genitive)) {
+            if (rest.starts_with(word) && rest.substr(word.size()).starts_with(" ")) signs.to = true;
+        }
     }
     return signs;
 }
@@ -179,8 +188,7 @@ std::string read_dotted_time_ranges(std::string text, RangeStyle style) {
 }
 
 std::string read_clock_time_ranges(std::string text, RangeStyle style) {
-    if (contains_text(text, "о ") || contains_text(text, "О ") || contains_text(text, "об ") ||
-        contains_text(text, "Об ")) {
+    if (precedes_spaced_digit(text, governing_word_pieces(ContextReading::clock, Case::locative))) {
         text = replace_ranges(kAtTimeRange, std::move(text), style, read_at_time_range);
     }
     return replace_ranges(kTimeRange, std::move(text), style, read_time_range);

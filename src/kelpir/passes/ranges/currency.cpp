@@ -1,4 +1,4 @@
-// Money ranges written with a currency sign, an ISO code or "грн": "$5 - $10", "$5-10",
+// Money ranges written with a currency sign, an ISO code or "грн", "дол.": "$5 - $10", "$5-10",
 // "5 грн - 10 грн", "від 5 до 10 грн", "5-10 грн", and with a scale word: "$2-3 млрд",
 // "2-3 тис. грн". The currency sets the ends' gender and its name agrees with the second number.
 //
@@ -16,12 +16,20 @@ namespace {
 constexpr std::string_view SCALE_WORD =
     R"((тис|млн|млрд|трлн)(?:\.(?=\s*[а-яєіїґ\d]))?(?![А-Яа-яЄєІіЇїҐґ]))";
 
-// The full stop of "грн." after the second number goes with the match; the reading gives it back
-// where it also ends the sentence.
-constexpr std::string_view HRYVNIA_STOP = R"((?:(?<=грн)\.)?)";
+// The full stop of an abbreviated currency ("грн.", "дол.") after the second number goes with the
+// match; the reading gives it back where it also ends the sentence.
+std::string abbreviation_stop() {
+    std::string behind;
+    for (const CurrencyAbbreviation& abbreviation : *CURRENCY_ABBREVIATIONS) {
+        if (!abbreviation.main) continue;
+        if (!behind.empty()) behind += "|";
+        behind += abbreviation.word;
+    }
+    return cat("(?:(?<=", behind, R"()\.)?)");
+}
 
 std::string currency_mark() { return noun_mark(*CURRENCY_TOKENS); }
-std::string currency_range_tail() { return cat(HRYVNIA_STOP, RANGE_LETTER_GUARD); }
+std::string currency_range_tail() { return cat(abbreviation_stop(), RANGE_LETTER_GUARD); }
 
 // The three shapes with a sign or code before a number are written out here: the shared range
 // shapes only put a mark after each number.
@@ -53,10 +61,13 @@ const LazyPattern kFromTo{[] { return range_from_to(currency_mark(), currency_ra
 // Two numbers joined by a dash, one currency word after the second: "5-10 грн".
 const LazyPattern kDash{[] { return range_dash(currency_mark(), currency_range_tail()); }};
 
-// The first row whose code (in any case) or sign (as written) is the token; "грн" is the hryvnia.
+// The currency of an abbreviation of its main unit ("грн", "дол"), else the first row whose code
+// (in any case) or sign (as written) is the token.
 const CurrencyRecord* range_currency_lookup(std::string_view token) {
-    const std::string lowered = lowercase_text(token);
-    const std::string_view wanted = lowered == "грн" ? "uah" : std::string_view(lowered);
+    for (const CurrencyAbbreviation& abbreviation : *CURRENCY_ABBREVIATIONS) {
+        if (abbreviation.main && abbreviation.word == token) return abbreviation.row;
+    }
+    const std::string wanted = lowercase_text(token);
     for (const CurrencyRecord& row : *CURRENCY_TABLE) {
         if (lowercase_text(row.code) == wanted) return &row;
         if (!row.symbol.empty() && row.symbol == token) return &row;

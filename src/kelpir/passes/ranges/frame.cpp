@@ -64,7 +64,10 @@ const LazyPattern kTemperatureUnitAhead{
 }  // namespace
 
 bool mentions_currency_token(std::string_view t) {
-    if (contains_text(t, "грн") || has_capital_triple(t)) return true;
+    if (has_capital_triple(t)) return true;
+    for (const CurrencyAbbreviation& abbreviation : *CURRENCY_ABBREVIATIONS) {
+        if (abbreviation.main && contains_text(t, abbreviation.word)) return true;
+    }
     for (const std::string& piece : *kCurrencySymbolPieces) {
         if (contains_text(t, piece)) return true;
     }

@@ -35,6 +35,9 @@ std::optional<std::string> read_paragraph_range(const RangeContext& c) {
 }
 
 std::optional<std::string> read_over_range(const RangeContext& c) {
+    // "понад 2-3 тис." is more than two or three thousand: the scale word belongs to both ends,
+    // and the range reading with the scale says them.
+    if (scale_word_follows(c.following)) return std::nullopt;
     const auto first = read_number(c.group(3), CaseTag::nom, Gender::m);
     const auto second = read_number(c.group(4), CaseTag::nom, Gender::m);
     if (!first || !second) return std::nullopt;

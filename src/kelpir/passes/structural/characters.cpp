@@ -18,7 +18,7 @@ namespace {
 
 bool is_word_char(char32_t c) { return is_letter(c) || is_ascii_digit(c); }
 
-// The lead bytes of every character the pass may rewrite: U+00AB U+00B4 U+00BB (C2), U+02BC (CA),
+// The lead bytes of every character the pass may rewrite: U+00AB U+00B4 U+00BA U+00BB (C2), U+02BC (CA),
 // the combining marks U+0306 U+0308 (CC), the punctuation block and U+2212 (E2) and the
 // fullwidth signs (EF). Continuation bytes and Cyrillic lead bytes (D0 D1 D2) never are.
 constexpr std::array<bool, 256> kCandidateLead = [] {
@@ -77,6 +77,8 @@ std::string_view rewrite_char(std::string_view text, std::size_t start, std::siz
             return between(is_letter) ? "'" : text.substr(start, end - start);
         case U'\u00B4': case U'\u02BC': case U'\u2018': case U'\u201B':
             return between(is_word_char) ? "'" : text.substr(start, end - start);
+        case U'\u00BA':  // the ordinal indicator typed for the degree sign: "27º тепла", "0,2ºС"
+            return is_ascii_digit(decode_utf8_before(text, start)) ? "°" : text.substr(start, end - start);
         case U'\u2010': case U'\u2011': case U'\u2012':
             return "–";
         case U'\u2212':

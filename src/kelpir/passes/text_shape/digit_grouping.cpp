@@ -6,6 +6,12 @@
 // A space between groups of three digits always groups thousands (the no-break and thin spaces
 // are plain spaces by now); a comma or a period only with the option set, and only where two of
 // them follow each other, so that neither can be the decimal separator.
+//
+// A year is never written with a space group, so a range with a space-grouped end of a year's
+// length is a range of amounts: its dash becomes the figure dash, which no text holds by now (the
+// character pass made every one an en dash) and which the range readings take while the year and
+// date readings do not: "у 1 500–2 000" -> "у 1500‒2000", never the years 1500 to 2000. Once
+// the ranges are read, a figure dash no reading took is an en dash again.
 
 #include <algorithm>
 #include <optional>
@@ -23,6 +29,14 @@ namespace {
 
 const LazyPattern LEADING_DECIMAL_POINT_PATTERN{R"((^|[\s(\[{=:;])([+\-]?)([.,])(\d+)(?![\d.,]))"};
 const LazyPattern SPACE_GROUPED_NUMBER_PATTERN{R"(\b\d{1,3}(?: \d{3})+\b)"};
+// A space-grouped number with the dash of a range before or after it: groups 1 a whole number
+// (not the end of a date or a decimal) and the dash before, 2 the number, 3 the dash after, with
+// a digit after it.
+const LazyPattern SPACE_GROUPED_RANGE_END_PATTERN{
+    R"(((?<![\d.,:/])\d+\s*(?:-|–|—)\s*)?\b(\d{1,3}(?: \d{3})+)\b(\s*(?:-|–|—)\s*(?=\d))?)"};
+constexpr std::string_view FIGURE_DASH = "\u2012";
+// The longest number a year reading takes.
+constexpr std::size_t kYearDigits = 4;
 const LazyPattern COMMA_GROUPED_NUMBER_PATTERN{R"((^|[^\d.,])(\d{1,3}(?:,\d{3}){2,})(?!\d))"};
 const LazyPattern PERIOD_GROUPED_NUMBER_PATTERN{R"((^|[^\d.,])(\d{1,3}(?:\.\d{3}){2})(?!\.?\d))"};
 
@@ -94,16 +108,36 @@ std::string join_space_groups(std::string_view text) {
     // Found once, on the first match, and merged into disjoint ranges in text order: the first
     // range that ends after a match's start is then the only one to test.
     std::optional<std::vector<std::pair<std::size_t, std::size_t>>> phones;
-    return replace_all(SPACE_GROUPED_NUMBER_PATTERN, text, [&](const MatchGroups& m) {
+    return replace_all(SPACE_GROUPED_RANGE_END_PATTERN, text, [&](const MatchGroups& m) {
         if (!phones) phones = merged_ranges(phone_number_spans(m.subject()));
         const auto next = std::upper_bound(phones->begin(), phones->end(), m.start(0),
                                            [](std::size_t start, const auto& span) { return start < span.second; });
         const bool in_phone = next != phones->end() && next->first < m.end(0);
-        return in_phone ? std::string(m.text(0)) : without_char(m.text(0), ' ');
+        if (in_phone) return std::string(m.text(0));
+        std::string number = without_char(m.text(2), ' ');
+        if (number.size() > kYearDigits) return cat(m.text(1), number, m.text(3));
+        std::string out;
+        if (m.has(1)) out = cat(m.text(1).substr(0, m.text(1).find_first_not_of("0123456789")), FIGURE_DASH);
+        out += number;
+        if (m.has(3)) out += FIGURE_DASH;
+        return out;
     });
 }
 
 }  // namespace
+
+std::string restore_range_dashes(std::string text) {
+    if (!contains_text(text, FIGURE_DASH)) return text;
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0;;) {
+        const std::size_t found = text.find(FIGURE_DASH, at);
+        out.append(text, at, found == std::string::npos ? std::string::npos : found - at);
+        if (found == std::string::npos) return out;
+        out += "–";
+        at = found + FIGURE_DASH.size();
+    }
+}
 
 std::string normalize_digit_grouping(std::string text, bool parse_thousand_separators) {
     const GroupingNeeds needs = grouping_needs(text);

@@ -81,7 +81,7 @@ std::optional<Case> case_from_word_before(std::string_view before, Gender gender
     const std::string word = lowercase_text(window.substr(start, end - start));
     // "з" is "from" before a place ("з вул.") and "with" before a section ("з п. 5").
     const ContextReading reading = with == WithPreposition::from ? ContextReading::address : ContextReading::section;
-    if (const auto governed = governed_case(word, reading)) return *governed;
+    if (const auto governed = resolve_case(window, {}, reading)) return *governed;
     return adjective_case(word, gender);
 }
 

@@ -4,9 +4,10 @@
 //   "Таблиця 4.1 – Дані"     -> "Таблиця чотири крапка один – Дані"
 //   "на рисунку 2.3 видно"   -> "на рисунку два крапка три видно"
 //
-// A heading's number stands at the start of a line before a capitalised word. A number whose
-// second part could be minutes or a month ("10.30 Відкриття", "12.05 Україна") is left for the
-// clock times and the dates.
+// A heading's number stands at the start of a line before a capitalised word, or with a full
+// stop of its own before any word ("2.1. взаємна робота"): a decimal is never written so. No
+// reading takes such a number for a time or a date ("10.30 Відкриття", "7.10. Доопрацювати"),
+// and as a decimal its value would be another, so it is said part by part too.
 
 #include <string>
 #include <string_view>
@@ -25,18 +26,10 @@ const LazyPattern kNumberedPart{
     R"(|[Сс]хем(?:а|и|і|у|ою)|[Дд]одат(?:ок|ка|ку|ком)|[Пп]ідрозділ(?:у|і|ом|а)?)[ \t]+))"
     R"((\d{1,3}(?:\.\d{1,3})+)(?![\d,]|\.\d))"};
 
-// Group 1: the start of the line; group 2: the number of two or more parts.
+// Group 1: the start of the line; group 2 the spaces after it; group 3: the number of two or
+// more parts.
 const LazyPattern kHeadingNumber{
-    R"((^|\n)([ \t]*)(\d{1,3}(?:\.\d{1,3})+)(?=\.?[ \t]+[А-ЯЄІЇҐA-Z]))"};
-
-// "10.30", "12.05": two digits after the first part that could be an hour or a day.
-bool may_be_time_or_date(std::string_view number) {
-    const std::size_t dot = number.find('.');
-    if (number.find('.', dot + 1) != std::string_view::npos) return false;
-    const std::string_view first = number.substr(0, dot);
-    const std::string_view second = number.substr(dot + 1);
-    return second.size() == 2 && leading_u64(first) <= 31 && leading_u64(second) <= 59;
-}
+    R"((^|\n)([ \t]*)(\d{1,3}(?:\.\d{1,3})+)(?=\.?[ \t]+[А-ЯЄІЇҐA-Z]|\.[ \t]+[а-яєіїґ]))"};
 
 // Whether some line of the text starts with a digit, after spaces or tabs: the heading pattern
 // cannot match elsewhere.
@@ -63,7 +56,6 @@ std::string read_section_numbers(std::string_view text) {
                           : std::string(text);
     if (!starts_a_line_with_digit(out)) return out;
     return replace_all(kHeadingNumber, std::move(out), [](const MatchGroups& m) {
-        if (may_be_time_or_date(m.text(3))) return std::string(m.text(0));
         return cat(m.text(1), m.text(2), read_dotted_number(m.text(3)));
     });
 }

@@ -14,6 +14,7 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/passes/ranges/ranges.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"
@@ -56,7 +57,10 @@ void fit_preposition(std::string& out, std::size_t tail, std::string& reading) {
     const std::string_view word = std::string_view(out).substr(base + start, end - start);
     const std::string lowered = lowercase_text(word);
     if (reading.starts_with(kMidnight)) {
-        if (lowered != "о" && lowered != "об" && lowered != "у" && lowered != "в") return;
+        // "о", "об" (the locative of a time) and "у", "в" (the locative of a place and an ordinal).
+        const bool at = governed_case(lowered, ContextReading::clock) == Case::locative ||
+                        governed_case(lowered, ContextReading::ordinal) == Case::locative;
+        if (!at) return;
         const bool capital = lowered != word;
         out.resize(base + start);
         if (capital) reading = capitalize_first(reading);
@@ -117,7 +121,7 @@ std::string word_before_time(std::string_view before, std::string_view prefix) {
     return last_word_lowercase(cat(end_of_last_word(before), prefix));
 }
 
-bool is_o(std::string_view word) { return word == "о" || word == "об"; }
+bool is_o(std::string_view word) { return governed_case(word, ContextReading::clock) == Case::locative; }
 
 // The groups every timed pattern opens with: the character in front, hours, minutes and
 // optional seconds; then what each pattern reads after the time.
@@ -173,8 +177,14 @@ const LazyPattern kZoneTime{
 
 const LazyPattern kTimeWithSeconds{R"((^|[^\d:])(\d{1,2}):([0-5]\d):([0-5]\d)(?![\d:]))"};
 
-const LazyPattern kOrdinalHour{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ\d])((?:О|о)(?:б)?) (\d{1,2})(?:-|–|—)?(?:й|ій|а|ої)(?![А-Яа-яЄєІіЇїҐґ]))"};
+// After "о", "об": the words of the table that put a clock time in the locative.
+const LazyPattern kOrdinalHour{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d])()", governing_words_pattern(ContextReading::clock, Case::locative),
+               R"() (\d{1,2})(?:-|–|—)?(?:й|ій|а|ої)(?![А-Яа-яЄєІіЇїҐґ]))");
+}};
+
+// The words of the table that put a clock time in the locative: "о", "об".
+std::span<const std::string_view> at_time_words() { return governing_word_pieces(ContextReading::clock, Case::locative); }
 
 // The locative noun written right after an ordinal hour.
 const LazyPattern kHourNounAhead{R"(^\s+годині(?![А-Яа-яЄєІіЇїҐґ]))"};
@@ -246,8 +256,16 @@ bool preceded_by_o(std::string_view before, std::string_view prefix) {
 
 Case clock_case_before(std::string_view before, std::string_view prefix) {
     // "о 15:00" -> "о п'ятнадцятій годині"; after a word that says "from", "until", "about" or
-    // "during" the genitive: "до 15:00" -> "до п'ятнадцятої години".
-    const auto governed = governed_case(word_before_time(before, prefix), ContextReading::clock);
+    // "during" the genitive: "до 15:00" -> "до п'ятнадцятої години", "не пізніше 18:00" -> "не
+    // пізніше вісімнадцятої години"; "на 9:00" -> "на дев'яту годину". A few words decide.
+    constexpr std::size_t kLookBehindBytes = 96;
+    if (before.size() > kLookBehindBytes) {
+        before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
+    }
+    auto governed = resolve_case(cat(before, prefix), {}, ContextReading::clock);
+    // The resolver leaves a word in capitals to the heading it stands in; before a time it is
+    // still the preposition of the time: "БЛИЗЬКО 12:02".
+    if (!governed) governed = governed_case(word_before_time(before, prefix), ContextReading::clock);
     if (governed == Case::locative) return Case::locative;
     if (governed == Case::accusative) return Case::accusative;
     return governed == Case::genitive ? Case::genitive : Case::nominative;
@@ -353,13 +371,29 @@ std::string read_day_part_times(std::string text) {
     });
 }
 
+// After "до", "по" and the other words that close a span, a number: "від 1.00 до 1.20 мм".
+const LazyPattern kSpanEndAhead{
+    [] { return cat(R"(^\s+(?:)", governing_words_pattern(ContextReading::span_to), R"()\s+\d)"); }};
+
+// A dotted whole hour without a mark after a word that governs a time in the genitive or the
+// accusative ("близько 15.00", "з 14.00", "станом на 15.00") is a time, as a decimal is not
+// written so, unless a unit, a sign or a counted noun follows, or the end of a span of numbers
+// ("від 1.00 до 1.20 мм"). Other minutes stay a decimal there ("зросла до 15.50").
+bool governed_dotted_time(const MatchGroups& m, Case hour_case) {
+    if (hour_case != Case::genitive && hour_case != Case::accusative) return false;
+    const std::string_view following = m.subject().substr(m.end(0));
+    return group_number(m, 3) == 0 && !amount_noun_follows(following) && !matches_anywhere(kSpanEndAhead, following);
+}
+
 // The time a colon would give ("о дев'ятнадцятій годині тридцять хвилин"); "год" after it is
 // the hour's noun, already said, and its full stop stays only where it ends the sentence.
 std::string read_dotted_clock_times(std::string text) {
     return replace_times(kDottedTime, std::move(text), [](const MatchGroups& m, Case hour_case) -> Reading {
         const std::uint64_t hour = group_number(m, 2);
         const bool marked = m.has(4) || m.has(5);
-        if (hour > 23 || (!marked && hour_case != Case::locative)) return std::nullopt;
+        if (hour > 23 || (!marked && hour_case != Case::locative && !governed_dotted_time(m, hour_case))) {
+            return std::nullopt;
+        }
         std::string time = read_clock_time(hour, group_number(m, 3), false, 0, hour_case);
         if (m.has(4) && time != kMidnight) return cat(time, " ", m.text(4));
         return cat(time, sentence_stop(m, 6));
@@ -428,12 +462,12 @@ std::string expand_clock_times(std::string text, ColonStyle colon_style) {
     if (timed(out) && contains_any_char(out, "+-")) out = read_offset_times(std::move(out));
     if (timed(out) && contains_text(out, "/")) out = read_zone_times(std::move(out));
     if (timed(out)) out = read_times_with_seconds(std::move(out));
-    if (precedes_digit(out, {"о ", "О ", "б "})) out = read_o_ordinal_hours(std::move(out));  // о, об
+    if (precedes_spaced_digit(out, at_time_words())) out = read_o_ordinal_hours(std::move(out));  // о, об
     if (timed(out) && contains_any_text(out, {"ранку", "дня", "вечора", "ночі"})) {
         out = read_day_part_times(std::move(out));
     }
     if (precedes_digit(out, {"."}) &&
-        (precedes_spaced_digit(out, {"о", "О", "об", "Об"}) ||
+        (precedes_spaced_digit(out, governing_word_pieces(ContextReading::clock)) ||
          contains_any_text(out, {"ранку", "дня", "вечора", "ночі", "год"}))) {
         out = read_dotted_clock_times(std::move(out));
     }

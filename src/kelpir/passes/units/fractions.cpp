@@ -193,17 +193,53 @@ std::string read_mixed_fractions(std::string text) {
 
 namespace {
 
-// A fraction in the genitive: "однієї четвертої", "трьох четвертих".
-std::string genitive_fraction_words(std::uint64_t numerator, std::uint64_t denominator) {
+// A fraction in an oblique case: the numerator a feminine cardinal in that case, the denominator
+// an ordinal that agrees with it, singular after a one ("однієї восьмої", "одній четвертій") and
+// plural after any other ("трьох восьмих", "двома третіми"). Nothing for the dative plural, which
+// the ordinal forms lack, nor for the nominative.
+std::optional<std::string> fraction_words_in_case(std::uint64_t numerator, std::uint64_t denominator, Case c) {
     const bool one = plural_form(numerator) == PluralForm::one;
-    return cat(join_words(cardinal_words_case(numerator, CaseTag::gen, Gender::f)), " ",
-               ordinal_words(denominator, one ? OrdinalForm::gen_f : OrdinalForm::pl));
+    const auto words = [&](GrammaticalCase numerator_case, OrdinalForm one_form, OrdinalForm plural_form) {
+        NumberWords numerator_words = cardinal_words_case(numerator, CaseTag::nom, Gender::f);
+        inflect_words(numerator_words, numerator_case);
+        return cat(join_words(numerator_words), " ", ordinal_words(denominator, one ? one_form : plural_form));
+    };
+    switch (c) {
+        case Case::genitive: return words(GrammaticalCase::genitive, OrdinalForm::gen_f, OrdinalForm::pl);
+        case Case::instrumental:
+            return words(GrammaticalCase::instrumental, OrdinalForm::ins_f, OrdinalForm::ins_pl);
+        case Case::locative: return words(GrammaticalCase::prepositional, OrdinalForm::loc_f, OrdinalForm::loc_pl);
+        case Case::dative:
+            if (!one) return std::nullopt;
+            return words(GrammaticalCase::dative, OrdinalForm::loc_f, OrdinalForm::loc_f);
+        case Case::accusative:
+            // "на одну четверту"; "на три четвертих" is the nominative.
+            return accusative_cardinal(fraction_words(numerator, denominator));
+        case Case::nominative: break;
+    }
+    return std::nullopt;
+}
+
+// The case of a fraction after the words before it: that of a number, else that of a quantity
+// ("на 1/2 площі"), else the locative that a preposition of place asks of an ordinal ("у 1/4
+// фіналу"). The noun after a fraction is a genitive whatever the sense of "з" before it, so it
+// cannot tell "with" from "from": a fraction takes "from", as an ordinal does, unless a word of
+// comparison asks for "with" ("з 1/8 фіналу", "порівняно з 1/2").
+std::optional<Case> fraction_case(std::string_view before, std::string_view after) {
+    const auto governed = resolve_case(before, after, ContextReading::number);
+    if (governed == Case::instrumental && resolve_case(before, after, ContextReading::ordinal) == Case::genitive) {
+        return Case::genitive;
+    }
+    if (governed) return governed;
+    if (const auto quantity = resolve_case(before, after, ContextReading::quantity)) return quantity;
+    if (resolve_case(before, after, ContextReading::ordinal) == Case::locative) return Case::locative;
+    return std::nullopt;
 }
 
 }  // namespace
 
-// After a word that governs the genitive the fraction is in the genitive: "до 1/4 площі" ->
-// "до однієї четвертої площі".
+// After a word that governs a case the fraction takes it: "до 1/4 площі" -> "до однієї
+// четвертої площі", "з 1/8 фіналу" -> "з однієї восьмої фіналу".
 std::string read_fractions(std::string text) {
     PrecedingText preceding;
     return replace_all(FRACTION_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
@@ -213,9 +249,12 @@ std::string read_fractions(std::string text) {
         if (!numerator || !denominator || *denominator == 0 || hyphen_after_word(m)) {
             return std::string(m.text(0));
         }
-        if (m.text(2).empty() &&
-            resolve_case(before, m.subject().substr(m.end(0)), ContextReading::number) == Case::genitive) {
-            return cat(m.text(1), genitive_fraction_words(*numerator, *denominator));
+        if (m.text(2).empty()) {
+            if (const auto governed = fraction_case(before, m.subject().substr(m.end(0)))) {
+                if (auto words = fraction_words_in_case(*numerator, *denominator, *governed)) {
+                    return cat(m.text(1), *words);
+                }
+            }
         }
         return cat(m.text(1), sign_words(m.text(2)), fraction_words(*numerator, *denominator));
     });

@@ -14,18 +14,13 @@
 #include <vector>
 
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
 
 namespace {
-
-// Words that follow an amount without being what it is a part of: "у 2 % більше", "у 16 %
-// після", and the rate of "кредит у 10 % річних".
-constexpr std::array<std::string_view, 15> kNotAWhole{
-    "більше", "менше", "більш", "менш", "після", "через", "проти", "серед",
-    "порівняно", "тобто", "також", "навіть", "проте", "однак", "річних"};
 
 // A noun in the instrumental before "у", "в" names the measure that the amount is given as, in
 // the accusative: "ставкою в 3 %", "з рекордом у 141,5 %", "довжиною в 5 км".
@@ -175,18 +170,18 @@ bool governs_locative_amount(std::string_view before, std::string_view after) {
     if (before.size() > kLookBehindBytes) {
         before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
     }
+    // "при", "о", "об": the words of the table that put a number in the locative.
+    if (resolve_case(before, after, ContextReading::number) == Case::locative) return true;
+    // "у", "в": the prepositions of place that put an ordinal in the locative ("у пункті III")
+    // take the amount there only where it is a part of the whole named after it.
     const auto [start, end] = last_word_span(before);
     const std::string word = lowercase_text(before.substr(start, end - start));
-    if (word == "при" || word == "о" || word == "об") return true;
-    if (word != "у" && word != "в") return false;
+    if (governed_case(word, ContextReading::ordinal) != Case::locative) return false;
     if (instrumental_measure(last_word_lowercase(before.substr(0, start)))) return false;
+    // The word after says whether the amount is a part of what it names (the table's cues).
     const std::string next = next_word(after);
-    if (next == "від") return true;
-    if (letter_count(next) < 4) return false;
-    for (const std::string_view word_after : kNotAWhole) {
-        if (next == word_after) return false;
-    }
-    return true;
+    if (raises_cue(next, Cue::whole)) return true;
+    return letter_count(next) >= 4 && !raises_cue(next, Cue::apart);
 }
 
 std::optional<std::string> locative_amount(std::string_view number, std::string_view few,

@@ -45,11 +45,13 @@ const LazyPattern kBracketedQuantity{[] {
                UNIT_ALTERNATION(), R"()(\.?))", NO_LETTER_AHEAD);
 }};
 
-// A unit with a power after a scale noun that the scale readings wrote: "тридцять вісім
-// мільйонів км2". No digit may follow the unit, which a power mark would then not end.
+// A unit after a scale noun that the scale or range readings wrote: "тридцять вісім мільйонів
+// км2", "вісімдесят мільярдів т". No digit may follow the unit, which a power mark would then
+// not end. Groups: 1 the left boundary, 2 the scale noun, 3 the unit, 4 its full stop.
 const LazyPattern kScaleNounUnit{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ'])((?:тисяч|мільйон|мільярд|трильйон)[а-яєіїґ]*)\s+()",
-               UNIT_ALTERNATION(), R"()(?![A-Za-zА-Яа-яЄєІіЇїҐґ\d]))");
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ'])(тисяч(?:а|і|у|ею|ам|ами|ах)?|(?:мільйон|мільярд|трильйон))",
+               R"((?:а|и|ів|у|ом|ам|ами|ах|і)?)\s+()", UNIT_ALTERNATION(),
+               R"()(\.?)(?![A-Za-zА-Яа-яЄєІіЇїҐґ\d]))");
 }};
 
 // A number never starts right after a digit, a separator or a sign: "1.5 м" is one number.
@@ -75,19 +77,14 @@ bool inside_code(const MatchGroups& m, std::size_t number, std::size_t unit) {
            rest.front() <= '9' && matches_anywhere(kLetter, m.text(1));
 }
 
-bool has_power_mark(std::string_view key) {
-    return key.ends_with("²") || key.ends_with("³") || key.ends_with('2') || key.ends_with('3') ||
-           key.starts_with("кв.") || key.starts_with("куб.");
-}
-
 // After a counted scale noun the unit is a genitive plural, whatever the case of the noun:
-// "мільйонів км2" -> "мільйонів квадратних кілометрів", "тисячі м2" -> "тисячі квадратних
-// метрів". Only a unit with a power ("км2", "кв. м") is read here; its digit would otherwise be read alone.
-std::string read_scale_noun_unit_powers(std::string text) {
+// "мільйонів км2" -> "мільйонів квадратних кілометрів", "тисячі га" -> "тисячі гектарів". The
+// unit's full stop is written back only where it also ends the sentence, as after a number.
+std::string read_scale_noun_units(std::string text) {
     return replace_all(kScaleNounUnit, std::move(text), [](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(3));
-        if (unit == nullptr || !has_power_mark(m.text(3))) return std::string(m.text(0));
-        return cat(m.text(1), m.text(2), " ", unit->many);
+        if (unit == nullptr) return std::string(m.text(0));
+        return cat(m.text(1), m.text(2), " ", unit->many, sentence_stop(m, 4));
     });
 }
 
@@ -206,7 +203,7 @@ std::string expand_measurement_units(std::string text) {
     }
     if (contains_any_text(out, {"тисяч", "міль", "трильйон"})) {  // мільйон, мільярд
         if (slash) out = read_scale_noun_compounds(std::move(out));
-        out = read_scale_noun_unit_powers(std::move(out));
+        out = read_scale_noun_units(std::move(out));
     }
     out = read_measurements(std::move(out));
     if (contains_any_text(out, {"′", "″"})) out = read_primes(std::move(out));

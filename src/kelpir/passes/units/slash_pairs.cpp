@@ -3,7 +3,7 @@
 //   "24/7", "50/50"               -> "двадцять чотири на сім", "п'ятдесят на п'ятдесят"
 //   "2023/2024 навчальний рік"    -> "дві тисячі двадцять третій – дві тисячі двадцять четвертий
 //                                     навчальний рік" (a school or sports year: two years)
-//   "будинок 5/2"                 -> "будинок п'ять дріб два"
+//   "будинок 5/2", "31/1"         -> "будинок п'ять дріб два", "тридцять один дріб один"
 //   "на 5/9 поверсі"              -> "на п'ятому поверсі з дев'яти" (the floor and the floors)
 //
 // They run before the fractions, which would read every one of them as a part of a whole.
@@ -43,6 +43,10 @@ const LazyPattern kSchoolYear{[] {
 const LazyPattern kHouseNumber{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])((?:[Бб]удин(?:ок|ку|ком)|[Бб]уд\.)\s*)(\d+)/(\d+))", kPairEnd);
 }};
+
+// A number over one is no part of a whole (it would be the number itself): a house or a register
+// number, "Великотирнівській 31/1", "вул. Паризької Комуни, 20/1", also said with "дріб".
+const LazyPattern kNumberOverOne{[] { return cat(R"((^|[^\d.,/])()(\d+)/(1))", kPairEnd); }};
 
 // "5/9 поверх": the floor, then the number of floors of the house.
 constexpr int kFloor = 2;
@@ -112,11 +116,15 @@ std::string read_school_years(std::string text) {
     });
 }
 
+// Groups: 1 the left boundary, 2 the noun before the number (may be empty), 3 and 4 the two numbers.
+std::string house_number_words(const MatchGroups& m) {
+    return cat(m.text(1), m.text(2), cardinal_words(leading_u64(m.text(3))), " дріб ",
+               cardinal_words(leading_u64(m.text(4))));
+}
+
 std::string read_house_numbers(std::string text) {
-    return replace_all(kHouseNumber, std::move(text), [](const MatchGroups& m) {
-        return cat(m.text(1), m.text(2), cardinal_words(leading_u64(m.text(3))), " дріб ",
-                   cardinal_words(leading_u64(m.text(4))));
-    });
+    if (contains_any_text(text, {"буд", "Буд"})) text = replace_all(kHouseNumber, std::move(text), house_number_words);
+    return replace_all(kNumberOverOne, std::move(text), house_number_words);
 }
 
 // The case of a form of "поверх" ("поверсі" is the locative), the nominative for any other word.
@@ -157,7 +165,7 @@ std::string read_floors(std::string text) {
 std::string read_slash_pairs(std::string text) {
     text = read_fixed_pairs(std::move(text));
     text = read_school_years(std::move(text));
-    if (contains_any_text(text, {"буд", "Буд"})) text = read_house_numbers(std::move(text));
+    text = read_house_numbers(std::move(text));
     if (contains_any_text(text, {"оверх", "оверс"})) text = read_floors(std::move(text));
     return text;
 }

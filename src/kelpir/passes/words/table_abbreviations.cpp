@@ -98,17 +98,27 @@ AbbreviationRows build_abbreviation_rows() {
 
 constinit const Lazy<AbbreviationRows> ABBREVIATION_ROWS{build_abbreviation_rows};
 
+// A key that names a currency unit ("грн.", "коп.", "дол."): the currency table's abbreviations.
+bool is_currency_key(std::string_view key) {
+    if (!key.ends_with('.')) return false;
+    key.remove_suffix(1);
+    for (const CurrencyAbbreviation& abbreviation : *CURRENCY_ABBREVIATIONS) {
+        if (abbreviation.word == key) return true;
+    }
+    return false;
+}
+
 // Keys that end the phrase they stand in ("5 грн.", "і т. д."): before a capital their dot is
 // also the sentence's stop. The others stand before what they name ("проф. Петренко").
 constexpr std::string_view kPhraseFinalKeys[] = {"до н. е.", "і т. д.", "і т. ін.", "пн. ш.", "пд. ш.",
-                                                 "сх. д.",   "зх. д.",  "грн.",     "коп.",   "н. е.",
-                                                 "рр.",      "та ін.",  "і т. п."};
+                                                 "сх. д.",   "зх. д.",  "н. е.",    "рр.",    "та ін.",
+                                                 "і т. п."};
 
 bool is_phrase_final(std::string_view key) {
     for (const std::string_view final_key : kPhraseFinalKeys) {
         if (key == final_key) return true;
     }
-    return false;
+    return is_currency_key(key);
 }
 
 // A dot that also ends the sentence: the line ends after it, or, after a phrase-final key, a new
@@ -190,11 +200,11 @@ bool may_hold_abbreviation(std::string_view text) {
     return false;
 }
 
-// "грн." and "коп." right after an amount ("2 грн.") are left to the money reading, and a key
-// that is also a unit ("3 міс.", "2 ст. л.") to the unit reading, which make the noun agree with
-// the number ("дві гривні", "три місяці"); the table has one form only.
+// A currency key right after an amount ("2 грн.", "5 дол.") is left to the money reading, and a
+// key that is also a unit ("3 міс.", "2 ст. л.") to the unit reading, which make the noun agree
+// with the number ("дві гривні", "три місяці"); the table has one form only.
 bool is_unit_after_amount(std::string_view key, std::string_view text, std::size_t p) {
-    if (key != "грн." && key != "коп." && find_unit(key) == nullptr) return false;
+    if (!is_currency_key(key) && find_unit(key) == nullptr) return false;
     std::size_t end = p;
     while (end > 0 && text[end - 1] == ' ') --end;
     return end > 0 && text[end - 1] >= '0' && text[end - 1] <= '9';
