@@ -87,10 +87,10 @@ std::optional<OrdinalForm> day_form_after_preposition(std::string_view preceding
 // (`stop_ends_sentence`).
 std::string_view year_abbreviation_stop(const MatchGroups& m);
 
-// The days of a date range joined as every range of whole phrases is (`ranges::span_join`):
-// under from_to "період від {} до {}" after в, у, на; "{} до {}" after з, із, від (their own
-// "від" is not doubled); "{}–{}" after до, близько and the other words of the genitive;
-// "від {} до {}" otherwise; under compact "{}–{}".
+// The days of a date range: under compact side by side, "{} {}" ("{} до {}" after з, із, від);
+// under from_to joined as every range of whole phrases is (`ranges::span_join`): "період від {}
+// до {}" after в, у, на; "{} до {}" after з, із, від (their own "від" is not doubled); "{}–{}"
+// after до, близько and the other words of the genitive; "від {} до {}" otherwise.
 std::string join_date_range(const DateOptions& options, std::string_view preceding, std::string_view first,
                             std::string_view second);
 

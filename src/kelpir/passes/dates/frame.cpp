@@ -133,7 +133,11 @@ std::string_view year_abbreviation_stop(const MatchGroups& m) {
 
 std::string join_date_range(const DateOptions& options, std::string_view preceding, std::string_view first,
                             std::string_view second) {
-    return ranges::apply_join(ranges::span_join(options.range_style, last_word_lowercase(preceding)), first, second);
+    const ranges::SpanJoin join = ranges::span_join(options.range_style, last_word_lowercase(preceding));
+    // Under compact the two dates stand side by side, but for the "до" a word of the start ("з",
+    // "від") asks for.
+    if (options.range_style != RangeStyle::from_to && join.between != " до ") return cat(first, " ", second);
+    return ranges::apply_join(join, first, second);
 }
 
 std::string normalize_dates(std::string text, DateStyle date_style, bool validate_dates, RangeStyle range_style,

@@ -31,6 +31,7 @@ std::optional<MoneyCase> preposition_case(std::string_view before, std::optional
         case Case::dative: return MoneyCase{false, GrammaticalCase::dative};
         case Case::instrumental: return MoneyCase{false, GrammaticalCase::instrumental};
         case Case::locative: return MoneyCase{false, GrammaticalCase::prepositional};
+        case Case::nominative: break;
     }
     return std::nullopt;
 }
