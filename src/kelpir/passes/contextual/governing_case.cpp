@@ -260,7 +260,7 @@ std::string words_pattern(bool between, std::optional<ContextReading> reading, s
     for (const auto& [word, rows] : *GOVERNING_TABLE) {
         const bool wanted = std::ranges::any_of(rows, [&](const GoverningRow& row) {
             if (between) return row.between;
-            return row.governed && reading && (row.readings & bit(*reading)) != 0 && (!only || row.governed == only);
+            return row.governed && reading && (row.readings & bit(*reading)) != 0 && (!only || row.governed == *only);
         });
         if (!wanted || word.starts_with("-") || word.ends_with("-")) continue;
         if (phrases_only && word.find(' ') == std::string_view::npos) continue;
@@ -529,7 +529,7 @@ std::vector<std::string> governing_word_forms(ContextReading reading, std::optio
     for (const auto& [word, rows] : *GOVERNING_TABLE) {
         if (word.starts_with("-") || word.ends_with("-")) continue;
         if (std::ranges::any_of(rows, [&](const GoverningRow& row) {
-                return row.governed && (row.readings & bit(reading)) != 0 && (!only || row.governed == only);
+                return row.governed && (row.readings & bit(reading)) != 0 && (!only || row.governed == *only);
             })) {
             // The word, or the last word of a row of two (rfind gives npos, and npos + 1 is 0).
             const std::string_view last = word.substr(word.rfind(' ') + 1);
@@ -558,7 +558,8 @@ const Lazy<std::vector<WordPieces>> WORD_PIECES{[] {
     std::vector<WordPieces> all(kReadings * kCaseSlots);
     for (std::size_t r = 0; r < kReadings; ++r) {
         for (std::size_t c = 0; c < kCaseSlots; ++c) {
-            const auto only = c == 0 ? std::nullopt : std::optional(static_cast<Case>(c - 1));
+            std::optional<Case> only;
+            if (c > 0) only = static_cast<Case>(c - 1);
             WordPieces& pieces = all[r * kCaseSlots + c];
             pieces.words = governing_word_forms(static_cast<ContextReading>(r), only);
             pieces.views.assign(pieces.words.begin(), pieces.words.end());
