@@ -40,6 +40,8 @@ struct MonthWords {
     std::string_view nominative;  // "січень"
     std::string_view genitive;    // "січня"
     std::string_view locative;    // "січні"
+    std::string_view dative;      // "січню"
+    std::string_view instrumental;  // "січнем"
 };
 extern const std::array<MonthWords, 12> MONTHS;
 
@@ -109,6 +111,7 @@ struct DateSigns {
     bool dash = false;               // hyphen, minus sign, en dash or em dash
     bool day_month = false;          // one or two digits, white space, a month stem
     bool month_year = false;         // a month word, or what ends one, white space, a digit
+    bool dotted_month_year = false;  // two digits, ".", four digits
     bool date_preposition = false;   // a word that governs a date's day (від, до, на), space, a digit
     bool before_span_word = false;   // up to four digits, white space, a word that closes a span
     bool span = false;               // that, and a word that opens one (з, від), space, a digit
@@ -151,6 +154,9 @@ std::string read_dotted_dates(std::string text, const DateOptions& options);
 std::string read_slashed_dates(std::string text, const DateOptions& options);
 std::string read_iso_dates(std::string text, const DateOptions& options);
 std::string read_year_months(std::string text);
+// "05.2011", "у 09.2015 року", "05.1987-05.2011": a month of two digits and a year, alone or two
+// joined by a dash.
+std::string read_dotted_month_years(std::string text, const DateOptions& options);
 
 // dotted_day_months.cpp: "з 15.06 по 20.06", "15.06–20.06", "15.06 о 10:00": a day and a month
 // without a year.

@@ -11,6 +11,8 @@
 #include "kelpir/masking/masking.h"
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
+#include "kelpir/passes/ranges/range_rules.h"
+#include "kelpir/passes/ranges/ranges.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -29,6 +31,14 @@ const LazyPattern DOTTED_DATE_PATTERN{R"(\b(\d{1,2})\.(\d{1,2})\.(\d{4})\b(?:\s+
 const LazyPattern SLASHED_DATE_PATTERN{R"(\b(\d{1,2})/(\d{1,2})/(\d{4})\b(?!/\d)(?:\s+(?:року|р\.))?)"};
 const LazyPattern ISO_DATE_PATTERN{R"(\b(\d{4})-(\d{2})-(\d{2})\b)"};
 const LazyPattern YEAR_MONTH_PATTERN{R"(\b(\d{4})-(0?[1-9]|1[0-2])(?!-?\d))"};
+
+// A month of two digits (01-12) and a year from 1000 to 2099, not a part of a longer number
+// ("14.03.2022", "1.05.2011"), and a second one after a dash: groups 1-2 the month and the year,
+// 3-4 the second month and year. A following noun of "рік" or its abbreviation ("року", "р.", "роки", as
+// the abbreviations pass writes "рр.") is taken in.
+const LazyPattern DOTTED_MONTH_YEAR_PATTERN{
+    R"((?<![\d.,A-Za-z])(0[1-9]|1[0-2])\.(1\d{3}|20\d{2})(?:\s*(?:-|−|–|—)\s*(0[1-9]|1[0-2])\.(1\d{3}|20\d{2}))?)"
+    R"((?:\s*(?:року|роки|років|роках|рр?\.)(?![А-Яа-яЄєІіЇїҐґ]))?(?![\d.,]\d|\d))"};
 
 // A year word after "2008-09" makes it a span of years, not a year and its month.
 const LazyPattern kYearWordAhead{R"(^\s*(?:рр?\.?|роки|років|роках|року|рік|році)(?![А-Яа-яЄєІіЇїҐґ]))"};
@@ -187,6 +197,51 @@ std::string read_year_months(std::string text) {
         const std::int32_t month = leading_i32(m.text(2));
         return cat(MONTHS[static_cast<std::size_t>(month - 1)].nominative, " ",
                    ordinal_words(leading_u64(m.text(1)), OrdinalForm::gen), " року");
+    });
+}
+
+namespace {
+
+// The month in `governed`; without a governing word, or in the accusative, its nominative.
+std::string_view month_in_case(std::string_view month, std::optional<Case> governed) {
+    const MonthWords& words = MONTHS[static_cast<std::size_t>(leading_i32(month) - 1)];
+    switch (governed.value_or(Case::nominative)) {
+        case Case::genitive: return words.genitive;
+        case Case::dative: return words.dative;
+        case Case::instrumental: return words.instrumental;
+        case Case::locative: return words.locative;
+        case Case::nominative:
+        case Case::accusative: break;
+    }
+    return words.nominative;
+}
+
+std::string month_year_words(std::string_view month, std::string_view year, std::optional<Case> governed) {
+    return cat(month_in_case(month, governed), " ", ordinal_words(leading_u64(year), OrdinalForm::gen), " року");
+}
+
+}  // namespace
+
+// The month in the case the word before asks of a year ("у вересні", "з травня", "по травень");
+// the ends of a range in the genitive where their join makes them so ("від травня ... до травня
+// ..."). A unit, "%" or a counted noun after it keeps it a decimal, as do the numbered items of
+// legal texts.
+std::string read_dotted_month_years(std::string text, const DateOptions& options) {
+    enum Group : std::size_t { kMonth = 1, kYear, kSecondMonth, kSecondYear };
+    PrecedingText preceding;
+    return replace_all(DOTTED_MONTH_YEAR_PATTERN, std::move(text), [&](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m);
+        const std::string_view after = m.subject().substr(m.end(0));
+        if (is_dotted_number_context(before) || amount_noun_follows(after)) return std::string(m.text(0));
+        const bool range = m.has(kSecondMonth);
+        std::optional<Case> governed = resolve_case(before, after, ContextReading::ordinal);
+        if (range && ranges::span_join(options.range_style, last_word_lowercase(before)).genitive) {
+            governed = Case::genitive;
+        }
+        const std::string first = month_year_words(m.text(kMonth), m.text(kYear), governed);
+        if (!range) return cat(first, year_abbreviation_stop(m));
+        const std::string second = month_year_words(m.text(kSecondMonth), m.text(kSecondYear), governed);
+        return cat(join_date_range(options, before, first, second), year_abbreviation_stop(m));
     });
 }
 
