@@ -182,26 +182,6 @@ bool follows_number_sign(std::string_view preceding) {
     return word.ends_with("№") || word.ends_with("#") || word == "номер";
 }
 
-}  // namespace
-
-// "2024-03" is a month; "2008-09 рр." and "сезон 2011-12" are spans of years, left to the range
-// readings.
-std::string read_year_months(std::string text) {
-    PrecedingText preceding;
-    return replace_all(YEAR_MONTH_PATTERN, std::move(text), [&](const MatchGroups& m) {
-        const std::string_view before = preceding.before(m);
-        if (is_inside_longer_number(m) || follows_number_sign(before) || first_match(kYearWordAhead, m.subject().substr(m.end(0))) ||
-            last_word_lowercase(before).starts_with("сезон")) {
-            return std::string(m.text(0));
-        }
-        const std::int32_t month = leading_i32(m.text(2));
-        return cat(MONTHS[static_cast<std::size_t>(month - 1)].nominative, " ",
-                   ordinal_words(leading_u64(m.text(1)), OrdinalForm::gen), " року");
-    });
-}
-
-namespace {
-
 // The month in `governed`; without a governing word, or in the accusative, its nominative.
 std::string_view month_in_case(std::string_view month, std::optional<Case> governed) {
     const MonthWords& words = MONTHS[static_cast<std::size_t>(leading_i32(month) - 1)];
@@ -221,6 +201,21 @@ std::string month_year_words(std::string_view month, std::string_view year, std:
 }
 
 }  // namespace
+
+// "2024-03" is a month; "2008-09 рр." and "сезон 2011-12" are spans of years, left to the range
+// readings.
+std::string read_year_months(std::string text) {
+    PrecedingText preceding;
+    return replace_all(YEAR_MONTH_PATTERN, std::move(text), [&](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m);
+        if (is_inside_longer_number(m) || follows_number_sign(before) || first_match(kYearWordAhead, m.subject().substr(m.end(0))) ||
+            last_word_lowercase(before).starts_with("сезон")) {
+            return std::string(m.text(0));
+        }
+        return month_year_words(m.text(2), m.text(1), std::nullopt);
+    });
+}
+
 
 // The month in the case the word before asks of a year ("у вересні", "з травня", "по травень");
 // the ends of a range in the genitive where their join makes them so ("від травня ... до травня
