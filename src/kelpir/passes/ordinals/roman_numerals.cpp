@@ -245,9 +245,10 @@ const LazyPattern kDashThenLocativeWord{R"(^\s*[–—-]\s*[а-яєіїґ']+(?:�
 // for: the noun's own ("на IV з'їзді" -> "четвертому", "у пункті III" -> "третьому"), from the
 // table of position nouns. The first member of a span joined by a dash to a phrase takes the
 // preposition's case too: "у XVI – першій половині XVII ст." -> "у шістнадцятому – ...".
-// Elsewhere the numeral of a document's part agrees with a feminine noun before it ("частина
-// II" -> "частина друга"), one before an adjective in the genitive with that adjective ("II
-// світової війни" -> "другої"), and any other is the masculine nominative.
+// Elsewhere the numeral of a document's part agrees with the noun before it in gender and case
+// ("частина II" -> "частина друга", "розділу III" -> "розділу третього"), one before an adjective
+// in the genitive with that adjective ("II світової війни" -> "другої"), and any other is the
+// masculine nominative.
 OrdinalForm bare_numeral_form(std::string_view before, std::string_view after) {
     if (resolve_case(before, after, ContextReading::ordinal) == Case::locative) {
         if (matches_anywhere(kDashThenLocativeWord, after)) return OrdinalForm::loc;
@@ -258,9 +259,7 @@ OrdinalForm bare_numeral_form(std::string_view before, std::string_view after) {
         }
         return OrdinalForm::nom_m;
     }
-    if (introduces_article_reference(before)) {
-        return last_word_lowercase(before).ends_with("а") ? OrdinalForm::nom_f : OrdinalForm::nom_m;
-    }
+    if (introduces_article_reference(before)) return reference_ordinal_form(before).value_or(OrdinalForm::nom_m);
     const auto adjective = first_match(kAgreeingAdjectiveAhead, after);
     if (!adjective) return OrdinalForm::nom_m;
     return adjective->text(1) == "ої" ? OrdinalForm::gen_f : OrdinalForm::gen;
