@@ -111,8 +111,10 @@ const LazyPattern kHourNounAhead{R"(^\s*(?:години|годин)(?![А-Яа-�
 // "о", "об": a clock time after them is in the locative.
 bool is_o_word(std::string_view word) { return governed_case(word, ContextReading::clock) == Case::locative; }
 
-// Hours of the day and minutes by fives, one of the two on the hour: "9.00–18.00", "13.00-14.30".
-// A decimal range has no such shape, and one with a unit, "%" or a noun after it is never a time.
+// Hours of the day and minutes by fives, one of the two on the hour, or both by quarters in two
+// hours one after the other: "9.00–18.00", "13.00-14.30", "12.30–13.30". A decimal range rarely
+// has such a shape ("1.15–1.45" stays one), and one with a unit, "%" or a noun after it is never
+// a time.
 bool is_dotted_time_span(std::string_view first_hours, std::string_view first_minutes, std::string_view second_hours,
                          std::string_view second_minutes, std::string_view following) {
     const std::uint64_t h1 = leading_u64(first_hours);
@@ -120,7 +122,10 @@ bool is_dotted_time_span(std::string_view first_hours, std::string_view first_mi
     const std::uint64_t h2 = leading_u64(second_hours);
     const std::uint64_t m2 = leading_u64(second_minutes);
     if (h1 == 0 || h2 == 0 || h1 > 23 || h2 > 23 || m1 % 5 != 0 || m2 % 5 != 0) return false;
-    return (m1 == 0 || m2 == 0) && (matches_anywhere(kHourNounAhead, following) || !amount_noun_follows(following));
+    constexpr std::uint64_t kQuarter = 15;
+    const bool on_the_hour = m1 == 0 || m2 == 0;
+    const bool by_quarters = m1 % kQuarter == 0 && m2 % kQuarter == 0 && h2 > h1;
+    return (on_the_hour || by_quarters) && (matches_anywhere(kHourNounAhead, following) || !amount_noun_follows(following));
 }
 
 // A time of the clock as its hour says it: "дев'ята", "дев'ята тридцять"; in the genitive
