@@ -5,6 +5,7 @@
 //                                     навчальний рік" (a school or sports year: two years)
 //   "будинок 5/2", "31/1"         -> "будинок п'ять дріб два", "тридцять один дріб один"
 //   "на 5/9 поверсі"              -> "на п'ятому поверсі з дев'яти" (the floor and the floors)
+//   "10/12 балів"                 -> "десять з дванадцяти балів" (points out of a maximum)
 //
 // They run before the fractions, which would read every one of them as a part of a whole.
 #include <cstdint>
@@ -58,6 +59,12 @@ const LazyPattern kFloorBeforeNoun{
 const LazyPattern kFloorAfterNoun{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])([Пп]оверх(?:у|і|ом)?)\s+(\d{1,2})/(\d{1,3}))", kPairEnd);
 }};
+
+// "10/12 балів": points out of a maximum, "десять з дванадцяти балів".
+constexpr int kPoints = 2;
+constexpr int kMaximum = 3;
+const LazyPattern kPointsOutOf{
+    R"((^|[^\d.,/])(\d{1,3})/(\d{1,3})(?=\s+бал(?:ів|и|а)?(?![А-Яа-яЄєІіЇїҐґ])))"};
 
 std::string read_fixed_pairs(std::string text) {
     return replace_all(kFixedPair, std::move(text), [](const MatchGroups& m) {
@@ -127,6 +134,15 @@ std::string read_house_numbers(std::string text) {
     return replace_all(kNumberOverOne, std::move(text), house_number_words);
 }
 
+std::string read_points_out_of(std::string text) {
+    return replace_all(kPointsOutOf, std::move(text), [](const MatchGroups& m) {
+        const std::uint64_t points = leading_u64(m.text(kPoints));
+        const std::uint64_t maximum = leading_u64(m.text(kMaximum));
+        if (maximum == 0 || points > maximum) return std::string(m.text(0));
+        return cat(m.text(1), cardinal_words(points), " з ", cardinal_in_case(maximum, GrammaticalCase::genitive));
+    });
+}
+
 // The case of a form of "поверх" ("поверсі" is the locative), the nominative for any other word.
 Case floor_case(std::string_view noun) {
     const NounForms* forms = find_noun_forms("поверх");
@@ -167,6 +183,7 @@ std::string read_slash_pairs(std::string text) {
     text = read_school_years(std::move(text));
     text = read_house_numbers(std::move(text));
     if (contains_any_text(text, {"оверх", "оверс"})) text = read_floors(std::move(text));
+    if (contains_text(text, " бал")) text = read_points_out_of(std::move(text));
     return text;
 }
 
