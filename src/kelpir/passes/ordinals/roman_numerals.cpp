@@ -53,6 +53,10 @@ const LazyPattern kCenturyAhead{
 // numeral.
 const LazyPattern ROMAN_VALENCE_PATTERN{
     R"(([а-яєіїґ]{3,})(?:\(([IVXІХ]{1,4})\)|\s+\(([IVXІХ]{1,4})\)(?=\s+[а-яєіїґ]+(?:ид|ат|іт)(?![а-яєіїґ]))))"};
+// The valence after the element's name in the genitive that follows a salt or an oxide:
+// "хлорид заліза (III)", "оксид хрому (III)". Groups: 1 the name, 2 the numeral.
+const LazyPattern ROMAN_VALENCE_AFTER_SALT_PATTERN{
+    R"((?<=(?:ид|ат|іт)\s)([а-яєіїґ]{3,})\s+\(([IVXІХ]{1,4})\))"};
 
 // The form of an ordinal before an adjective in the genitive, whose ending no noun has: "II
 // світової війни" -> "другої". The endings of the dative and instrumental are those of nouns
@@ -315,15 +319,18 @@ bool has_lookalike_numeral_pair(std::string_view text) {
 
 }  // namespace
 
-// A valence is a count, read without its brackets: "силіцій(IV) оксид" -> "силіцій чотири оксид".
+// A valence is a count, read without its brackets: "силіцій(IV) оксид" -> "силіцій чотири оксид",
+// "хлорид заліза (III)" -> "хлорид заліза три".
 std::string read_roman_valences(std::string text) {
     if (!has_bracketed_numeral_start(text)) return text;
-    return replace_all(ROMAN_VALENCE_PATTERN, std::move(text), [](const MatchGroups& m) {
+    const auto read = [](const MatchGroups& m) {
         const std::string_view numeral = m.has(2) ? m.text(2) : m.text(3);
         const auto value = roman_numeral_value(numeral);
         if (!value || *value > 8) return std::string(m.text(0));
         return cat(m.text(1), " ", cardinal_words(*value));
-    });
+    };
+    text = replace_all(ROMAN_VALENCE_PATTERN, std::move(text), read);
+    return replace_all(ROMAN_VALENCE_AFTER_SALT_PATTERN, std::move(text), read);
 }
 
 
