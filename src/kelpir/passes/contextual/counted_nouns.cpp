@@ -146,7 +146,7 @@ std::string build_feminine_accusative_alternation() {
 
 const LazyPattern kOverCountedNoun{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(Понад|понад)\s+([1-9]\d{0,5})\s+()",
-               COUNTED_NOUN_ALTERNATION(), R"()(?![А-Яа-яЄєІіЇїҐґ]))");
+               COUNTED_NOUN_ALTERNATION(), "|", build_feminine_accusative_alternation(), R"()(?![А-Яа-яЄєІіЇїҐґ]))");
 }};
 
 const LazyPattern kPrepositionCountedNoun{[] {
@@ -210,7 +210,11 @@ constinit const Lazy<std::string> COUNTED_NOUN_ALTERNATION{build_counted_noun_al
 std::string read_over_counted_noun(std::string_view text) {
     if (!contains_text(text, "онад")) return std::string(text);  // Понад, понад
     return replace_all(kOverCountedNoun, text, [](const MatchGroups& m) {
-        const CountedNoun* row = find_counted_noun(lowercase_text(m.text(4)));
+        const std::string written = lowercase_text(m.text(4));
+        const CountedNoun* row = find_counted_noun(written);
+        if (const auto found = FEMININE_ACCUSATIVES->find(written); !row && found != FEMININE_ACCUSATIVES->end()) {
+            row = found->second;
+        }
         if (!row) return std::string(m.text(0));
         const std::uint64_t n = leading_u64(m.text(3));
         return cat(m.text(1), m.text(2), " ", accusative_cardinal(cardinal_gender(n, row->gender)),

@@ -201,7 +201,9 @@ const LazyPattern kDottedTime{
     R"((^|[^\d.,:])(\d{1,2})\.([0-5]\d)(?!\d|[.,:]\d))"
     R"((?:\s+(ранку|дня|вечора|ночі)(?![А-Яа-яЄєІіЇїҐґ'\d])|\s+(год)(\.?)(?![А-Яа-яЄєІіЇїҐґ'\d]))?)"};
 
-const LazyPattern kClockPair{R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?![\d:]))"};
+// A clock time, with the abbreviated hour noun after it that its reading already says: "2:30
+// год." (group 4).
+const LazyPattern kClockPair{R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?![\d:])(\s+год\.?(?![А-Яа-яЄєІіЇїҐґ]))?)"};
 
 const LazyPattern kColonPair{R"((^|[^\d:])(\d+):(\d+)(?![\d:]))"};
 
@@ -458,9 +460,9 @@ std::string read_clock_pairs(std::string text, ColonStyle colon_style) {
     if (colon_style == ColonStyle::ratio) return text;
     return replace_times(kClockPair, std::move(text), [](const MatchGroups& m, Case hour_case) -> Reading {
         const std::uint64_t hour = group_number(m, 2);
-        if (hour == 24 && m.text(3) == "00") return std::string(kMidnight);
+        if (hour == 24 && m.text(3) == "00") return cat(kMidnight, m.has(4) ? sentence_stop(m, 4) : "");
         if (hour > 23) return std::nullopt;
-        return read_clock_time(hour, group_number(m, 3), false, 0, hour_case);
+        return cat(read_clock_time(hour, group_number(m, 3), false, 0, hour_case), m.has(4) ? sentence_stop(m, 4) : "");
     });
 }
 

@@ -1,6 +1,7 @@
 // Numbers joined by a slash that are no fraction, each read as what it names:
 //
-//   "24/7", "50/50"               -> "двадцять чотири на сім", "п'ятдесят на п'ятдесят"
+//   "24/7", "50/50", "60/40"      -> "двадцять чотири на сім", "п'ятдесят на п'ятдесят", "шістдесят
+//                                     на сорок"
 //   "2023/2024 навчальний рік"    -> "дві тисячі двадцять третій – дві тисячі двадцять четвертий
 //                                     навчальний рік" (a school or sports year: two years)
 //   "будинок 5/2", "31/1"         -> "будинок п'ять дріб два", "тридцять один дріб один"
@@ -29,6 +30,10 @@ constexpr std::string_view kPairEnd = R"((?![\d/]|[.,]\d))";
 
 // Round-the-clock and half-and-half: fixed pairs, never a part of a whole.
 const LazyPattern kFixedPair{[] { return cat(R"((^|[^\d.,/])(365/24/7|24/7/365|24/7|50/50))", kPairEnd); }};
+
+// Two shares of a hundred: "60/40", "70/30" split a whole the way "50/50" does. Groups: 2 and 3
+// the shares.
+const LazyPattern kHundredSplit{[] { return cat(R"((^|[^\d.,/])(\d{1,2})/(\d{1,2}))", kPairEnd); }};
 
 // Two years of which the second follows the first, written whole or by its last two digits; the
 // year noun after them, if any, gives their case.
@@ -77,6 +82,17 @@ std::string read_fixed_pairs(std::string text) {
             rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
         }
         return out;
+    });
+}
+
+std::string read_hundred_splits(std::string text) {
+    return replace_all(kHundredSplit, std::move(text), [](const MatchGroups& m) {
+        constexpr std::uint64_t kWhole = 100;
+        constexpr std::uint64_t kStep = 5;
+        const std::uint64_t first = leading_u64(m.text(2));
+        const std::uint64_t second = leading_u64(m.text(3));
+        if (first + second != kWhole || first % kStep != 0 || second % kStep != 0) return std::string(m.text(0));
+        return cat(m.text(1), cardinal_words(first), " на ", cardinal_words(second));
     });
 }
 
@@ -180,6 +196,7 @@ std::string read_floors(std::string text) {
 
 std::string read_slash_pairs(std::string text) {
     text = read_fixed_pairs(std::move(text));
+    text = read_hundred_splits(std::move(text));
     text = read_school_years(std::move(text));
     text = read_house_numbers(std::move(text));
     if (contains_any_text(text, {"оверх", "оверс"})) text = read_floors(std::move(text));
