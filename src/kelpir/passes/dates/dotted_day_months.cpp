@@ -36,10 +36,10 @@ const LazyPattern DOTTED_DAY_MONTH_SPAN_PATTERN{[] {
 const LazyPattern kDottedNumberAhead{
     [] { return cat(R"(^\s+(?:)", governing_words_pattern(ContextReading::span_to), R"()\s+\d{1,2}\.\d)"); }};
 
-// One before a time of that day: "15.06 о 10:00". Groups: 1-2 the day and the month.
-// "о", "об": the words of the table that put a clock time in the locative.
+// One before a time of that day: "15.06 о 10:00", "5.05 о 18:00". Groups: 1-2 the day and the
+// month. "о", "об": the words of the table that put a clock time in the locative.
 const LazyPattern DOTTED_DAY_MONTH_BEFORE_TIME_PATTERN{[] {
-    return cat(R"((?<![\d.,])(\d{2})\.(\d{2})(?=\s+(?:)", governing_words_pattern(ContextReading::clock, Case::locative),
+    return cat(R"((?<![\d.,])(\d{1,2})\.(\d{2})(?=\s+(?:)", governing_words_pattern(ContextReading::clock, Case::locative),
                R"()\s+\d{1,2}[:.]\d{2}(?!\d)))");
 }};
 

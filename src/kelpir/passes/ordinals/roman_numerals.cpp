@@ -5,6 +5,8 @@
 //   "I–III розд."  -> "перший третій розділ"      "II групи"  -> "другої групи"
 //   "Миколи II"    -> "Миколи другого"             "Людовік XIV" -> "Людовік чотирнадцятий"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -228,15 +230,22 @@ std::string read_roman_terms(std::string text) {
 }
 
 // The ordinal agrees with the name in case and gender: "Миколи II" -> "Миколи другого",
-// "Єлизавета ІІ" -> "Єлизавета друга". After a name even a single letter is a number.
+// "Єлизавета ІІ" -> "Єлизавета друга". After a name even a single letter is a number, and so is
+// one of I, V, X after a noun of a document's part, agreeing with it: "Розділ V" -> "Розділ
+// п'ятий" (a section lettered C or D keeps its letter).
 std::string read_regnal_numerals(std::string text) {
     if (!spaced_numeral_ends_word(text)) return text;
     PrecedingText preceding;
     return replace_all(REGNAL_NUMERAL_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
-        const auto form = REGNAL_NAME_FORMS->find(std::string(word_ending(preceding.before(m))));
+        const std::string_view before = preceding.before(m);
+        const auto form = REGNAL_NAME_FORMS->find(std::string(word_ending(before)));
         const auto value = roman_numeral_value(m.text(1));
-        if (form == REGNAL_NAME_FORMS->end() || !value) return std::string(m.text(0));
-        return ordinal_words(*value, form->second);
+        if (!value) return std::string(m.text(0));
+        if (form != REGNAL_NAME_FORMS->end()) return ordinal_words(*value, form->second);
+        constexpr std::array<std::string_view, 5> kSingleNumerals{"I", "V", "X", "І", "Х"};
+        const bool single = std::find(kSingleNumerals.begin(), kSingleNumerals.end(), m.text(1)) != kSingleNumerals.end();
+        if (!single || !introduces_article_reference(before)) return std::string(m.text(0));
+        return ordinal_words(*value, reference_ordinal_form(before).value_or(OrdinalForm::nom_m));
     });
 }
 

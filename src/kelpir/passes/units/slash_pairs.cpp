@@ -45,9 +45,10 @@ const LazyPattern kSchoolYear{[] {
                R"((?=\s+(?:[а-яєіїґ'’]+\s+)?(рік|року|році|роком)(?![А-Яа-яЄєІіЇїҐґ])|))");
 }};
 
-// A house number with a slash is said with "дріб", the way an address is read out.
+// A house or flat number with a slash is said with "дріб", the way an address is read out.
 const LazyPattern kHouseNumber{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])((?:[Бб]удин(?:ок|ку|ком)|[Бб]уд\.)\s*)(\d+)/(\d+))", kPairEnd);
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])((?:[Бб]удин(?:ок|ку|ком)|[Бб]уд\.|[Кк]вартир[аиіу]|[Кк]в\.)\s*)(\d+)/(\d+))",
+               kPairEnd);
 }};
 
 // A number over one is no part of a whole (it would be the number itself): a house or a register
@@ -146,7 +147,9 @@ std::string house_number_words(const MatchGroups& m) {
 }
 
 std::string read_house_numbers(std::string text) {
-    if (contains_any_text(text, {"буд", "Буд"})) text = replace_all(kHouseNumber, std::move(text), house_number_words);
+    if (contains_any_text(text, {"буд", "Буд", "кв", "Кв"})) {
+        text = replace_all(kHouseNumber, std::move(text), house_number_words);
+    }
     return replace_all(kNumberOverOne, std::move(text), house_number_words);
 }
 
