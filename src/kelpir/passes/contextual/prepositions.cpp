@@ -90,7 +90,7 @@ const LazyPattern kOverNumber{[] {
 }};
 
 // A bracket between the number and its noun is an aside: "з 25 (80 %) учасників".
-const LazyPattern kFromNumberGenitive{R"((^|[\s(\[{:;,.!?])((?:З|з))\s+(\d+)(\s+\([^()\n]{1,40}\))?\s+([^\s,.;:!?]+))"};
+const LazyPattern kFromNumberGenitive{R"((^|[\s(\[{:;,.!?])((?:З|з|Із|із|Зі|зі))\s+(\d+)(\s+\([^()\n]{1,40}\))?\s+([^\s,.;:!?]+))"};
 
 // A decimal, a percentage, a time, a range, a scale word or a unit after the number belong to
 // the passes that read them with their noun ("до більш ніж 10,5" keeps its value).
@@ -101,7 +101,7 @@ const LazyPattern kMoreLessThanNumber{[] {
 }};
 
 const LazyPattern kWithNumberInstrumental{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ])([Зз])\s+(\d+)\s+([а-яєіїґ']{3,}(?:ами|ями|ма))(?![А-Яа-яЄєІіЇїҐґ]))"};
+    R"((^|[^А-Яа-яЄєІіЇїҐґ])(З|з|Із|із|Зі|зі)\s+(\d+)\s+([а-яєіїґ']{3,}(?:ами|ями|ма))(?![А-Яа-яЄєІіЇїҐґ]))"};
 
 // Group 5, looked at but not taken, is the word after the adjective when it is long enough to
 // be a noun rather than a conjunction or a preposition ("у 5 нових і 3 старих").
