@@ -291,14 +291,39 @@ std::string read_preposition_ordinal_noun(std::string text) {
     return out;
 }
 
+namespace {
+
+// The gender of a noun in the instrumental singular after 1, 21, 31 ... ("учнем", "країною"), or
+// nothing for a word that is not one.
+std::optional<Gender> instrumental_singular_gender(std::string_view word) {
+    constexpr std::size_t kShortest = 8;  // a stem of two letters and the ending
+    if (word.size() < kShortest) return std::nullopt;
+    for (const std::string_view ending : {"ою", "ею", "єю"}) {
+        if (word.ends_with(ending)) return Gender::f;
+    }
+    for (const std::string_view ending : {"ом", "ем", "єм"}) {
+        if (word.ends_with(ending)) return Gender::m;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::string read_preposition_number(std::string_view text) {
     if (!governing_word_before_number(text, ContextReading::number)) return std::string(text);
     return replace_all(kPrepositionNumber, text, [](const MatchGroups& m) {
         const std::string preposition = collapse_spaces(lowercase_text(m.text(2)));
         const auto n = count_value(m.text(4));
         if (!n) return std::string(m.text(0));
-        const auto tag = preposition_case_tag(preposition, *n);
+        auto tag = preposition_case_tag(preposition, *n);
         if (!tag) return std::string(m.text(0));
+        // "із 21 учнем": a noun in the instrumental singular after "з", "із", "зі" makes it "with".
+        std::optional<Gender> with_gender;
+        if (span_role(preposition) == SpanRole::since && !m.has(5) && !m.has(7) && !m.has(9) &&
+            plural_form(*n) == PluralForm::one) {
+            with_gender = instrumental_singular_gender(first_word_lowercase(m.subject().substr(m.end(0))));
+            if (with_gender) tag = CaseTag::instr;
+        }
         const GrammaticalCase grammatical_case = case_from_tag(*tag);
         const std::string head = m.has(3) ? cat(m.text(1), m.text(2), " ", m.text(3), " ") : cat(m.text(1), m.text(2), " ");
         if (m.has(7)) {
@@ -324,7 +349,7 @@ std::string read_preposition_number(std::string_view text) {
         if (at_o && *n <= kLastHour) {
             return cat(head, ordinal_words(*n, OrdinalForm::loc_f));
         }
-        Gender gender = m.has(9) ? Gender::f : Gender::m;
+        Gender gender = m.has(9) ? Gender::f : with_gender.value_or(Gender::m);
         if (*tag == CaseTag::dat) gender = dative_gender_ahead(m.subject().substr(m.end(0)));
         if (*tag == CaseTag::gen && !m.has(9) && plural_form(*n) == PluralForm::one) {
             gender = genitive_count_gender(first_word_lowercase(m.subject().substr(m.end(0))));
