@@ -182,16 +182,8 @@ std::string_view unit_stop(const MatchGroups& m) {
 
 std::optional<CaseTag> preposition_case_tag(std::string_view word, std::optional<std::uint64_t> number) {
     const auto governed = governed_case(word, ContextReading::number, {}, number);
-    if (!governed) return std::nullopt;
-    switch (*governed) {
-        case Case::genitive: return CaseTag::gen;
-        case Case::dative: return CaseTag::dat;
-        case Case::instrumental: return CaseTag::instr;
-        case Case::locative: return CaseTag::prep;
-        case Case::nominative:
-        case Case::accusative: break;
-    }
-    return std::nullopt;
+    if (!governed || !oblique_case_of(*governed)) return std::nullopt;
+    return case_tag_of(*governed);
 }
 
 GrammaticalCase case_from_tag(CaseTag tag) {
