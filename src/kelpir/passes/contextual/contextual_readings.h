@@ -63,6 +63,8 @@ using OrdinalNounForms = std::unordered_map<std::string_view, OrdinalForm>;
 extern const Lazy<OrdinalNounForms> ORDINAL_NOUN_FORMS;
 extern const Lazy<OrdinalNounForms> PREPOSITION_ORDINAL_NOUN_FORMS;
 extern const Lazy<OrdinalNounForms> IN_ORDINAL_NOUN_FORMS;
+// The plural forms that make the ends of a range positions after "у", "в", "на" ("у 5-7 розділах").
+extern const Lazy<OrdinalNounForms> RANGE_IN_ORDINAL_NOUN_FORMS;
 // The forms as a pattern piece, longest first.
 std::string ordinal_nouns_pattern(const OrdinalNounForms& forms);
 

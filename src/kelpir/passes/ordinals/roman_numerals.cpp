@@ -222,8 +222,14 @@ std::string read_roman_terms(std::string text) {
     return replace_all(ROMAN_TERM_PATTERN, std::move(text), [](const MatchGroups& m) {
         if (!is_latin_numeral(m.text(2))) return std::string(m.text(0));
         const std::string noun = lowercase_text(m.text(3));
+        const std::string_view before = m.subject().substr(0, m.start(2));
+        // After a preposition of place the form is the locative: "на XX сесії" -> "на двадцятій сесії".
+        if (const auto in = IN_ORDINAL_NOUN_FORMS->find(noun);
+            in != IN_ORDINAL_NOUN_FORMS->end() && resolve_case(before, m.text(3), ContextReading::address) == Case::locative) {
+            return cat(m.text(1), ordinal_words(roman_value(m.text(2)), in->second), " ", m.text(3));
+        }
         const bool feminine = noun == "сесії";
-        const bool genitive = feminine || noun == "з'їзду" || noun_before(m.subject().substr(0, m.start(2)));
+        const bool genitive = feminine || noun == "з'їзду" || noun_before(before);
         const OrdinalForm form = genitive ? (feminine ? OrdinalForm::gen_f : OrdinalForm::gen) : OrdinalForm::nom_n;
         return cat(m.text(1), ordinal_words(roman_value(m.text(2)), form), " ", m.text(3));
     });
