@@ -456,6 +456,19 @@ std::string read_scores(std::string text) {
     });
 }
 
+// A map or drawing scale, one to a number of thousands or more, however spaced: "1 : 50 000"
+// (its groups joined by now) -> "один до п'ятдесяти тисяч". No score or clock time has so long a
+// second number.
+const LazyPattern kMapScale{R"((?<![\d:.,])1(\s*):(\s*)(\d{4,})(?![\d:]|[.,]\d))"};
+
+std::string read_map_scales(std::string text) {
+    return replace_all(kMapScale, std::move(text), [](const MatchGroups& m) {
+        const auto second = parse_u64(m.text(3));
+        if (!second) return std::string(m.text(0));
+        return cat("один до ", cardinal_in_case(*second, GrammaticalCase::genitive));
+    });
+}
+
 std::string read_clock_pairs(std::string text, ColonStyle colon_style) {
     if (colon_style == ColonStyle::ratio) return text;
     return replace_times(kClockPair, std::move(text), [](const MatchGroups& m, Case hour_case) -> Reading {
@@ -505,6 +518,7 @@ std::string expand_clock_times(std::string text, ColonStyle colon_style) {
     }
     // The clock and ratio styles read every pair their way; a score is for the context to tell.
     if (colon_style == ColonStyle::contextual && (timed(out) || precedes_spaced_digit(out, {":"}))) {
+        out = read_map_scales(std::move(out));
         out = read_scores(std::move(out));
     }
     if (timed(out)) out = read_clock_pairs(std::move(out), colon_style);

@@ -70,6 +70,7 @@ std::string read_times_with_seconds(std::string text);
 std::string read_o_ordinal_hours(std::string text);
 std::string read_day_part_times(std::string text);
 std::string read_dotted_clock_times(std::string text);
+std::string read_map_scales(std::string text);
 std::string read_scores(std::string text);
 std::string read_clock_pairs(std::string text, ColonStyle colon_style);
 std::string read_colon_pairs(std::string text, ColonStyle colon_style);
