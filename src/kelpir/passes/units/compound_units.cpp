@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "kelpir/lexicon.h"
 #include "kelpir/passes/units/measurement_rules.h"
 #include "kelpir/passes/units/units.h"
 #include "kelpir/readers.h"
@@ -95,6 +96,13 @@ const LazyPattern kCurrencyPerUnit{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(грн\.?|коп\.?|гривень|гривні|гривня|копійок|копійки|копійка|)",
                R"(доларів|долари|долара|долар|дол\.|євро|[$€₴])\s*/\s*()", *DIVISOR_TOKEN, ")",
                NO_LETTER_AHEAD);
+}};
+
+// An exchange rate, a currency per a currency sign or code: "36,57 грн/$", "грн/USD". Groups: 1
+// the left boundary, 2 the currency before the slash, 3 the sign or code after it.
+const LazyPattern kCurrencyPerCurrency{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(грн\.?|гривень|гривні|гривня|доларів|долари|долара|долар|дол\.|євро|[$€₴])\s*/\s*)",
+               R"(([$€£₴¥]|[A-Z]{3})(?![A-Za-z]))");
 }};
 
 // A counted noun per a unit: "73 особи/км²", "12 людей/га" (the number may be read already).
@@ -201,6 +209,28 @@ std::optional<std::string> read_compound_tokens(std::string_view compound, std::
     return out;
 }
 
+// A currency named once, in the accusative: "долар", "євро", and the feminine ones turned
+// word by word, "гривню", "шведську крону".
+std::string accusative_singular(const CurrencyRecord& currency) {
+    if (!currency.main_fem) return std::string(currency.main_one);
+    std::string out;
+    std::string_view rest = currency.main_one;
+    while (!rest.empty()) {
+        const std::size_t space = rest.find(' ');
+        std::string_view word = rest.substr(0, space);
+        rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
+        if (!out.empty()) out += ' ';
+        if (word.ends_with("а")) {
+            out += cat(word.substr(0, word.size() - std::string_view("а").size()), "у");
+        } else if (word.ends_with("я")) {
+            out += cat(word.substr(0, word.size() - std::string_view("я").size()), "ю");
+        } else {
+            out += word;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::string> compound_unit_word(std::string_view token, std::string_view number, bool first,
@@ -289,6 +319,20 @@ std::string read_currency_per_unit(std::string text) {
         const auto word = divisor_word(m.text(3));
         if (!word) return std::string(m.text(0));
         return cat(m.text(1), m.text(2), " за ", *word, sentence_stop(m, 3));
+    });
+}
+
+// A rate per a currency is said with "за" and the currency in the accusative singular: "грн/$"
+// -> "грн за долар", "доларів/€" -> "доларів за євро".
+std::string read_currency_per_currency(std::string text) {
+    return replace_all(kCurrencyPerCurrency, std::move(text), [](const MatchGroups& m) {
+        const std::string_view sign = m.text(3);
+        for (const CurrencyRecord& currency : *CURRENCY_TABLE) {
+            if (currency.code != sign && currency.symbol != sign) continue;
+            if (currency.symbol.empty() && currency.code != sign) continue;
+            return cat(m.text(1), m.text(2), " за ", accusative_singular(currency));
+        }
+        return std::string(m.text(0));
     });
 }
 

@@ -199,6 +199,7 @@ std::string expand_measurement_units(std::string text) {
     if (slash) out = read_units_per_quantity(std::move(out));
     if (slash || contains_any_text(out, {"·", "∙", "*"})) out = read_compound_units(std::move(out));
     if (slash && contains_any_text(out, {"грн", "коп", "гривн", "долар", "дол.", "євро", "$", "€", "₴"})) {
+        out = read_currency_per_currency(std::move(out));
         out = read_currency_per_unit(std::move(out));
     }
     if (slash) out = read_nouns_per_unit(std::move(out));
