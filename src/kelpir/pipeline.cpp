@@ -262,6 +262,9 @@ constexpr PipelineStep kSteps[] = {
     {50, "read_geo_coordinates", digits, always, [](Owned t, Context) { return read_geo_coordinates(std::move(t)); }},
     {51, "expand_temperatures", digits, [](Text t, Options) { return mentions_temperature(t); },
      [](Owned t, Context) { return expand_temperatures(std::move(t)); }},
+    // Before the counted nouns, which would read the second count of "5 × 5 хвилин" with its noun.
+    {51, "read_repeated_counts", digits, [](Text t, Options) { return has_product_after_digit(t); },
+     [](Owned t, Context) { return read_repeated_counts(std::move(t)); }},
     {52, "read_over_counted_noun", digits, always, [](Owned t, Context) { return read_over_counted_noun(t); }},
     {52, "read_preposition_counted_noun", digits, always,
      [](Owned t, Context) { return read_preposition_counted_noun(t); }},

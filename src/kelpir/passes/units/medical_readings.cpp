@@ -43,10 +43,15 @@ const LazyPattern kNamedBloodPressure{
 const LazyPattern kBloodPressure{R"((^|[^\d.,])(\d{2,3})\s*/\s*(\d{2,3})\s*мм\s*рт\.?\s*ст\.?)",
                                  PatternCase::ascii_insensitive};
 
-// "на" written out, or a slash in its place ("3 р/добу", "2 рази/день").
+// "на" written out, or a slash in its place ("3 р/добу", "2 рази/день"); the dose taken each time
+// may stand before it with a cross ("1×2 р/день": one, twice a day).
+constexpr int kDoseCount = 2;
+constexpr int kIntakeCount = 3;
+constexpr int kIntakeJoint = 4;
+constexpr int kIntakePeriod = 5;
 const LazyPattern kIntakeFrequency{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(\d+)\s*(?:р\.?|раз(?:и|ів)?)(\s+на\s+|\s*/\s*)(день|добу|тиждень|місяць))"
-    R"((?![А-Яа-яЄєІіЇїҐґ]))",
+    R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(?:(\d{1,2})\s*(?:×|[xXх*])\s*)?(\d+)\s*(?:р\.?|раз(?:и|ів)?)(\s+на\s+|\s*/\s*))"
+    R"((день|добу|тиждень|місяць)(?![А-Яа-яЄєІіЇїҐґ]))",
     PatternCase::ascii_insensitive};
 
 const LazyPattern kNumeroSign{R"((^|[^А-Яа-яЄєІіЇїҐґ\d])№\s*(\d{1,4})(?![\d/]))"};
@@ -103,10 +108,15 @@ std::string read_blood_pressure(std::string text) {
 // місяць". A count too long to be spelled is left to the general number readings.
 std::string read_intake_frequencies(std::string text) {
     return replace_all(kIntakeFrequency, std::move(text), [](const MatchGroups& m) {
-        const auto count = parse_u64(m.text(2));
+        const auto count = parse_u64(m.text(kIntakeCount));
         if (!count) return std::string(m.text(0));
-        const std::string_view joint = contains_text(m.text(3), "/") ? " на " : m.text(3);
-        return cat(m.text(1), cardinal_words(*count), " ", times_noun(*count), joint, m.text(4));
+        const std::string_view joint = contains_text(m.text(kIntakeJoint), "/") ? " на " : m.text(kIntakeJoint);
+        const std::string times = cat(cardinal_words(*count), " ", times_noun(*count), joint, m.text(kIntakePeriod));
+        if (!m.has(kDoseCount)) return cat(m.text(1), times);
+        // "по одному два рази на день": the dose after "по", one in the dative.
+        const std::uint64_t dose = leading_u64(m.text(kDoseCount));
+        const std::string dose_words = dose == 1 ? std::string("одному") : cardinal_words(dose);
+        return cat(m.text(1), "по ", dose_words, " ", times);
     });
 }
 

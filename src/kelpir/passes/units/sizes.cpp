@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/units/measurement_rules.h"
 #include "kelpir/passes/units/number_passes.h"
@@ -49,6 +50,12 @@ constexpr std::array<std::string_view, 8> kDoseUnits{"мг", "мкг", "г", "м
 // The legs of a relay, in metres.
 constexpr std::array<std::uint64_t, 5> kRelayLegs{25, 50, 100, 200, 400};
 constexpr std::size_t kRelayWindow = 80;  // bytes before the count where "естафета" is looked for
+
+// Sets: a count, a cross, and a count of minutes, seconds, hours, times or repetitions. Groups: 2
+// the sets, 3 the count in each, 4 the noun.
+const LazyPattern kRepeatedCount{
+    R"((^|[^\d.,])(\d{1,3})\s*(?:×|[xXх])\s*(\d{1,3})(?=\s+((?:хвилин|секунд|годин|раз|повтор|підход)[а-яєіїґ]*)))"
+    R"((?![\d.,]\d))"};
 
 // A dot sign between two numbers: the symbol readings would take it for a separator.
 const LazyPattern kDotProduct{R"((\d)\s*(?:·|∙|•|⋅)\s*(?=\d))"};
@@ -157,6 +164,19 @@ std::string read_bare_sizes(std::string text) {
             out += cat(" на ", accusative_cardinal(cardinal_words(leading_u64(numbers[i]))));
         }
         return out;
+    });
+}
+
+// The count in each set agrees with its noun ("по дві хвилини"); a count that ends in one would
+// ask the noun in the singular, which a set is not written with, and stays.
+std::string read_repeated_counts(std::string text) {
+    return replace_all(kRepeatedCount, std::move(text), [](const MatchGroups& m) {
+        const std::uint64_t each = leading_u64(m.text(3));
+        const CountedNoun* noun = find_counted_noun(lowercase_text(m.text(4)));
+        const Gender gender = noun != nullptr ? noun->gender : Gender::m;
+        const auto words = read_number(m.text(3), CaseTag::nom, gender);
+        if (plural_form(each) == PluralForm::one || !words) return std::string(m.text(0));
+        return cat(m.text(1), cardinal_words(leading_u64(m.text(2))), " по ", *words);
     });
 }
 

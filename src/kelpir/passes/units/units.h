@@ -67,6 +67,10 @@ std::string unit_form_with_divisor(std::string_view number, std::string_view uni
 // "помножити на" that an earlier step wrote for one): what every size and product holds.
 bool has_product_after_digit(std::string_view text);
 
+// Sets of a count of times or of minutes, read before the counted nouns take the second number:
+// "5 × 5 хвилин" -> "п'ять по п'ять хвилин", "3×10 разів" -> "три по десять разів".
+std::string read_repeated_counts(std::string text);
+
 // Superscript powers, products with a power of ten, E-notation, ranges and lone negative
 // powers of ten, and caret powers; `range_style` joins the ends of a range of powers.
 std::string expand_scientific_notation(std::string text, RangeStyle range_style);
