@@ -20,6 +20,7 @@
 #include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -40,10 +41,24 @@ const LazyPattern kHundredSplit{[] { return cat(R"((^|[^\d.,/])(\d{1,2})/(\d{1,2
 constexpr int kFirstYear = 2;
 constexpr int kSecondYear = 3;
 constexpr int kYearNoun = 4;
+// "н. р." after them is "навчальний рік" in their case. Groups: 4 the year noun, 5 the
+// abbreviation with the white space before it.
+constexpr int kSchoolYearAbbreviation = 5;
 const LazyPattern kSchoolYear{[] {
     return cat(R"((^|[^\d.,/])((?:1[6-9]|20)\d\d)/(\d\d|(?:1[6-9]|20)\d\d))", kPairEnd,
-               R"((?=\s+(?:[а-яєіїґ'’]+\s+)?(рік|року|році|роком)(?![А-Яа-яЄєІіЇїҐґ])|))");
+               R"((?:(?=\s+(?:[а-яєіїґ'’]+\s+)?(рік|року|році|роком)(?![А-Яа-яЄєІіЇїҐґ]))|(\s*н\.\s?р\.)|))");
 }};
+
+// "навчальний рік" in a case.
+std::string_view school_year_words(Case c) {
+    switch (c) {
+        case Case::genitive: return "навчального року";
+        case Case::dative: return "навчальному року";
+        case Case::instrumental: return "навчальним роком";
+        case Case::locative: return "навчальному році";
+        default: return "навчальний рік";
+    }
+}
 
 // A house or flat number with a slash is said with "дріб", the way an address is read out.
 const LazyPattern kHouseNumber{[] {
@@ -114,12 +129,19 @@ OrdinalForm year_form(std::string_view noun) {
     return OrdinalForm::nom_m;
 }
 
-// Without a year noun the preposition before the years decides: "з 2023/24" -> "з дві тисячі
-// двадцять третього".
-OrdinalForm year_form_after(std::string_view before) {
-    // A year is masculine ("рік").
-    const auto governed = governed_case(last_word_lowercase(before), ContextReading::ordinal);
-    return governed ? ordinal_form_for(*governed, Gender::m) : OrdinalForm::nom_m;
+// Without a year noun the words around the years decide, as for any year: "з 2023/24" -> "з дві
+// тисячі двадцять третього", "сезону 2016/2017" -> "сезону дві тисячі шістнадцятого – ...".
+// After a noun in the nominative ("сезон 2023/24") the years name it, in the nominative too: a
+// masculine noun in the nominative ends in a consonant, its other cases in a vowel.
+Case year_case_around(const MatchGroups& m) {
+    const std::string_view before = m.subject().substr(0, m.start(kFirstYear));
+    const Case around = time_ordinal_case(before, m.subject().substr(m.end(0)));
+    if (around != Case::genitive || governed_case(last_word_lowercase(before), ContextReading::ordinal)) return around;
+    const std::string word = last_word_lowercase(before);
+    for (const std::string_view vowel : {"у", "ю", "а", "я", "і", "ї", "и", "е", "о"}) {
+        if (word.ends_with(vowel)) return around;
+    }
+    return Case::nominative;
 }
 
 // A register number is no year: "№ 2016/2017".
@@ -134,9 +156,18 @@ std::string read_school_years(std::string text) {
         const std::uint64_t first = leading_u64(m.text(kFirstYear));
         const auto second = following_year(first, m.text(kSecondYear));
         if (!second || after_numero_sign(m)) return std::string(m.text(0));
-        const OrdinalForm form = m.has(kYearNoun) ? year_form(m.text(kYearNoun))
-                                                  : year_form_after(m.subject().substr(0, m.start(kFirstYear)));
-        return cat(m.text(1), ordinal_words(first, form), " – ", ordinal_words(*second, form));
+        // A year is masculine ("рік"); after the year noun the years agree with it ("навчальний рік
+        // 2023/2024", "навчального року 2023/2024").
+        const std::string noun_before = last_word_lowercase(m.subject().substr(0, m.start(kFirstYear)));
+        const bool after_year_noun = noun_before == "рік" || noun_before == "року" || noun_before == "році" ||
+                                     noun_before == "роком";
+        const Case around = m.has(kYearNoun) || after_year_noun ? Case::nominative : year_case_around(m);
+        const OrdinalForm form = m.has(kYearNoun)  ? year_form(m.text(kYearNoun))
+                                 : after_year_noun ? year_form(noun_before)
+                                                   : ordinal_form_for(around, Gender::m);
+        std::string years = cat(m.text(1), ordinal_words(first, form), " – ", ordinal_words(*second, form));
+        if (m.has(kSchoolYearAbbreviation)) years = cat(years, " ", school_year_words(around), sentence_stop(m, kSchoolYearAbbreviation));
+        return years;
     });
 }
 
