@@ -149,10 +149,31 @@ bool has_zero_led_pair(std::string_view text) {
     return false;
 }
 
+// A verb of an event that takes place ("відбудуться"): a word that asks the genitive of a date
+// and of no number.
+bool tells_an_event(std::string_view word) {
+    return governed_case(word, ContextReading::date) == Case::genitive &&
+           !governed_case(word, ContextReading::number) && !governed_case(word, ContextReading::quantity);
+}
+
+// The pair closes its clause: the end of the text, a full stop that ends the sentence, a comma,
+// a semicolon.
+bool closes_clause(std::string_view following) {
+    if (following.empty()) return true;
+    const char next = following.front();
+    if (next == ',' || next == ';') return true;
+    if (next != '.') return false;
+    const std::string_view rest = following.substr(1);
+    const std::size_t word = rest.find_first_not_of(" \t\n");
+    return word == std::string_view::npos || rest[word] == '\n' || !is_ascii_digit(rest[word]);
+}
+
 // Whether a lone pair is a date: after a word that opens or closes a span, or, with its day
-// written with a leading zero, after any word but one of a clock time ("о 09.05").
-bool dates_lone_pair_after(std::string_view word, std::string_view day) {
+// written with a leading zero, after any word but one of a clock time ("о 09.05"), or closing
+// its clause after a verb of an event ("Вибори відбудуться 31.10.").
+bool dates_lone_pair_after(std::string_view word, std::string_view day, std::string_view following) {
     if (dates_lone_pair(word)) return true;
+    if (tells_an_event(word) && closes_clause(following)) return true;
     return day.starts_with('0') && !governed_case(word, ContextReading::clock);
 }
 
@@ -163,7 +184,8 @@ bool dates_lone_pair_after(std::string_view word, std::string_view day) {
 // вересня — День знань".
 std::string read_dotted_day_months(std::string text) {
     if (!precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_from)) &&
-        !precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_to)) && !has_zero_led_pair(text)) {
+        !precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_to)) &&
+        !precedes_spaced_digit(text, governing_word_pieces(ContextReading::date)) && !has_zero_led_pair(text)) {
         return text;
     }
     enum Group : std::size_t { kFirstDay = 1, kFirstMonth, kTo, kSecondDay, kSecondMonth };
@@ -187,8 +209,8 @@ std::string read_dotted_day_months(std::string text) {
     return replace_all(DOTTED_DAY_MONTH_PATTERN, std::move(text), [&preceding_single](const MatchGroups& m) {
         const std::string_view before = preceding_single.before(m);
         const std::string word = last_word_lowercase(before);
-        if (!dates_lone_pair_after(word, m.text(1))) return std::string(m.text(0));
         const std::string_view following = m.subject().substr(m.end(0));
+        if (!dates_lone_pair_after(word, m.text(1), following)) return std::string(m.text(0));
         const std::string_view up_to_match = m.subject().substr(0, m.start(0));
         if (!is_day_and_month(m.text(1), m.text(2)) || amount_noun_follows(following) ||
             matches_anywhere(kDottedNumberAhead, following) ||
@@ -196,7 +218,7 @@ std::string read_dotted_day_months(std::string text) {
             return std::string(m.text(0));
         }
         const OrdinalForm form = day_form_after_preposition(before).value_or(
-            dates_lone_pair(word) ? OrdinalForm::gen : OrdinalForm::nom_n);
+            dates_lone_pair(word) || tells_an_event(word) ? OrdinalForm::gen : OrdinalForm::nom_n);
         return cat(day_words(m.text(1), form), " ", month_genitive_of(m.text(2)));
     });
 }
