@@ -286,8 +286,76 @@ OrdinalForm bare_numeral_form(std::string_view before, std::string_view after) {
 
 }  // namespace
 
+namespace {
+
+// A numeral of one letter, I, V or X, a word of its own: most often a letter, a pronoun or a
+// name's initial; a numeral only where the numerals around it say so.
+const LazyPattern kSingleLetterNumeral{
+    R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.\-])([IVX])(?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.\-]))"};
+// A list of numerals after it, then a lowercase word: "V і VI століття", "I, II та III групи".
+const LazyPattern kNumeralListAhead{
+    R"(^(?:\s*(?:,|та|і|й|або|чи)\s*[IVXLCDM]{1,6}(?![A-Za-z]))+\s+[а-яєіїґ])"};
+// A numeral of two letters or more joined to it before it: "IV та V з'їзди".
+const LazyPattern kNumeralListBehind{R"((?<![A-Za-z])[IVXLCDM]{2,6}\s*(?:,|та|і|й|або|чи)\s*$)"};
+const LazyPattern kLowercaseWordAhead{R"(^\s+[а-яєіїґ])"};
+// A numeral of two letters or more and the word after it: "IV з'їзді". Groups: 1 the numeral, 2
+// the word.
+const LazyPattern kNumeralBeforeWord{R"((?<![A-Za-z])([IVXLCDM]{2,6})\s+([а-яєіїґ'’]+))"};
+
+// The form of an earlier numeral of two letters or more before the same word as this one ("на IV
+// з'їзді та V з'їзді": the second is numbered as the first, in its case), or nothing.
+std::optional<OrdinalForm> form_of_numbered_word(std::string_view text, std::size_t numeral_start,
+                                                 std::string_view word) {
+    if (word.empty()) return std::nullopt;
+    const std::string_view earlier = text.substr(0, numeral_start);
+    std::optional<OrdinalForm> form;
+    for (std::size_t from = 0; from < earlier.size();) {
+        const auto found = first_match(kNumeralBeforeWord, earlier, from);
+        if (!found) break;
+        if (found->text(2) == word && is_latin_numeral(found->text(1))) {
+            form = bare_numeral_form(text.substr(0, found->start(1)), text.substr(found->end(1)));
+        }
+        from = found->end(0);
+    }
+    return form;
+}
+
+// Whether the lowercase word right after a position: "з'їзді" of " з'їзді.".
+std::string_view next_lowercase_word(std::string_view after) {
+    const std::size_t start = after.find_first_not_of(" \t");
+    if (start == std::string_view::npos || !matches_anywhere(kLowercaseWordAhead, after)) return {};
+    std::size_t end = start;
+    while (end < after.size()) {
+        const DecodedChar c = decode_utf8_at(after, end);
+        if (!is_cyrillic_letter(c.code) && !is_apostrophe(c.code)) break;
+        end += c.length;
+    }
+    return after.substr(start, end - start);
+}
+
+// "IV та V з'їзди", "V і VI століття", "на IV з'їзді та V з'їзді": a single letter in a list of
+// numerals, or before a word that a numeral already numbered, is a numeral too.
+std::string read_single_letter_numerals(std::string text) {
+    PrecedingText preceding;
+    return replace_all(kSingleLetterNumeral, std::move(text), [&preceding](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m);
+        const std::string_view after = m.subject().substr(m.end(0));
+        const std::uint64_t value = roman_value(m.text(1));
+        const bool listed = matches_anywhere(kNumeralListAhead, after) ||
+                            (matches_anywhere(kNumeralListBehind, before) && matches_anywhere(kLowercaseWordAhead, after));
+        if (listed) return ordinal_words(value, bare_numeral_form(before, after));
+        if (m.text(1) == "I") return std::string(m.text(0));  // a pronoun or a letter
+        const auto form = form_of_numbered_word(m.subject(), m.start(0), next_lowercase_word(after));
+        if (!form) return std::string(m.text(0));
+        return ordinal_words(value, *form);
+    });
+}
+
+}  // namespace
+
 std::string read_bare_roman_numerals(std::string text) {
     if (!has_latin_roman_pair(text)) return text;
+    text = read_single_letter_numerals(std::move(text));
     PrecedingText preceding;
     return replace_all(BARE_ROMAN_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
