@@ -5,7 +5,8 @@
 //   "на рисунку 2.3 видно"   -> "на рисунку два крапка три видно"
 //
 // A heading's number stands at the start of a line before a capitalised word, or with a full
-// stop of its own before any word ("2.1. взаємна робота"): a decimal is never written so. No
+// stop of its own before any word ("2.1. взаємна робота") or alone on its line ("6.3."): a decimal
+// is never written so. No
 // reading takes such a number for a time or a date ("10.30 Відкриття", "7.10. Доопрацювати"),
 // and as a decimal its value would be another, so it is said part by part too.
 
@@ -27,9 +28,10 @@ const LazyPattern kNumberedPart{
     R"((\d{1,3}(?:\.\d{1,3})+)(?![\d,]|\.\d))"};
 
 // Group 1: the start of the line; group 2 the spaces after it; group 3: the number of two or
-// more parts.
+// more parts. A number with its full stop that is the whole line is a heading too ("6.3."): the
+// heading's text follows on the next line.
 const LazyPattern kHeadingNumber{
-    R"((^|\n)([ \t]*)(\d{1,3}(?:\.\d{1,3})+)(?=\.?[ \t]+[А-ЯЄІЇҐA-Z]|\.[ \t]+[а-яєіїґ]))"};
+    R"((^|\n)([ \t]*)(\d{1,3}(?:\.\d{1,3})+)(?=\.?[ \t]+[А-ЯЄІЇҐA-Z]|\.[ \t]+[а-яєіїґ]|\.[ \t]*(?:\n|$)))"};
 
 // Whether some line of the text starts with a digit, after spaces or tabs: the heading pattern
 // cannot match elsewhere.
