@@ -184,6 +184,8 @@ std::string read_year_lists(std::string text);
 std::string read_year_with_noun(std::string text);
 std::string read_year_ordinal_suffix(std::string text);
 std::string read_year_abbreviation(std::string text);
+std::string read_bracketed_year(std::string text);
+std::string read_year_of_birth(std::string text);
 
 // ---- The passes -----------------------------------------------------------------------------
 

@@ -194,8 +194,11 @@ std::string normalize_dates(std::string text, DateStyle date_style, bool validat
     if (has.year_preposition) text = read_plural_years(std::move(text));
     if (has.year_noun) text = read_year_with_noun(std::move(text));
     if (has.year_suffix) text = read_year_ordinal_suffix(std::move(text));
-    if (has.year_abbreviation) text = read_year_abbreviation(std::move(text));
-    return text;
+    if (has.year_abbreviation) {
+        text = read_year_of_birth(std::move(text));
+        text = read_year_abbreviation(std::move(text));
+    }
+    return read_bracketed_year(std::move(text));
 }
 
 }  // namespace kelpir

@@ -5,15 +5,23 @@
 //   "з 1990 р."    -> "з тисяча дев'ятсот дев'яностого року"
 //   "1990-го"      -> "тисяча дев'ятсот дев'яностого"
 //   "на 2024 р."   -> "на дві тисячі двадцять четвертий рік"
+//   "«Пісні крові» (1918)" -> "«Пісні крові» (тисяча дев'ятсот вісімнадцятий)"
 //
 // A rule that consumes "р." gives the sentence its full stop back when the abbreviation ended it.
 
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
 namespace {
+
+// A year alone in its brackets after a title or an event: "«Пісні крові» (1918)", "Українська
+// революція (1917)". Group 1 the year.
+// A year of birth: "1959 р. н.", "1980 р.н." Group 1 the year.
+const LazyPattern YEAR_OF_BIRTH_PATTERN{R"((?<![\d.,])(\d{4})\s*р\.\s?н\.)"};
+const LazyPattern BRACKETED_YEAR_PATTERN{R"((?<=[А-Яа-яЄєІіЇїҐґ'’»"”] )\((1[4-9]\d{2}|20\d{2})\))"};
 
 // A year after a word that governs an ordinal: "у 2022 р.", "з 1990 р.", "на початку 2000 р.",
 // "за 2023 рік"; the word, from the table, gives the case.
@@ -155,6 +163,23 @@ std::string read_year_abbreviation(std::string text) {
         const bool accusative = resolve_case(preceding.before(m), {}, ContextReading::ordinal) == Case::accusative;
         return cat(year_words(m, 1, accusative ? OrdinalForm::nom_m : OrdinalForm::gen),
                    accusative ? " рік" : " року", year_abbreviation_stop(m));
+    });
+}
+
+// The year names the time, a nominative ordinal as in the spans of a life: "(тисяча дев'ятсот
+// вісімнадцятий)", never a count.
+std::string read_bracketed_year(std::string text) {
+    if (!contains_text(text, "(")) return text;
+    return replace_all(BRACKETED_YEAR_PATTERN, std::move(text), [](const MatchGroups& m) {
+        return cat("(", ordinal_words(leading_u64(m.text(1)), OrdinalForm::nom_m), ")");
+    });
+}
+
+// "1959 р. н." -> "тисяча дев'ятсот п'ятдесят дев'ятого року народження".
+std::string read_year_of_birth(std::string text) {
+    if (!contains_text(text, "н.")) return text;
+    return replace_all(YEAR_OF_BIRTH_PATTERN, std::move(text), [](const MatchGroups& m) {
+        return cat(ordinal_words(leading_u64(m.text(1)), OrdinalForm::gen), " року народження", sentence_stop(m));
     });
 }
 
