@@ -20,7 +20,8 @@ namespace {
 // A year alone in its brackets after a title or an event: "«Пісні крові» (1918)", "Українська
 // революція (1917)". Group 1 the year.
 // A year of birth: "1959 р. н.", "1980 р.н." Group 1 the year.
-const LazyPattern YEAR_OF_BIRTH_PATTERN{R"((?<![\d.,])(\d{4})\s*р\.\s?н\.)"};
+// The second year of a span ("2000–2001 р. н.") is left to the span readings.
+const LazyPattern YEAR_OF_BIRTH_PATTERN{R"((?<![\d.,]|[-–—]|[-–—]\s)(\d{4})\s*р\.\s?н\.)"};
 const LazyPattern BRACKETED_YEAR_PATTERN{R"((?<=[А-Яа-яЄєІіЇїҐґ'’»"”] )\((1[4-9]\d{2}|20\d{2})\))"};
 
 // A year after a word that governs an ordinal: "у 2022 р.", "з 1990 р.", "на початку 2000 р.",
