@@ -71,20 +71,40 @@ std::string join_words(const std::vector<std::string_view>& words) {
     return out;
 }
 
+// The digits of a coefficient before a formula: "2" of "2CO2".
+std::size_t coefficient_length(std::string_view token) {
+    std::size_t length = 0;
+    while (length < token.size() && is_ascii_digit(token[length])) ++length;
+    return length;
+}
+
 // The element symbols of a formula, or none: the token is cut into symbols ("Fe", then "F")
 // and counts. A formula holds hydrogen, carbon or oxygen beside another symbol ("H2O", "CO2",
 // "Fe2O3", "C6H12O6"), or is a molecule of one gas ("O2", "Cl2"); codes of the same shape
-// ("PS4", "F1", "B2B", "B2C") are not formulas.
+// ("PS4", "F1", "B2B", "B2C") are not formulas. A coefficient may stand before a formula of
+// two symbols or more ("2CO2", "2CO"); one without counts of its own then holds only H, C, N,
+// O and S ("2CV", "3PO" are names).
 std::optional<std::vector<std::string_view>> chemical_symbols(std::string_view token) {
     const auto party = [](char c) { return c == 'B' || c == 'C' || c == 'G' || c == 'P'; };
     if (token.size() == 3 && token[1] == '2' && party(token[0]) && party(token[2])) {
         return std::nullopt;  // B2B, B2C, P2P: "to", not a count
     }
+    const std::size_t coefficient = coefficient_length(token);
+    if (coefficient > 0) {
+        if (coefficient == token.size()) return std::nullopt;
+        const std::string_view formula = token.substr(coefficient);
+        auto symbols = chemical_symbols(formula);
+        if (!symbols || symbols->size() < 2) return std::nullopt;
+        if (coefficient_length(formula) == 0 && formula.find_first_of("0123456789") == std::string_view::npos &&
+            formula.find_first_not_of("HCNOS") != std::string_view::npos) {
+            return std::nullopt;
+        }
+        return symbols;
+    }
     std::vector<std::string_view> symbols;
     bool organic = false;
     for (std::size_t i = 0; i < token.size();) {
         if (is_ascii_digit(token[i])) {
-            if (symbols.empty()) return std::nullopt;
             ++i;
             continue;
         }
@@ -196,6 +216,8 @@ std::string read_letter_digit_tokens(std::string_view text) {
 }
 
 }  // namespace
+
+bool is_chemical_formula(std::string_view token) { return chemical_symbols(token).has_value(); }
 
 std::string alnum_number_words(std::string_view digits) {
     const std::optional<std::uint64_t> value = parse_u64(digits);
