@@ -68,7 +68,7 @@ ESTABLISHED = {
     "security": "сек'юриті", "solutions": "солюшнз", "stewardship": "стюардшип", "texas": "техас",
     "times": "таймс", "today": "тудей", "translation": "транслейшн", "union": "юніон",
     "vintage": "вінтаж", "visual": "віжуал", "our": "ауер", "chaos": "кейос", "empire": "емпайр",
-    "transparency": "трансперенсі",
+    "transparency": "трансперенсі", "powerful": "пауерфул",
 }
 
 
