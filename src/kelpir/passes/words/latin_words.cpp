@@ -149,8 +149,8 @@ WordPlace place_of(std::string_view text, std::size_t start, std::size_t end, bo
     WordPlace place;
     if (accented) {
         if (start < phrase.begin || end > phrase.stop || phrase.stop == 0) phrase = phrase_around(text, start, end);
-        const std::size_t others = phrase.english_words - (is_english_word(text.substr(start, end - start)) ? 1 : 0);
-        place.english = !phrase.accented || others > 0;
+        const std::size_t self = is_english_word(text.substr(start, end - start)) ? 1 : 0;
+        place.english = !phrase.accented || phrase.english_words > self;
     }
     const std::string_view word = text.substr(start, end - start);
     const bool capitals = all_capitals(word);
