@@ -21,17 +21,19 @@ if [ -t 1 ] && [ -z "${CI:-}" ]; then morvane_progress=1; fi
 morvane_watcher=
 
 # Every 2 seconds until stopped (or until the script is gone): the time so far and the log's
-# latest line, the build tool's "[n/N] what" line where there is one, on one line rewritten in
-# place. Runs in the background: a grep that finds nothing must not end it under `set -e`.
+# latest line without its colours, the build tool's "[n/N] what" line where there is one, on one
+# line rewritten in place. Runs in the background: a grep that finds nothing must not end it under
+# `set -e`. The log's last bytes may begin inside a character: grep reads them as text all the
+# same (-a).
 morvane_show_progress() {
     set +e
     local log=$1 script=$2 start=$SECONDS width tail line
     width=$(tput cols 2>/dev/null || true)
     [ "${width:-0}" -ge 20 ] 2>/dev/null || width=80
     while sleep 2 && kill -0 "$script" 2>/dev/null; do
-        tail=$(tail -c 4000 "$log" 2>/dev/null | tr '\r' '\n')
-        line=$(grep -E '^[[:space:]]*\[[0-9]+/[0-9]+\] ' <<<"$tail" | tail -n 1)
-        [ -n "$line" ] || line=$(grep -v '^[[:space:]]*$' <<<"$tail" | tail -n 1)
+        tail=$(tail -c 4000 "$log" 2>/dev/null | tr '\r' '\n' | sed 's/\x1b\[[0-9;]*[A-Za-z]//g')
+        line=$(grep -a -E '^[[:space:]]*\[[0-9]+/[0-9]+\] ' <<<"$tail" | tail -n 1)
+        [ -n "$line" ] || line=$(grep -a -v '^[[:space:]]*$' <<<"$tail" | tail -n 1)
         line=${line/CMakeFiles\/*.dir\//}
         line="   $((SECONDS - start)) s${line:+: ${line#"${line%%[![:space:]]*}"}}"
         printf '\r\033[K%s' "${line:0:width-1}"

@@ -21,13 +21,21 @@ morvane_logged cpp-build cmake --build build/tests -j"$jobs"
 morvane_install_module
 
 # The C++ tests run in the background while pytest runs: the longest C++ suites take one core
-# each for a while, which leaves the others free.
-morvane_step "Running the C++ tests (log: $morvane_logs/cpp-tests.log) and the Python tests"
+# each for a while, which leaves the others free. pytest writes a dot a test, and a test that starts
+# worker processes on a busy machine can keep it silent for a while: its output goes to a log,
+# shown as a progress line while it runs and whole afterwards.
+morvane_step "Running the C++ tests and the Python tests (logs: $morvane_logs/cpp-tests.log, pytest.log)"
 rm -rf "$cpp_results" "$python_results"
 ctest --test-dir build/tests --output-on-failure -j"$jobs" >"$morvane_logs/cpp-tests.log" 2>&1 &
 cpp_pid=$!
 python_status=0
-"$morvane_python" -m pytest -q --junitxml="$python_results" tests/python || python_status=$?
+python_color=no
+[ ! -t 1 ] || python_color=yes
+morvane_watch "$morvane_logs/pytest.log"
+"$morvane_python" -m pytest -q --color="$python_color" --junitxml="$python_results" tests/python \
+    >"$morvane_logs/pytest.log" 2>&1 || python_status=$?
+morvane_unwatch
+cat "$morvane_logs/pytest.log"
 cpp_status=0
 morvane_watch "$morvane_logs/cpp-tests.log"
 wait "$cpp_pid" || cpp_status=$?

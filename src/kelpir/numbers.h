@@ -54,6 +54,32 @@ inline constexpr std::array<std::string_view, 4> GRAMMATICAL_CASE_NAMES{
 inline constexpr std::string_view GRAMMATICAL_CASE_LIST =
     "genitive, dative, instrumental, prepositional";
 
+// The short tag and the oblique case of a `Case`: the one place both are derived from it. The
+// nominative and the accusative, which a cardinal spells alike but for a feminine "одна", are
+// the tag `nom` and have no oblique case.
+constexpr CaseTag case_tag_of(Case c) {
+    switch (c) {
+        case Case::genitive: return CaseTag::gen;
+        case Case::dative: return CaseTag::dat;
+        case Case::instrumental: return CaseTag::instr;
+        case Case::locative: return CaseTag::prep;
+        case Case::nominative:
+        case Case::accusative: break;
+    }
+    return CaseTag::nom;
+}
+constexpr std::optional<GrammaticalCase> oblique_case_of(Case c) {
+    switch (c) {
+        case Case::genitive: return GrammaticalCase::genitive;
+        case Case::dative: return GrammaticalCase::dative;
+        case Case::instrumental: return GrammaticalCase::instrumental;
+        case Case::locative: return GrammaticalCase::prepositional;
+        case Case::nominative:
+        case Case::accusative: break;
+    }
+    return std::nullopt;
+}
+
 // The noun form that goes with a number; `decimal` (the genitive singular) goes with
 // fractional amounts and is chosen by the callers, never by `plural_form`.
 enum class PluralForm : std::uint8_t { one = 0, few = 1, many = 2, decimal = 3 };

@@ -312,9 +312,13 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return drop_hour_after_hour_word(t); }},
 
     // ---- Number block, no-digit branch: only Roman numerals can be left to read --------------
-    // Cyrillic look-alike numerals too: "ХХ ст.", "ХІХ ст.", "ІІІ ст.", the valence "купрум(І)".
+    // Cyrillic look-alike numerals too: "ХХ ст.", "ХІХ ст.", "ІІІ ст.", the valence "купрум(І)",
+    // a monarch's "Петро І".
     {60, "expand_ordinals", no_digits,
-     [](Text t, Options) { return has_roman_letter_byte(t) || contains_one_of(t, {"ХХ", "ХІ", "ІХ", "ІІ", "(І)"}); },
+     [](Text t, Options) {
+         return has_roman_letter_byte(t) ||
+                contains_one_of(t, {"ХХ", "ХІ", "ІХ", "ІІ", "(І)", " І ", " І,", " І.", " Х ", " Х,", " Х."});
+     },
      [](Owned t, Context) { return expand_ordinals(std::move(t)); }},
 
     // ---- Late money, acronyms, symbols, leftover numbers and Latin words ---------------------

@@ -63,10 +63,10 @@ TEST(OrdinalsEdges, EmptyAndUnreadableTextsStay) {
 TEST(OrdinalsContext, WordsBeforeChooseTheCase) {
     EXPECT_EQ(last_word_before("Прийшли У  "), "у");
     EXPECT_EQ(last_word_before("(«в "), "в");
-    EXPECT_EQ(second_word_before("порівняно з "), "порівняно");
     EXPECT_EQ(case_from_words_before("у "), Case::locative);
     EXPECT_EQ(case_from_words_before("порівняно з "), Case::instrumental);
     EXPECT_EQ(case_from_words_before("відстань з "), Case::genitive);
+    EXPECT_EQ(case_from_words_before("до майже "), Case::genitive);
     EXPECT_EQ(case_from_words_before(""), Case::nominative);
 }
 

@@ -63,6 +63,8 @@ using OrdinalNounForms = std::unordered_map<std::string_view, OrdinalForm>;
 extern const Lazy<OrdinalNounForms> ORDINAL_NOUN_FORMS;
 extern const Lazy<OrdinalNounForms> PREPOSITION_ORDINAL_NOUN_FORMS;
 extern const Lazy<OrdinalNounForms> IN_ORDINAL_NOUN_FORMS;
+// The plural forms that make the ends of a range positions after "у", "в", "на" ("у 5-7 розділах").
+extern const Lazy<OrdinalNounForms> RANGE_IN_ORDINAL_NOUN_FORMS;
 // The forms as a pattern piece, longest first.
 std::string ordinal_nouns_pattern(const OrdinalNounForms& forms);
 
@@ -99,6 +101,9 @@ std::string read_counted_noun(std::string_view text);              // number + n
 // Whether the last word of `gap` is a noun of a document's parts in any case ("пункт",
 // "частиною", "розділі"): the number after it is that part's, not a count.
 bool introduces_article_reference(std::string_view gap);
+// The form of an ordinal that agrees with that noun, from its gender and ending ("розділу" ->
+// genitive, "частиною" -> feminine instrumental); none for a plural or an unknown word.
+std::optional<OrdinalForm> reference_ordinal_form(std::string_view gap);
 
 // ---------------------------------------------------------------------------
 // Ordinals before nouns and number-hyphen compounds

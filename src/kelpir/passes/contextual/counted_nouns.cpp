@@ -3,6 +3,10 @@
 // "від 5 учасників" -> "від п'яти учасників", "понад 21 заявка" -> "понад двадцять одну заявку".
 #include <array>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "kelpir/embedded_tables.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
@@ -26,28 +30,60 @@ std::string build_counted_noun_alternation() {
 // рішення" is item one of the decision, not one decision). The reference is as often written
 // in another case ("за частиною 1 статті 185", "пункту 3 статті"), so each word is a stem of
 // the table of reference nouns with one of these case endings; "розділити" is not a reference.
-const Lazy<std::vector<std::string_view>> REFERENCE_STEMS{[] {
-    std::vector<std::string_view> stems;
-    for (const LexiconRow& row : parse_lexicon_table(embedded_table("reference_nouns"), "stem")) {
-        stems.push_back(row[0]);
+struct ReferenceStem {
+    std::string_view stem;
+    Gender gender;
+};
+const Lazy<std::vector<ReferenceStem>> REFERENCE_STEMS{[] {
+    std::vector<ReferenceStem> stems;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("reference_nouns"), "stem\tgender")) {
+        stems.push_back({row[0], lexicon_gender(row[1])});
     }
     return stems;
 }};
 constexpr std::array<std::string_view, 12> kReferenceEndings{
     "", "а", "и", "і", "у", "ю", "ом", "ою", "ів", "ам", "ами", "ах"};
 
+// The reference noun that `word` is a form of, and the ending it has.
+std::optional<std::pair<ReferenceStem, std::string_view>> reference_noun(std::string_view word) {
+    for (const ReferenceStem& row : *REFERENCE_STEMS) {
+        if (!word.starts_with(row.stem)) continue;
+        const std::string_view ending = word.substr(row.stem.size());
+        for (const std::string_view known : kReferenceEndings) {
+            if (ending == known) return std::pair{row, ending};
+        }
+    }
+    return std::nullopt;
+}
+
+// The singular endings of the reference nouns and the ordinal form that agrees with each; the
+// plural ones have no single number after them.
+struct ReferenceEnding {
+    Gender gender;
+    std::string_view ending;
+    OrdinalForm form;
+};
+constexpr std::array<ReferenceEnding, 10> kReferenceOrdinalForms{{
+    {Gender::m, "", OrdinalForm::nom_m},  {Gender::m, "а", OrdinalForm::gen},    {Gender::m, "у", OrdinalForm::gen},
+    {Gender::m, "ом", OrdinalForm::ins},  {Gender::m, "і", OrdinalForm::loc},    {Gender::f, "а", OrdinalForm::nom_f},
+    {Gender::f, "и", OrdinalForm::gen_f}, {Gender::f, "і", OrdinalForm::loc_f},  {Gender::f, "у", OrdinalForm::acc_f},
+    {Gender::f, "ою", OrdinalForm::ins_f},
+}};
+
 }  // namespace
 
 bool introduces_article_reference(std::string_view gap) {
+    return reference_noun(last_word_lowercase(gap)).has_value();
+}
+
+std::optional<OrdinalForm> reference_ordinal_form(std::string_view gap) {
     const std::string word = last_word_lowercase(gap);
-    for (const std::string_view stem : *REFERENCE_STEMS) {
-        if (!word.starts_with(stem)) continue;
-        const std::string_view ending = std::string_view(word).substr(stem.size());
-        for (const std::string_view known : kReferenceEndings) {
-            if (ending == known) return true;
-        }
+    const auto found = reference_noun(word);
+    if (!found) return std::nullopt;
+    for (const ReferenceEnding& row : kReferenceOrdinalForms) {
+        if (row.gender == found->first.gender && row.ending == found->second) return row.form;
     }
-    return false;
+    return std::nullopt;
 }
 
 namespace {
@@ -88,9 +124,29 @@ std::string accusative_noun(const CountedNoun& row, std::uint64_t n) {
     return std::string(form);
 }
 
+// The accusative of a feminine noun after 1, 21 ... ("1 таблетку", "21 особу"): its one form
+// with -а/-я turned to -у/-ю, for every feminine noun of the table whose accusative is no other
+// key of it.
+const Lazy<std::unordered_map<std::string, const CountedNoun*>> FEMININE_ACCUSATIVES{[] {
+    std::unordered_map<std::string, const CountedNoun*> forms;
+    for (const CountedNoun& row : *COUNTED_NOUN_TABLE) {
+        if (row.gender != Gender::f || row.key != row.one) continue;
+        std::string accusative = accusative_noun(row, 1);
+        if (accusative != row.one && !find_counted_noun(accusative)) forms.emplace(std::move(accusative), &row);
+    }
+    return forms;
+}};
+
+std::string build_feminine_accusative_alternation() {
+    std::vector<std::string_view> forms;
+    forms.reserve(FEMININE_ACCUSATIVES->size());
+    for (const auto& entry : *FEMININE_ACCUSATIVES) forms.push_back(entry.first);
+    return build_alternation(forms);
+}
+
 const LazyPattern kOverCountedNoun{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(Понад|понад)\s+([1-9]\d{0,5})\s+()",
-               COUNTED_NOUN_ALTERNATION(), R"()(?![А-Яа-яЄєІіЇїҐґ]))");
+               COUNTED_NOUN_ALTERNATION(), "|", build_feminine_accusative_alternation(), R"()(?![А-Яа-яЄєІіЇїҐґ]))");
 }};
 
 const LazyPattern kPrepositionCountedNoun{[] {
@@ -141,7 +197,8 @@ std::optional<Gender> gender_by_ending(std::string_view word, PluralForm form) {
 const LazyPattern kCountedNoun{
     [] {
         return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d/])(?<!\d[.,]|\d[-–—])([1-9]\d{0,5})\s+()",
-                   COUNTED_NOUN_ALTERNATION(), R"(|[а-яєіїґ']{3,}(?:)", build_gender_ending_alternation(),
+                   COUNTED_NOUN_ALTERNATION(), "|", build_feminine_accusative_alternation(),
+                   R"(|[а-яєіїґ']{3,}(?:)", build_gender_ending_alternation(),
                    R"())(?![А-Яа-яЄєІіЇїҐґ']))");
     },
     PatternCase::ascii_insensitive};
@@ -153,7 +210,11 @@ constinit const Lazy<std::string> COUNTED_NOUN_ALTERNATION{build_counted_noun_al
 std::string read_over_counted_noun(std::string_view text) {
     if (!contains_text(text, "онад")) return std::string(text);  // Понад, понад
     return replace_all(kOverCountedNoun, text, [](const MatchGroups& m) {
-        const CountedNoun* row = find_counted_noun(lowercase_text(m.text(4)));
+        const std::string written = lowercase_text(m.text(4));
+        const CountedNoun* row = find_counted_noun(written);
+        if (const auto found = FEMININE_ACCUSATIVES->find(written); !row && found != FEMININE_ACCUSATIVES->end()) {
+            row = found->second;
+        }
         if (!row) return std::string(m.text(0));
         const std::uint64_t n = leading_u64(m.text(3));
         return cat(m.text(1), m.text(2), " ", accusative_cardinal(cardinal_gender(n, row->gender)),
@@ -191,6 +252,11 @@ std::string read_counted_noun(std::string_view text) {
         const std::uint64_t n = leading_u64(m.text(2));
         const PluralForm form = plural_form(n);
         if (!row) {
+            // A feminine noun in the accusative after 1, 21 ... : "одну таблетку".
+            if (const auto found = FEMININE_ACCUSATIVES->find(written); found != FEMININE_ACCUSATIVES->end()) {
+                if (form != PluralForm::one) return std::string(m.text(0));
+                return cat(m.text(1), accusative_cardinal(cardinal_gender(n, Gender::f)), " ", m.text(3));
+            }
             const std::optional<Gender> gender = gender_by_ending(written, form);
             if (!gender) return std::string(m.text(0));
             return cat(m.text(1), cardinal_gender(n, *gender), " ", m.text(3));

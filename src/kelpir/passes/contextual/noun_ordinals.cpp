@@ -17,7 +17,7 @@ OrdinalNounForms build_ordinal_noun_forms(std::string_view after) {
     OrdinalNounForms forms;
     for (const LexiconRow& row :
          parse_lexicon_table(embedded_table("position_nouns"), "word\tordinal\tafter")) {
-        if (row[2] != "any" && row[2] != "preposition" && row[2] != "in") {
+        if (row[2] != "any" && row[2] != "preposition" && row[2] != "in" && row[2] != "range_in") {
             throw BrokenInvariant(cat("position_nouns: unknown place \"", row[2], "\""));
         }
         const auto form = parse_ordinal_form(row[1]);
@@ -56,6 +56,7 @@ constinit const Lazy<OrdinalNounForms> ORDINAL_NOUN_FORMS{[] { return build_ordi
 constinit const Lazy<OrdinalNounForms> PREPOSITION_ORDINAL_NOUN_FORMS{
     [] { return build_ordinal_noun_forms("preposition"); }};
 constinit const Lazy<OrdinalNounForms> IN_ORDINAL_NOUN_FORMS{[] { return build_ordinal_noun_forms("in"); }};
+constinit const Lazy<OrdinalNounForms> RANGE_IN_ORDINAL_NOUN_FORMS{[] { return build_ordinal_noun_forms("range_in"); }};
 
 std::string ordinal_nouns_pattern(const OrdinalNounForms& forms) {
     std::vector<std::string_view> words;

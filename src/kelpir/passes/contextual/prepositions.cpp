@@ -90,7 +90,7 @@ const LazyPattern kOverNumber{[] {
 }};
 
 // A bracket between the number and its noun is an aside: "з 25 (80 %) учасників".
-const LazyPattern kFromNumberGenitive{R"((^|[\s(\[{:;,.!?])((?:З|з))\s+(\d+)(\s+\([^()\n]{1,40}\))?\s+([^\s,.;:!?]+))"};
+const LazyPattern kFromNumberGenitive{R"((^|[\s(\[{:;,.!?])((?:З|з|Із|із|Зі|зі))\s+(\d+)(\s+\([^()\n]{1,40}\))?\s+([^\s,.;:!?]+))"};
 
 // A decimal, a percentage, a time, a range, a scale word or a unit after the number belong to
 // the passes that read them with their noun ("до більш ніж 10,5" keeps its value).
@@ -101,7 +101,7 @@ const LazyPattern kMoreLessThanNumber{[] {
 }};
 
 const LazyPattern kWithNumberInstrumental{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ])([Зз])\s+(\d+)\s+([а-яєіїґ']{3,}(?:ами|ями|ма))(?![А-Яа-яЄєІіЇїҐґ]))"};
+    R"((^|[^А-Яа-яЄєІіЇїҐґ])(З|з|Із|із|Зі|зі)\s+(\d+)\s+([а-яєіїґ']{3,}(?:ами|ями|ма))(?![А-Яа-яЄєІіЇїҐґ]))"};
 
 // Group 5, looked at but not taken, is the word after the adjective when it is long enough to
 // be a noun rather than a conjunction or a preposition ("у 5 нових і 3 старих").
@@ -182,16 +182,8 @@ std::string_view unit_stop(const MatchGroups& m) {
 
 std::optional<CaseTag> preposition_case_tag(std::string_view word, std::optional<std::uint64_t> number) {
     const auto governed = governed_case(word, ContextReading::number, {}, number);
-    if (!governed) return std::nullopt;
-    switch (*governed) {
-        case Case::genitive: return CaseTag::gen;
-        case Case::dative: return CaseTag::dat;
-        case Case::instrumental: return CaseTag::instr;
-        case Case::locative: return CaseTag::prep;
-        case Case::nominative:
-        case Case::accusative: break;
-    }
-    return std::nullopt;
+    if (!governed || !oblique_case_of(*governed)) return std::nullopt;
+    return case_tag_of(*governed);
 }
 
 GrammaticalCase case_from_tag(CaseTag tag) {
@@ -291,14 +283,39 @@ std::string read_preposition_ordinal_noun(std::string text) {
     return out;
 }
 
+namespace {
+
+// The gender of a noun in the instrumental singular after 1, 21, 31 ... ("учнем", "країною"), or
+// nothing for a word that is not one.
+std::optional<Gender> instrumental_singular_gender(std::string_view word) {
+    constexpr std::size_t kShortest = 8;  // a stem of two letters and the ending
+    if (word.size() < kShortest) return std::nullopt;
+    for (const std::string_view ending : {"ою", "ею", "єю"}) {
+        if (word.ends_with(ending)) return Gender::f;
+    }
+    for (const std::string_view ending : {"ом", "ем", "єм"}) {
+        if (word.ends_with(ending)) return Gender::m;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::string read_preposition_number(std::string_view text) {
     if (!governing_word_before_number(text, ContextReading::number)) return std::string(text);
     return replace_all(kPrepositionNumber, text, [](const MatchGroups& m) {
         const std::string preposition = collapse_spaces(lowercase_text(m.text(2)));
         const auto n = count_value(m.text(4));
         if (!n) return std::string(m.text(0));
-        const auto tag = preposition_case_tag(preposition, *n);
+        auto tag = preposition_case_tag(preposition, *n);
         if (!tag) return std::string(m.text(0));
+        // "із 21 учнем": a noun in the instrumental singular after "з", "із", "зі" makes it "with".
+        std::optional<Gender> with_gender;
+        if (span_role(preposition) == SpanRole::since && !m.has(5) && !m.has(7) && !m.has(9) &&
+            plural_form(*n) == PluralForm::one) {
+            with_gender = instrumental_singular_gender(first_word_lowercase(m.subject().substr(m.end(0))));
+            if (with_gender) tag = CaseTag::instr;
+        }
         const GrammaticalCase grammatical_case = case_from_tag(*tag);
         const std::string head = m.has(3) ? cat(m.text(1), m.text(2), " ", m.text(3), " ") : cat(m.text(1), m.text(2), " ");
         if (m.has(7)) {
@@ -324,7 +341,7 @@ std::string read_preposition_number(std::string_view text) {
         if (at_o && *n <= kLastHour) {
             return cat(head, ordinal_words(*n, OrdinalForm::loc_f));
         }
-        Gender gender = m.has(9) ? Gender::f : Gender::m;
+        Gender gender = m.has(9) ? Gender::f : with_gender.value_or(Gender::m);
         if (*tag == CaseTag::dat) gender = dative_gender_ahead(m.subject().substr(m.end(0)));
         if (*tag == CaseTag::gen && !m.has(9) && plural_form(*n) == PluralForm::one) {
             gender = genitive_count_gender(first_word_lowercase(m.subject().substr(m.end(0))));

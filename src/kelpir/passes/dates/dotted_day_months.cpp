@@ -36,10 +36,10 @@ const LazyPattern DOTTED_DAY_MONTH_SPAN_PATTERN{[] {
 const LazyPattern kDottedNumberAhead{
     [] { return cat(R"(^\s+(?:)", governing_words_pattern(ContextReading::span_to), R"()\s+\d{1,2}\.\d)"); }};
 
-// One before a time of that day: "15.06 о 10:00". Groups: 1-2 the day and the month.
-// "о", "об": the words of the table that put a clock time in the locative.
+// One before a time of that day: "15.06 о 10:00", "5.05 о 18:00". Groups: 1-2 the day and the
+// month. "о", "об": the words of the table that put a clock time in the locative.
 const LazyPattern DOTTED_DAY_MONTH_BEFORE_TIME_PATTERN{[] {
-    return cat(R"((?<![\d.,])(\d{2})\.(\d{2})(?=\s+(?:)", governing_words_pattern(ContextReading::clock, Case::locative),
+    return cat(R"((?<![\d.,])(\d{1,2})\.(\d{2})(?=\s+(?:)", governing_words_pattern(ContextReading::clock, Case::locative),
                R"()\s+\d{1,2}[:.]\d{2}(?!\d)))");
 }};
 
@@ -136,10 +136,34 @@ std::string read_dotted_day_months_before_time(std::string text, const DateOptio
     });
 }
 
-// Each day in the case of its preposition: "з п'ятнадцятого червня", "по двадцяте червня".
+namespace {
+
+// A pair whose day is written with a leading zero, "01.09": a decimal is never written so.
+bool has_zero_led_pair(std::string_view text) {
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        if (dot >= 2 && dot + 2 < text.size() && text[dot - 2] == '0' && is_ascii_digit(text[dot - 1]) &&
+            is_ascii_digit(text[dot + 1]) && is_ascii_digit(text[dot + 2])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a lone pair is a date: after a word that opens or closes a span, or, with its day
+// written with a leading zero, after any word but one of a clock time ("о 09.05").
+bool dates_lone_pair_after(std::string_view word, std::string_view day) {
+    if (dates_lone_pair(word)) return true;
+    return day.starts_with('0') && !governed_case(word, ContextReading::clock);
+}
+
+}  // namespace
+
+// Each day in the case of its preposition: "з п'ятнадцятого червня", "по двадцяте червня"; a day
+// written with its leading zero in the nominative without one: "01.09 — День знань" -> "перше
+// вересня — День знань".
 std::string read_dotted_day_months(std::string text) {
     if (!precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_from)) &&
-        !precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_to))) {
+        !precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_to)) && !has_zero_led_pair(text)) {
         return text;
     }
     enum Group : std::size_t { kFirstDay = 1, kFirstMonth, kTo, kSecondDay, kSecondMonth };
@@ -163,7 +187,7 @@ std::string read_dotted_day_months(std::string text) {
     return replace_all(DOTTED_DAY_MONTH_PATTERN, std::move(text), [&preceding_single](const MatchGroups& m) {
         const std::string_view before = preceding_single.before(m);
         const std::string word = last_word_lowercase(before);
-        if (!dates_lone_pair(word)) return std::string(m.text(0));
+        if (!dates_lone_pair_after(word, m.text(1))) return std::string(m.text(0));
         const std::string_view following = m.subject().substr(m.end(0));
         const std::string_view up_to_match = m.subject().substr(0, m.start(0));
         if (!is_day_and_month(m.text(1), m.text(2)) || amount_noun_follows(following) ||
@@ -171,7 +195,8 @@ std::string read_dotted_day_months(std::string text) {
             ends_with_dotted_number(up_to_match.substr(0, last_word_span(up_to_match).first))) {
             return std::string(m.text(0));
         }
-        const OrdinalForm form = day_form_after_preposition(before).value_or(OrdinalForm::gen);
+        const OrdinalForm form = day_form_after_preposition(before).value_or(
+            dates_lone_pair(word) ? OrdinalForm::gen : OrdinalForm::nom_n);
         return cat(day_words(m.text(1), form), " ", month_genitive_of(m.text(2)));
     });
 }

@@ -24,7 +24,7 @@ const LazyPattern PREPOSITION_YEAR_PATTERN{[] {
 // Two years or more joined by commas or a conjunction before one plural noun: groups 1 the first
 // year, 2 the rest of the list, 3 the noun ("роки" as the abbreviations pass writes "рр.").
 const LazyPattern YEAR_LIST_PATTERN{
-    R"((?<![\d,.])(\d{4})((?:\s*,\s*\d{4})*(?:\s*,?\s+(?:та|і|й)\s+|\s*,\s*)\d{4})\s+(роках|років|роки|рр\.)(?![А-Яа-яЄєІіЇїҐґ]))"};
+    R"((?<![\d,.])(\d{4})((?:\s*,\s*\d{4})*(?:\s*,?\s+(?:та|і|й)\s+|\s*,\s*)\d{4})\s+(роках|років|роками|роки|рр\.)(?![А-Яа-яЄєІіЇїҐґ]))"};
 // A year before "роках" after a word of the locative ("у", "в"): the decade it begins.
 const LazyPattern PLURAL_YEARS_PATTERN{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", governing_words_pattern(ContextReading::ordinal, Case::locative),

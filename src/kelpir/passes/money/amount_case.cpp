@@ -25,14 +25,9 @@ constexpr MoneyCase kGenitive{false, GrammaticalCase::genitive};
 std::optional<MoneyCase> preposition_case(std::string_view before, std::optional<std::uint64_t> number) {
     const auto governed = resolve_case(before, {}, ContextReading::money, number);
     if (!governed) return std::nullopt;
-    switch (*governed) {
-        case Case::accusative: return kAccusative;
-        case Case::genitive: return kGenitive;
-        case Case::dative: return MoneyCase{false, GrammaticalCase::dative};
-        case Case::instrumental: return MoneyCase{false, GrammaticalCase::instrumental};
-        case Case::locative: return MoneyCase{false, GrammaticalCase::prepositional};
-        case Case::nominative: break;
-    }
+    if (*governed == Case::accusative) return kAccusative;
+    if (*governed == Case::genitive) return kGenitive;
+    if (const auto oblique = oblique_case_of(*governed)) return MoneyCase{false, *oblique};
     return std::nullopt;
 }
 

@@ -196,16 +196,10 @@ std::string last_word_before(std::string_view text) {
     return word_without_openers(trimmed.substr(last_word_start(trimmed)));
 }
 
-std::string second_word_before(std::string_view text) {
-    const std::string_view trimmed = trim_white_space_end(text);
-    return last_word_before(trimmed.substr(0, last_word_start(trimmed)));
-}
-
 Case case_from_words_before(std::string_view before) {
-    const std::string word = last_word_before(before);
-    const bool may_take_cue = word == "з" || word == "із" || word == "зі";
-    const auto governed =
-        governed_case(word, ContextReading::ordinal, may_take_cue ? second_word_before(before) : std::string());
+    // The resolver steps over the words that stand between ("до майже XX ст.") and reads the cue
+    // of "з" ("порівняно з").
+    const auto governed = resolve_case(before, {}, ContextReading::ordinal);
     // A numeral in the dative or the accusative keeps the nominative's words here.
     if (!governed || *governed == Case::dative || *governed == Case::accusative) return Case::nominative;
     return *governed;

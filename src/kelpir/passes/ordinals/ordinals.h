@@ -30,8 +30,6 @@ namespace kelpir {
 // the last space, tab or line feed, with opening brackets and quotes dropped from its front
 // ("(у " gives "у"). Empty when the text is.
 std::string last_word_before(std::string_view text);
-// The word before that one, found the same way ("порівняно з " gives "порівняно").
-std::string second_word_before(std::string_view text);
 
 
 // Cheap tests that the rules run before their patterns: most texts hold no Roman numeral at all.

@@ -32,8 +32,9 @@ const LazyPattern ROMAN_QUARTER_PATTERN{
     [] { return cat(START_OR_NON_LETTER, R"(([MDCLXVIХІСМ]{1,6})\s*)", QUARTER_NOUN_AND_YEAR); }};
 
 // Groups: 1 the character before, 2 the number, 3 its written ending, 4 the noun, 5 the year.
+// The second end of a range ("у 2-3 кварталі") is no quarter of its own: the ranges read both.
 const LazyPattern DIGIT_QUARTER_PATTERN{[] {
-    return cat(R"((^|[^\d])(?<!\d[.,])(\d{1,2})(?:[-–—]?(ого|ому|ій|ий|го|му|им|й|м))?\s*)", QUARTER_NOUN_AND_YEAR);
+    return cat(R"((^|[^\d])(?<!\d[.,])(?<!\d[-–—])(?<!\d\s[-–—])(?<!\d[-–—]\s)(?<!\d\s[-–—]\s)(\d{1,2})(?:[-–—]?(ого|ому|ій|ий|го|му|им|й|м))?\s*)", QUARTER_NOUN_AND_YEAR);
 }};
 
 // A quarter is masculine ("другий квартал").

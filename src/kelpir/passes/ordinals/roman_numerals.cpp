@@ -5,6 +5,8 @@
 //   "I–III розд."  -> "перший третій розділ"      "II групи"  -> "другої групи"
 //   "Миколи II"    -> "Миколи другого"             "Людовік XIV" -> "Людовік чотирнадцятий"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -53,6 +55,10 @@ const LazyPattern kCenturyAhead{
 // numeral.
 const LazyPattern ROMAN_VALENCE_PATTERN{
     R"(([а-яєіїґ]{3,})(?:\(([IVXІХ]{1,4})\)|\s+\(([IVXІХ]{1,4})\)(?=\s+[а-яєіїґ]+(?:ид|ат|іт)(?![а-яєіїґ]))))"};
+// The valence after the element's name in the genitive that follows a salt or an oxide:
+// "хлорид заліза (III)", "оксид хрому (III)". Groups: 1 the name, 2 the numeral.
+const LazyPattern ROMAN_VALENCE_AFTER_SALT_PATTERN{
+    R"((?<=(?:ид|ат|іт)\s)([а-яєіїґ]{3,})\s+\(([IVXІХ]{1,4})\))"};
 
 // The form of an ordinal before an adjective in the genitive, whose ending no noun has: "II
 // світової війни" -> "другої". The endings of the dative and instrumental are those of nouns
@@ -216,23 +222,36 @@ std::string read_roman_terms(std::string text) {
     return replace_all(ROMAN_TERM_PATTERN, std::move(text), [](const MatchGroups& m) {
         if (!is_latin_numeral(m.text(2))) return std::string(m.text(0));
         const std::string noun = lowercase_text(m.text(3));
+        const std::string_view before = m.subject().substr(0, m.start(2));
+        // After a preposition of place the form is the locative: "на XX сесії" -> "на двадцятій сесії".
+        if (const auto in = IN_ORDINAL_NOUN_FORMS->find(noun);
+            in != IN_ORDINAL_NOUN_FORMS->end() && resolve_case(before, m.text(3), ContextReading::address) == Case::locative) {
+            return cat(m.text(1), ordinal_words(roman_value(m.text(2)), in->second), " ", m.text(3));
+        }
         const bool feminine = noun == "сесії";
-        const bool genitive = feminine || noun == "з'їзду" || noun_before(m.subject().substr(0, m.start(2)));
+        const bool genitive = feminine || noun == "з'їзду" || noun_before(before);
         const OrdinalForm form = genitive ? (feminine ? OrdinalForm::gen_f : OrdinalForm::gen) : OrdinalForm::nom_n;
         return cat(m.text(1), ordinal_words(roman_value(m.text(2)), form), " ", m.text(3));
     });
 }
 
 // The ordinal agrees with the name in case and gender: "Миколи II" -> "Миколи другого",
-// "Єлизавета ІІ" -> "Єлизавета друга". After a name even a single letter is a number.
+// "Єлизавета ІІ" -> "Єлизавета друга". After a name even a single letter is a number, and so is
+// one of I, V, X after a noun of a document's part, agreeing with it: "Розділ V" -> "Розділ
+// п'ятий" (a section lettered C or D keeps its letter).
 std::string read_regnal_numerals(std::string text) {
     if (!spaced_numeral_ends_word(text)) return text;
     PrecedingText preceding;
     return replace_all(REGNAL_NUMERAL_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
-        const auto form = REGNAL_NAME_FORMS->find(std::string(word_ending(preceding.before(m))));
+        const std::string_view before = preceding.before(m);
+        const auto form = REGNAL_NAME_FORMS->find(std::string(word_ending(before)));
         const auto value = roman_numeral_value(m.text(1));
-        if (form == REGNAL_NAME_FORMS->end() || !value) return std::string(m.text(0));
-        return ordinal_words(*value, form->second);
+        if (!value) return std::string(m.text(0));
+        if (form != REGNAL_NAME_FORMS->end()) return ordinal_words(*value, form->second);
+        constexpr std::array<std::string_view, 5> kSingleNumerals{"I", "V", "X", "І", "Х"};
+        const bool single = std::find(kSingleNumerals.begin(), kSingleNumerals.end(), m.text(1)) != kSingleNumerals.end();
+        if (!single || !introduces_article_reference(before)) return std::string(m.text(0));
+        return ordinal_words(*value, reference_ordinal_form(before).value_or(OrdinalForm::nom_m));
     });
 }
 
@@ -245,9 +264,10 @@ const LazyPattern kDashThenLocativeWord{R"(^\s*[–—-]\s*[а-яєіїґ']+(?:�
 // for: the noun's own ("на IV з'їзді" -> "четвертому", "у пункті III" -> "третьому"), from the
 // table of position nouns. The first member of a span joined by a dash to a phrase takes the
 // preposition's case too: "у XVI – першій половині XVII ст." -> "у шістнадцятому – ...".
-// Elsewhere the numeral of a document's part agrees with a feminine noun before it ("частина
-// II" -> "частина друга"), one before an adjective in the genitive with that adjective ("II
-// світової війни" -> "другої"), and any other is the masculine nominative.
+// Elsewhere the numeral of a document's part agrees with the noun before it in gender and case
+// ("частина II" -> "частина друга", "розділу III" -> "розділу третього"), one before an adjective
+// in the genitive with that adjective ("II світової війни" -> "другої"), and any other is the
+// masculine nominative.
 OrdinalForm bare_numeral_form(std::string_view before, std::string_view after) {
     if (resolve_case(before, after, ContextReading::ordinal) == Case::locative) {
         if (matches_anywhere(kDashThenLocativeWord, after)) return OrdinalForm::loc;
@@ -258,9 +278,7 @@ OrdinalForm bare_numeral_form(std::string_view before, std::string_view after) {
         }
         return OrdinalForm::nom_m;
     }
-    if (introduces_article_reference(before)) {
-        return last_word_lowercase(before).ends_with("а") ? OrdinalForm::nom_f : OrdinalForm::nom_m;
-    }
+    if (introduces_article_reference(before)) return reference_ordinal_form(before).value_or(OrdinalForm::nom_m);
     const auto adjective = first_match(kAgreeingAdjectiveAhead, after);
     if (!adjective) return OrdinalForm::nom_m;
     return adjective->text(1) == "ої" ? OrdinalForm::gen_f : OrdinalForm::gen;
@@ -317,15 +335,18 @@ bool has_lookalike_numeral_pair(std::string_view text) {
 
 }  // namespace
 
-// A valence is a count, read without its brackets: "силіцій(IV) оксид" -> "силіцій чотири оксид".
+// A valence is a count, read without its brackets: "силіцій(IV) оксид" -> "силіцій чотири оксид",
+// "хлорид заліза (III)" -> "хлорид заліза три".
 std::string read_roman_valences(std::string text) {
     if (!has_bracketed_numeral_start(text)) return text;
-    return replace_all(ROMAN_VALENCE_PATTERN, std::move(text), [](const MatchGroups& m) {
+    const auto read = [](const MatchGroups& m) {
         const std::string_view numeral = m.has(2) ? m.text(2) : m.text(3);
         const auto value = roman_numeral_value(numeral);
         if (!value || *value > 8) return std::string(m.text(0));
         return cat(m.text(1), " ", cardinal_words(*value));
-    });
+    };
+    text = replace_all(ROMAN_VALENCE_PATTERN, std::move(text), read);
+    return replace_all(ROMAN_VALENCE_AFTER_SALT_PATTERN, std::move(text), read);
 }
 
 

@@ -65,11 +65,16 @@ const LazyPattern kPositionRange{[] {
 std::optional<OrdinalForm> position_range_form(std::string_view noun, std::uint64_t second, std::string_view before) {
     if (const auto found = ORDINAL_NOUN_FORMS->find(noun); found != ORDINAL_NOUN_FORMS->end()) return found->second;
     // The forms that make a number a position only after a preposition: "до 5-6 класу", "у 2-3 турі".
+    // A masculine genitive singular in -у, which no count takes (unlike "місця" of "2-3 місця" or
+    // "групи"), is a position wherever it stands: "учнів 5-7 класу".
     if (const auto found = PREPOSITION_ORDINAL_NOUN_FORMS->find(noun); found != PREPOSITION_ORDINAL_NOUN_FORMS->end()) {
+        if (found->second == OrdinalForm::gen && noun.ends_with("у")) return found->second;
         if (resolve_case(before, {}, ContextReading::ordinal) == Case::genitive) return found->second;
         return std::nullopt;
     }
-    if (const auto found = IN_ORDINAL_NOUN_FORMS->find(noun); found != IN_ORDINAL_NOUN_FORMS->end()) {
+    for (const OrdinalNounForms* forms : {&*IN_ORDINAL_NOUN_FORMS, &*RANGE_IN_ORDINAL_NOUN_FORMS}) {
+        const auto found = forms->find(noun);
+        if (found == forms->end()) continue;
         if (resolve_case(before, {}, ContextReading::address) == Case::locative) return found->second;
         return std::nullopt;
     }

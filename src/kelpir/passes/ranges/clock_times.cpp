@@ -111,16 +111,23 @@ const LazyPattern kHourNounAhead{R"(^\s*(?:години|годин)(?![А-Яа-�
 // "о", "об": a clock time after them is in the locative.
 bool is_o_word(std::string_view word) { return governed_case(word, ContextReading::clock) == Case::locative; }
 
-// Hours of the day and minutes by fives, one of the two on the hour: "9.00–18.00", "13.00-14.30".
-// A decimal range has no such shape, and one with a unit, "%" or a noun after it is never a time.
+// Hours of the day and minutes by fives, one of the two on the hour, or both by quarters in two
+// hours one after the other: "9.00–18.00", "13.00-14.30", "12.30–13.30"; joined by "з ... до"
+// (`worded`) any two such times, the second in a later hour ("з 8.30 до 10.05"). A decimal range rarely has
+// such a shape ("1.15–1.45" stays one), and one with a unit, "%" or a noun after it is never a
+// time.
 bool is_dotted_time_span(std::string_view first_hours, std::string_view first_minutes, std::string_view second_hours,
-                         std::string_view second_minutes, std::string_view following) {
+                         std::string_view second_minutes, std::string_view following, bool worded) {
     const std::uint64_t h1 = leading_u64(first_hours);
     const std::uint64_t m1 = leading_u64(first_minutes);
     const std::uint64_t h2 = leading_u64(second_hours);
     const std::uint64_t m2 = leading_u64(second_minutes);
     if (h1 == 0 || h2 == 0 || h1 > 23 || h2 > 23 || m1 % 5 != 0 || m2 % 5 != 0) return false;
-    return (m1 == 0 || m2 == 0) && (matches_anywhere(kHourNounAhead, following) || !amount_noun_follows(following));
+    constexpr std::uint64_t kQuarter = 15;
+    const bool on_the_hour = m1 == 0 || m2 == 0;
+    const bool by_quarters = m1 % kQuarter == 0 && m2 % kQuarter == 0 && h2 > h1;
+    const bool worded_later = worded && h2 > h1;
+    return (on_the_hour || by_quarters || worded_later) && (matches_anywhere(kHourNounAhead, following) || !amount_noun_follows(following));
 }
 
 // A time of the clock as its hour says it: "дев'ята", "дев'ята тридцять"; in the genitive
@@ -136,7 +143,7 @@ std::string dotted_time_words(std::uint64_t hours, std::uint64_t minutes, bool g
 // Under compact "дев'ята–вісімнадцята"; under from_to and after a preposition "з дев'ятої до
 // вісімнадцятої" (a span of hours starts with "з", not "від").
 std::optional<std::string> read_dotted_time_range(const RangeContext& c) {
-    if (!is_dotted_time_span(c.group(2), c.group(3), c.group(4), c.group(5), c.following)) return std::nullopt;
+    if (!is_dotted_time_span(c.group(2), c.group(3), c.group(4), c.group(5), c.following, false)) return std::nullopt;
     // After "о" the times are written with colons, for the reading of "о 9:00-18:00" that follows.
     if (is_o_word(last_word_lowercase(c.preceding, c.left()))) {
         return cat(c.left(), c.group(2), ":", c.group(3), "–", c.group(4), ":", c.group(5));
@@ -148,7 +155,11 @@ std::optional<std::string> read_dotted_time_range(const RangeContext& c) {
 }
 
 std::optional<std::string> read_dotted_time_from_to(const RangeContext& c) {
-    if (!is_dotted_time_span(c.group(3), c.group(4), c.group(5), c.group(6), c.following)) return std::nullopt;
+    // "від 10.10 до 12.50" is as often a growth of a decimal; "з" starts the hours of a day.
+    const bool from_hour = lowercase_text(c.group(2)) != "від";
+    if (!is_dotted_time_span(c.group(3), c.group(4), c.group(5), c.group(6), c.following, from_hour)) {
+        return std::nullopt;
+    }
     return cat(c.left(), c.group(2), " ", dotted_time_words(leading_u64(c.group(3)), leading_u64(c.group(4)), true),
                " до ", dotted_time_words(leading_u64(c.group(5)), leading_u64(c.group(6)), true));
 }

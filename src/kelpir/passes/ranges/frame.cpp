@@ -76,14 +76,27 @@ bool mentions_currency_token(std::string_view t) {
 
 bool compound_unit_ahead(std::string_view following) { return matches_anywhere(kCompoundUnitAhead, following); }
 
+std::optional<std::string> read_endpoint(std::string_view number, CaseTag tag, Gender gender, PrepositionCode code) {
+    // The oblique cases the number words inflect whole: "над п'ятьма–шістьма", "при тридцяти".
+    if (tag == CaseTag::dat || tag == CaseTag::instr || tag == CaseTag::prep) {
+        const auto value = parse_u64(number);
+        if (!value) return std::nullopt;
+        return cardinal_in_case(*value, case_from_tag(tag));
+    }
+    auto words = read_number(number, tag, gender);
+    if (!words) return std::nullopt;
+    // The accusative changes a feminine count and every decimal ("на одну цілу і три десятих").
+    const bool accusative = code == PrepositionCode::on || code == PrepositionCode::through ||
+                            (code == PrepositionCode::object && tag == CaseTag::nom);
+    if (accusative && (gender == Gender::f || is_decimal_number(number))) return accusative_cardinal(*words);
+    return words;
+}
+
 std::optional<EndpointWords> read_endpoints(std::string_view first, std::string_view second, CaseTag tag,
                                             Gender gender, PrepositionCode code) {
-    auto first_words = read_number(first, tag, gender);
-    auto second_words = read_number(second, tag, gender);
+    auto first_words = read_endpoint(first, tag, gender, code);
+    auto second_words = read_endpoint(second, tag, gender, code);
     if (!first_words || !second_words) return std::nullopt;
-    if ((code == PrepositionCode::on || code == PrepositionCode::through) && gender == Gender::f) {
-        return EndpointWords{accusative_cardinal(*first_words), accusative_cardinal(*second_words)};
-    }
     return EndpointWords{std::move(*first_words), std::move(*second_words)};
 }
 
@@ -95,7 +108,8 @@ bool year_then_smaller_number(std::string_view first, std::string_view second) {
 
 std::string accusative_noun(std::string_view noun, std::string_view second, Gender gender,
                             PrepositionCode code) {
-    const bool accusative = code == PrepositionCode::on || code == PrepositionCode::through;
+    const bool accusative =
+        code == PrepositionCode::on || code == PrepositionCode::through || code == PrepositionCode::object;
     const auto value = unsigned_value(second);
     if (!accusative || gender != Gender::f || !value || plural_form(*value) != PluralForm::one) {
         return std::string(noun);
@@ -113,6 +127,24 @@ bool has_range_dash(std::string_view t) {
 constinit const Lazy<std::string> RANGE_MONTH_GUARD{
     [] { return cat(R"((?!\s+(?:)", DATE_MONTH_WORDS, R"()(?:\s|$)))"); }};
 
+namespace {
+
+// The code of a word that governs `governed` and plays no part in a span.
+PrepositionCode code_of_case(std::optional<Case> governed) {
+    if (!governed) return PrepositionCode::none;
+    switch (*governed) {
+        case Case::genitive: return PrepositionCode::genitive;
+        case Case::accusative: return PrepositionCode::through;
+        case Case::dative: return PrepositionCode::dative;
+        case Case::instrumental: return PrepositionCode::instrumental;
+        case Case::locative: return PrepositionCode::locative;
+        case Case::nominative: break;
+    }
+    return PrepositionCode::none;
+}
+
+}  // namespace
+
 // The words that also choose how the ends are joined have a code of their own, their role in a
 // span; every other governing word ("по" too, which keeps its accusative) gives its case.
 PrepositionCode preposition_code_of(std::string_view word) {
@@ -126,10 +158,7 @@ PrepositionCode preposition_code_of(std::string_view word) {
         case SpanRole::until:
         case SpanRole::none: break;
     }
-    const auto governed = governed_case(word, ContextReading::range);
-    if (governed == Case::genitive) return PrepositionCode::genitive;
-    if (governed == Case::accusative) return PrepositionCode::through;
-    return PrepositionCode::none;
+    return code_of_case(governed_case(word, ContextReading::range));
 }
 
 PrepositionCode context_preposition(const RangeContext& c, bool from_source) {
@@ -147,14 +176,23 @@ CaseTag endpoint_case(RangeStyle style, PrepositionCode code, bool from_source) 
         case PrepositionCode::on:
         case PrepositionCode::in:
         case PrepositionCode::through: return CaseTag::nom;
+        case PrepositionCode::dative: return CaseTag::dat;
+        case PrepositionCode::instrumental: return CaseTag::instr;
+        case PrepositionCode::locative: return CaseTag::prep;
+        case PrepositionCode::object:
         case PrepositionCode::none: break;
     }
     return style == RangeStyle::from_to ? CaseTag::gen : CaseTag::nom;
 }
 
+PrepositionCode noun_case_code(PrepositionCode code) {
+    if (code == PrepositionCode::dative || code == PrepositionCode::instrumental) return PrepositionCode::none;
+    return code;
+}
+
 std::string join_with_code(RangeStyle style, PrepositionCode code, std::string_view first,
                            std::string_view second, bool from_source) {
-    if (code != PrepositionCode::none) return cat(first, "–", second);
+    if (code != PrepositionCode::none && code != PrepositionCode::object) return cat(first, "–", second);
     if (from_source || style == RangeStyle::from_to) return cat("від ", first, " до ", second);
     return cat(first, "–", second);
 }
@@ -171,6 +209,10 @@ SpanJoin span_join(RangeStyle style, std::string_view word_before) {
         case PrepositionCode::through:
             if (style == RangeStyle::from_to) return {true, "період від ", " до "};
             return {false, "", "–"};
+        case PrepositionCode::dative:
+        case PrepositionCode::instrumental:
+        case PrepositionCode::locative: return {false, "", "–"};
+        case PrepositionCode::object:
         case PrepositionCode::none: break;
     }
     if (style == RangeStyle::from_to) return {true, "від ", " до "};
@@ -264,14 +306,23 @@ PrepositionCode preceding_preposition(std::string_view preceding, std::string_vi
     const std::string word = last_word_lowercase(preceding, left);
     if (!stands_between(word)) {
         const PrepositionCode code = preposition_code_of(word);
-        if (code != PrepositionCode::none || word.empty()) return code;
-        // "на глибині 10-15 м": a compound preposition governs both ends.
+        const bool since = code == PrepositionCode::since;
+        if ((code != PrepositionCode::none && !since) || word.empty()) return code;
+        // "на глибині 10-15 м": a compound preposition governs both ends; "порівняно з 10-15 %"
+        // is "with", the instrumental.
         constexpr std::size_t kTail = 64;
-        std::size_t from = preceding.size() > kTail ? preceding.size() - kTail : 0;
-        while (from < preceding.size() && (static_cast<unsigned char>(preceding[from]) & 0xC0) == 0x80) ++from;
-        const auto governed = resolve_case(cat(preceding.substr(from), left), {}, ContextReading::quantity);
+        const std::size_t from = next_char_boundary(preceding, preceding.size() > kTail ? preceding.size() - kTail : 0);
+        const std::string tail = cat(preceding.substr(from), left);
+        if (since) {
+            const bool with = resolve_case(tail, {}, ContextReading::quantity) == Case::instrumental;
+            return with ? PrepositionCode::instrumental : code;
+        }
+        // A verb of amount before the range: "отримав 1-2 тис." is its object, "сягнув 5-6 млн" the genitive.
+        const auto governed = resolve_case(tail, {}, ContextReading::range);
         if (governed == Case::genitive) return PrepositionCode::genitive;
-        if (governed == Case::accusative) return PrepositionCode::through;
+        if (governed == Case::accusative) return PrepositionCode::object;
+        const auto as_quantity = resolve_case(tail, {}, ContextReading::quantity);
+        if (as_quantity == Case::genitive || as_quantity == Case::accusative) return code_of_case(as_quantity);
         return code;
     }
     // "до майже 5-10": the word in front of "майже" governs.

@@ -30,6 +30,19 @@ const LazyPattern kPercentFromDash{[] { return range_from_dash(percent_mark(), P
 // Two numbers joined by a dash, one percent sign after the second: "5-10%".
 const LazyPattern kPercentDash{[] { return range_dash(percent_mark(), PERCENT_TAIL); }};
 
+// The noun after a range in the dative, instrumental or locative, or nothing in another case.
+std::optional<std::string_view> oblique_percent_noun(std::string_view second, CaseTag tag) {
+    if (is_decimal_number(second)) return "відсотка";
+    switch (tag) {
+        case CaseTag::dat: return "відсоткам";
+        case CaseTag::instr: return "відсотками";
+        case CaseTag::prep: return "відсотках";
+        case CaseTag::nom:
+        case CaseTag::gen: break;
+    }
+    return std::nullopt;
+}
+
 std::string_view percent_noun(PluralForm form) {
     switch (form) {
         case PluralForm::one: return "відсоток";
@@ -44,11 +57,11 @@ std::optional<std::string> read_percent_range(const RangeContext& c, bool from_s
     if (!from_source && year_then_smaller_number(c.group(2), c.group(3))) return std::nullopt;
     const PrepositionCode code = context_preposition(c, from_source);
     const CaseTag tag = endpoint_case(c.style, code, from_source);
-    const auto first = read_number(c.group(2), tag, Gender::m);
-    const auto second = read_number(c.group(3), tag, Gender::m);
-    if (!first || !second) return std::nullopt;
-    return cat(c.left(), join_with_code(c.style, code, *first, *second, from_source), " ",
-               percent_noun(noun_form_after(c.group(3), tag)));
+    const auto ends = read_endpoints(c.group(2), c.group(3), tag, Gender::m, code);
+    if (!ends) return std::nullopt;
+    const std::string_view noun =
+        oblique_percent_noun(c.group(3), tag).value_or(percent_noun(noun_form_after(c.group(3), tag)));
+    return cat(c.left(), join_with_code(c.style, code, ends->first, ends->second, from_source), " ", noun);
 }
 
 }  // namespace

@@ -76,6 +76,13 @@ std::string_view agreeing_noun(const RangeNoun& noun, std::string_view written, 
     return noun.genitive_one.empty() ? written : noun.genitive_one;
 }
 
+// A noun in the locative plural right after the range: "поверхах", "областях".
+bool locative_plural_ahead(std::string_view following) {
+    const std::string word = first_word_lowercase(following);
+    constexpr std::size_t kShortest = 8;  // a stem of two letters and the ending "-ах"
+    return word.size() >= kShortest && (word.ends_with("ах") || word.ends_with("ях"));
+}
+
 std::optional<std::string> read_number_range(const RangeContext& c, bool from_source) {
     if (!from_source && (looks_like_short_year_span(c.group(2), c.group(3)) || descending(c.group(2), c.group(3)))) {
         return std::nullopt;
@@ -86,8 +93,9 @@ std::optional<std::string> read_number_range(const RangeContext& c, bool from_so
     const PrepositionCode code = context_preposition(c, from_source);
     const std::string_view space = c.group(4);
     const std::string_view written_noun = c.group(5);
-    // "у 100-120 класах": the numbers in the locative.
-    if (code == PrepositionCode::in && c.following.starts_with(" класах")) {
+    // "у 100-120 класах", "на 5-6 поверхах": before a noun in the locative plural the numbers
+    // are in the locative.
+    if ((code == PrepositionCode::in || code == PrepositionCode::on) && locative_plural_ahead(c.following)) {
         const auto first = parse_u64(c.group(2));
         const auto second = parse_u64(c.group(3));
         if (first && second) {

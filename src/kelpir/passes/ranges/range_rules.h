@@ -95,6 +95,11 @@ PrepositionCode context_preposition(const RangeContext& c, bool from_source);
 // nominative after на, в, у; otherwise nominative under compact, genitive under from_to.
 CaseTag endpoint_case(RangeStyle style, PrepositionCode code, bool from_source);
 
+// `code` for a range whose noun has forms in the nominative, genitive and locative only (a unit,
+// a temperature): the dative and the instrumental, which it cannot agree with, count as no
+// governing word.
+PrepositionCode noun_case_code(PrepositionCode code);
+
 std::string join_with_code(RangeStyle style, PrepositionCode code, std::string_view first,
                            std::string_view second, bool from_source);
 
@@ -125,8 +130,12 @@ std::string_view after_spaces(std::string_view text);
 // the whole compound with its number, so the range leaves it alone.
 bool compound_unit_ahead(std::string_view following);
 
-// The two ends read in the case, with "одна" made accusative after "на", "за", "через", "про"
-// ("на одну–дві гривні").
+// One end in `tag`: the dative, instrumental and locative inflect every word of an integer
+// ("п'ятьма", "тридцяти"); after "на" and the accusative words a feminine count and a decimal
+// take the accusative ("одну цілу і три десятих").
+std::optional<std::string> read_endpoint(std::string_view number, CaseTag tag, Gender gender, PrepositionCode code);
+
+// The two ends read so ("на одну–дві гривні").
 struct EndpointWords {
     std::string first, second;
 };

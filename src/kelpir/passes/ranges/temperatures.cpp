@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "kelpir/passes/ranges/range_rules.h"
+#include "kelpir/passes/units/number_passes.h"
 #include "kelpir/readers.h"
 #include "kelpir/temperature_scales.h"
 
@@ -54,12 +55,18 @@ std::optional<std::string> read_temperature_range(const RangeContext& c, std::si
                                                   std::size_t unit, bool from_source) {
     const auto scale = range_scale(c.group(unit));
     if (!scale) return std::nullopt;
-    const PrepositionCode code = context_preposition(c, from_source);
+    const PrepositionCode code = noun_case_code(context_preposition(c, from_source));
+    if (code == PrepositionCode::locative) {
+        // "при 30-35 °C": both ends and the noun in the locative.
+        const auto first = read_endpoint(c.group(2), CaseTag::prep, Gender::m, code);
+        const auto last = locative_amount(c.group(second), scale->few, scale->many, scale->decimal, Gender::m);
+        if (!first || !last) return std::nullopt;
+        return cat(c.left(), with_scale_name(cat(*first, "–", *last), *scale));
+    }
     const CaseTag tag = endpoint_case(c.style, code, from_source);
-    const auto first_words = read_number(c.group(2), tag, Gender::m);
-    const auto second_words = read_number(c.group(second), tag, Gender::m);
-    if (!first_words || !second_words) return std::nullopt;
-    const std::string joined = join_with_code(c.style, code, *first_words, *second_words, from_source);
+    const auto ends = read_endpoints(c.group(2), c.group(second), tag, Gender::m, code);
+    if (!ends) return std::nullopt;
+    const std::string joined = join_with_code(c.style, code, ends->first, ends->second, from_source);
     const std::string_view noun = scale_noun(*scale, noun_form_after(c.group(second), tag));
     return cat(c.left(), with_scale_name(cat(joined, " ", noun), *scale));
 }
@@ -78,7 +85,7 @@ std::optional<std::string> read_two_unit_range(const RangeContext& c, bool from_
     const auto second_scale = range_scale(c.group(5));
     if (!first_scale || !second_scale) return std::nullopt;
     if (first_scale->kind == second_scale->kind) return read_temperature_range(c, 4, 5, from_source);
-    const PrepositionCode code = context_preposition(c, from_source);
+    const PrepositionCode code = noun_case_code(context_preposition(c, from_source));
     const bool genitive = endpoint_case(c.style, code, from_source) == CaseTag::gen;
     const auto first = read_temperature_endpoint(c.group(2), *first_scale, genitive);
     const auto second = read_temperature_endpoint(c.group(4), *second_scale, genitive);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "kelpir/passes/ranges/range_rules.h"
+#include "kelpir/passes/units/number_passes.h"
 
 namespace kelpir::ranges {
 namespace {
@@ -54,7 +55,14 @@ std::optional<std::string> read_unit_range(const RangeContext& c, std::size_t se
     if (unit == nullptr || c.following.starts_with("/") || c.following.starts_with("·")) return std::nullopt;
     if (!from_source && year_then_smaller_number(c.group(2), c.group(second))) return std::nullopt;
     const Gender gender = unit->gender == Gender::f ? Gender::f : Gender::m;
-    const PrepositionCode code = context_preposition(c, from_source);
+    const PrepositionCode code = noun_case_code(context_preposition(c, from_source));
+    if (code == PrepositionCode::locative) {
+        // "при 5-10 км": the second end and the unit in the locative, the first end too.
+        const auto first = read_endpoint(c.group(2), CaseTag::prep, gender, code);
+        const auto last = locative_amount(c.group(second), unit->few, unit->many, unit->decimal, gender);
+        if (!first || !last) return std::nullopt;
+        return cat(c.left(), *first, "–", *last, sentence_stop(c.group(0), c.following));
+    }
     const CaseTag tag = endpoint_case(c.style, code, from_source);
     const auto ends = read_endpoints(c.group(2), c.group(second), tag, gender, code);
     if (!ends) return std::nullopt;

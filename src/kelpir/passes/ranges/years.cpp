@@ -48,9 +48,9 @@ const LazyPattern kYearRange{R"(\b(\d{3,4})\s*(?:-|−|–|—)\s*(\d{3,4})\s*(?
 
 // Two full years before a year noun in another case, with no preposition of their own
 // ("протягом 2014-2015 років", "у 1921-1923 роках" after a comma, "1995–1996 року", "2000–2001
-// р. народження"): ordinals in the noun's case; "р." is "року".
+// р. народження", "порівняно з 2019-2020 роками"): ordinals in the noun's case; "р." is "року".
 const LazyPattern kYearRangeNoun{
-    R"(\b([12]\d{3})\s*(?:-|−|–|—)\s*([12]\d{3})\s*(?:\s(років|року|роках|році)|(р\.))(?![а-яіїєґ]))"};
+    R"(\b([12]\d{3})\s*(?:-|−|–|—)\s*([12]\d{3})\s*(?:\s(років|року|роках|році|роками|роком)|(р\.))(?![а-яіїєґ]))"};
 
 // Years of a life or of a period, alone in their brackets, one span or a list of spans:
 // "Грушевський (1866–1934)", "в інституті (1924-1932, 1934-1941)".
@@ -206,7 +206,8 @@ std::string read_year_ranges(std::string out, RangeStyle style) {
         const bool abbreviated = c.m.has(4);
         const std::string_view noun = abbreviated ? std::string_view("року") : c.group(3);
         const bool locative = noun == "роках" || noun == "році";
-        const OrdinalForm form = locative ? OrdinalForm::loc : OrdinalForm::gen;
+        const bool instrumental = noun == "роками" || noun == "роком";
+        const OrdinalForm form = locative ? OrdinalForm::loc : instrumental ? OrdinalForm::ins : OrdinalForm::gen;
         return cat(ordinal_words(leading_u64(c.group(1)), form), "–", ordinal_words(leading_u64(c.group(2)), form),
                    " ", noun, abbreviated ? sentence_stop(c.m) : "");
     });

@@ -4,7 +4,8 @@
 //   "Потрібні: 1) паспорт; 2) довідка" -> "Потрібні: перше – паспорт; друге – довідка"
 //   "а) паспорт; б) довідка"           -> "а – паспорт; бе – довідка"
 //
-// An item starts a line, or follows a colon or a semicolon; the marker is followed by a word.
+// An item starts a line, or follows a colon, a semicolon or the end of the item before it ("1)
+// Вступ. 2) Основна частина"); the marker is followed by a word.
 
 #include <string>
 #include <string_view>
@@ -18,9 +19,10 @@
 namespace kelpir {
 namespace {
 
-// Group 1 the start of the item, 2 a number of one or two digits, 3 a lowercase letter.
+// Group 1 the start of the item, 2 a number of one or two digits, 3 a lowercase letter. A full
+// stop ends an item only after a word.
 const LazyPattern kListMarker{
-    R"((^|\n[ \t]*|[:;][ \t]*)(?:(\d{1,2})|([а-яєіїґ]))\)[ \t]+(?=[А-Яа-яЄєІіЇїҐґA-Za-z«"„“]))"};
+    R"((^|\n[ \t]*|[:;][ \t]*|(?<=[А-Яа-яЄєІіЇїҐґ])[.!?][ \t]+)(?:(\d{1,2})|([а-яєіїґ]))\)[ \t]+(?=[А-Яа-яЄєІіЇїҐґA-Za-z«"„“]))"};
 
 // A closing bracket after a digit, or after a lowercase Cyrillic letter (two bytes, led by D0,
 // D1 or D2) that stands alone: the shape every marker has. Brackets are common; markers are not.
@@ -35,6 +37,10 @@ bool has_marker_shape(std::string_view text) {
     return false;
 }
 
+bool opens_with_capital(std::string_view text) {
+    return !text.empty() && is_capital_letter(decode_utf8_at(text, 0).code);
+}
+
 }  // namespace
 
 // The number as a neuter ordinal ("перше", as in "по-перше"), a letter by its name; a dash for the
@@ -42,6 +48,11 @@ bool has_marker_shape(std::string_view text) {
 std::string read_list_markers(std::string text) {
     if (!has_marker_shape(text)) return text;
     return replace_all(kListMarker, std::move(text), [](const MatchGroups& m) {
+        // After a full stop only an item that opens with a capital: "(див. п. 3) та" is no list.
+        if (m.text(1).find_first_of(".!?") != std::string_view::npos &&
+            !opens_with_capital(m.subject().substr(m.end(0)))) {
+            return std::string(m.text(0));
+        }
         if (m.has(2)) {
             const std::uint64_t n = leading_u64(m.text(2));
             if (n == 0) return std::string(m.text(0));

@@ -1,13 +1,15 @@
 // Angles in degrees with minutes and seconds: "23° 27′" -> "двадцять три градуси двадцять сім
 // хвилин", "45°30'15"" -> "сорок п'ять градусів тридцять хвилин п'ятнадцять секунд". After a
 // degree the apostrophe and the straight double quote are primes too; after a bare number only
-// the primes are: "27′" -> "двадцять сім хвилин". Next to a screen or its diagonal the double
-// prime is the inch: "екран 6,1″" -> "шість цілих і одна десята дюйма".
+// the primes are: "27′" -> "двадцять сім хвилин". Next to a screen, its diagonal, a wheel or a
+// pipe the double prime is the inch: "екран 6,1″" -> "шість цілих і одна десята дюйма".
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "kelpir/embedded_tables.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
@@ -35,12 +37,23 @@ const LazyPattern kPrimes{R"((^|[^\d.,])(\d+(?:[.,]\d+)?)\s*(′|″))"};
 // How far before and after the number a word of screens is looked for, in bytes.
 constexpr std::size_t kInchWindow = 60;
 
+// The stems of the words of screens, wheels and pipes (data/inch_words.tsv).
+const Lazy<std::vector<std::string_view>> INCH_STEMS{[] {
+    std::vector<std::string_view> stems;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("inch_words"), "stem")) stems.push_back(row[0]);
+    return stems;
+}};
+
 bool near_screen_word(const MatchGroups& m) {
-    const std::size_t from = m.start(0) > kInchWindow ? m.start(0) - kInchWindow : 0;
-    const std::string_view around[] = {m.subject().substr(from, m.start(0) - from),
-                                       m.subject().substr(m.end(0), kInchWindow)};
+    const std::string_view subject = m.subject();
+    const std::size_t from = next_char_boundary(subject, m.start(0) > kInchWindow ? m.start(0) - kInchWindow : 0);
+    const std::size_t to = char_boundary_at_or_before(subject, m.end(0) + kInchWindow);
+    const std::string_view around[] = {subject.substr(from, m.start(0) - from), subject.substr(m.end(0), to - m.end(0))};
     for (const std::string_view text : around) {
-        if (contains_any_text(text, {"екран", "Екран", "діагонал", "Діагонал", "дюйм"})) return true;
+        const std::string lower = lowercase_text(text);
+        for (const std::string_view stem : *INCH_STEMS) {
+            if (lower.find(stem) != std::string::npos) return true;
+        }
     }
     return false;
 }

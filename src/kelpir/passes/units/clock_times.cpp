@@ -201,7 +201,9 @@ const LazyPattern kDottedTime{
     R"((^|[^\d.,:])(\d{1,2})\.([0-5]\d)(?!\d|[.,:]\d))"
     R"((?:\s+(ранку|дня|вечора|ночі)(?![А-Яа-яЄєІіЇїҐґ'\d])|\s+(год)(\.?)(?![А-Яа-яЄєІіЇїҐґ'\d]))?)"};
 
-const LazyPattern kClockPair{R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?![\d:]))"};
+// A clock time, with the abbreviated hour noun after it that its reading already says: "2:30
+// год." (group 4).
+const LazyPattern kClockPair{R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?![\d:])(\s+год\.?(?![А-Яа-яЄєІіЇїҐґ]))?)"};
 
 const LazyPattern kColonPair{R"((^|[^\d:])(\d+):(\d+)(?![\d:]))"};
 
@@ -407,9 +409,29 @@ bool reads_as_score(std::string_view before, std::uint64_t first, std::uint64_t 
     return follows_score_word(before) || (first >= 100 && second >= 60);
 }
 
+namespace {
+
+std::string_view text_after_spaces(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    return start == std::string_view::npos ? std::string_view{} : text.substr(start);
+}
+
+// A pair that is part of a longer chain of colons ("3 : 1 : 1") or of a grouped number
+// ("1 : 50 000"), or one more digit away, is not read as a pair.
+bool continues_past_pair(std::string_view before, std::string_view after) {
+    const std::string_view tail = trim_white_space_end(before);
+    if (!tail.empty() && (tail.back() == ':' || is_ascii_digit(tail.back()))) return true;
+    const std::string_view rest = text_after_spaces(after);
+    return rest.starts_with(":") || (rest.size() != after.size() && !rest.empty() && is_ascii_digit(rest.front()));
+}
+
+}  // namespace
+
 // Scores are said as two numbers with a pause: "рахунок 104:98" -> "рахунок сто чотири –
-// дев'яносто вісім". Without a score word only a pair that nothing else can be is a score, and
-// only as written without spaces ("6 : 2" may be a division).
+// дев'яносто вісім". Without a score word only a pair that nothing else can be is a score as
+// written without spaces. A spaced pair is no clock time: before "=" it is a division ("6 : 2 =
+// 3" -> "шість поділити на два дорівнює три"), elsewhere a ratio or a score, read as the colon
+// pairs read a ratio ("перемогли 2 : 1" -> "два до одного").
 std::string read_scores(std::string text) {
     PrecedingText preceding;
     return replace_all(kScorePair, std::move(text), [&preceding](const MatchGroups& m) {
@@ -417,8 +439,18 @@ std::string read_scores(std::string text) {
         const std::uint64_t first = group_number(m, 2);
         const std::uint64_t second = group_number(m, 5);
         const bool spaced = !m.text(3).empty() || !m.text(4).empty();
-        if (!follows_score_word(before) && (spaced || !reads_as_score(before, first, second))) {
-            return std::string(m.text(0));
+        if (!follows_score_word(before)) {
+            if (!spaced) {
+                if (!reads_as_score(before, first, second)) return std::string(m.text(0));
+            } else {
+                const std::string_view after = m.subject().substr(m.end(0));
+                if (continues_past_pair(before, after)) return std::string(m.text(0));
+                if (text_after_spaces(after).starts_with("=")) {
+                    return cat(m.text(1), cardinal_words(first), " поділити на ", cardinal_words(second));
+                }
+                return cat(m.text(1), cardinal_words(first), " до ",
+                           cardinal_in_case(second, GrammaticalCase::genitive));
+            }
         }
         return cat(m.text(1), cardinal_words(first), " – ", cardinal_words(second));
     });
@@ -428,9 +460,9 @@ std::string read_clock_pairs(std::string text, ColonStyle colon_style) {
     if (colon_style == ColonStyle::ratio) return text;
     return replace_times(kClockPair, std::move(text), [](const MatchGroups& m, Case hour_case) -> Reading {
         const std::uint64_t hour = group_number(m, 2);
-        if (hour == 24 && m.text(3) == "00") return std::string(kMidnight);
+        if (hour == 24 && m.text(3) == "00") return cat(kMidnight, m.has(4) ? sentence_stop(m, 4) : "");
         if (hour > 23) return std::nullopt;
-        return read_clock_time(hour, group_number(m, 3), false, 0, hour_case);
+        return cat(read_clock_time(hour, group_number(m, 3), false, 0, hour_case), m.has(4) ? sentence_stop(m, 4) : "");
     });
 }
 

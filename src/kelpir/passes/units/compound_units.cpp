@@ -6,6 +6,7 @@
 //   "2 мг/добу"    -> "два міліграми на добу"
 //   "2 кг/10 м²"   -> "два кілограми на десять квадратних метрів"
 //   "1093 грн/га"  -> "1093 грн за гектар" (the money readings say the amount later)
+//   "особи/км²"    -> "особи на квадратний кілометр" (a counted noun per a unit)
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -94,6 +95,12 @@ const LazyPattern kCurrencyPerUnit{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(грн\.?|коп\.?|гривень|гривні|гривня|копійок|копійки|копійка|)",
                R"(доларів|долари|долара|долар|дол\.|євро|[$€₴])\s*/\s*()", *DIVISOR_TOKEN, ")",
                NO_LETTER_AHEAD);
+}};
+
+// A counted noun per a unit: "73 особи/км²", "12 людей/га" (the number may be read already).
+// Groups: 1 the left boundary, 2 the noun, 3 the unit after the slash.
+const LazyPattern kNounPerUnit{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ'])([А-Яа-яЄєІіЇїҐґ']{3,})\s*/\s*()", *DIVISOR_TOKEN, ")", NO_LETTER_AHEAD);
 }};
 
 // A compound unit after a scale noun that the scale readings wrote: "тисяч т/рік" -> "тисяч
@@ -263,6 +270,16 @@ std::string read_scale_noun_compounds(std::string text) {
         const auto divisor = divisor_word(m.text(4));
         if (unit == nullptr || !divisor) return std::string(m.text(0));
         return cat(m.text(1), m.text(2), " ", unit->many, " на ", *divisor, sentence_stop(m, 4));
+    });
+}
+
+// The slash after a counted noun is "на", the unit after it in the accusative: "73 особи/км²" ->
+// "73 особи на квадратний кілометр".
+std::string read_nouns_per_unit(std::string text) {
+    return replace_all(kNounPerUnit, std::move(text), [](const MatchGroups& m) {
+        const auto word = divisor_word(m.text(3));
+        if (!word || find_counted_noun(lowercase_text(m.text(2))) == nullptr) return std::string(m.text(0));
+        return cat(m.text(1), m.text(2), " на ", *word, sentence_stop(m, 3));
     });
 }
 

@@ -29,6 +29,8 @@ std::string read_compound_units(std::string text);
 std::string read_scale_noun_compounds(std::string text);
 // "грн/га" -> "грн за гектар": the amount before it is left to the money readings.
 std::string read_currency_per_unit(std::string text);
+// "особи/км²" -> "особи на квадратний кілометр": a counted noun per a unit.
+std::string read_nouns_per_unit(std::string text);
 
 // ---- Sizes (sizes.cpp) -----------------------------------------------------------------------
 

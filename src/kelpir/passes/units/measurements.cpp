@@ -201,6 +201,7 @@ std::string expand_measurement_units(std::string text) {
     if (slash && contains_any_text(out, {"грн", "коп", "гривн", "долар", "дол.", "євро", "$", "€", "₴"})) {
         out = read_currency_per_unit(std::move(out));
     }
+    if (slash) out = read_nouns_per_unit(std::move(out));
     if (contains_any_text(out, {"тисяч", "міль", "трильйон"})) {  // мільйон, мільярд
         if (slash) out = read_scale_noun_compounds(std::move(out));
         out = read_scale_noun_units(std::move(out));

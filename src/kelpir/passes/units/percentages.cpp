@@ -54,9 +54,10 @@ std::string_view percent_noun_genitive(std::string_view number) {
 const LazyPattern kBracketedPercent{
     R"(\(\s*([+\-]?\d+(?:[.,]\d+)?)(?:\s*±\s*([+\-]?\d+(?:[.,]\d+)?))?\s*\)\s*%)"};
 
+// "з", "із", "зі" of a quantity ("із +1%") are here too; after a word of comparison they are "with".
 const LazyPattern kPercentAfterPreposition{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number, Case::genitive),
-               R"()\s+([+\-]?\d+(?:[.,]\d+)?)\s*%)");
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number, Case::genitive), "|",
+               span_words_pattern({SpanRole::since}), R"()\s+([+\-]?\d+(?:[.,]\d+)?)\s*%)");
 }};
 
 // A hyphen right after a digit joins two numbers ("7-10%" is a range, as "7–10%" is); it is
@@ -82,6 +83,11 @@ std::string read_bracketed_percent(std::string text) {
 
 std::string read_percent_after_preposition(std::string text) {
     return replace_all(kPercentAfterPreposition, std::move(text), [](const MatchGroups& m) {
+        if (span_role(lowercase_text(m.text(2))) == SpanRole::since &&
+            resolve_case(m.subject().substr(0, m.start(3)), m.subject().substr(m.end(0)), ContextReading::quantity) !=
+                Case::genitive) {
+            return std::string(m.text(0));
+        }
         const auto words = read_number(m.text(3), CaseTag::gen, Gender::m);
         if (!words) return std::string(m.text(0));
         return cat(m.text(1), m.text(2), " ", *words, " ", percent_noun_genitive(m.text(3)));
@@ -104,6 +110,13 @@ std::string read_signed_percent(std::string text) {
 std::optional<std::string> percent_in_context(std::string_view number, std::string_view before,
                                               std::string_view after) {
     if (const auto governed = resolve_case(before, after, ContextReading::quantity)) {
+        // "порівняно з 15 %": "з п'ятнадцятьма відсотками".
+        if (*governed == Case::instrumental) {
+            const auto value = parse_u64(number);
+            if (!value) return std::nullopt;
+            return cat(cardinal_in_case(*value, GrammaticalCase::instrumental), " ",
+                       plural_form(*value) == PluralForm::one ? "відсотком" : "відсотками");
+        }
         if (*governed != Case::genitive) return std::nullopt;  // the accusative: as after "на"
         const auto words = read_number(number, CaseTag::gen, Gender::m);
         if (!words) return std::nullopt;

@@ -1,10 +1,12 @@
 // Numbers joined by a slash that are no fraction, each read as what it names:
 //
-//   "24/7", "50/50"               -> "двадцять чотири на сім", "п'ятдесят на п'ятдесят"
+//   "24/7", "50/50", "60/40"      -> "двадцять чотири на сім", "п'ятдесят на п'ятдесят", "шістдесят
+//                                     на сорок"
 //   "2023/2024 навчальний рік"    -> "дві тисячі двадцять третій – дві тисячі двадцять четвертий
 //                                     навчальний рік" (a school or sports year: two years)
 //   "будинок 5/2", "31/1"         -> "будинок п'ять дріб два", "тридцять один дріб один"
 //   "на 5/9 поверсі"              -> "на п'ятому поверсі з дев'яти" (the floor and the floors)
+//   "10/12 балів"                 -> "десять з дванадцяти балів" (points out of a maximum)
 //
 // They run before the fractions, which would read every one of them as a part of a whole.
 #include <cstdint>
@@ -29,6 +31,10 @@ constexpr std::string_view kPairEnd = R"((?![\d/]|[.,]\d))";
 // Round-the-clock and half-and-half: fixed pairs, never a part of a whole.
 const LazyPattern kFixedPair{[] { return cat(R"((^|[^\d.,/])(365/24/7|24/7/365|24/7|50/50))", kPairEnd); }};
 
+// Two shares of a hundred: "60/40", "70/30" split a whole the way "50/50" does. Groups: 2 and 3
+// the shares.
+const LazyPattern kHundredSplit{[] { return cat(R"((^|[^\d.,/])(\d{1,2})/(\d{1,2}))", kPairEnd); }};
+
 // Two years of which the second follows the first, written whole or by its last two digits; the
 // year noun after them, if any, gives their case.
 constexpr int kFirstYear = 2;
@@ -39,9 +45,10 @@ const LazyPattern kSchoolYear{[] {
                R"((?=\s+(?:[а-яєіїґ'’]+\s+)?(рік|року|році|роком)(?![А-Яа-яЄєІіЇїҐґ])|))");
 }};
 
-// A house number with a slash is said with "дріб", the way an address is read out.
+// A house or flat number with a slash is said with "дріб", the way an address is read out.
 const LazyPattern kHouseNumber{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])((?:[Бб]удин(?:ок|ку|ком)|[Бб]уд\.)\s*)(\d+)/(\d+))", kPairEnd);
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])((?:[Бб]удин(?:ок|ку|ком)|[Бб]уд\.|[Кк]вартир[аиіу]|[Кк]в\.)\s*)(\d+)/(\d+))",
+               kPairEnd);
 }};
 
 // A number over one is no part of a whole (it would be the number itself): a house or a register
@@ -59,6 +66,12 @@ const LazyPattern kFloorAfterNoun{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])([Пп]оверх(?:у|і|ом)?)\s+(\d{1,2})/(\d{1,3}))", kPairEnd);
 }};
 
+// "10/12 балів": points out of a maximum, "десять з дванадцяти балів".
+constexpr int kPoints = 2;
+constexpr int kMaximum = 3;
+const LazyPattern kPointsOutOf{
+    R"((^|[^\d.,/])(\d{1,3})/(\d{1,3})(?=\s+бал(?:ів|и|а)?(?![А-Яа-яЄєІіЇїҐґ])))"};
+
 std::string read_fixed_pairs(std::string text) {
     return replace_all(kFixedPair, std::move(text), [](const MatchGroups& m) {
         std::string out(m.text(1));
@@ -70,6 +83,17 @@ std::string read_fixed_pairs(std::string text) {
             rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
         }
         return out;
+    });
+}
+
+std::string read_hundred_splits(std::string text) {
+    return replace_all(kHundredSplit, std::move(text), [](const MatchGroups& m) {
+        constexpr std::uint64_t kWhole = 100;
+        constexpr std::uint64_t kStep = 5;
+        const std::uint64_t first = leading_u64(m.text(2));
+        const std::uint64_t second = leading_u64(m.text(3));
+        if (first + second != kWhole || first % kStep != 0 || second % kStep != 0) return std::string(m.text(0));
+        return cat(m.text(1), cardinal_words(first), " на ", cardinal_words(second));
     });
 }
 
@@ -123,8 +147,19 @@ std::string house_number_words(const MatchGroups& m) {
 }
 
 std::string read_house_numbers(std::string text) {
-    if (contains_any_text(text, {"буд", "Буд"})) text = replace_all(kHouseNumber, std::move(text), house_number_words);
+    if (contains_any_text(text, {"буд", "Буд", "кв", "Кв"})) {
+        text = replace_all(kHouseNumber, std::move(text), house_number_words);
+    }
     return replace_all(kNumberOverOne, std::move(text), house_number_words);
+}
+
+std::string read_points_out_of(std::string text) {
+    return replace_all(kPointsOutOf, std::move(text), [](const MatchGroups& m) {
+        const std::uint64_t points = leading_u64(m.text(kPoints));
+        const std::uint64_t maximum = leading_u64(m.text(kMaximum));
+        if (maximum == 0 || points > maximum) return std::string(m.text(0));
+        return cat(m.text(1), cardinal_words(points), " з ", cardinal_in_case(maximum, GrammaticalCase::genitive));
+    });
 }
 
 // The case of a form of "поверх" ("поверсі" is the locative), the nominative for any other word.
@@ -164,9 +199,11 @@ std::string read_floors(std::string text) {
 
 std::string read_slash_pairs(std::string text) {
     text = read_fixed_pairs(std::move(text));
+    text = read_hundred_splits(std::move(text));
     text = read_school_years(std::move(text));
     text = read_house_numbers(std::move(text));
     if (contains_any_text(text, {"оверх", "оверс"})) text = read_floors(std::move(text));
+    if (contains_text(text, " бал")) text = read_points_out_of(std::move(text));
     return text;
 }
 
