@@ -17,12 +17,14 @@
 namespace kelpir {
 namespace {
 
-// A year alone in its brackets after a title or an event: "«Пісні крові» (1918)", "Українська
-// революція (1917)". Group 1 the year.
-// A year of birth: "1959 р. н.", "1980 р.н." Group 1 the year.
-// The second year of a span ("2000–2001 р. н.") is left to the span readings.
+// A year of birth: "1959 р. н.", "1980 р.н." Group 1 the year. The second year of a span
+// ("2000–2001 р. н.") is left to the span readings.
 const LazyPattern YEAR_OF_BIRTH_PATTERN{R"((?<![\d.,]|[-–—]|[-–—]\s)(\d{4})\s*р\.\s?н\.)"};
-const LazyPattern BRACKETED_YEAR_PATTERN{R"((?<=[А-Яа-яЄєІіЇїҐґ'’»"”] )\((1[4-9]\d{2}|20\d{2})\))"};
+// A year alone in its brackets after a title or an event: "«Пісні крові» (1918)", "Українська
+// революція (1917)". Group 1 the year. The pattern starts at the bracket, so that a scan skips
+// to it; the word before is read by the callback.
+const LazyPattern BRACKETED_YEAR_PATTERN{R"(\((1[4-9]\d{2}|20\d{2})\))"};
+const LazyPattern kWordOrQuoteBefore{R"([А-Яа-яЄєІіЇїҐґ'’»"”] $)"};
 
 // A year after a word that governs an ordinal: "у 2022 р.", "з 1990 р.", "на початку 2000 р.",
 // "за 2023 рік"; the word, from the table, gives the case.
@@ -172,6 +174,12 @@ std::string read_year_abbreviation(std::string text) {
 std::string read_bracketed_year(std::string text) {
     if (!contains_text(text, "(")) return text;
     return replace_all(BRACKETED_YEAR_PATTERN, std::move(text), [](const MatchGroups& m) {
+        const std::string_view before = m.subject().substr(0, m.start(0));
+        constexpr std::size_t kLookBack = 8;  // a letter or a quote of up to four bytes, and a space
+        const std::size_t from = before.size() > kLookBack ? next_char_boundary(before, before.size() - kLookBack) : 0;
+        if (!matches_anywhere(kWordOrQuoteBefore, before.substr(from))) {
+            return std::string(m.text(0));
+        }
         return cat("(", ordinal_words(leading_u64(m.text(1)), OrdinalForm::nom_m), ")");
     });
 }
