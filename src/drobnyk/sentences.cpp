@@ -23,6 +23,9 @@ constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 constexpr std::size_t kListMarkerPiece = 21;
 // How far back a semicolon looks for the bracket of a citation: "[12, с. 45; 14, с. 7; 9]".
 constexpr std::size_t kCitation = 60;
+// How far a stop inside a quotation may stand from its opening and its closing quote and still
+// be read as a title's inner stop: "«Граматичний словник української літературної мови. Словозміна»".
+constexpr std::size_t kQuotedTitle = 120;
 
 using kelpir::is_ascii_digit;
 bool is_token_letter(char32_t c) { return kelpir::is_letter(c); }
@@ -95,9 +98,11 @@ public:
             const std::size_t emoticon = emoticon_length(i, n);
             if (emoticon == 0 && !is_sentence_terminator(code(i))) {
                 if (is_line_break(code(i))) line_start_ = chars_[i].end();
+                if (code(i) == U'«') opening_quote_ = i;
                 ++i;
                 continue;
             }
+            if (code(i) == U'»') closing_quote_ = i;
             const Candidate candidate{i, i + std::max<std::size_t>(emoticon, 1), code(i), emoticon != 0};
             if (splits(candidate)) {
                 const std::size_t end = byte_end(candidate.next);
@@ -322,6 +327,9 @@ private:
             if (is_sentence_terminator(first_next)) return false;
             if (emoticon_ahead(ahead, after_to)) return false;
         }
+        if (!candidate.emoticon && is_sentence_final_mark(candidate.code) && inside_quoted_title(candidate, ahead)) {
+            return false;
+        }
         if (!candidate.emoticon && candidate.code == U'.') {
             const Verdict verdict = full_stop_verdict(candidate, before_from, after_to, last, ahead, prev, next);
             if (verdict != Verdict::undecided) return verdict == Verdict::split;
@@ -360,6 +368,32 @@ private:
             if (is_closing_bracket(c) || is_line_break(c) || c == U'?' || c == U'!') return false;
         }
         return false;
+    }
+
+    // "«Волонтери. Мобілізація добра» та", "«Крим. Золотий острів у Чорному морі», представлені":
+    // a stop inside a quotation that closes before any other sentence mark, with a small word
+    // after it (perhaps after a comma or a dash), is a title's inner stop. The last opening and
+    // closing quotes are remembered by the scan, so only a stop inside a quotation looks ahead.
+    bool inside_quoted_title(const Candidate& candidate, std::size_t ahead) const {
+        if (opening_quote_ == kNone || (closing_quote_ != kNone && closing_quote_ > opening_quote_) ||
+            candidate.first - opening_quote_ > kQuotedTitle) {
+            return false;
+        }
+        const std::size_t n = chars_.size();
+        const std::size_t limit = std::min(n, ahead + kQuotedTitle);
+        std::size_t i = ahead;
+        while (i < limit && code(i) != U'»') {
+            const char32_t c = code(i);
+            if (is_sentence_final_mark(c) || c == U'«' || is_line_break(c)) return false;
+            ++i;
+        }
+        if (i == limit) return false;
+        std::size_t after = first_non_space(i + 1, std::min(n, i + 1 + kWindow));
+        if (after != kNone && (code(after) == U',' || code(after) == U':' || code(after) == U';' ||
+                               is_dialogue_dash(code(after)))) {
+            after = first_non_space(after + 1, std::min(n, after + 1 + kWindow));
+        }
+        return after != kNone && is_all_lowercase(word_at(after, std::min(n, after + kWindow)));
     }
 
     bool emoticon_ahead(std::size_t i, std::size_t limit) const {
@@ -493,6 +527,8 @@ private:
     std::size_t line_start_ = 0;      // byte offset after the last line break seen
     std::size_t heading_line_ = kNone;
     std::size_t heading_text_ = 0;
+    std::size_t opening_quote_ = kNone;  // character index of the last «
+    std::size_t closing_quote_ = kNone;  // character index of the last »
 };
 
 }  // namespace

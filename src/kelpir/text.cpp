@@ -241,24 +241,34 @@ bool contains_any_char(std::string_view text, std::string_view set) {
     return false;
 }
 
-bool contains_text(std::string_view text, std::string_view piece) {
-    if (piece.empty()) return true;
-    if (piece.size() > text.size()) return false;
+std::size_t find_text(std::string_view text, std::string_view piece, std::size_t from) {
+    if (from > text.size()) return std::string_view::npos;
+    if (piece.empty()) return from;
+    if (piece.size() > text.size() - from) return std::string_view::npos;
     // memmem prepares a table on every call, which costs more than a short text takes to scan.
     // There the piece's last byte is found with memchr (for a Cyrillic piece a continuation byte,
     // far rarer than the lead bytes D0 and D1) and the rest compared.
     constexpr std::size_t kShortText = 1024;
-    if (text.size() < kShortText) {
+    const char* const begin = text.data() + from;
+    const char* const end = text.data() + text.size();
+    if (text.size() - from < kShortText) {
         const std::size_t last = piece.size() - 1;
-        const char* const end = text.data() + text.size();
-        for (const char* at = text.data() + last; at < end; ++at) {
+        for (const char* at = begin + last; at < end; ++at) {
             at = static_cast<const char*>(memchr(at, piece[last], static_cast<std::size_t>(end - at)));
-            if (at == nullptr) return false;
-            if (std::memcmp(at - last, piece.data(), last) == 0) return true;
+            if (at == nullptr) return std::string_view::npos;
+            if (std::memcmp(at - last, piece.data(), last) == 0) {
+                return static_cast<std::size_t>(at - last - text.data());
+            }
         }
-        return false;
+        return std::string_view::npos;
     }
-    return memmem(text.data(), text.size(), piece.data(), piece.size()) != nullptr;
+    const void* const found = memmem(begin, static_cast<std::size_t>(end - begin), piece.data(), piece.size());
+    if (found == nullptr) return std::string_view::npos;
+    return static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+}
+
+bool contains_text(std::string_view text, std::string_view piece) {
+    return find_text(text, piece) != std::string_view::npos;
 }
 
 bool contains_any_text(std::string_view text, std::initializer_list<std::string_view> pieces) {

@@ -116,6 +116,10 @@ bool contains_any_char(std::string_view text, std::string_view set);
 // whose every other byte is the lead byte D0 or D1 that such a find would stop at.
 bool contains_text(std::string_view text, std::string_view piece);
 
+// The position of the first `piece` at or after `from` in `text`, or npos; found the way
+// contains_text finds it.
+std::size_t find_text(std::string_view text, std::string_view piece, std::size_t from = 0);
+
 // True when one of `pieces` occurs in `text` (contains_text of each).
 bool contains_any_text(std::string_view text, std::initializer_list<std::string_view> pieces);
 

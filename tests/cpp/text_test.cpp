@@ -40,6 +40,35 @@ TEST(TextPredicates, ContainsAnyChar) {
     EXPECT_FALSE(contains_any_char("ціна", "ч"));
 }
 
+struct FindCase {
+    std::string text;
+    std::string_view piece;
+    std::size_t from;
+    std::size_t expected;
+};
+
+class FindText : public ::testing::TestWithParam<FindCase> {};
+
+// Short texts are scanned by the piece's last byte, long ones by memmem: both give the same place.
+TEST_P(FindText, GivesTheFirstPlaceAtOrAfterFrom) {
+    const FindCase& c = GetParam();
+    EXPECT_EQ(find_text(c.text, c.piece, c.from), c.expected) << c.text.substr(0, 40);
+    if (c.from <= c.text.size()) {
+        EXPECT_EQ(contains_text(std::string_view(c.text).substr(c.from), c.piece), c.expected != std::string_view::npos);
+    }
+}
+
+const std::string kLong = std::string(2000, 'a') + "ІІ";
+INSTANTIATE_TEST_SUITE_P(
+    TextPredicates, FindText,
+    ::testing::Values(FindCase{"розділ ІІІ", "І", 0, 13}, FindCase{"розділ ІІІ", "І", 14, 15},
+                      FindCase{"розділ ІІІ", "ІІІ", 14, std::string_view::npos},
+                      // "ц" shares the last byte of "І": only the whole piece counts.
+                      FindCase{"ціна", "І", 0, std::string_view::npos}, FindCase{"abc", "c", 2, 2},
+                      FindCase{"abc", "c", 3, std::string_view::npos}, FindCase{"abc", "", 3, 3},
+                      FindCase{"abc", "", 4, std::string_view::npos}, FindCase{kLong, "ІІ", 0, 2000},
+                      FindCase{kLong, "І", 2001, 2002}, FindCase{kLong, "ІІ", 2001, std::string_view::npos}));
+
 struct DigitNeighbourCase {
     std::string_view text;
     bool directly;  // precedes_digit({"до", "."})

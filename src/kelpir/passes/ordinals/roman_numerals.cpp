@@ -305,7 +305,8 @@ bool has_bracketed_numeral_start(std::string_view text) {
 // numeral of two letters or more holds. A plain search, as most texts hold an "І" somewhere.
 bool has_lookalike_numeral_pair(std::string_view text) {
     for (const std::string_view letter : {std::string_view("І"), std::string_view("Х")}) {
-        for (std::size_t at = text.find(letter); at != std::string_view::npos; at = text.find(letter, at + 2)) {
+        for (std::size_t at = find_text(text, letter); at != std::string_view::npos;
+             at = find_text(text, letter, at + 2)) {
             if (roman_or_lookalike_at(text, at + 2) != 0) return true;
             if (at >= 1 && roman_or_lookalike_at(text, at - 1) == 1) return true;
             if (at >= 2 && roman_or_lookalike_at(text, at - 2) == 2) return true;

@@ -45,6 +45,11 @@ const LazyPattern kPrepositionalTemperature{[] {
                TEMPERATURE_NUMBER, R"()\s*()", *TEMPERATURE_UNIT_PATTERN, ")", TEMPERATURE_RIGHT);
 }};
 
+// A number with the first character of a temperature unit after it: what the prepositional and
+// the plain temperature rules need, looked for once before either scans the text.
+const LazyPattern kUnitAfterNumber{
+    R"(\d\s*(?:°|℃|℉|\x{212A}|K|К|[кК]ельвін|КЕЛЬВІН|[гГ]рад|ГРАД|C|c|С|с|F|f))"};
+
 const LazyPattern kPlainTemperature{[] {
     return cat(TEMPERATURE_LEFT, "(", TEMPERATURE_NUMBER, R"()\s*()", *TEMPERATURE_UNIT_PATTERN,
                ")", TEMPERATURE_RIGHT);
@@ -134,8 +139,10 @@ std::string expand_temperatures(std::string text) {
         if (contains_text(out, "мм")) out = read_blood_pressure(std::move(out));
     }
     if (contains_text(out, "±")) out = read_temperature_tolerances(std::move(out));
-    out = read_prepositional_temperatures(std::move(out));
-    out = read_plain_temperatures(std::move(out));
+    if (matches_anywhere(kUnitAfterNumber, out)) {
+        out = read_prepositional_temperatures(std::move(out));
+        out = read_plain_temperatures(std::move(out));
+    }
     if (contains_any_text(out, {"р.", "р/", "раз"})) out = read_intake_frequencies(std::move(out));
     if (contains_text(out, "№")) out = read_numero_signs(std::move(out));
     return out;
