@@ -386,6 +386,32 @@ bool locative_singular(std::string_view word) {
     return word.size() >= 8 && (word.ends_with("і") || word.ends_with("ї"));
 }
 
+// A noun in the locative plural: "кварталах", "класах".
+bool locative_plural(std::string_view word) {
+    return word.size() >= 10 && (word.ends_with("ах") || word.ends_with("ях"));
+}
+
+// The noun after a value, past the second end of a span the value opens: "кварталах" of
+// "-III кварталах".
+std::string noun_after(std::string_view after) {
+    std::size_t at = 0;
+    while (at < after.size() && is_pattern_space(after[at])) ++at;
+    const std::size_t dash_start = at;
+    if (after.substr(at).starts_with("-")) {
+        ++at;
+    } else if (after.substr(at).starts_with("–") || after.substr(at).starts_with("—")) {
+        at += std::string_view("–").size();
+    }
+    if (at == dash_start) return first_word_lowercase(after);
+    while (at < after.size() && is_pattern_space(after[at])) ++at;
+    const std::size_t value = at;
+    while (at < after.size() && ((after[at] >= '0' && after[at] <= '9') || std::string_view("IVXLCDM").find(after[at]) != std::string_view::npos)) {
+        ++at;
+    }
+    if (at == value || at == after.size() || !is_pattern_space(after[at])) return {};
+    return first_word_lowercase(after.substr(at));
+}
+
 bool joins_values(std::string_view word) {
     const auto found = GOVERNING_TABLE->find(word);
     return found != GOVERNING_TABLE->end() &&
@@ -476,6 +502,8 @@ std::optional<Case> resolve_case(std::string_view before, std::string_view after
     if (reading == ContextReading::ordinal) {
         const bool place_before = governed_case(word, ContextReading::address) == Case::locative;
         if (place_before && locative_singular(first_word_lowercase(after))) return Case::locative;
+        // A span before a noun in the locative plural: "у II-III кварталах".
+        if (place_before && locative_plural(noun_after(after))) return Case::locative;
         if (!GOVERNING_TABLE->contains(word) && locative_singular(word) &&
             governed_case(cue, ContextReading::address) == Case::locative) {
             return Case::locative;
