@@ -100,8 +100,12 @@ const LazyPattern kMoreLessThanNumber{[] {
                no_unit_ahead());
 }};
 
-const LazyPattern kWithNumberInstrumental{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ])(З|з|Із|із|Зі|зі)\s+(\d+)\s+([а-яєіїґ']{3,}(?:ами|ями|ма))(?![А-Яа-яЄєІіЇїҐґ]))"};
+// "з", and the other words that govern the instrumental where the noun after is in it ("за 88
+// робітничими професіями"), from the table; an adjective in -ими, -іми stands for its noun.
+const LazyPattern kWithNumberInstrumental{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(З|з|Із|із|Зі|зі|)", governing_words_pattern(ContextReading::sign, Case::instrumental),
+               R"()\s+(\d+)\s+([а-яєіїґ']{3,}(?:ами|ями|ма|ими|іми))(?![А-Яа-яЄєІіЇїҐґ]))");
+}};
 
 // Group 5, looked at but not taken, is the word after the adjective when it is long enough to
 // be a noun rather than a conjunction or a preposition ("у 5 нових і 3 старих").
@@ -241,7 +245,10 @@ std::string read_more_less_than_number(std::string_view text) {
 }
 
 std::string read_with_number_instrumental(std::string_view text) {
-    if (!precedes_spaced_digit(text, {"з", "З"})) return std::string(text);
+    if (!precedes_spaced_digit(text, {"з", "З"}) &&
+        !precedes_spaced_digit(text, governing_word_pieces(ContextReading::sign, Case::instrumental))) {
+        return std::string(text);
+    }
     return replace_all(kWithNumberInstrumental, text, [](const MatchGroups& m) {
         const auto n = count_value(m.text(3));
         if (!n) return std::string(m.text(0));
