@@ -58,6 +58,17 @@ ESTABLISHED = {
     "compliance": "комплаєнс", "alliance": "альянс", "master": "мастер", "last": "ласт",
     "lead": "лід", "london": "лондон", "chicago": "чикаго", "manhattan": "мангеттен",
     "agile": "еджайл", "pizza": "піца", "dragon": "драгон", "of": "оф", "and": "енд",
+    "academy": "академі", "after": "афтер", "association": "асоушіейшн", "cambridge": "кембридж",
+    "color": "колор", "company": "компані", "cooperation": "кооперейшн", "dealer": "дилер",
+    "economist": "економіст", "european": "юропіан", "finance": "файненс", "financial": "файненшл",
+    "firewall": "файрвол", "follower": "фоловер", "followers": "фоловерс", "freelance": "фріланс",
+    "freelancer": "фрилансер", "intermediate": "інтермідіейт", "lab": "лаб", "layout": "лейаут",
+    "phone": "фоун", "podcast": "подкаст", "power": "пауер", "remote": "ремоут", "renaissance": "ренесанс",
+    "report": "репорт", "reset": "ресет", "restaurant": "ресторант", "rose": "роуз", "russia": "раша",
+    "security": "сек'юриті", "solutions": "солюшнз", "stewardship": "стюардшип", "texas": "техас",
+    "times": "таймс", "today": "тудей", "translation": "транслейшн", "union": "юніон",
+    "vintage": "вінтаж", "visual": "віжуал", "our": "ауер", "chaos": "кейос", "empire": "емпайр",
+    "transparency": "трансперенсі", "powerful": "пауерфул",
 }
 
 
@@ -100,12 +111,13 @@ def spell(word, phones):
         last = out[-1][-1:] if out else ""
         after_vowel = last in CYRILLIC_VOWELS or last == "й"
         final = i + 1 == len(phones)
-        if base == "AH" and stress == "0" and previous in ("SH", "ZH") and following == "N" and i + 2 == len(phones):
+        if base == "AH" and stress == "0" and previous in ("SH", "ZH") and following == "N":
             previous = base
-            continue  # "-tion", "-sion": екшн, віжн
-        if base == "AH" and stress == "0" and following == "L" and i + 2 == len(phones) and word.endswith("le"):
+            continue  # "-tion", "-sion", "-tions": екшн, віжн, сешнз, дикшнері
+        final_l = following == "L" and i + 2 == len(phones)
+        if base == "AH" and stress == "0" and final_l and (word.endswith("le") or "".join(out).endswith(("ш", "шн"))):
             previous = base
-            continue  # "-le": літл, мідл
+            continue  # "-le", "-cial", "-tional": літл, спешл, інтернешнл
         if base == "AA" and written.startswith("o"):
             plain, iotated = "о", "йо"
         elif base == "AH" and stress == "0":
@@ -139,6 +151,8 @@ def spell(word, phones):
         if after_glide:
             if out and out[-1][-1:] in APOSTROPHE_BEFORE:
                 out.append("'")
+            elif out and out[-1][-1:] == "л":
+                out.append("ь")  # "value" велью
             out.append(iotated)
         elif after_vowel and out and out[-1].endswith("й"):
             out[-1] = out[-1][:-1]

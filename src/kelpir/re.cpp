@@ -462,9 +462,20 @@ CompiledPattern::CompiledPattern(std::string_view source, std::string rewritten,
         if (!plan) guarded = first_character_guard(rewritten_);
         sign = plan_sign_filter(rewritten_);
     }
+    // Long lists of words inside the pattern get a lookahead for their first characters (the
+    // same matches): tried after every number, such a list would otherwise cost the engine a try
+    // of each word, in code too large for the processor's instruction cache.
     if (guarded) {
-        code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(guarded->data()), guarded->size(), kCompileOptions,
+        const std::string compiled = guard_alternations(*guarded);
+        code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(compiled.data()), compiled.size(), kCompileOptions,
                               &error, &error_offset, compile_context().context);
+    }
+    if (code_ == nullptr) {
+        const std::string compiled = guard_alternations(rewritten_);
+        if (compiled != rewritten_) {
+            code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(compiled.data()), compiled.size(), kCompileOptions,
+                                  &error, &error_offset, compile_context().context);
+        }
     }
     if (code_ == nullptr) {
         code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(rewritten_.data()), rewritten_.size(),

@@ -384,16 +384,75 @@ std::string literal_prefix(std::string_view pattern) {
     return prefix.size() >= 2 ? prefix : std::string();
 }
 
+namespace {
+
+// The members of a class that matches exactly `chars` (each a character as written).
+std::string class_of(const std::vector<std::string>& chars) {
+    std::string klass;
+    for (const std::string& c : chars) {
+        if (c.size() == 1 && std::string_view("\\]^-[").find(c[0]) != std::string_view::npos) klass += '\\';
+        klass += c;
+    }
+    return klass;
+}
+
+// Alternatives from this many on are worth a lookahead for their first characters: a list of
+// words the engine would otherwise try one by one.
+constexpr std::size_t kManyAlternatives = 8;
+
+// Appends `p` to `out` with every group of many alternatives guarded (see guard_alternations);
+// false where some atom of it is not understood.
+bool append_guarded(std::string_view p, std::string& out) {
+    std::size_t j = 0;
+    while (j < p.size()) {
+        if (p.substr(j, 3) == "(?#") {
+            const std::size_t close = p.find(')', j);
+            if (close == kNone) return false;
+            out.append(p.substr(j, close + 1 - j));
+            j = close + 1;
+            continue;
+        }
+        const std::size_t end = atom_end(p, j);
+        if (end == kNone || end > p.size()) return false;
+        const std::string_view atom = p.substr(j, end - j);
+        std::size_t content = 0;
+        // Lookbehinds and groups of other kinds (atomic, conditional, options) stay as written.
+        if (atom[0] != '(' || group_kind(atom, content) == GroupKind::other || atom.starts_with("(?<=") ||
+            atom.starts_with("(?<!")) {
+            out.append(atom);
+            j = end;
+            continue;
+        }
+        const std::string_view inner = atom.substr(content, atom.size() - content - 1);
+        const bool lookahead = atom.starts_with("(?=") || atom.starts_with("(?!");
+        const auto parts = alternatives(inner);
+        std::vector<std::string> chars;
+        const bool guard = !lookahead && parts && parts->size() >= kManyAlternatives &&
+                           collect_first_characters(inner, chars);
+        out.append(atom.substr(0, content));
+        if (guard) out.append(cat("(?=[", class_of(chars), "])(?:"));
+        if (!append_guarded(inner, out)) return false;
+        if (guard) out += ')';
+        out += ')';
+        j = end;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<std::string> first_character_guard(std::string_view pattern) {
     const std::optional<std::vector<std::string>> chars = leading_characters(pattern);
     if (!chars) return std::nullopt;
     const std::size_t options = pattern.starts_with("(?i)") ? 4 : 0;
-    std::string klass;
-    for (const std::string& c : *chars) {
-        if (c.size() == 1 && std::string_view("\\]^-[").find(c[0]) != std::string_view::npos) klass += '\\';
-        klass += c;
-    }
-    return cat(pattern.substr(0, options), "(?=[", klass, "])", pattern.substr(options));
+    return cat(pattern.substr(0, options), "(?=[", class_of(*chars), "])", pattern.substr(options));
+}
+
+std::string guard_alternations(std::string_view pattern) {
+    std::string out;
+    out.reserve(pattern.size() + 64);
+    if (!append_guarded(pattern, out)) return std::string(pattern);
+    return out;
 }
 
 namespace {

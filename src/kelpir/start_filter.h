@@ -58,6 +58,16 @@ std::optional<StartFilterPlan> plan_start_filter(std::string_view pattern);
 //   first_character_guard("(до|від)\\s")  ->  "(?=[дв])(до|від)\\s"
 std::optional<std::string> first_character_guard(std::string_view pattern);
 
+// A pattern with a lookahead for the first characters put inside every group of many
+// alternatives that each start with a plain character (a list of unit or currency words): the
+// engine tests one class where it would try each word in turn, so such a list tried after every
+// number of a long run of them fails at once where no word can start. Matches and group numbers
+// are the same. Lookbehinds stay as written; the pattern is returned as it is where nothing
+// qualifies or some part of it is not understood.
+//   guard_alternations("(\\d+) (км|кг|м|г|л|мл|мм|см)")
+//     ->  "(\\d+) ((?=[кмглс])(?:км|кг|м|г|л|мл|мм|см))"
+std::string guard_alternations(std::string_view pattern);
+
 // The plain text a pattern without case folding or alternatives of its own opens with, where it
 // is two bytes or more ("від[ \\t]+" -> "від"); empty otherwise.
 std::string literal_prefix(std::string_view pattern);

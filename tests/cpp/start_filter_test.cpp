@@ -2,12 +2,14 @@
 #include "kelpir/sign_filter.h"
 
 #include <gtest/gtest.h>
+#include <pcre2.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
 #include "case_files.h"
+#include "kelpir/lexicon.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
@@ -36,6 +38,66 @@ TEST_P(StartFilterPlans, FindsTheBody) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartFilterPlans, ::testing::ValuesIn(load_cases("start_filters.tsv")),
                          testing_cases::case_name);
+
+class AlternationGuards : public ::testing::TestWithParam<CaseLine> {};
+
+TEST_P(AlternationGuards, GuardListsOfWords) {
+    const CaseLine& c = GetParam();
+    ASSERT_GE(c.cells.size(), 2u) << c.file << ":" << c.line;
+    EXPECT_EQ(guard_alternations(c.cells[0]), c.cells[1] == "same" ? c.cells[0] : c.cells[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AlternationGuards, ::testing::ValuesIn(load_cases("alternation_guards.tsv")),
+                         testing_cases::case_name);
+
+// Every match of a pattern compiled as written, with every group's offsets, as one line.
+std::string engine_matches(const std::string& pattern, std::string_view text) {
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), PCRE2_UTF,
+                                     &error, &offset, nullptr);
+    if (code == nullptr) return "does not compile";
+    pcre2_match_data* data = pcre2_match_data_create_from_pattern(code, nullptr);
+    std::string out;
+    for (std::size_t pos = 0; pos <= text.size();) {
+        const int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), pos, 0, data, nullptr);
+        if (rc <= 0) break;
+        const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data);
+        for (int g = 0; g < rc; ++g) out += cat(std::to_string(ovector[2 * g]), "-", std::to_string(ovector[2 * g + 1]), ",");
+        out += ";";
+        pos = ovector[1] > ovector[0] ? ovector[1] : next_char_boundary(text, ovector[1] + 1);
+    }
+    pcre2_match_data_free(data);
+    pcre2_code_free(code);
+    return out;
+}
+
+// The lists of unit and currency words as the rules use them, and lists of the other shapes the
+// guard takes: a guarded pattern finds exactly the matches of the pattern as written.
+TEST(AlternationGuard, FindsWhatTheWrittenPatternFinds) {
+    const std::vector<std::string> patterns = {
+        cat(R"((^|[\s,])([0-9]+)\s*()", *UNIT_ALTERNATION, R"()(?![а-яa-z]))"),
+        cat(R"(([0-9]+)\s*()", *CURRENCY_TOKENS, R"()|()", *CURRENCY_TOKENS, R"()\s*([0-9]+))"),
+        cat(R"((?i)([0-9]+)\s*()", *UNIT_ALTERNATION, "|usd|eur|k|s)"),
+        R"(((?:а|б|в|г|ґ|д|е|є)+)-([0-9]))",
+        R"(([0-9]+)(?:\s*(?:км|кг|м|г|л|мл|мм|см|дм))?\.)",
+    };
+    for (const std::string& pattern : patterns) ASSERT_NE(guard_alternations(pattern), pattern) << pattern;
+    const std::vector<std::string_view> pieces = {
+        " ", ",", ".", "-", "5", "10", "км", "кВт", "к", "м", "г", "год", "/", "·", "$", "€", "грн", "USD",
+        "usd", "kg", "K", "\u212A", "а", "б", "є", "мм", "рт", "ст", "%", "°C", "л", "мл", "kWh",
+    };
+    std::mt19937 random(20261215);
+    for (const std::string& pattern : patterns) {
+        const std::string guarded = guard_alternations(pattern);
+        for (int round = 0; round < 2000; ++round) {
+            std::string text;
+            const int count = static_cast<int>(random() % 16);
+            for (int i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
+            ASSERT_EQ(engine_matches(guarded, text), engine_matches(pattern, text)) << pattern << "\n" << text;
+        }
+    }
+}
 
 class SignFilterPlans : public ::testing::TestWithParam<CaseLine> {};
 

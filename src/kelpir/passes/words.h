@@ -76,6 +76,9 @@ std::string read_alphanumeric_tokens(std::string text);
 // otherwise the cardinal ("0" is "нуль").
 std::string alnum_number_words(std::string_view digits);
 
+// Whether a token is a chemical formula, a coefficient before it included: "CO2", "2H2O".
+bool is_chemical_formula(std::string_view token);
+
 // ---- Latin words (latin_words.cpp) ----------------------------------------------------------
 
 // The Ukrainian names of the text's ASCII letters joined by single spaces.

@@ -12,6 +12,7 @@
 
 #include "kelpir/passes/money/crypto_tickers.h"
 #include "kelpir/passes/money/money.h"
+#include "kelpir/passes/words.h"
 #include "kelpir/re.h"
 #include "kelpir/readers.h"
 #include "kelpir/text.h"
@@ -120,6 +121,9 @@ std::optional<std::string> read_ticker_amount(std::string_view amount, std::stri
 namespace {
 
 std::string read_amount_then_code(const MatchGroups& m) {
+    // A chemical formula is no code: "5 CO2", and "2CO2" with its coefficient.
+    const std::string_view glued = m.subject().substr(m.start(2), m.end(3) - m.start(2));
+    if (is_chemical_formula(m.text(3)) || is_chemical_formula(glued)) return std::string(m.text(0));
     const auto words = read_ticker_amount(m.text(2), m.text(3), m.text(1));
     return words ? *words : std::string(m.text(0));
 }

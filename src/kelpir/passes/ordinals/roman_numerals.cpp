@@ -350,15 +350,31 @@ bool has_bracketed_numeral_start(std::string_view text) {
     return false;
 }
 
-// A Cyrillic І or Х with a Roman capital right after it or right before it: what every look-alike
-// numeral of two letters or more holds. A plain search, as most texts hold an "І" somewhere.
-bool has_lookalike_numeral_pair(std::string_view text) {
+// A word of two to eight Roman capitals and look-alikes with a Cyrillic І or Х among them, as
+// the look-alike pattern takes it: a plain search, as most texts hold an "І" somewhere (in
+// capitals words like "МІСТО" hold a run of look-alikes, but inside a longer word).
+bool has_lookalike_numeral_word(std::string_view text) {
+    const auto outside_word = [](char32_t c) { return !is_letter(c) && !is_apostrophe(c) && !is_ascii_digit(c); };
     for (const std::string_view letter : {std::string_view("І"), std::string_view("Х")}) {
         for (std::size_t at = find_text(text, letter); at != std::string_view::npos;
              at = find_text(text, letter, at + 2)) {
-            if (roman_or_lookalike_at(text, at + 2) != 0) return true;
-            if (at >= 1 && roman_or_lookalike_at(text, at - 1) == 1) return true;
-            if (at >= 2 && roman_or_lookalike_at(text, at - 2) == 2) return true;
+            std::size_t start = at;
+            std::size_t letters = 1;
+            while (start > 0) {
+                const std::size_t previous = previous_char_start(text, start);
+                if (roman_or_lookalike_at(text, previous) != start - previous) break;
+                start = previous;
+                ++letters;
+            }
+            std::size_t end = at + letter.size();
+            while (const std::size_t length = roman_or_lookalike_at(text, end)) {
+                end += length;
+                ++letters;
+            }
+            if (letters >= 2 && letters <= 8 && (start == 0 || outside_word(decode_utf8_before(text, start))) &&
+                (end == text.size() || outside_word(decode_utf8_at(text, end).code))) {
+                return true;
+            }
         }
     }
     return false;
@@ -385,7 +401,7 @@ std::string read_roman_valences(std::string text) {
 // -> "розділ III". A lone "І" is the conjunction; "СС", "ММ" and other words of С and М alone are
 // abbreviations; a century keeps its letters for the century rules.
 std::string latinize_roman_lookalikes(std::string text) {
-    if (!has_lookalike_numeral_pair(text)) return text;
+    if (!has_lookalike_numeral_word(text)) return text;
     return replace_all(LOOKALIKE_NUMERAL_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string_view token = m.text(1);
         if (!contains_text(token, "І") && !contains_text(token, "Х")) return std::string(token);

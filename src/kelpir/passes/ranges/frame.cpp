@@ -65,8 +65,17 @@ const LazyPattern kTemperatureUnitAhead{
 
 bool mentions_currency_token(std::string_view t) {
     if (has_capital_triple(t)) return true;
+    // An abbreviation counts as a word of its own: "дол" stands inside many words ("подолати").
     for (const CurrencyAbbreviation& abbreviation : *CURRENCY_ABBREVIATIONS) {
-        if (abbreviation.main && contains_text(t, abbreviation.word)) return true;
+        if (!abbreviation.main) continue;
+        const std::string_view word = abbreviation.word;
+        for (std::size_t at = find_text(t, word); at != std::string_view::npos; at = find_text(t, word, at + 1)) {
+            const std::size_t end = at + word.size();
+            if ((at == 0 || !is_letter(decode_utf8_before(t, at))) &&
+                (end == t.size() || !is_letter(decode_utf8_at(t, end).code))) {
+                return true;
+            }
+        }
     }
     for (const std::string& piece : *kCurrencySymbolPieces) {
         if (contains_text(t, piece)) return true;

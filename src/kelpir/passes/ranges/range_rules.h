@@ -156,8 +156,8 @@ bool scale_word_follows(std::string_view following);
 bool has_range_dash(std::string_view text);
 // A dash with a number right after it (after a sign, a currency or a short unit at most).
 bool has_dash_before_number(std::string_view text);
-// An abbreviated currency ("грн", "дол"), three capital Latin letters (a currency code) or a
-// currency sign.
+// An abbreviated currency as a word of its own ("грн", "дол"), three capital Latin letters (a
+// currency code) or a currency sign.
 bool mentions_currency_token(std::string_view text);
 
 // ---- Nouns after a plain range (range_nouns.cpp) ----------------------------------------------

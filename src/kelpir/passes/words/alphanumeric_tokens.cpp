@@ -6,7 +6,7 @@
 // Six rules in order, each over the text the one before left (the last one by a plain scan). The word boundaries are ASCII
 // ones, so a token touching a Cyrillic letter or punctuation still matches, one touching an
 // underscore does not. A rule runs only where the letter and digit it needs stand side by side
-// somewhere in the text.
+// somewhere in the text. A formula without counts is read only beside one with counts ("CO2 і CO").
 
 #include <optional>
 #include <string>
@@ -71,20 +71,40 @@ std::string join_words(const std::vector<std::string_view>& words) {
     return out;
 }
 
+// The digits of a coefficient before a formula: "2" of "2CO2".
+std::size_t coefficient_length(std::string_view token) {
+    std::size_t length = 0;
+    while (length < token.size() && is_ascii_digit(token[length])) ++length;
+    return length;
+}
+
 // The element symbols of a formula, or none: the token is cut into symbols ("Fe", then "F")
 // and counts. A formula holds hydrogen, carbon or oxygen beside another symbol ("H2O", "CO2",
 // "Fe2O3", "C6H12O6"), or is a molecule of one gas ("O2", "Cl2"); codes of the same shape
-// ("PS4", "F1", "B2B", "B2C") are not formulas.
+// ("PS4", "F1", "B2B", "B2C") are not formulas. A coefficient may stand before a formula of
+// two symbols or more ("2CO2", "2CO"); one without counts of its own then holds only H, C, N,
+// O and S ("2CV", "3PO" are names).
 std::optional<std::vector<std::string_view>> chemical_symbols(std::string_view token) {
     const auto party = [](char c) { return c == 'B' || c == 'C' || c == 'G' || c == 'P'; };
     if (token.size() == 3 && token[1] == '2' && party(token[0]) && party(token[2])) {
         return std::nullopt;  // B2B, B2C, P2P: "to", not a count
     }
+    const std::size_t coefficient = coefficient_length(token);
+    if (coefficient > 0) {
+        if (coefficient == token.size()) return std::nullopt;
+        const std::string_view formula = token.substr(coefficient);
+        auto symbols = chemical_symbols(formula);
+        if (!symbols || symbols->size() < 2) return std::nullopt;
+        if (coefficient_length(formula) == 0 && formula.find_first_of("0123456789") == std::string_view::npos &&
+            formula.find_first_not_of("HCNOS") != std::string_view::npos) {
+            return std::nullopt;
+        }
+        return symbols;
+    }
     std::vector<std::string_view> symbols;
     bool organic = false;
     for (std::size_t i = 0; i < token.size();) {
         if (is_ascii_digit(token[i])) {
-            if (symbols.empty()) return std::nullopt;
             ++i;
             continue;
         }
@@ -161,6 +181,47 @@ std::string read_letter_digit_token(std::string_view token) {
 }
 
 
+// A formula with a count ("CO2"), the token a word of the text ends or starts with.
+bool is_counted_formula(std::string_view token) {
+    return token.find_first_of("0123456789") != std::string_view::npos && is_chemical_formula(token);
+}
+
+// What joins two formulas of one list: blanks, a comma, "і", "й", "та", "або", "чи".
+bool joins_formulas(std::string_view between) {
+    std::string_view rest = between;
+    const auto trim = [&rest] {
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == ',')) rest.remove_prefix(1);
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == ',')) rest.remove_suffix(1);
+    };
+    trim();
+    return rest.empty() || rest == "і" || rest == "й" || rest == "та" || rest == "або" || rest == "чи";
+}
+
+// A formula of two symbols without counts, "CO" or "NO", is one only beside a formula with counts in one list:
+// "CO2 і CO", "NO і NO2"; elsewhere it is an acronym.
+bool is_formula_beside_formula(std::string_view text, std::size_t start, std::size_t end) {
+    const std::string_view token = text.substr(start, end - start);
+    if (token.size() != 2 || token.find_first_not_of("HCNOS") != std::string_view::npos ||
+        token.find_first_of("HO") == std::string_view::npos) {
+        return false;
+    }
+    constexpr std::size_t kLongestJoin = 8;
+    std::size_t left = start;
+    while (left > 0 && start - left < kLongestJoin && !is_ascii_word_char(text[left - 1])) --left;
+    std::size_t word_start = left;
+    while (word_start > 0 && is_ascii_word_char(text[word_start - 1])) --word_start;
+    if (word_start < left && joins_formulas(text.substr(left, start - left)) &&
+        is_counted_formula(text.substr(word_start, left - word_start))) {
+        return true;
+    }
+    std::size_t right = end;
+    while (right < text.size() && right - end < kLongestJoin && !is_ascii_word_char(text[right])) ++right;
+    std::size_t word_end = right;
+    while (word_end < text.size() && is_ascii_word_char(text[word_end])) ++word_end;
+    return word_end > right && joins_formulas(text.substr(end, right - end)) &&
+           is_counted_formula(text.substr(right, word_end - right));
+}
+
 // The last rule, ALNUM_TOKEN_PATTERN ("\b[A-Za-z0-9]+\b") found by hand: a match is a whole run
 // of ASCII word characters without an underscore (a run with one has no ASCII boundary inside).
 std::string read_letter_digit_tokens(std::string_view text) {
@@ -180,12 +241,13 @@ std::string read_letter_digit_tokens(std::string_view text) {
             digit = digit || is_ascii_digit(text[j]);
             underscore = underscore || text[j] == '_';
         }
-        if (letter && digit && !underscore) {
+        const bool formula = letter && !digit && is_formula_beside_formula(text, i, j);
+        if ((letter && digit && !underscore) || formula) {
             // Room for readings longer than the tokens, so that a large text is not grown by
             // doubling (which holds twice its size in memory).
             if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
             out.append(text.substr(copied, i - copied));
-            out += read_letter_digit_token(text.substr(i, j - i));
+            out += formula ? *read_chemical_formula(text.substr(i, j - i)) : read_letter_digit_token(text.substr(i, j - i));
             copied = j;
         }
         i = j;
@@ -196,6 +258,8 @@ std::string read_letter_digit_tokens(std::string_view text) {
 }
 
 }  // namespace
+
+bool is_chemical_formula(std::string_view token) { return chemical_symbols(token).has_value(); }
 
 std::string alnum_number_words(std::string_view digits) {
     const std::optional<std::uint64_t> value = parse_u64(digits);

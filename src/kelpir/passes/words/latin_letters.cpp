@@ -5,8 +5,10 @@
 // The pass runs before the number readings and the symbols, while the signs around the letter
 // are still written. A lowercase letter standing alone is a variable; a capital is one only in a
 // formula: beside a sign (=, <, ±, +, ×, /, ^ ...), before the bracket of a function call, after
-// a word that names a variable (змінна, вісь, точка, коефіцієнт; data/formula_words.tsv) or in a
-// list that follows one ("точки A і B"). A capital elsewhere is left to the acronym readings.
+// a word that names a variable (змінна, вісь, точка, коефіцієнт; data/formula_words.tsv) or,
+// for a capital, a kind by its letter (вітамін D, група A; data/letter_kind_words.tsv), or in a
+// list that follows one ("точки A і B"). A capital elsewhere is left to the acronym readings; a
+// capital I, V or X after a word, without a sign, to the Roman numerals ("типу I").
 // What is left alone:
 // - a letter after a number, which is its unit ("5 m", "3 x 4"), or after an abbreviation's
 //   full stop, a numeral of a list ("п. x");
@@ -54,6 +56,13 @@ const LazyPattern kArgumentLetter{R"((?<![A-Za-z0-9])[A-Za-z](?![A-Za-z0-9]))"};
 const Lazy<std::unordered_set<std::string_view>> FORMULA_WORDS{[] {
     std::unordered_set<std::string_view> words;
     for (const LexiconRow& row : parse_lexicon_table(embedded_table("formula_words"), "word")) words.insert(row[0]);
+    return words;
+}};
+
+// The words after which a capital letter names a kind ("вітамін D", "група A"), every form.
+const Lazy<std::unordered_set<std::string_view>> KIND_WORDS{[] {
+    std::unordered_set<std::string_view> words;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("letter_kind_words"), "word")) words.insert(row[0]);
     return words;
 }};
 
@@ -130,6 +139,11 @@ bool sign_after(std::string_view after) {
 bool after_formula_word(std::string_view before) {
     const std::string word = last_word_lowercase(before);
     return !word.empty() && FORMULA_WORDS->contains(word);
+}
+
+bool after_kind_word(std::string_view before) {
+    const std::string word = last_word_lowercase(before);
+    return !word.empty() && KIND_WORDS->contains(word);
 }
 
 // What stands between two letters of one list of variables: "x, y та z", "A і B".
@@ -247,8 +261,11 @@ std::string read_lone_latin_letters(std::string_view text, const Vocabulary& voc
         const bool capital = is_ascii_capital(letter[0]);
         const bool in_list = last_variable_end != std::string_view::npos && last_variable_end <= m.start(0) &&
                              joins_a_list(subject.substr(last_variable_end, m.start(0) - last_variable_end));
-        const bool formula = sign_before(before) || sign_after(after) || after_formula_word(before) || in_list;
+        const bool sign = sign_before(before) || sign_after(after);
+        const bool formula = sign || after_formula_word(before) || in_list || (capital && after_kind_word(before));
         if (capital ? !formula : !formula && keeps_its_letter(before, letter[0], after)) return std::string(letter);
+        // "типу I", "групи V": after a word a capital I, V or X is a Roman numeral.
+        if (capital && !sign && (letter[0] == 'I' || letter[0] == 'V' || letter[0] == 'X')) return std::string(letter);
         last_variable_end = m.end(0);
         return variable_name(letter[0], vocabulary);
     });

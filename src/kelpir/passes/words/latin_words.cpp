@@ -6,6 +6,15 @@
 // tolerance, also the nearest entry of the built-in map); then every capital word that none
 // knows is spelled with the names of its letters. A word glued to a digit ("mp3") is not a
 // word here: the alphanumeric tokens read those.
+// - The English words are not read in a phrase with a letter English lacks: "Comisión
+//   Ejecutiva Regional" is Spanish, and its "Regional" is transliterated like its neighbours.
+// - A capital word of six letters or more that no table knows, with two vowels, is a word in
+//   capitals ("BEETHOVEN"), not an acronym: it is left to the transliteration.
+// - A short capital word that the pronunciation table knows is that word beside a longer
+//   capital word the table reads: "THE CRIMINAL" -> "зе кримінал", while "IT", "PR" alone are
+//   acronyms; so is a capitalised word of two letters beside a longer English word: "No
+//   Smoking" -> "ноу смокінг", while "No 5" and "As Roma" keep theirs.
+// - "Heaven's" reads its word and the "s": "хевенс".
 
 #include <optional>
 #include <string>
@@ -38,34 +47,175 @@ bool all_capitals(std::string_view word) {
 constexpr std::size_t kShortestCapitalWord = 4;
 constexpr std::size_t kShortestCapitalisedWord = 3;
 
-std::optional<std::string_view> find_built_in_reading(std::string_view word, std::string_view lowered) {
+// Where a word stands: whether its phrase is English at all, and whether a longer word that the
+// pronunciation table reads stands beside it, in capitals beside one in capitals.
+struct WordPlace {
+    bool english = true;
+    bool beside_english_word = false;
+};
+
+bool is_latin_code(char32_t c) { return is_ascii_letter(c) || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7); }
+
+bool is_phrase_code(char32_t c) { return is_latin_code(c) || c == ' ' || c == '\t' || c == '\'' || c == U'’' || c == '-'; }
+
+// A Latin letter outside ASCII is written with a lead byte from C3 to C9.
+bool has_accented_latin(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0xC3 && byte <= 0xC9) return true;
+    }
+    return false;
+}
+
+// The phrase around a word: the Latin words and the blanks between them; whether a word of it
+// has a letter English lacks, and how many of its words are English. Found once for all the
+// words of the phrase.
+struct Phrase {
+    std::size_t begin = 0;
+    std::size_t stop = 0;
+    bool accented = false;
+    std::size_t english_words = 0;
+};
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+bool is_english_word(std::string_view word) {
+    for (const char c : word) {
+        if (!is_ascii_letter(c)) return false;
+    }
+    return find_english_word(lowercase_text(word)).has_value();
+}
+
+Phrase phrase_around(std::string_view text, std::size_t start, std::size_t end) {
+    Phrase phrase{start, end};
+    while (phrase.begin > 0) {
+        const char32_t c = decode_utf8_before(text, phrase.begin);
+        if (!is_phrase_code(c)) break;
+        phrase.begin = previous_char_start(text, phrase.begin);
+    }
+    while (phrase.stop < text.size()) {
+        const DecodedChar c = decode_utf8_at(text, phrase.stop);
+        if (!is_phrase_code(c.code)) break;
+        phrase.stop += c.length;
+    }
+    for (std::size_t i = phrase.begin; i < phrase.stop;) {
+        if (is_blank(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < phrase.stop && !is_blank(text[j])) {
+            const auto byte = static_cast<unsigned char>(text[j]);
+            phrase.accented = phrase.accented || (byte >= 0xC3 && byte <= 0xC9);
+            ++j;
+        }
+        if (is_english_word(text.substr(i, j - i))) ++phrase.english_words;
+        i = j;
+    }
+    return phrase;
+}
+
+// The word before or after a word, across blanks: capitals only, or any ASCII letters.
+std::string_view word_before(std::string_view text, std::size_t start, bool capitals) {
+    const auto letter = [capitals](char c) { return capitals ? is_ascii_capital(c) : is_ascii_letter(c); };
+    std::size_t end = start;
+    while (end > 0 && is_blank(text[end - 1])) --end;
+    if (end == start) return {};
+    std::size_t begin = end;
+    while (begin > 0 && letter(text[begin - 1])) --begin;
+    if (begin > 0 && is_ascii_letter(text[begin - 1])) return {};
+    return text.substr(begin, end - begin);
+}
+
+std::string_view word_after(std::string_view text, std::size_t end, bool capitals) {
+    const auto letter = [capitals](char c) { return capitals ? is_ascii_capital(c) : is_ascii_letter(c); };
+    std::size_t begin = end;
+    while (begin < text.size() && is_blank(text[begin])) ++begin;
+    if (begin == end) return {};
+    std::size_t stop = begin;
+    while (stop < text.size() && letter(text[stop])) ++stop;
+    if (stop < text.size() && is_ascii_letter(text[stop])) return {};
+    return text.substr(begin, stop - begin);
+}
+
+bool is_long_english_word(std::string_view word) {
+    return word.size() >= kShortestCapitalWord && find_english_word(lowercase_text(word));
+}
+
+// A phrase in another language: a word of it has a letter English lacks ("Comisión Ejecutiva
+// Regional"), and no other word of it is English ("Ernst & Young spółka ... Corporate Finance"
+// is English beside Polish).
+WordPlace place_of(std::string_view text, std::size_t start, std::size_t end, bool accented, Phrase& phrase) {
+    WordPlace place;
+    if (accented) {
+        if (start < phrase.begin || end > phrase.stop || phrase.stop == 0) phrase = phrase_around(text, start, end);
+        const std::size_t self = is_english_word(text.substr(start, end - start)) ? 1 : 0;
+        place.english = !phrase.accented || phrase.english_words > self;
+    }
+    const std::string_view word = text.substr(start, end - start);
+    const bool capitals = all_capitals(word);
+    const bool short_word = capitals ? word.size() < kShortestCapitalWord
+                                     : word.size() < kShortestCapitalisedWord && is_ascii_capital(word[0]);
+    if (place.english && short_word) {
+        place.beside_english_word = is_long_english_word(word_before(text, start, capitals)) ||
+                                    is_long_english_word(word_after(text, end, capitals));
+    }
+    return place;
+}
+
+std::optional<std::string_view> find_built_in_reading(std::string_view word, std::string_view lowered,
+                                                      WordPlace place = {}) {
     if (const auto reading = find_latin_word(lowered)) return reading;
     if (const auto reading = find_latin_acronym(lowered)) return reading;
-    if (all_capitals(word) && word.size() < kShortestCapitalWord) return std::nullopt;
-    if (word != lowered && word.size() < kShortestCapitalisedWord) return std::nullopt;
+    if (!place.english) return std::nullopt;
+    if (all_capitals(word) && word.size() < kShortestCapitalWord && !place.beside_english_word) return std::nullopt;
+    if (word != lowered && word.size() < kShortestCapitalisedWord && !place.beside_english_word) return std::nullopt;
     return find_english_word(lowered);
 }
 
-std::string map_latin_word(std::string_view word, const Vocabulary& vocabulary, bool asr) {
+// "Heaven's" -> "хевенс": the word before the possessive ending, when a table reads it.
+std::optional<std::string> read_possessive(std::string_view word, WordPlace place) {
+    for (const std::string_view ending : {std::string_view("'s"), std::string_view("’s")}) {
+        if (!word.ends_with(ending) || word.size() <= ending.size() + 1) continue;
+        const std::string_view stem = word.substr(0, word.size() - ending.size());
+        if (all_capitals(stem)) return std::nullopt;  // "NASA's", "USB's" stay as written
+        if (const auto reading = find_built_in_reading(stem, lowercase_text(stem), place)) return cat(*reading, "с");
+    }
+    return std::nullopt;
+}
+
+bool is_vowel(char c) { return std::string_view("AEIOUYaeiouy").find(c) != std::string_view::npos; }
+
+// "BEETHOVEN", "AQUAMAN": six capitals or more with two vowels are a word.
+bool is_capital_word(std::string_view word) {
+    if (word.size() < 6) return false;
+    std::size_t vowels = 0;
+    for (const char c : word) vowels += is_vowel(c) ? 1 : 0;
+    return vowels >= 2;
+}
+
+std::string map_latin_word(std::string_view word, const Vocabulary& vocabulary, bool asr, WordPlace place) {
     const std::string lowered = lowercase_text(word);
     if (const auto it = vocabulary.find(std::string_view(lowered)); it != vocabulary.end()) return it->second;
-    if (const auto reading = find_built_in_reading(word, lowered)) return std::string(*reading);
+    if (const auto reading = find_built_in_reading(word, lowered, place)) return std::string(*reading);
+    if (auto reading = read_possessive(word, place)) return std::move(*reading);
     if (asr) {
         const FuzzyMatch match = fuzzy_lookup(lowered, *LATIN_WORD_MAP);
         if (match.kind != FuzzyMatchKind::none) return std::string(match.value);
     }
     // A compound that no table holds whole reads part by part ("pay-for-performance").
     if (const std::size_t hyphen = word.find('-'); hyphen != std::string_view::npos) {
-        return cat(map_latin_word(word.substr(0, hyphen), vocabulary, asr), "-",
-                   map_latin_word(word.substr(hyphen + 1), vocabulary, asr));
+        return cat(map_latin_word(word.substr(0, hyphen), vocabulary, asr, place), "-",
+                   map_latin_word(word.substr(hyphen + 1), vocabulary, asr, place));
     }
     return std::string(word);
 }
 
 std::string spell_uppercase_latin(const MatchGroups& m, const Vocabulary& vocabulary) {
-    const std::string lowered = lowercase_text(m.text(0));
-    if (vocabulary.contains(std::string_view(lowered)) || find_built_in_reading(m.text(0), lowered)) {
-        return std::string(m.text(0));
+    const std::string_view word = m.text(0);
+    const std::string lowered = lowercase_text(word);
+    if (vocabulary.contains(std::string_view(lowered)) || find_built_in_reading(word, lowered) || is_capital_word(word)) {
+        return std::string(word);
     }
     return spell_latin(lowered);
 }
@@ -91,8 +241,12 @@ std::string spell_latin(std::string_view text) {
 }
 
 std::string read_latin_words(std::string text, const Vocabulary& vocabulary, bool asr) {
-    std::string mapped = replace_all(LATIN_WORD_PATTERN, std::move(text),
-                                     [&](const MatchGroups& m) { return map_latin_word(m.text(0), vocabulary, asr); });
+    const bool accented = has_accented_latin(text);
+    Phrase phrase;
+    std::string mapped = replace_all(LATIN_WORD_PATTERN, std::move(text), [&](const MatchGroups& m) {
+        const WordPlace place = place_of(m.subject(), m.start(0), m.end(0), accented, phrase);
+        return map_latin_word(m.text(0), vocabulary, asr, place);
+    });
     if (!has_capital_latin(mapped)) return mapped;
     return replace_all(CAPITAL_LATIN_WORD_PATTERN, std::move(mapped),
                        [&](const MatchGroups& m) { return spell_uppercase_latin(m, vocabulary); });
