@@ -287,6 +287,8 @@ constexpr PipelineStep kSteps[] = {
     {55, "read_in_number_noun_case", digits, always, [](Owned t, Context) { return read_in_number_noun_case(std::move(t)); }},
     {55, "read_compound_preposition_number", digits, always,
      [](Owned t, Context) { return read_compound_preposition_number(t); }},
+    // After the readings above: the first value of a pair is read, and its governing word decides.
+    {55, "read_joined_number", digits, always, [](Owned t, Context) { return read_joined_number(t); }},
     {56, "read_section_numbers", digits, [](Text t, Options) { return has_dot_before_digit(t); },
      [](Owned t, Context) { return read_section_numbers(t); }},
     {56, "expand_section_references", digits,

@@ -90,6 +90,7 @@ std::string read_preposition_number(std::string_view text);        // до + num
 std::string read_in_number_noun_case(std::string text);       // у + number + файлах
 std::string read_compound_preposition_number(std::string_view text);  // у межах + number
 std::string read_verbal_noun_number(std::string_view text);  // подолання + number + unit
+std::string read_joined_number(std::string_view text);       // між п'ятьма і + number
 std::string read_amount_object_one(std::string_view text);   // становила + одна тисяча, over words
 
 // ---------------------------------------------------------------------------

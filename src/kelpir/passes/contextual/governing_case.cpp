@@ -25,6 +25,7 @@ struct GoverningRow {
     bool cue_word = false;
     bool nominative = false;
     SpanRole span = SpanRole::none;
+    bool joins = false;
 };
 
 enum CueBit : std::uint8_t { kComparison = 1, kEndsInOne = 2, kSource = 4, kApart = 8, kWhole = 16 };
@@ -45,7 +46,8 @@ std::optional<Case> parse_case(std::string_view field) {
     if (field == "acc") return Case::accusative;
     if (field == "instr") return Case::instrumental;
     if (field == "loc") return Case::locative;
-    if (field == "cue" || field == "between" || field == "none" || field == "nom" || field == "span") {
+    if (field == "cue" || field == "between" || field == "none" || field == "nom" || field == "span" ||
+        field == "join") {
         return std::nullopt;
     }
     broken_row("case", field);
@@ -113,6 +115,12 @@ GoverningTable build_governing_table() {
         const bool between = row[1] == "between";
         const bool cue_word = row[1] == "cue";
         const bool nominative = row[1] == "nom";
+        if (row[1] == "join") {
+            GoverningRow join_row;
+            join_row.joins = true;
+            table[row[0]].push_back(join_row);
+            continue;
+        }
         if (row[1] == "span") {
             GoverningRow span_row;
             span_row.span = parse_span_role(row[2]);
@@ -378,6 +386,92 @@ bool locative_singular(std::string_view word) {
     return word.size() >= 8 && (word.ends_with("і") || word.ends_with("ї"));
 }
 
+// A noun in the locative plural: "кварталах", "класах".
+bool locative_plural(std::string_view word) {
+    return word.size() >= 10 && (word.ends_with("ах") || word.ends_with("ях"));
+}
+
+// The noun after a value, past the second end of a span the value opens: "кварталах" of
+// "-III кварталах".
+std::string noun_after(std::string_view after) {
+    std::size_t at = 0;
+    while (at < after.size() && is_pattern_space(after[at])) ++at;
+    const std::size_t dash_start = at;
+    if (after.substr(at).starts_with("-")) {
+        ++at;
+    } else if (after.substr(at).starts_with("–") || after.substr(at).starts_with("—")) {
+        at += std::string_view("–").size();
+    }
+    if (at == dash_start) return first_word_lowercase(after);
+    while (at < after.size() && is_pattern_space(after[at])) ++at;
+    const std::size_t value = at;
+    while (at < after.size() && ((after[at] >= '0' && after[at] <= '9') || std::string_view("IVXLCDM").find(after[at]) != std::string_view::npos)) {
+        ++at;
+    }
+    if (at == value || at == after.size() || !is_pattern_space(after[at])) return {};
+    return first_word_lowercase(after.substr(at));
+}
+
+bool joins_values(std::string_view word) {
+    const auto found = GOVERNING_TABLE->find(word);
+    return found != GOVERNING_TABLE->end() &&
+           std::ranges::any_of(found->second, [](const GoverningRow& row) { return row.joins; });
+}
+
+// Every form of the number words, as the readings spell them: a value before a joining word
+// that an earlier reading has read already ("між п'ятьма та 10").
+const Lazy<std::unordered_set<std::string_view>> CARDINAL_WORDS{[] {
+    const auto words = cardinal_vocabulary();
+    return std::unordered_set<std::string_view>(words.begin(), words.end());
+}};
+
+bool is_ascii_digit_or_mark(char c) { return (c >= '0' && c <= '9') || c == ',' || c == '.'; }
+
+// Where the value that ends at `end` starts: digits with a decimal mark and perhaps a percent
+// sign ("5", "2,5 %"), or number words ("п'ятьма"); `end` itself where none ends there.
+std::size_t value_start(std::string_view text, std::size_t end) {
+    std::size_t at = end;
+    if (at > 0 && text[at - 1] == '%') at = skip_spaces_back(text, at - 1);
+    std::size_t start = at;
+    while (start > 0 && is_ascii_digit_or_mark(text[start - 1])) --start;
+    if (start < at && text[start] >= '0' && text[start] <= '9') {
+        return start == 0 || is_pattern_space(text[start - 1]) ? start : end;
+    }
+    start = end;
+    for (std::size_t word_end = end;;) {
+        std::size_t word_start = word_end;
+        while (word_start > 0) {
+            const char32_t c = decode_utf8_before(text, word_start);
+            if (!is_letter(c) && !is_apostrophe(c)) break;
+            word_start = previous_char_start(text, word_start);
+        }
+        if (word_start == word_end || !CARDINAL_WORDS->contains(text.substr(word_start, word_end - word_start))) break;
+        start = word_start;
+        word_end = skip_spaces_back(text, word_start);
+        if (word_end == word_start) break;
+    }
+    return start;
+}
+
+// The text before the first of the values that a joining word adds one to, the second and later
+// members standing in the case of the first ("між 5 і ", "у 1994, 1997 і "), or nothing.
+std::optional<std::string_view> before_joined_values(std::string_view before) {
+    const std::size_t end = skip_spaces_back(before, before.size());
+    const std::size_t start = letters_start(before, end);
+    if (start == end || end == before.size() || !joins_values(before.substr(start, end - start))) return std::nullopt;
+    std::size_t member_end = skip_spaces_back(before, start);
+    if (member_end == start) return std::nullopt;
+    constexpr int kLongestList = 8;
+    for (int members = 0; members < kLongestList; ++members) {
+        const std::size_t member_start = value_start(before, member_end);
+        if (member_start == member_end) return std::nullopt;
+        const std::size_t comma = skip_spaces_back(before, member_start);
+        if (comma == 0 || before[comma - 1] != ',') return before.substr(0, member_start);
+        member_end = skip_spaces_back(before, comma - 1);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Case> resolve_case(std::string_view before, std::string_view after, ContextReading reading,
@@ -387,6 +481,8 @@ std::optional<Case> resolve_case(std::string_view before, std::string_view after
     if (before.size() > kLookBehindBytes) {
         before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
     }
+    // The second value of a pair or a list takes the case of the first: "між п'ятьма і десятьма".
+    if (const auto earlier = before_joined_values(before)) return resolve_case(*earlier, after, reading, number);
     const WordsBefore words = words_before(before);
     std::size_t at = 0;
     while (at < words.size && stands_between(words.words[at])) ++at;
@@ -406,6 +502,8 @@ std::optional<Case> resolve_case(std::string_view before, std::string_view after
     if (reading == ContextReading::ordinal) {
         const bool place_before = governed_case(word, ContextReading::address) == Case::locative;
         if (place_before && locative_singular(first_word_lowercase(after))) return Case::locative;
+        // A span before a noun in the locative plural: "у II-III кварталах".
+        if (place_before && locative_plural(noun_after(after))) return Case::locative;
         if (!GOVERNING_TABLE->contains(word) && locative_singular(word) &&
             governed_case(cue, ContextReading::address) == Case::locative) {
             return Case::locative;

@@ -100,8 +100,12 @@ const LazyPattern kMoreLessThanNumber{[] {
                no_unit_ahead());
 }};
 
-const LazyPattern kWithNumberInstrumental{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ])(З|з|Із|із|Зі|зі)\s+(\d+)\s+([а-яєіїґ']{3,}(?:ами|ями|ма))(?![А-Яа-яЄєІіЇїҐґ]))"};
+// "з", and the other words that govern the instrumental where the noun after is in it ("за 88
+// робітничими професіями"), from the table; an adjective in -ими, -іми stands for its noun.
+const LazyPattern kWithNumberInstrumental{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(З|з|Із|із|Зі|зі|)", governing_words_pattern(ContextReading::sign, Case::instrumental),
+               R"()\s+(\d+)\s+([а-яєіїґ']{3,}(?:ами|ями|ма|ими|іми))(?![А-Яа-яЄєІіЇїҐґ]))");
+}};
 
 // Group 5, looked at but not taken, is the word after the adjective when it is long enough to
 // be a noun rather than a conjunction or a preposition ("у 5 нових і 3 старих").
@@ -146,6 +150,14 @@ const LazyPattern kInNumberNounCase{
                    NO_UKRAINIAN_LETTER_AHEAD);
     },
     PatternCase::ascii_insensitive};
+
+// A number joined to the one before it ("між 5 і 10", "до 5, 7 та 10"): groups 1 boundary, 2 the
+// joining word, 3 the number. A decimal, a percentage, a range, a scale word or a unit after it
+// belong to the passes that read them with their noun.
+const LazyPattern kJoinedNumber{[] {
+    return cat(R"((^|\s)(і|й|та)\s+)", not_money_amount(), R"((\d+)(?!\d|[.,:/]\d|\s*%|[%–—-]))",
+               no_scale_abbreviation_ahead(), no_unit_ahead(), NO_LETTER_AHEAD);
+}};
 
 // The locative rules need "у", "в" or "на" right before the white space in front of the number.
 bool in_on_before_number(std::string_view text) {
@@ -233,7 +245,10 @@ std::string read_more_less_than_number(std::string_view text) {
 }
 
 std::string read_with_number_instrumental(std::string_view text) {
-    if (!precedes_spaced_digit(text, {"з", "З"})) return std::string(text);
+    if (!precedes_spaced_digit(text, {"з", "З"}) &&
+        !precedes_spaced_digit(text, governing_word_pieces(ContextReading::sign, Case::instrumental))) {
+        return std::string(text);
+    }
     return replace_all(kWithNumberInstrumental, text, [](const MatchGroups& m) {
         const auto n = count_value(m.text(3));
         if (!n) return std::string(m.text(0));
@@ -347,6 +362,25 @@ std::string read_preposition_number(std::string_view text) {
             gender = genitive_count_gender(first_word_lowercase(m.subject().substr(m.end(0))));
         }
         return cat(head, number_in_case(*n, grammatical_case, gender));
+    });
+}
+
+// The joined number takes the case the word before the first one asked of it, as the rules above
+// read the first: "між п'ятьма та 10 учнями" -> "між п'ятьма та десятьма учнями".
+std::string read_joined_number(std::string_view text) {
+    if (!precedes_spaced_digit(text, {"і", "й", "та"})) return std::string(text);
+    return replace_all(kJoinedNumber, text, [](const MatchGroups& m) {
+        const auto n = count_value(m.text(3));
+        if (!n) return std::string(m.text(0));
+        const std::string_view after = m.subject().substr(m.end(0));
+        const auto governed = resolve_case(m.subject().substr(0, m.start(3)), after, ContextReading::number, *n);
+        if (!governed || !oblique_case_of(*governed)) return std::string(m.text(0));
+        Gender gender = Gender::m;
+        if (*governed == Case::dative) gender = dative_gender_ahead(after);
+        if (*governed == Case::genitive && plural_form(*n) == PluralForm::one) {
+            gender = genitive_count_gender(first_word_lowercase(after));
+        }
+        return cat(m.text(1), m.text(2), " ", number_in_case(*n, *oblique_case_of(*governed), gender));
     });
 }
 

@@ -85,11 +85,43 @@ std::string read_page_counts(std::string text) {
     });
 }
 
+// The plural noun of a span of pages in the case the word before asks for: "на сторінках".
+std::string_view pages_noun(Case c) {
+    switch (c) {
+        case Case::genitive: return "сторінок";
+        case Case::dative: return "сторінкам";
+        case Case::instrumental: return "сторінками";
+        case Case::locative: return "сторінках";
+        default: return "сторінки";
+    }
+}
+
+// The noun of one page in the case the word before asks for: "на сторінці".
+std::string_view page_noun_singular(Case c) {
+    switch (c) {
+        case Case::genitive: return "сторінки";
+        case Case::dative:
+        case Case::locative: return "сторінці";
+        case Case::instrumental: return "сторінкою";
+        default: return "сторінка";
+    }
+}
+
 std::string read_page_ranges(std::string text, RangeStyle range_style) {
     return replace_all(PAGE_RANGE_PATTERN, std::move(text), [range_style](const MatchGroups& m) {
         const auto first = parse_u64(m.text(2));
         const auto last = parse_u64(m.text(3));
         if (!first || !last) return std::string(m.text(0));
+        // "на стор. 112–118": the pages in the case of the word before, the span after them.
+        const auto governed = resolve_case(m.subject().substr(0, m.end(1)), m.subject().substr(m.end(0)),
+                                           ContextReading::address);
+        if (governed && *governed != Case::nominative && *governed != Case::accusative) {
+            if (range_style == RangeStyle::compact) {
+                return cat(m.text(1), pages_noun(*governed), " ", cardinal_words(*first), " – ", cardinal_words(*last));
+            }
+            return cat(m.text(1), pages_noun(*governed), " від ", ordinal_words(*first, OrdinalForm::gen_f), " до ",
+                       ordinal_words(*last, OrdinalForm::gen_f));
+        }
         if (range_style == RangeStyle::compact) {
             // The dash stays: two numbers side by side would be heard as one.
             return cat(m.text(1), "сторінки ", cardinal_words(*first), " – ", cardinal_words(*last));
@@ -108,6 +140,11 @@ bool follows_see(const MatchGroups& m) {
 
 std::string read_single_pages(std::string text) {
     return replace_all(SINGLE_PAGE_PATTERN, std::move(text), [](const MatchGroups& m) {
+        const auto governed = resolve_case(m.subject().substr(0, m.end(1)), m.subject().substr(m.end(0)),
+                                           ContextReading::address);
+        if (governed && *governed != Case::nominative && *governed != Case::accusative) {
+            return cat(m.text(1), page_noun_singular(*governed), " ", cardinal_words(leading_u64(m.text(2))));
+        }
         return cat(m.text(1), follows_see(m) ? "сторінку " : "сторінка ", cardinal_words(leading_u64(m.text(2))));
     });
 }

@@ -260,6 +260,28 @@ namespace {
 // A dash and a word in the locative of an adjective: " – першій", " — другому".
 const LazyPattern kDashThenLocativeWord{R"(^\s*[–—-]\s*[а-яєіїґ']+(?:ій|ому|ім)(?![А-Яа-яЄєІіЇїҐґ']))"};
 
+// A dash and the second end of a span of numerals: "-III", " – IV".
+const LazyPattern kDashThenSpanEnd{R"(^\s*[–—-]\s*[IVXLCDM]+\b)"};
+
+// The first end of the span whose second end starts at `at`, where the text before it is a
+// dash after a numeral ("II-" of "у II-III кварталах"): its start, or nothing.
+std::optional<std::size_t> span_first_end_start(std::string_view subject, std::size_t at) {
+    std::size_t end = at;
+    while (end > 0 && subject[end - 1] == ' ') --end;
+    if (end > 0 && subject[end - 1] == '-') {
+        --end;
+    } else if (subject.substr(0, end).ends_with("–") || subject.substr(0, end).ends_with("—")) {
+        end -= std::string_view("–").size();
+    } else {
+        return std::nullopt;
+    }
+    while (end > 0 && subject[end - 1] == ' ') --end;
+    std::size_t start = end;
+    while (start > 0 && std::string_view("IVXLCDM").find(subject[start - 1]) != std::string_view::npos) --start;
+    if (start == end) return std::nullopt;
+    return start;
+}
+
 // The form of a numeral that a preposition of place and a noun in the locative around it ask
 // for: the noun's own ("на IV з'їзді" -> "четвертому", "у пункті III" -> "третьому"), from the
 // table of position nouns. The first member of a span joined by a dash to a phrase takes the
@@ -276,6 +298,8 @@ OrdinalForm bare_numeral_form(std::string_view before, std::string_view after) {
                 return found->second;
             }
         }
+        // The first end of a span before a noun in the locative plural: "у II-III кварталах".
+        if (matches_anywhere(kDashThenSpanEnd, after)) return OrdinalForm::loc;
         return OrdinalForm::nom_m;
     }
     if (introduces_article_reference(before)) return reference_ordinal_form(before).value_or(OrdinalForm::nom_m);
@@ -361,6 +385,13 @@ std::string read_bare_roman_numerals(std::string text) {
         const std::string_view before = preceding.before(m);
         const std::string_view token = m.text(0);
         if (ROMAN_EXCLUSIONS->contains(token) || !is_latin_numeral(token)) return std::string(token);
+        // The second end of a span takes the form of the first: "у другому–третьому кварталах".
+        const std::string_view subject = m.subject();
+        if (const auto first = span_first_end_start(subject, m.start(0));
+            first && bare_numeral_form(subject.substr(0, *first),
+                                       subject.substr(subject.find_first_not_of("IVXLCDM", *first))) == OrdinalForm::loc) {
+            return ordinal_words(roman_value(token), OrdinalForm::loc);
+        }
         return ordinal_words(roman_value(token), bare_numeral_form(before, m.subject().substr(m.end(0))));
     });
 }

@@ -83,6 +83,11 @@ bool locative_plural_ahead(std::string_view following) {
     return word.size() >= kShortest && (word.ends_with("ах") || word.ends_with("ях"));
 }
 
+// A form of "раз" that counts times: "рази", "разів", "раза".
+bool times_noun(std::string_view word) {
+    return word == "раз" || word == "рази" || word == "разів" || word == "раза";
+}
+
 std::optional<std::string> read_number_range(const RangeContext& c, bool from_source) {
     if (!from_source && (looks_like_short_year_span(c.group(2), c.group(3)) || descending(c.group(2), c.group(3)))) {
         return std::nullopt;
@@ -90,9 +95,11 @@ std::optional<std::string> read_number_range(const RangeContext& c, bool from_so
     if (compound_unit_ahead(c.following)) return std::nullopt;
     // "№ 8441-1" is one number of a register; "№№ 9-13" is a range of them.
     if (last_word_lowercase(c.preceding, c.left()) == "№") return std::nullopt;
-    const PrepositionCode code = context_preposition(c, from_source);
+    PrepositionCode code = context_preposition(c, from_source);
     const std::string_view space = c.group(4);
     const std::string_view written_noun = c.group(5);
+    // "у 1,5-2 рази": a number of times after "у", "в" is the accusative, as after "на".
+    if (code == PrepositionCode::in && times_noun(written_noun)) code = PrepositionCode::through;
     // "у 100-120 класах", "на 5-6 поверхах": before a noun in the locative plural the numbers
     // are in the locative.
     if ((code == PrepositionCode::in || code == PrepositionCode::on) && locative_plural_ahead(c.following)) {

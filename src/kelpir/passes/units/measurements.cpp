@@ -165,14 +165,30 @@ std::string read_measurements(std::string text) {
 // ("до п'яти цілих і дев'яти десятих метра", "у межах п'яти кілометрів"); after "при", "о",
 // "об" and a part-of "у", "в" in the locative ("при сімдесяти кілометрах на годину"). The hours
 // after "о", "у", "в" are a time of day, not an amount.
+namespace {
+
+// The quantity in the accusative: a feminine one takes "одну", and a unit of two words agrees
+// with it whole ("одну чайну ложку").
+std::string accusative_quantity(std::string_view number, const UnitForms& unit) {
+    std::string words = accusative_cardinal(read_quantity(number, unit));
+    const std::size_t space = unit.one.find(' ');
+    if (unit.gender != Gender::f || space == std::string_view::npos || !words.ends_with(unit.one.substr(space))) {
+        return words;
+    }
+    words.resize(words.size() - (unit.one.size() - space));
+    return cat(words, accusative_cardinal(cat("одна", unit.one.substr(space))).substr(std::string_view("одну").size()));
+}
+
+}  // namespace
+
 std::optional<std::string> quantity_in_context(std::string_view number, const UnitForms& unit,
                                                std::string_view before, std::string_view after) {
     const std::string preposition = last_word_lowercase(before);
-    if (governs_accusative(preposition)) return accusative_cardinal(read_quantity(number, unit));
+    if (governs_accusative(preposition)) return accusative_quantity(number, unit);
     if (governs_genitive(preposition)) return genitive_quantity(number, unit);
     if (const auto governed = resolve_case(before, after, ContextReading::quantity)) {
         if (*governed == Case::genitive) return genitive_quantity(number, unit);
-        if (*governed == Case::accusative) return accusative_cardinal(read_quantity(number, unit));
+        if (*governed == Case::accusative) return accusative_quantity(number, unit);
     }
     if (unit.one != "година" && governs_locative_amount(before, after)) {
         return locative_amount(number, unit.few, unit.many, unit.decimal, unit.gender);

@@ -152,9 +152,9 @@ std::optional<std::string> percent_in_governed_case(std::string_view number, std
 // "через" and "на суму" the number is in the accusative, which differs only in a feminine
 // "одна" of a decimal: "на одну цілу і п'ять десятих відсотка".
 std::string read_plain_percent(std::string text) {
-    PrecedingText preceding;
-    return replace_all(kPlainPercent, std::move(text), [&preceding](const MatchGroups& m) {
-        const std::string_view before = preceding.before(m, 2);
+    return replace_all(kPlainPercent, std::move(text), [](const MatchGroups& m) {
+        // The whole text before, a percentage read before it included: "між 5 % і 10 %".
+        const std::string_view before = m.subject().substr(0, m.start(2));
         const std::string_view number = m.text(2);
         if (const auto words = read_number(number, CaseTag::nom, Gender::m)) {
             const auto noun = percent_noun_nominative(number);

@@ -21,6 +21,7 @@
 
 #include "kelpir/lexicon.h"
 #include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"
@@ -264,6 +265,12 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         if (found == rows.expansions.end()) continue;
         std::string_view expansion = found->second;
         if (key == "рр.") expansion = years_after_decade(text.substr(0, p)).value_or(expansion);
+        // A noun after a word that asks the instrumental of a label, as "за №" does: "за тел." -> "за
+        // телефоном", "за табл. 3" -> "за таблицею".
+        if (const NounForms* forms = find_noun_forms(expansion);
+            forms != nullptr && resolve_case(text.substr(0, p), {}, ContextReading::sign) == Case::instrumental) {
+            expansion = forms->in(Case::instrumental);
+        }
         std::string written = is_cyrillic_capital(first) ? capitalize_first(expansion) : std::string(expansion);
         if (last == U'.') written += after_expansion(key, text, q);
         return std::pair{q, std::move(written)};
