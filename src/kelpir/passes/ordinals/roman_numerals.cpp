@@ -344,17 +344,10 @@ std::optional<OrdinalForm> form_of_numbered_word(std::string_view text, std::siz
     return form;
 }
 
-// Whether the lowercase word right after a position: "з'їзді" of " з'їзді.".
+// The lowercase word right after a position: "з'їзді" of " з'їзді.".
 std::string_view next_lowercase_word(std::string_view after) {
-    const std::size_t start = after.find_first_not_of(" \t");
-    if (start == std::string_view::npos || !matches_anywhere(kLowercaseWordAhead, after)) return {};
-    std::size_t end = start;
-    while (end < after.size()) {
-        const DecodedChar c = decode_utf8_at(after, end);
-        if (!is_cyrillic_letter(c.code) && !is_apostrophe(c.code)) break;
-        end += c.length;
-    }
-    return after.substr(start, end - start);
+    if (!matches_anywhere(kLowercaseWordAhead, after)) return {};
+    return first_word(after);
 }
 
 // "IV та V з'їзди", "V і VI століття", "на IV з'їзді та V з'їзді": a single letter in a list of
