@@ -326,23 +326,52 @@ const LazyPattern kLowercaseWordAhead{R"(^\s+[а-яєіїґ])"};
 // the word.
 const LazyPattern kNumeralBeforeWord{R"((?<![A-Za-z])([IVXLCDM]{2,6})\s+([а-яєіїґ'’]+))"};
 
-// The form of an earlier numeral of two letters or more before the same word as this one ("на IV
-// з'їзді та V з'їзді": the second is numbered as the first, in its case), or nothing.
-std::optional<OrdinalForm> form_of_numbered_word(std::string_view text, std::size_t numeral_start,
-                                                 std::string_view word) {
-    if (word.empty()) return std::nullopt;
-    const std::string_view earlier = text.substr(0, numeral_start);
-    std::optional<OrdinalForm> form;
-    for (std::size_t from = 0; from < earlier.size();) {
-        const auto found = first_match(kNumeralBeforeWord, earlier, from);
-        if (!found) break;
-        if (found->text(2) == word && is_latin_numeral(found->text(1))) {
-            form = bare_numeral_form(text.substr(0, found->start(1)), text.substr(found->end(1)));
+// The numerals of two letters or more in a text with the word after each ("IV з'їзді"), in text
+// order, so that a single letter before the same word later on can take the earlier one's form:
+// each earlier pair is passed once however many letters follow.
+class NumberedWords {
+public:
+    explicit NumberedWords(std::string_view text) : text_(text) {}
+
+    // The form of the last numeral before `numeral_start` that stands before `word` ("на IV
+    // з'їзді та V з'їзді": the second is numbered as the first, in its case), or nothing. Asked
+    // with ascending starts.
+    std::optional<OrdinalForm> form_before(std::size_t numeral_start, std::string_view word) {
+        if (word.empty()) return std::nullopt;
+        if (!found_) find_all();
+        for (; next_ < pairs_.size() && pairs_[next_].match_end <= numeral_start; ++next_) {
+            last_[pairs_[next_].word] = next_;
         }
-        from = found->end(0);
+        const auto last = last_.find(word);
+        if (last == last_.end()) return std::nullopt;
+        const Pair& pair = pairs_[last->second];
+        return bare_numeral_form(text_.substr(0, pair.numeral_start), text_.substr(pair.numeral_end));
     }
-    return form;
-}
+
+private:
+    struct Pair {
+        std::size_t numeral_start, numeral_end, match_end;
+        std::string_view word;
+    };
+
+    void find_all() {
+        found_ = true;
+        for (std::size_t from = 0; from < text_.size();) {
+            const auto found = first_match(kNumeralBeforeWord, text_, from);
+            if (!found) break;
+            if (is_latin_numeral(found->text(1))) {
+                pairs_.push_back({found->start(1), found->end(1), found->end(0), found->text(2)});
+            }
+            from = found->end(0);
+        }
+    }
+
+    std::string_view text_;
+    bool found_ = false;
+    std::vector<Pair> pairs_;
+    std::size_t next_ = 0;
+    std::unordered_map<std::string_view, std::size_t> last_;
+};
 
 // The lowercase word right after a position: "з'їзді" of " з'їзді.".
 std::string_view next_lowercase_word(std::string_view after) {
@@ -354,7 +383,8 @@ std::string_view next_lowercase_word(std::string_view after) {
 // numerals, or before a word that a numeral already numbered, is a numeral too.
 std::string read_single_letter_numerals(std::string text) {
     PrecedingText preceding;
-    return replace_all(kSingleLetterNumeral, std::move(text), [&preceding](const MatchGroups& m) {
+    std::optional<NumberedWords> numbered;
+    return replace_all(kSingleLetterNumeral, std::move(text), [&preceding, &numbered](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
         const std::string_view after = m.subject().substr(m.end(0));
         const std::uint64_t value = roman_value(m.text(1));
@@ -362,7 +392,8 @@ std::string read_single_letter_numerals(std::string text) {
                             (matches_anywhere(kNumeralListBehind, before) && matches_anywhere(kLowercaseWordAhead, after));
         if (listed) return ordinal_words(value, bare_numeral_form(before, after));
         if (m.text(1) == "I") return std::string(m.text(0));  // a pronoun or a letter
-        const auto form = form_of_numbered_word(m.subject(), m.start(0), next_lowercase_word(after));
+        if (!numbered) numbered.emplace(m.subject());
+        const auto form = numbered->form_before(m.start(0), next_lowercase_word(after));
         if (!form) return std::string(m.text(0));
         return ordinal_words(value, *form);
     });
