@@ -405,7 +405,8 @@ std::string noun_after(std::string_view after) {
     if (at == dash_start) return first_word_lowercase(after);
     while (at < after.size() && is_pattern_space(after[at])) ++at;
     const std::size_t value = at;
-    while (at < after.size() && ((after[at] >= '0' && after[at] <= '9') || std::string_view("IVXLCDM").find(after[at]) != std::string_view::npos)) {
+    while (at < after.size() &&
+           (is_ascii_digit(after[at]) || std::string_view("IVXLCDM").find(after[at]) != std::string_view::npos)) {
         ++at;
     }
     if (at == value || at == after.size() || !is_pattern_space(after[at])) return {};
@@ -425,7 +426,7 @@ const Lazy<std::unordered_set<std::string_view>> CARDINAL_WORDS{[] {
     return std::unordered_set<std::string_view>(words.begin(), words.end());
 }};
 
-bool is_ascii_digit_or_mark(char c) { return (c >= '0' && c <= '9') || c == ',' || c == '.'; }
+bool is_ascii_digit_or_mark(char c) { return is_ascii_digit(c) || c == ',' || c == '.'; }
 
 // Where the value that ends at `end` starts: digits with a decimal mark and perhaps a percent
 // sign ("5", "2,5 %"), or number words ("п'ятьма"); `end` itself where none ends there.
@@ -434,7 +435,7 @@ std::size_t value_start(std::string_view text, std::size_t end) {
     if (at > 0 && text[at - 1] == '%') at = skip_spaces_back(text, at - 1);
     std::size_t start = at;
     while (start > 0 && is_ascii_digit_or_mark(text[start - 1])) --start;
-    if (start < at && text[start] >= '0' && text[start] <= '9') {
+    if (start < at && is_ascii_digit(text[start])) {
         return start == 0 || is_pattern_space(text[start - 1]) ? start : end;
     }
     start = end;
