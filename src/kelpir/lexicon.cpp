@@ -336,9 +336,12 @@ std::optional<std::string_view> find_english_word(std::string_view key) {
     return it->second;
 }
 
+bool is_common_english_word(std::string_view stored) { return stored.ends_with('='); }
+
 std::string english_word_reading(std::string_view stored, bool name) {
     std::string reading;
     reading.reserve(stored.size() + 4);
+    if (stored.ends_with('=')) stored.remove_suffix(1);
     for (std::size_t i = 0; i < stored.size(); ++i) {
         if (stored[i] != '~') {
             reading += stored[i];

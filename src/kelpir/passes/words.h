@@ -100,6 +100,9 @@ struct PhraseLanguage {
     std::size_t begin = 0;
     std::size_t stop = 0;
     LatinLanguage language = LatinLanguage::none;
+    // Every word is capitalised, and none is a common English word: a name ("Anna", "Franco
+    // Nero"), whose words the dictionary does not read.
+    bool name = false;
 };
 PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::size_t end);
 

@@ -325,6 +325,30 @@ bool is_species_name(std::string_view written, std::u32string_view species) {
     return (species.ends_with(U"a") || species.ends_with(U"i")) && !both_english;
 }
 
+// Every word capitalised but the small words of a name ("de", "van", "of"), none of them a common
+// English word.
+bool is_name(std::string_view written, const std::vector<std::u32string>& words) {
+    constexpr std::size_t kLongestSmallWord = 3;
+    std::size_t capitalised = 0;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (!is_ascii_letter(written[i]) || (i > 0 && !is_word_break(written[i - 1]))) continue;
+        if (is_ascii_capital(written[i])) {
+            ++capitalised;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < written.size() && !is_word_break(written[end])) ++end;
+        if (end - i > kLongestSmallWord) return false;
+    }
+    if (capitalised == 0) return false;
+    for (const std::u32string& word : words) {
+        if (!is_ascii_word(word)) continue;
+        const auto stored = find_english_word(std::string(word.begin(), word.end()));
+        if (stored && is_common_english_word(*stored)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::size_t end) {
@@ -358,12 +382,13 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
         }
         for (std::size_t l = 0; l < kLanguages; ++l) scores[l] += word_scores[i][l];
     }
+    phrase.name = is_name(written, words);
     const bool species = words.size() == 2 && is_species_name(written, words[1]);
     if (species) scores[static_cast<std::size_t>(LatinLanguage::la)] += kSpeciesName;
     phrase.language = best_language(scores);
     // A name of English words around words of another language is English ("Young spółka z
     // ograniczoną odpowiedzialnością Corporate Finance"), its foreign words keeping their own
-    // letters: where English words with no mark of that language are at least two, and no fewer
+    // letters: where English words with no mark of that language are at least three, and no fewer
     // than the words with its marks.
     if (phrase.language != LatinLanguage::en && phrase.language != LatinLanguage::none && !species) {
         const auto language = static_cast<std::size_t>(phrase.language);
@@ -375,7 +400,7 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
                 ++plain_english;
             }
         }
-        if (plain_english >= 2 && plain_english >= marked) phrase.language = LatinLanguage::en;
+        if (plain_english >= 3 && plain_english >= marked) phrase.language = LatinLanguage::en;
     }
     return phrase;
 }

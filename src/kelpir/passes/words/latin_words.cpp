@@ -52,6 +52,7 @@ constexpr std::size_t kShortestCapitalisedWord = 3;
 struct WordPlace {
     bool english = true;
     bool beside_english_word = false;
+    bool name = false;  // a phrase of names, which only its common English words share
 };
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
@@ -92,6 +93,7 @@ WordPlace place_of(std::string_view text, std::size_t start, std::size_t end, Ph
     if (start < phrase.begin || end > phrase.stop || phrase.stop == 0) phrase = phrase_language(text, start, end);
     const LatinLanguage language = word_language(word, phrase.language);
     place.english = !has_own_rules(language) || language == LatinLanguage::en;
+    place.name = phrase.name;
     const bool capitals = all_capitals(word);
     const bool short_word = capitals ? word.size() < kShortestCapitalWord
                                      : word.size() < kShortestCapitalisedWord && is_ascii_capital(word[0]);
@@ -100,6 +102,13 @@ WordPlace place_of(std::string_view text, std::size_t start, std::size_t end, Ph
                                     is_long_english_word(word_after(text, end, capitals));
     }
     return place;
+}
+
+bool has_inner_capital(std::string_view word) {
+    for (std::size_t i = 1; i < word.size(); ++i) {
+        if (is_ascii_capital(word[i]) && word[i - 1] >= 'a' && word[i - 1] <= 'z') return true;
+    }
+    return false;
 }
 
 // A capitalised word ("Bunny", not "BUNNY") is taken for a name, which keeps its double consonants.
@@ -114,7 +123,11 @@ std::optional<std::string> find_built_in_reading(std::string_view word, std::str
     if (!place.english) return std::nullopt;
     if (all_capitals(word) && word.size() < kShortestCapitalWord && !place.beside_english_word) return std::nullopt;
     if (word != lowered && word.size() < kShortestCapitalisedWord && !place.beside_english_word) return std::nullopt;
-    if (const auto reading = find_english_word(lowered)) return english_word_reading(*reading, is_capitalised(word));
+    if (has_inner_capital(word)) return std::nullopt;  // "aNN" of "OsтaNNя" is no word
+    if (const auto reading = find_english_word(lowered)) {
+        if (place.name && !is_common_english_word(*reading)) return std::nullopt;
+        return english_word_reading(*reading, is_capitalised(word));
+    }
     return std::nullopt;
 }
 
