@@ -79,7 +79,7 @@ ESTABLISHED = {
     "compliance": "комплаєнс", "alliance": "альянс", "master": "мастер", "last": "ласт",
     "lead": "лід", "london": "лондон", "chicago": "чикаго", "manhattan": "мангеттен",
     "agile": "еджайл", "burger": "бургер", "gov": "гов", "depo": "депо", "al": "ал", "edu": "еду",
-    "ecosystem": "екосистем", "variable": "верієбл", "video": "відео", "turbo": "турбо", "pizza": "піца", "dragon": "драгон", "of": "оф", "and": "енд",
+    "ecosystem": "екосистем", "baltic": "балтік", "aero": "аеро", "variable": "верієбл", "video": "відео", "turbo": "турбо", "pizza": "піца", "dragon": "драгон", "of": "оф", "and": "енд",
     "academy": "академі", "after": "афтер", "association": "асоушіейшн", "cambridge": "кембридж",
     "color": "колор", "company": "компані", "cooperation": "кооперейшн", "dealer": "дилер",
     "economist": "економіст", "european": "юропіан", "finance": "файненс", "financial": "файненшл",
@@ -280,7 +280,7 @@ def mark_double_consonants(word, reading):
     consonant's place in the reading is plain: it is written there as often as its letter (a
     double one counted once) in the word."""
     marks = []
-    ending = r"(?=(?:y|ie|ey|ee|a|o|i|e|er|ers|ies|ys|as|os|ia)$)"
+    ending = r"(?=(?:y|ie|ey|ee|a|o|i|e|er|ers|ies|ys|as|os|ia|an|on|en)$)"
     for match in re.finditer(r"(?<=[aeiouy])([bdfglmnprstz])\1" + ending, word):
         letter = match.group(1)
         cyrillic = DOUBLED[letter]

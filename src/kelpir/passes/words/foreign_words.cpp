@@ -304,10 +304,10 @@ std::string sound_out(std::u32string_view word, LatinLanguage language) {
     return out;
 }
 
-// "Salmon trutta", "Homo sapiens": a capital and small letters, a blank, and small letters that
-// end as Latin species do (in "a" or "i" only where the English dictionary lacks them: "Social
+// "Salmon trutta", "Homo sapiens": a capital and small letters, a blank, and small letters, in
+// brackets after the Ukrainian name or ending as Latin species do (in "a" or "i" only where the English dictionary lacks them: "Social
 // media" is English).
-bool is_species_name(std::string_view written, std::u32string_view species) {
+bool is_species_name(std::string_view written, std::u32string_view species, bool bracketed) {
     while (!written.empty() && (written.front() == ' ' || written.front() == '\t')) written.remove_prefix(1);
     while (!written.empty() && (written.back() == ' ' || written.back() == '\t')) written.remove_suffix(1);
     const std::size_t blank = written.find(' ');
@@ -318,6 +318,7 @@ bool is_species_name(std::string_view written, std::u32string_view species) {
         return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     };
     if (!small(genus.substr(1)) || !small(second)) return false;
+    if (bracketed) return true;  // "бегонії плямистої (Begonia maculata)"
     for (const std::u32string_view ending : {U"us", U"um", U"is", U"ae", U"ii", U"ens", U"es", U"ix", U"ax"}) {
         if (species.ends_with(ending)) return true;
     }
@@ -383,7 +384,9 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
         for (std::size_t l = 0; l < kLanguages; ++l) scores[l] += word_scores[i][l];
     }
     phrase.name = is_name(written, words);
-    const bool species = words.size() == 2 && is_species_name(written, words[1]);
+    const bool bracketed = phrase.begin > 0 && text[phrase.begin - 1] == '(' && phrase.stop < text.size() &&
+                           text[phrase.stop] == ')';
+    const bool species = words.size() == 2 && is_species_name(written, words[1], bracketed);
     if (species) scores[static_cast<std::size_t>(LatinLanguage::la)] += kSpeciesName;
     phrase.language = best_language(scores);
     // A name of English words around words of another language is English ("Young spółka z
