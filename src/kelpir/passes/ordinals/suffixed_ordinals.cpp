@@ -16,6 +16,7 @@
 
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
+#include "kelpir/pattern_pieces.h"
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/re.h"
@@ -118,7 +119,7 @@ std::string suffixed_ordinal_source() {
     std::vector<std::string_view> endings;
     for (const auto& entry : kOrdinalEndings) endings.push_back(entry.first);
     for (const std::string_view ending : kCardinalGenitiveEndings) endings.push_back(ending);
-    return cat(R"((\d+)(?:-|–|—)()", build_alternation(std::move(endings)), R"()(?![А-Яа-яЄєІіЇїҐґ]))");
+    return cat(R"((\d+)(?:-|–|—)()", build_alternation(std::move(endings)), ")", NO_UKRAINIAN_LETTER_AHEAD);
 }
 
 const LazyPattern SUFFIXED_ORDINAL_PATTERN{suffixed_ordinal_source};
