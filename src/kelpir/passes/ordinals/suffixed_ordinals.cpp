@@ -17,6 +17,7 @@
 #include "kelpir/embedded_tables.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
+#include "kelpir/pattern_pieces.h"
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/re.h"
@@ -147,7 +148,7 @@ OrdinalForm form_in_context(OrdinalForm form, std::string_view ending, const Mat
 std::string suffixed_ordinal_source() {
     std::vector<std::string_view> endings = ORDINAL_ENDINGS->endings;
     for (const std::string_view ending : kCardinalGenitiveEndings) endings.push_back(ending);
-    return cat(R"((\d+)(?:-|–|—)()", build_alternation(std::move(endings)), R"()(?![А-Яа-яЄєІіЇїҐґ]))");
+    return cat(R"((\d+)(?:-|–|—)()", build_alternation(std::move(endings)), ")", NO_UKRAINIAN_LETTER_AHEAD);
 }
 
 const LazyPattern SUFFIXED_ORDINAL_PATTERN{suffixed_ordinal_source};
