@@ -40,6 +40,13 @@ const LazyPattern kCommaAmount{
 
 std::string spelled_digits(std::string_view digits) { return join_words(digit_words(digits)); }
 
+// A letter that no reading took stays glued to the digits ("2017р", "5й"); the number words never
+// swallow it: a space parts them.
+std::string_view space_before_glued_letter(const MatchGroups& m) {
+    const std::string_view subject = m.subject();
+    return m.end(0) < subject.size() && is_cyrillic_letter(decode_utf8_at(subject, m.end(0)).code) ? " " : "";
+}
+
 }  // namespace
 
 std::string read_plus_between_digits(std::string_view text) {
@@ -69,9 +76,9 @@ std::string read_decimals(std::string_view text) {
         const std::string words = decimal_or_digit_words(integer, fraction);
         if ((comma || preposition == "понад") &&
             governed_case(preposition, ContextReading::decimal) == Case::accusative) {
-            return cat(sign, accusative_cardinal(words));
+            return cat(sign, accusative_cardinal(words), space_before_glued_letter(m));
         }
-        return cat(sign, words);
+        return cat(sign, words, space_before_glued_letter(m));
     });
 }
 
@@ -84,12 +91,12 @@ std::string read_remaining_integers(std::string_view text) {
     return replace_all(kRemainingInteger, text, [](const MatchGroups& m) {
         const std::string_view digits = m.text(0);
         // A leading zero makes a code, not a quantity: "007" is read digit by digit.
-        if (digits.size() > 1 && digits.front() == '0') return spelled_digits(digits);
+        if (digits.size() > 1 && digits.front() == '0') return cat(spelled_digits(digits), space_before_glued_letter(m));
         if (m.has(1) && digits.size() <= 18) {
             const std::string words = cardinal_gender(leading_u64(digits), Gender::f);
             return m.has(2) ? accusative_cardinal(words) : words;
         }
-        return integer_text_words(digits);
+        return cat(integer_text_words(digits), space_before_glued_letter(m));
     });
 }
 
