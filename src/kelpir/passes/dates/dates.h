@@ -95,8 +95,9 @@ std::optional<OrdinalForm> day_form_after_preposition(std::string_view preceding
 std::string_view year_abbreviation_stop(const MatchGroups& m);
 
 // A day and a month written with digits that can be a date: a month of 1 to 12 and a day it has
-// (in a leap year, so that "29.02" is one).
-bool is_day_and_month(std::string_view day, std::string_view month);
+// in `year` (by default a leap year, so that "29.02" is one).
+inline constexpr int kAnyLeapYear = 2024;
+bool is_day_and_month(std::string_view day, std::string_view month, int year = kAnyLeapYear);
 // The second day and month after the first, within a year that may turn at its end ("28.12" to
 // "03.01").
 bool in_calendar_order(std::string_view first_day, std::string_view first_month, std::string_view second_day,

@@ -133,13 +133,10 @@ std::string_view year_abbreviation_stop(const MatchGroups& m) {
     return m.text(0).ends_with("р.") ? sentence_stop(m) : "";
 }
 
-// A leap year, so that "29.02" is a day.
-constexpr int kAnyLeapYear = 2024;
-
-bool is_day_and_month(std::string_view day, std::string_view month) {
+bool is_day_and_month(std::string_view day, std::string_view month, int year) {
     const int d = leading_i32(day);
     const int m = leading_i32(month);
-    return m >= 1 && m <= 12 && d >= 1 && d <= days_in_month(m, kAnyLeapYear);
+    return m >= 1 && m <= 12 && d >= 1 && d <= days_in_month(m, year);
 }
 
 bool in_calendar_order(std::string_view first_day, std::string_view first_month, std::string_view second_day,

@@ -73,11 +73,12 @@ std::string iso_date_words(const MatchGroups& m, std::size_t first_group, Ordina
 
 std::string year_words(std::string_view year) { return cat(day_words(year, OrdinalForm::gen), " року"); }
 
-// A date of the day-first order whose day its month has in its year.
-bool is_dotted_date(std::string_view day, std::string_view month, std::string_view year) {
-    const std::int32_t m = leading_i32(month);
-    const std::int32_t d = leading_i32(day);
-    return m >= 1 && m <= 12 && d >= 1 && d <= days_in_month(m, leading_i32(year));
+// The year of an end written without one: the other end's, but across the turn of a year
+// ("28.12–03.01.2024") the one before or after it.
+std::int32_t year_of_other_end(std::int32_t year, std::string_view first_month, std::string_view second_month,
+                               bool first_is_bare) {
+    if (leading_i32(first_month) != 12 || leading_i32(second_month) != 1) return year;
+    return first_is_bare ? year - 1 : year + 1;
 }
 
 }  // namespace
@@ -131,8 +132,9 @@ std::string read_day_range_before_date(std::string text, const DateOptions& opti
     return replace_all(DAY_RANGE_BEFORE_DATE_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
         const std::string_view first_month = m.has(kFirstMonth) ? m.text(kFirstMonth) : m.text(kMonth);
-        if (!is_dotted_date(m.text(kDay), m.text(kMonth), m.text(kYear)) ||
-            !is_day_and_month(m.text(kFirstDay), first_month) ||
+        const std::int32_t year = leading_i32(m.text(kYear));
+        if (!is_day_and_month(m.text(kDay), m.text(kMonth), year) ||
+            !is_day_and_month(m.text(kFirstDay), first_month, year_of_other_end(year, first_month, m.text(kMonth), true)) ||
             !in_calendar_order(m.text(kFirstDay), first_month, m.text(kDay), m.text(kMonth))) {
             return std::string(m.text(0));
         }
@@ -140,13 +142,13 @@ std::string read_day_range_before_date(std::string text, const DateOptions& opti
         const std::string first = day_words(m.text(kFirstDay), form);
         const std::string second = day_words(m.text(kDay), form);
         const std::string_view month = month_genitive_of(m.text(kMonth));
-        const std::string year = year_words(m.text(kYear));
+        const std::string year_phrase = year_words(m.text(kYear));
         if (leading_i32(first_month) == leading_i32(m.text(kMonth))) {
-            return cat(join_date_range(options, before, first, second, RangeEnds::days), " ", month, " ", year,
+            return cat(join_date_range(options, before, first, second, RangeEnds::days), " ", month, " ", year_phrase,
                        year_abbreviation_stop(m));
         }
         return cat(join_date_range(options, before, cat(first, " ", month_genitive_of(first_month)),
-                                   cat(second, " ", month, " ", year)),
+                                   cat(second, " ", month, " ", year_phrase)),
                    year_abbreviation_stop(m));
     });
 }
@@ -158,8 +160,10 @@ std::string read_date_range_to_day_month(std::string text, const DateOptions& op
     PrecedingText preceding;
     return replace_all(DATE_BEFORE_DAY_MONTH_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
-        if (!is_dotted_date(m.text(kDay), m.text(kMonth), m.text(kYear)) ||
-            !is_day_and_month(m.text(kSecondDay), m.text(kSecondMonth)) ||
+        const std::int32_t year = leading_i32(m.text(kYear));
+        if (!is_day_and_month(m.text(kDay), m.text(kMonth), year) ||
+            !is_day_and_month(m.text(kSecondDay), m.text(kSecondMonth),
+                            year_of_other_end(year, m.text(kMonth), m.text(kSecondMonth), false)) ||
             !in_calendar_order(m.text(kDay), m.text(kMonth), m.text(kSecondDay), m.text(kSecondMonth)) ||
             amount_noun_follows(m.subject().substr(m.end(0)))) {
             return std::string(m.text(0));
