@@ -79,7 +79,7 @@ ESTABLISHED = {
     "compliance": "комплаєнс", "alliance": "альянс", "master": "мастер", "last": "ласт",
     "lead": "лід", "london": "лондон", "chicago": "чикаго", "manhattan": "мангеттен",
     "agile": "еджайл", "burger": "бургер", "gov": "гов", "depo": "депо", "al": "ал", "edu": "еду",
-    "ecosystem": "екосистем", "baltic": "балтік", "aero": "аеро", "viola": "віола", "variable": "верієбл", "video": "відео", "turbo": "турбо", "pizza": "піца", "dragon": "драгон", "of": "оф", "and": "енд",
+    "ecosystem": "екосистем", "baltic": "балтік", "aero": "аеро", "viola": "віола", "beethoven": "бетховен", "variable": "верієбл", "video": "відео", "turbo": "турбо", "pizza": "піца", "dragon": "драгон", "of": "оф", "and": "енд",
     "academy": "академі", "after": "афтер", "association": "асоушіейшн", "cambridge": "кембридж",
     "color": "колор", "company": "компані", "cooperation": "кооперейшн", "dealer": "дилер",
     "economist": "економіст", "european": "юропіан", "finance": "файненс", "financial": "файненшл",
