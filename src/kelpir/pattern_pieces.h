@@ -30,7 +30,10 @@ struct JoinedPieces {
 inline constexpr std::string_view kLookaheadNot = "(?![";
 inline constexpr std::string_view kStartOrNot = "(^|[^";
 inline constexpr std::string_view kClassClose = "])";
+// Inside a lookahead after a letter class: "]|" and an apostrophe that a letter follows.
+inline constexpr std::string_view kOrApostropheThen = "]|['’ʼ][";
 inline constexpr std::string_view kLatinLetters = "A-Za-z";
+inline constexpr std::string_view kSmallUkrainianLetters = "а-яіїєґ";
 
 }  // namespace detail
 
@@ -44,13 +47,21 @@ inline constexpr std::string_view UKRAINIAN_LETTERS = "А-Яа-яЄєІіЇїҐ�
 // Latin and Ukrainian letters of both cases as the ranges of a character class.
 inline constexpr std::string_view LETTERS = join_pieces<detail::kLatinLetters, UKRAINIAN_LETTERS>;
 
-// No Latin or Ukrainian letter follows: "(?![A-Za-zА-Яа-яЄєІіЇїҐґ])".
-inline constexpr std::string_view NO_LETTER_AHEAD = join_pieces<detail::kLookaheadNot, LETTERS, detail::kClassClose>;
-// No Ukrainian letter follows: "(?![А-Яа-яЄєІіЇїҐґ])".
-inline constexpr std::string_view NO_UKRAINIAN_LETTER_AHEAD =
-    join_pieces<detail::kLookaheadNot, UKRAINIAN_LETTERS, detail::kClassClose>;
-// No small Ukrainian letter follows: "(?![а-яіїєґ])", the end of an abbreviation.
-inline constexpr std::string_view NO_SMALL_UKRAINIAN_LETTER_AHEAD = "(?![а-яіїєґ])";
+// The word ends here. A word goes on after a letter, and after an apostrophe that a letter follows
+// ("м'ячі", "п’ять", "сімʼя"): a unit, an abbreviation or a number's ending is never the start of
+// one. An apostrophe with no letter after it is a closing quote. Every rule that reads a short
+// word before a boundary takes one of these three pieces.
+// No Latin or Ukrainian letter follows: "(?![A-Za-zА-Яа-яЄєІіЇїҐґ]|['’ʼ][A-Za-zА-Яа-яЄєІіЇїҐґ])".
+inline constexpr std::string_view NO_LETTER_AHEAD =
+    join_pieces<detail::kLookaheadNot, LETTERS, detail::kOrApostropheThen, LETTERS, detail::kClassClose>;
+// No Ukrainian letter follows: "(?![А-Яа-яЄєІіЇїҐґ]|['’ʼ][А-Яа-яЄєІіЇїҐґ])".
+inline constexpr std::string_view NO_UKRAINIAN_LETTER_AHEAD = join_pieces<detail::kLookaheadNot, UKRAINIAN_LETTERS,
+                                                                          detail::kOrApostropheThen, UKRAINIAN_LETTERS,
+                                                                          detail::kClassClose>;
+// No small Ukrainian letter follows, the end of an abbreviation: "(?![а-яіїєґ]|['’ʼ][а-яіїєґ])".
+inline constexpr std::string_view NO_SMALL_UKRAINIAN_LETTER_AHEAD =
+    join_pieces<detail::kLookaheadNot, detail::kSmallUkrainianLetters, detail::kOrApostropheThen,
+                detail::kSmallUkrainianLetters, detail::kClassClose>;
 // Capture group: the start of the text or one character that is no Latin or Ukrainian letter.
 inline constexpr std::string_view START_OR_NON_LETTER = join_pieces<detail::kStartOrNot, LETTERS, detail::kClassClose>;
 // Capture group: the start of the text or one character that is no Ukrainian letter.
@@ -60,6 +71,11 @@ inline constexpr std::string_view START_OR_NON_UKRAINIAN_LETTER =
 // An optional sign (plus, hyphen-minus, U+2212 minus, en dash, em dash), then digits with an
 // optional decimal part after "." or ",", or a separator and digits: "-5", "+2,5", ".5".
 inline constexpr std::string_view SIGNED_DECIMAL_NUMBER = R"((?:\+|-|−|–|—)?(?:\d+(?:[.,]\d+)?|[.,]\d+))";
+
+// A minus that starts a number: a hyphen-minus, U+2212 minus, en dash or em dash at the start of
+// the text or after white space or an opening bracket, with the digits right after it ("−2,5",
+// "(-3)"). Between two numbers ("10-5") a dash is a range or a subtraction, never this sign.
+inline constexpr std::string_view LEADING_MINUS = R"((?:(?:^|(?<=[\s(\[]))(?:-|−|–|—)(?=\d)))";
 
 // The four scale abbreviations: "тис", "млн", "млрд", "трлн".
 inline constexpr std::string_view SCALE_ABBREVIATIONS = "(?:тис|млн|млрд|трлн)";

@@ -1,6 +1,7 @@
 """NormalizeOptions and the three normalization functions: construction, properties, conversion
 errors with their messages, and calls from several threads."""
 
+import subprocess
 import sys
 import threading
 
@@ -465,3 +466,39 @@ def test_the_options_class_is_immutable():
     with pytest.raises(TypeError):
         NormalizeOptions.colon_style = 1
     assert isinstance(NormalizeOptions.colon_style, type(NormalizeOptions.range_style))
+
+
+# A long hyphenated word, read on a thread with a small stack, in a process of its own so that a
+# stack overflow fails this test and not the run. The word is about 200 KB.
+SMALL_STACK_CALL = """
+import sys, threading, morvane
+piece, reading, preset = sys.argv[1:]
+word = piece * (200_000 // len(piece.encode()))
+results = {}
+def run():
+    options = morvane.NormalizeOptions(preset)
+    results["normalize"] = morvane.normalize_with(word, options) == reading * (200_000 // len(piece.encode()))
+    results["flag_uncertain"] = len(morvane.flag_uncertain(word)) > 0
+    results["tokenize"] = len(morvane.tokenize(word)) > 0
+threading.stack_size(256 * 1024)
+thread = threading.Thread(target=run)
+thread.start()
+thread.join()
+print(results)
+"""
+
+
+@pytest.mark.parametrize(
+    "piece, reading, preset",
+    [
+        ("a-", "а-", "default"),
+        ("I-", "ай-", "default"),
+        ("Wi-", "ві-", "tts_friendly"),
+        ("pay-for-", "пей-фор-", "default"),
+    ],
+)
+def test_a_long_hyphenated_word_is_read_on_a_small_stack(piece, reading, preset):
+    done = subprocess.run([sys.executable, "-c", SMALL_STACK_CALL, piece, reading, preset],
+                          capture_output=True, text=True, timeout=120)
+    assert done.returncode == 0, done.stderr[-2000:]
+    assert done.stdout.strip() == "{'normalize': True, 'flag_uncertain': True, 'tokenize': True}"

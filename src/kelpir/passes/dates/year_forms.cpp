@@ -11,6 +11,7 @@
 
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
+#include "kelpir/pattern_pieces.h"
 #include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
@@ -44,7 +45,8 @@ const LazyPattern PLURAL_YEARS_PATTERN{[] {
 // The empty group 1 stands for the character before the year, which the look-behind leaves in
 // place: the scan can then start only at digits.
 const LazyPattern YEAR_NOUN_PATTERN{R"((?<![0-9])()(\d{3,4})\s+(році|року|роком|рік)(?![А-Яа-яЄєІіЇїҐґ]))"};
-const LazyPattern YEAR_SUFFIX_PATTERN{R"((?<![0-9])()(\d{3,4})[-–—](го|му|й|м)(?![А-Яа-яЄєІіЇїҐґ]))"};
+const LazyPattern YEAR_SUFFIX_PATTERN{
+    [] { return cat(R"((?<![0-9])()(\d{3,4})[-–—](го|му|й|м))", NO_UKRAINIAN_LETTER_AHEAD); }};
 const LazyPattern YEAR_ABBREVIATION_PATTERN{R"(\b(\d{3,4})\s*р\.(?![а-яіїєґ]))"};
 
 std::string year_words(const MatchGroups& m, std::size_t group, OrdinalForm form) {

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "kelpir/lexicon.h"
+#include "kelpir/pattern_pieces.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/re.h"
@@ -24,10 +25,10 @@ const LazyPattern ADDRESS_ABBREVIATION_PATTERN{
     PatternCase::ascii_insensitive};
 
 // "50 кв. м", "50 кв.м", "10 кв. км": the unit readings know the square units as "м²", "км²".
-const LazyPattern SQUARE_METRE_PATTERN{R"((\d\s*)кв\.\s*([ксд]?м)(?![A-Za-zА-Яа-яЄєІіЇїҐґ²]))"};
+const LazyPattern SQUARE_METRE_PATTERN{[] { return cat(R"((\d\s*)кв\.\s*([ксд]?м)(?!²))", NO_LETTER_AHEAD); }};
 
 // "кв. м", "кв. км": a square unit of length right after the stop.
-const LazyPattern kSquareUnitAhead{R"(^[ксд]?м(?![А-Яа-яЄєІіЇїҐґ]))"};
+const LazyPattern kSquareUnitAhead{[] { return cat("^[ксд]?м", NO_UKRAINIAN_LETTER_AHEAD); }};
 
 const Lazy<std::unordered_map<std::string_view, std::string_view>> ADDRESS_ABBREVIATIONS{[] {
     return std::unordered_map<std::string_view, std::string_view>{

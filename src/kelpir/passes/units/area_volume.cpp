@@ -44,8 +44,9 @@ std::string_view adjective_ending(std::string_view noun_ending) {
 // "куб. м" or "кв. км" that no number before it took: the unit's name alone. After a scale noun
 // the measurement step has already said the genitive plural.
 // A stop after the unit is the abbreviation's own and stays only where the sentence ends.
-const LazyPattern kBareAreaVolume{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ])((?:куб|кв)\.\s?(?:к|с|д)?м)(?![А-Яа-яЄєІіЇїҐґ²³\d])(\.?))"};
+const LazyPattern kBareAreaVolume{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])((?:куб|кв)\.\s?(?:к|с|д)?м)(?![²³\d]))", NO_UKRAINIAN_LETTER_AHEAD, R"((\.?))");
+}};
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
+#include "kelpir/pattern_pieces.h"
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/ranges/ranges.h"
 #include "kelpir/passes/units/number_passes.h"
@@ -180,7 +181,7 @@ const LazyPattern kTimeWithSeconds{R"((^|[^\d:])(\d{1,2}):([0-5]\d):([0-5]\d)(?!
 // After "о", "об": the words of the table that put a clock time in the locative.
 const LazyPattern kOrdinalHour{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d])()", governing_words_pattern(ContextReading::clock, Case::locative),
-               R"() (\d{1,2})(?:-|–|—)?(?:й|ій|а|ої)(?![А-Яа-яЄєІіЇїҐґ]))");
+               R"() (\d{1,2})(?:-|–|—)?(?:й|ій|а|ої))", NO_UKRAINIAN_LETTER_AHEAD);
 }};
 
 // The words of the table that put a clock time in the locative: "о", "об".

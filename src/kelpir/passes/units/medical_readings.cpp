@@ -17,6 +17,7 @@
 
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
+#include "kelpir/pattern_pieces.h"
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr std::string_view kPressureUnit = " міліметрів ртутного стовпа";
 
 const LazyPattern kDosage{
-    R"((^|[^\d.,])(\d+(?:[.,]\d+)?)\s*(мг|мл|г)\s*/\s*(мл|л)(?![A-Za-zА-Яа-яЄєІіЇїҐґ]))",
+    [] { return cat(R"((^|[^\d.,])(\d+(?:[.,]\d+)?)\s*(мг|мл|г)\s*/\s*(мл|л))", NO_LETTER_AHEAD); },
     PatternCase::ascii_insensitive};
 
 // After "тиск" or "АТ" (arterial pressure) two numbers joined by a slash are a pressure even

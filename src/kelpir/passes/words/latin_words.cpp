@@ -16,6 +16,7 @@
 //   Smoking" -> "ноу смокінг", while "No 5" and "As Roma" keep theirs.
 // - "Heaven's" reads its word and the "s": "хевенс".
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -194,21 +195,74 @@ bool is_capital_word(std::string_view word) {
     return vowels >= 2;
 }
 
-std::string map_latin_word(std::string_view word, const Vocabulary& vocabulary, bool asr, WordPlace place) {
-    const std::string lowered = lowercase_text(word);
-    if (const auto it = vocabulary.find(std::string_view(lowered)); it != vocabulary.end()) return it->second;
+// The reading of `word` as a whole (`lowered` is its lowercase form), or none.
+std::optional<std::string> read_whole(std::string_view word, std::string_view lowered, const Vocabulary& vocabulary,
+                                      bool asr, WordPlace place) {
+    if (const auto it = vocabulary.find(lowered); it != vocabulary.end()) return it->second;
     if (const auto reading = find_built_in_reading(word, lowered, place)) return std::string(*reading);
-    if (auto reading = read_possessive(word, place)) return std::move(*reading);
+    if (auto reading = read_possessive(word, place)) return reading;
     if (asr) {
         const FuzzyMatch match = fuzzy_lookup(lowered, *LATIN_WORD_MAP);
         if (match.kind != FuzzyMatchKind::none) return std::string(match.value);
     }
-    // A compound that no table holds whole reads part by part ("pay-for-performance").
-    if (const std::size_t hyphen = word.find('-'); hyphen != std::string_view::npos) {
-        return cat(map_latin_word(word.substr(0, hyphen), vocabulary, asr, place), "-",
-                   map_latin_word(word.substr(hyphen + 1), vocabulary, asr, place));
+    return std::nullopt;
+}
+
+std::size_t longest_key(const LatinWordMap& map) {
+    std::size_t longest = 0;
+    for (const auto& entry : map) longest = std::max(longest, entry.first.size());
+    return longest;
+}
+
+constinit const Lazy<std::size_t> LONGEST_BUILT_IN_KEY{
+    [] { return std::max({longest_key(*LATIN_WORD_MAP), longest_key(*LATIN_ACRONYM_MAP), longest_key(*ENGLISH_WORD_MAP)}); }};
+
+// Room beyond the longest key for a possessive ending ("’s") and the edits of the fuzzy look-up.
+constexpr std::size_t kKeySlack = 8;
+
+// How long a rest of a compound can be and still be read whole: the longest key of the tables
+// and of the caller's vocabulary, found once a call needs it.
+class CompoundReach {
+public:
+    explicit CompoundReach(const Vocabulary& vocabulary) : vocabulary_(vocabulary) {}
+
+    bool within(std::size_t size) {
+        if (size <= *LONGEST_BUILT_IN_KEY + kKeySlack) return true;
+        if (!vocabulary_longest_) {
+            std::size_t longest = 0;
+            for (const auto& entry : vocabulary_) longest = std::max(longest, entry.first.size());
+            vocabulary_longest_ = longest;
+        }
+        return size <= *vocabulary_longest_ + kKeySlack;
     }
-    return std::string(word);
+
+private:
+    const Vocabulary& vocabulary_;
+    std::optional<std::size_t> vocabulary_longest_;
+};
+
+// A compound that no table holds whole reads part by part, each rest after a part again whole
+// first ("pay-for-performance"). A rest longer than every key is not looked up, so a long chain
+// of parts costs its length, not its length squared.
+std::string map_latin_word(std::string_view word, const Vocabulary& vocabulary, bool asr, WordPlace place,
+                           CompoundReach& reach) {
+    const std::string lowered_word = lowercase_text(word);
+    const std::string_view lowered(lowered_word);
+    std::string out;
+    for (std::size_t begin = 0;;) {
+        const std::string_view rest = word.substr(begin);
+        const std::size_t hyphen = rest.find('-');
+        if (begin == 0 || hyphen == std::string_view::npos || reach.within(rest.size())) {
+            if (auto reading = read_whole(rest, lowered.substr(begin), vocabulary, asr, place)) {
+                return out.empty() ? std::move(*reading) : out.append(*reading);
+            }
+        }
+        if (hyphen == std::string_view::npos) return out.append(rest);
+        const std::string_view part = rest.substr(0, hyphen);
+        const auto reading = read_whole(part, lowered.substr(begin, hyphen), vocabulary, asr, place);
+        out.append(reading ? std::string_view(*reading) : part).append("-");
+        begin += hyphen + 1;
+    }
 }
 
 std::string spell_uppercase_latin(const MatchGroups& m, const Vocabulary& vocabulary) {
@@ -243,9 +297,10 @@ std::string spell_latin(std::string_view text) {
 std::string read_latin_words(std::string text, const Vocabulary& vocabulary, bool asr) {
     const bool accented = has_accented_latin(text);
     Phrase phrase;
+    CompoundReach reach(vocabulary);
     std::string mapped = replace_all(LATIN_WORD_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const WordPlace place = place_of(m.subject(), m.start(0), m.end(0), accented, phrase);
-        return map_latin_word(m.text(0), vocabulary, asr, place);
+        return map_latin_word(m.text(0), vocabulary, asr, place, reach);
     });
     if (!has_capital_latin(mapped)) return mapped;
     return replace_all(CAPITAL_LATIN_WORD_PATTERN, std::move(mapped),
