@@ -34,6 +34,7 @@ namespace {
 struct AdjectiveStem {
     std::string_view stem;
     std::string_view alone;  // the ending where no word follows
+    std::string_view noun;   // the genitive of the noun phrase it also stands for, or "-"
     bool word;               // the letters are also a full word
 };
 
@@ -41,8 +42,8 @@ struct AdjectiveStem {
 const Lazy<std::unordered_map<std::string_view, AdjectiveStem>> ADJECTIVE_STEMS{[] {
     std::unordered_map<std::string_view, AdjectiveStem> stems;
     for (const LexiconRow& row :
-         parse_lexicon_table(embedded_table("adjective_abbreviations"), "abbreviation\tstem\talone\tword")) {
-        stems.emplace(row[0], AdjectiveStem{row[1], row[2], row[3] == "yes"});
+         parse_lexicon_table(embedded_table("adjective_abbreviations"), "abbreviation\tstem\talone\tnoun\tword")) {
+        stems.emplace(row[0], AdjectiveStem{row[1], row[2], row[3], row[4] == "yes"});
     }
     return stems;
 }};
@@ -148,12 +149,14 @@ std::string_view agreeing_ending(std::string_view next, std::string_view before,
     for (const NounEnding& e : kNounEndings) {
         if (next.size() > e.noun.size() + 2 && next.ends_with(e.noun)) return e.adjective;
     }
-    // Neuter nouns in -ння, -ття, -ство, -о, -е: the case the word before asks; after a noun the
-    // genitive of its attribute ("під час міжнар. перевезення"), else the nominative.
-    for (const std::string_view neuter : {"ння", "ття", "тво", "о", "е"}) {
+    // Neuter nouns in -о, -е, -ство are the nominative or the accusative ("на міжнар.
+    // співробітництво"); those in -ння, -ття also the genitive, which the word before asks for or,
+    // after a noun, its attribute takes ("під час міжнар. перевезення").
+    for (const std::string_view neuter : {"ння", "ття", "о", "е"}) {
         if (!next.ends_with(neuter)) continue;
-        if (const std::optional<Case> c = case_before(before, Gender::n)) return ending(kNeuter, *c);
-        return ending(kNeuter, next.ends_with("я") && noun_before(before) ? Case::genitive : Case::nominative);
+        const std::optional<Case> c = case_before(before, Gender::n);
+        const bool genitive = next.ends_with("я") && (c ? *c == Case::genitive : noun_before(before));
+        return ending(kNeuter, genitive ? Case::genitive : Case::nominative);
     }
     // A feminine noun in -и/-і (the genitive, or the dative and locative after a word of them).
     if (next.ends_with("и") || next.ends_with("ї")) {
@@ -205,7 +208,10 @@ std::string expand_adjective(const MatchGroups& m) {
         keep_stop = true;
     }
     const std::string next = agreeing_word(subject.substr(m.end(0)));
-    std::string word = cat(stem->second.stem, agreeing_ending(next, subject.substr(0, m.start(2)), stem->second.alone));
+    const std::string_view before = subject.substr(0, m.start(2));
+    std::string word = next.empty() && stem->second.noun != "-" && noun_before(before)
+                           ? std::string(stem->second.noun)
+                           : cat(stem->second.stem, agreeing_ending(next, before, stem->second.alone));
     if (starts_with_cyrillic_capital(m.text(2))) word = capitalize_first(word);
     // "нац.зак-ва": the word after the stop keeps a space from the expansion.
     const bool glued = m.end(0) < subject.size() && !is_white_space(decode_utf8_at(subject, m.end(0)).code);
