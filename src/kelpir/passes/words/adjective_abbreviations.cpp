@@ -31,6 +31,10 @@
 namespace kelpir {
 namespace {
 
+// The longest word of a key before its stop, in bytes ("психол", "радіац"); a longer run of
+// letters before a stop is a word of its own.
+constexpr std::size_t kLongestStemKeyBytes = 12;
+
 struct AdjectiveStem {
     std::string_view stem;
     std::string_view alone;  // the ending where no word follows
@@ -44,6 +48,8 @@ const Lazy<std::unordered_map<std::string_view, AdjectiveStem>> ADJECTIVE_STEMS{
     for (const LexiconRow& row :
          parse_lexicon_table(embedded_table("adjective_abbreviations"), "abbreviation\tstem\talone\tnoun\tword")) {
         stems.emplace(row[0], AdjectiveStem{row[1], row[2], row[3], row[4] == "yes"});
+        const std::string_view last_word = row[0].substr(row[0].find_last_of(".-/") + 1);
+        if (last_word.size() > kLongestStemKeyBytes) throw BrokenInvariant("an abbreviated adjective is too long");
     }
     return stems;
 }};
@@ -218,9 +224,31 @@ std::string expand_adjective(const MatchGroups& m) {
     return cat(m.text(1), word, keep_stop ? "." : "", glued && !keep_stop ? " " : "");
 }
 
+// Whether a key of the table stands before a full stop, or "с/г" is written: a scan of the stops
+// and one look-up each, far cheaper than the pattern's search of a text that has none.
+bool may_hold_adjective_abbreviation(std::string_view text) {
+    for (std::size_t at = text.find_first_of("./"); at != std::string_view::npos; at = text.find_first_of("./", at + 1)) {
+        if (text[at] == '/') {
+            if (at + 1 < text.size() && (text.substr(at + 1).starts_with("г") || text.substr(at + 1).starts_with("Г"))) {
+                return true;
+            }
+            continue;
+        }
+        std::size_t start = trailing_run_start(text.substr(0, at), is_cyrillic_letter);
+        if (start == at || at - start > kLongestStemKeyBytes) continue;
+        // The second part of a compound ("с.-г."): the key runs from the first part's letters.
+        if (start >= 2 && text.substr(start - 2, 2) == ".-") {
+            start = trailing_run_start(text.substr(0, start - 2), is_cyrillic_letter);
+        }
+        if (ADJECTIVE_STEMS->contains(lowercase_text(text.substr(start, at - start)))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string expand_adjective_abbreviations(std::string_view text) {
+    if (!may_hold_adjective_abbreviation(text)) return std::string(text);
     return replace_all(kAdjectiveAbbreviation, text, expand_adjective);
 }
 
