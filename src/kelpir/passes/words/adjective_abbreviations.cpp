@@ -227,20 +227,17 @@ std::string expand_adjective(const MatchGroups& m) {
 // Whether a key of the table stands before a full stop, or "с/г" is written: a scan of the stops
 // and one look-up each, far cheaper than the pattern's search of a text that has none.
 bool may_hold_adjective_abbreviation(std::string_view text) {
-    for (std::size_t at = text.find_first_of("./"); at != std::string_view::npos; at = text.find_first_of("./", at + 1)) {
-        if (text[at] == '/') {
-            if (at + 1 < text.size() && (text.substr(at + 1).starts_with("г") || text.substr(at + 1).starts_with("Г"))) {
-                return true;
-            }
-            continue;
-        }
-        std::size_t start = trailing_run_start(text.substr(0, at), is_cyrillic_letter);
-        if (start == at || at - start > kLongestStemKeyBytes) continue;
+    if (contains_text(text, "/г") || contains_text(text, "/Г")) return true;
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        // Only the last few letters are looked at: a longer word before the stop is no key.
+        const std::size_t from = char_boundary_at_or_before(text, dot - std::min(dot, kLongestStemKeyBytes + 2));
+        std::size_t start = from + trailing_run_start(text.substr(from, dot - from), is_cyrillic_letter);
+        if (start == dot || dot - start > kLongestStemKeyBytes) continue;
         // The second part of a compound ("с.-г."): the key runs from the first part's letters.
         if (start >= 2 && text.substr(start - 2, 2) == ".-") {
             start = trailing_run_start(text.substr(0, start - 2), is_cyrillic_letter);
         }
-        if (ADJECTIVE_STEMS->contains(lowercase_text(text.substr(start, at - start)))) return true;
+        if (ADJECTIVE_STEMS->contains(lowercase_text(text.substr(start, dot - start)))) return true;
     }
     return false;
 }
