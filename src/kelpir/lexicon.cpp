@@ -1,6 +1,7 @@
 // Table parsing, record building and the indexes over the lexicon tables.
 #include "kelpir/lexicon.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -114,6 +115,47 @@ LatinWordMap build_latin_word_map() {
     for (const LexiconPair& row : *LATIN_BRAND_TABLE) map.emplace(row.first, row.second);
     for (const LexiconPair& row : *LATIN_TERM_TABLE) map.emplace(row.first, row.second);
     return map;
+}
+
+// data/english_words.tsv is front-coded: each cell is the number of leading bytes it shares with
+// the same cell of the row above, then the rest ("7ed" after "abandon" is "abandoned"). Decoded
+// once into "word\treading\n" lines, in the table's order, which is the byte order of the words.
+std::string decode_front_coded_pairs(std::string_view stem, std::string_view header) {
+    const std::vector<std::string_view> lines = read_tsv_lines(embedded_table(stem));
+    if (lines.empty() || lines.front() != header) table_failure(cat("unexpected lexicon header in ", stem));
+    // The cell above, rebuilt in place: its first `shared` bytes stay and the rest is replaced.
+    const auto decode = [](std::string_view cell, std::string& above) {
+        std::size_t shared = 0;
+        std::size_t digits = 0;
+        while (digits < cell.size() && is_ascii_digit(cell[digits])) shared = shared * 10 + (cell[digits++] - '0');
+        if (digits == 0 || shared > above.size()) table_failure(cat("bad front-coded cell: ", cell));
+        above.resize(shared);
+        above.append(cell.substr(digits));
+    };
+    std::string text;
+    text.reserve(lines.size() * 32);
+    std::string first, second;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::size_t tab = lines[i].find('\t');
+        if (tab == std::string_view::npos) table_failure(cat("wrong column count in lexicon row: ", lines[i]));
+        decode(lines[i].substr(0, tab), first);
+        decode(lines[i].substr(tab + 1), second);
+        text.append(first).append(1, '\t').append(second).append(1, '\n');
+    }
+    return text;
+}
+
+// The rows of "first\tsecond\n" lines, views into the text.
+std::vector<LexiconPair> split_pairs(std::string_view text) {
+    std::vector<LexiconPair> rows;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t tab = text.find('\t', start);
+        const std::size_t end = text.find('\n', tab);
+        rows.push_back(LexiconPair{text.substr(start, tab - start), text.substr(tab + 1, end - tab - 1)});
+        start = end + 1;
+    }
+    return rows;
 }
 
 LatinWordMap build_pair_map(const std::vector<LexiconPair>& rows) {
@@ -244,8 +286,9 @@ constinit const Lazy<std::vector<LexiconPair>> ACRONYM_TABLE{
 constinit const Lazy<std::vector<LexiconPair>> TIME_ZONE_TABLE{[] { return build_pairs("time_zones", "zone\tphrase"); }};
 constinit const Lazy<std::vector<LexiconPair>> LATIN_ACRONYM_TABLE{
     [] { return build_pairs("latin_acronyms", "latin\tcyrillic"); }};
-constinit const Lazy<std::vector<LexiconPair>> ENGLISH_WORD_TABLE{
-    [] { return build_pairs("english_words", "latin\tcyrillic"); }};
+constinit const Lazy<std::string> ENGLISH_WORD_TEXT{
+    [] { return decode_front_coded_pairs("english_words", "latin\tcyrillic"); }};
+constinit const Lazy<std::vector<LexiconPair>> ENGLISH_WORD_TABLE{[] { return split_pairs(*ENGLISH_WORD_TEXT); }};
 constinit const Lazy<std::vector<LexiconPair>> CHEMICAL_ELEMENT_TABLE{
     [] { return build_pairs("chemical_elements", "symbol\treading"); }};
 
@@ -254,7 +297,6 @@ constinit const Lazy<CountedNounMap> COUNTED_NOUN_MAP{build_counted_noun_map};
 constinit const Lazy<NounCaseMap> NOUN_CASE_MAP{build_noun_case_map};
 constinit const Lazy<LatinWordMap> LATIN_WORD_MAP{build_latin_word_map};
 constinit const Lazy<LatinWordMap> LATIN_ACRONYM_MAP{[] { return build_pair_map(*LATIN_ACRONYM_TABLE); }};
-constinit const Lazy<LatinWordMap> ENGLISH_WORD_MAP{[] { return build_pair_map(*ENGLISH_WORD_TABLE); }};
 constinit const Lazy<LatinWordMap> CHEMICAL_ELEMENT_MAP{[] { return build_pair_map(*CHEMICAL_ELEMENT_TABLE); }};
 constinit const Lazy<TimeZonePhraseMap> TIME_ZONE_PHRASES{build_time_zone_phrases};
 constinit const Lazy<std::string> UNIT_ALTERNATION{build_unit_alternation};
@@ -286,7 +328,30 @@ std::optional<std::string_view> find_latin_word(std::string_view key) { return f
 
 std::optional<std::string_view> find_latin_acronym(std::string_view key) { return find_in(*LATIN_ACRONYM_MAP, key); }
 
-std::optional<std::string_view> find_english_word(std::string_view key) { return find_in(*ENGLISH_WORD_MAP, key); }
+std::optional<std::string_view> find_english_word(std::string_view key) {
+    const std::vector<LexiconPair>& rows = *ENGLISH_WORD_TABLE;
+    const auto it = std::lower_bound(rows.begin(), rows.end(), key,
+                                     [](const LexiconPair& row, std::string_view word) { return row.first < word; });
+    if (it == rows.end() || it->first != key) return std::nullopt;
+    return it->second;
+}
+
+bool is_common_english_word(std::string_view stored) { return stored.ends_with('='); }
+
+std::string english_word_reading(std::string_view stored, bool name) {
+    std::string reading;
+    reading.reserve(stored.size() + 4);
+    if (stored.ends_with('=')) stored.remove_suffix(1);
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        if (stored[i] != '~') {
+            reading += stored[i];
+            continue;
+        }
+        // The consonant before the mark, a two-byte Cyrillic letter, is said twice in a name.
+        if (name && i >= 2) reading.append(stored.substr(i - 2, 2));
+    }
+    return reading;
+}
 
 std::optional<std::string_view> find_chemical_element(std::string_view symbol) {
     return find_in(*CHEMICAL_ELEMENT_MAP, symbol);

@@ -240,7 +240,7 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context c) { return normalize_digit_grouping(std::move(t), c.options.parse_thousand_separators); }},
     // Before the dates, the blood pressures and the fractions, which would read "24/7",
     // "2023/24" or "5/9" as a date or a part of a whole.
-    {41, "read_slash_pairs", digits, [](Text t, Options) { return has_char(t, '/'); },
+    {41, "read_slash_pairs", digits, [](Text t, Options) { return has_char(t, '/') || names_school_year(t); },
      [](Owned t, Context) { return read_slash_pairs(std::move(t)); }},
     {42, "read_identifier_codes", digits, always, [](Owned t, Context) { return read_identifier_codes(std::move(t)); }},
     {43, "read_mixed_cyrillic_tokens", digits, always, [](Owned t, Context) { return read_mixed_cyrillic_tokens(std::move(t)); }},
@@ -372,6 +372,9 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context c) {
          return read_latin_words(std::move(t), c.options.vocabulary, c.options.input_tolerance == InputTolerance::asr);
      }},
+    // The words that no table read, by their language's rules; the letters left, one by one.
+    {74, "read_foreign_words", every, [](Text t, Options o) { return o.transliterate_latin && has_latin_letter(t); },
+     [](Owned t, Context) { return read_foreign_words(t); }},
     {74, "transliterate_latin_text", every, [](Text, Options o) { return o.transliterate_latin; },
      [](Owned t, Context) { return transliterate_latin_text(t); }},
 
