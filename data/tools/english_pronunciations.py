@@ -21,8 +21,8 @@ phonemes in order, a silent one passed over ("opera" опера). A loan whose e
 no rule gives is listed in ESTABLISHED.
 
 The table is compact: rows are sorted by their Latin word, and each cell starts with the number
-of leading characters it shares with the same cell of the row above, then the rest ("abandoned"
-after "abandon" is "7ed"). A reading that ends in "=" is of a common English word, listed in
+of leading bytes it shares with the same cell of the row above, then the rest ("abandoned" after
+"abandon" is "7ed"); every sixteenth row shares nothing, so that a look-up decodes sixteen rows. A reading that ends in "=" is of a common English word, listed in
 data/tools/english_words.txt: such a word is read by its sound even where it stands capitalised
 among names, and a name of the dictionary is not ("Anna", "Nissan"). A "~" after a consonant marks
 a double consonant letter of the
@@ -304,6 +304,10 @@ def is_table_word(word, dictionary):
     return not (word.endswith("'s") and word[:-2] in dictionary)
 
 
+# Every this many rows a row is written whole, so a look-up decodes one block of rows only.
+BLOCK_ROWS = 16
+
+
 def shared_length(previous, current):
     length = 0
     while length < min(len(previous), len(current)) and previous[length] == current[length]:
@@ -326,6 +330,7 @@ def main():
     print("# final \"=\" marks a common word.")
     print("latin\tcyrillic")
     previous_word, previous_reading = b"", b""
+    row = 0
     for word in sorted(dictionary):
         if word in known or not is_table_word(word, dictionary):
             continue
@@ -333,6 +338,9 @@ def main():
         if word in common or word in ESTABLISHED:
             reading += "="
         word_bytes, reading_bytes = word.encode(), reading.encode()
+        if row % BLOCK_ROWS == 0:
+            previous_word, previous_reading = b"", b""  # a block starts whole
+        row += 1
         # A shared prefix ends on a character boundary: the bytes of whole characters.
         word_shared = len(word[: shared_length(previous_word.decode(), word)].encode())
         reading_shared = len(reading[: shared_length(previous_reading.decode(), reading)].encode())

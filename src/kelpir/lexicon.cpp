@@ -328,13 +328,85 @@ std::optional<std::string_view> find_latin_word(std::string_view key) { return f
 
 std::optional<std::string_view> find_latin_acronym(std::string_view key) { return find_in(*LATIN_ACRONYM_MAP, key); }
 
-std::optional<std::string_view> find_english_word(std::string_view key) {
-    const std::vector<LexiconPair>& rows = *ENGLISH_WORD_TABLE;
-    const auto it = std::lower_bound(rows.begin(), rows.end(), key,
-                                     [](const LexiconPair& row, std::string_view word) { return row.first < word; });
-    if (it == rows.end() || it->first != key) return std::nullopt;
-    return it->second;
+namespace {
+
+// The number at the start of a front-coded cell and where its own bytes start.
+std::pair<std::size_t, std::size_t> shared_prefix(std::string_view cell) {
+    std::size_t shared = 0;
+    std::size_t digits = 0;
+    while (digits < cell.size() && is_ascii_digit(cell[digits])) shared = shared * 10 + (cell[digits++] - '0');
+    return {shared, digits};
 }
+
+// The rows of the English table in blocks that start with a whole row: a look-up finds its block
+// by the first words and decodes that block alone, so the first use decodes nothing.
+struct EnglishWordIndex {
+    std::vector<std::string_view> blocks;  // each block's lines, up to the next block
+    std::vector<std::string_view> heads;   // the first word of each block, written whole
+    std::size_t longest = 0;               // the longest word, in bytes
+};
+
+EnglishWordIndex build_english_word_index() {
+    EnglishWordIndex index;
+    const std::string_view text = embedded_table("english_words");
+    std::size_t block_start = std::string_view::npos;
+    std::size_t previous_length = 0;
+    bool header = true;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        if (line.empty() || line.front() == '#' || header) {
+            if (!line.empty() && line.front() != '#') header = false;  // "latin\tcyrillic"
+            start = end + 1;
+            continue;
+        }
+        const std::string_view word = line.substr(0, line.find('\t'));
+        const auto [shared, digits] = shared_prefix(word);
+        if (shared == 0) {
+            if (block_start != std::string_view::npos) index.blocks.push_back(text.substr(block_start, start - block_start));
+            block_start = start;
+            index.heads.push_back(word.substr(digits));
+        }
+        previous_length = shared + word.size() - digits;
+        index.longest = std::max(index.longest, previous_length);
+        start = end + 1;
+    }
+    if (block_start != std::string_view::npos) index.blocks.push_back(text.substr(block_start));
+    return index;
+}
+
+constinit const Lazy<EnglishWordIndex> ENGLISH_WORD_INDEX{build_english_word_index};
+
+}  // namespace
+
+std::optional<std::string> find_english_word(std::string_view key) {
+    const EnglishWordIndex& index = *ENGLISH_WORD_INDEX;
+    const auto after = std::upper_bound(index.heads.begin(), index.heads.end(), key);
+    if (after == index.heads.begin()) return std::nullopt;
+    const std::string_view block = index.blocks[static_cast<std::size_t>(after - index.heads.begin()) - 1];
+    std::string word, reading;
+    for (std::size_t start = 0; start < block.size();) {
+        std::size_t end = block.find('\n', start);
+        if (end == std::string_view::npos) end = block.size();
+        const std::string_view line = block.substr(start, end - start);
+        start = end + 1;
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) continue;
+        const auto [word_shared, word_digits] = shared_prefix(line.substr(0, tab));
+        word.resize(std::min(word_shared, word.size()));
+        word.append(line.substr(word_digits, tab - word_digits));
+        const std::string_view cell = line.substr(tab + 1);
+        const auto [reading_shared, reading_digits] = shared_prefix(cell);
+        reading.resize(std::min(reading_shared, reading.size()));
+        reading.append(cell.substr(reading_digits));
+        if (word == key) return reading;
+        if (std::string_view(word) > key) return std::nullopt;  // the rows are sorted
+    }
+    return std::nullopt;
+}
+
+std::size_t longest_english_word() { return ENGLISH_WORD_INDEX->longest; }
 
 bool is_common_english_word(std::string_view stored) { return stored.ends_with('='); }
 

@@ -172,12 +172,6 @@ std::size_t longest_key(const LatinWordMap& map) {
     return longest;
 }
 
-std::size_t longest_english_word() {
-    std::size_t longest = 0;
-    for (const LexiconPair& row : *ENGLISH_WORD_TABLE) longest = std::max(longest, row.first.size());
-    return longest;
-}
-
 constinit const Lazy<std::size_t> LONGEST_BUILT_IN_KEY{
     [] { return std::max({longest_key(*LATIN_WORD_MAP), longest_key(*LATIN_ACRONYM_MAP), longest_english_word()}); }};
 
