@@ -244,6 +244,9 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return read_list_markers(std::move(t)); }},
 
     // ---- Number block, digit branch: chosen once, here; no row tests for digits again -------
+    // Before every reading of a number: "27,00 га" agrees as "27 га" does.
+    {40, "drop_zero_fractions", digits, [](Text t, Options) { return contains(t, ",0"); },
+     [](Owned t, Context) { return drop_zero_fractions(std::move(t)); }},
     {40, "normalize_currency", digits, [](Text t, Options) { return has_grouped_currency_amount(t); },
      [](Owned t, Context) { return normalize_currency(std::move(t)); }},
     {41, "normalize_digit_grouping", digits, always,
