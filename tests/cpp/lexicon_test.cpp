@@ -70,7 +70,19 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"stop_abbreviation_pair",
                   [] { return table_keys("stop_abbreviation_pairs", "pair\tbefore_capital"); }},
         TableCase{"top_level_domain", [] { return table_keys("top_level_domains", "domain"); }},
-        TableCase{"counted_noun_ending", [] { return table_keys("counted_noun_endings", "ending\tform\tgender"); }}),
+        TableCase{"counted_noun_ending", [] { return table_keys("counted_noun_endings", "ending\tform\tgender"); }},
+        // An ending may name several forms, one row each: the ending and the case make the key.
+        TableCase{"ordinal_ending", [] {
+                      static const std::vector<std::string> joined = [] {
+                          std::vector<std::string> keys;
+                          for (const LexiconRow& row : parse_lexicon_table(embedded_table("ordinal_endings"),
+                                                                           "ending\tcase\tgender\tnumber")) {
+                              keys.push_back(std::string(row[0]) + " " + std::string(row[1]));
+                          }
+                          return keys;
+                      }();
+                      return std::vector<std::string_view>(joined.begin(), joined.end());
+                  }}),
     [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 TEST(WordPatternPrefix, StopsAtTheFirstSyntax) {

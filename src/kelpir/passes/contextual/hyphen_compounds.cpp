@@ -2,6 +2,7 @@
 // "100-річчя" -> "сторіччя", "1000-ліття" -> "тисячоліття". Written endings ("5-й", "10-ї",
 // "1990-ті", "5-ти") are not compounds and stay for the ordinal readings.
 #include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -61,14 +62,14 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> COMPOUND_NUME
 
 // The part after the hyphen is refused when it is a written ending: the ordinal and case
 // endings ("5-й", "5-го", "3-тя", "10-ї", "1990-ті", "5-ти", "2-ох"), that is any run of one to
-// four letters ending the word, and the longer written forms of the first ordinals. Every
+// four letters ending the word, and the longer ordinal endings ("3-тьому", "2-гими"). Every
 // compound second part ("річний", "ліття", "кімнатна") is longer. The fraction of a decimal
 // ("4,5-метровий") is not the number of a compound.
-const LazyPattern kNumberHyphenCompound{
-    R"((^|[^\d])(?<!\d[.,])(\d+)-)"
-    R"((?![А-Яа-яЄєІіЇїҐґ']{1,4}(?:[^А-Яа-яЄєІіЇїҐґ']|$)))"
-    R"((?!(?:тього|тьому|шого|шому|шими|гого|гому)(?:[^А-Яа-яЄєІіЇїҐґ]|$)))"
-    R"(([^0-9A-Za-z\s,.;:!?()]+))"};
+const LazyPattern kNumberHyphenCompound{[] {
+    return cat(R"((^|[^\d])(?<!\d[.,])(\d+)-)", R"((?![А-Яа-яЄєІіЇїҐґ']{1,4}(?:[^А-Яа-яЄєІіЇїҐґ']|$)))",
+               "(?!(?:", ordinal_ending_alternation(), R"()(?:[^А-Яа-яЄєІіЇїҐґ]|$)))",
+               R"(([^0-9A-Za-z\s,.;:!?()]+))");
+}};
 
 std::string compound_stem(std::uint64_t n) {
     const std::string words = cardinal_words(n);

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "kelpir/embedded_tables.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/pattern_pieces.h"
@@ -25,44 +26,73 @@
 namespace kelpir {
 namespace {
 
-// Every written ending and the form it names. Besides the short endings of the style guides
-// ("-й", "-го", "-ї", "-ті") writers often spell the whole inflection ("-ого", "-ому", "-ої",
-// "-ий") or the last consonant with it ("-тя", "-ша", "-ме"). "-ма" is left out: "з 12-ма
-// томами" is a cardinal as often as "128-ма бригада" is an ordinal.
-constexpr std::pair<std::string_view, OrdinalForm> kOrdinalEndings[] = {
-    // masculine nominative
-    {"й", OrdinalForm::nom_m},     {"ий", OrdinalForm::nom_m},   {"ший", OrdinalForm::nom_m},
-    // masculine and neuter oblique cases
-    {"го", OrdinalForm::gen},      {"ого", OrdinalForm::gen},    {"му", OrdinalForm::dat},
-    {"ому", OrdinalForm::dat},     {"м", OrdinalForm::prep},     {"им", OrdinalForm::ins},
-    {"ім", OrdinalForm::ins},
-    // feminine
-    {"а", OrdinalForm::nom_f},     {"я", OrdinalForm::nom_f},    {"ша", OrdinalForm::nom_f},
-    {"ма", OrdinalForm::nom_f},
-    {"га", OrdinalForm::nom_f},    {"тя", OrdinalForm::nom_f},   {"ї", OrdinalForm::gen_f},
-    {"ої", OrdinalForm::gen_f},    {"у", OrdinalForm::acc_f},    {"ту", OrdinalForm::acc_f},
-    {"шу", OrdinalForm::acc_f},    {"гу", OrdinalForm::acc_f},   {"ю", OrdinalForm::ins_f},
-    {"ою", OrdinalForm::ins_f},    {"ій", OrdinalForm::loc_f},   {"тій", OrdinalForm::loc_f},
-    // neuter nominative
-    {"е", OrdinalForm::nom_n},     {"є", OrdinalForm::nom_n},    {"ше", OrdinalForm::nom_n},
-    {"ге", OrdinalForm::nom_n},    {"тє", OrdinalForm::nom_n},   {"те", OrdinalForm::nom_n},
-    {"ме", OrdinalForm::nom_n},
-    // plural
-    {"і", OrdinalForm::nom_pl},    {"ті", OrdinalForm::nom_pl},  {"ші", OrdinalForm::nom_pl},
-    {"гі", OrdinalForm::nom_pl},   {"мі", OrdinalForm::nom_pl},  {"ві", OrdinalForm::nom_pl},
-    {"х", OrdinalForm::pl},        {"их", OrdinalForm::pl},      {"тих", OrdinalForm::pl},
-    {"ми", OrdinalForm::ins_pl},   {"ими", OrdinalForm::ins_pl},
-};
-
-using OrdinalSuffixMap = std::unordered_map<std::string_view, OrdinalForm>;
-
-OrdinalSuffixMap build_ordinal_suffix_forms() {
-    OrdinalSuffixMap forms;
-    for (const auto& [ending, form] : kOrdinalEndings) forms.emplace(ending, form);
-    return forms;
+[[noreturn]] void broken_row(std::string_view what, std::string_view value) {
+    throw BrokenInvariant(cat("ordinal_endings: unknown ", what, " \"", value, "\""));
 }
 
-const Lazy<OrdinalSuffixMap> ORDINAL_SUFFIX_FORMS{build_ordinal_suffix_forms};
+// The form of the ordinal that a row's case, gender and number name. The dative of the feminine
+// is its locative ("-ій"); the masculine and neuter have no accusative of their own, nor the
+// plural a dative, so no row names them.
+OrdinalForm ordinal_form_of(std::string_view case_name, std::string_view gender, std::string_view number) {
+    if (number == "pl") {
+        if (case_name == "nom") return OrdinalForm::nom_pl;
+        if (case_name == "gen") return OrdinalForm::pl;
+        if (case_name == "instr") return OrdinalForm::ins_pl;
+        if (case_name == "loc") return OrdinalForm::loc_pl;
+        broken_row("plural case", case_name);
+    }
+    if (number != "sg") broken_row("number", number);
+    if (gender == "f") {
+        if (case_name == "nom") return OrdinalForm::nom_f;
+        if (case_name == "gen") return OrdinalForm::gen_f;
+        if (case_name == "dat" || case_name == "loc") return OrdinalForm::loc_f;
+        if (case_name == "acc") return OrdinalForm::acc_f;
+        if (case_name == "instr") return OrdinalForm::ins_f;
+        broken_row("case", case_name);
+    }
+    if (gender != "m" && gender != "n") broken_row("gender", gender);
+    if (case_name == "nom") return gender == "n" ? OrdinalForm::nom_n : OrdinalForm::nom_m;
+    if (case_name == "gen") return OrdinalForm::gen;
+    if (case_name == "dat") return OrdinalForm::dat;
+    if (case_name == "loc") return OrdinalForm::prep;
+    if (case_name == "instr") return OrdinalForm::ins;
+    broken_row("case", case_name);
+}
+
+// Every written ending (data/ordinal_endings.tsv) and the forms it may name, in the table's order.
+using OrdinalSuffixMap = std::unordered_map<std::string_view, std::vector<OrdinalForm>>;
+
+struct OrdinalEndings {
+    OrdinalSuffixMap forms;
+    std::vector<std::string_view> endings;  // each ending once, in the table's order
+};
+
+OrdinalEndings build_ordinal_endings() {
+    OrdinalEndings table;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("ordinal_endings"), "ending\tcase\tgender\tnumber")) {
+        auto [entry, added] = table.forms.try_emplace(row[0]);
+        if (added) table.endings.push_back(row[0]);
+        entry->second.push_back(ordinal_form_of(row[1], row[2], row[3]));
+    }
+    return table;
+}
+
+const Lazy<OrdinalEndings> ORDINAL_ENDINGS{build_ordinal_endings};
+
+// The form an ending names for this number: the first of its forms whose word ends in the
+// written letters, else its first form. "-ю" is the accusative of "третю" and the
+// instrumental of every hard ordinal ("75-ю річницею" п'ятдесятою).
+std::optional<OrdinalForm> written_ordinal_form(std::uint64_t n, std::string_view ending) {
+    const auto found = ORDINAL_ENDINGS->forms.find(ending);
+    if (found == ORDINAL_ENDINGS->forms.end()) return std::nullopt;
+    const std::vector<OrdinalForm>& forms = found->second;
+    if (forms.size() > 1) {
+        for (const OrdinalForm form : forms) {
+            if (ordinal_words(n, form).ends_with(ending)) return form;
+        }
+    }
+    return forms.front();
+}
 
 // Endings of the cardinal's genitive, which the oblique cases share from five on: "до 18-ти
 // років", "з 6-и років", "2-ох років" -> "до вісімнадцяти років", "з шести років", "двох років".
@@ -116,8 +146,7 @@ OrdinalForm form_in_context(OrdinalForm form, std::string_view ending, const Mat
 // A digit run, one hyphen-minus, en dash or em dash with no space around it, an ending that
 // ends the word.
 std::string suffixed_ordinal_source() {
-    std::vector<std::string_view> endings;
-    for (const auto& entry : kOrdinalEndings) endings.push_back(entry.first);
+    std::vector<std::string_view> endings = ORDINAL_ENDINGS->endings;
     for (const std::string_view ending : kCardinalGenitiveEndings) endings.push_back(ending);
     return cat(R"((\d+)(?:-|–|—)()", build_alternation(std::move(endings)), ")", NO_UKRAINIAN_LETTER_AHEAD);
 }
@@ -125,6 +154,8 @@ std::string suffixed_ordinal_source() {
 const LazyPattern SUFFIXED_ORDINAL_PATTERN{suffixed_ordinal_source};
 
 }  // namespace
+
+std::string ordinal_ending_alternation() { return build_alternation(ORDINAL_ENDINGS->endings); }
 
 std::string read_suffixed_ordinals(std::string text) {
     if (!digit_before_dash(text)) return text;
@@ -138,9 +169,10 @@ std::string read_suffixed_ordinals(std::string text) {
             if (!n) return std::string(m.text(0));
             return cardinal_in_case(*n, GrammaticalCase::genitive);
         }
-        const auto form = ORDINAL_SUFFIX_FORMS->find(ending);
-        if (form == ORDINAL_SUFFIX_FORMS->end()) return std::string(m.text(0));
-        return ordinal_words(leading_u64(m.text(1)), form_in_context(form->second, ending, m));
+        const std::uint64_t value = leading_u64(m.text(1));
+        const auto form = written_ordinal_form(value, ending);
+        if (!form) return std::string(m.text(0));
+        return ordinal_words(value, form_in_context(*form, ending, m));
     });
 }
 

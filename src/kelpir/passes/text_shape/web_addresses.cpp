@@ -11,6 +11,7 @@
 
 #include "kelpir/letter_names.h"
 #include "kelpir/passes/text_shape.h"
+#include "kelpir/passes/words.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -78,9 +79,34 @@ std::string read_bare_tld(const MatchGroups& m) {
     return cat(m.text(1), lowercase_text(m.text(2)) == "ua" ? "крапка ю ей" : "крапка укр");
 }
 
+// A hashtag read in pieces: its digits as a number of their own, apart from the letters
+// around them ("весна2025" -> "весна дві тисячі двадцять п'ять"), so that no letter sticks to a
+// number word and no reading of the text around takes the tag's number for its own.
+std::string read_tag_name(std::string_view name) {
+    std::string out;
+    out.reserve(name.size() + 32);
+    for (std::size_t at = 0; at < name.size();) {
+        std::size_t end = at;
+        while (end < name.size() && is_ascii_digit(name[end])) ++end;
+        if (end == at) {
+            const DecodedChar c = decode_utf8_at(name, at);
+            if (is_ascii_digit(decode_utf8_before(name, at)) && c.code != U'_') out += ' ';
+            out.append(name.substr(at, c.length));
+            at += c.length;
+            continue;
+        }
+        const char32_t before = decode_utf8_before(name, at);
+        if (at > 0 && before != U'_') out += ' ';
+        out += token_number_words(name.substr(at, end - at));
+        at = end;
+    }
+    return out;
+}
+
 // "#1" numbers something; only a tag with a letter or "_" in it is a hashtag.
 std::string read_hashtag(const MatchGroups& m) {
-    return cat(is_all_digits(m.text(1)) ? "номер " : "хештег ", m.text(1));
+    if (is_all_digits(m.text(1))) return cat("номер ", m.text(1));
+    return cat("хештег ", read_tag_name(m.text(1)));
 }
 
 std::string read_mention(const MatchGroups& m) { return cat(m.text(1), "акаунт ", m.text(2)); }

@@ -9,7 +9,9 @@
 // zero); a hyphen between letters and digits is not said ("Ту-154" is "Ту сто ..."), any other
 // hyphen is "дефіс", a slash "слеш", and the "х" between digits "помножити на". A size of
 // plain numbers ("3x4", "5х10") only has its signs said, and its numbers are left to the number
-// steps, which read them with their unit.
+// steps, which read them with their unit. A number with one small letter glued after it (a house,
+// flat or register number: "120а", "№2217а") is cut in two, the letter by its name ("12б" ->
+// "12 бе"), and its number left to the number steps, which read it in its context.
 
 #include <algorithm>
 #include <cstddef>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "kelpir/letter_names.h"
+#include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"
@@ -49,6 +52,26 @@ bool should_rewrite(const std::vector<TokenChar>& token) {
         marked = marked || is_cyrillic_capital(token[i].code) || is_multiplication(token, i);
     }
     return digit && letter && marked;
+}
+
+// Small letters that a number glued to them reads as a word of its own: the year ("2017р"), a
+// thousand ("5к"), a product ("2х") and an ordinal's ending ("5й"). A unit of the unit table
+// ("5г", "20м") is the unit steps' reading.
+constexpr std::u32string_view kNumberSuffixLetters = U"ркхй";
+
+// Digits and one small letter after them, which no reading of its own claims: "120а", "12б".
+bool is_lettered_number(const std::vector<TokenChar>& token, std::string_view text) {
+    if (token.size() < 2) return false;
+    const TokenChar& letter = token.back();
+    if (!is_cyrillic_letter(letter.code) || is_cyrillic_capital(letter.code)) return false;
+    if (kNumberSuffixLetters.find(letter.code) != std::u32string_view::npos) return false;
+    for (std::size_t i = 0; i + 1 < token.size(); ++i) {
+        if (!is_ascii_digit(token[i].code)) return false;
+    }
+    // The tail of a decimal ("1,5а") or of a Latin code ("A12б") is not a number of its own.
+    const char32_t before = decode_utf8_before(text, token.front().start);
+    if (before == U'.' || before == U',' || is_ascii_letter(before)) return false;
+    return UNIT_MAP->find(text.substr(letter.start, letter.end - letter.start)) == UNIT_MAP->end();
 }
 
 // Whether the separator at `i` stands between letters on one side and digits on the other.
@@ -171,12 +194,20 @@ std::string read_mixed_cyrillic_tokens(std::string marked) {
         }
         from = end;
         while (is_separator(token.back().code)) token.pop_back();
-        if (!should_rewrite(token)) continue;
+        const bool lettered = is_lettered_number(token, text);
+        if (!lettered && !should_rewrite(token)) continue;
         // Room for readings a little longer than what they replace, so that a large text is not grown by
         // doubling (which holds twice its size in memory).
         if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
         out.append(text.substr(copied, start - copied));
-        out += read_token(text, token);
+        if (lettered) {
+            const TokenChar& letter = token.back();
+            out.append(text.substr(start, letter.start - start));
+            out += ' ';
+            out += spell_letters(text.substr(letter.start, letter.end - letter.start));
+        } else {
+            out += read_token(text, token);
+        }
         copied = token.back().end;
     }
     if (copied == 0) return marked;

@@ -1,0 +1,301 @@
+#include "kelpir/word_forms.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string>
+#include <unordered_map>
+
+#include "kelpir/lexicon.h"
+#include "kelpir/text.h"
+
+// The table's bytes, linked in as they are committed (CMake passes its path).
+__asm__(".section .rodata\n"
+        ".balign 16\n"
+        ".global kelpir_ukrainian_lexicon_begin\n"
+        ".hidden kelpir_ukrainian_lexicon_begin\n"
+        "kelpir_ukrainian_lexicon_begin:\n"
+        ".incbin \"" MORVANE_UKRAINIAN_LEXICON "\"\n"
+        ".global kelpir_ukrainian_lexicon_end\n"
+        ".hidden kelpir_ukrainian_lexicon_end\n"
+        "kelpir_ukrainian_lexicon_end:\n"
+        ".previous\n");
+extern "C" const char kelpir_ukrainian_lexicon_begin[];
+extern "C" const char kelpir_ukrainian_lexicon_end[];
+
+namespace kelpir {
+namespace {
+
+// The slots of a form's tags: a noun or numeral form singular or plural, an adjective form
+// masculine, feminine, neuter or plural, a verb form.
+enum Slot : std::uint8_t { kSingular, kPlural, kMasculine, kFeminine, kNeuter, kVerb, kSlots };
+
+struct FormRule {
+    std::string_view strip;  // taken off the lemma's end
+    std::string_view add;    // put in its place
+    std::uint16_t paradigm = 0;
+    std::array<std::uint8_t, kSlots> cases{};  // bit i: `Case` i
+};
+
+struct Paradigm {
+    PartOfSpeech part_of_speech = PartOfSpeech::noun;
+    WordGender gender = WordGender::none;
+};
+
+struct LemmaEntry {
+    std::uint32_t offset = 0;  // into `Lexicon::lemmas`
+    std::uint32_t size = 0;
+    std::uint32_t first_paradigm = 0;  // into `Lexicon::paradigm_ids`
+    std::uint32_t paradigm_count = 0;
+};
+
+struct Lexicon {
+    std::vector<Paradigm> paradigms;
+    std::vector<FormRule> rules;
+    std::string lemmas;                      // every lemma, one after another, in byte order
+    std::vector<LemmaEntry> entries;         // in byte order of the lemmas
+    std::vector<std::uint16_t> paradigm_ids;
+    std::unordered_map<std::string_view, std::vector<std::uint32_t>> rules_by_ending;
+    std::size_t longest_ending = 0;
+
+    std::string_view lemma(const LemmaEntry& entry) const {
+        return std::string_view(lemmas).substr(entry.offset, entry.size);
+    }
+};
+
+std::string_view table_text() {
+    return std::string_view(kelpir_ukrainian_lexicon_begin,
+                            static_cast<std::size_t>(kelpir_ukrainian_lexicon_end -
+                                                     kelpir_ukrainian_lexicon_begin));
+}
+
+int case_bit(char letter) {
+    switch (letter) {
+        case 'n': return static_cast<int>(Case::nominative);
+        case 'g': return static_cast<int>(Case::genitive);
+        case 'd': return static_cast<int>(Case::dative);
+        case 'a': return static_cast<int>(Case::accusative);
+        case 'i': return static_cast<int>(Case::instrumental);
+        case 'l': return static_cast<int>(Case::locative);
+        default: return -1;  // the vocative is left out
+    }
+}
+
+int slot_of(char letter) {
+    switch (letter) {
+        case 's': return kSingular;
+        case 'p': return kPlural;
+        case 'm': return kMasculine;
+        case 'f': return kFeminine;
+        case 'n': return kNeuter;
+        case 'v': return kVerb;
+        default: return -1;
+    }
+}
+
+WordGender gender_of(char letter) {
+    switch (letter) {
+        case 'm': return WordGender::masculine;
+        case 'f': return WordGender::feminine;
+        case 'n': return WordGender::neuter;
+        case 'c': return WordGender::common;
+        case 'p': return WordGender::plural_only;
+        default: return WordGender::none;
+    }
+}
+
+PartOfSpeech part_of_speech_of(char letter) {
+    switch (letter) {
+        case 'a': return PartOfSpeech::adjective;
+        case 'u': return PartOfSpeech::numeral;
+        case 'v': return PartOfSpeech::verb;
+        default: return PartOfSpeech::noun;
+    }
+}
+
+// "=nf |:sna а|и:pna,sg ..." -> one paradigm and its form rules.
+void read_paradigm(Lexicon& lexicon, std::string_view line) {
+    Paradigm paradigm;
+    paradigm.part_of_speech = part_of_speech_of(line.size() > 1 ? line[1] : 'n');
+    paradigm.gender = gender_of(line.size() > 2 ? line[2] : '-');
+    const auto index = static_cast<std::uint16_t>(lexicon.paradigms.size());
+    lexicon.paradigms.push_back(paradigm);
+    std::size_t pos = line.find(' ');
+    while (pos != std::string_view::npos) {
+        const std::size_t start = pos + 1;
+        pos = line.find(' ', start);
+        const std::string_view rule_text = line.substr(start, pos == std::string_view::npos
+                                                                  ? std::string_view::npos
+                                                                  : pos - start);
+        const std::size_t bar = rule_text.find('|');
+        const std::size_t colon = rule_text.find(':', bar == std::string_view::npos ? 0 : bar);
+        if (bar == std::string_view::npos || colon == std::string_view::npos) continue;
+        FormRule rule;
+        rule.strip = rule_text.substr(0, bar);
+        rule.add = rule_text.substr(bar + 1, colon - bar - 1);
+        rule.paradigm = index;
+        int slot = -1;
+        for (const char c : rule_text.substr(colon + 1)) {
+            if (c == ',') {
+                slot = -1;
+            } else if (slot < 0) {
+                slot = slot_of(c);
+                if (slot == kVerb) rule.cases[kVerb] = 1;
+            } else if (const int bit = case_bit(c); bit >= 0) {
+                rule.cases[static_cast<std::size_t>(slot)] |= static_cast<std::uint8_t>(1u << bit);
+            }
+        }
+        lexicon.rules.push_back(rule);
+    }
+}
+
+Lexicon build_lexicon() {
+    Lexicon lexicon;
+    const std::string_view text = table_text();
+    lexicon.lemmas.reserve(text.size() * 3 / 2);
+    std::string previous;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.empty() || line[0] == '#') continue;
+        if (line[0] == '=') {
+            read_paradigm(lexicon, line);
+            continue;
+        }
+        // "<shared bytes><rest>\t<paradigm>[,<paradigm>...]"
+        std::size_t shared = 0;
+        const char* digits_end = line.data();
+        std::from_chars(line.data(), line.data() + line.size(), shared);
+        while (digits_end < line.data() + line.size() && is_ascii_digit(*digits_end)) ++digits_end;
+        const std::size_t rest_start = static_cast<std::size_t>(digits_end - line.data());
+        const std::size_t tab = line.find('\t', rest_start);
+        if (tab == std::string_view::npos || shared > previous.size()) continue;
+        previous.resize(shared);
+        previous.append(line.substr(rest_start, tab - rest_start));
+        LemmaEntry entry;
+        entry.offset = static_cast<std::uint32_t>(lexicon.lemmas.size());
+        entry.size = static_cast<std::uint32_t>(previous.size());
+        entry.first_paradigm = static_cast<std::uint32_t>(lexicon.paradigm_ids.size());
+        lexicon.lemmas.append(previous);
+        std::string_view ids = line.substr(tab + 1);
+        while (!ids.empty()) {
+            unsigned id = 0;
+            const auto [next, error] = std::from_chars(ids.data(), ids.data() + ids.size(), id);
+            if (error != std::errc() || id >= lexicon.paradigms.size()) break;
+            lexicon.paradigm_ids.push_back(static_cast<std::uint16_t>(id));
+            ids.remove_prefix(static_cast<std::size_t>(next - ids.data()));
+            if (!ids.empty() && ids[0] == ',') ids.remove_prefix(1);
+        }
+        entry.paradigm_count =
+            static_cast<std::uint32_t>(lexicon.paradigm_ids.size()) - entry.first_paradigm;
+        lexicon.entries.push_back(entry);
+    }
+    for (std::uint32_t i = 0; i < lexicon.rules.size(); ++i) {
+        const std::string_view add = lexicon.rules[i].add;
+        lexicon.rules_by_ending[add].push_back(i);
+        lexicon.longest_ending = std::max(lexicon.longest_ending, add.size());
+    }
+    return lexicon;
+}
+
+const Lazy<Lexicon> LEXICON{build_lexicon};
+
+const LemmaEntry* find_lemma(const Lexicon& lexicon, std::string_view lemma) {
+    const auto found = std::lower_bound(
+        lexicon.entries.begin(), lexicon.entries.end(), lemma,
+        [&](const LemmaEntry& entry, std::string_view key) { return lexicon.lemma(entry) < key; });
+    if (found == lexicon.entries.end() || lexicon.lemma(*found) != lemma) return nullptr;
+    return &*found;
+}
+
+bool has_paradigm(const Lexicon& lexicon, const LemmaEntry& entry, std::uint16_t paradigm) {
+    for (std::uint32_t i = 0; i < entry.paradigm_count; ++i) {
+        if (lexicon.paradigm_ids[entry.first_paradigm + i] == paradigm) return true;
+    }
+    return false;
+}
+
+// Lower-cased, with the apostrophes of the text read as the dictionary's '.
+std::string lexicon_key(std::string_view word) {
+    std::string key = lowercase_text(word);
+    for (const std::string_view apostrophe : {std::string_view("\u2019"), std::string_view("\u02BC"),
+                                              std::string_view("`")}) {
+        for (std::size_t at = key.find(apostrophe); at != std::string::npos;
+             at = key.find(apostrophe, at + 1)) {
+            key.replace(at, apostrophe.size(), "'");
+        }
+    }
+    return key;
+}
+
+void add_once(std::vector<WordAnalysis>& out, const WordAnalysis& analysis) {
+    if (std::find(out.begin(), out.end(), analysis) == out.end()) out.push_back(analysis);
+}
+
+void append_analyses(std::vector<WordAnalysis>& out, const Paradigm& paradigm,
+                     const FormRule& rule, std::string_view lemma) {
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        const std::uint8_t cases = rule.cases[slot];
+        if (cases == 0) continue;
+        WordAnalysis analysis;
+        analysis.lemma = lemma;
+        analysis.part_of_speech = paradigm.part_of_speech;
+        if (slot == kVerb) {
+            add_once(out, analysis);
+            continue;
+        }
+        const bool noun = paradigm.part_of_speech == PartOfSpeech::noun;
+        analysis.number = slot == kPlural ? WordNumber::plural : WordNumber::singular;
+        analysis.gender = noun             ? paradigm.gender
+                          : slot == kMasculine ? WordGender::masculine
+                          : slot == kFeminine  ? WordGender::feminine
+                          : slot == kNeuter    ? WordGender::neuter
+                                               : WordGender::none;
+        for (int bit = 0; bit < 6; ++bit) {
+            if ((cases >> bit) & 1u) {
+                analysis.grammatical_case = static_cast<Case>(bit);
+                add_once(out, analysis);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<WordAnalysis> analyses(std::string_view word) {
+    std::vector<WordAnalysis> out;
+    if (word.empty()) return out;
+    const Lexicon& lexicon = *LEXICON;
+    const std::string key = lexicon_key(word);
+    std::string lemma;
+    const std::size_t longest = std::min(lexicon.longest_ending, key.size());
+    for (std::size_t ending_size = 0; ending_size <= longest; ++ending_size) {
+        const std::size_t stem_size = key.size() - ending_size;
+        if (stem_size < key.size() && (static_cast<unsigned char>(key[stem_size]) & 0xC0) == 0x80) {
+            continue;  // not at a character's start
+        }
+        const auto found = lexicon.rules_by_ending.find(std::string_view(key).substr(stem_size));
+        if (found == lexicon.rules_by_ending.end()) continue;
+        for (const std::uint32_t index : found->second) {
+            const FormRule& rule = lexicon.rules[index];
+            lemma.assign(key, 0, stem_size);
+            lemma.append(rule.strip);
+            const LemmaEntry* entry = find_lemma(lexicon, lemma);
+            if (entry == nullptr || !has_paradigm(lexicon, *entry, rule.paradigm)) continue;
+            append_analyses(out, lexicon.paradigms[rule.paradigm], rule, lexicon.lemma(*entry));
+        }
+    }
+    return out;
+}
+
+bool is_verb_form(std::string_view word) {
+    for (const WordAnalysis& analysis : analyses(word)) {
+        if (analysis.part_of_speech == PartOfSpeech::verb) return true;
+    }
+    return false;
+}
+
+}  // namespace kelpir

@@ -1,0 +1,53 @@
+// Ukrainian words known by their grammar: every form of the nouns, adjectives, numerals and
+// verbs of data/ukrainian_lexicon.txt (generated from the Hunspell dictionary by
+// data/tools/ukrainian_lexicon.py), each with its lemma, part of speech, gender, number and case.
+//
+//   analyses("дверей")   -> {двері, noun, plural_only, plural, genitive}
+//   analyses("банки")    -> {банка, noun, feminine, singular, genitive},
+//                           {банка, noun, feminine, plural, nominative},
+//                           {банка, noun, feminine, plural, accusative}
+//   analyses("олімпійських") -> {олімпійський, adjective, none, plural, genitive}, ... locative
+//   analyses("ухвалила") -> {ухвалити, verb, none, none, nominative}
+//   analyses("qwerty")   -> {}
+//
+// The table is read on the first call, once per process, and shared read-only between threads.
+// A look-up costs a few hash probes and binary searches: call it for the few words next to a
+// number, not for every word of a text.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "kelpir/numbers.h"
+
+namespace kelpir {
+
+enum class PartOfSpeech : std::uint8_t { noun, adjective, numeral, verb };
+
+// A noun's own gender, the same for all its forms; for an adjective or numeral form the gender of
+// the singular form it is (`none` for a plural form, and for verbs). Nouns of common gender ("суддя", "колега")
+// count as masculines do; plural-only nouns ("двері", "ножиці") have no singular.
+enum class WordGender : std::uint8_t { masculine, feminine, neuter, common, plural_only, none };
+
+enum class WordNumber : std::uint8_t { singular, plural, none };
+
+struct WordAnalysis {
+    std::string_view lemma;  // the dictionary form, lower-cased
+    PartOfSpeech part_of_speech = PartOfSpeech::noun;
+    WordGender gender = WordGender::none;
+    WordNumber number = WordNumber::none;
+    Case grammatical_case = Case::nominative;  // nominative and meaningless for verbs
+
+    bool operator==(const WordAnalysis&) const = default;
+};
+
+// Every reading of `word`: lower-cased here, with ’ ʼ ` read as the apostrophe '. Vocative
+// forms are left out. Empty for a word the lexicon does not know.
+std::vector<WordAnalysis> analyses(std::string_view word);
+
+// Whether `word` is a form of a verb (a finite form, infinitive, participle in -но/-то or
+// adverbial participle).
+bool is_verb_form(std::string_view word);
+
+}  // namespace kelpir
