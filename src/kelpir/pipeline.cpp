@@ -229,6 +229,9 @@ constexpr PipelineStep kSteps[] = {
     {38, "expand_table_abbreviations", every, always, [](Owned t, Context) { return expand_table_abbreviations(t); }},
     {38, "expand_context_abbreviations", every, [](Text t, Options) { return has_char(t, '.'); },
      [](Owned t, Context) { return expand_context_abbreviations(t); }},
+    // After the table, whose phrases ("та ін.") hold some of these abbreviations.
+    {38, "expand_adjective_abbreviations", every, [](Text t, Options) { return has_char(t, '.') || has_char(t, '/'); },
+     [](Owned t, Context) { return expand_adjective_abbreviations(t); }},
     // While the signs around a variable are still written; after the web addresses, whose
     // letters are theirs.
     {39, "read_lone_latin_letters", every,
@@ -241,6 +244,9 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return read_list_markers(std::move(t)); }},
 
     // ---- Number block, digit branch: chosen once, here; no row tests for digits again -------
+    // Before every reading of a number: "27,00 га" agrees as "27 га" does.
+    {40, "drop_zero_fractions", digits, [](Text t, Options) { return contains(t, ",0"); },
+     [](Owned t, Context) { return drop_zero_fractions(std::move(t)); }},
     {40, "normalize_currency", digits, [](Text t, Options) { return has_grouped_currency_amount(t); },
      [](Owned t, Context) { return normalize_currency(std::move(t)); }},
     {41, "normalize_digit_grouping", digits, always,
