@@ -434,7 +434,7 @@ bool is_ascii_digit_or_mark(char c) { return is_ascii_digit(c) || c == ',' || c 
 // Where the value that ends at `end` starts: digits with a decimal mark and perhaps a percent
 // sign ("5", "2,5 %"), or number words ("п'ятьма"), perhaps with their noun ("п'яти відсотків",
 // "5 учнів") where `with_noun`; `end` itself where none ends there.
-std::size_t value_start(std::string_view text, std::size_t end, bool with_noun = true) {
+std::size_t value_start(std::string_view text, std::size_t end, bool with_noun) {
     std::size_t at = end;
     if (at > 0 && text[at - 1] == '%') at = skip_spaces_back(text, at - 1);
     std::size_t start = at;
@@ -482,7 +482,10 @@ std::optional<std::string_view> before_joined_values(std::string_view before) {
     const std::size_t end = skip_spaces_back(before, before.size());
     if (end == 0 || end == before.size()) return std::nullopt;
     std::size_t member_end = 0;
-    if (before[end - 1] == ',') {
+    // A member with its noun only before a comma: "до п'яти відсотків, 10 %"; "до 44 років і 67 %"
+    // may start a new phrase.
+    bool comma = before[end - 1] == ',';
+    if (comma) {
         member_end = skip_spaces_back(before, end - 1);
     } else {
         const std::size_t start = letters_start(before, end);
@@ -494,11 +497,12 @@ std::optional<std::string_view> before_joined_values(std::string_view before) {
     }
     constexpr int kLongestList = 8;
     for (int members = 0; members < kLongestList; ++members) {
-        const std::size_t member_start = value_start(before, member_end);
+        const std::size_t member_start = value_start(before, member_end, comma);
         if (member_start == member_end) return std::nullopt;
-        const std::size_t comma = skip_spaces_back(before, member_start);
-        if (comma == 0 || before[comma - 1] != ',') return before.substr(0, member_start);
-        member_end = skip_spaces_back(before, comma - 1);
+        const std::size_t comma_end = skip_spaces_back(before, member_start);
+        if (comma_end == 0 || before[comma_end - 1] != ',') return before.substr(0, member_start);
+        member_end = skip_spaces_back(before, comma_end - 1);
+        comma = true;
     }
     return std::nullopt;
 }
