@@ -229,6 +229,9 @@ constexpr PipelineStep kSteps[] = {
     {38, "expand_table_abbreviations", every, always, [](Owned t, Context) { return expand_table_abbreviations(t); }},
     {38, "expand_context_abbreviations", every, [](Text t, Options) { return has_char(t, '.'); },
      [](Owned t, Context) { return expand_context_abbreviations(t); }},
+    // After the table, whose phrases ("та ін.") hold some of these abbreviations.
+    {38, "expand_adjective_abbreviations", every, [](Text t, Options) { return has_char(t, '.') || has_char(t, '/'); },
+     [](Owned t, Context) { return expand_adjective_abbreviations(t); }},
     // While the signs around a variable are still written; after the web addresses, whose
     // letters are theirs.
     {39, "read_lone_latin_letters", every,
