@@ -43,6 +43,7 @@ FEMININE_INSTRUMENTAL = ("ою", "ею", "єю")
 MASCULINE_INSTRUMENTAL = ("ом", "ем", "єм")
 MASCULINE_DATIVE = ("ові", "еві", "єві")
 VOWELS = set("аеєиіїоуюя")
+PARTICIPLE_ENDINGS = ("аний", "яний", "ений", "єний", "нутий", "итий")
 
 # Nouns of common gender: a counted one agrees as a masculine.
 COMMON_GENDER = {
@@ -396,6 +397,12 @@ def build(directory):
         if lemma == "один":
             pos = "u"
         paradigms[lemma].add(paradigm_key(pos, gender, lemma, tagged))
+    # The impersonal form in -о of a passive participle ("зведений" -> "зведено") is a verb form;
+    # the dictionary spells it only for some verbs.
+    for lemma in list(paradigms):
+        if lemma.endswith(PARTICIPLE_ENDINGS) and any(key.startswith("=a") for key in paradigms[lemma]):
+            impersonal = lemma[:-2] + "о"
+            paradigms[impersonal].add(paradigm_key("v", "-", impersonal, [(impersonal, "v")]))
     for lemma, forms in cardinal_forms().items():
         kept = [(f, "p" + t[1:] if t[0] == "p" else t) for f, t in forms if f in spelled]
         if lemma in spelled and kept:
