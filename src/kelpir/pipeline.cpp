@@ -237,7 +237,7 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context c) { return normalize_digit_grouping(std::move(t), c.options.parse_thousand_separators); }},
     // Before the dates, the blood pressures and the fractions, which would read "24/7",
     // "2023/24" or "5/9" as a date or a part of a whole.
-    {41, "read_slash_pairs", digits, [](Text t, Options) { return has_char(t, '/'); },
+    {41, "read_slash_pairs", digits, [](Text t, Options) { return has_char(t, '/') || names_school_year(t); },
      [](Owned t, Context) { return read_slash_pairs(std::move(t)); }},
     {42, "read_identifier_codes", digits, always, [](Owned t, Context) { return read_identifier_codes(std::move(t)); }},
     {43, "read_mixed_cyrillic_tokens", digits, always, [](Owned t, Context) { return read_mixed_cyrillic_tokens(std::move(t)); }},

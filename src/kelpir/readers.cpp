@@ -171,6 +171,64 @@ std::string ukrainian_phone_words(std::string_view digits, PhoneStyle style) {
     return out;
 }
 
+// A group of a national number as a caller dictates it: a leading zero is heard, and the rest
+// is a number when it is short or round ("067" -> "нуль шістдесят сім", "05" -> "нуль п'ять",
+// "0800" -> "нуль вісімсот"); a longer city code goes digit by digit ("0322" -> "нуль три два
+// два").
+std::string national_group_words(std::string_view group) {
+    if (group.size() < 2 || group.front() != '0') return phone_group_words(group);
+    const std::string_view rest = group.substr(1);
+    if (rest.size() <= 2 || (rest.size() == 3 && rest.ends_with("00"))) return cat("нуль ", national_group_words(rest));
+    return digit_names(group);
+}
+
+// The slices of a national number written as one run: the code of a free line is "0 800",
+// a mobile or city code three digits ("050", "044").
+std::vector<std::string_view> national_slices(std::string_view digits) {
+    std::vector<std::size_t> lengths{3, 3, 2, 2};
+    if (digits.starts_with("0800")) lengths = {4, 3, 3};
+    std::vector<std::string_view> slices;
+    for (std::size_t start = 0; const std::size_t length : lengths) {
+        slices.push_back(digits.substr(start, length));
+        start += length;
+    }
+    return slices;
+}
+
+// A written group too long to say at once, cut the way a local number is dictated: pairs, after
+// a leading three when the length is odd ("591104" -> 59 11 04, "1234567" -> 123 45 67).
+void append_local_slices(std::string_view group, std::vector<std::string_view>& slices) {
+    std::size_t first = group.size() % 2 == 1 ? 3 : 2;
+    for (std::size_t start = 0; start < group.size(); start += first, first = 2) {
+        slices.push_back(group.substr(start, first));
+    }
+}
+
+// A national number written without the country code is read as written: no "плюс триста
+// вісімдесят" the text does not hold, and the writer's groups ("067-123-45-67", "0 800 500
+// 335"); a group too long for one breath is cut where a caller would pause.
+std::string national_phone_words(const PhoneDigits& phone, PhoneStyle style) {
+    if (style != PhoneStyle::grouped) return digit_names(phone.digits);
+    std::vector<std::string_view> groups;
+    if (phone.groups.size() < 2) {
+        groups = national_slices(phone.digits);
+    } else {
+        for (const std::string_view group : phone.groups) {
+            if (group.size() > 5) {
+                append_local_slices(group, groups);
+            } else {
+                groups.push_back(group);
+            }
+        }
+    }
+    std::string out;
+    for (const std::string_view group : groups) {
+        if (!out.empty()) out += ' ';
+        out += national_group_words(group);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string phone_group_words(std::string_view group) {
@@ -188,12 +246,14 @@ std::string read_phone(std::string_view text, PhoneStyle style) {
         phone.groups.front().remove_prefix(2);
         if (phone.groups.front().empty()) phone.groups.erase(phone.groups.begin());
     }
-    if (phone.digits.size() == 10 && phone.digits.front() == '0') phone.digits.insert(0, "38");
+    const bool international = text.starts_with("+") || double_zero;
+    if (!international && phone.digits.size() == 10 && phone.digits.front() == '0') {
+        return national_phone_words(phone, style);
+    }
     if (phone.digits.size() == 12 && phone.digits.starts_with("380")) {
         return ukrainian_phone_words(phone.digits, style);
     }
 
-    const bool international = text.starts_with("+") || double_zero;
     if (!international || phone.digits.size() < 7 || phone.digits.size() > 15) {
         return std::string(text);
     }

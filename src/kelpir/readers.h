@@ -5,7 +5,8 @@
 //   read_amount("1 000 000", ...)              -> "один мільйон доларів"
 //   read_dotted_number("1.05")                 -> "один крапка нуль п'ять"
 //   read_temperature("-5", Celsius, nom)       -> "мінус п'ять градусів Цельсія"
-//   read_phone("050 123 45 67", grouped)       -> "плюс триста вісімдесят п'ятдесят ..."
+//   read_phone("+380 50 123 45 67", grouped)   -> "плюс триста вісімдесят п'ятдесят ..."
+//   read_phone("050-123-45-67", grouped)       -> "нуль п'ятдесят сто двадцять три ..."
 //
 // All are pure and never throw. Only `read_temperature` can refuse (its callers then keep
 // the written text); the others read what they cannot parse as a number by a fallback
@@ -48,9 +49,10 @@ std::optional<std::string> read_temperature(std::string_view number, const Tempe
 // or a number taking the singular (1, 21, ...), otherwise the genitive plural.
 std::string_view temperature_genitive_form(std::string_view number, const TemperatureScale& scale);
 
-// A Ukrainian number (380, in full or in the national ten-digit form starting with 0) or
-// an international one (written after "+" or "00", 7 to 15 digits) in words; any other
-// text comes back as written.
+// A Ukrainian number written with its country code 380, a national one (ten digits starting
+// with 0, read as written, in the writer's groups and without a country code) or an
+// international one (written after "+" or "00", 7 to 15 digits) in words; any other text
+// comes back as written.
 std::string read_phone(std::string_view text, PhoneStyle style);
 // One written group of a telephone number: digit by digit when a leading zero must be heard
 // ("05", "012") or the group is longer than three digits, otherwise its value ("0" is "нуль").

@@ -277,10 +277,9 @@ constexpr PhoneStyle kDigits = PhoneStyle::digit_by_digit;
 INSTANTIATE_TEST_SUITE_P(
     Readers, ReadPhoneTest,
     testing::Values(
-        // Every written form of one Ukrainian number, the grouping ignored.
+        // Every written form of one Ukrainian number with its country code, the grouping ignored.
         PhoneCase{"+380 50 123 45 67", kGrouped, kUaPhone},
         PhoneCase{"+38 (050) 123-45-67", kGrouped, kUaPhone},
-        PhoneCase{"050 123 45 67", kGrouped, kUaPhone},
         PhoneCase{"00 380 50 123 45 67", kGrouped, kUaPhone},
         PhoneCase{"380 50 123 45 67", kGrouped, kUaPhone},
         PhoneCase{"+380 501 234 567", kGrouped, kUaPhone},
@@ -288,8 +287,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "плюс триста вісімдесят п'ятдесят нуль один два нуль п'ять шістдесят сім"},
         PhoneCase{"+380 50 123 45 67", kDigits,
                   "плюс три вісім нуль п'ять нуль один два три чотири п'ять шість сім"},
-        PhoneCase{"050 123 45 67", kDigits,
-                  "плюс три вісім нуль п'ять нуль один два три чотири п'ять шість сім"},
+        // Without the country code, as written: the writer's groups, a leading zero heard.
+        PhoneCase{"050 123 45 67", kGrouped, "нуль п'ятдесят сто двадцять три сорок п'ять шістдесят сім"},
+        PhoneCase{"050 123 45 67", kDigits, "нуль п'ять нуль один два три чотири п'ять шість сім"},
+        PhoneCase{"0 800 500 335", kGrouped, "нуль вісімсот п'ятсот триста тридцять п'ять"},
+        PhoneCase{"0501234567", kGrouped, "нуль п'ятдесят сто двадцять три сорок п'ять шістдесят сім"},
+        PhoneCase{"(0322) 97-13-05", kGrouped, "нуль три два два дев'яносто сім тринадцять нуль п'ять"},
         // International numbers: written groups, or every digit.
         PhoneCase{"+44 20 7946 0958", kGrouped, kUkPhone},
         PhoneCase{"0044 20 7946 0958", kGrouped, kUkPhone},

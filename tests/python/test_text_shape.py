@@ -28,6 +28,8 @@ def test_normalize_reads_text_shapes(text, expected):
 def test_phone_style_digit_by_digit_reads_every_digit():
     chosen = options(phone_style="digit_by_digit")
     assert morvane.normalize_with("044 123 45 67", chosen) == (
+        "нуль чотири чотири один два три чотири п'ять шість сім")
+    assert morvane.normalize_with("+380 44 123 45 67", chosen) == (
         "плюс три вісім нуль чотири чотири один два три чотири п'ять шість сім")
 
 

@@ -3,7 +3,7 @@
 // or read them aloud where no number reading would:
 //
 //   normalize_digit_grouping("1 500 000 гривень", true) -> "1500000 гривень"
-//   read_phone_numbers("044 123 45 67", grouped)     -> "плюс триста вісімдесят сорок чотири ..."
+//   read_phone_numbers("044 123 45 67", grouped)     -> "нуль сорок чотири сто двадцять три ..."
 //   read_web_addresses("пишіть на a@b.ua")           -> "пишіть на a равлик b крапка ю ей"
 //   expand_address_abbreviations("на вул. Шевченка")  -> "на вулиці Шевченка"
 //   expand_section_references("до ст. 5")            -> "до статті п'ятої"
@@ -55,7 +55,8 @@ std::string restore_range_dashes(std::string text);
 // Ukrainian and international telephone numbers, with an optional extension.
 std::string read_phone_numbers(std::string text, PhoneStyle style);
 // Whether `before` ends with a word that makes the number after it a telephone number
-// ("тел.", "телефоном:", "факс"), so that its hyphenated groups are no date.
+// ("тел.", "телефоном:", "факс") or with a bracketed city code ("(0322) "), so that its
+// hyphenated groups are no date.
 bool follows_phone_word(std::string_view before);
 // The byte ranges [start, end) of the numbers that `read_phone_numbers` would read, in text
 // order; their spaces are not thousands separators.

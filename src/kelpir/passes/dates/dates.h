@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,10 @@ extern const std::array<MonthWords, 12> MONTHS;
 extern const std::string_view DATE_MONTH_WORDS;
 // One group: each lowercase stem with an optional nominative, genitive or locative ending.
 extern const std::string_view DATE_MONTH_FORMS;
+// What may follow the year of a date or a range of dates and is said once, in the "року" of the
+// reading: "року", "р.", or the plural "рр." (a range is often marked so), which the
+// abbreviations have written "роки" by now; optional, no group.
+extern const std::string_view DATE_YEAR_WORD;
 
 // Full stops removed, then lowercased: "Січ." -> "січ".
 std::string month_key(std::string_view word);
@@ -89,12 +94,26 @@ std::optional<OrdinalForm> day_form_after_preposition(std::string_view preceding
 // (`stop_ends_sentence`).
 std::string_view year_abbreviation_stop(const MatchGroups& m);
 
-// The days of a date range: under compact side by side, "{} {}" ("{} до {}" after з, із, від);
-// under from_to joined as every range of whole phrases is (`ranges::span_join`): "період від {}
-// до {}" after в, у, на; "{} до {}" after з, із, від (their own "від" is not doubled); "{}–{}"
-// after до, близько and the other words of the genitive; "від {} до {}" otherwise.
+// A day and a month written with digits that can be a date: a month of 1 to 12 and a day it has
+// in `year` (by default a leap year, so that "29.02" is one).
+inline constexpr int kAnyLeapYear = 2024;
+bool is_day_and_month(std::string_view day, std::string_view month, int year = kAnyLeapYear);
+// The second day and month after the first, within a year that may turn at its end ("28.12" to
+// "03.01").
+bool in_calendar_order(std::string_view first_day, std::string_view first_month, std::string_view second_day,
+                       std::string_view second_month);
+
+// What the two ends of a date range are: bare days before one month ("п'ятого", "сьомого"), or
+// dates that name their months.
+enum class RangeEnds : std::uint8_t { days, dates };
+
+// The ends of a date range: under compact joined by a dash, "{}–{}" between days and "{} – {}"
+// between dates ("{} до {}" after з, із, від); under from_to joined as every range of whole
+// phrases is (`ranges::span_join`): "період від {} до {}" after в, у, на; "{} до {}" after з,
+// із, від (their own "від" is not doubled); "{}–{}" after до, близько and the other words of the
+// genitive; "від {} до {}" otherwise.
 std::string join_date_range(const DateOptions& options, std::string_view preceding, std::string_view first,
-                            std::string_view second);
+                            std::string_view second, RangeEnds ends = RangeEnds::dates);
 
 // What the rules of the pass cannot match without, found by one scan of the text's digit runs
 // and a few word tests, so that a rule runs only where it can match. Replacements bring in no
@@ -136,13 +155,19 @@ std::string read_date_time(std::string text, const DateOptions& options);
 // "чотирнадцять годин тридцять хвилин"; zero minutes and seconds are not said.
 std::string clock_words(std::uint64_t hours, std::uint64_t minutes, bool has_seconds, std::uint64_t seconds);
 
-// date_ranges.cpp: ranges of days with month words and of numeric and ISO dates.
+// date_ranges.cpp: ranges of days with month words.
 std::string read_day_month_range(std::string text, const DateOptions& options);
 std::string read_day_range_with_year(std::string text, const DateOptions& options);
 std::string read_day_range(std::string text, const DateOptions& options);
 std::string read_worded_day_span(std::string text);
+
+// numeric_date_ranges.cpp: ranges of dates written with digits.
 std::string read_dotted_date_range(std::string text, const DateOptions& options);
 std::string read_iso_date_range(std::string text, const DateOptions& options);
+// "12–14.05.2023", "12.01–25.01.2024": a day, or a day and a month, before a dotted date.
+std::string read_day_range_before_date(std::string text, const DateOptions& options);
+// "12.01.2024–25.01": a dotted date before a day and a month.
+std::string read_date_range_to_day_month(std::string text, const DateOptions& options);
 
 // numeric_dates.cpp: dates written with digits only.
 std::string read_preposition_dates(std::string text, const DateOptions& options);

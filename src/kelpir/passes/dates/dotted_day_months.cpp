@@ -52,23 +52,6 @@ bool dates_lone_pair(std::string_view word) {
     return governed_case(word, ContextReading::span_to) && !governed_case(word, ContextReading::decimal);
 }
 
-// A leap year, so that "29.02" is a day.
-constexpr int kAnyLeapYear = 2024;
-
-bool is_day_and_month(std::string_view day, std::string_view month) {
-    const int d = leading_i32(day);
-    const int m = leading_i32(month);
-    return m >= 1 && m <= 12 && d >= 1 && d <= days_in_month(m, kAnyLeapYear);
-}
-
-// The second day after the first, within a year that may turn at its end ("28.12–03.01").
-bool in_calendar_order(std::string_view first_day, std::string_view first_month, std::string_view second_day,
-                       std::string_view second_month) {
-    const int first = leading_i32(first_month) * 100 + leading_i32(first_day);
-    const int second = leading_i32(second_month) * 100 + leading_i32(second_day);
-    return second > first || (leading_i32(first_month) == 12 && leading_i32(second_month) == 1);
-}
-
 // "1.50 " before "до 1.10": the text ends with digits, a full stop and digits, then spaces.
 bool ends_with_dotted_number(std::string_view text) {
     std::size_t end = text.size();

@@ -46,6 +46,8 @@ const std::string_view DATE_MONTH_FORMS =
     R"(трав(?:ень|ня|ні)?|черв(?:ень|ня|ні)?|лип(?:ень|ня|ні)?|серп(?:ень|ня|ні)?|вер(?:есень|есня|есні)?|)"
     R"(жовт(?:ень|ня|ні)?|лист(?:опад|опада|опаді)?|груд(?:ень|ня|ні)?))";
 
+const std::string_view DATE_YEAR_WORD = R"((?:\s+(?:року|роки)(?![А-Яа-яЄєІіЇїҐґ])|\s*рр?\.(?![а-яіїєґ]))?)";
+
 namespace {
 
 using MonthMap = std::unordered_map<std::string_view, std::string_view>;
@@ -131,12 +133,27 @@ std::string_view year_abbreviation_stop(const MatchGroups& m) {
     return m.text(0).ends_with("р.") ? sentence_stop(m) : "";
 }
 
+bool is_day_and_month(std::string_view day, std::string_view month, int year) {
+    const int d = leading_i32(day);
+    const int m = leading_i32(month);
+    return m >= 1 && m <= 12 && d >= 1 && d <= days_in_month(m, year);
+}
+
+bool in_calendar_order(std::string_view first_day, std::string_view first_month, std::string_view second_day,
+                       std::string_view second_month) {
+    const int first = leading_i32(first_month) * 100 + leading_i32(first_day);
+    const int second = leading_i32(second_month) * 100 + leading_i32(second_day);
+    return second > first || (leading_i32(first_month) == 12 && leading_i32(second_month) == 1);
+}
+
 std::string join_date_range(const DateOptions& options, std::string_view preceding, std::string_view first,
-                            std::string_view second) {
+                            std::string_view second, RangeEnds ends) {
     const ranges::SpanJoin join = ranges::span_join(options.range_style, last_word_lowercase(preceding));
-    // Under compact the two dates stand side by side, but for the "до" a word of the start ("з",
-    // "від") asks for.
-    if (options.range_style != RangeStyle::from_to && join.between != " до ") return cat(first, " ", second);
+    // Under compact the dash stays, but for the "до" a word of the start ("з", "від") asks for:
+    // two dates side by side would sound as one.
+    if (options.range_style != RangeStyle::from_to && join.between != " до ") {
+        return cat(first, ends == RangeEnds::days ? "–" : " – ", second);
+    }
     return ranges::apply_join(join, first, second);
 }
 
@@ -159,7 +176,15 @@ std::string normalize_dates(std::string text, DateStyle date_style, bool validat
     }
     // "з 1 по 5 травня" before the day and month rules read "5 травня" alone.
     if (has.day_month && has.span) text = read_worded_day_span(std::move(text));
-    if (has.dotted_date && has.dash) text = read_dotted_date_range(std::move(text), options);
+    if (has.dotted_date && has.dash) {
+        text = read_dotted_date_range(std::move(text), options);
+        // A day or a day and month before a date, or after one, where the caller writes the day
+        // first.
+        if (numeric_date_order != NumericDateOrder::month_day_year) {
+            text = read_day_range_before_date(std::move(text), options);
+            text = read_date_range_to_day_month(std::move(text), options);
+        }
+    }
     if (has.dashed_date) text = read_iso_date_range(std::move(text), options);
     // Numeric dates, the one after a preposition first.
     if (has.date_preposition) text = read_preposition_dates(std::move(text), options);

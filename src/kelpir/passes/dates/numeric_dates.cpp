@@ -236,10 +236,7 @@ std::string read_dotted_month_years(std::string text, const DateOptions& options
         const std::string first = month_year_words(m.text(kMonth), m.text(kYear), governed);
         if (!range) return cat(first, year_abbreviation_stop(m));
         const std::string second = month_year_words(m.text(kSecondMonth), m.text(kSecondYear), governed);
-        // Side by side, two months of two years would sound as one date: their dash stays.
-        std::string span = join_date_range(options, before, first, second);
-        if (span == cat(first, " ", second)) span = cat(first, " – ", second);
-        return cat(span, year_abbreviation_stop(m));
+        return cat(join_date_range(options, before, first, second), year_abbreviation_stop(m));
     });
 }
 

@@ -235,6 +235,8 @@ std::string expand_ordinals(std::string text) {
     const bool spaced = spaced_numeral_ends_word(text);
     std::string out = std::move(text);
     if (latin || spaced || century) out = read_roman_degrees(std::move(out));
+    // A single letter before a rank noun, before the group rule and the bare numerals read it.
+    if (spaced) out = read_rank_numerals(std::move(out));
     if (century) {
         out = read_lookalike_century_pairs(std::move(out));
         out = read_lookalike_century_ranges(std::move(out));

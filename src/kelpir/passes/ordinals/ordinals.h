@@ -90,6 +90,10 @@ std::string read_suffixed_ordinals(std::string text);
 // pattern; built from the one table of endings that the reading above uses.
 std::string ordinal_ending_alternation();
 
+// "I категорії" -> "першої категорії", "у I півріччі" -> "у першому півріччі": a single letter
+// before a noun of a rank, a grade or a period (rank_numerals.cpp).
+std::string read_rank_numerals(std::string text);
+
 // Roman numerals before a chapter or group noun, after a monarch's name, and standing alone
 // (roman_numerals.cpp).
 std::string read_roman_chapter_ranges(std::string text);

@@ -1,8 +1,10 @@
 // Telephone numbers: local ones in hyphenated groups after a telephone word first, then national
 // ones (380 or a leading 0), then international ones written after "+" or "00"; an extension is
-// read digit by digit after "додатковий":
-//   "044 123 45 67 доб. 12" -> "плюс триста вісімдесят сорок чотири сто двадцять три сорок
-//                               п'ять шістдесят сім додатковий один два"
+// read digit by digit after "додатковий". A number is read as written: the country code only
+// where the text has it.
+//   "044 123 45 67 доб. 12" -> "нуль сорок чотири сто двадцять три сорок п'ять шістдесят сім
+//                               додатковий один два"
+//   "+38 (044) 234-56-78"   -> "плюс триста вісімдесят сорок чотири двісті тридцять чотири ..."
 //   "тел. 21-40-46"         -> "телефон двадцять один сорок сорок шість"
 
 #include <algorithm>
@@ -22,9 +24,12 @@ namespace {
 // Group 1 the character before the number, group 2 the number, group 3 the extension digits.
 // "ext" and "x" are lowercase only here: the pattern is matched exactly as written. The country
 // code may stand apart from a bracketed area code that keeps its zero ("+38 (044) 234-56-78"):
-// the number is read once, as "+380 44 ...".
+// the number is read once, as "+380 44 ...". A free line's "0 800" takes six digits in any
+// groups ("0 800 500 335", "0-800-50-03-35"); a bracketed city code of four or five digits the
+// rest of ten ("(0322) 97-13-05", "(04563) 5-12-34").
 const LazyPattern UA_PHONE_PATTERN{
-    R"((^|[^\d.,])((?:\+?380|00380|\+38[\s\-]*\(?0|0)\s*\(?\d{2}\)?[\-\s]?\d{3}[\-\s]?\d{2}[\-\s]?\d{2}))"
+    R"((^|[^\d.,])((?:\+?380|00380|\+38[\s\-]*\(?0|0)\s*\(?\d{2}\)?[\-\s]?\d{3}[\-\s]?\d{2}[\-\s]?\d{2})"
+    R"(|0[\s\-]?800(?:[\s\-]?\d){6}|\(0\d{3,4}\)\s*\d{1,2}[\-\s]?\d{2}[\-\s]?\d{2}))"
     R"((?:\s*(?:доб\.?|дод\.?|ext\.?|x)\s*(\d{1,6}))?(?!\d))"};
 
 // The words after which a number in hyphenated groups is a local telephone number, and the
@@ -114,6 +119,17 @@ bool may_hold_international_phone(std::string_view text) {
     return false;
 }
 
+// A city code in brackets, the way a national number starts: "(0322) ", "(04563) ".
+bool ends_with_area_code(std::string_view before) {
+    const std::string_view code = trim_white_space_end(before);
+    if (!code.ends_with(')')) return false;
+    const std::size_t open = code.rfind('(');
+    if (open == std::string_view::npos) return false;
+    const std::string_view digits = code.substr(open + 1, code.size() - open - 2);
+    return digits.size() >= 3 && digits.size() <= 5 && digits.front() == '0' &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return is_ascii_digit(c); });
+}
+
 // Each run of digits of a local number as a telephone group, in order; the hyphens and the
 // brackets of a code go: "(0322) 21-40-46" -> "нуль три два два двадцять один сорок сорок шість".
 std::string local_phone_words(std::string_view number) {
@@ -157,6 +173,7 @@ std::string read_local_phones(std::string text, PhoneStyle style) {
 }  // namespace
 
 bool follows_phone_word(std::string_view before) {
+    if (ends_with_area_code(before)) return true;
     const std::size_t from = before.size() > kPhoneWordWindow ? before.size() - kPhoneWordWindow : 0;
     return matches_anywhere(kPhoneWordBefore, before.substr(next_char_boundary(before, from)));
 }

@@ -100,8 +100,11 @@ std::string read_angles(std::string text);
 std::string read_primes(std::string text);
 
 // slash_pairs.cpp: "24/7" -> "двадцять чотири на сім", "2023/24 навчальний рік", "будинок 5/2",
-// "на 5/9 поверсі" -> "на п'ятому поверсі з дев'яти".
+// "на 5/9 поверсі" -> "на п'ятому поверсі з дев'яти"; and a school year written with a dash,
+// "2020–2021 н. р.".
 std::string read_slash_pairs(std::string text);
+// "н. р." or "навчальн...": what a school year written with a dash needs besides its slash.
+bool names_school_year(std::string_view text);
 
 // medical_readings.cpp
 // "раз", "рази" or "разів": the noun of a count of times ("три рази на добу").

@@ -49,6 +49,13 @@ const LazyPattern kSchoolYear{[] {
                R"((?:(?=\s+(?:[а-яєіїґ'’]+\s+)?(рік|року|році|роком)(?![А-Яа-яЄєІіЇїҐґ]))|(\s*н\.\s?р\.)|))");
 }};
 
+// The same two years joined by a dash, where "н. р." or "навчальний рік" after them says that
+// they name one school year, not a span: "у 2020–2021 н. р.". Groups as above.
+const LazyPattern kDashedSchoolYear{[] {
+    return cat(R"((^|[^\d.,/])((?:1[6-9]|20)\d\d)\s*(?:-|−|–|—)\s*(\d\d|(?:1[6-9]|20)\d\d))", kPairEnd,
+               R"((?:(?=\s+навчальн[а-яєіїґ]+\s+(рік|року|році|роком)(?![А-Яа-яЄєІіЇїҐґ]))|(\s*н\.\s?р\.)))");
+}};
+
 // "навчальний рік" in a case.
 std::string_view school_year_words(Case c) {
     switch (c) {
@@ -151,8 +158,8 @@ bool after_numero_sign(const MatchGroups& m) {
     return before.ends_with("№");
 }
 
-std::string read_school_years(std::string text) {
-    return replace_all(kSchoolYear, std::move(text), [](const MatchGroups& m) {
+std::string read_school_years(const LazyPattern& pattern, std::string text) {
+    return replace_all(pattern, std::move(text), [](const MatchGroups& m) {
         const std::uint64_t first = leading_u64(m.text(kFirstYear));
         const auto second = following_year(first, m.text(kSecondYear));
         if (!second || after_numero_sign(m)) return std::string(m.text(0));
@@ -228,10 +235,16 @@ std::string read_floors(std::string text) {
 
 }  // namespace
 
+bool names_school_year(std::string_view text) {
+    return contains_any_text(text, {"н. р.", "н.р.", "навчальн"});
+}
+
 std::string read_slash_pairs(std::string text) {
+    if (names_school_year(text)) text = read_school_years(kDashedSchoolYear, std::move(text));
+    if (text.find('/') == std::string::npos) return text;
     text = read_fixed_pairs(std::move(text));
     text = read_hundred_splits(std::move(text));
-    text = read_school_years(std::move(text));
+    text = read_school_years(kSchoolYear, std::move(text));
     text = read_house_numbers(std::move(text));
     if (contains_any_text(text, {"оверх", "оверс"})) text = read_floors(std::move(text));
     if (contains_text(text, " бал")) text = read_points_out_of(std::move(text));
