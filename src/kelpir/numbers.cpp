@@ -554,16 +554,17 @@ std::optional<std::string> decimal_words(std::string_view integer_digits,
     return out.build();
 }
 
+MinusSplit split_minus(std::string_view number) {
+    for (const std::string_view minus : {"-", "\u2212", "\u2013", "\u2014"}) {
+        if (number.starts_with(minus)) return {"мінус ", number.substr(minus.size())};
+    }
+    return {"", number};
+}
+
 std::optional<std::string> read_number(std::string_view number, CaseTag tag, Gender gender) {
-    std::string_view sign;
-    if (number.starts_with("-")) {
-        sign = "мінус ";
-        number.remove_prefix(1);
-    } else if (number.starts_with("\u2212") || number.starts_with("\u2013") ||
-               number.starts_with("\u2014")) {
-        sign = "мінус ";
-        number.remove_prefix(string_view("\u2212").size());
-    } else if (number.starts_with("+")) {
+    auto [sign, digits] = split_minus(number);
+    number = digits;
+    if (sign.empty() && number.starts_with("+")) {
         sign = "плюс ";
         number.remove_prefix(1);
     }

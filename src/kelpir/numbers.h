@@ -298,6 +298,14 @@ std::string inflect_ordinal(std::string_view word, OrdinalForm form);
 std::optional<std::string> decimal_words(std::string_view integer_digits,
                                          std::string_view fraction_digits);
 
+// A number as written split at its leading minus ("-", U+2212, U+2013 or U+2014): the word
+// "мінус " and the digits after the sign, or no word and the whole text when it has none.
+struct MinusSplit {
+    std::string_view sign;
+    std::string_view digits;
+};
+MinusSplit split_minus(std::string_view number);
+
 // A number as written, with an optional sign ("-", U+2212, U+2013, U+2014 or "+") and an
 // optional decimal part after "," or "."; nothing when it cannot be read.
 std::optional<std::string> read_number(std::string_view number, CaseTag tag, Gender gender);

@@ -72,6 +72,11 @@ inline constexpr std::string_view START_OR_NON_UKRAINIAN_LETTER =
 // optional decimal part after "." or ",", or a separator and digits: "-5", "+2,5", ".5".
 inline constexpr std::string_view SIGNED_DECIMAL_NUMBER = R"((?:\+|-|−|–|—)?(?:\d+(?:[.,]\d+)?|[.,]\d+))";
 
+// A minus that starts a number: a hyphen-minus, U+2212 minus, en dash or em dash at the start of
+// the text or after white space or an opening bracket, with the digits right after it ("−2,5",
+// "(-3)"). Between two numbers ("10-5") a dash is a range or a subtraction, never this sign.
+inline constexpr std::string_view LEADING_MINUS = R"((?:(?:^|(?<=[\s(\[]))(?:-|−|–|—)(?=\d)))";
+
 // The four scale abbreviations: "тис", "млн", "млрд", "трлн".
 inline constexpr std::string_view SCALE_ABBREVIATIONS = "(?:тис|млн|млрд|трлн)";
 

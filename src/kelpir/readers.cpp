@@ -21,11 +21,9 @@ struct SignedText {
 
 // One leading sign character: the hyphen, the minus sign and both dashes read as a minus.
 SignedText split_sign(std::string_view number) {
-    for (const std::string_view minus : {"-", "\u2212", "\u2013", "\u2014"}) {
-        if (number.starts_with(minus)) return {"мінус ", number.substr(minus.size())};
-    }
     if (number.starts_with("+")) return {"плюс ", number.substr(1)};
-    return {"", number};
+    const auto [sign, digits] = split_minus(number);
+    return {sign, digits};
 }
 
 bool has_decimal_separator(std::string_view number) {

@@ -11,6 +11,7 @@
 #include "kelpir/numbers.h"
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/units/units.h"
+#include "kelpir/pattern_pieces.h"
 #include "kelpir/readers.h"
 #include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
@@ -27,10 +28,10 @@ namespace {
 
 // ---- Rules of one fraction character, built for each row of the table ----------------------
 
-// A whole part, the character and a unit: "1½ кг".
+// A whole part with its minus, if it has one, the character and a unit: "1½ кг", "−1½ кг".
 template <std::size_t Row>
 std::string build_whole_character_unit() {
-    return cat(R"((\d+)\s*)", VULGAR_FRACTIONS[Row].character, R"(\s*()", UNIT_ALTERNATION(), ")",
+    return cat("((?:", LEADING_MINUS, R"()?\d+)\s*)", VULGAR_FRACTIONS[Row].character, R"(\s*()", UNIT_ALTERNATION(), ")",
                NO_LETTER_AHEAD);
 }
 
@@ -41,10 +42,10 @@ std::string build_character_unit() {
                ")", NO_LETTER_AHEAD);
 }
 
-// A whole part and the character: "2½".
+// A whole part and the character: "2½", "−2½".
 template <std::size_t Row>
 std::string build_whole_character() {
-    return cat(R"((\d+)\s*)", VULGAR_FRACTIONS[Row].character);
+    return cat("((?:", LEADING_MINUS, R"()?\d+)\s*)", VULGAR_FRACTIONS[Row].character);
 }
 
 struct CharacterRules {
@@ -125,8 +126,8 @@ std::string read_vulgar_fraction(std::string text, std::size_t row) {
     std::string out = replace_all(rules.whole_and_unit, std::move(text), [&](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(2));
         if (unit == nullptr) return std::string(m.text(0));
-        return cat(whole_part_words(m.text(1)), fraction_text, " ", unit->decimal,
-                   sentence_stop(m, 2));
+        const auto [sign, whole] = split_minus(m.text(1));
+        return cat(sign, whole_part_words(whole), fraction_text, " ", unit->decimal, sentence_stop(m, 2));
     });
     out = replace_all(rules.with_unit, std::move(out), [&](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(2));
@@ -134,7 +135,8 @@ std::string read_vulgar_fraction(std::string text, std::size_t row) {
         return cat(m.text(1), fraction_text, " ", unit->decimal, sentence_stop(m, 2));
     });
     out = replace_all(rules.whole_part, std::move(out), [&](const MatchGroups& m) {
-        return cat(whole_part_words(m.text(1)), fraction_text);
+        const auto [sign, whole] = split_minus(m.text(1));
+        return cat(sign, whole_part_words(whole), fraction_text);
     });
     // Whatever is left is said on its own, set off by a space: "x½" -> "x одна друга".
     if (out.find(fraction.character) == std::string::npos) return out;

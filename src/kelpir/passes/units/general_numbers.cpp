@@ -7,6 +7,7 @@
 #include "kelpir/numbers.h"
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/units/number_readings.h"
+#include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -16,9 +17,14 @@ namespace {
 
 const LazyPattern kPlusBetweenDigits{R"((\d)\s*\+\s*(?=\d))"};
 
-const LazyPattern kDecimal{R"(\b(\d+)[,.](\d+)\b)"};
+// A decimal with its minus, read together: "−2,5" -> "мінус дві цілих і п'ять десятих".
+const LazyPattern kDecimal{[] { return cat("(", LEADING_MINUS, R"()?\b(\d+)[,.](\d+)\b)"); }};
+constexpr int kDecimalSign = 1;
+constexpr int kDecimalInteger = 2;
+constexpr int kDecimalFraction = 3;
 
-// Hyphen-minus, minus sign, en dash and em dash all stand for a minus before a number.
+// Hyphen-minus, minus sign, en dash and em dash all stand for a minus before a number, at the
+// start of the text or after white space or an opening bracket.
 const LazyPattern kLeadingMinus{R"((^|[\s(\[])(?:-|−|–|—)(\d))"};
 
 // Group 1 is set when the noun тисяча follows in words: the number agrees with it
@@ -58,16 +64,21 @@ std::string read_decimals(std::string_view text) {
     return replace_all(kDecimal, text, [&preceding](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
         const std::string preposition = last_word_lowercase(before);
-        const bool comma = m.subject()[m.end(1)] == ',';
+        const std::string_view sign = m.has(kDecimalSign) ? "мінус " : "";
+        const std::string_view integer = m.text(kDecimalInteger);
+        const std::string_view fraction = m.text(kDecimalFraction);
+        const bool comma = m.subject()[m.end(kDecimalInteger)] == ',';
         if (comma && governed_case(preposition, ContextReading::number) == Case::genitive) {
-            if (auto words = read_number(m.text(0), CaseTag::gen, Gender::f)) return *std::move(words);
+            const std::string_view number = m.subject().substr(m.start(kDecimalInteger),
+                                                               m.end(kDecimalFraction) - m.start(kDecimalInteger));
+            if (auto words = read_number(number, CaseTag::gen, Gender::f)) return cat(sign, *words);
         }
-        const std::string words = decimal_or_digit_words(m.text(1), m.text(2));
+        const std::string words = decimal_or_digit_words(integer, fraction);
         if ((comma || preposition == "понад") &&
             governed_case(preposition, ContextReading::decimal) == Case::accusative) {
-            return cat(accusative_cardinal(words), space_before_glued_letter(m));
+            return cat(sign, accusative_cardinal(words), space_before_glued_letter(m));
         }
-        return cat(words, space_before_glued_letter(m));
+        return cat(sign, words, space_before_glued_letter(m));
     });
 }
 

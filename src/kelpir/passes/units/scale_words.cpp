@@ -6,6 +6,7 @@
 #include "kelpir/numbers.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/passes/units/number_readings.h"
+#include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
@@ -36,12 +37,13 @@ const LazyPattern kPrepositionalScaleAmount{
     [] {
         return cat(
             R"((^|[^А-Яа-яЄєІіЇїҐґ-])(Близько|близько|Після|після|Менше|менше|Більше|більше|)",
-            R"(Серед|серед|Без|без|Від|від|До|до|Із|із)\s+(\d+(?:[.,]\d+)?)\s*(тис|млн|млрд|трлн))",
+            R"(Серед|серед|Без|без|Від|від|До|до|Із|із)\s+((?:-|−|–|—)?\d+(?:[.,]\d+)?)\s*(тис|млн|млрд|трлн))",
             kScaleStop);
     }};
 
+// The number keeps its minus: "−1,5 млн" -> "мінус одна ціла і п'ять десятих мільйона".
 const LazyPattern kScaleAmount{
-    [] { return cat(R"(\b(\d+(?:[.,]\d+)?)\s*(тис|млн|млрд|трлн))", kScaleStop); }};
+    [] { return cat("((?:", LEADING_MINUS, R"()?\b\d+(?:[.,]\d+)?)\s*(тис|млн|млрд|трлн))", kScaleStop); }};
 
 const UnitForms* find_scale_word(std::string_view abbreviation) {
     const auto it = SCALE_WORDS->find(lowercase_text(abbreviation));
@@ -54,7 +56,7 @@ bool has_decimal_separator(std::string_view number) {
 
 // The number words and the scale noun in the nominative; nothing when the fraction is too
 // long for the decimal reading.
-std::optional<std::string> nominative_scale_amount(std::string_view number, const UnitForms& scale) {
+std::optional<std::string> nominative_unsigned_scale_amount(std::string_view number, const UnitForms& scale) {
     if (const std::size_t separator = number.find_first_of(",.");
         separator != std::string_view::npos) {
         auto words = decimal_words(number.substr(0, separator), number.substr(separator + 1));
@@ -73,6 +75,14 @@ std::optional<std::string> nominative_scale_amount(std::string_view number, cons
     return cat(cardinal_gender(value, scale.gender), " ", noun);
 }
 
+// The same with the number's minus, if it has one.
+std::optional<std::string> nominative_scale_amount(std::string_view number, const UnitForms& scale) {
+    const auto [sign, digits] = split_minus(number);
+    auto words = nominative_unsigned_scale_amount(digits, scale);
+    if (!words || sign.empty()) return words;
+    return cat(sign, *words);
+}
+
 // The number and the scale noun in the genitive: singular after a fraction and after 1, 21,
 // 31 ... ("від однієї тисячі"), plural after every other integer.
 std::optional<std::string> genitive_scale_amount(std::string_view number, const UnitForms& scale) {
@@ -80,7 +90,7 @@ std::optional<std::string> genitive_scale_amount(std::string_view number, const 
     const auto words = read_number(number, CaseTag::gen, gender);
     if (!words) return std::nullopt;
     const bool singular =
-        has_decimal_separator(number) || plural_form(leading_u64(number)) == PluralForm::one;
+        has_decimal_separator(number) || plural_form(leading_u64(split_minus(number).digits)) == PluralForm::one;
     return cat(*words, " ", singular ? scale.decimal : scale.many);
 }
 
