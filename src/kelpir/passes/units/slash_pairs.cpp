@@ -6,7 +6,12 @@
 //                                     навчальний рік" (a school or sports year: two years)
 //   "будинок 5/2", "31/1"         -> "будинок п'ять дріб два", "тридцять один дріб один"
 //   "на 5/9 поверсі"              -> "на п'ятому поверсі з дев'яти" (the floor and the floors)
-//   "10/12 балів"                 -> "десять з дванадцяти балів" (points out of a maximum)
+//   "10/12 балів", "Оцінка 7/10"  -> "десять із дванадцяти балів", "Оцінка сім із десяти" (points
+//                                     out of a maximum)
+//   "875/125 мг"                  -> "вісімсот сімдесят п'ять на сто двадцять п'ять міліграмів"
+//                                     (the doses of two medicines in one tablet)
+//   "просп. Науки, 47/2"          -> "проспект Науки, сорок сім дріб два" (a house after a street)
+//   "Marpol 73/78"                -> "Marpol сімдесят три – сімдесят вісім" (a convention's years)
 //
 // They run before the fractions, which would read every one of them as a part of a whole.
 #include <cstdint>
@@ -15,11 +20,13 @@
 #include <string_view>
 #include <utility>
 
+#include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
+#include "kelpir/readers.h"
 #include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
@@ -88,11 +95,56 @@ const LazyPattern kFloorAfterNoun{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])([Пп]оверх(?:у|і|ом)?)\s+(\d{1,2})/(\d{1,3}))", kPairEnd);
 }};
 
-// "10/12 балів": points out of a maximum, "десять з дванадцяти балів".
+// "10/12 балів": points out of a maximum, "десять із дванадцяти балів".
 constexpr int kPoints = 2;
 constexpr int kMaximum = 3;
 const LazyPattern kPointsOutOf{
     R"((^|[^\d.,/])(\d{1,3})/(\d{1,3})(?=\s+бал(?:ів|и|а)?(?![А-Яа-яЄєІіЇїҐґ])))"};
+
+// A score out of a maximum in a review: "Оцінка 7/10", "Рейтинг 4/5", "Ставлю 9/10", "5/10 не
+// рекомендую". The noun of a score may name any maximum; a verb of rating (whose "оцінили 2/3
+// опитаних" may count a part of a whole) and "рекомендую" after the pair only the maxima of a
+// scale: 5, 10, 12 or 100.
+const LazyPattern kScore{[] { return cat(R"((^|[^\d.,/])(\d{1,3})/(\d{1,3}))", kPairEnd); }};
+const LazyPattern kScoreNounBefore{
+    R"((?:^|[^А-Яа-яЄєІіЇїҐґ'’])(?:[Оо]цінк(?:а|и|у|ою|ам|ами|ах)|[Рр]ейтинг(?:у|ом|и)?|[Бб]ал(?:и|ів)?)(?![А-Яа-яЄєІіЇїҐґ'’]))"};
+const LazyPattern kRatingVerbBefore{
+    R"((?:^|[^А-Яа-яЄєІіЇїҐґ'’])(?:[Пп]о)?(?:[Сс]тав(?:лю|имо|ив|ила|или)|[Оо]цін(?:юю|юємо|ив|ила|или))(?![А-Яа-яЄєІіЇїҐґ'’]))"};
+const LazyPattern kRatingWordAfter{
+    R"(^\s*(?:[-–—:]\s*)?(?:(?:не\s+)?(?:рекомендую|раджу)|бал(?:и|ів)?)(?![А-Яа-яЄєІіЇїҐґ'’]))"};
+// How far back a score's noun or verb is looked for: a few words of its sentence.
+constexpr std::size_t kScoreWindow = 48;
+
+// The doses of two medicines in one tablet or one millilitre before the dose unit: "875/125
+// мг", "5/325 мг", "400/80 мг". A proper fraction with a small denominator ("1/2 г") stays a
+// part of a whole. A dose per a volume ("250/62,5 мг/5 мл") leaves the second dose and its
+// units to the readings of a unit per a quantity. Groups: 5 the slash of a unit per a
+// quantity, when there is one.
+constexpr int kFirstDose = 2;
+constexpr int kSecondDose = 3;
+constexpr int kDoseUnit = 4;
+constexpr int kPerQuantity = 5;
+const LazyPattern kDosePair{
+    R"((^|[^\d.,/])(\d+(?:,\d+)?)/(\d+(?:,\d+)?)\s*(мкг|мг|мл|г|МО|од\.)(?:(/)(?=\s*\d)|(?![А-Яа-яЄєІіЇїҐґA-Za-z/])))"};
+
+// A house number after a street's name and a comma, the way an address writes it: "просп.
+// Науки, 47/2" (by now "проспект Науки, 47/2"), "вулиця Хрещатик, 22/4". The name is a few
+// words without a comma or a slash.
+const LazyPattern kStreetHouseNumber{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])((?:[Вв]ул(?:иц(?:я|і|ю|ею)|\.)|[Пп]росп(?:ект(?:у|і|ом)?|\.)|)"
+               R"([Пп]ров(?:ул(?:ок|ку|ком|ці))?\.?|[Пп]лощ(?:а|і|у|ею)|[Пп]л\.|[Бб]ульв(?:ар(?:у|і|ом)?|\.)|)"
+               R"([Нн]абережн(?:а|ій|у|ою)|[Уу]звіз|[Уу]звозі|[Шш]осе|[Мм]айдан(?:у|і)?)\s+[^,;:!?()/\n]{1,48}?,\s*))"
+               R"((\d+)/(\d+))",
+               kPairEnd);
+}};
+
+// Two years of an international convention, by their last two digits after its name: "Marpol
+// 73/78", "SOLAS 74/88". The name is a Latin word; the second year is the later one.
+constexpr int kConventionFirstYear = 2;
+constexpr int kConventionSecondYear = 3;
+const LazyPattern kConventionYears{[] {
+    return cat(R"((\b[A-Z][A-Za-z]{2,}\s+)(\d\d)/(\d\d))", kPairEnd);
+}};
 
 std::string read_fixed_pairs(std::string text) {
     return replace_all(kFixedPair, std::move(text), [](const MatchGroups& m) {
@@ -188,15 +240,77 @@ std::string read_house_numbers(std::string text) {
     if (contains_any_text(text, {"буд", "Буд", "кв", "Кв"})) {
         text = replace_all(kHouseNumber, std::move(text), house_number_words);
     }
+    if (contains_text(text, ", ")) text = replace_all(kStreetHouseNumber, std::move(text), house_number_words);
     return replace_all(kNumberOverOne, std::move(text), house_number_words);
+}
+
+// "сім із десяти", "два з п'яти": "із" between two consonants, "з" after a vowel.
+std::optional<std::string> points_words(const MatchGroups& m) {
+    const std::uint64_t points = leading_u64(m.text(kPoints));
+    const std::uint64_t maximum = leading_u64(m.text(kMaximum));
+    if (maximum == 0 || points > maximum) return std::nullopt;
+    const std::string first = cardinal_words(points);
+    const char32_t last = decode_utf8_before(first, first.size());
+    const bool after_vowel = std::u32string_view(U"аеєиіїоуюя").find(last) != std::u32string_view::npos;
+    return cat(first, after_vowel ? " з " : " із ", cardinal_in_case(maximum, GrammaticalCase::genitive));
 }
 
 std::string read_points_out_of(std::string text) {
     return replace_all(kPointsOutOf, std::move(text), [](const MatchGroups& m) {
-        const std::uint64_t points = leading_u64(m.text(kPoints));
-        const std::uint64_t maximum = leading_u64(m.text(kMaximum));
-        if (maximum == 0 || points > maximum) return std::string(m.text(0));
-        return cat(m.text(1), cardinal_words(points), " з ", cardinal_in_case(maximum, GrammaticalCase::genitive));
+        const auto words = points_words(m);
+        return words ? cat(m.text(1), *words) : std::string(m.text(0));
+    });
+}
+
+// The words of the sentence before `at`, at most a window's worth.
+std::string_view sentence_before(std::string_view text, std::size_t at) {
+    const std::size_t from = next_char_boundary(text, at > kScoreWindow ? at - kScoreWindow : 0);
+    std::string_view before = text.substr(from, at - from);
+    const std::size_t stop = before.find_last_of(".!?\n");
+    return stop == std::string_view::npos ? before : before.substr(stop + 1);
+}
+
+bool is_scale_maximum(std::uint64_t maximum) {
+    return maximum == 5 || maximum == 10 || maximum == 12 || maximum == 100;
+}
+
+std::string read_review_scores(std::string text) {
+    return replace_all(kScore, std::move(text), [](const MatchGroups& m) {
+        const std::string_view before = sentence_before(m.subject(), m.start(kPoints));
+        const bool scale = is_scale_maximum(leading_u64(m.text(kMaximum)));
+        const bool score = matches_anywhere(kScoreNounBefore, before) ||
+                           (scale && (matches_anywhere(kRatingVerbBefore, before) ||
+                                      matches_anywhere(kRatingWordAfter, m.subject().substr(m.end(0)))));
+        const auto words = score ? points_words(m) : std::nullopt;
+        return words ? cat(m.text(1), *words) : std::string(m.text(0));
+    });
+}
+
+// A proper fraction with a small denominator is a part of a dose: "1/2 г", "3/4 мл".
+bool is_dose_fraction(std::string_view numerator, std::string_view denominator) {
+    const auto top = parse_u64(numerator);
+    const auto bottom = parse_u64(denominator);
+    return top && bottom && *top < *bottom && *bottom <= 10;
+}
+
+std::string read_dose_pairs(std::string text) {
+    return replace_all(kDosePair, std::move(text), [](const MatchGroups& m) {
+        const UnitForms* unit = find_unit(m.text(kDoseUnit));
+        if (unit == nullptr || is_dose_fraction(m.text(kFirstDose), m.text(kSecondDose))) return std::string(m.text(0));
+        const auto first = read_number(m.text(kFirstDose), CaseTag::nom, unit->gender);
+        if (!first) return std::string(m.text(0));
+        const std::string_view second_dose = m.subject().substr(m.start(kSecondDose), m.end(0) - m.start(kSecondDose));
+        if (m.has(kPerQuantity)) return cat(m.text(1), *first, " на ", second_dose);
+        return cat(m.text(1), *first, " на ", read_quantity(m.text(kSecondDose), *unit));
+    });
+}
+
+std::string read_convention_years(std::string text) {
+    return replace_all(kConventionYears, std::move(text), [](const MatchGroups& m) {
+        const std::uint64_t first = leading_u64(m.text(kConventionFirstYear));
+        const std::uint64_t second = leading_u64(m.text(kConventionSecondYear));
+        if (second <= first) return std::string(m.text(0));
+        return cat(m.text(1), cardinal_words(first), " – ", cardinal_words(second));
     });
 }
 
@@ -243,11 +357,16 @@ std::string read_slash_pairs(std::string text) {
     if (names_school_year(text)) text = read_school_years(kDashedSchoolYear, std::move(text));
     if (text.find('/') == std::string::npos) return text;
     text = read_fixed_pairs(std::move(text));
+    if (contains_any_text(text, {"г", "мл", "МО", "од."})) text = read_dose_pairs(std::move(text));
     text = read_hundred_splits(std::move(text));
     text = read_school_years(kSchoolYear, std::move(text));
+    text = read_convention_years(std::move(text));
     text = read_house_numbers(std::move(text));
     if (contains_any_text(text, {"оверх", "оверс"})) text = read_floors(std::move(text));
     if (contains_text(text, " бал")) text = read_points_out_of(std::move(text));
+    if (contains_any_text(text, {"цін", "ейтинг", "бал", "Бал", "тав", "рекоменд", "раджу"})) {
+        text = read_review_scores(std::move(text));
+    }
     return text;
 }
 
