@@ -1,6 +1,7 @@
 // Table parsing, record building and the indexes over the lexicon tables.
 #include "kelpir/lexicon.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -114,6 +115,47 @@ LatinWordMap build_latin_word_map() {
     for (const LexiconPair& row : *LATIN_BRAND_TABLE) map.emplace(row.first, row.second);
     for (const LexiconPair& row : *LATIN_TERM_TABLE) map.emplace(row.first, row.second);
     return map;
+}
+
+// data/english_words.tsv is front-coded: each cell is the number of leading bytes it shares with
+// the same cell of the row above, then the rest ("7ed" after "abandon" is "abandoned"). Decoded
+// once into "word\treading\n" lines, in the table's order, which is the byte order of the words.
+std::string decode_front_coded_pairs(std::string_view stem, std::string_view header) {
+    const std::vector<std::string_view> lines = read_tsv_lines(embedded_table(stem));
+    if (lines.empty() || lines.front() != header) table_failure(cat("unexpected lexicon header in ", stem));
+    // The cell above, rebuilt in place: its first `shared` bytes stay and the rest is replaced.
+    const auto decode = [](std::string_view cell, std::string& above) {
+        std::size_t shared = 0;
+        std::size_t digits = 0;
+        while (digits < cell.size() && is_ascii_digit(cell[digits])) shared = shared * 10 + (cell[digits++] - '0');
+        if (digits == 0 || shared > above.size()) table_failure(cat("bad front-coded cell: ", cell));
+        above.resize(shared);
+        above.append(cell.substr(digits));
+    };
+    std::string text;
+    text.reserve(lines.size() * 32);
+    std::string first, second;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::size_t tab = lines[i].find('\t');
+        if (tab == std::string_view::npos) table_failure(cat("wrong column count in lexicon row: ", lines[i]));
+        decode(lines[i].substr(0, tab), first);
+        decode(lines[i].substr(tab + 1), second);
+        text.append(first).append(1, '\t').append(second).append(1, '\n');
+    }
+    return text;
+}
+
+// The rows of "first\tsecond\n" lines, views into the text.
+std::vector<LexiconPair> split_pairs(std::string_view text) {
+    std::vector<LexiconPair> rows;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t tab = text.find('\t', start);
+        const std::size_t end = text.find('\n', tab);
+        rows.push_back(LexiconPair{text.substr(start, tab - start), text.substr(tab + 1, end - tab - 1)});
+        start = end + 1;
+    }
+    return rows;
 }
 
 LatinWordMap build_pair_map(const std::vector<LexiconPair>& rows) {
@@ -244,8 +286,9 @@ constinit const Lazy<std::vector<LexiconPair>> ACRONYM_TABLE{
 constinit const Lazy<std::vector<LexiconPair>> TIME_ZONE_TABLE{[] { return build_pairs("time_zones", "zone\tphrase"); }};
 constinit const Lazy<std::vector<LexiconPair>> LATIN_ACRONYM_TABLE{
     [] { return build_pairs("latin_acronyms", "latin\tcyrillic"); }};
-constinit const Lazy<std::vector<LexiconPair>> ENGLISH_WORD_TABLE{
-    [] { return build_pairs("english_words", "latin\tcyrillic"); }};
+constinit const Lazy<std::string> ENGLISH_WORD_TEXT{
+    [] { return decode_front_coded_pairs("english_words", "latin\tcyrillic"); }};
+constinit const Lazy<std::vector<LexiconPair>> ENGLISH_WORD_TABLE{[] { return split_pairs(*ENGLISH_WORD_TEXT); }};
 constinit const Lazy<std::vector<LexiconPair>> CHEMICAL_ELEMENT_TABLE{
     [] { return build_pairs("chemical_elements", "symbol\treading"); }};
 
@@ -254,7 +297,6 @@ constinit const Lazy<CountedNounMap> COUNTED_NOUN_MAP{build_counted_noun_map};
 constinit const Lazy<NounCaseMap> NOUN_CASE_MAP{build_noun_case_map};
 constinit const Lazy<LatinWordMap> LATIN_WORD_MAP{build_latin_word_map};
 constinit const Lazy<LatinWordMap> LATIN_ACRONYM_MAP{[] { return build_pair_map(*LATIN_ACRONYM_TABLE); }};
-constinit const Lazy<LatinWordMap> ENGLISH_WORD_MAP{[] { return build_pair_map(*ENGLISH_WORD_TABLE); }};
 constinit const Lazy<LatinWordMap> CHEMICAL_ELEMENT_MAP{[] { return build_pair_map(*CHEMICAL_ELEMENT_TABLE); }};
 constinit const Lazy<TimeZonePhraseMap> TIME_ZONE_PHRASES{build_time_zone_phrases};
 constinit const Lazy<std::string> UNIT_ALTERNATION{build_unit_alternation};
@@ -286,7 +328,102 @@ std::optional<std::string_view> find_latin_word(std::string_view key) { return f
 
 std::optional<std::string_view> find_latin_acronym(std::string_view key) { return find_in(*LATIN_ACRONYM_MAP, key); }
 
-std::optional<std::string_view> find_english_word(std::string_view key) { return find_in(*ENGLISH_WORD_MAP, key); }
+namespace {
+
+// The number at the start of a front-coded cell and where its own bytes start.
+std::pair<std::size_t, std::size_t> shared_prefix(std::string_view cell) {
+    std::size_t shared = 0;
+    std::size_t digits = 0;
+    while (digits < cell.size() && is_ascii_digit(cell[digits])) shared = shared * 10 + (cell[digits++] - '0');
+    return {shared, digits};
+}
+
+// The rows of the English table in blocks that start with a whole row: a look-up finds its block
+// by the first words and decodes that block alone, so the first use decodes nothing.
+struct EnglishWordIndex {
+    std::vector<std::string_view> blocks;  // each block's lines, up to the next block
+    std::vector<std::string_view> heads;   // the first word of each block, written whole
+    std::size_t longest = 0;               // the longest word, in bytes
+};
+
+EnglishWordIndex build_english_word_index() {
+    EnglishWordIndex index;
+    const std::string_view text = embedded_table("english_words");
+    std::size_t block_start = std::string_view::npos;
+    std::size_t previous_length = 0;
+    bool header = true;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        if (line.empty() || line.front() == '#' || header) {
+            if (!line.empty() && line.front() != '#') header = false;  // "latin\tcyrillic"
+            start = end + 1;
+            continue;
+        }
+        const std::string_view word = line.substr(0, line.find('\t'));
+        const auto [shared, digits] = shared_prefix(word);
+        if (shared == 0) {
+            if (block_start != std::string_view::npos) index.blocks.push_back(text.substr(block_start, start - block_start));
+            block_start = start;
+            index.heads.push_back(word.substr(digits));
+        }
+        previous_length = shared + word.size() - digits;
+        index.longest = std::max(index.longest, previous_length);
+        start = end + 1;
+    }
+    if (block_start != std::string_view::npos) index.blocks.push_back(text.substr(block_start));
+    return index;
+}
+
+constinit const Lazy<EnglishWordIndex> ENGLISH_WORD_INDEX{build_english_word_index};
+
+}  // namespace
+
+std::optional<std::string> find_english_word(std::string_view key) {
+    const EnglishWordIndex& index = *ENGLISH_WORD_INDEX;
+    const auto after = std::upper_bound(index.heads.begin(), index.heads.end(), key);
+    if (after == index.heads.begin()) return std::nullopt;
+    const std::string_view block = index.blocks[static_cast<std::size_t>(after - index.heads.begin()) - 1];
+    std::string word, reading;
+    for (std::size_t start = 0; start < block.size();) {
+        std::size_t end = block.find('\n', start);
+        if (end == std::string_view::npos) end = block.size();
+        const std::string_view line = block.substr(start, end - start);
+        start = end + 1;
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) continue;
+        const auto [word_shared, word_digits] = shared_prefix(line.substr(0, tab));
+        word.resize(std::min(word_shared, word.size()));
+        word.append(line.substr(word_digits, tab - word_digits));
+        const std::string_view cell = line.substr(tab + 1);
+        const auto [reading_shared, reading_digits] = shared_prefix(cell);
+        reading.resize(std::min(reading_shared, reading.size()));
+        reading.append(cell.substr(reading_digits));
+        if (word == key) return reading;
+        if (std::string_view(word) > key) return std::nullopt;  // the rows are sorted
+    }
+    return std::nullopt;
+}
+
+std::size_t longest_english_word() { return ENGLISH_WORD_INDEX->longest; }
+
+bool is_common_english_word(std::string_view stored) { return stored.ends_with('='); }
+
+std::string english_word_reading(std::string_view stored, bool name) {
+    std::string reading;
+    reading.reserve(stored.size() + 4);
+    if (stored.ends_with('=')) stored.remove_suffix(1);
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        if (stored[i] != '~') {
+            reading += stored[i];
+            continue;
+        }
+        // The consonant before the mark, a two-byte Cyrillic letter, is said twice in a name.
+        if (name && i >= 2) reading.append(stored.substr(i - 2, 2));
+    }
+    return reading;
+}
 
 std::optional<std::string_view> find_chemical_element(std::string_view symbol) {
     return find_in(*CHEMICAL_ELEMENT_MAP, symbol);

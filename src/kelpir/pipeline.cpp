@@ -369,6 +369,9 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context c) {
          return read_latin_words(std::move(t), c.options.vocabulary, c.options.input_tolerance == InputTolerance::asr);
      }},
+    // The words that no table read, by their language's rules; the letters left, one by one.
+    {74, "read_foreign_words", every, [](Text t, Options o) { return o.transliterate_latin && has_latin_letter(t); },
+     [](Owned t, Context) { return read_foreign_words(t); }},
     {74, "transliterate_latin_text", every, [](Text, Options o) { return o.transliterate_latin; },
      [](Owned t, Context) { return transliterate_latin_text(t); }},
 

@@ -9,6 +9,7 @@
 //   spell_acronyms("МВС")                          -> "ем ве ес"
 //   read_alphanumeric_tokens("5G")                 -> "п'ять джі"
 //   read_latin_words("Docker", {}, false)          -> "докер"
+//   read_foreign_words("Bologna ragazzi")          -> "болонья рагацці"
 //   transliterate_latin_text("Kyiv")               -> "київ"
 //
 // Each pass takes the working text and returns the new one; what a pass cannot read stays
@@ -88,6 +89,36 @@ std::string spell_latin(std::string_view text);
 // word and the English words by their sound (and, with `asr`, the built-in map's nearest entry);
 // capital words that none knows spelled letter by letter.
 std::string read_latin_words(std::string text, const Vocabulary& vocabulary, bool asr);
+
+// ---- Words in no table, by their language (foreign_words.cpp) -------------------------------
+
+enum class LatinLanguage : unsigned char { none, en, de, it, fr, es, pl, la, uk };
+
+// The phrase of Latin words around a word (blanks, hyphens and apostrophes join them) and the
+// language its spellings point to; `none` where nothing does.
+struct PhraseLanguage {
+    std::size_t begin = 0;
+    std::size_t stop = 0;
+    LatinLanguage language = LatinLanguage::none;
+    // Every word is capitalised, and none is a common English word: a name ("Anna", "Franco
+    // Nero"), whose words the dictionary does not read.
+    bool name = false;
+};
+PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::size_t end);
+
+// The language of one word of a phrase: the phrase's, unless its own letters belong to one
+// language alone ("spółka" Polish beside English words) or it is a Ukrainian name ("Kyiv").
+LatinLanguage word_language(std::string_view word, LatinLanguage phrase);
+
+// Whether a language has letter rules of its own (Ukrainian names are transliterated).
+bool has_own_rules(LatinLanguage language);
+
+// A word read by the letter rules of a language: ("Bologna", it) -> "болонья".
+std::string read_by_language(std::string_view word, LatinLanguage language);
+
+// The Latin words that no table read, by the rules of their phrase's language; what has no
+// language is left for the transliteration.
+std::string read_foreign_words(std::string_view text);
 
 // ---- Lone Latin letters (latin_letters.cpp) ------------------------------------------------
 

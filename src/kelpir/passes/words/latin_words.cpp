@@ -6,10 +6,10 @@
 // tolerance, also the nearest entry of the built-in map); then every capital word that none
 // knows is spelled with the names of its letters. A word glued to a digit ("mp3") is not a
 // word here: the alphanumeric tokens read those.
-// - The English words are not read in a phrase with a letter English lacks: "Comisión
-//   Ejecutiva Regional" is Spanish, and its "Regional" is transliterated like its neighbours.
+// - The English words are not read in a phrase of another language: "Comisión Ejecutiva
+//   Regional" is Spanish, and its "Regional" is read by the Spanish rules like its neighbours.
 // - A capital word of six letters or more that no table knows, with two vowels, is a word in
-//   capitals ("BEETHOVEN"), not an acronym: it is left to the transliteration.
+//   capitals ("BEETHOVEN"), not an acronym: it is left to the readings by language.
 // - A short capital word that the pronunciation table knows is that word beside a longer
 //   capital word the table reads: "THE CRIMINAL" -> "зе кримінал", while "IT", "PR" alone are
 //   acronyms; so is a capitalised word of two letters beside a longer English word: "No
@@ -53,68 +53,10 @@ constexpr std::size_t kShortestCapitalisedWord = 3;
 struct WordPlace {
     bool english = true;
     bool beside_english_word = false;
-};
-
-bool is_latin_code(char32_t c) { return is_ascii_letter(c) || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7); }
-
-bool is_phrase_code(char32_t c) { return is_latin_code(c) || c == ' ' || c == '\t' || c == '\'' || c == U'’' || c == '-'; }
-
-// A Latin letter outside ASCII is written with a lead byte from C3 to C9.
-bool has_accented_latin(std::string_view text) {
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0xC3 && byte <= 0xC9) return true;
-    }
-    return false;
-}
-
-// The phrase around a word: the Latin words and the blanks between them; whether a word of it
-// has a letter English lacks, and how many of its words are English. Found once for all the
-// words of the phrase.
-struct Phrase {
-    std::size_t begin = 0;
-    std::size_t stop = 0;
-    bool accented = false;
-    std::size_t english_words = 0;
+    bool name = false;  // a phrase of names, which only its common English words share
 };
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-bool is_english_word(std::string_view word) {
-    for (const char c : word) {
-        if (!is_ascii_letter(c)) return false;
-    }
-    return find_english_word(lowercase_text(word)).has_value();
-}
-
-Phrase phrase_around(std::string_view text, std::size_t start, std::size_t end) {
-    Phrase phrase{start, end};
-    while (phrase.begin > 0) {
-        const char32_t c = decode_utf8_before(text, phrase.begin);
-        if (!is_phrase_code(c)) break;
-        phrase.begin = previous_char_start(text, phrase.begin);
-    }
-    while (phrase.stop < text.size()) {
-        const DecodedChar c = decode_utf8_at(text, phrase.stop);
-        if (!is_phrase_code(c.code)) break;
-        phrase.stop += c.length;
-    }
-    for (std::size_t i = phrase.begin; i < phrase.stop;) {
-        if (is_blank(text[i])) {
-            ++i;
-            continue;
-        }
-        std::size_t j = i;
-        while (j < phrase.stop && !is_blank(text[j])) {
-            const auto byte = static_cast<unsigned char>(text[j]);
-            phrase.accented = phrase.accented || (byte >= 0xC3 && byte <= 0xC9);
-            ++j;
-        }
-        if (is_english_word(text.substr(i, j - i))) ++phrase.english_words;
-        i = j;
-    }
-    return phrase;
-}
 
 // The word before or after a word, across blanks: capitals only, or any ASCII letters.
 std::string_view word_before(std::string_view text, std::size_t start, bool capitals) {
@@ -143,17 +85,16 @@ bool is_long_english_word(std::string_view word) {
     return word.size() >= kShortestCapitalWord && find_english_word(lowercase_text(word));
 }
 
-// A phrase in another language: a word of it has a letter English lacks ("Comisión Ejecutiva
-// Regional"), and no other word of it is English ("Ernst & Young spółka ... Corporate Finance"
-// is English beside Polish).
-WordPlace place_of(std::string_view text, std::size_t start, std::size_t end, bool accented, Phrase& phrase) {
+// A phrase in another language is not read by the English dictionary: "Comisión Ejecutiva
+// Regional" is Spanish and "Bologna ragazzi" Italian (their words are read by their own rules
+// later), while "Young spółka Corporate Finance" is English beside a Polish word.
+WordPlace place_of(std::string_view text, std::size_t start, std::size_t end, PhraseLanguage& phrase) {
     WordPlace place;
-    if (accented) {
-        if (start < phrase.begin || end > phrase.stop || phrase.stop == 0) phrase = phrase_around(text, start, end);
-        const std::size_t self = is_english_word(text.substr(start, end - start)) ? 1 : 0;
-        place.english = !phrase.accented || phrase.english_words > self;
-    }
     const std::string_view word = text.substr(start, end - start);
+    if (start < phrase.begin || end > phrase.stop || phrase.stop == 0) phrase = phrase_language(text, start, end);
+    const LatinLanguage language = word_language(word, phrase.language);
+    place.english = !has_own_rules(language) || language == LatinLanguage::en;
+    place.name = phrase.name;
     const bool capitals = all_capitals(word);
     const bool short_word = capitals ? word.size() < kShortestCapitalWord
                                      : word.size() < kShortestCapitalisedWord && is_ascii_capital(word[0]);
@@ -164,14 +105,31 @@ WordPlace place_of(std::string_view text, std::size_t start, std::size_t end, bo
     return place;
 }
 
-std::optional<std::string_view> find_built_in_reading(std::string_view word, std::string_view lowered,
-                                                      WordPlace place = {}) {
-    if (const auto reading = find_latin_word(lowered)) return reading;
-    if (const auto reading = find_latin_acronym(lowered)) return reading;
+bool has_inner_capital(std::string_view word) {
+    for (std::size_t i = 1; i < word.size(); ++i) {
+        if (is_ascii_capital(word[i]) && word[i - 1] >= 'a' && word[i - 1] <= 'z') return true;
+    }
+    return false;
+}
+
+// A capitalised word ("Bunny", not "BUNNY") is taken for a name, which keeps its double consonants.
+bool is_capitalised(std::string_view word) {
+    return word.size() >= 2 && is_ascii_capital(word[0]) && !is_ascii_capital(word[1]);
+}
+
+std::optional<std::string> find_built_in_reading(std::string_view word, std::string_view lowered,
+                                                 WordPlace place = {}) {
+    if (const auto reading = find_latin_word(lowered)) return std::string(*reading);
+    if (const auto reading = find_latin_acronym(lowered)) return std::string(*reading);
     if (!place.english) return std::nullopt;
     if (all_capitals(word) && word.size() < kShortestCapitalWord && !place.beside_english_word) return std::nullopt;
     if (word != lowered && word.size() < kShortestCapitalisedWord && !place.beside_english_word) return std::nullopt;
-    return find_english_word(lowered);
+    if (has_inner_capital(word)) return std::nullopt;  // "aNN" of "OsтaNNя" is no word
+    if (const auto reading = find_english_word(lowered)) {
+        if (place.name && !is_common_english_word(*reading)) return std::nullopt;
+        return english_word_reading(*reading, is_capitalised(word));
+    }
+    return std::nullopt;
 }
 
 // "Heaven's" -> "хевенс": the word before the possessive ending, when a table reads it.
@@ -199,7 +157,7 @@ bool is_capital_word(std::string_view word) {
 std::optional<std::string> read_whole(std::string_view word, std::string_view lowered, const Vocabulary& vocabulary,
                                       bool asr, WordPlace place) {
     if (const auto it = vocabulary.find(lowered); it != vocabulary.end()) return it->second;
-    if (const auto reading = find_built_in_reading(word, lowered, place)) return std::string(*reading);
+    if (auto reading = find_built_in_reading(word, lowered, place)) return reading;
     if (auto reading = read_possessive(word, place)) return reading;
     if (asr) {
         const FuzzyMatch match = fuzzy_lookup(lowered, *LATIN_WORD_MAP);
@@ -215,7 +173,7 @@ std::size_t longest_key(const LatinWordMap& map) {
 }
 
 constinit const Lazy<std::size_t> LONGEST_BUILT_IN_KEY{
-    [] { return std::max({longest_key(*LATIN_WORD_MAP), longest_key(*LATIN_ACRONYM_MAP), longest_key(*ENGLISH_WORD_MAP)}); }};
+    [] { return std::max({longest_key(*LATIN_WORD_MAP), longest_key(*LATIN_ACRONYM_MAP), longest_english_word()}); }};
 
 // Room beyond the longest key for a possessive ending ("’s") and the edits of the fuzzy look-up.
 constexpr std::size_t kKeySlack = 8;
@@ -265,8 +223,17 @@ std::string map_latin_word(std::string_view word, const Vocabulary& vocabulary, 
     }
 }
 
+// "Württemberg": ASCII letters glued to an accented one are part of a longer word, which the
+// readings by language take whole.
+bool touches_accented_letter(std::string_view text, std::size_t start, std::size_t end) {
+    const auto accented = [](char32_t c) { return c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7; };
+    return (start > 0 && accented(decode_utf8_before(text, start))) ||
+           (end < text.size() && accented(decode_utf8_at(text, end).code));
+}
+
 std::string spell_uppercase_latin(const MatchGroups& m, const Vocabulary& vocabulary) {
     const std::string_view word = m.text(0);
+    if (touches_accented_letter(m.subject(), m.start(0), m.end(0))) return std::string(word);
     const std::string lowered = lowercase_text(word);
     if (vocabulary.contains(std::string_view(lowered)) || find_built_in_reading(word, lowered) || is_capital_word(word)) {
         return std::string(word);
@@ -295,11 +262,11 @@ std::string spell_latin(std::string_view text) {
 }
 
 std::string read_latin_words(std::string text, const Vocabulary& vocabulary, bool asr) {
-    const bool accented = has_accented_latin(text);
-    Phrase phrase;
+    PhraseLanguage phrase;
     CompoundReach reach(vocabulary);
     std::string mapped = replace_all(LATIN_WORD_PATTERN, std::move(text), [&](const MatchGroups& m) {
-        const WordPlace place = place_of(m.subject(), m.start(0), m.end(0), accented, phrase);
+        if (touches_accented_letter(m.subject(), m.start(0), m.end(0))) return std::string(m.text(0));
+        const WordPlace place = place_of(m.subject(), m.start(0), m.end(0), phrase);
         return map_latin_word(m.text(0), vocabulary, asr, place, reach);
     });
     if (!has_capital_latin(mapped)) return mapped;

@@ -1,0 +1,506 @@
+// Latin words that no table reads, said by the rules of the language they come from:
+//   "Landgesellschaft; Bologna ragazzi; Basidiomycota" -> "ландгезельшафт; болонья рагацці; базидіомікота"
+//
+// A phrase (Latin words joined by blanks, hyphens and apostrophes) takes one language: the one
+// whose spellings weigh most over all its words (data/language_marks.tsv), a word that the English
+// dictionary holds weighing for English. So "Bologna ragazzi" is Italian although the dictionary
+// holds "Bologna", and "Bayerische Vereinsbank" German. A word with a letter of one language only
+// keeps that language in a phrase of English words ("Young spółka Corporate Finance").
+// The letters are read by the rules of data/foreign_letter_sounds.tsv; scientific Latin also
+// writes и after д, т, з, с, ц, ж, ч, ш, р before a consonant, as Ukrainian common words do.
+// Ukrainian names in Latin letters ("Kyiv", "Shevchenko") and words with no mark at all are left
+// to the transliteration.
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kelpir/embedded_tables.h"
+#include "kelpir/lexicon.h"
+#include "kelpir/passes/words.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+constexpr std::size_t kLanguages = 9;
+
+LatinLanguage language_of_code(std::string_view code) {
+    static constexpr std::array<std::string_view, kLanguages> kCodes{"", "en", "de", "it", "fr", "es", "pl", "la", "uk"};
+    for (std::size_t i = 1; i < kCodes.size(); ++i) {
+        if (kCodes[i] == code) return static_cast<LatinLanguage>(i);
+    }
+    return LatinLanguage::none;
+}
+
+// A Latin letter in lowercase: ASCII, Latin-1 and Latin Extended-A (whose capitals stand on even
+// codes, or on odd ones from Ĺ to Ň and from Ź to Ž).
+char32_t lowercase_latin(char32_t c) {
+    if (c >= U'A' && c <= U'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c | 1;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c + 1 : c;
+    return c;
+}
+
+bool is_latin_letter_code(char32_t c) {
+    return is_ascii_letter(c) || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+}
+
+bool is_vowel_letter(char32_t c) {
+    static constexpr std::u32string_view kVowels = U"aeiouyàáâãäåæèéêëìíîïòóôõöøùúûüýÿąęœ";
+    return kVowels.find(c) != std::u32string_view::npos;
+}
+
+std::u32string decode_lowercase(std::string_view text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const DecodedChar c = decode_utf8_at(text, i);
+        out += c.code == U'’' ? U'\'' : lowercase_latin(c.code);
+        i += c.length;
+    }
+    return out;
+}
+
+// ---- The marks of each language -------------------------------------------------------------
+
+enum class MarkPlace : unsigned char { any, start, end, inside };
+
+struct LanguageMark {
+    LatinLanguage language;
+    MarkPlace place;
+    std::u32string letters;
+    double weight;
+};
+
+MarkPlace mark_place(std::string_view field) {
+    if (field == "start") return MarkPlace::start;
+    if (field == "end") return MarkPlace::end;
+    if (field == "inside") return MarkPlace::inside;
+    return MarkPlace::any;
+}
+
+double mark_weight(std::string_view field) {
+    // "1", "0.5", "-1.5": a whole part and at most one decimal digit.
+    const bool negative = !field.empty() && field.front() == '-';
+    if (negative) field.remove_prefix(1);
+    double weight = 0;
+    std::size_t i = 0;
+    for (; i < field.size() && is_ascii_digit(field[i]); ++i) weight = weight * 10 + (field[i] - '0');
+    if (i + 1 < field.size() && field[i] == '.') weight += (field[i + 1] - '0') / 10.0;
+    return negative ? -weight : weight;
+}
+
+const Lazy<std::vector<LanguageMark>> LANGUAGE_MARKS{[] {
+    std::vector<LanguageMark> marks;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("language_marks"), "language\tplace\tletters\tweight")) {
+        marks.push_back({language_of_code(row[0]), mark_place(row[1]), decode_lowercase(row[2]), mark_weight(row[3])});
+    }
+    return marks;
+}};
+
+bool has_mark(std::u32string_view word, const LanguageMark& mark) {
+    const std::u32string_view letters = mark.letters;
+    if (letters.size() > word.size()) return false;
+    switch (mark.place) {
+        case MarkPlace::start: return word.starts_with(letters);
+        case MarkPlace::end: return word.ends_with(letters);
+        case MarkPlace::inside: {
+            const std::size_t at = word.find(letters, 1);
+            return at != std::u32string_view::npos && at + letters.size() < word.size();
+        }
+        case MarkPlace::any: return word.find(letters) != std::u32string_view::npos;
+    }
+    return false;
+}
+
+using LanguageScores = std::array<double, kLanguages>;
+
+void add_word_marks(std::u32string_view word, LanguageScores& scores) {
+    for (const LanguageMark& mark : *LANGUAGE_MARKS) {
+        if (has_mark(word, mark)) scores[static_cast<std::size_t>(mark.language)] += mark.weight;
+    }
+}
+
+// A word that the English dictionary holds weighs this much for English.
+constexpr double kDictionaryWord = 2;
+// A genus and its species, "Salmon trutta", "Homo sapiens": a capitalised word and a lowercase
+// one that the English dictionary lacks.
+constexpr double kSpeciesName = 3;
+// Another language wins a phrase only with marks of this weight at least, more than English has;
+// where no word is English, a lighter weight does ("quanti" Italian, "Dmytro" none).
+constexpr double kLeastForeignWeight = 1.5;
+constexpr double kLeastWeightAlone = 1.2;
+// A word keeps its own language in a phrase of another with a letter of that language alone.
+constexpr double kOwnLetterWeight = 3;
+// An English word that counts against a phrase of another language has this many letters.
+constexpr std::size_t kLongEnglishWord = 4;
+
+// Ukrainian names in Latin letters stand in phrases of any language ("Kyiv School of Economics"),
+// so their marks decide for the word alone.
+LatinLanguage best_language(const LanguageScores& scores) {
+    std::size_t best = 0;
+    for (std::size_t i = 2; i < kLanguages; ++i) {
+        if (static_cast<LatinLanguage>(i) != LatinLanguage::uk && scores[i] > scores[best]) best = i;
+    }
+    const std::size_t english = static_cast<std::size_t>(LatinLanguage::en);
+    const double least = scores[english] > 0 ? kLeastForeignWeight : kLeastWeightAlone;
+    if (best != 0 && scores[best] >= least && scores[best] > scores[english]) {
+        return static_cast<LatinLanguage>(best);
+    }
+    return scores[english] > 0 ? LatinLanguage::en : LatinLanguage::none;
+}
+
+bool is_ascii_word(std::u32string_view word) {
+    return std::all_of(word.begin(), word.end(), [](char32_t c) { return c < 0x80; });
+}
+
+bool in_english_dictionary(std::u32string_view word) {
+    if (!is_ascii_word(word)) return false;
+    std::string ascii(word.begin(), word.end());
+    return find_english_word(ascii).has_value();
+}
+
+bool is_phrase_code(char32_t c) {
+    return is_latin_letter_code(c) || c == ' ' || c == '\t' || c == '\'' || c == U'’' || c == '-';
+}
+
+bool is_word_break(char32_t c) { return c == ' ' || c == '\t' || c == '-'; }
+
+// The words of a phrase, lowercase, split at blanks and hyphens.
+std::vector<std::u32string> phrase_words(std::string_view phrase) {
+    std::vector<std::u32string> words;
+    std::u32string word;
+    for (std::size_t i = 0; i < phrase.size();) {
+        const DecodedChar c = decode_utf8_at(phrase, i);
+        i += c.length;
+        if (is_word_break(c.code)) {
+            if (!word.empty()) words.push_back(std::move(word));
+            word.clear();
+            continue;
+        }
+        word += c.code == U'’' ? U'\'' : lowercase_latin(c.code);
+    }
+    if (!word.empty()) words.push_back(std::move(word));
+    return words;
+}
+
+// ---- The letter sounds ----------------------------------------------------------------------
+
+// What a rule asks of the letter before or after its letters.
+enum class Neighbour : unsigned char { any, edge, vowel, consonant, listed };
+
+struct LetterSound {
+    std::u32string letters;
+    Neighbour before = Neighbour::any;
+    Neighbour after = Neighbour::any;
+    std::u32string after_letters;  // the letters of a listed neighbour after
+    std::string_view cyrillic;
+};
+
+Neighbour neighbour_of(std::u32string_view field, std::u32string& listed) {
+    if (field.empty()) return Neighbour::any;
+    if (field == U"^" || field == U"$") return Neighbour::edge;
+    if (field == U"V") return Neighbour::vowel;
+    if (field == U"C") return Neighbour::consonant;
+    if (field.size() >= 2 && field.front() == U'[' && field.back() == U']') {
+        listed = std::u32string(field.substr(1, field.size() - 2));
+        return Neighbour::listed;
+    }
+    return Neighbour::any;
+}
+
+using SoundTable = std::array<std::vector<LetterSound>, kLanguages + 1>;
+constexpr std::size_t kEveryLanguage = kLanguages;  // the "*" rows
+
+const Lazy<SoundTable> LETTER_SOUNDS{[] {
+    SoundTable table;
+    for (const LexiconRow& row :
+         parse_lexicon_table(embedded_table("foreign_letter_sounds"), "language\tletters\tcontext\tcyrillic")) {
+        LetterSound sound;
+        sound.letters = decode_lowercase(row[1]);
+        std::u32string context;  // "V" and "C" are names, not letters: no lowercasing
+        for (std::size_t i = 0; i < row[2].size();) {
+            const DecodedChar c = decode_utf8_at(row[2], i);
+            context += c.code;
+            i += c.length;
+        }
+        const std::size_t mark = context.find(U'_');
+        if (mark != std::u32string::npos) {
+            std::u32string unused;
+            sound.before = neighbour_of(std::u32string_view(context).substr(0, mark), unused);
+            sound.after = neighbour_of(std::u32string_view(context).substr(mark + 1), sound.after_letters);
+        }
+        sound.cyrillic = row[3];
+        const std::size_t slot = row[0] == "*" ? kEveryLanguage : static_cast<std::size_t>(language_of_code(row[0]));
+        table[slot].push_back(std::move(sound));
+    }
+    // The longest letters first; among equals, the earlier row.
+    for (auto& rules : table) {
+        std::stable_sort(rules.begin(), rules.end(),
+                         [](const LetterSound& a, const LetterSound& b) { return a.letters.size() > b.letters.size(); });
+    }
+    return table;
+}};
+
+bool neighbour_fits(Neighbour neighbour, std::u32string_view listed, std::u32string_view word, std::size_t at,
+                    bool before) {
+    const bool outside = before ? at == 0 : at >= word.size();
+    const char32_t c = outside ? 0 : word[before ? at - 1 : at];
+    switch (neighbour) {
+        case Neighbour::any: return true;
+        case Neighbour::edge: return outside;
+        case Neighbour::vowel: return !outside && is_vowel_letter(c);
+        case Neighbour::consonant: return !outside && is_latin_letter_code(c) && !is_vowel_letter(c);
+        case Neighbour::listed: return !outside && listed.find(c) != std::u32string_view::npos;
+    }
+    return false;
+}
+
+const LetterSound* matching_sound(const std::vector<LetterSound>& rules, std::u32string_view word, std::size_t at) {
+    for (const LetterSound& rule : rules) {
+        if (word.substr(at, rule.letters.size()) != rule.letters) continue;
+        if (!neighbour_fits(rule.before, {}, word, at, true)) continue;
+        if (!neighbour_fits(rule.after, rule.after_letters, word, at + rule.letters.size(), false)) continue;
+        return &rule;
+    }
+    return nullptr;
+}
+
+// Ukrainian common words write и, not і, after these consonants before another consonant.
+bool takes_rule_of_nine(std::string_view out) {
+    for (const std::string_view consonant : {"д", "т", "з", "с", "ц", "ж", "ч", "ш", "р"}) {
+        if (out.ends_with(consonant)) return true;
+    }
+    return false;
+}
+
+std::string sound_out(std::u32string_view word, LatinLanguage language) {
+    const SoundTable& table = *LETTER_SOUNDS;
+    const auto& own = table[static_cast<std::size_t>(language)];
+    const auto& every = table[kEveryLanguage];
+    std::string out;
+    for (std::size_t at = 0; at < word.size();) {
+        const LetterSound* sound = matching_sound(own, word, at);
+        if (sound == nullptr) sound = matching_sound(every, word, at);
+        if (sound == nullptr) {
+            if (word[at] != U'\'') append_utf8(out, word[at]);
+            ++at;
+            continue;
+        }
+        const std::size_t next = at + sound->letters.size();
+        if (language == LatinLanguage::la && sound->cyrillic == "і" && takes_rule_of_nine(out) && next < word.size() &&
+            is_latin_letter_code(word[next]) && !is_vowel_letter(word[next])) {
+            out += "и";
+        } else {
+            out += sound->cyrillic;
+        }
+        at = next;
+    }
+    return out;
+}
+
+// "Salmon trutta", "Homo sapiens": a capital and small letters, a blank, and small letters, in
+// brackets after the Ukrainian name or ending as Latin species do (in "a" or "i" only where the English dictionary lacks them: "Social
+// media" is English).
+bool is_species_name(std::string_view written, std::u32string_view species, bool bracketed) {
+    while (!written.empty() && (written.front() == ' ' || written.front() == '\t')) written.remove_prefix(1);
+    while (!written.empty() && (written.back() == ' ' || written.back() == '\t')) written.remove_suffix(1);
+    const std::size_t blank = written.find(' ');
+    if (blank == std::string_view::npos || written.empty() || !is_ascii_capital(written[0])) return false;
+    const std::string_view genus = written.substr(0, blank);
+    const std::string_view second = written.substr(blank + 1);
+    const auto small = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    };
+    if (!small(genus.substr(1)) || !small(second)) return false;
+    if (bracketed) return true;  // "бегонії плямистої (Begonia maculata)"
+    for (const std::u32string_view ending : {U"us", U"um", U"is", U"ae", U"ii", U"ens", U"es", U"ix", U"ax"}) {
+        if (species.ends_with(ending)) return true;
+    }
+    const bool both_english = in_english_dictionary(species) && in_english_dictionary(decode_lowercase(genus));
+    return (species.ends_with(U"a") || species.ends_with(U"i")) && !both_english;
+}
+
+// Every word capitalised but the small words of a name ("de", "van", "of"), none of them a common
+// English word.
+bool is_name(std::string_view written, const std::vector<std::u32string>& words) {
+    constexpr std::size_t kLongestSmallWord = 3;
+    std::size_t capitalised = 0;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (!is_ascii_letter(written[i]) || (i > 0 && !is_word_break(written[i - 1]))) continue;
+        if (is_ascii_capital(written[i])) {
+            ++capitalised;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < written.size() && !is_word_break(written[end])) ++end;
+        if (end - i > kLongestSmallWord) return false;
+    }
+    if (capitalised == 0) return false;
+    for (const std::u32string& word : words) {
+        if (!is_ascii_word(word)) continue;
+        const auto stored = find_english_word(std::string(word.begin(), word.end()));
+        if (stored && is_common_english_word(*stored)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::size_t end) {
+    PhraseLanguage phrase{start, end, LatinLanguage::none};
+    while (phrase.begin > 0) {
+        const char32_t c = decode_utf8_before(text, phrase.begin);
+        if (!is_phrase_code(c)) break;
+        phrase.begin = previous_char_start(text, phrase.begin);
+    }
+    while (phrase.stop < text.size()) {
+        const DecodedChar c = decode_utf8_at(text, phrase.stop);
+        if (!is_phrase_code(c.code)) break;
+        phrase.stop += c.length;
+    }
+    LanguageScores scores{};
+    const std::string_view written = text.substr(phrase.begin, phrase.stop - phrase.begin);
+    const std::vector<std::u32string> words = phrase_words(written);
+    std::vector<LanguageScores> word_scores(words.size());
+    std::vector<bool> english(words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        english[i] = in_english_dictionary(words[i]);
+        add_word_marks(words[i], word_scores[i]);
+        // The dictionary holds many foreign names ("Forschung", "Bologna"): a word weighs less for
+        // English by as much as its marks weigh for another language.
+        if (english[i]) {
+            double foreign = 0;
+            for (std::size_t l = 2; l < kLanguages; ++l) {
+                if (static_cast<LatinLanguage>(l) != LatinLanguage::uk) foreign = std::max(foreign, word_scores[i][l]);
+            }
+            word_scores[i][static_cast<std::size_t>(LatinLanguage::en)] += std::max(0.0, kDictionaryWord - foreign);
+        }
+        for (std::size_t l = 0; l < kLanguages; ++l) scores[l] += word_scores[i][l];
+    }
+    phrase.name = is_name(written, words);
+    const bool bracketed = phrase.begin > 0 && text[phrase.begin - 1] == '(' && phrase.stop < text.size() &&
+                           text[phrase.stop] == ')';
+    const bool species = words.size() == 2 && is_species_name(written, words[1], bracketed);
+    if (species) scores[static_cast<std::size_t>(LatinLanguage::la)] += kSpeciesName;
+    phrase.language = best_language(scores);
+    // A name of English words around words of another language is English ("Young spółka z
+    // ograniczoną odpowiedzialnością Corporate Finance"), its foreign words keeping their own
+    // letters: where English words with no mark of that language are at least three, and no fewer
+    // than the words with its marks.
+    if (phrase.language != LatinLanguage::en && phrase.language != LatinLanguage::none && !species) {
+        const auto language = static_cast<std::size_t>(phrase.language);
+        std::size_t plain_english = 0, marked = 0;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (word_scores[i][language] > 0) {
+                ++marked;
+            } else if (english[i] && words[i].size() >= kLongEnglishWord) {
+                ++plain_english;
+            }
+        }
+        if (plain_english >= 3 && plain_english >= marked) phrase.language = LatinLanguage::en;
+    }
+    return phrase;
+}
+
+LatinLanguage word_language(std::string_view word, LatinLanguage phrase) {
+    LanguageScores scores{};
+    const std::u32string lowered = decode_lowercase(word);
+    add_word_marks(lowered, scores);
+    const double ukrainian = scores[static_cast<std::size_t>(LatinLanguage::uk)];
+    if (ukrainian >= kLeastForeignWeight && !in_english_dictionary(lowered)) {
+        bool strongest = true;
+        for (std::size_t i = 1; i < kLanguages; ++i) strongest = strongest && scores[i] <= ukrainian;
+        if (strongest) return LatinLanguage::uk;
+    }
+    std::size_t own = 0;
+    for (std::size_t i = 1; i < kLanguages; ++i) {
+        if (scores[i] > scores[own]) own = i;
+    }
+    if (own != 0 && scores[own] >= kOwnLetterWeight && static_cast<LatinLanguage>(own) != phrase) {
+        return static_cast<LatinLanguage>(own);
+    }
+    return phrase;
+}
+
+bool has_own_rules(LatinLanguage language) {
+    return language != LatinLanguage::none && language != LatinLanguage::uk;
+}
+
+std::string read_by_language(std::string_view word, LatinLanguage language) {
+    return sound_out(decode_lowercase(word), language);
+}
+
+namespace {
+
+const LazyPattern FOREIGN_WORD_PATTERN{
+    R"((?<![A-Za-z0-9_\x{00C0}-\x{024F}])[A-Za-z\x{00C0}-\x{024F}](?:[A-Za-z\x{00C0}-\x{024F}]|['’](?=[A-Za-z\x{00C0}-\x{024F}]))*)"};
+
+// An English word that the dictionary holds as two words of four letters or more: "smartwatch"
+// смартвотч.
+std::optional<std::string> read_english_compound(std::string_view word) {
+    const std::string lowered = lowercase_text(word);
+    constexpr std::size_t kShortestPart = 4;
+    for (std::size_t split = lowered.size() >= kShortestPart ? lowered.size() - kShortestPart : 0; split >= kShortestPart;
+         --split) {
+        const auto left = find_english_word(std::string_view(lowered).substr(0, split));
+        if (!left) continue;
+        if (const auto right = find_english_word(std::string_view(lowered).substr(split))) {
+            return cat(english_word_reading(*left, false), english_word_reading(*right, false));
+        }
+    }
+    return std::nullopt;
+}
+
+// A word of capitals shorter than a word in capitals ("BEETHOVEN", six letters and more), or
+// with a capital after a small letter ("UAjazz", "zZz").
+bool is_capitals_or_inner_capital(std::string_view word) {
+    constexpr std::size_t kShortestCapitalWord = 6;
+    bool small = false, capital_after_small = false, all_capitals = true;
+    for (const char c : word) {
+        if (c >= 'a' && c <= 'z') {
+            small = true;
+            all_capitals = false;
+        } else if (is_ascii_capital(c) && small) {
+            capital_after_small = true;
+        }
+    }
+    return capital_after_small || (all_capitals && word.size() < kShortestCapitalWord);
+}
+
+double english_marks(std::string_view word) {
+    LanguageScores scores{};
+    add_word_marks(decode_lowercase(word), scores);
+    return scores[static_cast<std::size_t>(LatinLanguage::en)];
+}
+
+}  // namespace
+
+std::string read_foreign_words(std::string_view text) {
+    PhraseLanguage phrase{0, 0, LatinLanguage::none};
+    return replace_all(FOREIGN_WORD_PATTERN, text, [&](const MatchGroups& m) -> std::string {
+        const std::string_view word = m.text(0);
+        if (m.start(0) < phrase.begin || m.end(0) > phrase.stop || phrase.stop == 0) {
+            phrase = phrase_language(m.subject(), m.start(0), m.end(0));
+        }
+        // Capitals of acronyms and Roman numerals, and names such as "UAjazz", are no words here.
+        if (is_capitals_or_inner_capital(word)) return std::string(word);
+        const LatinLanguage language = word_language(word, phrase.language);
+        if (language == LatinLanguage::en) {
+            // A word of the dictionary is the English words' reading to make, or not.
+            if (find_english_word(lowercase_text(word))) return std::string(word);
+            if (auto reading = read_english_compound(word)) return std::move(*reading);
+            if (english_marks(word) < kLeastForeignWeight) return std::string(word);
+        } else if (!has_own_rules(language)) {
+            return std::string(word);
+        }
+        return read_by_language(word, language);
+    });
+}
+
+}  // namespace kelpir
