@@ -216,8 +216,12 @@ PLURAL_ENDINGS = (("ами", "pi"), ("ями", "pi"), ("ьми", "pi"), ("ми",
 def noun_tags(lemma, form, gender, declension, has_plural):
     if form == lemma:
         return "pna" if declension == "p" else "sna"
+    # An ending here never takes a letter of the stem: "кілограми" is кілограм + и, "програм" the
+    # bare stem of "програма".
+    stem = lemma[:-1] if lemma[-1] in VOWELS or lemma[-1] in "ьй" else lemma
+    stem_kept = len(os.path.commonprefix((stem, form)))
     for ending, tag in PLURAL_ENDINGS:
-        if form.endswith(ending):
+        if form.endswith(ending) and len(form) - len(ending) >= stem_kept:
             if ending == "ям" and declension == "o" and lemma.endswith("я"):
                 return "si,pd" if has_plural else "si"
             if ending == "ми" and declension != "p" and not form.endswith(("ами", "ями", "ьми")) \
@@ -305,6 +309,20 @@ ADJECTIVE_TAGS = (
 )
 
 
+FEMININE_ADJECTIVE_TAGS = (
+    ("ими", "pi"), ("іми", "pi"), ("ої", "sg"), ("єї", "sg"), ("ою", "si"), ("єю", "si"),
+    ("их", "pgl"), ("іх", "pgl"), ("їх", "pgl"), ("им", "pd"), ("ім", "pd"), ("їм", "pd"),
+    ("ій", "sdl"), ("їй", "sdl"), ("у", "sa"), ("ю", "sa"), ("і", "pna"), ("ї", "pna"),
+)
+
+
+def feminine_adjective_tags(form):
+    for ending, tags in FEMININE_ADJECTIVE_TAGS:
+        if form.endswith(ending):
+            return tags
+    return None
+
+
 def adjective_tags(lemma, form):
     if form == lemma:
         tags = "mna"
@@ -330,6 +348,10 @@ def lemma_paradigm(lemma, forms):
         tagged = [(lemma, adjective_tags(lemma, lemma))]
         tagged += [(f, adjective_tags(lemma, f)) for f in forms]
         return "a", "-", [(f, t) for f, t in tagged if t]
+    if lemma[-1] in "ая" and any(f.endswith(("ої", "єї")) for f in forms):
+        # A feminine adjective used as a noun ("кандидатська", "вітальня" is not one).
+        tagged = [(lemma, "sn")] + [(f, feminine_adjective_tags(f)) for f in forms]
+        return "n", "f", [(f, t) for f, t in tagged if t]
     found = noun_class(lemma, forms)
     if found is None:
         return None

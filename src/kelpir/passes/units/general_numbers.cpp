@@ -116,6 +116,8 @@ std::vector<WordAnalysis> counted_noun_readings(std::string_view word, std::stri
         if (analysis.part_of_speech == PartOfSpeech::noun) nouns.push_back(analysis);
         if (analysis.part_of_speech == PartOfSpeech::adjective) adjectives.push_back(analysis);
     }
+    // A word that is a noun and an adjective alike ("світові") decides nothing.
+    if (!nouns.empty() && !adjectives.empty()) return {};
     if (!nouns.empty() || adjectives.empty()) return nouns;
     const std::string_view next = first_word(after);
     if (next.empty() || is_capital_letter(decode_utf8_at(next, 0).code)) return nouns;
@@ -133,6 +135,23 @@ std::vector<WordAnalysis> counted_noun_readings(std::string_view word, std::stri
         }
     }
     return nouns;
+}
+
+// A form of a noun that numbers a part of a text or a list ("підпункті", "пункту", "абзац"): a
+// number next to it is that part's number, read as written.
+bool names_reference(std::string_view word) {
+    static constexpr std::string_view kReferences[] = {
+        "пункт", "підпункт", "абзац", "стаття", "частина", "розділ", "підрозділ", "глава", "параграф",
+        "додаток", "рядок", "графа", "таблиця", "рисунок", "номер", "том", "сторінка", "позиція",
+        "примітка"};
+    if (word.empty()) return false;
+    for (const WordAnalysis& analysis : analyses(word)) {
+        if (analysis.part_of_speech != PartOfSpeech::noun) continue;
+        for (const std::string_view reference : kReferences) {
+            if (analysis.lemma == reference) return true;
+        }
+    }
+    return false;
 }
 
 // Nouns of a time of day: "о 5 ранку" is an hour, not a fifth morning.
@@ -214,6 +233,12 @@ std::optional<CountReading> count_by_word_after(std::uint64_t n, std::string_vie
                 for (const WordAnalysis& noun : nouns) {
                     if (noun.number != WordNumber::singular || noun.grammatical_case != c) continue;
                     if (names_time_of_day(noun.lemma)) return std::nullopt;
+                    // "2 гірника": the genitive in -а of a masculine is a common slip for the
+                    // plural after 2-4, a count still.
+                    if (form == PluralForm::few && noun.gender == WordGender::masculine &&
+                        (word.ends_with("а") || word.ends_with("я"))) {
+                        return std::nullopt;
+                    }
                     return CountReading{ordinal_words(n, ordinal_form_for(c, number_gender(noun.gender))),
                                         std::string(word)};
                 }
@@ -295,30 +320,35 @@ std::string read_remaining_integers(std::string_view text) {
     return replace_all(kRemainingInteger, text, [](const MatchGroups& m) {
         const std::string_view digits = m.text(0).substr(0, m.has(kSpaceAfter) ? m.start(kSpaceAfter) - m.start(0)
                                                                                 : m.text(0).size());
+        // The word after it, where the match took it, stays as it is unless the lexicon reads it.
+        const std::string_view word = m.has(kWordAfter) ? m.text(kWordAfter) : std::string_view();
+        const std::string_view space = m.has(kWordAfter) ? m.text(kSpaceAfter) : std::string_view();
         // A leading zero makes a code, not a quantity: "007" is read digit by digit.
-        if (digits.size() > 1 && digits.front() == '0') return cat(spelled_digits(digits), space_before_glued_letter(m));
+        if (digits.size() > 1 && digits.front() == '0') {
+            return cat(spelled_digits(digits), word.empty() ? space_before_glued_letter(m) : space, word);
+        }
         if (m.has(1) && digits.size() <= 18) {
             const std::string words = cardinal_gender(leading_u64(digits), Gender::f);
             return m.has(2) ? accusative_cardinal(words) : words;
         }
-        if (m.has(kWordAfter) && digits.size() <= 18) {
-            const std::string_view word = m.text(kWordAfter);
+        if (!word.empty() && digits.size() <= 18) {
             const std::string_view after = m.subject().substr(m.end(0));
             const std::string_view before = m.subject().substr(0, m.start(0));
             const std::uint64_t n = leading_u64(digits);
-            // "пунктом 1 рішення": item one of the decision, whatever the noun after.
-            if (n == 0 || introduces_article_reference(before)) {
-                return cat(integer_text_words(digits), m.text(kSpaceAfter), word);
-            }
-            if (const auto reading = count_by_word_after(n, word, after, before)) {
-                return cat(reading->count, m.text(kSpaceAfter), reading->word);
-            }
-            if (word == "з" || word == "із" || word == "зі") {
-                if (const auto count = count_of_part(n, after, before)) {
-                    return cat(*count, m.text(kSpaceAfter), word);
+            // A number of its own, not the end of "297-4" or "4/3", nor a reference: "пунктом 1
+            // рішення" is item one of the decision, "підпункті 2 пункту 1" item two.
+            const bool own = before.empty() || is_white_space(decode_utf8_before(before, before.size())) ||
+                             before.ends_with("(");
+            if (own && n != 0 && !introduces_article_reference(before) && !names_reference(last_word_lowercase(before)) &&
+                !names_reference(word)) {
+                if (const auto reading = count_by_word_after(n, word, after, before)) {
+                    return cat(reading->count, space, reading->word);
+                }
+                if (word == "з" || word == "із" || word == "зі") {
+                    if (const auto count = count_of_part(n, after, before)) return cat(*count, space, word);
                 }
             }
-            return cat(integer_text_words(digits), m.text(kSpaceAfter), word);
+            return cat(integer_text_words(digits), space, word);
         }
         return cat(integer_text_words(digits), space_before_glued_letter(m));
     });
