@@ -79,7 +79,7 @@ ESTABLISHED = {
     "compliance": "комплаєнс", "alliance": "альянс", "master": "мастер", "last": "ласт",
     "lead": "лід", "london": "лондон", "chicago": "чикаго", "manhattan": "мангеттен",
     "agile": "еджайл", "burger": "бургер", "gov": "гов", "depo": "депо", "al": "ал", "edu": "еду",
-    "ecosystem": "екосистем", "baltic": "балтік", "aero": "аеро", "variable": "верієбл", "video": "відео", "turbo": "турбо", "pizza": "піца", "dragon": "драгон", "of": "оф", "and": "енд",
+    "ecosystem": "екосистем", "baltic": "балтік", "aero": "аеро", "viola": "віола", "variable": "верієбл", "video": "відео", "turbo": "турбо", "pizza": "піца", "dragon": "драгон", "of": "оф", "and": "енд",
     "academy": "академі", "after": "афтер", "association": "асоушіейшн", "cambridge": "кембридж",
     "color": "колор", "company": "компані", "cooperation": "кооперейшн", "dealer": "дилер",
     "economist": "економіст", "european": "юропіан", "finance": "файненс", "financial": "файненшл",
@@ -299,8 +299,8 @@ def is_table_word(word, dictionary):
     """A word the Latin word pattern sees whole, not a possessive the reader finds by its stem."""
     if len(word) < 2 or not re.fullmatch(r"[a-z][a-z']*", word) or word.endswith("'"):
         return False
-    if not re.search(r"[aeiouy]", word):
-        return False
+    if not re.search(r"[aeiouy]", word) or re.match(r"[dl]'", word):
+        return False  # spelled letters ("pdf"), French and Italian elisions ("d'amore")
     return not (word.endswith("'s") and word[:-2] in dictionary)
 
 

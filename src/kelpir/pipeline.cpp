@@ -66,6 +66,16 @@ bool has_dot_before_digit(Text t) {
     }
     return false;
 }
+// A "0" that starts a run of three digits or more.
+bool has_leading_zero_run(Text t) {
+    for (std::size_t zero = t.find('0'); zero != Text::npos; zero = t.find('0', zero + 1)) {
+        if ((zero == 0 || !is_ascii_digit(t[zero - 1])) && zero + 2 < t.size() && is_ascii_digit(t[zero + 1]) &&
+            is_ascii_digit(t[zero + 2])) {
+            return true;
+        }
+    }
+    return false;
+}
 bool has_roman_letter_byte(Text t) {
     return has_byte(t, [](char c) {
         return c == 'M' || c == 'D' || c == 'C' || c == 'L' || c == 'X' || c == 'V' || c == 'I';
@@ -219,6 +229,9 @@ constexpr PipelineStep kSteps[] = {
     {38, "expand_table_abbreviations", every, always, [](Owned t, Context) { return expand_table_abbreviations(t); }},
     {38, "expand_context_abbreviations", every, [](Text t, Options) { return has_char(t, '.'); },
      [](Owned t, Context) { return expand_context_abbreviations(t); }},
+    // After the table, whose phrases ("та ін.") hold some of these abbreviations.
+    {38, "expand_adjective_abbreviations", every, [](Text t, Options) { return has_char(t, '.') || has_char(t, '/'); },
+     [](Owned t, Context) { return expand_adjective_abbreviations(t); }},
     // While the signs around a variable are still written; after the web addresses, whose
     // letters are theirs.
     {39, "read_lone_latin_letters", every,
@@ -231,6 +244,9 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return read_list_markers(std::move(t)); }},
 
     // ---- Number block, digit branch: chosen once, here; no row tests for digits again -------
+    // Before every reading of a number: "27,00 га" agrees as "27 га" does.
+    {40, "drop_zero_fractions", digits, [](Text t, Options) { return contains(t, ",0"); },
+     [](Owned t, Context) { return drop_zero_fractions(std::move(t)); }},
     {40, "normalize_currency", digits, [](Text t, Options) { return has_grouped_currency_amount(t); },
      [](Owned t, Context) { return normalize_currency(std::move(t)); }},
     {41, "normalize_digit_grouping", digits, always,
@@ -250,6 +266,10 @@ constexpr PipelineStep kSteps[] = {
          return normalize_dates(std::move(t), c.options.date_style, c.options.validate_dates, c.options.range_style,
                                 c.options.numeric_date_order);
      }},
+    // Once the telephone numbers and the dates have read theirs, and before any reading of an
+    // amount: "з 03150" is a code.
+    {46, "read_leading_zero_codes", digits, [](Text t, Options) { return has_leading_zero_run(t); },
+     [](Owned t, Context) { return read_leading_zero_codes(std::move(t)); }},
     // Article ranges before the other ranges: "ст. 5-7" is not a plain range.
     {47, "expand_article_ranges", digits, always,
      [](Owned t, Context c) { return expand_article_ranges(std::move(t), c.options.range_style); }},

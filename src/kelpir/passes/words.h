@@ -38,9 +38,16 @@ std::string expand_table_abbreviations(std::string_view text);
 
 // ---- Abbreviations read in their context (context_abbreviations.cpp) -----------------------
 
-// мал., дод., поч., р. (a river), реєстр., the languages грец., лат., англ., нім., франц., and
+// мал., дод., поч., р. (a river), реєстр., ауд., вид. (beside its number), прим. (a note; after
+// a number the units read copies), the languages грец., лат., англ., нім., франц., укр., and
 // "тис." after a Roman numeral or an ordinal (a millennium), in the case their context asks for.
 std::string expand_context_abbreviations(std::string_view text);
+
+// ---- Abbreviated adjectives (adjective_abbreviations.cpp) -----------------------------------
+
+// The adjectives of data/adjective_abbreviations.tsv before a word in small letters, with the
+// ending it asks for: "міжнар. перевезенні" -> "міжнародному перевезенні".
+std::string expand_adjective_abbreviations(std::string_view text);
 
 // "годині год." and "години год.": the hour word already says it; a stop that ends the sentence
 // stays.

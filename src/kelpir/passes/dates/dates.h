@@ -46,8 +46,8 @@ struct MonthWords {
 };
 extern const std::array<MonthWords, 12> MONTHS;
 
-// The twelve lowercase genitives each with its dotted stem, then the twelve capitalised
-// genitives; no group around them.
+// The twelve lowercase genitives each with its dotted stem (and the longer "берез.", "верес.",
+// "листоп."), then the twelve capitalised genitives; no group around them.
 extern const std::string_view DATE_MONTH_WORDS;
 // One group: each lowercase stem with an optional nominative, genitive or locative ending.
 extern const std::string_view DATE_MONTH_FORMS;

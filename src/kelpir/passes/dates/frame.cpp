@@ -37,8 +37,8 @@ const std::array<MonthWords, 12> MONTHS{{
 }};
 
 const std::string_view DATE_MONTH_WORDS =
-    R"(січня|січ\.|лютого|лют\.|березня|бер\.|квітня|квіт\.|травня|трав\.|червня|черв\.|липня|лип\.|)"
-    R"(серпня|серп\.|вересня|вер\.|жовтня|жовт\.|листопада|лист\.|грудня|груд\.|Січня|Лютого|Березня|)"
+    R"(січня|січ\.|лютого|лют\.|березня|берез\.|бер\.|квітня|квіт\.|травня|трав\.|червня|черв\.|липня|лип\.|)"
+    R"(серпня|серп\.|вересня|верес\.|вер\.|жовтня|жовт\.|листопада|листоп\.|лист\.|грудня|груд\.|Січня|Лютого|Березня|)"
     R"(Квітня|Травня|Червня|Липня|Серпня|Вересня|Жовтня|Листопада|Грудня)";
 
 const std::string_view DATE_MONTH_FORMS =
@@ -52,12 +52,20 @@ namespace {
 
 using MonthMap = std::unordered_map<std::string_view, std::string_view>;
 
+// The abbreviations longer than a month's stem ("берез." beside "бер."), with the month's number.
+struct LongMonthAbbreviation {
+    std::string_view abbreviation;
+    int month;
+};
+constexpr LongMonthAbbreviation kLongMonthAbbreviations[] = {{"берез", 3}, {"верес", 9}, {"листоп", 11}};
+
 const Lazy<MonthMap> MONTH_TO_GENITIVE{[] {
     MonthMap map;
     for (const MonthWords& month : MONTHS) {
         map.emplace(month.stem, month.genitive);
         map.emplace(month.genitive, month.genitive);
     }
+    for (const auto& [abbreviation, month] : kLongMonthAbbreviations) map.emplace(abbreviation, MONTHS[month - 1].genitive);
     return map;
 }};
 
@@ -67,6 +75,9 @@ const Lazy<MonthMap> MONTH_TO_NOMINATIVE{[] {
         map.emplace(month.stem, month.nominative);
         map.emplace(month.nominative, month.nominative);
         map.emplace(month.genitive, month.nominative);
+    }
+    for (const auto& [abbreviation, month] : kLongMonthAbbreviations) {
+        map.emplace(abbreviation, MONTHS[month - 1].nominative);
     }
     return map;
 }};

@@ -114,7 +114,13 @@ std::string read_passport(std::string text);
 std::string read_masked_card(std::string text);
 std::string read_card_groups(std::string text);
 std::string read_card_number(std::string text);
+std::string read_keyword_codes(std::string text);
 std::string read_vehicle_plate(std::string text);
+
+// A number with a leading zero, three digits or more, digit by digit: "з 03150" -> "з нуль три
+// один п'ять нуль". Run once the telephone numbers and the dates have taken theirs, before any
+// reading of amounts.
+std::string read_leading_zero_codes(std::string text);
 
 // A designation's number part by part: "В.2.2-15:2019" -> "ве крапка два крапка два дефіс
 // п'ятнадцять двокрапка дві тисячі дев'ятнадцять".

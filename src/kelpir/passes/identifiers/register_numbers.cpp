@@ -58,6 +58,26 @@ const LazyPattern kHyphenatedNumber{
 // read as the numbers after a keyword are: "номер чотириста вісімдесят чотири дефіс восьмий".
 const LazyPattern kConvocationNumber{
     R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9№])№\s*(\d{1,6}-[IVXLC]{1,6})(?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9\-/]))"};
+// A code after the word that names it is no amount: "Пароль 12345678", "PIN-код 4821", "код
+// підтвердження 482910", "трек-номер 59001234567890", "номер замовлення 123456". Its digits are
+// read one by one, in the writer's groups ("1234 5678"). Groups: 2 the keyword and what stands
+// between it and the number, 3 the number. A bare "код" wants four digits at least: "код 404" is
+// the number of a web server's answer.
+constexpr int kCodeKeyword = 2;
+constexpr int kCodeNumber = 3;
+const LazyPattern kKeywordCode{
+    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ'’\-])((?:[Пп]арол(?:ь|я|ю|ем)|PIN(?:-код(?:у|ом)?)?|ПІН(?:-код(?:у|ом)?)?|)"
+    R"([Пп]ін-код(?:у|ом)?|[Кк]од(?:у|ом)?(?:\s+(?:підтвердження|доступу|активації|безпеки|перевірки|)"
+    R"(з\s+(?:SMS|СМС|смс)))?|[Тт]рек-номер(?:у|ом|а)?|ТТН|[Нн]омер(?:у|ом|а)?\s+(?:рахунку|картки|)"
+    R"(замовлення|посилки|накладної|відправлення)|[Іі]ндекс(?:у|ом)?))"
+    R"(\s*(?:[:№#\-–—]\s*)?)(\d+(?:[ \-]\d+)*)(?![\d.,]\d|[\d\-/]|\s*%))"};
+
+// A number written with a leading zero, three digits or more, is a code, never an amount: "з
+// 03150" -> "з нуль три один п'ять нуль". Neither a decimal, a date, a time nor a part of a
+// longer code: no digit, separator or letter touches it.
+const LazyPattern kLeadingZeroCode{
+    R"((?<![\dA-Za-z.,:/\-–])(0\d{2,})(?![\d.,:/\-–]\d|\d|[A-Za-z]))"};
+
 const LazyPattern kErdrNumber{R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])(ЄРДР\.?\s*)№?\s*(\d{8,20})(?!\d))", kCi};
 
 // The register's name in the case of its context; the last words are a genitive and stay.
@@ -212,6 +232,32 @@ std::string read_document_numbers(std::string text) {
         }
         return cat(m.text(1), numero_noun(preceding_hyphenated.before(m, 1)), " ", words);
     });
+}
+
+std::string read_keyword_codes(std::string text) {
+    return replace_all(kKeywordCode, std::move(text), [](const MatchGroups& m) {
+        const std::string_view keyword = m.text(kCodeKeyword);
+        const std::string_view number = m.text(kCodeNumber);
+        const std::size_t digits = keep_ascii_digits(number).size();
+        // A postal index has five digits; "код" alone four or more, or a leading zero.
+        const bool index = keyword.starts_with("І") || keyword.starts_with("і");
+        const bool bare_code = keyword.size() <= 8 && (keyword.starts_with("к") || keyword.starts_with("К"));
+        if (digits < 3 || (index && digits != 5) || (bare_code && digits < 4 && number.front() != '0')) {
+            return std::string(m.text(0));
+        }
+        std::string words;
+        for (const std::string_view group : split_at_spaces(number)) {
+            if (!words.empty()) words += ' ';
+            words += digits_one_by_one(group);
+        }
+        return cat(m.text(1), m.subject().substr(m.start(kCodeKeyword), m.start(kCodeNumber) - m.start(kCodeKeyword)),
+                   words);
+    });
+}
+
+std::string read_leading_zero_codes(std::string text) {
+    return replace_all(kLeadingZeroCode, std::move(text),
+                       [](const MatchGroups& m) { return digits_one_by_one(m.text(1)); });
 }
 
 std::string read_erdr_number(std::string text) {

@@ -28,6 +28,10 @@ std::string read_prepositional_scale_amounts(std::string_view text);
 // The prepositional reading, then (unless prepositional_only) every other scale amount.
 std::string expand_scale_abbreviations(std::string text, bool prepositional_only);
 
+// "27,00 га" -> "27 га", "78,0" -> "78"; zeros in a list of measured values stay
+// (zero_fractions.cpp).
+std::string drop_zero_fractions(std::string text);
+
 std::string read_plus_between_digits(std::string_view text);
 std::string read_decimals(std::string_view text);
 std::string read_leading_minus(std::string_view text);

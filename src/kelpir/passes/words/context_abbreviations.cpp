@@ -8,7 +8,8 @@
 // The case of a noun comes from the preposition or the adjective before it, the same reading
 // as the address and section abbreviations; with nothing before it the noun is nominative.
 // "мал." and "дод." before a number are references to a figure or an appendix and stay for the
-// section references; "тис." is a millennium only after a Roman numeral or an ordinal, and "р."
+// section references; "вид." is an edition only beside its number ("вид. 2-ге") and "прим." a
+// note only where no number counts copies with it; "тис." is a millennium only after a Roman numeral or an ordinal, and "р."
 // a river only before a capitalised name and not after a number (a year).
 
 #include <array>
@@ -45,7 +46,7 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> LANGUAGE_STEM
 // capital.
 const Lazy<std::vector<std::string>> ABBREVIATION_WORDS{[] {
     std::vector<std::string> words;
-    for (const std::string_view word : {"мал", "дод", "поч", "реєстр"}) {
+    for (const std::string_view word : {"мал", "дод", "поч", "реєстр", "ауд", "вид", "прим"}) {
         words.emplace_back(word);
         words.push_back(capitalize_first(word));
     }
@@ -150,6 +151,24 @@ bool ends_with_number(std::string_view before) {
     return !before.empty() && before.back() >= '0' && before.back() <= '9';
 }
 
+// "тис. прим.", "млн прим.": a count of copies after a scale word.
+bool ends_with_scale_word(std::string_view before) {
+    while (!before.empty() && (before.back() == ' ' || before.back() == '\t' || before.back() == '.')) {
+        before.remove_suffix(1);
+    }
+    const std::string word = last_word_lowercase(before);
+    return word == "тис" || word == "млн" || word == "млрд";
+}
+
+bool starts_with_digit(std::string_view after) {
+    const std::size_t start = std::min(after.size(), after.find_first_not_of(" \t"));
+    return start < after.size() && after[start] >= '0' && after[start] <= '9';
+}
+
+// A digit ordinal with its ending right before ("2-ге ", "3-тє ").
+const LazyPattern kOrdinalAtEnd{R"(\d\s*[-–](?:ге|тє|те|е|є)\s*$)"};
+bool ends_with_ordinal(std::string_view before) { return matches_anywhere(kOrdinalAtEnd, before); }
+
 std::string expand_abbreviation(const MatchGroups& m) {
     const std::string_view subject = m.subject();
     const std::string_view before = subject.substr(0, m.start(2));
@@ -163,6 +182,16 @@ std::string expand_abbreviation(const MatchGroups& m) {
         word = noun_in_case(key == "мал" ? "малюнок" : "додаток", before);
     } else if (key == "поч") {
         word = noun_in_case("початок", before);
+    } else if (key == "ауд") {
+        word = noun_in_case("аудиторія", before);
+    } else if (key == "вид") {
+        // "вид. 2-ге", "2-ге вид.": an edition only beside its number; elsewhere "вид" is a word.
+        if (!starts_with_digit(after) && !ends_with_ordinal(before)) return std::string(m.text(0));
+        word = noun_in_case("видання", before);
+    } else if (key == "прим") {
+        // After a number "прим." counts copies (the units read it); elsewhere it is a note.
+        if (ends_with_number(before) || ends_with_scale_word(before)) return std::string(m.text(0));
+        word = noun_in_case("примітка", before);
     } else if (key == "р") {
         if (ends_with_number(before) || !starts_with_cyrillic_capital(first_word(after))) return std::string(m.text(0));
         word = std::string(find_noun_forms("річка")->in(river_case(before)));

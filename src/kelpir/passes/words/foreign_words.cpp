@@ -461,14 +461,12 @@ std::optional<std::string> read_english_compound(std::string_view word) {
 // with a capital after a small letter ("UAjazz", "zZz").
 bool is_capitals_or_inner_capital(std::string_view word) {
     constexpr std::size_t kShortestCapitalWord = 6;
-    bool small = false, capital_after_small = false, all_capitals = true;
-    for (const char c : word) {
-        if (c >= 'a' && c <= 'z') {
-            small = true;
-            all_capitals = false;
-        } else if (is_ascii_capital(c) && small) {
-            capital_after_small = true;
-        }
+    bool capital_after_small = false, all_capitals = true;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const bool small = word[i] >= 'a' && word[i] <= 'z';
+        all_capitals = all_capitals && !small;
+        capital_after_small = capital_after_small || (i > 0 && is_ascii_capital(word[i]) && word[i - 1] >= 'a' &&
+                                                      word[i - 1] <= 'z');
     }
     return capital_after_small || (all_capitals && word.size() < kShortestCapitalWord);
 }

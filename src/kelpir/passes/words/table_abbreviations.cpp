@@ -111,9 +111,10 @@ bool is_currency_key(std::string_view key) {
 
 // Keys that end the phrase they stand in ("5 грн.", "і т. д."): before a capital their dot is
 // also the sentence's stop. The others stand before what they name ("проф. Петренко").
-constexpr std::string_view kPhraseFinalKeys[] = {"до н. е.", "і т. д.", "і т. ін.", "пн. ш.", "пд. ш.",
-                                                 "сх. д.",   "зх. д.",  "н. е.",    "рр.",    "та ін.",
-                                                 "і т. п."};
+constexpr std::string_view kPhraseFinalKeys[] = {"до н. е.", "і т. д.",      "і т. ін.",     "пн. ш.",
+                                                 "пд. ш.",   "сх. д.",       "зх. д.",       "н. е.",
+                                                 "рр.",      "та ін.",       "і ін.",        "і т. п.",
+                                                 "і под.",   "випр. і доп.", "випр. та доп."};
 
 bool is_phrase_final(std::string_view key) {
     for (const std::string_view final_key : kPhraseFinalKeys) {

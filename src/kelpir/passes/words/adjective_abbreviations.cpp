@@ -1,0 +1,252 @@
+// Abbreviated adjectives, read in full with the ending that the word after them asks for:
+//   "під час міжнар. перевезення" -> "під час міжнародного перевезення"
+//   "канд. фіз.-мат. наук"         -> "канд. фізико-математичних наук"
+//   "3-кімн. квартира"             -> "3-кімнатна квартира" (the number steps then say
+//                                     "трикімнатна")
+//
+// The stems come from data/adjective_abbreviations.tsv. An adjective agrees with the noun after
+// it, or copies the ending of an adjective that stands between; where the noun's ending names
+// more than one case, the preposition before the abbreviation decides. Only an abbreviation
+// with a word in small letters after it (or "№" and a number, "вх. № 5") is read: before a
+// capital or at the end its stop may end the sentence, and the word it abbreviates is unknown.
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "kelpir/embedded_tables.h"
+#include "kelpir/lexicon.h"
+#include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/passes/text_shape/noun_cases.h"
+#include "kelpir/passes/words.h"
+#include "kelpir/pattern_pieces.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+// The longest word of a key before its stop, in bytes ("психол", "радіац"); a longer run of
+// letters before a stop is a word of its own.
+constexpr std::size_t kLongestStemKeyBytes = 12;
+
+struct AdjectiveStem {
+    std::string_view stem;
+    std::string_view alone;  // the ending where no word follows
+    std::string_view noun;   // the genitive of the noun phrase it also stands for, or "-"
+    bool word;               // the letters are also a full word
+};
+
+// The table: the abbreviation in lower case (without its last full stop) -> its stem.
+const Lazy<std::unordered_map<std::string_view, AdjectiveStem>> ADJECTIVE_STEMS{[] {
+    std::unordered_map<std::string_view, AdjectiveStem> stems;
+    for (const LexiconRow& row :
+         parse_lexicon_table(embedded_table("adjective_abbreviations"), "abbreviation\tstem\talone\tnoun\tword")) {
+        stems.emplace(row[0], AdjectiveStem{row[1], row[2], row[3], row[4] == "yes"});
+        const std::string_view last_word = row[0].substr(row[0].find_last_of(".-/") + 1);
+        if (last_word.size() > kLongestStemKeyBytes) throw BrokenInvariant("an abbreviated adjective is too long");
+    }
+    return stems;
+}};
+
+// A key's pattern: its first letter in either case, its stops and slashes as written, and its
+// full stop, unless it has a slash ("с/г"): then it is a word of its own wherever it ends.
+std::string key_pattern(std::string_view key) {
+    std::string out;
+    const DecodedChar first = decode_utf8_at(key, 0);
+    out += '[';
+    out.append(key.substr(0, first.length));
+    append_utf8(out, uppercase_char(first.code));
+    out += ']';
+    for (std::size_t i = first.length; i < key.size(); ++i) {
+        if (key[i] == '.') out += '\\';
+        out += key[i];
+    }
+    if (key.find('/') != std::string_view::npos) return cat(out, NO_LETTER_AHEAD);
+    return cat(out, "\\.");
+}
+
+// What may follow an abbreviation with a stop: a word in small letters, "№" or a digit (what it
+// agrees with or qualifies), or a comma, a semicolon, a colon or a closing bracket, which no
+// sentence-ending stop of a full word stands before.
+const LazyPattern kReadAhead{R"(^(?:\s*(?:[а-яєіїґ]|№|\d)|[,;:)\]]))"};
+// The end of the text or of its line, where the stop of an abbreviation that is no word stays
+// as the sentence's.
+const LazyPattern kEndAhead{R"(^[ \t]*(?:\n|$))"};
+
+// Group 1: the character before; group 2: the abbreviation with its full stop.
+const LazyPattern kAdjectiveAbbreviation{[] {
+    std::vector<std::string> keys;
+    for (const auto& [key, stem] : *ADJECTIVE_STEMS) keys.push_back(key_pattern(key));
+    // Longest first, so that "фіз.-мат." is read before "фіз.".
+    std::sort(keys.begin(), keys.end(), [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() > b.size() : a < b;
+    });
+    std::string alternation;
+    for (const std::string& key : keys) {
+        if (!alternation.empty()) alternation += '|';
+        alternation += key;
+    }
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z0-9'’ʼ.])()", alternation, ")");
+}};
+
+// The key of an abbreviation as written: lower case, without its last full stop.
+std::string stem_key(std::string_view written) {
+    if (written.ends_with(".")) written.remove_suffix(1);
+    return lowercase_text(written);
+}
+
+// The endings of a hard adjective: by case, for the masculine, feminine and neuter singular and
+// the plural.
+constexpr std::array<std::array<std::string_view, 6>, 4> kHardEndings{{
+    {"ий", "ого", "ому", "ий", "им", "ому"},
+    {"а", "ої", "ій", "у", "ою", "ій"},
+    {"е", "ого", "ому", "е", "им", "ому"},
+    {"і", "их", "им", "і", "ими", "их"},
+}};
+enum Kind : std::size_t { kMasculine, kFeminine, kNeuter, kPlural };
+
+std::string_view ending(Kind kind, Case c) { return kHardEndings[kind][static_cast<std::size_t>(c)]; }
+
+// An adjective's ending that an adjective before it copies: "ін. незаконного" -> "іншого".
+constexpr std::string_view kAdjectiveEndings[] = {"ими", "ого", "ому", "их", "ої", "им", "ою", "ий"};
+
+// Plural genitives with no ending of their own, which a noun before them often governs: "наук",
+// "осіб".
+constexpr std::string_view kBarePluralGenitives[] = {"наук", "осіб", "справ", "угод", "робіт", "країн", "установ",
+                                                     "сил", "мов", "шкіл", "груп", "систем", "послуг", "норм",
+                                                     "держав", "програм", "галузей"};
+
+// A noun's ending and the adjective's ending it asks for, where the ending names one case.
+struct NounEnding {
+    std::string_view noun;
+    std::string_view adjective;
+};
+constexpr NounEnding kNounEndings[] = {
+    {"ами", "ими"}, {"ями", "ими"}, {"ьми", "ими"}, {"ах", "их"}, {"ях", "их"},  {"ів", "их"},
+    {"їв", "их"},   {"ам", "им"},   {"ям", "им"},   {"ою", "ою"}, {"ею", "ою"},  {"єю", "ою"},
+    {"ові", "ому"}, {"еві", "ому"}, {"єві", "ому"}, {"ом", "им"}, {"ем", "им"},  {"єм", "им"},
+    {"нні", "ому"}, {"тті", "ому"}, {"стві", "ому"}, {"цтві", "ому"}, {"нню", "ому"}, {"ттю", "ому"},
+    {"ства", "ого"}, {"цтва", "ого"}, {"ість", "а"}, {"ника", "ого"}, {"чика", "ого"}, {"тора", "ого"},
+    {"ента", "ого"}, {"іста", "ого"}, {"цій", "их"}, {"дій", "их"},
+};
+
+// The case the word before asks of a noun of `gender`, or nothing.
+std::optional<Case> case_before(std::string_view before, Gender gender) {
+    return case_from_word_before(before, gender, WithPreposition::from);
+}
+
+// The ending of the adjective before `next` (lower case), with `before` the text in front.
+std::string_view agreeing_ending(std::string_view next, std::string_view before, std::string_view alone) {
+    if (next.empty()) return alone;
+    for (const std::string_view bare : kBarePluralGenitives) {
+        if (next == bare) return ending(kPlural, Case::genitive);
+    }
+    if (next.size() > 6) {  // three letters and an ending: an adjective's ending is its own
+        for (const std::string_view e : kAdjectiveEndings) {
+            if (next.ends_with(e)) return e;
+        }
+    }
+    for (const NounEnding& e : kNounEndings) {
+        if (next.size() > e.noun.size() + 2 && next.ends_with(e.noun)) return e.adjective;
+    }
+    // Neuter nouns in -о, -е, -ство are the nominative or the accusative ("на міжнар.
+    // співробітництво"); those in -ння, -ття also the genitive, which the word before asks for or,
+    // after a noun, its attribute takes ("під час міжнар. перевезення").
+    for (const std::string_view neuter : {"ння", "ття", "о", "е"}) {
+        if (!next.ends_with(neuter)) continue;
+        const std::optional<Case> c = case_before(before, Gender::n);
+        const bool genitive = next.ends_with("я") && (c ? *c == Case::genitive : noun_before(before));
+        return ending(kNeuter, genitive ? Case::genitive : Case::nominative);
+    }
+    // A feminine noun in -и/-і (the genitive, or the dative and locative after a word of them).
+    if (next.ends_with("и") || next.ends_with("ї")) {
+        return ending(kFeminine, case_before(before, Gender::f).value_or(Case::genitive));
+    }
+    if (next.ends_with("і")) return ending(kFeminine, case_before(before, Gender::f).value_or(Case::locative));
+    if (next.ends_with("а") || next.ends_with("я")) return ending(kFeminine, Case::nominative);
+    // -у, -ю: a masculine genitive ("фіз. захисту"), or a feminine accusative after a word of it.
+    if (next.ends_with("у") || next.ends_with("ю")) {
+        const std::optional<Case> c = case_before(before, Gender::f);
+        return c == Case::accusative ? ending(kFeminine, Case::accusative) : ending(kMasculine, Case::genitive);
+    }
+    // A masculine noun with no ending: the nominative, or the case the word before asks.
+    const Case c = case_before(before, Gender::m).value_or(Case::nominative);
+    return ending(kMasculine, c == Case::genitive || c == Case::dative || c == Case::instrumental || c == Case::locative
+                                  ? c
+                                  : Case::nominative);
+}
+
+// The text after leading white space.
+std::string_view skip_white_space(std::string_view text) {
+    while (!text.empty() && is_white_space(decode_utf8_at(text, 0).code)) text.remove_prefix(decode_utf8_at(text, 0).length);
+    return text;
+}
+
+// The word the adjective agrees with, in lower case: the first word after it, or past the
+// abbreviated adjectives that stand between ("мол. наук. співробітника" -> "співробітника").
+std::string agreeing_word(std::string_view after) {
+    for (;;) {
+        after = skip_white_space(after);
+        if (after.empty() || !is_cyrillic_letter(decode_utf8_at(after, 0).code)) return {};
+        const std::string_view word = first_word(after);
+        after.remove_prefix(word.size());
+        if (!after.starts_with(".") || !ADJECTIVE_STEMS->contains(lowercase_text(word))) return lowercase_text(word);
+        after.remove_prefix(1);
+    }
+}
+
+std::string expand_adjective(const MatchGroups& m) {
+    const std::string_view subject = m.subject();
+    const auto stem = ADJECTIVE_STEMS->find(stem_key(m.text(2)));
+    if (stem == ADJECTIVE_STEMS->end()) return std::string(m.text(0));
+    // After a number and a hyphen ("3-кімн.") the abbreviation is read whatever follows it.
+    const bool after_number = (m.text(1) == "-" || m.text(1) == "–") && is_ascii_digit(decode_utf8_before(subject, m.start(1)));
+    const std::string_view rest = subject.substr(m.end(0));
+    bool keep_stop = false;
+    if (m.text(2).ends_with(".") && !after_number && !matches_anywhere(kReadAhead, rest)) {
+        if (stem->second.word || !matches_anywhere(kEndAhead, rest)) return std::string(m.text(0));
+        keep_stop = true;
+    }
+    const std::string next = agreeing_word(subject.substr(m.end(0)));
+    const std::string_view before = subject.substr(0, m.start(2));
+    std::string word = next.empty() && stem->second.noun != "-" && noun_before(before)
+                           ? std::string(stem->second.noun)
+                           : cat(stem->second.stem, agreeing_ending(next, before, stem->second.alone));
+    if (starts_with_cyrillic_capital(m.text(2))) word = capitalize_first(word);
+    // "нац.зак-ва": the word after the stop keeps a space from the expansion.
+    const bool glued = m.end(0) < subject.size() && !is_white_space(decode_utf8_at(subject, m.end(0)).code);
+    return cat(m.text(1), word, keep_stop ? "." : "", glued && !keep_stop ? " " : "");
+}
+
+// Whether a key of the table stands before a full stop, or "с/г" is written: a scan of the stops
+// and one look-up each, far cheaper than the pattern's search of a text that has none.
+bool may_hold_adjective_abbreviation(std::string_view text) {
+    if (contains_text(text, "/г") || contains_text(text, "/Г")) return true;
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        // Only the last few letters are looked at: a longer word before the stop is no key.
+        const std::size_t from = char_boundary_at_or_before(text, dot - std::min(dot, kLongestStemKeyBytes + 2));
+        std::size_t start = from + trailing_run_start(text.substr(from, dot - from), is_cyrillic_letter);
+        if (start == dot || dot - start > kLongestStemKeyBytes) continue;
+        // The second part of a compound ("с.-г."): the key runs from the first part's letters.
+        if (start >= 2 && text.substr(start - 2, 2) == ".-") {
+            start = trailing_run_start(text.substr(0, start - 2), is_cyrillic_letter);
+        }
+        if (ADJECTIVE_STEMS->contains(lowercase_text(text.substr(start, dot - start)))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string expand_adjective_abbreviations(std::string_view text) {
+    if (!may_hold_adjective_abbreviation(text)) return std::string(text);
+    return replace_all(kAdjectiveAbbreviation, text, expand_adjective);
+}
+
+}  // namespace kelpir
