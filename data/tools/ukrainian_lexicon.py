@@ -64,6 +64,13 @@ INDECLINABLE = {
     "f": "леді пані мадам фрау міс місіс кольрабі салямі цеце",
 }
 
+# Plurals of another stem, which the dictionary lists as words of their own.
+SUPPLETIVE_PLURALS = {
+    "людина": ("f", "люди:pna людей:pg людям:pd людьми:pi людях:pl"),
+    "дитина": ("f", "діти:pna дітей:pg дітям:pd дітьми:pi дітях:pl"),
+    "гра": ("f", "ігри:pna ігор:pg іграм:pd іграми:pi іграх:pl"),
+}
+
 # Cardinal numerals: lemma, then its forms, each "form:tags". Kept only where the dictionary
 # spells the form.
 NUMERALS = {
@@ -425,6 +432,11 @@ def build(directory):
         if lemma.endswith(PARTICIPLE_ENDINGS) and any(key.startswith("=a") for key in paradigms[lemma]):
             impersonal = lemma[:-2] + "о"
             paradigms[impersonal].add(paradigm_key("v", "-", impersonal, [(impersonal, "v")]))
+    for lemma, (gender, forms) in SUPPLETIVE_PLURALS.items():
+        kept = [tuple(item.split(":")) for item in forms.split()]
+        kept = [(f, t) for f, t in kept if f in spelled]
+        if lemma in paradigms and kept:
+            paradigms[lemma].add(paradigm_key("n", gender, lemma, kept))
     for lemma, forms in cardinal_forms().items():
         kept = [(f, "p" + t[1:] if t[0] == "p" else t) for f, t in forms if f in spelled]
         if lemma in spelled and kept:
