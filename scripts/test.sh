@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Runs every test: the C++ tests through CTest, one entry per test suite, and at the same time the
 # Python tests against the module installed in .venv. What it installs first: see scripts/setup.sh.
-# Prints one line per phase, the failing cases if any, and which tests were skipped and why.
+# Prints one line per phase, the failing cases if any, which tests were skipped and why, and last a
+# short line: passed or failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 morvane_setup_for=tests
 source scripts/setup.sh
 jobs=${MORVANE_JOBS:-$(nproc)}
-cpp_results=build/tests/results
+cpp_results=$morvane_root/build/tests/results
 python_results=$morvane_logs/pytest.xml
 
+morvane_drop_stale_build build/tests
 morvane_step "Building the C++ tests (log: $morvane_logs/cpp-build.log)"
 # Configured once: afterwards the build itself runs CMake again when a CMake file changed.
 if [ ! -f build/tests/build.ninja ]; then
@@ -26,14 +28,18 @@ morvane_install_module
 # shown as a progress line while it runs and whole afterwards.
 morvane_step "Running the C++ tests and the Python tests (logs: $morvane_logs/cpp-tests.log, pytest.log)"
 rm -rf "$cpp_results" "$python_results"
-ctest --test-dir build/tests --output-on-failure -j"$jobs" >"$morvane_logs/cpp-tests.log" 2>&1 &
+# The files a C++ test writes go to a folder of this checkout, not to /tmp, where another user's
+# or another checkout's run may hold the same names.
+mkdir -p build/tests/tmp
+TEST_TMPDIR=$morvane_root/build/tests/tmp ctest --test-dir build/tests --output-on-failure -j"$jobs" \
+    </dev/null >"$morvane_logs/cpp-tests.log" 2>&1 &
 cpp_pid=$!
 python_status=0
 python_color=no
 [ ! -t 1 ] || python_color=yes
 morvane_watch "$morvane_logs/pytest.log"
 "$morvane_python" -m pytest -q --color="$python_color" --junitxml="$python_results" tests/python \
-    >"$morvane_logs/pytest.log" 2>&1 || python_status=$?
+    </dev/null >"$morvane_logs/pytest.log" 2>&1 || python_status=$?
 morvane_unwatch
 cat "$morvane_logs/pytest.log"
 cpp_status=0
@@ -41,13 +47,11 @@ morvane_watch "$morvane_logs/cpp-tests.log"
 wait "$cpp_pid" || cpp_status=$?
 morvane_unwatch
 
-if [ "$cpp_status" -eq 0 ]; then
-    "$morvane_python" scripts/test_report.py passed "$cpp_results"
-else
+if [ "$cpp_status" -ne 0 ]; then
     grep -E -A200 "The following tests FAILED" "$morvane_logs/cpp-tests.log" >&2 ||
         tail -n 40 "$morvane_logs/cpp-tests.log" >&2
     "$morvane_python" scripts/test_report.py failures "$cpp_results" "$morvane_logs/cpp-tests.log"
     echo "(whole output: $morvane_logs/cpp-tests.log)" >&2
 fi
-"$morvane_python" scripts/test_report.py skips "$cpp_results" "$python_results"
+"$morvane_python" scripts/test_report.py summary "$cpp_results" "$python_results" "$cpp_status" "$python_status"
 [ "$cpp_status" -eq 0 ] && [ "$python_status" -eq 0 ]

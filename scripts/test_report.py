@@ -1,13 +1,13 @@
 """Sums up a test run from its JUnit-style XML results (GoogleTest's and pytest's).
 
-    test_report.py passed GTEST_RESULTS_DIR
-        prints how many C++ cases in how many suites ran;
     test_report.py failures GTEST_RESULTS_DIR CTEST_LOG
         names each failing C++ case, and each case that started but never finished (a crash
         leaves no results file; CTest's log of the failed entries still shows where it was),
         and prints the command that runs just those again;
-    test_report.py skips GTEST_RESULTS_DIR PYTEST_RESULTS_FILE
-        prints one line: how many C++ and Python tests were skipped, grouped by their reason.
+    test_report.py summary GTEST_RESULTS_DIR PYTEST_RESULTS_FILE CPP_STATUS PYTHON_STATUS
+        prints a line for each reason tests were skipped, with how many C++ and Python tests it
+        skipped, then one short line: how many tests passed, or which tests failed (by the exit
+        status of CTest and of pytest).
 
 Used by scripts/test.sh. Reads only the files it is given; a missing file counts as no results.
 """
@@ -19,7 +19,6 @@ import xml.etree.ElementTree as ElementTree
 from collections import Counter
 from pathlib import Path
 
-TEST_BINARY = "build/tests/kelpir_tests"
 FAILURES_SHOWN = 40
 MESSAGE_LINES = 12
 
@@ -52,11 +51,6 @@ def reason(message):
     return re.sub(r'"?(/[^\s":]+/[^\s/":]+\.[A-Za-z0-9]+)"?', directory, message)
 
 
-def report_passed(results_dir):
-    files = gtest_files(results_dir)
-    print(f"C++: {sum(1 for _ in cases(files))} cases in {len(files)} suites passed")
-
-
 def unfinished(ctest_log):
     """The cases GoogleTest announced in the log but never reported as ended."""
     try:
@@ -85,7 +79,8 @@ def report_failures(results_dir, ctest_log):
     if len(failing) > FAILURES_SHOWN:
         print(f"  ... and {len(failing) - FAILURES_SHOWN} more", file=sys.stderr)
     names = ":".join(name for name, _ in failing)
-    print(f"Run them again: {TEST_BINARY} --gtest_filter='{names}'", file=sys.stderr)
+    binary = Path(results_dir).resolve().parent / "kelpir_tests"
+    print(f"Run them again: {binary} --gtest_filter='{names}'", file=sys.stderr)
 
 
 def skip_reasons(files):
@@ -101,26 +96,37 @@ def tests(count, language):
     return f"{count} {language} test{'s' if count != 1 else ''}"
 
 
-def report_skips(results_dir, pytest_file):
-    by_language = {"C++": skip_reasons(gtest_files(results_dir)), "Python": skip_reasons([pytest_file])}
+def report_skips(by_language):
+    """A line for each reason, the most frequent first, under a heading."""
     totals = Counter()
     for counts in by_language.values():
         totals.update(counts)
-    parts = []
+    if totals:
+        print("Skipped:")
     for why, _ in totals.most_common():
         counted = [tests(counts[why], language) for language, counts in by_language.items() if why in counts]
-        parts.append(f"{' and '.join(counted)}: {why}")
-    if parts:
-        print("Skipped: " + "; ".join(parts))
+        print(f"  {' and '.join(counted)}: {why}")
+    return sum(totals.values())
+
+
+def report_summary(results_dir, pytest_file, cpp_status, python_status):
+    files = gtest_files(results_dir)
+    skipped = report_skips({"C++": skip_reasons(files), "Python": skip_reasons([pytest_file])})
+    failed = [language for language, status in (("C++", cpp_status), ("Python", python_status)) if status != "0"]
+    if failed:
+        print(f"FAILED: the {' and the '.join(failed)} tests (see above)")
+        return
+    cpp_cases = sum(1 for _ in cases(files))
+    python_tests = sum(1 for _ in cases([pytest_file]))
+    print(f"All tests passed: {cpp_cases} C++ cases in {len(files)} suites, {tests(python_tests, 'Python')}"
+          + (f" ({skipped} skipped, see above)" if skipped else ""))
 
 
 def main(argv):
-    if len(argv) == 3 and argv[1] == "passed":
-        report_passed(argv[2])
-    elif len(argv) == 4 and argv[1] == "failures":
+    if len(argv) == 4 and argv[1] == "failures":
         report_failures(argv[2], argv[3])
-    elif len(argv) == 4 and argv[1] == "skips":
-        report_skips(argv[2], argv[3])
+    elif len(argv) == 6 and argv[1] == "summary":
+        report_summary(*argv[2:])
     else:
         sys.exit(__doc__)
 

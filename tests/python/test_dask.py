@@ -1,8 +1,10 @@
-"""The README's Dask example run as it is written, on a LocalCluster of two worker processes: the
-options reach the workers pickled, and the lines that come back are the ones normalize_with gives
-in this process."""
+"""The README's Dask example run as it is written, on a LocalCluster of two worker processes: it
+cuts its input into a block a worker and both workers normalize one, the options reach them
+pickled, and the lines that come back are the ones normalize_with gives in this process. With no
+input named it makes its own sample and normalizes that."""
 
 import re
+import sys
 from pathlib import Path
 
 import pytest
@@ -29,35 +31,68 @@ def example():
     return code
 
 
-def test_the_readme_example_on_two_worker_processes_matches_the_calls_in_process(tmp_path, monkeypatch):
+def run_example(directory, monkeypatch, *arguments):
+    """Runs the example in `directory` with the command-line arguments given, on two worker
+    processes; returns its output files, the lines they hold, the example's options and the
+    addresses of the workers that ran its tasks."""
     installed_by = "not installed: bash scripts/test.sh installs it into .venv"
-    dask_bag = pytest.importorskip("dask.bag", reason=f"Dask is {installed_by}")
+    pytest.importorskip("dask.bag", reason=f"Dask is {installed_by}")
     distributed = pytest.importorskip("distributed", reason=f"distributed is {installed_by}")
-    lines = [f"{number}) {text}" if number % 3 else text
-             for number in range(50) for text in SAMPLE.read_text(encoding="utf-8").splitlines() + TEXTS]
-    (tmp_path / "in.txt").write_text("\n".join(lines), encoding="utf-8")
-    started = []
+    real_cluster, real_client = distributed.LocalCluster, distributed.Client
+    started, workers_seen = [], set()
 
     def two_worker_processes(*args, **kwargs):
-        cluster = real_cluster(*args, **{**kwargs, "n_workers": 2, "dashboard_address": None})
+        cluster = real_cluster(*args, **{**kwargs, "n_workers": 2, "dashboard_address": ":0"})
         started.append(sorted(type(worker).__name__ for worker in cluster.workers.values()))
         return cluster
 
-    def small_blocks(*args, **kwargs):
-        return real_read_text(*args, **{**kwargs, "blocksize": 8 * 1024})
+    class ClientWatchingWorkers(real_client):
+        """Notes, from the scheduler's record of the tasks run, which worker ran each."""
 
-    real_cluster, real_read_text = distributed.LocalCluster, dask_bag.read_text
+        def __enter__(self):
+            client = super().__enter__()
+            self.tasks = distributed.get_task_stream(client=self)
+            self.tasks.__enter__()
+            return client
+
+        def __exit__(self, *exception):
+            self.tasks.__exit__(*exception)
+            workers_seen.update(task["worker"] for task in self.tasks.data)
+            return super().__exit__(*exception)
+
     monkeypatch.setattr(distributed, "LocalCluster", two_worker_processes)
-    monkeypatch.setattr(dask_bag, "read_text", small_blocks)
-    monkeypatch.chdir(tmp_path)
+    monkeypatch.setattr(distributed, "Client", ClientWatchingWorkers)
+    monkeypatch.setattr(sys, "argv", ["normalize_dask.py", *arguments])
+    monkeypatch.chdir(directory)
     namespace = {"__name__": "__main__"}
     exec(compile(example(), str(README), "exec"), namespace)
 
     assert started == [["Nanny", "Nanny"]]  # a nanny watches each worker process
-    parts = sorted((tmp_path / "out").glob("*.txt"))
-    assert len(parts) > 2
+    parts = sorted((directory / "out").glob("*.txt"))
     normalized = "".join(part.read_text(encoding="utf-8") for part in parts).split("\n")
     assert normalized.pop() == ""
-    options = namespace["options"]
+    return parts, normalized, namespace["options"], workers_seen
+
+
+def test_the_readme_example_gives_each_of_two_worker_processes_a_block_of_the_file(tmp_path, monkeypatch):
+    lines = [f"{number}) {text}" if number % 3 else text
+             for number in range(50) for text in SAMPLE.read_text(encoding="utf-8").splitlines() + TEXTS]
+    (tmp_path / "in.txt").write_text("\n".join(lines), encoding="utf-8")
+
+    parts, normalized, options, workers = run_example(tmp_path, monkeypatch, "in.txt")
+
+    assert [part.name for part in parts] == ["0.txt", "1.txt"]
+    assert len(workers) == 2
     assert normalized == [morvane.normalize_with(line, options) for line in lines]
     assert morvane.normalize_with(TEXTS[0], options) != morvane.normalize(TEXTS[0])
+
+
+def test_the_readme_example_with_no_file_named_normalizes_a_sample_of_its_own(tmp_path, monkeypatch):
+    parts, normalized, options, workers = run_example(tmp_path, monkeypatch)
+
+    (sample,) = [path for path in tmp_path.iterdir() if path.is_file()]
+    lines = sample.read_text(encoding="utf-8").splitlines()
+    assert len(parts) == 2 and len(workers) == 2
+    readings = {line: morvane.normalize_with(line, options) for line in set(lines)}
+    assert len(readings) > 1 and all(reading != line for line, reading in readings.items())
+    assert normalized == [readings[line] for line in lines]

@@ -109,12 +109,20 @@ bool is_number_code_context(std::string_view before) {
     return trimmed.ends_with("№") || follows_phone_word(before);
 }
 
+// Hyphenated groups of which neither of the first two can be a month ("21-40-4046") are no date
+// in any order: a register number, which its reading takes group by group.
+bool is_hyphenated_register_number(const MatchGroups& m) {
+    const std::string_view written = m.text(0);
+    return written.find('-') != std::string_view::npos && leading_i32(m.text(2)) > 12 && leading_i32(m.text(3)) > 12;
+}
+
 }  // namespace
 
 std::string protect_invalid_numeric_dates(std::string text, NumericDateOrder order, ProtectedSpans& spans) {
     return replace_all(kNumericDate, std::move(text), [&spans, order](const MatchGroups& m) {
         const std::string_view before = m.subject().substr(0, m.start(2));
         if (is_specialty_code_context(before) || is_number_code_context(before)) return std::string(m.text(0));
+        if (is_hyphenated_register_number(m)) return std::string(m.text(0));
         const DayAndMonth date =
             read_day_and_month(leading_i32(m.text(2)), leading_i32(m.text(3)), order, m.text(0));
         if (is_date(full_year(m.text(4)), date.month, date.day)) return std::string(m.text(0));

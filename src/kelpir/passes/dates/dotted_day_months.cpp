@@ -1,5 +1,6 @@
 // A day and a month written "dd.mm" without a year, where the words around say it is a date: after
-// з, із, від, до, по, joined to another by a dash, or before a time of the day ("15.06 о 10:00").
+// з, із, від, до, по, joined to another by a dash, before a time of the day ("15.06 о 10:00"), or
+// in a clause about a birthday, a date or a term ("ДР у Олі 12.05", "Термін: 15.06").
 //
 //   "з 15.06 по 20.06" -> "з п'ятнадцятого червня по двадцяте червня"
 //   "15.06–20.06"      -> "п'ятнадцятого–двадцятого червня"
@@ -42,6 +43,32 @@ const LazyPattern DOTTED_DAY_MONTH_BEFORE_TIME_PATTERN{[] {
     return cat(R"((?<![\d.,])(\d{1,2})\.(\d{2})(?=\s+(?:)", governing_words_pattern(ContextReading::clock, Case::locative),
                R"()\s+\d{1,2}[:.]\d{2}(?!\d)))");
 }};
+
+// A birthday in the clause before the pair: the day it falls on, in the genitive ("ДР у Олі
+// 12.05" -> "дванадцятого травня").
+const LazyPattern kBirthdayBefore{
+    R"((?:^|[^А-Яа-яЄєІіЇїҐґ'’])(?:ДР|[Дд](?:ень|ня|нем|ні) народження)(?![А-Яа-яЄєІіЇїҐґ'’]))"};
+// A noun of a date or a term: right before the pair the pair names it, in the nominative
+// ("Дата: 12.05", "Дата народження 01.09"); with words between, the day something falls on
+// ("термін подання заяв 15.06").
+const LazyPattern kDateNounBefore{
+    R"((?:^|[^А-Яа-яЄєІіЇїҐґ'’])([Дд]ат(?:а|и|у|ою|і)|[Тт]ермін(?:у|ом|і)?|[Сс]трок(?:у|ом|и)?)(?![А-Яа-яЄєІіЇїҐґ'’])(.*)$)"};
+const LazyPattern kOnlySigns{R"(^(?:\s+народження)?[\s:–—-]*$)"};
+// How far back such a word is looked for: a few words of the pair's clause.
+constexpr std::size_t kDateWordWindow = 48;
+
+// The form of a day named by the words of its clause, or none when they name no date.
+std::optional<OrdinalForm> date_clause_form(std::string_view before) {
+    const std::size_t from = next_char_boundary(before, before.size() > kDateWordWindow ? before.size() - kDateWordWindow : 0);
+    std::string_view clause = before.substr(from);
+    if (const std::size_t stop = clause.find_last_of(".!?;\n"); stop != std::string_view::npos) clause = clause.substr(stop + 1);
+    std::optional<OrdinalForm> form;
+    for_each_match(kDateNounBefore, clause, [&form](const MatchGroups& m) {
+        form = matches_anywhere(kOnlySigns, m.text(2)) ? OrdinalForm::nom_n : OrdinalForm::gen;
+    });
+    if (form != OrdinalForm::nom_n && matches_anywhere(kBirthdayBefore, clause)) return OrdinalForm::gen;
+    return form;
+}
 
 bool opens_span(std::string_view word) { return governed_case(word, ContextReading::span_from).has_value(); }
 
@@ -168,7 +195,8 @@ bool dates_lone_pair_after(std::string_view word, std::string_view day, std::str
 std::string read_dotted_day_months(std::string text) {
     if (!precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_from)) &&
         !precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_to)) &&
-        !precedes_spaced_digit(text, governing_word_pieces(ContextReading::date)) && !has_zero_led_pair(text)) {
+        !precedes_spaced_digit(text, governing_word_pieces(ContextReading::date)) && !has_zero_led_pair(text) &&
+        !contains_any_text(text, {"ДР", "народження", "дат", "Дат", "ермін", "трок"})) {
         return text;
     }
     enum Group : std::size_t { kFirstDay = 1, kFirstMonth, kTo, kSecondDay, kSecondMonth };
@@ -193,7 +221,8 @@ std::string read_dotted_day_months(std::string text) {
         const std::string_view before = preceding_single.before(m);
         const std::string word = last_word_lowercase(before);
         const std::string_view following = m.subject().substr(m.end(0));
-        if (!dates_lone_pair_after(word, m.text(1), following)) return std::string(m.text(0));
+        const std::optional<OrdinalForm> named = date_clause_form(before);
+        if (!named && !dates_lone_pair_after(word, m.text(1), following)) return std::string(m.text(0));
         const std::string_view up_to_match = m.subject().substr(0, m.start(0));
         if (!is_day_and_month(m.text(1), m.text(2)) || amount_noun_follows(following) ||
             matches_anywhere(kDottedNumberAhead, following) ||
@@ -201,7 +230,7 @@ std::string read_dotted_day_months(std::string text) {
             return std::string(m.text(0));
         }
         const OrdinalForm form = day_form_after_preposition(before).value_or(
-            dates_lone_pair(word) || tells_an_event(word) ? OrdinalForm::gen : OrdinalForm::nom_n);
+            dates_lone_pair(word) || tells_an_event(word) ? OrdinalForm::gen : named.value_or(OrdinalForm::nom_n));
         return cat(day_words(m.text(1), form), " ", month_genitive_of(m.text(2)));
     });
 }

@@ -180,6 +180,21 @@ std::string keep_ascii_alnum(std::string_view text) {
 
 std::string digits_one_by_one(std::string_view text) { return join_words(digit_words(text)); }
 
+namespace {
+
+// A digit, a hyphen, a digit, and again a hyphen and a digit after it: "21-40-4046".
+bool has_hyphenated_groups(std::string_view text) {
+    for (std::size_t hyphen = text.find('-'); hyphen != std::string_view::npos; hyphen = text.find('-', hyphen + 1)) {
+        if (hyphen == 0 || !is_ascii_digit(text[hyphen - 1]) || hyphen + 1 >= text.size() || !is_ascii_digit(text[hyphen + 1])) continue;
+        std::size_t next = hyphen + 1;
+        while (next < text.size() && is_ascii_digit(text[next])) ++next;
+        if (next + 1 < text.size() && text[next] == '-' && is_ascii_digit(text[next + 1])) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string read_identifier_codes(std::string text) {
     std::string out = std::move(text);
     const auto run = [&out](std::string (*rule)(std::string)) { out = rule(std::move(out)); };
@@ -223,6 +238,8 @@ std::string read_identifier_codes(std::string text) {
         run(read_keyword_codes);
     }
     if (digits >= 4 && may_hold_plate(out)) run(read_vehicle_plate);
+    // Last: every code with a keyword of its own has been read.
+    if (has_hyphenated_groups(out)) run(read_bare_hyphenated_numbers);
     return out;
 }
 

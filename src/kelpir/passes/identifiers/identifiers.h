@@ -67,7 +67,8 @@ std::string hemisphere_phrase(std::string_view designator);
 
 // Standards designations, IEEE 802 numbers, UUIDs, hash digests, ISBN, ISSN, VIN, SWIFT/BIC,
 // IBANs, register and tax numbers, postal indexes, document numbers, ЄРДР numbers, passports,
-// card numbers and vehicle plates, in that order.
+// card numbers, codes after the word that names them, vehicle plates and register numbers in
+// hyphenated groups, in that order.
 std::string read_identifier_codes(std::string text);
 
 // The characters of every code reader: ASCII letters, the Cyrillic letters U+0410..U+044F and
@@ -116,6 +117,7 @@ std::string read_card_groups(std::string text);
 std::string read_card_number(std::string text);
 std::string read_keyword_codes(std::string text);
 std::string read_vehicle_plate(std::string text);
+std::string read_bare_hyphenated_numbers(std::string text);
 
 // A number with a leading zero, three digits or more, digit by digit: "з 03150" -> "з нуль три
 // один п'ять нуль". Run once the telephone numbers and the dates have taken theirs, before any
@@ -125,7 +127,8 @@ std::string read_leading_zero_codes(std::string text);
 // A designation's number part by part: "В.2.2-15:2019" -> "ве крапка два крапка два дефіс
 // п'ятнадцять двокрапка дві тисячі дев'ятнадцять".
 std::string read_standard_number(std::string_view number);
-// A document's number: "2341-III" -> "дві тисячі триста сорок один дефіс третій".
+// A document's number in the writer's groups: "2341-III" -> "дві тисячі триста сорок один –
+// третій", "1-р/2019" -> "один ер дріб дві тисячі дев'ятнадцять".
 std::string read_document_number(std::string_view number);
 // The masculine nominative ordinal of a Roman numeral of ASCII letters in either case.
 std::optional<std::string> roman_ordinal(std::string_view letters);

@@ -1,11 +1,15 @@
 // Register and tax codes, postal indexes and postal codes before a town, document numbers after "№" and numbers of the
 // pre-trial investigation register.
 //
-//   "за № 21-40-4046"          -> "за номер двадцять один сорок чотири тисячі сорок шість"
+//   "за № 21-40-4046"          -> "за номером двадцять один – сорок – чотири тисячі сорок шість"
 //   "код ЄДРПОУ 12345678" -> "код Єдиного державного реєстру підприємств та організацій України
 //                             один два три чотири п'ять шість сім вісім"
-//   "Закон України № 2341-III" -> "Закон України номер дві тисячі триста сорок один дефіс третій"
-//   "№ 12/2021"                -> "номер дванадцять дріб дві тисячі двадцять один"
+//   "Закон України № 2341-III" -> "Закон України номер дві тисячі триста сорок один – третій"
+//   "№ 12/2021", "№ 1-р/2019"  -> "номер дванадцять дріб дві тисячі двадцять один", "номер один ер
+//                                 дріб дві тисячі дев'ятнадцять"
+//
+// A document's number keeps the writer's groups: two numbers a hyphen joins are said with a pause
+// between them (the dash), a number and its letters without one, and a slash is "дріб".
 //
 // The register's name takes the case its context asks for: the genitive after "код" or "номер",
 // the instrumental after "за" and "згідно з", the locative after "у"/"в".
@@ -19,6 +23,7 @@
 #include "kelpir/numbers.h"
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/identifiers/identifiers.h"
+#include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 #include "kelpir/validation.h"
@@ -45,11 +50,15 @@ const LazyPattern kDocumentNumber{
     R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])((?:справа|Справа|справі|Справі|справу|Справу|провадження|Провадження|закон|)"
     R"(Закон|закону|Закону|наказ|Наказ|постанова|Постанова|розпорядження|Розпорядження|рішення|Рішення|ухвала|)"
     R"(Ухвала|договір|Договір|контракт|Контракт|рахунок|Рахунок|замовлення|Замовлення|акт|Акт|лист|Лист))"
-    R"((?:\s+[^№\s]+)?\s*)№\s*([^\s,.;:!?()\x{E000}-\x{F8FF}]+))"};
-// A number with a slash after "№" and no keyword before it ("№ 12/2021"): a document's number,
-// never a fraction.
+    R"((?:\s+[^№\s]+)?\s*)№\s*((?:[^\s,.;:!?()\x{E000}-\x{F8FF}]|\.(?=\d))+))"};
+// A number with a slash, or a number and letters joined by a hyphen, after "№" and no keyword
+// before it ("№ 12/2021", "№ 01-06/1389/15", "№ 1-р/2019", "№ 312-к"): a document's number,
+// never a fraction or a range. Its groups may be joined by dots before a digit ("№ 33.01.01/2109").
 const LazyPattern kSlashedNumber{
-    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9№])№\s*(\d+(?:/[0-9A-Za-zА-Яа-яЄєІіЇїҐґ]+)+(?:-[0-9A-Za-zА-Яа-яЄєІіЇїҐґ]+)*)(?![\d/]))"};
+    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9№])№\s*()"
+    R"(\d+(?:[-.]\d+)*(?:-[а-яєіїґ]{1,3})?(?:/[0-9A-Za-zА-Яа-яЄєІіЇїҐґ]+(?:[-.][0-9A-Za-zА-Яа-яЄєІіЇїҐґ]+)*)+|)"
+    R"(\d+(?:[-.]\d+)*-[а-яєіїґ]{1,3}(?![А-Яа-яЄєІіЇїҐґ])))"
+    R"((?![\d/]|[.\-]\d))"};
 // A register number in three or more hyphenated groups after "№" and no keyword ("за № 21-40-4046"):
 // its groups are read as numbers in order. Two groups may be a range of numbers ("№ 5-7").
 const LazyPattern kHyphenatedNumber{
@@ -77,6 +86,11 @@ const LazyPattern kKeywordCode{
 // longer code: no digit, separator or letter touches it.
 const LazyPattern kLeadingZeroCode{
     R"((?<![\dA-Za-z.,:/\-–])(0\d{2,})(?![\d.,:/\-–]\d|\d|[A-Za-z]))"};
+
+// A register number in three or more hyphenated groups with no "№" before it ("21-40-4046"),
+// where no date, telephone number or range can be: its groups in order, a pause between them.
+const LazyPattern kBareHyphenatedNumber{
+    R"((?<![\dA-Za-zА-Яа-яЄєІіЇїҐґ.,/\-–№])(\d{1,6}(?:-\d{1,6}){2,})(?![\d\-–/]|[.,]\d|[A-Za-zА-Яа-яЄєІіЇїҐґ]))"};
 
 const LazyPattern kErdrNumber{R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])(ЄРДР\.?\s*)№?\s*(\d{8,20})(?!\d))", kCi};
 
@@ -124,8 +138,16 @@ std::optional<std::string> roman_look_alike_ordinal(std::string_view run) {
 }
 
 // A run of digits and code letters: short numbers as numbers, Roman numerals as ordinals, other
-// letters by their names.
-std::string read_document_segment(std::string_view segment) {
+// letters by their names. Whether it starts and ends with a number tells how it joins the groups
+// beside it.
+struct DocumentSegment {
+    std::string words;
+    bool starts_with_number = false;
+    bool ends_with_number = false;
+};
+
+DocumentSegment read_document_segment(std::string_view segment) {
+    DocumentSegment read;
     std::vector<std::string> words;
     for (std::size_t i = 0; i < segment.size();) {
         std::size_t end = i;
@@ -134,18 +156,67 @@ std::string read_document_segment(std::string_view segment) {
             const std::string_view run = segment.substr(i, end - i);
             const bool as_number = run.size() == 1 || (run.size() <= 4 && run.front() != '0');
             words.push_back(as_number ? cardinal_words(leading_u64(run)) : digits_one_by_one(run));
+            read.starts_with_number = read.starts_with_number || i == 0;
+            read.ends_with_number = end == segment.size();
         } else {
             while (end < segment.size() && !(segment[end] >= '0' && segment[end] <= '9')) {
                 end += decode_utf8_at(segment, end).length;
             }
             const std::string_view run = segment.substr(i, end - i);
-            std::string reading = roman_ordinal(run).value_or(roman_look_alike_ordinal(run).value_or(spell_letters(run)));
+            std::optional<std::string> ordinal = roman_ordinal(run);
+            if (!ordinal) ordinal = roman_look_alike_ordinal(run);
+            read.starts_with_number = read.starts_with_number || (i == 0 && ordinal);
+            read.ends_with_number = end == segment.size() && ordinal;
+            std::string reading = ordinal ? std::move(*ordinal) : spell_letters(run);
             if (!reading.empty()) words.push_back(std::move(reading));
         }
         i = end;
     }
     std::vector<std::string_view> views(words.begin(), words.end());
-    return join_words(views);
+    read.words = join_words(views);
+    return read;
+}
+
+// The groups of a number that only hyphens join, each read as a document's segment.
+std::string hyphenated_groups_words(std::string_view number) {
+    std::string words;
+    for (std::size_t start = 0; start <= number.size();) {
+        const std::size_t end = std::min(number.find('-', start), number.size());
+        if (!words.empty()) words += " – ";
+        words += read_document_segment(number.substr(start, end - start)).words;
+        start = end + 1;
+    }
+    return words;
+}
+
+// Whether a bare hyphenated number may be something other readings take whole: a date in either
+// order of day and month ("12-05-2021", "2021-05-12"), a telephone number, or a card number in
+// groups of four.
+bool may_be_date_or_phone(const MatchGroups& m) {
+    const std::string_view number = m.text(1);
+    const std::vector<std::string_view> groups = [&number] {
+        std::vector<std::string_view> out;
+        for (std::size_t start = 0; start <= number.size();) {
+            const std::size_t end = std::min(number.find('-', start), number.size());
+            out.push_back(number.substr(start, end - start));
+            start = end + 1;
+        }
+        return out;
+    }();
+    const std::string digits = keep_ascii_digits(number);
+    if ((digits.size() == 10 && digits.front() == '0') || follows_phone_word(m.subject().substr(0, m.start(1)))) {
+        return true;
+    }
+    if (digits.size() >= 12 && std::all_of(groups.begin(), groups.end(), [](std::string_view g) { return g.size() == 4; })) {
+        return true;
+    }
+    if (groups.size() != 3) return false;
+    const std::uint64_t first = leading_u64(groups[0]);
+    const std::uint64_t second = leading_u64(groups[1]);
+    const std::uint64_t third = leading_u64(groups[2]);
+    if (groups[0].size() == 4) return second <= 12 || third <= 12;
+    return groups[0].size() <= 2 && groups[1].size() <= 2 && (groups[2].size() == 2 || groups[2].size() == 4) &&
+           (first <= 12 || second <= 12);
 }
 
 }  // namespace
@@ -163,13 +234,31 @@ std::optional<std::string> roman_ordinal(std::string_view letters) {
 }
 
 std::string read_document_number(std::string_view number) {
-    std::vector<std::string> words;
+    std::string out;
     std::size_t segment_start = 0;
+    // The sign met since the last segment: a hyphen, a slash, a dot or nothing said.
+    enum class Joint { none, hyphen, slash, dot } joint = Joint::none;
+    bool previous_ends_with_number = false;
     const auto flush = [&](std::size_t end) {
-        if (end > segment_start) {
-            std::string reading = read_document_segment(number.substr(segment_start, end - segment_start));
-            if (!reading.empty()) words.push_back(std::move(reading));
+        if (end <= segment_start) return;
+        DocumentSegment segment = read_document_segment(number.substr(segment_start, end - segment_start));
+        if (segment.words.empty()) return;
+        if (!out.empty()) {
+            // Two numbers a hyphen joins are two groups, with a pause between them; a number and
+            // its letters ("1-р", "312-к") are said together.
+            if (joint == Joint::slash) {
+                out += " дріб ";
+            } else if (joint == Joint::dot) {
+                out += " крапка ";
+            } else if (joint == Joint::hyphen && previous_ends_with_number && segment.starts_with_number) {
+                out += " – ";
+            } else {
+                out += ' ';
+            }
         }
+        out += segment.words;
+        previous_ends_with_number = segment.ends_with_number;
+        joint = Joint::none;
     };
     for (std::size_t i = 0; i < number.size();) {
         const DecodedChar c = decode_utf8_at(number, i);
@@ -178,15 +267,18 @@ std::string read_document_number(std::string_view number) {
             continue;
         }
         flush(i);
-        if (c.code == U'-' || c.code == 0x2011 || c.code == 0x2013 || c.code == 0x2014) words.emplace_back("дефіс");
-        // The slash of a document's number is said "дріб".
-        if (c.code == U'/') words.emplace_back("дріб");
+        if (c.code == U'-' || c.code == 0x2011 || c.code == 0x2013 || c.code == 0x2014) {
+            if (joint == Joint::none) joint = Joint::hyphen;
+        } else if (c.code == U'/') {
+            joint = Joint::slash;
+        } else if (c.code == U'.') {
+            joint = Joint::dot;
+        }
         i += c.length;
         segment_start = i;
     }
     flush(number.size());
-    std::vector<std::string_view> views(words.begin(), words.end());
-    return join_words(views);
+    return out;
 }
 
 std::string read_edrpou(std::string text) {
@@ -222,15 +314,14 @@ std::string read_document_numbers(std::string text) {
     });
     PrecedingText preceding_hyphenated;
     return replace_all(kHyphenatedNumber, std::move(out), [&preceding_hyphenated](const MatchGroups& m) {
-        std::string words;
-        const std::string_view number = m.text(2);
-        for (std::size_t start = 0; start <= number.size();) {
-            const std::size_t end = std::min(number.find('-', start), number.size());
-            if (!words.empty()) words += ' ';
-            words += read_document_segment(number.substr(start, end - start));
-            start = end + 1;
-        }
-        return cat(m.text(1), numero_noun(preceding_hyphenated.before(m, 1)), " ", words);
+        return cat(m.text(1), numero_noun(preceding_hyphenated.before(m, 1)), " ", hyphenated_groups_words(m.text(2)));
+    });
+}
+
+std::string read_bare_hyphenated_numbers(std::string text) {
+    return replace_all(kBareHyphenatedNumber, std::move(text), [](const MatchGroups& m) {
+        if (may_be_date_or_phone(m)) return std::string(m.text(0));
+        return hyphenated_groups_words(m.text(1));
     });
 }
 
