@@ -114,7 +114,8 @@ struct PhraseLanguage {
 PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::size_t end);
 
 // The language of one word of a phrase: the phrase's, unless its own letters belong to one
-// language alone ("spółka" Polish beside English words) or it is a Ukrainian name ("Kyiv").
+// language alone ("spółka" Polish beside English words), it is a small word of another language
+// ("de" of "Tour de France") or a Ukrainian name ("Kyiv").
 LatinLanguage word_language(std::string_view word, LatinLanguage phrase);
 
 // Whether a language has letter rules of its own (Ukrainian names are transliterated).

@@ -1,11 +1,13 @@
 // Latin words that no table reads, said by the rules of the language they come from:
 //   "Landgesellschaft; Bologna ragazzi; Basidiomycota" -> "ландгезельшафт; болонья рагацці; базидіомікота"
 //
-// A phrase (Latin words joined by blanks, hyphens and apostrophes) takes one language: the one
-// whose spellings weigh most over all its words (data/language_marks.tsv), a word that the English
-// dictionary holds weighing for English. So "Bologna ragazzi" is Italian although the dictionary
-// holds "Bologna", and "Bayerische Vereinsbank" German. A word with a letter of one language only
-// keeps that language in a phrase of English words ("Young spółka Corporate Finance").
+// A phrase (Latin words joined by blanks, hyphens and apostrophes; a hyphen with a blank beside it
+// is a dash between two) takes one language: the one whose spellings weigh most over all its words
+// (data/language_marks.tsv), a word that the English dictionary holds weighing for English unless
+// it is a small word of another language ("de pecuniis male" Latin). So "Bologna ragazzi" is
+// Italian although the dictionary holds "Bologna", and "Bayerische Vereinsbank" German. A word
+// with a letter of one language only, or a small word of one ("de" of "Tour de France"), keeps
+// that language in a phrase of English words ("Young spółka Corporate Finance").
 // The letters are read by the rules of data/foreign_letter_sounds.tsv; scientific Latin also
 // writes и after д, т, з, с, ц, ж, ч, ш, р before a consonant, as Ukrainian common words do.
 // Ukrainian names in Latin letters ("Kyiv", "Shevchenko") and words with no mark at all are left
@@ -68,7 +70,7 @@ std::u32string decode_lowercase(std::string_view text) {
 
 // ---- The marks of each language -------------------------------------------------------------
 
-enum class MarkPlace : unsigned char { any, start, end, inside };
+enum class MarkPlace : unsigned char { any, start, end, inside, word };
 
 struct LanguageMark {
     LatinLanguage language;
@@ -81,6 +83,7 @@ MarkPlace mark_place(std::string_view field) {
     if (field == "start") return MarkPlace::start;
     if (field == "end") return MarkPlace::end;
     if (field == "inside") return MarkPlace::inside;
+    if (field == "word") return MarkPlace::word;
     return MarkPlace::any;
 }
 
@@ -109,6 +112,7 @@ bool has_mark(std::u32string_view word, const LanguageMark& mark) {
     switch (mark.place) {
         case MarkPlace::start: return word.starts_with(letters);
         case MarkPlace::end: return word.ends_with(letters);
+        case MarkPlace::word: return word == letters;
         case MarkPlace::inside: {
             const std::size_t at = word.find(letters, 1);
             return at != std::u32string_view::npos && at + letters.size() < word.size();
@@ -120,10 +124,16 @@ bool has_mark(std::u32string_view word, const LanguageMark& mark) {
 
 using LanguageScores = std::array<double, kLanguages>;
 
-void add_word_marks(std::u32string_view word, LanguageScores& scores) {
+// Adds the word's marks to `scores`; returns the language first listed for it as a whole word
+// ("de", "und"), or none.
+LatinLanguage add_word_marks(std::u32string_view word, LanguageScores& scores) {
+    LatinLanguage small_word = LatinLanguage::none;
     for (const LanguageMark& mark : *LANGUAGE_MARKS) {
-        if (has_mark(word, mark)) scores[static_cast<std::size_t>(mark.language)] += mark.weight;
+        if (!has_mark(word, mark)) continue;
+        scores[static_cast<std::size_t>(mark.language)] += mark.weight;
+        if (mark.place == MarkPlace::word && small_word == LatinLanguage::none) small_word = mark.language;
     }
+    return small_word;
 }
 
 // A word that the English dictionary holds weighs this much for English.
@@ -170,6 +180,32 @@ bool is_phrase_code(char32_t c) {
 }
 
 bool is_word_break(char32_t c) { return c == ' ' || c == '\t' || c == '-'; }
+
+// A hyphen with a blank beside it is a dash between two phrases: "Camille Saint-Saëns - Aquarium"
+// names a composer, then a piece.
+bool is_dash_at(std::string_view text, std::size_t at) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    return text[at] == '-' && ((at > 0 && blank(text[at - 1])) || (at + 1 < text.size() && blank(text[at + 1])));
+}
+
+// Where the run of Latin words, blanks, hyphens and apostrophes around a word starts and stops;
+// with `across_dashes` false, a dash stops it too.
+std::size_t phrase_start(std::string_view text, std::size_t at, bool across_dashes) {
+    while (at > 0) {
+        if (!is_phrase_code(decode_utf8_before(text, at)) || (!across_dashes && is_dash_at(text, at - 1))) break;
+        at = previous_char_start(text, at);
+    }
+    return at;
+}
+
+std::size_t phrase_stop(std::string_view text, std::size_t at, bool across_dashes) {
+    while (at < text.size()) {
+        const DecodedChar c = decode_utf8_at(text, at);
+        if (!is_phrase_code(c.code) || (!across_dashes && is_dash_at(text, at))) break;
+        at += c.length;
+    }
+    return at;
+}
 
 // The words of a phrase, lowercase, split at blanks and hyphens.
 std::vector<std::u32string> phrase_words(std::string_view phrase) {
@@ -353,17 +389,7 @@ bool is_name(std::string_view written, const std::vector<std::u32string>& words)
 }  // namespace
 
 PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::size_t end) {
-    PhraseLanguage phrase{start, end, LatinLanguage::none};
-    while (phrase.begin > 0) {
-        const char32_t c = decode_utf8_before(text, phrase.begin);
-        if (!is_phrase_code(c)) break;
-        phrase.begin = previous_char_start(text, phrase.begin);
-    }
-    while (phrase.stop < text.size()) {
-        const DecodedChar c = decode_utf8_at(text, phrase.stop);
-        if (!is_phrase_code(c.code)) break;
-        phrase.stop += c.length;
-    }
+    PhraseLanguage phrase{phrase_start(text, start, false), phrase_stop(text, end, false), LatinLanguage::none};
     LanguageScores scores{};
     const std::string_view written = text.substr(phrase.begin, phrase.stop - phrase.begin);
     const std::vector<std::u32string> words = phrase_words(written);
@@ -383,7 +409,18 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
         }
         for (std::size_t l = 0; l < kLanguages; ++l) scores[l] += word_scores[i][l];
     }
-    phrase.name = is_name(written, words);
+    // Whether the words are names is told over the dashes too: "Queen - Bohemian Rhapsody" holds a
+    // common English word, so neither side is a name.
+    const bool dash_before = phrase.begin > 0 && is_dash_at(text, phrase.begin - 1);
+    const bool dash_after = phrase.stop < text.size() && is_dash_at(text, phrase.stop);
+    if (dash_before || dash_after) {
+        const std::size_t begin = dash_before ? phrase_start(text, phrase.begin, true) : phrase.begin;
+        const std::size_t stop = dash_after ? phrase_stop(text, phrase.stop, true) : phrase.stop;
+        const std::string_view run = text.substr(begin, stop - begin);
+        phrase.name = is_name(run, phrase_words(run));
+    } else {
+        phrase.name = is_name(written, words);
+    }
     const bool bracketed = phrase.begin > 0 && text[phrase.begin - 1] == '(' && phrase.stop < text.size() &&
                            text[phrase.stop] == ')';
     const bool species = words.size() == 2 && is_species_name(written, words[1], bracketed);
@@ -411,7 +448,11 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
 LatinLanguage word_language(std::string_view word, LatinLanguage phrase) {
     LanguageScores scores{};
     const std::u32string lowered = decode_lowercase(word);
-    add_word_marks(lowered, scores);
+    const LatinLanguage small_word = add_word_marks(lowered, scores);
+    // "de" of "Tour de France" is no English word.
+    if (small_word != LatinLanguage::none && (phrase == LatinLanguage::en || phrase == LatinLanguage::none)) {
+        return small_word;
+    }
     const double ukrainian = scores[static_cast<std::size_t>(LatinLanguage::uk)];
     if (ukrainian >= kLeastForeignWeight && !in_english_dictionary(lowered)) {
         bool strongest = true;

@@ -15,6 +15,8 @@
 //   acronyms; so is a capitalised word of two letters beside a longer English word: "No
 //   Smoking" -> "ноу смокінг", while "No 5" and "As Roma" keep theirs.
 // - "Heaven's" reads its word and the "s": "хевенс".
+// - Three element symbols or more joined by colons are a fertiliser's notation, read as the
+//   symbols of a formula: "N:P:K" -> "ен пе ка".
 
 #include <algorithm>
 #include <optional>
@@ -33,6 +35,7 @@ namespace {
 
 const LazyPattern LATIN_WORD_PATTERN{R"(\b[A-Za-z][A-Za-z'’-]*\b)"};
 const LazyPattern CAPITAL_LATIN_WORD_PATTERN{R"(\b[A-Z]+\b)"};
+const LazyPattern COLON_NOTATION_PATTERN{R"((?<![A-Za-z0-9:])[A-Z][a-z]?(?::[A-Z][a-z]?){2,}(?![A-Za-z0-9:]))"};
 
 bool all_capitals(std::string_view word) {
     for (const char c : word) {
@@ -242,6 +245,30 @@ std::string spell_uppercase_latin(const MatchGroups& m, const Vocabulary& vocabu
     return spell_latin(lowered);
 }
 
+// "N:P:K", "N:P:K:S": the symbols by their readings in a formula; letters that are not all element
+// symbols ("A:B:C") stay.
+bool has_colon_before_capital(std::string_view text) {
+    for (std::size_t at = text.find(':'); at != std::string_view::npos; at = text.find(':', at + 1)) {
+        if (at > 0 && at + 1 < text.size() && is_ascii_letter(text[at - 1]) && is_ascii_capital(text[at + 1])) return true;
+    }
+    return false;
+}
+
+std::string read_colon_notations(std::string text) {
+    if (!has_colon_before_capital(text)) return text;
+    return replace_all(COLON_NOTATION_PATTERN, std::move(text), [](const MatchGroups& m) {
+        std::string out;
+        for (std::string_view rest = m.text(0); !rest.empty();) {
+            const std::size_t colon = rest.find(':');
+            const auto reading = find_chemical_element(rest.substr(0, colon));
+            if (!reading) return std::string(m.text(0));
+            out += cat(out.empty() ? "" : " ", *reading);
+            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        }
+        return out;
+    });
+}
+
 bool has_capital_latin(std::string_view text) {
     for (const char c : text) {
         if (is_ascii_capital(c)) return true;
@@ -265,6 +292,7 @@ std::string spell_latin(std::string_view text) {
 std::string read_latin_words(std::string text, const Vocabulary& vocabulary, bool asr) {
     PhraseLanguage phrase;
     CompoundReach reach(vocabulary);
+    text = read_colon_notations(std::move(text));
     std::string mapped = replace_all(LATIN_WORD_PATTERN, std::move(text), [&](const MatchGroups& m) {
         if (touches_accented_letter(m.subject(), m.start(0), m.end(0))) return std::string(m.text(0));
         const WordPlace place = place_of(m.subject(), m.start(0), m.end(0), phrase);
