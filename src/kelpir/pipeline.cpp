@@ -440,20 +440,13 @@ std::string run_traced(const PipelineStep& step, std::string&& text, const StepC
     return after;
 }
 
-std::string run_steps(std::string&& input, const CoreOptions& options, StepTrace* trace) {
-    // Every pass reads its text as UTF-8; bytes that are not come back as they are.
-    if (!is_valid_utf8(input)) return std::move(input);
-    ProtectedSpans spans;
-    // Only the working text lives through the call: the input is moved into it.
-    std::string text = spans.escape_owned_input(std::move(input));
-    const StepContext context{options, spans};
-    StepRecorder recorder;
-    std::optional<ScopedRuleTrace> tracing;
-    if (trace != nullptr) tracing.emplace(recorder);
+// Runs rows of the table over one text, each on its gate and its branch.
+std::string run_rows(std::string&& text, std::span<const PipelineStep> rows, const StepContext& context,
+                     StepTrace* trace, StepRecorder& recorder) {
     std::optional<bool> number_block_has_digit;
     std::optional<bool> leftover_has_digit;
     bool open = false;
-    for (const PipelineStep& step : kSteps) {
+    for (const PipelineStep& step : rows) {
         switch (step.branch) {
             case StepBranch::every_call:
                 break;
@@ -467,7 +460,7 @@ std::string run_steps(std::string&& input, const CoreOptions& options, StepTrace
                 if (!*leftover_has_digit) continue;
                 break;
         }
-        if (step.gate != as_above) open = step.gate == nullptr || step.gate(text, options);
+        if (step.gate != as_above) open = step.gate == nullptr || step.gate(text, context.options);
         if (!open) continue;
         if (trace == nullptr) {
             text = step.pass(std::move(text), context);
@@ -476,6 +469,47 @@ std::string run_steps(std::string&& input, const CoreOptions& options, StepTrace
         }
     }
     return text;
+}
+
+// The steps that read run over each line on its own: a line break is a hard boundary of every
+// reading, and a text reads as its lines read. The masking steps before them see the whole text,
+// since what they mask (a block of code, a link target) may hold line breaks; a masked span
+// stands as one placeholder in its line.
+constexpr int kFirstLineStep = 25;
+constexpr int kRestoreStep = 77;
+
+std::string run_steps(std::string&& input, const CoreOptions& options, StepTrace* trace) {
+    // Every pass reads its text as UTF-8; bytes that are not come back as they are.
+    if (!is_valid_utf8(input)) return std::move(input);
+    ProtectedSpans spans;
+    // Only the working text lives through the call: the input is moved into it.
+    std::string text = spans.escape_owned_input(std::move(input));
+    const StepContext context{options, spans};
+    StepRecorder recorder;
+    std::optional<ScopedRuleTrace> tracing;
+    if (trace != nullptr) tracing.emplace(recorder);
+    const std::span<const PipelineStep> rows(kSteps);
+    const auto line_rows_begin = std::find_if(rows.begin(), rows.end(), [](const PipelineStep& s) { return s.number >= kFirstLineStep; });
+    const auto restore_begin = std::find_if(rows.begin(), rows.end(), [](const PipelineStep& s) { return s.number >= kRestoreStep; });
+    const std::span<const PipelineStep> masking_rows(rows.begin(), line_rows_begin);
+    const std::span<const PipelineStep> line_rows(line_rows_begin, restore_begin);
+    const std::span<const PipelineStep> restore_rows(restore_begin, rows.end());
+    text = run_rows(std::move(text), masking_rows, context, trace, recorder);
+    if (text.find('\n') == std::string::npos) {
+        text = run_rows(std::move(text), line_rows, context, trace, recorder);
+    } else {
+        std::string out;
+        out.reserve(text.size() + text.size() / 4 + 64);
+        for (std::size_t start = 0;;) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            if (end > start) out += run_rows(text.substr(start, end - start), line_rows, context, trace, recorder);
+            if (end == text.size()) break;
+            out += '\n';
+            start = end + 1;
+        }
+        text = std::move(out);
+    }
+    return run_rows(std::move(text), restore_rows, context, trace, recorder);
 }
 
 }  // namespace

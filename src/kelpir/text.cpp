@@ -462,13 +462,18 @@ std::pair<std::size_t, std::size_t> last_word_span(std::string_view text) {
     // separating white-space character counts only once something other than white space
     // follows it, since white space at the end is trimmed first.
     //
-    // The pass starts at the last separator followed by something other than white space: the
+    // The pass starts after the last sign that starts a word anew (a bracket, a comma, a colon
+    // or a semicolon) or the last separator followed by something other than white space: the
     // word starts there at the latest, and nothing before it can change the result. So a long
     // text (all that stands between two matches) costs only its last word.
     constexpr std::size_t none = std::string_view::npos;
     std::size_t from = 0;
     for (std::size_t j = text.size(); j-- > 0;) {
         const char b = text[j];
+        if (b == '(' || b == '[' || b == '{' || b == ',' || b == ':' || b == ';') {
+            from = j + 1;
+            break;
+        }
         if ((b == ' ' || b == '\t' || b == '\n' || b == '\r') && j + 1 < text.size() &&
             !is_white_space(decode_utf8_at(text, j + 1).code)) {
             from = j + 1;
@@ -527,6 +532,21 @@ std::vector<std::string_view> split_at_spaces(std::string_view text) {
         start = end + 1;
     }
     return words;
+}
+
+std::pair<std::size_t, std::size_t> short_last_word_span(std::string_view text, std::size_t longest) {
+    const std::size_t end = trailing_run_start(text, is_white_space);
+    // A window of more than `longest` bytes before the trimmed end: a word that starts at the
+    // window's start is too long, wherever it really starts.
+    const std::size_t begin = end > longest + 4 ? next_char_boundary(text, end - longest - 4) : 0;
+    const auto [start, stop] = last_word_span(text.substr(begin));
+    if (begin > 0 && start == 0 && stop > 0) return {text.size(), text.size()};
+    return {begin + start, begin + stop};
+}
+
+std::string short_last_word_lowercase(std::string_view text, std::size_t longest) {
+    const auto [start, end] = short_last_word_span(text, longest);
+    return lowercase_text(text.substr(start, end - start));
 }
 
 std::string last_word_lowercase(std::string_view first, std::string_view second) {

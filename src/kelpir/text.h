@@ -168,6 +168,12 @@ std::string lowercase_text(std::string_view text);
 std::pair<std::size_t, std::size_t> last_word_span(std::string_view text);
 // That word lowercased with `lowercase_text`: "Прийшли О " gives "о".
 std::string last_word_lowercase(std::string_view text);
+// The last word when it holds at most `longest` bytes, else an empty span at the text's end: a
+// look-up among short words walks back over no more than that, however long the run of text
+// without a separator before it ("X–X–X–...").
+std::pair<std::size_t, std::size_t> short_last_word_span(std::string_view text, std::size_t longest);
+// That word lowercased, or empty.
+std::string short_last_word_lowercase(std::string_view text, std::size_t longest);
 // The same for two texts joined, read in place where the second directly follows the first in
 // memory (the text before a match and the match's first group), so that a long stretch before a
 // match is never copied.

@@ -4,12 +4,15 @@ errors with their messages, and calls from several threads."""
 import subprocess
 import sys
 import threading
+from pathlib import Path
 
 import pytest
 
 import cases
 import morvane
 from morvane import NormalizeOptions
+
+CORPORA = [Path(__file__).resolve().parents[2].parent / "shared" / "corpus" / name for name in ("uk-real.txt", "uk-digits.txt")]
 
 PRESETS = "default, tts_friendly, conservative, search_indexing"
 FLAGS = [
@@ -502,3 +505,17 @@ def test_a_long_hyphenated_word_is_read_on_a_small_stack(piece, reading, preset)
                           capture_output=True, text=True, timeout=120)
     assert done.returncode == 0, done.stderr[-2000:]
     assert done.stdout.strip() == "{'normalize': True, 'flag_uncertain': True, 'tokenize': True}"
+
+
+@pytest.mark.parametrize("corpus", CORPORA, ids=lambda path: path.name)
+def test_a_text_reads_as_its_lines_read(corpus):
+    # A line break is a hard boundary of every reading: the whole text normalized is its lines
+    # normalized one by one and joined.
+    if not corpus.exists():
+        pytest.skip(f"reads a corpus of real text that is not part of the repository, and none was found at {corpus}")
+    text = corpus.read_text(encoding="utf-8")
+    lines = text.split("\n")
+    whole = morvane.normalize(text).split("\n")
+    assert len(whole) == len(lines)
+    differing = [(line, read) for line, read in zip(lines, whole) if read != morvane.normalize(line)]
+    assert differing[:3] == []

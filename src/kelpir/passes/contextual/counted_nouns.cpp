@@ -1,6 +1,7 @@
 // A number before a counted noun agrees with the noun's gender, and the noun takes the form
 // the number asks for: "21 заявка" -> "двадцять одна заявка", "5 дні" -> "п'ять днів",
 // "від 5 учасників" -> "від п'яти учасників", "понад 21 заявка" -> "понад двадцять одну заявку".
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -70,14 +71,24 @@ constexpr std::array<ReferenceEnding, 10> kReferenceOrdinalForms{{
     {Gender::f, "ою", OrdinalForm::ins_f},
 }};
 
+// The longest form of a reference noun: its longest stem and ending.
+constinit const Lazy<std::size_t> LONGEST_REFERENCE_NOUN{[] {
+    std::size_t stem = 0;
+    for (const ReferenceStem& row : *REFERENCE_STEMS) stem = std::max(stem, row.stem.size());
+    std::size_t ending = 0;
+    for (const std::string_view known : kReferenceEndings) ending = std::max(ending, known.size());
+    return stem + ending;
+}};
+
+// The last word of the gap when it is no longer than a reference noun.
+std::string reference_word_before(std::string_view gap) { return short_last_word_lowercase(gap, *LONGEST_REFERENCE_NOUN); }
+
 }  // namespace
 
-bool introduces_article_reference(std::string_view gap) {
-    return reference_noun(last_word_lowercase(gap)).has_value();
-}
+bool introduces_article_reference(std::string_view gap) { return reference_noun(reference_word_before(gap)).has_value(); }
 
 std::optional<OrdinalForm> reference_ordinal_form(std::string_view gap) {
-    const std::string word = last_word_lowercase(gap);
+    const std::string word = reference_word_before(gap);
     const auto found = reference_noun(word);
     if (!found) return std::nullopt;
     for (const ReferenceEnding& row : kReferenceOrdinalForms) {

@@ -79,6 +79,23 @@ bool follows_standalone_t(std::string_view before) {
     return !is_letter(c);
 }
 
+// "грішила б.", "не сталося б.": after a verb in the past tense or the infinitive "б." is the
+// particle of the conditional mood, not a building. A masculine past in "-в" ("зробив") is taken
+// for a verb only where no number follows: "Київ б. 5", "років б. 5" are no verbs.
+bool follows_verb(std::string_view before, char32_t next) {
+    const std::string_view head = trimmed(before);
+    if (head.size() == before.size()) return false;
+    const std::string word = lowercase_text(head.substr(trailing_run_start(head, is_letter)));
+    if (word.size() < 3 * 2) return false;  // three letters at least
+    for (const std::string_view ending : {"ла", "ло", "ли", "ти", "лася", "лося", "лися", "лась", "лось", "лись",
+                                          "тися", "тись", "вся", "всь"}) {
+        if (word.ends_with(ending)) return true;
+    }
+    if (is_ascii_digit(next) || !word.ends_with("в")) return false;
+    const char32_t vowel = decode_utf8_before(word, word.size() - std::string_view("в").size());
+    return std::u32string_view(U"аеиіїоуя").find(vowel) != std::u32string_view::npos;
+}
+
 std::string_view noun_in_case(std::string_view nominative, std::string_view before) {
     const NounForms* forms = find_noun_forms(nominative);
     if (forms == nullptr) return nominative;
@@ -114,7 +131,7 @@ std::string expand_match(const MatchGroups& m) {
     if (key == "с" && lowercase_text(before.substr(before.size() > 32 ? before.size() - 32 : 0)).ends_with("вакуумі ")) {
         return unchanged;
     }
-    if (key == "б" && follows_standalone_t(before)) return unchanged;
+    if (key == "б" && (follows_standalone_t(before) || follows_verb(before, next))) return unchanged;
     // "кв. м" without a number is not a flat either; it stays for the unit readings.
     if (key == "кв" && matches_anywhere(kSquareUnitAhead, after)) return unchanged;
 

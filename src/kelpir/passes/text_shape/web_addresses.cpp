@@ -24,8 +24,12 @@ const LazyPattern DOI_PATTERN{R"(\bdoi\s*:\s*(10\.\d{4,9}/[-._;()/:A-Za-z0-9]*[A
 const LazyPattern EMAIL_PATTERN{
     R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9._%+\-])([A-Za-zА-Яа-яЄєІіЇїҐґ0-9._%+\-]+@[A-Za-zА-Яа-яЄєІіЇїҐґ0-9\-]+)"
     R"((?:\.[A-Za-zА-Яа-яЄєІіЇїҐґ0-9\-]+)+))"};
+// A run of labels that holds no domain holds none from any later start either: the last
+// branch skips the rest of the run, so "a.a.a.a..." costs its length, not its length squared.
+// It stops before "-www.", where an address may start inside a label ("a-www.x").
 const LazyPattern URL_PATTERN{
-    R"(\b(?:(?:https?|ftp)://|www\.)\S+|\b(?:[A-Za-zА-Яа-яЄєІіЇїҐґ0-9-]+\.)+[A-Za-zА-Яа-яЄєІіЇїҐґ]{2,63}(?:[/?#]\S*)?)",
+    R"(\b(?:(?:https?|ftp)://|www\.)\S+|\b(?:[A-Za-zА-Яа-яЄєІіЇїҐґ0-9-]+\.)+[A-Za-zА-Яа-яЄєІіЇїҐґ]{2,63}(?:[/?#]\S*)?)"
+    R"(|\b(?:(?:[A-Za-zА-Яа-яЄєІіЇїҐґ0-9]|-(?!www\.))+\.)++(*SKIP)(*FAIL))",
     ci};
 const LazyPattern BARE_TLD_PATTERN{R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9])\.(ua|укр)(?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9]))", ci};
 const LazyPattern HASHTAG_PATTERN{R"(#([A-Za-zА-Яа-яЄєІіЇїҐґ0-9_]+))"};

@@ -18,6 +18,7 @@
 //   full stops ("i.e.", "c. 5") or of a word joined by a hyphen or an apostrophe ("e-mail",
 //   "d'amore").
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -52,19 +53,31 @@ const LazyPattern kMultipliedLetter{R"((?<![A-Za-z0-9_.,])(?:(\d+)([a-z])|([a-z]
 
 const LazyPattern kArgumentLetter{R"((?<![A-Za-z0-9])[A-Za-z](?![A-Za-z0-9]))"};
 
-// The words after which a letter names a variable, every form in the table.
-const Lazy<std::unordered_set<std::string_view>> FORMULA_WORDS{[] {
+// The words of a table, every form, and the length of the longest.
+struct WordTable {
     std::unordered_set<std::string_view> words;
-    for (const LexiconRow& row : parse_lexicon_table(embedded_table("formula_words"), "word")) words.insert(row[0]);
-    return words;
-}};
+    std::size_t longest = 0;
 
-// The words after which a capital letter names a kind ("вітамін D", "група A"), every form.
-const Lazy<std::unordered_set<std::string_view>> KIND_WORDS{[] {
-    std::unordered_set<std::string_view> words;
-    for (const LexiconRow& row : parse_lexicon_table(embedded_table("letter_kind_words"), "word")) words.insert(row[0]);
-    return words;
-}};
+    bool ends(std::string_view before) const {
+        const std::string word = short_last_word_lowercase(before, longest);
+        return !word.empty() && words.contains(word);
+    }
+};
+
+WordTable word_table(std::string_view name) {
+    WordTable table;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table(name), "word")) {
+        table.words.insert(row[0]);
+        table.longest = std::max(table.longest, row[0].size());
+    }
+    return table;
+}
+
+// The words after which a letter names a variable.
+const Lazy<WordTable> FORMULA_WORDS{[] { return word_table("formula_words"); }};
+
+// The words after which a capital letter names a kind ("вітамін D", "група A").
+const Lazy<WordTable> KIND_WORDS{[] { return word_table("letter_kind_words"); }};
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -136,15 +149,9 @@ bool sign_after(std::string_view after) {
     return operand_starts(skip_blanks(right.substr(sign.length)), is_relation(sign.code));
 }
 
-bool after_formula_word(std::string_view before) {
-    const std::string word = last_word_lowercase(before);
-    return !word.empty() && FORMULA_WORDS->contains(word);
-}
+bool after_formula_word(std::string_view before) { return FORMULA_WORDS->ends(before); }
 
-bool after_kind_word(std::string_view before) {
-    const std::string word = last_word_lowercase(before);
-    return !word.empty() && KIND_WORDS->contains(word);
-}
+bool after_kind_word(std::string_view before) { return KIND_WORDS->ends(before); }
 
 // What stands between two letters of one list of variables: "x, y та z", "A і B".
 bool joins_a_list(std::string_view between) {
