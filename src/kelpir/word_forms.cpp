@@ -156,8 +156,12 @@ void read_paradigm(Lexicon& lexicon, std::string_view line) {
 Lexicon build_lexicon() {
     Lexicon lexicon;
     const std::string_view text = table_text();
-    lexicon.lemmas.reserve(text.size() * 3 / 2);
-    std::string previous;
+    // A lemma line is some 15 bytes; its lemma, whole, some 20.
+    lexicon.lemmas.reserve(text.size() * 4 / 3);
+    lexicon.entries.reserve(text.size() / 14);
+    lexicon.paradigm_ids.reserve(text.size() / 12);
+    std::size_t previous_offset = 0;
+    std::size_t previous_size = 0;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -176,14 +180,16 @@ Lexicon build_lexicon() {
         while (digits_end < line.data() + line.size() && is_ascii_digit(*digits_end)) ++digits_end;
         const std::size_t rest_start = static_cast<std::size_t>(digits_end - line.data());
         const std::size_t tab = line.find('\t', rest_start);
-        if (tab == std::string_view::npos || shared > previous.size()) continue;
-        previous.resize(shared);
-        previous.append(line.substr(rest_start, tab - rest_start));
+        if (tab == std::string_view::npos || shared > previous_size) continue;
         LemmaEntry entry;
         entry.offset = static_cast<std::uint32_t>(lexicon.lemmas.size());
-        entry.size = static_cast<std::uint32_t>(previous.size());
         entry.first_paradigm = static_cast<std::uint32_t>(lexicon.paradigm_ids.size());
-        lexicon.lemmas.append(previous);
+        // The shared start is copied from the lemma before, which this buffer already holds.
+        lexicon.lemmas.append(lexicon.lemmas, previous_offset, shared);
+        lexicon.lemmas.append(line.substr(rest_start, tab - rest_start));
+        entry.size = static_cast<std::uint32_t>(lexicon.lemmas.size()) - entry.offset;
+        previous_offset = entry.offset;
+        previous_size = entry.size;
         std::string_view ids = line.substr(tab + 1);
         while (!ids.empty()) {
             unsigned id = 0;
