@@ -511,6 +511,24 @@ TextPieces digit_name_list(std::string_view text) {
 
 std::string ordinal_words(std::uint64_t n, OrdinalForm form) { return ordinal_pieces(n, form).build(); }
 
+std::optional<std::string> ordinals_in_list(std::string_view list, OrdinalForm form, std::uint64_t largest) {
+    std::string out;
+    std::size_t at = 0;
+    while (at < list.size()) {
+        if (list[at] < '0' || list[at] > '9') {
+            out.push_back(list[at++]);
+            continue;
+        }
+        std::size_t end = at;
+        while (end < list.size() && list[end] >= '0' && list[end] <= '9') ++end;
+        const auto value = parse_u64(list.substr(at, end - at));
+        if (!value || *value == 0 || *value > largest) return std::nullopt;
+        out.append(ordinal_words(*value, form));
+        at = end;
+    }
+    return out;
+}
+
 TextPieces ordinal_pieces(std::uint64_t n, OrdinalForm form) {
     TextPieces out;
     add_ordinal(out, n, form);

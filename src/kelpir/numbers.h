@@ -287,6 +287,12 @@ TextPieces ordinal_pieces(std::uint64_t n, OrdinalForm form);
 // By form name; a name that is not one of the sixteen gives the nom_m reading.
 std::string ordinal_words(std::uint64_t n, std::string_view form_name);
 
+// Every run of digits of `list` as an ordinal in `form`, the rest as written: the members of a
+// list that take the form of the one after them (", 43 та " -> ", сорок третій та "). Nothing
+// where a run is 0, does not fit 64 bits or is larger than `largest`.
+std::optional<std::string> ordinals_in_list(std::string_view list, OrdinalForm form,
+                                            std::uint64_t largest = UINT64_MAX);
+
 // A masculine nominative ordinal adjective ("третій", "сотий") put into the form.
 std::string inflect_ordinal(std::string_view word, OrdinalForm form);
 

@@ -13,6 +13,7 @@
 #include "kelpir/numbers.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
+#include "kelpir/word_forms.h"
 
 namespace kelpir {
 namespace {
@@ -426,11 +427,14 @@ const Lazy<std::unordered_set<std::string_view>> CARDINAL_WORDS{[] {
     return std::unordered_set<std::string_view>(words.begin(), words.end());
 }};
 
+std::size_t value_before_noun(std::string_view text, std::size_t noun_start, std::size_t noun_end);
+
 bool is_ascii_digit_or_mark(char c) { return is_ascii_digit(c) || c == ',' || c == '.'; }
 
 // Where the value that ends at `end` starts: digits with a decimal mark and perhaps a percent
-// sign ("5", "2,5 %"), or number words ("п'ятьма"); `end` itself where none ends there.
-std::size_t value_start(std::string_view text, std::size_t end) {
+// sign ("5", "2,5 %"), or number words ("п'ятьма"), perhaps with their noun ("п'яти відсотків",
+// "5 учнів") where `with_noun`; `end` itself where none ends there.
+std::size_t value_start(std::string_view text, std::size_t end, bool with_noun) {
     std::size_t at = end;
     if (at > 0 && text[at - 1] == '%') at = skip_spaces_back(text, at - 1);
     std::size_t start = at;
@@ -446,7 +450,10 @@ std::size_t value_start(std::string_view text, std::size_t end) {
             if (!is_letter(c) && !is_apostrophe(c)) break;
             word_start = previous_char_start(text, word_start);
         }
-        if (word_start == word_end || !CARDINAL_WORDS->contains(text.substr(word_start, word_end - word_start))) break;
+        if (word_start == word_end || !CARDINAL_WORDS->contains(text.substr(word_start, word_end - word_start))) {
+            if (start == end && with_noun && word_start < word_end) return value_before_noun(text, word_start, word_end);
+            break;
+        }
         start = word_start;
         word_end = skip_spaces_back(text, word_start);
         if (word_end == word_start) break;
@@ -454,21 +461,48 @@ std::size_t value_start(std::string_view text, std::size_t end) {
     return start;
 }
 
-// The text before the first of the values that a joining word adds one to, the second and later
-// members standing in the case of the first ("між 5 і ", "у 1994, 1997 і "), or nothing.
+// Where the value before the noun at [`noun_start`, `noun_end`) starts, or `noun_end` where no
+// value stands before it or the word is no noun.
+std::size_t value_before_noun(std::string_view text, std::size_t noun_start, std::size_t noun_end) {
+    const std::size_t value_end = skip_spaces_back(text, noun_start);
+    if (value_end == noun_start) return noun_end;
+    const std::size_t value = value_start(text, value_end, false);
+    if (value == value_end) return noun_end;
+    const auto forms = analyses(text.substr(noun_start, noun_end - noun_start));
+    const bool noun = std::ranges::any_of(forms, [](const WordAnalysis& form) {
+        return form.part_of_speech == PartOfSpeech::noun;
+    });
+    return noun ? value : noun_end;
+}
+
+// The text before the first of the values that a joining word or a comma adds one to, the second
+// and later members standing in the case of the first ("між 5 і ", "у 1994, 1997 і ", "до 5, "),
+// or nothing.
 std::optional<std::string_view> before_joined_values(std::string_view before) {
     const std::size_t end = skip_spaces_back(before, before.size());
-    const std::size_t start = letters_start(before, end);
-    if (start == end || end == before.size() || !joins_values(before.substr(start, end - start))) return std::nullopt;
-    std::size_t member_end = skip_spaces_back(before, start);
-    if (member_end == start) return std::nullopt;
+    if (end == 0 || end == before.size()) return std::nullopt;
+    std::size_t member_end = 0;
+    // A member with its noun only before a comma: "до п'яти відсотків, 10 %"; "до 44 років і 67 %"
+    // may start a new phrase.
+    bool comma = before[end - 1] == ',';
+    if (comma) {
+        member_end = skip_spaces_back(before, end - 1);
+    } else {
+        const std::size_t start = letters_start(before, end);
+        if (start == end || !joins_values(before.substr(start, end - start))) return std::nullopt;
+        member_end = skip_spaces_back(before, start);
+        if (member_end == start) return std::nullopt;
+        // "5, та 7": a comma before the joining word.
+        if (member_end > 0 && before[member_end - 1] == ',') member_end = skip_spaces_back(before, member_end - 1);
+    }
     constexpr int kLongestList = 8;
     for (int members = 0; members < kLongestList; ++members) {
-        const std::size_t member_start = value_start(before, member_end);
+        const std::size_t member_start = value_start(before, member_end, comma);
         if (member_start == member_end) return std::nullopt;
-        const std::size_t comma = skip_spaces_back(before, member_start);
-        if (comma == 0 || before[comma - 1] != ',') return before.substr(0, member_start);
-        member_end = skip_spaces_back(before, comma - 1);
+        const std::size_t comma_end = skip_spaces_back(before, member_start);
+        if (comma_end == 0 || before[comma_end - 1] != ',') return before.substr(0, member_start);
+        member_end = skip_spaces_back(before, comma_end - 1);
+        comma = true;
     }
     return std::nullopt;
 }
@@ -513,6 +547,22 @@ std::optional<Case> resolve_case(std::string_view before, std::string_view after
     if (const auto governed = governed_case(word, reading, cue, number)) return governed;
     if (GOVERNING_TABLE->contains(word)) return std::nullopt;
     return stem_case(word, reading);
+}
+
+bool joins_list_members(std::string_view between) {
+    bool comma = false;
+    std::string_view word;
+    for (std::string_view piece : split_at_spaces(between)) {
+        if (piece.starts_with(",")) {
+            if (comma || !word.empty()) return false;
+            comma = true;
+            piece.remove_prefix(1);
+        }
+        if (piece.empty()) continue;
+        if (!word.empty()) return false;
+        word = piece;
+    }
+    return word.empty() ? comma : joins_values(word);
 }
 
 bool governing_word_before_number(std::string_view text, ContextReading reading, bool by_ending_only) {

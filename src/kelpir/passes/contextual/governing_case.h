@@ -89,6 +89,10 @@ std::string_view numero_noun(std::string_view before);
 // ("дата 14.03.2022", "це XX століття").
 bool keeps_nominative(std::string_view word, ContextReading reading);
 
+// Whether `between`, the text between two values, joins them in a list: a comma, a joining word
+// of the table ("і", "й", "та"), or a comma and one, with white space around.
+bool joins_list_members(std::string_view between);
+
 // A word that may stand between a governing word and its number ("до майже двох").
 bool stands_between(std::string_view word);
 

@@ -151,11 +151,11 @@ const LazyPattern kInNumberNounCase{
     },
     PatternCase::ascii_insensitive};
 
-// A number joined to the one before it ("між 5 і 10", "до 5, 7 та 10"): groups 1 boundary, 2 the
-// joining word, 3 the number. A decimal, a percentage, a range, a scale word or a unit after it
-// belong to the passes that read them with their noun.
+// A number joined to the one before it ("між 5 і 10", "до 5, 7 та 10"): groups 1 the joining
+// word with the white space before it, or a comma, 2 the number. A decimal, a percentage, a range, a scale word or a unit
+// after it belong to the passes that read them with their noun.
 const LazyPattern kJoinedNumber{[] {
-    return cat(R"((^|\s)(і|й|та)\s+)", not_money_amount(), R"((\d+)(?!\d|[.,:/]\d|\s*%|[%–—-]))",
+    return cat(R"(((?:^|\s)(?:і|й|та)|,)\s+)", not_money_amount(), R"((\d+)(?!\d|[.,:/]\d|\s*%|[%–—-]))",
                no_scale_abbreviation_ahead(), no_unit_ahead(), NO_LETTER_AHEAD);
 }};
 
@@ -368,19 +368,19 @@ std::string read_preposition_number(std::string_view text) {
 // The joined number takes the case the word before the first one asked of it, as the rules above
 // read the first: "між п'ятьма та 10 учнями" -> "між п'ятьма та десятьма учнями".
 std::string read_joined_number(std::string_view text) {
-    if (!precedes_spaced_digit(text, {"і", "й", "та"})) return std::string(text);
+    if (!precedes_spaced_digit(text, {"і", "й", "та", ","})) return std::string(text);
     return replace_all(kJoinedNumber, text, [](const MatchGroups& m) {
-        const auto n = count_value(m.text(3));
+        const auto n = count_value(m.text(2));
         if (!n) return std::string(m.text(0));
         const std::string_view after = m.subject().substr(m.end(0));
-        const auto governed = resolve_case(m.subject().substr(0, m.start(3)), after, ContextReading::number, *n);
+        const auto governed = resolve_case(m.subject().substr(0, m.start(2)), after, ContextReading::number, *n);
         if (!governed || !oblique_case_of(*governed)) return std::string(m.text(0));
         Gender gender = Gender::m;
         if (*governed == Case::dative) gender = dative_gender_ahead(after);
         if (*governed == Case::genitive && plural_form(*n) == PluralForm::one) {
             gender = genitive_count_gender(first_word_lowercase(after));
         }
-        return cat(m.text(1), m.text(2), " ", number_in_case(*n, *oblique_case_of(*governed), gender));
+        return cat(m.text(1), " ", number_in_case(*n, *oblique_case_of(*governed), gender));
     });
 }
 

@@ -14,17 +14,29 @@
 namespace kelpir {
 namespace {
 
-// A year written with its ending ("1977-го") takes the ending in (group 4): it says the case, and
-// no "року" is said after it.
+constexpr std::uint64_t kLastDay = 31;
+
+// The days listed before the day of a date, which share its month: "3, 10 та " of "3, 10 та 17
+// березня", "1, 2, " of "1, 2, 3 травня". A comma is followed by white space ("1,5" is a
+// decimal), and a single comma with no joining word may end a count ("було 5, 17 березня").
+constexpr std::string_view kDayList{R"((?:(?:\d{1,2},\s+)*\d{1,2},?\s+(?:і|й|та)\s+|(?:\d{1,2},\s+){2,}))"};
+
+// Groups: 1 the list of days before the date, 2 the day, 3 the month, 4 the year. A year written
+// with its ending ("1977-го") takes the ending in (group 5): it says the case, and no "року" is
+// said after it.
 const LazyPattern WORDED_DATE_PATTERN{
     [] {
-        return cat(R"(\b(\d{1,2})\s+()", DATE_MONTH_WORDS,
+        return cat(R"(\b()", kDayList, R"()?(\d{1,2})\s+()", DATE_MONTH_WORDS,
                    R"()\s+(\d{3,4})(?:\s+року(?![А-Яа-яЄєІіЇїҐґ])|\s*р\.(?![а-яіїєґ])|([-–—](?:ого|ому|го|му|й|м)(?![А-Яа-яЄєІіЇїҐґ])))?)");
     },
     PatternCase::ascii_insensitive};
 
+// Groups: 1 the list of days before the date, 2 the day, 3 the month.
 const LazyPattern DAY_MONTH_PATTERN{
-    [] { return cat(R"(\b(\d{1,2})\s+()", DATE_MONTH_FORMS, R"()(?!\s+\d{2,4})(?![А-Яа-яЄєІіЇїҐґ]))"); },
+    [] {
+        return cat(R"(\b()", kDayList, R"()?(\d{1,2})\s+()", DATE_MONTH_FORMS,
+                   R"()(?!\s+\d{2,4})(?![А-Яа-яЄєІіЇїҐґ]))");
+    },
     PatternCase::ascii_insensitive};
 
 const LazyPattern MONTH_YEAR_PATTERN{
@@ -54,9 +66,9 @@ std::string read_worded_dates(std::string text) {
     PrecedingText preceding;
     return replace_all(WORDED_DATE_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const OrdinalForm form = day_form_after_preposition(preceding.before(m)).value_or(OrdinalForm::gen);
-        return cat(ordinal_words(leading_u64(m.text(1)), form), " ", month_genitive(m.text(2)), " ",
-                   ordinal_words(leading_u64(m.text(3)), OrdinalForm::gen), m.has(4) ? "" : " року",
-                   year_abbreviation_stop(m));
+        return cat(ordinals_in_list(m.text(1), form, kLastDay).value_or(std::string(m.text(1))), ordinal_words(leading_u64(m.text(2)), form), " ",
+                   month_genitive(m.text(3)), " ", ordinal_words(leading_u64(m.text(4)), OrdinalForm::gen),
+                   m.has(5) ? "" : " року", year_abbreviation_stop(m));
     });
 }
 
@@ -65,10 +77,10 @@ std::string read_day_months(std::string text) {
     PrecedingText preceding;
     return replace_all(DAY_MONTH_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
-        const std::uint64_t day = leading_u64(m.text(1));
-        if (day < 1 || day > 31) return std::string(m.text(0));
+        const std::uint64_t day = leading_u64(m.text(2));
+        if (day < 1 || day > kLastDay) return std::string(m.text(0));
         const OrdinalForm form = day_form_after_preposition(before).value_or(OrdinalForm::gen);
-        return cat(ordinal_words(day, form), " ", month_genitive(m.text(2)));
+        return cat(ordinals_in_list(m.text(1), form, kLastDay).value_or(std::string(m.text(1))), ordinal_words(day, form), " ", month_genitive(m.text(3)));
     });
 }
 

@@ -124,4 +124,11 @@ std::string expand_quarters(std::string text);
 
 std::string expand_page_references(std::string text, RangeStyle range_style);
 
+// ---- Notes of a bibliographic entry (publication_notes.cpp) -------------------------------
+
+// "— К., 1976", "— Л.: Каменяр, 1980" -> "— Київ, 1976", "— Львів: Каменяр, 1980".
+std::string read_publication_places(std::string text);
+// "45 іл., 12 табл." -> "сорок п'ять ілюстрацій, дванадцять таблиць"; "іл." alone -> "ілюстрації".
+std::string read_illustration_counts(std::string text);
+
 }  // namespace kelpir

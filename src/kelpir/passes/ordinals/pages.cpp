@@ -4,9 +4,12 @@
 //   "Київ, 2005. — 250 с."      -> "Київ, 2005. — двісті п'ятдесят сторінок."
 //   "с. 12–15" (compact)        -> "сторінки дванадцять – п'ятнадцять"
 //   "Т. 2, с. 15"               -> "том два, сторінка п'ятнадцять"
+//   "Книга має 320 с., 45 іл."  -> "Книга має триста двадцять сторінок, сорок п'ять ілюстрацій"
 //
-// Volumes in a set, page counts, page ranges, single pages and volume numbers, in that order;
-// a later rule sees the words of an earlier one, which hold no abbreviation any more.
+// Places of publication first (publication_notes.cpp), then volumes in a set, page counts,
+// page ranges, single pages, volume and issue numbers, and the counts of illustrations, tables
+// and figures last, in that order; a later rule sees the words of an earlier one, which hold no
+// abbreviation any more.
 
 #include <string>
 #include <string_view>
@@ -20,8 +23,14 @@
 namespace kelpir {
 namespace {
 
-// "у 3 т. /": the number of volumes, always before the slash of the publisher's note.
-const LazyPattern VOLUME_PATTERN{R"((^|[\s,:;])(У|у|В|в)\s+(\d+)\s+(?:т|Т)(?:т|Т)?\.?([ \t]*)(?=/))"};
+// "у 3 т. / за ред.", "у 11 т., 12 кн.", "Твори: у 12 т. Т. 5": the number of volumes before what
+// follows it in an entry: the slash of the publisher's note, a comma, semicolon or colon, a
+// dash, the number of one volume, or the end of the text; there, only with its full stop, as
+// tonnes are written without one and without "у" ("5 т").
+// Groups: 1 the start or the character before, 2 the preposition, 3 the number, 4 the full stop,
+// 5 the spaces before the slash. The full stop is written back where it also ends the sentence.
+const LazyPattern VOLUME_PATTERN{
+    R"((^|[\s,:;])(У|у|В|в)\s+(\d+)\s+(?:т|Т)(?:т|Т)?(\.?)(?:([ \t]*)(?=/)|(?<=\.)(?=\s*[,;:—–]|\s*(?:Т|т)\.\s*\d|\s*$)))"};
 
 // "— 250 с." closing a bibliographic entry: only a colon, semicolon, dash, "ISBN" or the end
 // of the text may follow.
@@ -35,8 +44,19 @@ const LazyPattern PAGE_RANGE_PATTERN{
 const LazyPattern SINGLE_PAGE_PATTERN{R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:стор|Стор|СТОР|с|С|pp?)\.\s*(\d+)(?!\d))",
                                       PatternCase::ascii_insensitive};
 
+// "Книга має 320 с., 45 іл.", "обсягом 96 с.": the pages of a book where the words before say
+// its size or an illustration note follows. "с." after a number anywhere else is seconds ("за 5
+// с.", "Зачекайте 5 с."). Groups: 1 the word of size and what follows it, 2 the page count, 3 an
+// illustration note after the pages.
+const LazyPattern DESCRIBED_PAGE_COUNT_PATTERN{
+    R"(((?:^|(?<![А-Яа-яЄєІіЇїҐґ']))(?:має|містить|налічує|обсягом|Обсяг|обсяг)[\s:—–-]*)?(\d+)\s*(?:с|С)\.)"
+    R"((?=(\s*[,:;]?\s*(?:\d+\s*)?(?:іл|табл|рис)\.)?))"};
+
 // "Т. 2": the number of one volume. After a number "т." is tonnes ("5 т. 2 машини").
 const LazyPattern VOLUME_NUMBER_PATTERN{R"((^|(?<![\d])[^А-Яа-яЄєІіЇїҐґA-Za-z\d])(?:т|Т)\.\s*(\d+)(?!\d))"};
+
+// "Вип. 12": the number of an issue.
+const LazyPattern ISSUE_NUMBER_PATTERN{R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(вип|Вип)\.\s*(\d+)(?![\d.,]\d))"};
 
 // The locative after "у"/"в": "в одному томі", "у двадцяти одному томі", "у трьох томах".
 std::string_view volume_noun(std::uint64_t n) { return plural_form(n) == PluralForm::one ? " томі" : " томах"; }
@@ -49,8 +69,9 @@ std::string_view page_noun(std::uint64_t n) {
     }
 }
 
-// Every rule needs a number: the page and volume numbers come right after an abbreviation's full
-// stop (and white space), a page count right before " с.". One scan over the digits finds either.
+// Every rule needs a number: the page, volume and issue numbers come right after an
+// abbreviation's full stop (and white space), a count right before " с.", " т.", " іл.", " табл."
+// or " рис.". One scan over the digits finds either.
 bool number_after_stop_or_before_pages(std::string_view text) {
     const auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -62,17 +83,20 @@ bool number_after_stop_or_before_pages(std::string_view text) {
         while (after < text.size() && is_ascii_digit(text[after])) ++after;
         std::size_t next = after;
         while (next < text.size() && is_space(text[next])) ++next;
-        if (next > after && (text.substr(next).starts_with("с.") || text.substr(next).starts_with("С."))) return true;
+        const std::string_view rest = text.substr(next);
+        for (const std::string_view note : {"с.", "С.", "т.", "Т.", "тт.", "ТТ.", "т /", "т/", "іл.", "табл.", "рис."}) {
+            if (rest.starts_with(note)) return true;
+        }
     }
     return false;
 }
 
 std::string read_volume_sets(std::string text) {
-    if (!contains_text(text, "/") || !contains_any_text(text, {"т", "Т"})) return text;
+    if (!contains_any_text(text, {" т", " Т"})) return text;
     return replace_all(VOLUME_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::uint64_t n = leading_u64(m.text(3));
         return cat(m.text(1), m.text(2), " ", cardinal_in_case(n, GrammaticalCase::prepositional), volume_noun(n),
-                   m.text(4));
+                   m.text(5), sentence_stop(m, 4));
     });
 }
 
@@ -80,6 +104,15 @@ std::string read_volume_sets(std::string text) {
 // reading writes it back.
 std::string read_page_counts(std::string text) {
     return replace_all(PAGE_COUNT_PATTERN, std::move(text), [](const MatchGroups& m) {
+        const std::uint64_t n = leading_u64(m.text(2));
+        return cat(m.text(1), cardinal_gender(n, Gender::f), " ", page_noun(n), sentence_stop(m));
+    });
+}
+
+std::string read_described_page_counts(std::string text) {
+    if (!contains_any_text(text, {"с.", "С."})) return text;
+    return replace_all(DESCRIBED_PAGE_COUNT_PATTERN, std::move(text), [](const MatchGroups& m) {
+        if (!m.has(1) && !m.has(3)) return std::string(m.text(0));
         const std::uint64_t n = leading_u64(m.text(2));
         return cat(m.text(1), cardinal_gender(n, Gender::f), " ", page_noun(n), sentence_stop(m));
     });
@@ -157,15 +190,26 @@ std::string read_volume_numbers(std::string text) {
     });
 }
 
+std::string read_issue_numbers(std::string text) {
+    if (!contains_any_text(text, {"вип.", "Вип."})) return text;
+    return replace_all(ISSUE_NUMBER_PATTERN, std::move(text), [](const MatchGroups& m) {
+        return cat(m.text(1), m.text(2) == "Вип" ? "Випуск " : "випуск ", cardinal_words(leading_u64(m.text(3))));
+    });
+}
+
 }  // namespace
 
 std::string expand_page_references(std::string text, RangeStyle range_style) {
+    text = read_publication_places(std::move(text));
     if (!number_after_stop_or_before_pages(text) && !contains_text(text, "/")) return text;
     text = read_volume_sets(std::move(text));
     text = read_page_counts(std::move(text));
+    text = read_described_page_counts(std::move(text));
     text = read_page_ranges(std::move(text), range_style);
     text = read_single_pages(std::move(text));
-    return read_volume_numbers(std::move(text));
+    text = read_volume_numbers(std::move(text));
+    text = read_issue_numbers(std::move(text));
+    return read_illustration_counts(std::move(text));
 }
 
 }  // namespace kelpir

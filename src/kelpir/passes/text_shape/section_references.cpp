@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/re.h"
@@ -23,17 +24,25 @@ namespace {
 
 // Groups: 1 the character before, 2 the abbreviation ("п.п." is the subparagraph too; a figure,
 // table, appendix or section also with a capital), 3 a plain integer after it, when one is
-// written, 4 a section number of dotted parts ("2.3").
+// written, 4 the integers listed after it ("ст. 41, 43 та 46"), 5 a section number of dotted
+// parts ("2.3"). A year is no member of a list ("ст. 5, 2019 р.").
+constexpr std::string_view kPlainSectionNumber{
+    R"(\d{1,6}(?![\d/²³]|[.,:]\d|\s*[-–—]\s*\d|[A-Za-zА-Яа-яЄєІіЇїҐґ]))"};
 const LazyPattern SECTION_REFERENCE_PATTERN{
-    R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(ст|ч|п\.\s?п|пп|п|абз|розд|гл|табл|рис|мал|дод|Розд|Табл|Рис|Мал|Дод)\.\s*)"
-    R"((?:(\d{1,6})(?![\d/²³]|[.,:]\d|\s*[-–—]\s*\d|[A-Za-zА-Яа-яЄєІіЇїҐґ])|(\d{1,3}(?:\.\d{1,3})+)(?![\d,]|\.\d))"
-    R"(|(?=\d|[MDCLXVI])))",
+    [] {
+        return cat(
+            R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(ст|ч|п\.\s?п|пп|п|абз|розд|гл|табл|рис|мал|дод|Розд|Табл|Рис|Мал|Дод)\.\s*)",
+            R"((?:()", kPlainSectionNumber,
+            R"()((?:(?:\s*,\s*|,?\s+(?:і|й|та)\s+)(?!\d+\s*(?:р\.|рр\.|року|рік)))", kPlainSectionNumber, R"()*))",
+            R"(|(\d{1,3}(?:\.\d{1,3})+)(?![\d,]|\.\d)|(?=\d|[MDCLXVI])))");
+    },
     PatternCase::ascii_insensitive};
 
 // The end of a reference with its number, directly before the next abbreviation.
 const LazyPattern REFERENCE_BEFORE_PATTERN{
     R"((?:^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:ст|ч|п|пп|п\.\s?п|абз|розд|гл|табл|рис|мал|дод|статті|статтею|частини|частиною)"
-    R"(|пункту|пунктом|підпункту|розділу|глави)\.?\s*(?:\d+(?:\.\d+)*|[MDCLXVI]+)\s+$)"};
+    R"(|пункту|пунктом|підпункту|розділу|глави)\.?\s*(?:\d+(?:\.\d+)*|[MDCLXVI]+))"
+    R"((?:(?:\s*,\s*|,?\s+(?:і|й|та)\s+)\d+)*\s+$)"};
 
 const LazyPattern ROMAN_TAIL_PATTERN{R"(([MDCLXVI]{1,6})\s*$)"};
 
@@ -90,8 +99,14 @@ std::string expand_section_references(std::string_view text) {
         return std::string(text);
     }
     PrecedingText preceding;
+    // The case of the reference read last, which one joined to it takes: "до п. 2 та ч. 3" -> "до
+    // пункту другого та частини третьої".
+    std::optional<Case> previous_case;
     return replace_all(SECTION_REFERENCE_PATTERN, text, [&](const MatchGroups& m) {
         const std::string_view since_previous = preceding.before(m);
+        const std::optional<Case> joined_case =
+            previous_case && joins_list_members(cat(since_previous, m.text(1))) ? previous_case : std::nullopt;
+        previous_case.reset();
         const std::string key = section_key(m.text(2));
         const std::string_view expansion = section_expansion(key);
         if (expansion.empty()) return std::string(m.text(0));
@@ -104,21 +119,24 @@ std::string expand_section_references(std::string_view text) {
         if (key == "ч" && last_word_lowercase(tail(before_key, 16)) == "т.") return std::string(m.text(0));
 
         const NounForms* forms = find_noun_forms(expansion);
-        const Case c = forms == nullptr ? Case::nominative : reference_case(before_key, forms->gender);
+        const Case c = forms == nullptr ? Case::nominative : joined_case.value_or(reference_case(before_key, forms->gender));
+        if (forms != nullptr && m.has(3)) previous_case = c;
         const std::string noun = is_cyrillic_capital(decode_utf8_at(m.text(2), 0).code)
                                      ? capitalize_first(forms == nullptr ? expansion : forms->in(c))
                                      : std::string(forms == nullptr ? expansion : forms->in(c));
         // The number of a figure, a table, an appendix or a section is said part by part; a
         // dotted number after the others stays for their own readings ("п. 3.2").
-        if (const auto section = m.group(4)) {
+        if (const auto section = m.group(5)) {
             const bool numbered_part = key == "рис" || key == "мал" || key == "табл" || key == "дод" || key == "розд";
             return cat(m.text(1), noun, " ", numbered_part ? read_dotted_number(*section) : std::string(*section));
         }
         const auto number = m.group(3);
         if (!number || forms == nullptr) return cat(m.text(1), noun, " ", number.value_or(""));
         const auto value = parse_u64(*number);
-        if (!value) return cat(m.text(1), noun, " ", *number);
-        return cat(m.text(1), noun, " ", ordinal_words(*value, ordinal_form_for(c, forms->gender)));
+        if (!value) return cat(m.text(1), noun, " ", *number, m.text(4));
+        const OrdinalForm form = ordinal_form_for(c, forms->gender);
+        return cat(m.text(1), noun, " ", ordinal_words(*value, form),
+                   ordinals_in_list(m.text(4), form).value_or(std::string(m.text(4))));
     });
 }
 

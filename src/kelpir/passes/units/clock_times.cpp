@@ -70,6 +70,16 @@ void fit_preposition(std::string& out, std::size_t tail, std::string& reading) {
     }
 }
 
+// The hour noun a whole hour in an oblique case ends with (" годині" of "восьмій годині"), or
+// nothing.
+std::string_view whole_hour_noun(std::string_view reading) {
+    for (const std::string_view noun : {std::string_view(" годині"), std::string_view(" години"),
+                                        std::string_view(" годину")}) {
+        if (reading.ends_with(noun)) return noun;
+    }
+    return {};
+}
+
 // Rewrites every match of a time rule. `read` gets the match and the case that the word right
 // before it asks for (the locative after "о" or "об", the genitive after "до", "після" ...), and
 // gives the reading that follows group 1, or nothing to keep the match. The text searched for
@@ -81,17 +91,30 @@ std::string replace_times(const CompiledPattern& pattern, std::string owned, Rea
     std::size_t copied = 0;  // the end of what `out` holds of `text`
     bool changed = false;
     PrecedingText preceding;
+    // The time read last, while the next may join it in a list: its case, and where in `out` the
+    // hour noun of a whole hour starts ("о восьмій| годині").
+    std::optional<Case> list_case;
+    std::size_t list_noun_at = std::string::npos;
+    std::string_view list_noun;
     for_each_match(pattern, text, [&](const MatchGroups& m) {
         const std::string_view gap = preceding.before(m);
         const std::string_view lead = m.text(1);
-        const Case hour_case = clock_case_before(gap, lead);
+        // A time joined to the one read before it takes its case ("о 8:00, 12:00 і 16:00").
+        const bool joined = list_case && m.start(0) - gap.size() == copied && joins_list_members(cat(gap, lead));
+        const Case hour_case = joined ? *list_case : clock_case_before(gap, lead);
         Reading reading = read(m, hour_case);
+        list_case.reset();
         // A match kept as written is copied with the text around it, when a later reading (or the
         // end) comes; a text where nothing is read comes back as it is.
         if (!reading) return;
         // Room for readings a little longer than what they replace, so that a large text is not
         // grown by doubling (which holds twice its size in memory).
         if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
+        // Whole hours of a list say their noun once, after the last: "о восьмій, дванадцятій і
+        // шістнадцятій годині".
+        if (joined && list_noun_at != std::string::npos && reading->ends_with(list_noun)) {
+            out.erase(list_noun_at, list_noun.size());
+        }
         out.append(text.substr(copied, m.start(0) - copied));
         out.append(lead);
         if (hour_case == Case::locative || reading->starts_with(kMidnight)) {
@@ -100,6 +123,9 @@ std::string replace_times(const CompiledPattern& pattern, std::string owned, Rea
         out.append(*reading);
         copied = m.end(0);
         changed = true;
+        if (hour_case != Case::nominative) list_case = hour_case;
+        list_noun = whole_hour_noun(*reading);
+        list_noun_at = list_noun.empty() ? std::string::npos : out.size() - list_noun.size();
     }, where);
     if (!changed) return owned;
     out.append(text.substr(copied));
