@@ -43,6 +43,7 @@ FEMININE_INSTRUMENTAL = ("ою", "ею", "єю")
 MASCULINE_INSTRUMENTAL = ("ом", "ем", "єм")
 MASCULINE_DATIVE = ("ові", "еві", "єві")
 VOWELS = set("аеєиіїоуюя")
+PARTICIPLE_ENDINGS = ("аний", "яний", "ений", "єний", "нутий", "итий")
 
 # Nouns of common gender: a counted one agrees as a masculine.
 COMMON_GENDER = {
@@ -61,6 +62,13 @@ INDECLINABLE = {
     "m": "аташе кенгуру шимпанзе поні какаду фламінго маестро конферансьє імпресаріо рефері "
          "портьє крупьє гну зебу",
     "f": "леді пані мадам фрау міс місіс кольрабі салямі цеце",
+}
+
+# Plurals of another stem, which the dictionary lists as words of their own.
+SUPPLETIVE_PLURALS = {
+    "людина": ("f", "люди:pna людей:pg людям:pd людьми:pi людях:pl"),
+    "дитина": ("f", "діти:pna дітей:pg дітям:pd дітьми:pi дітях:pl"),
+    "гра": ("f", "ігри:pna ігор:pg іграм:pd іграми:pi іграх:pl"),
 }
 
 # Cardinal numerals: lemma, then its forms, each "form:tags". Kept only where the dictionary
@@ -215,8 +223,12 @@ PLURAL_ENDINGS = (("ами", "pi"), ("ями", "pi"), ("ьми", "pi"), ("ми",
 def noun_tags(lemma, form, gender, declension, has_plural):
     if form == lemma:
         return "pna" if declension == "p" else "sna"
+    # An ending here never takes a letter of the stem: "кілограми" is кілограм + и, "програм" the
+    # bare stem of "програма".
+    stem = lemma[:-1] if lemma[-1] in VOWELS or lemma[-1] in "ьй" else lemma
+    stem_kept = len(os.path.commonprefix((stem, form)))
     for ending, tag in PLURAL_ENDINGS:
-        if form.endswith(ending):
+        if form.endswith(ending) and len(form) - len(ending) >= stem_kept:
             if ending == "ям" and declension == "o" and lemma.endswith("я"):
                 return "si,pd" if has_plural else "si"
             if ending == "ми" and declension != "p" and not form.endswith(("ами", "ями", "ьми")) \
@@ -304,6 +316,20 @@ ADJECTIVE_TAGS = (
 )
 
 
+FEMININE_ADJECTIVE_TAGS = (
+    ("ими", "pi"), ("іми", "pi"), ("ої", "sg"), ("єї", "sg"), ("ою", "si"), ("єю", "si"),
+    ("их", "pgl"), ("іх", "pgl"), ("їх", "pgl"), ("им", "pd"), ("ім", "pd"), ("їм", "pd"),
+    ("ій", "sdl"), ("їй", "sdl"), ("у", "sa"), ("ю", "sa"), ("і", "pna"), ("ї", "pna"),
+)
+
+
+def feminine_adjective_tags(form):
+    for ending, tags in FEMININE_ADJECTIVE_TAGS:
+        if form.endswith(ending):
+            return tags
+    return None
+
+
 def adjective_tags(lemma, form):
     if form == lemma:
         tags = "mna"
@@ -329,6 +355,10 @@ def lemma_paradigm(lemma, forms):
         tagged = [(lemma, adjective_tags(lemma, lemma))]
         tagged += [(f, adjective_tags(lemma, f)) for f in forms]
         return "a", "-", [(f, t) for f, t in tagged if t]
+    if lemma[-1] in "ая" and any(f.endswith(("ої", "єї")) for f in forms):
+        # A feminine adjective used as a noun ("кандидатська", "вітальня" is not one).
+        tagged = [(lemma, "sn")] + [(f, feminine_adjective_tags(f)) for f in forms]
+        return "n", "f", [(f, t) for f, t in tagged if t]
     found = noun_class(lemma, forms)
     if found is None:
         return None
@@ -396,6 +426,17 @@ def build(directory):
         if lemma == "один":
             pos = "u"
         paradigms[lemma].add(paradigm_key(pos, gender, lemma, tagged))
+    # The impersonal form in -о of a passive participle ("зведений" -> "зведено") is a verb form;
+    # the dictionary spells it only for some verbs.
+    for lemma in list(paradigms):
+        if lemma.endswith(PARTICIPLE_ENDINGS) and any(key.startswith("=a") for key in paradigms[lemma]):
+            impersonal = lemma[:-2] + "о"
+            paradigms[impersonal].add(paradigm_key("v", "-", impersonal, [(impersonal, "v")]))
+    for lemma, (gender, forms) in SUPPLETIVE_PLURALS.items():
+        kept = [tuple(item.split(":")) for item in forms.split()]
+        kept = [(f, t) for f, t in kept if f in spelled]
+        if lemma in paradigms and kept:
+            paradigms[lemma].add(paradigm_key("n", gender, lemma, kept))
     for lemma, forms in cardinal_forms().items():
         kept = [(f, "p" + t[1:] if t[0] == "p" else t) for f, t in forms if f in spelled]
         if lemma in spelled and kept:

@@ -482,7 +482,11 @@ private:
             if (row->closes_phrase && number_or_numeral_before(last, before_from) &&
                 (kelpir::initials_follow(text_.substr(byte_end(candidate.next))) ||
                  kelpir::only_phrase_before(text_.substr(sentence_start_),
-                                            chars_[abbreviation_first(last, before_from)].start - sentence_start_))) {
+                                            chars_[abbreviation_first(last, before_from)].start - sentence_start_) ||
+                 kelpir::sentence_goes_on_without_verb(
+                     text_.substr(sentence_start_),
+                     chars_[abbreviation_first(last, before_from)].start - sentence_start_,
+                     text_.substr(byte_end(candidate.next))))) {
                 return true;
             }
         }

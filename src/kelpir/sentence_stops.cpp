@@ -12,6 +12,7 @@
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/text.h"
+#include "kelpir/word_forms.h"
 
 namespace kelpir {
 
@@ -20,6 +21,8 @@ namespace {
 // The longest sentence start, in bytes, that can still be a phrase an abbreviation closes:
 // "З 1 січня по 31 грудня 2014" fits; a longer stretch is a sentence of its own.
 constexpr std::size_t kLongestPhrase = 96;
+// How far back a sentence is searched for its verb; a longer one is taken to have one.
+constexpr std::size_t kLongestSentence = 640;
 
 using StopTable = std::unordered_map<std::string_view, StopAbbreviation>;
 
@@ -96,19 +99,31 @@ bool unit_word_at(std::string_view text, std::size_t i) {
     return UNIT_MAP->contains(text.substr(i, end - i));
 }
 
-// Where the sentence that holds byte `end` of `text` starts: after the last line break, or after
-// the last . ! ? or … with white space after it. npos when none is found within the longest
-// phrase (and the text starts earlier).
-std::size_t sentence_start_before(std::string_view text, std::size_t end) {
-    const std::size_t limit = end > kLongestPhrase ? end - kLongestPhrase : 0;
+// The start of the sentence that holds byte `end` of `text`, searched no further back than
+// `longest` bytes: after the last line break, or after the last . ! ? or … with white space after
+// it. npos when none is found within that (and the text starts earlier).
+// With `capital_after`, a mark ends a sentence only before a capital letter: "у 1905 р. за
+// проєктом" goes on.
+std::size_t sentence_start_within(std::string_view text, std::size_t end, std::size_t longest,
+                                  bool capital_after = false) {
+    const std::size_t limit = end > longest ? end - longest : 0;
     for (std::size_t i = end; i > limit; --i) {
         const char c = text[i - 1];
         if (c == '\n' || c == '\r') return i;
         if (!is_ascii_space(c) || i < 2) continue;
         const char mark = text[i - 2];
-        if (mark == '.' || mark == '!' || mark == '?' || text.substr(0, i - 1).ends_with("…")) return i;
+        if (mark == '.' || mark == '!' || mark == '?' || text.substr(0, i - 1).ends_with("…")) {
+            if (!capital_after || (i < text.size() && is_capital_letter(decode_utf8_at(text, i).code))) return i;
+        }
     }
     return limit == 0 ? 0 : std::string_view::npos;
+}
+
+// Where the sentence that holds byte `end` of `text` starts: after the last line break, or after
+// the last . ! ? or … with white space after it. npos when none is found within the longest
+// phrase (and the text starts earlier).
+std::size_t sentence_start_before(std::string_view text, std::size_t end) {
+    return sentence_start_within(text, end, kLongestPhrase);
 }
 
 // White space and then an opening quote or a dash.
@@ -196,6 +211,39 @@ bool only_phrase_before(std::string_view text, std::size_t end) {
     return true;
 }
 
+bool sentence_goes_on_without_verb(std::string_view text, std::size_t end, std::string_view rest) {
+    // The abbreviation stands after a number, a Roman numeral or a decade ("1990-х рр."), not in
+    // a unit ("мм рт. ст.").
+    std::size_t before = end;
+    while (before > 0 && is_ascii_space(text[before - 1])) --before;
+    if (before == 0) return false;
+    const char32_t last = decode_utf8_before(text, before);
+    const bool decade = last == U'х' && text.substr(0, before).ends_with("-х");
+    if (!is_ascii_digit(last) && !is_roman_letter(last) && !decade) return false;
+    // The word after the stop opens the subject: a noun or an adjective in the nominative
+    // singular ("Далі" is also the plural of "даль").
+    std::size_t i = 0;
+    while (i < rest.size() && is_ascii_space(rest[i])) ++i;
+    const std::string_view next = first_word(rest.substr(i));
+    bool subject = false;
+    for (const WordAnalysis& analysis : analyses(next)) {
+        subject = subject || (analysis.part_of_speech != PartOfSpeech::verb &&
+                              analysis.grammatical_case == Case::nominative &&
+                              (analysis.number == WordNumber::singular ||
+                               analysis.gender == WordGender::plural_only));
+    }
+    if (!subject) return false;
+    const std::size_t start = sentence_start_within(text, end, kLongestSentence, true);
+    if (start == std::string_view::npos) return false;
+    for (const auto& [first, last] : word_spans(text.substr(start, end - start))) {
+        const std::string_view word = text.substr(start + first, last - first);
+        if (word.size() > 2 && is_cyrillic_letter(decode_utf8_at(word, 0).code) && is_verb_form(word)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool abbreviation_stop_ends_sentence(std::string_view text, std::size_t abbreviation, std::string_view key,
                                      std::string_view rest) {
     if (!stop_ends_sentence(rest)) return false;
@@ -207,7 +255,8 @@ bool abbreviation_stop_ends_sentence(std::string_view text, std::size_t abbrevia
     // «Народна змова» і Військова ліга", "від 13 липня 2016 р. «Про затвердження Порядку»",
     // "(з 2011 р. — Відділ". A bracket still opens a sentence.
     if (quote_or_dash_follows(rest)) return false;
-    return !initials_follow(rest) && !only_phrase_before(text, abbreviation);
+    return !initials_follow(rest) && !only_phrase_before(text, abbreviation) &&
+           !sentence_goes_on_without_verb(text, abbreviation, rest);
 }
 
 std::string_view sentence_stop(std::string_view written, std::string_view rest) {

@@ -61,10 +61,19 @@ bool initials_follow(std::string_view rest);
 // sentence mark with white space after it.
 bool only_phrase_before(std::string_view text, std::size_t end);
 
+// Whether the sentence goes on after a year, a century or an amount that closes its start at
+// byte `end` of `text`, `rest` being the text after the stop: no verb form stands before it, and
+// the word after the stop can open a subject, a noun or an adjective in the nominative ("24
+// серпня 1991 р. Верховна Рада ухвалила"). After a verb it ends ("Він помер у 1926 р. Його
+// поховали"), and so it does before any other word ("у 2022 р. Наступного дня"). A sentence whose
+// start lies too far back is taken to have its verb.
+bool sentence_goes_on_without_verb(std::string_view text, std::size_t end, std::string_view rest);
+
 // The stop of the abbreviation `key`, written at `abbreviation` in `text` and followed by
 // `rest`, also ends the sentence: `stop_ends_sentence`, except that an abbreviation the table
 // says closes a phrase keeps the sentence going after that phrase alone, before initials, and
-// before a quote or a dash, which name what the phrase is about ("1923 р. «Народна змова»").
+// before a quote or a dash, which name what the phrase is about ("1923 р. «Народна змова»"),
+// nor after a sentence start with no verb (`sentence_goes_on_without_verb`).
 bool abbreviation_stop_ends_sentence(std::string_view text, std::size_t abbreviation, std::string_view key,
                                      std::string_view rest);
 

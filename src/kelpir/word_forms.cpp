@@ -40,6 +40,8 @@ struct FormRule {
 struct Paradigm {
     PartOfSpeech part_of_speech = PartOfSpeech::noun;
     WordGender gender = WordGender::none;
+    std::uint32_t first_rule = 0;  // its rules, one after another in `Lexicon::rules`
+    std::uint32_t rule_count = 0;
 };
 
 struct LemmaEntry {
@@ -119,6 +121,7 @@ void read_paradigm(Lexicon& lexicon, std::string_view line) {
     paradigm.part_of_speech = part_of_speech_of(line.size() > 1 ? line[1] : 'n');
     paradigm.gender = gender_of(line.size() > 2 ? line[2] : '-');
     const auto index = static_cast<std::uint16_t>(lexicon.paradigms.size());
+    paradigm.first_rule = static_cast<std::uint32_t>(lexicon.rules.size());
     lexicon.paradigms.push_back(paradigm);
     std::size_t pos = line.find(' ');
     while (pos != std::string_view::npos) {
@@ -146,6 +149,7 @@ void read_paradigm(Lexicon& lexicon, std::string_view line) {
             }
         }
         lexicon.rules.push_back(rule);
+        ++lexicon.paradigms.back().rule_count;
     }
 }
 
@@ -289,6 +293,28 @@ std::vector<WordAnalysis> analyses(std::string_view word) {
         }
     }
     return out;
+}
+
+std::string inflect_noun(std::string_view lemma, WordNumber number, Case grammatical_case) {
+    const Lexicon& lexicon = *LEXICON;
+    const LemmaEntry* entry = find_lemma(lexicon, lemma);
+    if (entry == nullptr || number == WordNumber::none) return {};
+    const std::size_t slot = number == WordNumber::plural ? kPlural : kSingular;
+    const auto bit = static_cast<std::uint8_t>(1u << static_cast<int>(grammatical_case));
+    for (std::uint32_t i = 0; i < entry->paradigm_count; ++i) {
+        const std::uint16_t id = lexicon.paradigm_ids[entry->first_paradigm + i];
+        const Paradigm& paradigm = lexicon.paradigms[id];
+        if (paradigm.part_of_speech != PartOfSpeech::noun &&
+            paradigm.part_of_speech != PartOfSpeech::numeral) {
+            continue;
+        }
+        for (std::uint32_t r = 0; r < paradigm.rule_count; ++r) {
+            const FormRule& rule = lexicon.rules[paradigm.first_rule + r];
+            if ((rule.cases[slot] & bit) == 0 || !lemma.ends_with(rule.strip)) continue;
+            return cat(lemma.substr(0, lemma.size() - rule.strip.size()), rule.add);
+        }
+    }
+    return {};
 }
 
 bool is_verb_form(std::string_view word) {

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,11 @@ struct WordAnalysis {
 // Every reading of `word`: lower-cased here, with ’ ʼ ` read as the apostrophe '. Vocative
 // forms are left out. Empty for a word the lexicon does not know.
 std::vector<WordAnalysis> analyses(std::string_view word);
+
+// The form of the noun or numeral `lemma` (lower case, as `analyses` gives it) in `number` and
+// `grammatical_case`: ("двері", plural, genitive) -> "дверей", ("місто", singular, genitive) ->
+// "міста". Empty when the lexicon has no such noun or form.
+std::string inflect_noun(std::string_view lemma, WordNumber number, Case grammatical_case);
 
 // Whether `word` is a form of a verb (a finite form, infinitive, participle in -но/-то or
 // adverbial participle).

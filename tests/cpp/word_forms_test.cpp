@@ -7,6 +7,7 @@
 #include <string>
 
 #include "case_files.h"
+#include "kelpir/pipeline.h"
 
 namespace kelpir {
 namespace {
@@ -93,6 +94,17 @@ TEST_P(WordForms, FormHasItsReadings) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, WordForms,
                          ::testing::ValuesIn(testing_cases::load_cases("word_forms.tsv")),
+                         testing_cases::case_name);
+
+class WordFormReadings : public ::testing::TestWithParam<CaseLine> {};
+
+TEST_P(WordFormReadings, ReadByTheWordsAround) {
+    const std::string actual = normalize_default(GetParam().input());
+    EXPECT_EQ(actual, GetParam().expected()) << "got: " << actual;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WordFormReadings,
+                         ::testing::ValuesIn(testing_cases::load_cases("word_form_readings.tsv")),
                          testing_cases::case_name);
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
+#include "kelpir/word_forms.h"
 #include "kelpir/validation.h"
 
 namespace kelpir {
@@ -290,6 +291,37 @@ std::optional<std::size_t> span_first_end_start(std::string_view subject, std::s
 // ("частина II" -> "частина друга", "розділу III" -> "розділу третього"), one before an adjective
 // in the genitive with that adjective ("II світової війни" -> "другої"), and any other is the
 // masculine nominative.
+// The form in which an ordinal agrees with the word after it, as the lexicon of word forms reads
+// that word: in the locative ("на XXXIII Олімпійських іграх" -> "тридцять третіх"), or else in
+// the nominative where every singular reading of the word is a nominative or an accusative of one
+// gender ("II місце" -> "друге місце"). Nothing where the readings differ.
+std::optional<OrdinalForm> agreeing_ordinal_form(std::string_view after, bool locative) {
+    const std::string_view word = first_word(after);
+    // A capital after a numeral in the nominative starts a name ("II Група").
+    if (word.empty() || (!locative && is_capital_letter(decode_utf8_at(word, 0).code))) return std::nullopt;
+    std::optional<OrdinalForm> form;
+    for (const WordAnalysis& analysis : analyses(word)) {
+        if (analysis.part_of_speech != PartOfSpeech::noun && analysis.part_of_speech != PartOfSpeech::adjective) {
+            continue;
+        }
+        const bool plural = analysis.number == WordNumber::plural;
+        if (locative ? analysis.grammatical_case != Case::locative : plural) continue;
+        if (!locative && analysis.grammatical_case != Case::nominative) {
+            if (analysis.grammatical_case == Case::accusative) continue;
+            return std::nullopt;  // a singular reading in another case
+        }
+        const Gender gender = analysis.gender == WordGender::feminine ? Gender::f
+                              : analysis.gender == WordGender::neuter ? Gender::n
+                                                                      : Gender::m;
+        const OrdinalForm agreeing = plural ? OrdinalForm::loc_pl
+                                     : locative ? ordinal_form_for(Case::locative, gender)
+                                                : ordinal_form_for(Case::nominative, gender);
+        if (form && *form != agreeing) return std::nullopt;
+        form = agreeing;
+    }
+    return form;
+}
+
 OrdinalForm bare_numeral_form(std::string_view before, std::string_view after) {
     if (resolve_case(before, after, ContextReading::ordinal) == Case::locative) {
         if (matches_anywhere(kDashThenLocativeWord, after)) return OrdinalForm::loc;
@@ -300,11 +332,25 @@ OrdinalForm bare_numeral_form(std::string_view before, std::string_view after) {
         }
         // The first end of a span before a noun in the locative plural: "у II-III кварталах".
         if (matches_anywhere(kDashThenSpanEnd, after)) return OrdinalForm::loc;
-        return OrdinalForm::nom_m;
+        return agreeing_ordinal_form(after, true).value_or(OrdinalForm::nom_m);
     }
     if (introduces_article_reference(before)) return reference_ordinal_form(before).value_or(OrdinalForm::nom_m);
     const auto adjective = first_match(kAgreeingAdjectiveAhead, after);
-    if (!adjective) return OrdinalForm::nom_m;
+    if (!adjective) {
+        // "на", "у" and "при" before words that cannot be their accusative: the locative.
+        const std::string preposition = last_word_lowercase(before);
+        if (preposition == "на" || preposition == "у" || preposition == "в" || preposition == "при") {
+            bool accusative = false;
+            for (const WordAnalysis& analysis : analyses(first_word(after))) {
+                accusative = accusative || analysis.grammatical_case == Case::accusative ||
+                             analysis.grammatical_case == Case::nominative;
+            }
+            if (!accusative) {
+                if (const auto form = agreeing_ordinal_form(after, true)) return *form;
+            }
+        }
+        return agreeing_ordinal_form(after, false).value_or(OrdinalForm::nom_m);
+    }
     return adjective->text(1) == "ої" ? OrdinalForm::gen_f : OrdinalForm::gen;
 }
 

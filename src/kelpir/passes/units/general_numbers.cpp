@@ -1,15 +1,20 @@
 // The last readings of numbers, after every specialised pass: whatever digits are left are
 // read in the nominative. "2+2" -> "2 плюс 2", "3,5" -> "три цілих і п'ять десятих",
 // "-5" -> "мінус 5", "007" -> "нуль нуль сім", "1,500 грн" -> "один кома п'ять нуль нуль грн".
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/units/number_readings.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
+#include "kelpir/word_forms.h"
 
 namespace kelpir {
 
@@ -30,7 +35,12 @@ const LazyPattern kLeadingMinus{R"((^|[\s(\[])(?:-|−|–|—)(\d))"};
 // Group 1 is set when the noun тисяча follows in words: the number agrees with it
 // ("2 тисячі" -> "дві тисячі", not "два"), in the accusative before тисячу ("1 тисячу" ->
 // "одну тисячу"); group 2 is set for that accusative.
-const LazyPattern kRemainingInteger{R"(\b\d+\b(?=\s+(тисяч(у(?![А-Яа-яЄєІіЇїҐґ']))?)|))"};
+// Otherwise groups 3 and 4 take the white space and the word in small letters after it, which
+// the lexicon of word forms may know: the number agrees with it, or is an ordinal before it.
+const LazyPattern kRemainingInteger{
+    R"(\b\d+\b(?:(?=\s+(тисяч(у(?![А-Яа-яЄєІіЇїҐґ']))?))|([ \t\x{a0}]+)([а-яєіїґ'’]+)(?![А-Яа-яЄєІіЇїҐґ'’\d-])|))"};
+constexpr int kSpaceAfter = 3;
+constexpr int kWordAfter = 4;
 
 // A comma followed by three or more digits before a currency is a thousands separator or a
 // long fraction the writer meant; the digits after it are named one by one.
@@ -87,14 +97,258 @@ std::string read_leading_minus(std::string_view text) {
                        [](const MatchGroups& m) { return cat(m.text(1), "мінус ", m.text(2)); });
 }
 
+namespace {
+
+Gender number_gender(WordGender gender) {
+    switch (gender) {
+        case WordGender::feminine: return Gender::f;
+        case WordGender::neuter: return Gender::n;
+        default: return Gender::m;
+    }
+}
+
+// The nouns a count of words reaches: the word's own readings as a noun, or, for an adjective,
+// the readings of the noun after it that agree with it ("256 новими голосами").
+std::vector<WordAnalysis> counted_noun_readings(std::string_view word, std::string_view after) {
+    std::vector<WordAnalysis> nouns;
+    std::vector<WordAnalysis> adjectives;
+    for (const WordAnalysis& analysis : analyses(word)) {
+        if (analysis.part_of_speech == PartOfSpeech::noun) nouns.push_back(analysis);
+        if (analysis.part_of_speech == PartOfSpeech::adjective) adjectives.push_back(analysis);
+    }
+    // A word that is a noun and an adjective alike ("світові") decides nothing.
+    if (!nouns.empty() && !adjectives.empty()) return {};
+    if (!nouns.empty() || adjectives.empty()) return nouns;
+    const std::string_view next = first_word(after);
+    if (next.empty() || is_capital_letter(decode_utf8_at(next, 0).code)) return nouns;
+    for (const WordAnalysis& noun : analyses(next)) {
+        if (noun.part_of_speech != PartOfSpeech::noun) continue;
+        for (const WordAnalysis& adjective : adjectives) {
+            const bool agrees = adjective.number == noun.number &&
+                                adjective.grammatical_case == noun.grammatical_case &&
+                                (noun.number == WordNumber::plural ||
+                                 number_gender(adjective.gender) == number_gender(noun.gender));
+            if (agrees) {
+                nouns.push_back(noun);
+                break;
+            }
+        }
+    }
+    return nouns;
+}
+
+// A form of a noun that numbers a part of a text or a list ("підпункті", "пункту", "абзац"): a
+// number next to it is that part's number, read as written.
+bool names_reference(std::string_view word) {
+    static constexpr std::string_view kReferences[] = {
+        "пункт", "підпункт", "абзац", "стаття", "частина", "розділ", "підрозділ", "глава", "параграф",
+        "додаток", "рядок", "графа", "таблиця", "рисунок", "номер", "том", "сторінка", "позиція",
+        "примітка"};
+    if (word.empty()) return false;
+    for (const WordAnalysis& analysis : analyses(word)) {
+        if (analysis.part_of_speech != PartOfSpeech::noun) continue;
+        for (const std::string_view reference : kReferences) {
+            if (analysis.lemma == reference) return true;
+        }
+    }
+    return false;
+}
+
+// Nouns of a time of day: "о 5 ранку" is an hour, not a fifth morning.
+bool names_time_of_day(std::string_view lemma) {
+    return lemma == "ранок" || lemma == "вечір" || lemma == "ніч" || lemma == "день" || lemma == "година";
+}
+
+std::string cardinal_for_noun(std::uint64_t n, Gender gender, std::optional<GrammaticalCase> grammatical_case) {
+    NumberWords words = cardinal_word_list(n);
+    if (gender == Gender::f) make_feminine(words);
+    if (gender == Gender::n) make_neuter(words);
+    if (grammatical_case) inflect_words(words, *grammatical_case);
+    return join_words(words);
+}
+
+constexpr std::string_view kCollectives[] = {"", "", "двоє", "троє", "четверо"};
+
+// The reading of the count `n` that the word after it asks for, with that word (changed where
+// the count asks another form of it), or nothing when the lexicon does not decide:
+//   a noun that can only be dative, instrumental or locative puts the count in that case
+//     ("21 військовослужбовцю" -> "двадцять одному військовослужбовцю", "256 голосами");
+//   a feminine or neuter noun makes "один" and "два" agree ("2 палички" -> "дві палички",
+//     "1 саше" -> "одне саше", "1 особу" -> "одну особу");
+//   a plural-only noun after 2-4 takes the collective numeral ("2 двері" -> "двоє дверей");
+//   a singular noun that the count cannot count makes it an ordinal ("3 курсу" -> "третього
+//     курсу").
+struct CountReading {
+    std::string count;
+    std::string word;
+};
+
+bool is_locative_preposition(std::string_view word) {
+    return word == "в" || word == "у" || word == "на" || word == "при" || word == "по" || word == "о" ||
+           word == "об";
+}
+
+std::optional<CountReading> count_by_word_after(std::uint64_t n, std::string_view word, std::string_view after,
+                                                std::string_view before) {
+    std::vector<WordAnalysis> nouns = counted_noun_readings(word, after);
+    // A plural-only noun that is also the plural of a noun of one gender is that plural
+    // ("ручки"); the count then agrees with the noun.
+    if (std::any_of(nouns.begin(), nouns.end(), [](const WordAnalysis& a) { return a.gender != WordGender::plural_only; })) {
+        std::erase_if(nouns, [](const WordAnalysis& a) { return a.gender == WordGender::plural_only; });
+    }
+    if (nouns.empty()) return std::nullopt;
+    const PluralForm form = plural_form(n);
+    const WordNumber counted = form == PluralForm::one ? WordNumber::singular : WordNumber::plural;
+    unsigned cases = 0;         // the cases of the readings in the number the count asks for
+    unsigned genders = 0;       // the genders of those readings
+    unsigned other_cases = 0;   // the cases of the other number's readings
+    bool plural_only = true;
+    std::string_view lemma;
+    for (const WordAnalysis& noun : nouns) {
+        plural_only = plural_only && noun.gender == WordGender::plural_only;
+        const unsigned bit = 1u << static_cast<unsigned>(noun.grammatical_case);
+        if (noun.number == counted) {
+            cases |= bit;
+            genders |= 1u << static_cast<unsigned>(number_gender(noun.gender));
+            lemma = noun.lemma;
+        } else {
+            other_cases |= bit;
+        }
+    }
+    const auto case_bit = [](Case c) { return 1u << static_cast<unsigned>(c); };
+    const bool one_gender = genders != 0 && (genders & (genders - 1)) == 0;
+    const auto gender_bit = [](Gender g) { return 1u << static_cast<unsigned>(g); };
+    const Gender gender = genders == gender_bit(Gender::f)   ? Gender::f
+                          : genders == gender_bit(Gender::n) ? Gender::n
+                                                             : Gender::m;
+    // A count that cannot count the word: a singular in the genitive or the locative after a
+    // number that asks for the plural.
+    if (form != PluralForm::one) {
+        const unsigned countable = form == PluralForm::few ? cases
+                                                           : cases & ~(case_bit(Case::nominative) |
+                                                                       case_bit(Case::accusative));
+        if (countable == 0 && n < 10000) {
+            for (const Case c : {Case::genitive, Case::locative}) {
+                if ((other_cases & case_bit(c)) == 0) continue;
+                for (const WordAnalysis& noun : nouns) {
+                    if (noun.number != WordNumber::singular || noun.grammatical_case != c) continue;
+                    if (names_time_of_day(noun.lemma)) return std::nullopt;
+                    // "2 гірника": the genitive in -а of a masculine is a common slip for the
+                    // plural after 2-4, a count still.
+                    if (form == PluralForm::few && noun.gender == WordGender::masculine &&
+                        (word.ends_with("а") || word.ends_with("я"))) {
+                        return std::nullopt;
+                    }
+                    return CountReading{ordinal_words(n, ordinal_form_for(c, number_gender(noun.gender))),
+                                        std::string(word)};
+                }
+            }
+        }
+    }
+    if (cases == 0) return std::nullopt;
+    // A form of the dative and the locative alike ("військовослужбовцю") is the locative only
+    // after a preposition of it.
+    if (cases == (case_bit(Case::dative) | case_bit(Case::locative))) {
+        cases = is_locative_preposition(last_word_lowercase(before)) ? case_bit(Case::locative)
+                                                                     : case_bit(Case::dative);
+    }
+    for (const Case c : {Case::dative, Case::instrumental, Case::locative}) {
+        if (cases != case_bit(c) || !one_gender) continue;
+        const GrammaticalCase grammatical = c == Case::dative         ? GrammaticalCase::dative
+                                            : c == Case::instrumental ? GrammaticalCase::instrumental
+                                                                      : GrammaticalCase::prepositional;
+        return CountReading{cardinal_for_noun(n, gender, grammatical), std::string(word)};
+    }
+    if (plural_only && form == PluralForm::few && n <= 4 && (cases & case_bit(Case::nominative))) {
+        const std::string genitive = inflect_noun(lemma, WordNumber::plural, Case::genitive);
+        if (!genitive.empty()) return CountReading{std::string(kCollectives[n]), genitive};
+    }
+    if (!one_gender || gender == Gender::m) return std::nullopt;
+    if (form == PluralForm::one && cases == case_bit(Case::accusative) && gender == Gender::f) {
+        return CountReading{accusative_cardinal(cardinal_for_noun(n, gender, std::nullopt)), std::string(word)};
+    }
+    if ((cases & case_bit(Case::nominative)) == 0) return std::nullopt;
+    if (form == PluralForm::many) return std::nullopt;
+    return CountReading{cardinal_for_noun(n, gender, std::nullopt), std::string(word)};
+}
+
+// "31 із 35 ракет": a count of a part of the whole counted after it agrees with the noun
+// there, and after a verb it is the verb's object in the accusative ("збили тридцять одну із
+// тридцяти п'яти ракет").
+std::optional<std::string> count_of_part(std::uint64_t n, std::string_view after, std::string_view before) {
+    // The whole: its digits, or its words where a reading before took them ("тридцяти п'яти").
+    const std::vector<std::string_view> words_after = split_at_spaces(after.substr(0, 120));
+    std::string_view noun;
+    bool whole = false;
+    for (const std::string_view piece : words_after) {
+        if (!piece.empty() && is_ascii_digit(piece.front()) &&
+            std::all_of(piece.begin(), piece.end(), [](char c) { return is_ascii_digit(c); })) {
+            whole = true;
+            continue;
+        }
+        if (piece.empty()) continue;
+        const std::vector<WordAnalysis> readings = analyses(piece);
+        const bool numeral = std::any_of(readings.begin(), readings.end(), [](const WordAnalysis& a) {
+            return a.part_of_speech == PartOfSpeech::numeral;
+        });
+        if (numeral) {
+            whole = true;
+            continue;
+        }
+        noun = first_word(piece);
+        break;
+    }
+    if (!whole || noun.empty()) return std::nullopt;
+    unsigned genders = 0;
+    for (const WordAnalysis& analysis : analyses(noun)) {
+        if (analysis.part_of_speech != PartOfSpeech::noun || analysis.gender == WordGender::plural_only) continue;
+        genders |= 1u << static_cast<unsigned>(number_gender(analysis.gender));
+    }
+    const PluralForm form = plural_form(n);
+    const bool feminine = genders == 1u << static_cast<unsigned>(Gender::f);
+    const bool neuter = genders == 1u << static_cast<unsigned>(Gender::n);
+    if (!(feminine && form != PluralForm::many) && !(neuter && form == PluralForm::one)) return std::nullopt;
+    const std::string words = cardinal_for_noun(n, feminine ? Gender::f : Gender::n, std::nullopt);
+    const std::string verb = last_word_lowercase(before);
+    if (feminine && form == PluralForm::one && !verb.empty() && is_verb_form(verb)) return accusative_cardinal(words);
+    return words;
+}
+
+}  // namespace
+
 std::string read_remaining_integers(std::string_view text) {
     return replace_all(kRemainingInteger, text, [](const MatchGroups& m) {
-        const std::string_view digits = m.text(0);
+        const std::string_view digits = m.text(0).substr(0, m.has(kSpaceAfter) ? m.start(kSpaceAfter) - m.start(0)
+                                                                                : m.text(0).size());
+        // The word after it, where the match took it, stays as it is unless the lexicon reads it.
+        const std::string_view word = m.has(kWordAfter) ? m.text(kWordAfter) : std::string_view();
+        const std::string_view space = m.has(kWordAfter) ? m.text(kSpaceAfter) : std::string_view();
         // A leading zero makes a code, not a quantity: "007" is read digit by digit.
-        if (digits.size() > 1 && digits.front() == '0') return cat(spelled_digits(digits), space_before_glued_letter(m));
+        if (digits.size() > 1 && digits.front() == '0') {
+            return cat(spelled_digits(digits), word.empty() ? space_before_glued_letter(m) : space, word);
+        }
         if (m.has(1) && digits.size() <= 18) {
             const std::string words = cardinal_gender(leading_u64(digits), Gender::f);
             return m.has(2) ? accusative_cardinal(words) : words;
+        }
+        if (!word.empty() && digits.size() <= 18) {
+            const std::string_view after = m.subject().substr(m.end(0));
+            const std::string_view before = m.subject().substr(0, m.start(0));
+            const std::uint64_t n = leading_u64(digits);
+            // A number of its own, not the end of "297-4" or "4/3", nor a reference: "пунктом 1
+            // рішення" is item one of the decision, "підпункті 2 пункту 1" item two.
+            const bool own = before.empty() || is_white_space(decode_utf8_before(before, before.size())) ||
+                             before.ends_with("(");
+            if (own && n != 0 && !introduces_article_reference(before) && !names_reference(last_word_lowercase(before)) &&
+                !names_reference(word)) {
+                if (const auto reading = count_by_word_after(n, word, after, before)) {
+                    return cat(reading->count, space, reading->word);
+                }
+                if (word == "з" || word == "із" || word == "зі") {
+                    if (const auto count = count_of_part(n, after, before)) return cat(*count, space, word);
+                }
+            }
+            return cat(integer_text_words(digits), space, word);
         }
         return cat(integer_text_words(digits), space_before_glued_letter(m));
     });
