@@ -239,6 +239,11 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context c) { return read_lone_latin_letters(t, c.options.vocabulary); }},
     {39, "normalize_crypto_and_pairs", every, [](Text t, Options) { return mentions_crypto_ticker(t); },
      [](Owned t, Context) { return normalize_crypto_and_pairs(std::move(t), false); }},
+    // Before the number block, whose unit readings would take "с" of "5 с⁻¹" for seconds.
+    {39, "read_negative_unit_powers", every, [](Text t, Options) { return contains(t, "⁻"); },
+     [](Owned t, Context) { return read_negative_unit_powers(t); }},
+    {39, "read_bracketed_unit_rates", every, [](Text t, Options) { return has_char(t, '(') && has_char(t, '/'); },
+     [](Owned t, Context) { return read_bracketed_unit_rates(t); }},
     // Before any number reading takes the "1" of "1) паспорт" for an amount.
     {39, "read_list_markers", every, [](Text t, Options) { return has_char(t, ')'); },
      [](Owned t, Context) { return read_list_markers(std::move(t)); }},

@@ -80,13 +80,33 @@ const LazyPattern kCompoundUnits{[] {
                R"((?:\s*(?:·|∙|\*|/)\s*)", *DIVISOR_TOKEN, R"()*)(?!\s*/))", NO_LETTER_AHEAD);
 }};
 
-// "2 кг/10 м²": a unit per a quantity of another unit.
+// "2 кг/10 м²": a unit per a quantity of another unit; the unit before it may be divided already
+// ("45 мл/хв/1,73 м²": millilitres a minute per 1.73 square metres of a body).
 constexpr int kPerAmount = 4;
 constexpr int kPerUnit = 5;
 const LazyPattern kUnitPerQuantity{[] {
     const std::string& unit = UNIT_ALTERNATION();
-    return cat(R"((^|[^\d.,])([+\-−]?\d+(?:[.,]\d+)?)\s*()", unit, R"()\s*/\s*(\d+(?:[.,]\d+)?)\s*()", unit, ")",
-               NO_LETTER_AHEAD);
+    return cat(R"((^|[^\d.,])([+\-−]?\d+(?:[.,]\d+)?)\s*((?:)", unit, R"()(?:\s*/\s*)", *DIVISOR_TOKEN,
+               R"()*)\s*/\s*(\d+(?:[.,]\d+)?)\s*()", *UNIT_POWER_PATTERN, ")", NO_LETTER_AHEAD);
+}};
+
+// A number per a span of time with no unit before the slash: "20/хв." (a pulse), "3/добу".
+// Groups: 1 the left boundary, 2 the number, 3 the time word, 4 its full stop.
+const LazyPattern kNumberPerTime{[] {
+    return cat(R"((^|[^\d.,/A-Za-zА-Яа-яЄєІіЇїҐґ²³])(\d+(?:[.,]\d+)?)\s*/\s*(хв|год|сек|с|)", *PER_TIME_ALTERNATION, R"()(\.?))",
+               NO_LETTER_AHEAD, R"((?!\s*/|\d))");
+}};
+
+// A unit with a negative power: "моль⁻¹", "м⁻³", "·К⁻¹". Groups: 1 a product sign before it, 2 the
+// unit, 3 the power.
+const LazyPattern kNegativeUnitPower{[] {
+    return cat(R"(((?:\s*[·∙*])?\s*)(?<![A-Za-zА-Яа-яЄєІіЇїҐґ])()", UNIT_ALTERNATION(), R"()⁻([¹²³])(?![⁰¹²³⁴⁵⁶⁷⁸⁹]))");
+}};
+
+// A unit per a unit in brackets with no number before them: "(імп./с)", "(тис./мкл)", a column's
+// heading. Groups: 1 the unit or the scale abbreviation, 2 the unit after the slash.
+const LazyPattern kBracketedUnitRate{[] {
+    return cat(R"(\(\s*((?:тис|млн|млрд)\.?|)", UNIT_ALTERNATION(), R"()\s*/\s*()", *DIVISOR_TOKEN, R"()\s*\))");
 }};
 
 const LazyPattern kDivisorToken{[] { return std::string(*DIVISOR_TOKEN); }};
@@ -249,9 +269,12 @@ std::string unit_form_with_divisor(std::string_view number, std::string_view uni
     while (first.ends_with(' ')) first.remove_suffix(1);
     std::string_view divisor = unit.substr(slash + 1);
     while (divisor.starts_with(' ')) divisor.remove_prefix(1);
-    const std::string form = unit_form_for_number(number, first);
     const auto word = divisor_word(divisor);
-    if (form.empty() || !word) return "";
+    if (!word) return "";
+    // "/л" alone: the value is a count per litre.
+    if (first.empty()) return cat(" на ", *word);
+    const std::string form = unit_form_for_number(number, first);
+    if (form.empty()) return "";
     return cat(form, " на ", *word);
 }
 
@@ -269,12 +292,29 @@ std::string read_units_per_quantity(std::string text) {
     PrecedingText preceding;
     return replace_all(kUnitPerQuantity, std::move(text), [&preceding](const MatchGroups& m) {
         const std::string_view before = preceding.before(m, 2);
-        const UnitForms* unit = find_unit(m.text(3));
-        const UnitForms* per_unit = find_unit(m.text(kPerUnit));
-        if (unit == nullptr || per_unit == nullptr) return std::string(m.text(0));
-        const auto quantity = quantity_in_context(m.text(2), *unit, before, m.subject().substr(m.end(0)));
-        return cat(m.text(1), quantity.value_or(read_quantity(m.text(2), *unit)), " на ",
-                   accusative_cardinal(read_quantity(m.text(kPerAmount), *per_unit)), sentence_stop(m, kPerUnit));
+        const std::string_view after = m.subject().substr(m.end(0));
+        const auto per_unit = powered_unit(m.text(kPerUnit));
+        if (!per_unit) return std::string(m.text(0));
+        std::string quantity;
+        if (const UnitForms* unit = find_unit(m.text(3))) {
+            quantity = quantity_in_context(m.text(2), *unit, before, after).value_or(read_quantity(m.text(2), *unit));
+        } else if (auto compound = read_compound_tokens(m.text(3), m.text(2), before, after)) {
+            quantity = *std::move(compound);
+        } else {
+            return std::string(m.text(0));
+        }
+        return cat(m.text(1), quantity, " на ", accusative_cardinal(read_quantity(m.text(kPerAmount), *per_unit->unit)),
+                   per_unit->suffix, sentence_stop(m, kPerUnit));
+    });
+}
+
+// "За" and the span in the accusative, the number as written: "20/хв." -> "двадцять за хвилину".
+std::string read_numbers_per_time(std::string text) {
+    return replace_all(kNumberPerTime, std::move(text), [](const MatchGroups& m) {
+        const auto number = read_number(m.text(2), CaseTag::nom, Gender::f);
+        const auto span = divisor_word(m.text(3));
+        if (!number || !span) return std::string(m.text(0));
+        return cat(m.text(1), *number, " за ", *span, sentence_stop(m));
     });
 }
 
@@ -303,12 +343,21 @@ std::string read_scale_noun_compounds(std::string text) {
     });
 }
 
-// The slash after a counted noun is "на", the unit after it in the accusative: "73 особи/км²" ->
-// "73 особи на квадратний кілометр".
+// A scale noun that the scale readings wrote for "тис.", "млн": "тисячі/мкл".
+bool is_scale_noun(std::string_view word) {
+    for (const std::string_view stem : {"тисяч", "мільйон", "мільярд"}) {
+        if (word.starts_with(stem)) return true;
+    }
+    return false;
+}
+
+// The slash after a counted noun or a scale noun is "на", the unit after it in the accusative:
+// "73 особи/км²" -> "73 особи на квадратний кілометр", "6,5 тис./мкл" -> "... тисячі на мікролітр".
 std::string read_nouns_per_unit(std::string text) {
     return replace_all(kNounPerUnit, std::move(text), [](const MatchGroups& m) {
         const auto word = divisor_word(m.text(3));
-        if (!word || find_counted_noun(lowercase_text(m.text(2))) == nullptr) return std::string(m.text(0));
+        const std::string noun = lowercase_text(m.text(2));
+        if (!word || (find_counted_noun(noun) == nullptr && !is_scale_noun(noun))) return std::string(m.text(0));
         return cat(m.text(1), m.text(2), " на ", *word, sentence_stop(m, 3));
     });
 }
@@ -333,6 +382,51 @@ std::string read_currency_per_currency(std::string text) {
             return cat(m.text(1), m.text(2), " за ", accusative_singular(currency));
         }
         return std::string(m.text(0));
+    });
+}
+
+// "Дж·моль⁻¹·К⁻¹" -> "Дж на моль на кельвін", "м⁻³" -> "на кубічний метр": the power of a square
+// or a cube names the unit that has one ("м³"), or follows the unit's name.
+std::string read_negative_unit_powers(std::string_view text) {
+    return replace_all(kNegativeUnitPower, text, [](const MatchGroups& m) {
+        const std::string_view power = m.text(3);
+        const std::string_view mark = power == "¹" ? "" : power;
+        std::optional<std::string> word;
+        if (const UnitForms* squared = mark.empty() ? nullptr : find_unit(cat(m.text(2), mark))) {
+            word = accusative_noun(*squared);
+        } else {
+            word = divisor_word(m.text(2));
+            if (word && !mark.empty()) *word += mark == "²" ? " у квадраті" : " у кубі";
+        }
+        if (!word) return std::string(m.text(0));
+        // The sign and the spaces before it become one space; at the start of the text or after a
+        // space none is needed.
+        const bool spaced = m.start(0) == 0 || is_white_space(decode_utf8_before(m.subject(), m.start(0)));
+        return cat(m.text(1).empty() && spaced ? "" : " ", "на ", *word);
+    });
+}
+
+// "(імп./с)" -> "(імпульсів на секунду)": a rate with no number names its unit in the genitive
+// plural, the count of what is measured.
+std::string read_bracketed_unit_rates(std::string_view text) {
+    return replace_all(kBracketedUnitRate, text, [](const MatchGroups& m) {
+        const auto word = divisor_word(m.text(2));
+        if (!word) return std::string(m.text(0));
+        std::string_view first = m.text(1);
+        if (first.ends_with('.') && find_unit(first) == nullptr) first.remove_suffix(1);
+        std::string_view many;
+        if (first == "тис") {
+            many = "тисяч";
+        } else if (first == "млн") {
+            many = "мільйонів";
+        } else if (first == "млрд") {
+            many = "мільярдів";
+        } else if (const UnitForms* unit = find_unit(first)) {
+            many = unit->many;
+        } else {
+            return std::string(m.text(0));
+        }
+        return cat("(", many, " на ", *word, ")");
     });
 }
 

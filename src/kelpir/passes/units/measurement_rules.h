@@ -23,6 +23,8 @@ std::optional<std::string> quantity_in_context(std::string_view number, const Un
 std::string read_units_per_product(std::string text);
 // "2 кг/10 м²" -> "два кілограми на десять квадратних метрів": a unit per a quantity of another.
 std::string read_units_per_quantity(std::string text);
+// "20/хв." -> "двадцять за хвилину": a number per a span of time, with no unit before the slash.
+std::string read_numbers_per_time(std::string text);
 // "2 л/га" -> "два літри на гектар", "3 Н·м/с" -> "три ньютон-метри на секунду".
 std::string read_compound_units(std::string text);
 // "тисяч т/рік" -> "тисяч тонн на рік": a compound unit after a written scale noun.

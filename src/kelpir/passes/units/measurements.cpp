@@ -213,6 +213,7 @@ std::string expand_measurement_units(std::string text) {
     const bool slash = contains_text(out, "/");
     if (slash && contains_text(out, "(")) out = read_units_per_product(std::move(out));
     if (slash) out = read_units_per_quantity(std::move(out));
+    if (slash) out = read_numbers_per_time(std::move(out));
     if (slash || contains_any_text(out, {"·", "∙", "*"})) out = read_compound_units(std::move(out));
     if (slash && contains_any_text(out, {"грн", "коп", "гривн", "долар", "дол.", "євро", "$", "€", "₴"})) {
         out = read_currency_per_currency(std::move(out));

@@ -74,9 +74,11 @@ std::string superscripts_to_carets(std::string text) {
     return out;
 }
 
-// An optional unit; a unit followed by a letter must not end the match.
+// An optional unit; a unit followed by a letter must not end the match. The unit may be divided
+// by another, or stand only after a slash ("×10⁹/л": per litre).
 std::string guarded_unit_suffix() {
-    return cat(R"((?:\s*()", UNIT_ALTERNATION(), "))?", NO_LETTER_AHEAD);
+    return cat(R"((?:\s*((?:)", UNIT_ALTERNATION(), R"()(?:\s*/\s*)", UNIT_POWER_PATTERN(), R"()?|/\s*)",
+               UNIT_POWER_PATTERN(), "))?", NO_LETTER_AHEAD);
 }
 
 // An optional unit that is taken only when no letter follows it, so that "м" is not read
@@ -134,8 +136,18 @@ const LazyPattern kPowerRange{[] {
 const LazyPattern kNegativePower{
     [] { return cat(R"((^|[^\d])10−(\d+)(?!\d))", open_unit_suffix()); }};
 
-const LazyPattern CARET_POWER_PATTERN{
-    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d.,])([+-]?\d+(?:[.,]\d+)?)\s*\^\s*([+-]?\d+)(?!\d))"};
+// A caret power, and a unit only after a slash ("10^9/л"). Groups: 1 the left boundary, 2 the
+// base, 3 the exponent, 4 the slash and the unit.
+const LazyPattern CARET_POWER_PATTERN{[] {
+    return cat(R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d.,])([+-]?\d+(?:[.,]\d+)?)\s*\^\s*([+-]?\d+)(?!\d)(?:\s*(/\s*)",
+               UNIT_POWER_PATTERN(), ")", NO_LETTER_AHEAD, ")?");
+}};
+
+// A power of ten with no mantissa, after a product sign: "(×10⁹/л)", the factor of a column's values.
+// Groups: 1 the left boundary and the spaces after it, 2 the exponent, 3 the unit.
+const LazyPattern kBareProductPower{[] {
+    return cat(R"(((?:^|[^\d.,\s])\s*)(?:×|·|∙|\*)\s*10\s*\^\s*([+-]?\d+)(?!\d))", guarded_unit_suffix());
+}};
 
 std::optional<std::string_view> unit_of(const MatchGroups& m, std::size_t group) {
     if (!m.has(group)) return std::nullopt;
@@ -229,7 +241,16 @@ std::string read_caret_powers(std::string text) {
         const auto base = read_number(m.text(2), CaseTag::nom, Gender::m);
         const auto exponent = read_signed_integer(m.text(3));
         if (!base || !exponent) return std::string(m.text(0));
-        return cat(m.text(1), *base, " у степені ", *exponent);
+        return cat(m.text(1), *base, " у степені ", *exponent, m.has(4) ? unit_form_with_divisor("10", m.text(4)) : "");
+    });
+}
+
+std::string read_bare_product_powers(std::string text) {
+    return replace_all(kBareProductPower, std::move(text), [](const MatchGroups& m) {
+        const auto exponent = read_signed_integer(m.text(2));
+        if (!exponent) return std::string(m.text(0));
+        return cat(m.text(1), "помножити на десять у степені ", *exponent,
+                   m.has(3) ? unit_form_with_divisor("10", m.text(3)) : "");
     });
 }
 
@@ -289,6 +310,7 @@ std::string expand_scientific_notation(std::string text, RangeStyle range_style)
     if (negative_power) out = read_thermal_coefficients(std::move(out));
     // A caret product before a caret power, which would otherwise take its "10^e" alone.
     if (caret) out = read_power_of_ten_products(kCaretProduct, std::move(out));
+    if (caret) out = read_bare_product_powers(std::move(out));
     const bool product = has_product_after_digit(out);
     if (product) out = read_power_of_ten_products(kSignedExponentProduct, std::move(out));
     if (product) out = read_flat_power_products(std::move(out));

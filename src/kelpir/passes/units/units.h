@@ -90,6 +90,15 @@ std::array<const UnitForms*, 3> lookup_three_units(const MatchGroups& m, std::si
 std::optional<std::string> compound_unit_word(std::string_view token, std::string_view number,
                                               bool first, bool divided);
 
+// Units with a negative power, read as a division: "Дж·моль⁻¹·К⁻¹" -> "Дж на моль на кельвін",
+// "моль⁻¹" -> "на моль", "м⁻³" -> "на кубічний метр". No number is needed, so the step runs before
+// the number block, and the units before the division are read there as usual.
+std::string read_negative_unit_powers(std::string_view text);
+
+// A unit per a unit in brackets with no number: "(імп./с)" -> "(імпульсів на секунду)",
+// "(тис./мкл)" -> "(тисяч на мікролітр)".
+std::string read_bracketed_unit_rates(std::string_view text);
+
 // Tolerances ("20 ± 0,5 мм"), units per a product ("5 Вт/(м·К)"), compound units
 // ("3 Н·м/с", "2 л/га"), prices per unit ("грн/га") and plain measurements ("5 км").
 std::string expand_measurement_units(std::string text);
