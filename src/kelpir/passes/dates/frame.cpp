@@ -13,7 +13,7 @@
 
 #include "kelpir/lexicon.h"
 #include "kelpir/masking/masking.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/ranges/range_rules.h"
 #include "kelpir/sentence_stops.h"
