@@ -10,7 +10,7 @@
 #include "kelpir/embedded_tables.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/grammar/governing_case.h"
-#include "kelpir/passes/dates/dates.h"
+#include "kelpir/grammar/month_names.h"
 #include "kelpir/text.h"
 #include "kelpir/grammar/word_forms.h"
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "kelpir/letter_names.h"
+#include "kelpir/masking/masking.h"
 #include "kelpir/numbers.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/identifiers/identifiers.h"
