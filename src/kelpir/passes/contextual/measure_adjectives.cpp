@@ -31,20 +31,18 @@ const LazyPattern kMeasureBeforeWord{
 // The middle of the compound for each measure.
 std::string_view measure_stem(std::string_view measure) { return measure == "%" ? "відсотков" : "міліметров"; }
 
-// The endings of an adjective in -овий by case (the order of `Case`): masculine, neuter, feminine
-// singular, and the plural. The accusative of a masculine is taken as an inanimate's.
-constexpr std::array<std::array<std::string_view, 6>, 4> kEndings{{
+// The endings of an adjective in -овий by case (the order of `Case`): masculine, neuter and
+// feminine singular. The accusative of a masculine is taken as an inanimate's.
+constexpr std::array<std::array<std::string_view, 6>, 3> kEndings{{
     {"ий", "ого", "ому", "ий", "им", "ому"},
     {"е", "ого", "ому", "е", "им", "ому"},
     {"а", "ої", "ій", "у", "ою", "ій"},
-    {"і", "их", "им", "і", "ими", "их"},
 }};
 
+// The ending that agrees with a singular noun.
 std::string_view ending_for(const WordAnalysis& noun) {
     std::size_t row = 0;
-    if (noun.number == WordNumber::plural || noun.gender == WordGender::plural_only) {
-        row = 3;
-    } else if (noun.gender == WordGender::feminine) {
+    if (noun.gender == WordGender::feminine) {
         row = 2;
     } else if (noun.gender == WordGender::neuter) {
         row = 1;
@@ -109,8 +107,10 @@ bool quantity_before(std::string_view before) {
 std::string read_measure_adjectives(std::string_view text) {
     if (!contains_text(text, "%") && !contains_text(text, "мм")) return std::string(text);
     return replace_all(kMeasureBeforeWord, text, [](const MatchGroups& m) {
+        // A number of one word makes a compound ("тридцятивідсотковий"); a longer one is said as a
+        // count ("вісімдесят сім відсотків").
         const auto n = count_value(m.text(2));
-        if (!n) return std::string(m.text(0));
+        if (!n || cardinal_words(*n).find(' ') != std::string::npos) return std::string(m.text(0));
         const std::vector<WordAnalysis> nouns = described_noun(m.subject().substr(m.end(0)));
         if (nouns.empty()) return std::string(m.text(0));
         // A neuter in -я has its genitive singular in the same form ("населення").
@@ -119,13 +119,15 @@ std::string read_measure_adjectives(std::string_view text) {
                    (noun.gender == WordGender::neuter && noun.number == WordNumber::singular && noun.lemma.ends_with("я"));
         });
         if (whole && !quantity_before(m.subject().substr(0, m.start(2)))) return std::string(m.text(0));
-        // The nominative singular where the noun may be it, else a singular, else the first reading.
+        // A singular thing the measure describes: a plural is as often what it counts ("87 %
+        // одержувачам"). The nominative where the noun may be it.
         const auto singular = [](const WordAnalysis& noun) { return noun.number == WordNumber::singular; };
         auto chosen = std::ranges::find_if(nouns, [&](const WordAnalysis& noun) {
             return singular(noun) && noun.grammatical_case == Case::nominative;
         });
         if (chosen == nouns.end()) chosen = std::ranges::find_if(nouns, singular);
-        const WordAnalysis& noun = chosen != nouns.end() ? *chosen : nouns.front();
+        if (chosen == nouns.end()) return std::string(m.text(0));
+        const WordAnalysis& noun = *chosen;
         return cat(m.text(1), compound_numeral_stem(*n), measure_stem(m.text(3)), ending_for(noun), m.text(4));
     });
 }
