@@ -488,17 +488,9 @@ std::size_t value_before_noun(std::string_view text, std::size_t noun_start, std
 
 // The text before the first of the values that a joining word or a comma adds one to, the second
 // and later members standing in the case of the first ("між 5 і ", "у 1994, 1997 і ", "до 5, "),
-// or before the first end of a range ("в межах 0,21-"); nothing where none.
+// or nothing.
 std::optional<std::string_view> before_joined_values(std::string_view before) {
     const std::size_t end = skip_spaces_back(before, before.size());
-    // The second end of a range of numbers a reading left as digits: "в межах 0,21-".
-    for (const std::string_view dash : {"-", "\u2013", "\u2014"}) {
-        if (!before.substr(0, end).ends_with(dash)) continue;
-        const std::size_t first_end = skip_spaces_back(before, end - dash.size());
-        const std::size_t first_start = value_start(before, first_end, false);
-        if (first_start == first_end || !is_ascii_digit(before[first_start])) return std::nullopt;
-        return before.substr(0, first_start);
-    }
     if (end == 0 || end == before.size()) return std::nullopt;
     std::size_t member_end = 0;
     // A member with its noun only before a comma: "до п'яти відсотків, 10 %"; "до 44 років і 67 %"

@@ -57,6 +57,10 @@ std::string_view space_before_glued_letter(const MatchGroups& m) {
     return m.end(0) < subject.size() && is_cyrillic_letter(decode_utf8_at(subject, m.end(0)).code) ? " " : "";
 }
 
+// A dash and a number right after a decimal, in digits or as another reading wrote it with its
+// unit: the first end of a range ("0,21-0,28 мг/м³"), which stays in the case of the second.
+const LazyPattern kRangeDashAhead{R"(^(?:-|–|—)(?:\d|[а-яєіїґ]))"};
+
 }  // namespace
 
 std::string read_plus_between_digits(std::string_view text) {
@@ -80,9 +84,9 @@ std::string read_decimals(std::string_view text) {
         const bool comma = m.subject()[m.end(kDecimalInteger)] == ',';
         // The genitive, dative, instrumental or locative the words before ask: "до 5,7", "при
         // двох цілих", "завдяки одній цілій і п'яти десятим"; "з" is left alone.
-        const auto governed = comma && span_role(preposition) != SpanRole::since
-                                  ? resolve_case(m.subject().substr(0, m.start(0)), m.subject().substr(m.end(0)),
-                                                 ContextReading::number)
+        const std::string_view after = m.subject().substr(m.end(0));
+        const auto governed = comma && span_role(preposition) != SpanRole::since && !matches_anywhere(kRangeDashAhead, after)
+                                  ? resolve_case(m.subject().substr(0, m.start(0)), after, ContextReading::number)
                                   : std::nullopt;
         if (governed && oblique_case_of(*governed)) {
             const std::string_view number = m.subject().substr(m.start(kDecimalInteger),
