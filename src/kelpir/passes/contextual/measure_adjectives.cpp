@@ -18,7 +18,7 @@
 #include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
-#include "kelpir/word_forms.h"
+#include "kelpir/grammar/word_forms.h"
 
 namespace kelpir {
 namespace {

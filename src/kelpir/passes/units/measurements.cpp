@@ -20,7 +20,7 @@
 #include "kelpir/readers.h"
 #include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
-#include "kelpir/word_forms.h"
+#include "kelpir/grammar/word_forms.h"
 
 namespace kelpir {
 
