@@ -71,6 +71,11 @@ SUPPLETIVE_PLURALS = {
     "гра": ("f", "ігри:pna ігор:pg іграм:pd іграми:pi іграх:pl"),
 }
 
+# Verbs whose forms the dictionary lists as words of their own.
+IRREGULAR_VERBS = {
+    "бути": "є був була було були буду будеш буде будемо будете будуть будь будьмо будьте бувши",
+}
+
 # Cardinal numerals: lemma, then its forms, each "form:tags". Kept only where the dictionary
 # spells the form.
 NUMERALS = {
@@ -437,6 +442,10 @@ def build(directory):
         kept = [(f, t) for f, t in kept if f in spelled]
         if lemma in paradigms and kept:
             paradigms[lemma].add(paradigm_key("n", gender, lemma, kept))
+    for lemma, forms in IRREGULAR_VERBS.items():
+        kept = [(f, "v") for f in forms.split() if f in spelled]
+        if kept:
+            paradigms[lemma].add(paradigm_key("v", "-", lemma, [(lemma, "v")] + kept))
     for lemma, forms in cardinal_forms().items():
         kept = [(f, "p" + t[1:] if t[0] == "p" else t) for f, t in forms if f in spelled]
         if lemma in spelled and kept:

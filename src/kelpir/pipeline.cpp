@@ -255,6 +255,10 @@ constexpr PipelineStep kSteps[] = {
     // Before every reading of a number: "27,00 га" agrees as "27 га" does.
     {40, "drop_zero_fractions", digits, [](Text t, Options) { return contains(t, ",0"); },
      [](Owned t, Context) { return drop_zero_fractions(std::move(t)); }},
+    // Before the money, kelvins and letter-digit tokens, which would read "20K грн" or "1M" as
+    // a code or a unit.
+    {40, "read_scale_letter_amounts", digits, always,
+     [](Owned t, Context) { return read_scale_letter_amounts(std::move(t)); }},
     {40, "normalize_currency", digits, [](Text t, Options) { return has_grouped_currency_amount(t); },
      [](Owned t, Context) { return normalize_currency(std::move(t)); }},
     {41, "normalize_digit_grouping", digits, always,

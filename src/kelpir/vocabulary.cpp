@@ -76,10 +76,20 @@ VocabularyError read_error(std::string message) {
 }
 
 VocabularyError os_error(int code) {
-    return read_error(cat(std::strerror(code), " (os error ", std::to_string(code), ")"));
+    VocabularyError error = read_error(cat(std::strerror(code), " (os error ", std::to_string(code), ")"));
+    error.system_error = code;
+    return error;
 }
 
 }  // namespace
+
+std::optional<std::string_view> latin_row_error(std::string_view latin, std::string_view cyrillic) {
+    if (!is_latin_word(latin)) return "latin must be one ASCII Latin word";
+    if (!is_trimmed_nonempty(cyrillic)) return "cyrillic must be nonempty without surrounding whitespace";
+    return std::nullopt;
+}
+
+std::string fold_latin_word(std::string_view latin) { return ascii_lowercase(latin); }
 
 VocabularyResult<Vocabulary> parse_latin_vocabulary(std::string_view text) {
     const std::vector<NumberedLine> lines = content_lines(text);
@@ -96,12 +106,9 @@ VocabularyResult<Vocabulary> parse_latin_vocabulary(std::string_view text) {
         }
         const std::string_view latin = line.substr(0, tab);
         const std::string_view cyrillic = line.substr(tab + 1);
-        if (!is_latin_word(latin)) return parse_error("latin must be one ASCII Latin word", number);
-        if (!is_trimmed_nonempty(cyrillic)) {
-            return parse_error("cyrillic must be nonempty without surrounding whitespace", number);
-        }
-        if (!vocabulary.emplace(ascii_lowercase(latin), std::string(cyrillic)).second) {
-            return parse_error("duplicate latin word", number);
+        if (const auto error = latin_row_error(latin, cyrillic)) return parse_error(std::string(*error), number);
+        if (!vocabulary.emplace(fold_latin_word(latin), std::string(cyrillic)).second) {
+            return parse_error(std::string(kDuplicateLatinWord), number);
         }
     }
     return vocabulary;
@@ -123,7 +130,7 @@ VocabularyResult<AsrVocabulary> parse_word_list(std::string_view text) {
     return words;
 }
 
-std::variant<std::string, VocabularyError> read_vocabulary_file(std::string_view path) {
+std::variant<std::string, VocabularyError> read_file_bytes(std::string_view path) {
     // The system would silently cut the name at a NUL byte and open another file.
     if (path.find('\0') != std::string_view::npos) {
         return read_error("file name contained an unexpected NUL byte");
@@ -147,7 +154,14 @@ std::variant<std::string, VocabularyError> read_vocabulary_file(std::string_view
         content.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    if (!is_valid_utf8(content)) return read_error("stream did not contain valid UTF-8");
+    return content;
+}
+
+std::variant<std::string, VocabularyError> read_vocabulary_file(std::string_view path) {
+    auto content = read_file_bytes(path);
+    if (const auto* text = std::get_if<std::string>(&content); text != nullptr && !is_valid_utf8(*text)) {
+        return read_error("stream did not contain valid UTF-8");
+    }
     return content;
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,6 +41,8 @@ struct VocabularyError {
     // 1-based line of a parse error, counting blank and comment lines; 0 when no line
     // is at fault (the header is missing).
     std::size_t line = 0;
+    // The system's error number of a read failure; 0 for a name the system cannot take.
+    int system_error = 0;
 };
 
 template <class T>
@@ -51,5 +54,14 @@ VocabularyResult<AsrVocabulary> parse_word_list(std::string_view text);
 // The whole file at `path` (opened for reading only) if it is valid UTF-8, else a read
 // error: the system's text and " (os error N)", or "stream did not contain valid UTF-8".
 std::variant<std::string, VocabularyError> read_vocabulary_file(std::string_view path);
+// The whole file at `path` as bytes, whatever they hold, or a read error as above.
+std::variant<std::string, VocabularyError> read_file_bytes(std::string_view path);
+
+// The message that `parse_latin_vocabulary` gives a row of these two fields, or none: the checks
+// of a vocabulary given as a map. A row that passes is stored under `fold_latin_word(latin)`.
+std::optional<std::string_view> latin_row_error(std::string_view latin, std::string_view cyrillic);
+std::string fold_latin_word(std::string_view latin);
+// The message of a row whose folded word an earlier row holds.
+inline constexpr std::string_view kDuplicateLatinWord = "duplicate latin word";
 
 }  // namespace kelpir

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -57,8 +58,14 @@ struct Lexicon {
     std::string lemmas;                      // every lemma, one after another, in byte order
     std::vector<LemmaEntry> entries;         // in byte order of the lemmas
     std::vector<std::uint16_t> paradigm_ids;
-    std::unordered_map<std::string_view, std::vector<std::uint32_t>> rules_by_ending;
+    // Each ending a form may have -> the different ends a lemma of such a form may have: every
+    // lemma to try for a word.
+    std::unordered_map<std::string_view, std::vector<std::string_view>> lemma_ends_by_ending;
     std::size_t longest_ending = 0;
+    // An open-addressed hash table over `entries`: each slot holds an entry's index plus one, or
+    // 0 when empty.
+    std::vector<std::uint32_t> slots;
+    std::size_t slot_mask = 0;
 
     std::string_view lemma(const LemmaEntry& entry) const {
         return std::string_view(lemmas).substr(entry.offset, entry.size);
@@ -156,8 +163,12 @@ void read_paradigm(Lexicon& lexicon, std::string_view line) {
 Lexicon build_lexicon() {
     Lexicon lexicon;
     const std::string_view text = table_text();
-    lexicon.lemmas.reserve(text.size() * 3 / 2);
-    std::string previous;
+    // A lemma line is some 15 bytes; its lemma, whole, some 20.
+    lexicon.lemmas.reserve(text.size() * 4 / 3);
+    lexicon.entries.reserve(text.size() / 14);
+    lexicon.paradigm_ids.reserve(text.size() / 12);
+    std::size_t previous_offset = 0;
+    std::size_t previous_size = 0;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -176,14 +187,16 @@ Lexicon build_lexicon() {
         while (digits_end < line.data() + line.size() && is_ascii_digit(*digits_end)) ++digits_end;
         const std::size_t rest_start = static_cast<std::size_t>(digits_end - line.data());
         const std::size_t tab = line.find('\t', rest_start);
-        if (tab == std::string_view::npos || shared > previous.size()) continue;
-        previous.resize(shared);
-        previous.append(line.substr(rest_start, tab - rest_start));
+        if (tab == std::string_view::npos || shared > previous_size) continue;
         LemmaEntry entry;
         entry.offset = static_cast<std::uint32_t>(lexicon.lemmas.size());
-        entry.size = static_cast<std::uint32_t>(previous.size());
         entry.first_paradigm = static_cast<std::uint32_t>(lexicon.paradigm_ids.size());
-        lexicon.lemmas.append(previous);
+        // The shared start is copied from the lemma before, which this buffer already holds.
+        lexicon.lemmas.append(lexicon.lemmas, previous_offset, shared);
+        lexicon.lemmas.append(line.substr(rest_start, tab - rest_start));
+        entry.size = static_cast<std::uint32_t>(lexicon.lemmas.size()) - entry.offset;
+        previous_offset = entry.offset;
+        previous_size = entry.size;
         std::string_view ids = line.substr(tab + 1);
         while (!ids.empty()) {
             unsigned id = 0;
@@ -197,10 +210,19 @@ Lexicon build_lexicon() {
             static_cast<std::uint32_t>(lexicon.paradigm_ids.size()) - entry.first_paradigm;
         lexicon.entries.push_back(entry);
     }
-    for (std::uint32_t i = 0; i < lexicon.rules.size(); ++i) {
-        const std::string_view add = lexicon.rules[i].add;
-        lexicon.rules_by_ending[add].push_back(i);
-        lexicon.longest_ending = std::max(lexicon.longest_ending, add.size());
+    std::size_t slot_count = 1;
+    while (slot_count < lexicon.entries.size() * 2) slot_count *= 2;
+    lexicon.slots.assign(slot_count, 0);
+    lexicon.slot_mask = slot_count - 1;
+    for (std::uint32_t i = 0; i < lexicon.entries.size(); ++i) {
+        std::size_t slot = std::hash<std::string_view>{}(lexicon.lemma(lexicon.entries[i])) & lexicon.slot_mask;
+        while (lexicon.slots[slot] != 0) slot = (slot + 1) & lexicon.slot_mask;
+        lexicon.slots[slot] = i + 1;
+    }
+    for (const FormRule& rule : lexicon.rules) {
+        std::vector<std::string_view>& ends = lexicon.lemma_ends_by_ending[rule.add];
+        if (std::find(ends.begin(), ends.end(), rule.strip) == ends.end()) ends.push_back(rule.strip);
+        lexicon.longest_ending = std::max(lexicon.longest_ending, rule.add.size());
     }
     return lexicon;
 }
@@ -208,18 +230,12 @@ Lexicon build_lexicon() {
 const Lazy<Lexicon> LEXICON{build_lexicon};
 
 const LemmaEntry* find_lemma(const Lexicon& lexicon, std::string_view lemma) {
-    const auto found = std::lower_bound(
-        lexicon.entries.begin(), lexicon.entries.end(), lemma,
-        [&](const LemmaEntry& entry, std::string_view key) { return lexicon.lemma(entry) < key; });
-    if (found == lexicon.entries.end() || lexicon.lemma(*found) != lemma) return nullptr;
-    return &*found;
-}
-
-bool has_paradigm(const Lexicon& lexicon, const LemmaEntry& entry, std::uint16_t paradigm) {
-    for (std::uint32_t i = 0; i < entry.paradigm_count; ++i) {
-        if (lexicon.paradigm_ids[entry.first_paradigm + i] == paradigm) return true;
+    for (std::size_t slot = std::hash<std::string_view>{}(lemma) & lexicon.slot_mask; lexicon.slots[slot] != 0;
+         slot = (slot + 1) & lexicon.slot_mask) {
+        const LemmaEntry& entry = lexicon.entries[lexicon.slots[slot] - 1];
+        if (lexicon.lemma(entry) == lemma) return &entry;
     }
-    return false;
+    return nullptr;
 }
 
 // Lower-cased, with the apostrophes of the text read as the dictionary's '.
@@ -281,15 +297,24 @@ std::vector<WordAnalysis> analyses(std::string_view word) {
         if (stem_size < key.size() && (static_cast<unsigned char>(key[stem_size]) & 0xC0) == 0x80) {
             continue;  // not at a character's start
         }
-        const auto found = lexicon.rules_by_ending.find(std::string_view(key).substr(stem_size));
-        if (found == lexicon.rules_by_ending.end()) continue;
-        for (const std::uint32_t index : found->second) {
-            const FormRule& rule = lexicon.rules[index];
+        const std::string_view ending = std::string_view(key).substr(stem_size);
+        const auto found = lexicon.lemma_ends_by_ending.find(ending);
+        if (found == lexicon.lemma_ends_by_ending.end()) continue;
+        for (const std::string_view lemma_end : found->second) {
             lemma.assign(key, 0, stem_size);
-            lemma.append(rule.strip);
+            lemma.append(lemma_end);
             const LemmaEntry* entry = find_lemma(lexicon, lemma);
-            if (entry == nullptr || !has_paradigm(lexicon, *entry, rule.paradigm)) continue;
-            append_analyses(out, lexicon.paradigms[rule.paradigm], rule, lexicon.lemma(*entry));
+            if (entry == nullptr) continue;
+            // The lemma's paradigms that make this form of it.
+            for (std::uint32_t i = 0; i < entry->paradigm_count; ++i) {
+                const Paradigm& paradigm = lexicon.paradigms[lexicon.paradigm_ids[entry->first_paradigm + i]];
+                for (std::uint32_t r = 0; r < paradigm.rule_count; ++r) {
+                    const FormRule& rule = lexicon.rules[paradigm.first_rule + r];
+                    if (rule.add == ending && rule.strip == lemma_end) {
+                        append_analyses(out, paradigm, rule, lexicon.lemma(*entry));
+                    }
+                }
+            }
         }
     }
     return out;

@@ -82,7 +82,8 @@ bool bind_any_arguments(const Signature& signature, PyObject* const* args, Py_ss
         } else {
             message += "from " + std::to_string(signature.required) + " to " + std::to_string(signature.count);
         }
-        message += " positional arguments but " + std::to_string(given) + (given == 1 ? " was" : " were") + " given";
+        message += signature.count == 1 && signature.required == 1 ? " positional argument" : " positional arguments";
+        message += " but " + std::to_string(given) + (given == 1 ? " was" : " were") + " given";
         raise_type_error(message);
         return false;
     }
@@ -92,7 +93,18 @@ bool bind_any_arguments(const Signature& signature, PyObject* const* args, Py_ss
     for (Py_ssize_t k = 0; k < keywords; ++k) {
         PyObject* name = PyTuple_GetItem(kwnames, k);
         std::optional<std::string> key = utf8_of(name);
-        if (!key) return false;
+        if (!key) {
+            // A name that UTF-8 cannot hold (a lone surrogate) is no parameter's: it is shown
+            // with the characters it cannot hold escaped.
+            PyErr_Clear();
+            PyRef escaped = PyRef::steal(PyUnicode_AsEncodedString(name, "utf-8", "backslashreplace"));
+            char* data = nullptr;
+            Py_ssize_t size = 0;
+            if (!escaped || PyBytes_AsStringAndSize(escaped.get(), &data, &size) < 0) return false;
+            raise_type_error(std::string(signature.display) + " got an unexpected keyword argument " +
+                             echoed_name(std::string_view(data, static_cast<std::size_t>(size))));
+            return false;
+        }
         std::size_t index = signature.count;
         for (std::size_t i = 0; i < signature.count; ++i) {
             if (*key == signature.parameters[i]) index = i;
@@ -203,6 +215,11 @@ std::optional<std::uint64_t> number_argument(PyObject* object, const char* param
     }
     const unsigned long long value = PyLong_AsUnsignedLongLong(integer.get());
     if (value == static_cast<unsigned long long>(-1) && PyErr_Occurred()) {
+        if (PyErr_ExceptionMatches(PyExc_OverflowError)) {
+            PyErr_Clear();
+            PyErr_SetString(PyExc_OverflowError,
+                            (std::string(parameter) + " must be from 0 to 18446744073709551615").c_str());
+        }
         add_parameter_note(parameter);
         return std::nullopt;
     }

@@ -8,6 +8,7 @@
 #include "python/binding.h"
 #include "python/docstrings.h"
 #include "python/options_fields.h"
+#include "kelpir/vocabulary.h"
 
 namespace morvane_py {
 namespace {
@@ -100,7 +101,9 @@ PyObject* from_preset_name(PyTypeObject* type, PyObject* preset) {
 
 const char* const kPresetParameter[] = {"preset"};
 
-PyObject* options_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
+// The preset argument of a call given as a tuple and a dict (the constructor's form), bound as
+// `signature` says; false with the error set.
+bool bind_preset(const Signature& signature, PyObject* args, PyObject* kwargs, PyObject** bound) {
     // The constructor receives a tuple and a dict; argument binding takes the vector form.
     const Py_ssize_t nargs = PyTuple_Size(args);
     const Py_ssize_t nkwargs = kwargs == nullptr ? 0 : PyDict_Size(kwargs);
@@ -109,7 +112,7 @@ PyObject* options_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
     PyRef kwnames;
     if (nkwargs > 0) {
         kwnames = PyRef::steal(PyTuple_New(nkwargs));
-        if (!kwnames) return nullptr;
+        if (!kwnames) return false;
         Py_ssize_t pos = 0;
         Py_ssize_t k = 0;
         PyObject* key = nullptr;
@@ -120,10 +123,32 @@ PyObject* options_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
             vector.push_back(value);
         }
     }
+    return bind_arguments(signature, vector.data(), nargs, kwnames.get(), bound);
+}
+
+PyObject* options_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
     static const Signature kSignature{"NormalizeOptions.__new__()", kPresetParameter, 1, 0};
     PyObject* bound[1];
-    if (!bind_arguments(kSignature, vector.data(), nargs, kwnames.get(), bound)) return nullptr;
+    if (!bind_preset(kSignature, args, kwargs, bound)) return nullptr;
     return from_preset_name(type, bound[0]);
+}
+
+// Called after __new__ with the same arguments, and again on an existing object: every value
+// becomes the preset's again, vocabularies emptied, as in a new object.
+int options_init(PyObject* self, PyObject* args, PyObject* kwargs) {
+    static const Signature kSignature{"NormalizeOptions.__init__()", kPresetParameter, 1, 0};
+    PyObject* bound[1];
+    if (!bind_preset(kSignature, args, kwargs, bound)) return -1;
+    PyRef fresh = PyRef::steal(from_preset_name(Py_TYPE(self), bound[0]));
+    if (!fresh) return -1;
+    NormalizeOptionsObject* object = as_options(self);
+    if (object->borrows != 0) {
+        PyErr_SetString(PyExc_RuntimeError, "Already borrowed");
+        return -1;
+    }
+    std::swap(object->record, as_options(fresh.get())->record);
+    object->preset = as_options(fresh.get())->preset;
+    return 0;
 }
 
 PyObject* options_from_preset(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
@@ -238,6 +263,12 @@ int set_asr_vocabulary(PyObject* self, PyObject* value, void*) {
         add_parameter_note(kName);
         return -1;
     }
+    if (PyBytes_Check(value) || PyByteArray_Check(value)) {
+        // A bytes object is a sequence of numbers, never of words.
+        PyErr_SetString(PyExc_TypeError, ("expected a list of str, not " + type_name(value)).c_str());
+        add_parameter_note(kName);
+        return -1;
+    }
     if (!PySequence_Check(value)) {
         raise_not_instance(value, "Sequence", kName);
         return -1;
@@ -282,6 +313,8 @@ int set_vocabulary(PyObject* self, PyObject* value, void*) {
         raise_not_instance(value, "dict", kName);
         return -1;
     }
+    // Each entry is checked as a row of `parse_vocabulary` and stored under its word in lowercase,
+    // the form the readings look up.
     kelpir::Vocabulary vocabulary;
     Py_ssize_t pos = 0;
     PyObject* key = nullptr;
@@ -291,7 +324,16 @@ int set_vocabulary(PyObject* self, PyObject* value, void*) {
         if (!latin) return -1;
         std::optional<std::string> cyrillic = text_argument(reading, kName);
         if (!cyrillic) return -1;
-        vocabulary.insert_or_assign(std::move(*latin), std::move(*cyrillic));
+        std::optional<std::string_view> error = kelpir::latin_row_error(*latin, *cyrillic);
+        if (!error && !vocabulary.emplace(kelpir::fold_latin_word(*latin), std::move(*cyrillic)).second) {
+            error = kelpir::kDuplicateLatinWord;
+        }
+        if (error) {
+            const std::string message = "vocabulary key " + echoed_form(*latin) + ": " + std::string(*error);
+            PyErr_SetString(PyExc_ValueError, message.c_str());
+            add_parameter_note(kName);
+            return -1;
+        }
     }
     return store(self, &NormalizeOptionsRecord::vocabulary, std::move(vocabulary));
 }
@@ -319,6 +361,10 @@ PyObject* shielded_copy(PyObject* self, PyObject* unused) noexcept {
 
 PyObject* shielded_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) noexcept {
     return shielded([&] { return options_new(type, args, kwargs); }, static_cast<PyObject*>(nullptr));
+}
+
+int shielded_init(PyObject* self, PyObject* args, PyObject* kwargs) noexcept {
+    return shielded([&] { return options_init(self, args, kwargs); }, -1);
 }
 
 template <class Property>
@@ -370,17 +416,44 @@ PyObject* shielded_reduce(PyObject* self, PyObject* unused) noexcept {
     return shielded([&] { return options_reduce(self, unused); }, static_cast<PyObject*>(nullptr));
 }
 
+// The state of `__reduce__`, (None, a dict of property values), assigned property by property.
+PyObject* options_setstate(PyObject* self, PyObject* state) {
+    PyObject* values = PyTuple_Check(state) && PyTuple_Size(state) == 2 && PyTuple_GetItem(state, 0) == Py_None
+                           ? PyTuple_GetItem(state, 1)
+                           : nullptr;
+    if (values == nullptr || !PyDict_Check(values)) {
+        const std::string given = values == nullptr ? type_name(state) : "(None, " + type_name(values) + ")";
+        const std::string message = "NormalizeOptions state must be (None, dict of property values) as __reduce__ "
+                                    "gives it, not " + given;
+        PyErr_SetString(PyExc_TypeError, message.c_str());
+        return nullptr;
+    }
+    Py_ssize_t pos = 0;
+    PyObject* name = nullptr;
+    PyObject* value = nullptr;
+    while (PyDict_Next(values, &pos, &name, &value)) {
+        if (PyObject_SetAttr(self, name, value) < 0) return nullptr;
+    }
+    Py_RETURN_NONE;
+}
+
+PyObject* shielded_setstate(PyObject* self, PyObject* state) noexcept {
+    return shielded([&] { return options_setstate(self, state); }, static_cast<PyObject*>(nullptr));
+}
+
 PyMethodDef kMethods[] = {
     {"from_preset", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(shielded_function<options_from_preset>)),
      METH_FASTCALL | METH_KEYWORDS | METH_STATIC, docstrings::kFromPreset},
     {"copy", shielded_copy, METH_NOARGS, docstrings::kCopy},
     {"__reduce__", shielded_reduce, METH_NOARGS, docstrings::kReduce},
+    {"__setstate__", shielded_setstate, METH_O, docstrings::kSetState},
     {nullptr, nullptr, 0, nullptr},
 };
 
 PyType_Slot kSlots[] = {
     {Py_tp_doc, const_cast<char*>(docstrings::kNormalizeOptions)},
     {Py_tp_new, reinterpret_cast<void*>(shielded_new)},
+    {Py_tp_init, reinterpret_cast<void*>(shielded_init)},
     {Py_tp_dealloc, reinterpret_cast<void*>(options_dealloc)},
     {Py_tp_repr, reinterpret_cast<void*>(shielded_unary<options_repr>)},
     {Py_tp_getset, kProperties},

@@ -1,8 +1,11 @@
 // The four vocabulary functions. Unlike the others they keep the interpreter lock, file
 // reading included: parsing is cheap and the results become Python objects at once.
+#include <algorithm>
+#include <cerrno>
 #include <new>
 #include <variant>
 
+#include "kelpir/text.h"
 #include "kelpir/vocabulary.h"
 #include "python/functions.h"
 
@@ -82,18 +85,72 @@ PyObject* parse_source(const Signature& signature, Parser parser, PyObject* cons
     return run_with_lock([&] { return vocabulary_result(parser(*source)); });
 }
 
+// A file the system cannot read: the OSError of its error number (FileNotFoundError,
+// PermissionError, IsADirectoryError ...) with the system's text and the path, as open() gives.
+void raise_read_error(const kelpir::VocabularyError& error, PyObject* path) {
+    if (error.system_error == 0) {
+        raise_vocabulary_error(error);
+    } else {
+        errno = error.system_error;
+        PyErr_SetFromErrnoWithFilenameObject(PyExc_OSError, path);
+    }
+    add_parameter_note("path");
+}
+
+// A file that is not UTF-8: the decoder's UnicodeDecodeError, its byte offset counted in the
+// whole file, its reason naming the line and the path.
+void raise_decode_error(std::string_view content, PyObject* path) {
+    PyRef decoded = PyRef::steal(
+        PyUnicode_DecodeUTF8(content.data(), static_cast<Py_ssize_t>(content.size()), "strict"));
+    if (decoded) {
+        // The interpreter's decoder takes what the library's check refused: no offset to name.
+        PyErr_SetString(PyExc_ValueError, "the file is not UTF-8");
+        add_parameter_note("path");
+        return;
+    }
+    if (!PyErr_ExceptionMatches(PyExc_UnicodeDecodeError)) return;
+    PyObject* type = nullptr;
+    PyObject* value = nullptr;
+    PyObject* traceback = nullptr;
+    PyErr_Fetch(&type, &value, &traceback);
+    PyErr_NormalizeException(&type, &value, &traceback);
+    Py_ssize_t start = 0;
+    PyRef reason = PyRef::steal(PyUnicodeDecodeError_GetReason(value));
+    PyRef shown_path = PyRef::steal(PyObject_Repr(path));
+    if (PyUnicodeDecodeError_GetStart(value, &start) == 0 && reason && shown_path) {
+        const std::string_view before = content.substr(0, static_cast<std::size_t>(start));
+        const std::size_t line = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+        const std::optional<std::string> reason_text = text_argument(reason.get(), "path");
+        const std::optional<std::string> path_text = text_argument(shown_path.get(), "path");
+        if (reason_text && path_text) {
+            const std::string full = *reason_text + " in line " + std::to_string(line) + " of " + *path_text;
+            PyUnicodeDecodeError_SetReason(value, full.c_str());
+        }
+    }
+    PyErr_Clear();
+    PyErr_Restore(type, value, traceback);
+    add_parameter_note("path");
+}
+
 template <class Parser>
 PyObject* load_file(const Signature& signature, Parser parser, PyObject* const* args,
                     Py_ssize_t nargs, PyObject* kwnames) {
-    std::optional<std::string> path = sole_text_argument(signature, args, nargs, kwnames);
+    PyObject* bound[1];
+    if (!bind_arguments(signature, args, nargs, kwnames, bound)) return nullptr;
+    std::optional<std::string> path = text_argument(bound[0], signature.parameters[0]);
     if (!path) return nullptr;
     return run_with_lock([&]() -> PyObject* {
-        auto text = kelpir::read_vocabulary_file(*path);
-        if (const auto* error = std::get_if<kelpir::VocabularyError>(&text)) {
-            raise_vocabulary_error(*error);
+        auto content = kelpir::read_file_bytes(*path);
+        if (const auto* error = std::get_if<kelpir::VocabularyError>(&content)) {
+            raise_read_error(*error, bound[0]);
             return nullptr;
         }
-        return vocabulary_result(parser(std::get<std::string>(text)));
+        const std::string& text = std::get<std::string>(content);
+        if (!kelpir::is_valid_utf8(text)) {
+            raise_decode_error(text, bound[0]);
+            return nullptr;
+        }
+        return vocabulary_result(parser(text));
     });
 }
 

@@ -15,6 +15,7 @@
 #include "kelpir/core_options.h"
 #include "kelpir/uncertainty/detectors.h"
 #include "kelpir/uncertainty/uncertainty.h"
+#include "kelpir/vocabulary.h"
 
 namespace kelpir {
 namespace {
@@ -54,7 +55,7 @@ std::string render(const std::vector<CoreUncertainSpan>& spans) {
 }
 
 // "colon_style=clock input_tolerance=asr vocabulary=gogle": style settings by name over a fresh
-// default record; each vocabulary word is read as "x".
+// default record; each vocabulary word is read as "x", stored in lowercase as the module stores it.
 CoreOptions options_from(std::string_view settings) {
     NormalizeOptionsRecord record = std::get<NormalizeOptionsRecord>(normalize_options_from_preset("default"));
     std::istringstream words{std::string(settings)};
@@ -63,7 +64,7 @@ CoreOptions options_from(std::string_view settings) {
         const std::string name = setting.substr(0, equals);
         const std::string value = setting.substr(equals + 1);
         if (name == "vocabulary") {
-            record.vocabulary.emplace(value, "x");
+            record.vocabulary.emplace(fold_latin_word(value), "x");
             continue;
         }
         std::string NormalizeOptionsRecord::*field =

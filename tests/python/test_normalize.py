@@ -108,9 +108,9 @@ def test_class_facts():
     [
         (with_values("tts_friendly", date_style="formal"), 'NormalizeOptions(preset="tts_friendly", date_style="formal")'),
         (with_values("conservative", range_style="wide\t", expand_known_acronyms=True, symbol_style="preserve",
-                     asr_vocabulary=["б", "а"], vocabulary={"wifi": "вайфай", "api": ""}),
+                     asr_vocabulary=["б", "а"], vocabulary={"wifi": "вайфай", "API": "ей пі ай"}),
          'NormalizeOptions(preset="conservative", expand_known_acronyms=True, range_style="wide\\t", '
-         'asr_vocabulary=["б", "а"], vocabulary={"api": "", "wifi": "вайфай"})'),
+         'asr_vocabulary=["б", "а"], vocabulary={"api": "ей пі ай", "wifi": "вайфай"})'),
         # A quote inside a value is escaped: one word with a quote never prints as two words.
         (with_values("default", asr_vocabulary=['a", "b']), 'NormalizeOptions(preset="default", asr_vocabulary=["a\\", \\"b"])'),
         (with_values("default", asr_vocabulary=["a", "b"]), 'NormalizeOptions(preset="default", asr_vocabulary=["a", "b"])'),
@@ -167,17 +167,18 @@ def test_long_unknown_keyword_names_are_cut(call, display, name, shown):
 # ---- Properties -----------------------------------------------------------------------------
 
 def test_assigned_values_are_stored_as_given():
+    # The words of a vocabulary are stored in lowercase, the form the readings look up.
     options = NormalizeOptions()
     options.range_style = "wide"
     options.quote_style = ""
     options.validate_dates = False
     options.asr_vocabulary = (" слово ", "слово")
-    options.vocabulary = {"Wi-Fi": "вай-фай", "x": ""}
+    options.vocabulary = {"Wi-Fi": "вай-фай", "x": "ікс"}
     assert options.range_style == "wide"
     assert options.quote_style == ""
     assert options.validate_dates is False
     assert options.asr_vocabulary == [" слово ", "слово"]
-    assert options.vocabulary == {"Wi-Fi": "вай-фай", "x": ""}
+    assert options.vocabulary == {"wi-fi": "вай-фай", "x": "ікс"}
 
     words = options.asr_vocabulary
     words.append("інше")

@@ -193,7 +193,7 @@ ERROR_CASES = [
     ("number_to_words_case", (), {}, TypeError,
      "number_to_words_case() missing 2 required positional arguments: 'number' and 'case'"),
     ("number_to_words", (1, 2), {}, TypeError,
-     "number_to_words() takes 1 positional arguments but 2 were given"),
+     "number_to_words() takes 1 positional argument but 2 were given"),
     ("number_to_ordinal_words", (1, "nom_m", 3), {}, TypeError,
      "number_to_ordinal_words() takes from 1 to 2 positional arguments but 3 were given"),
     ("number_to_words", (1,), {"number": 1}, TypeError,

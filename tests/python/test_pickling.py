@@ -37,12 +37,13 @@ ROUND_TRIPS = [pickled, copy.deepcopy, copy.copy, lambda value: pickle.loads(pic
 ROUND_TRIP_IDS = ["pickle", "deepcopy", "copy", "pickle protocol 0"]
 
 # Values stored unchecked must come back exactly: an invalid style, an empty one, text with a tab,
-# a NUL and a combining mark, words with surrounding spaces and duplicates, keys as given.
+# a NUL and a combining mark, words with surrounding spaces and duplicates; vocabulary words as
+# stored, in lowercase.
 OPTIONS = [
     options_with("default"),
     options_with("tts_friendly", date_style="formal", validate_dates=False, asr_vocabulary=["ПриватБанк"]),
     options_with("conservative", range_style="wide", quote_style="", phone_style="a\tb\0c\u0301",
-                 asr_vocabulary=(" Укрзалізниця ", "Укрзалізниця", ""), vocabulary={"Wi-Fi": "", "ЄС": "є ес"}),
+                 asr_vocabulary=(" Укрзалізниця ", "Укрзалізниця", ""), vocabulary={"Wi-Fi": "вай-фай", "EU": "є ес"}),
     options_with("search_indexing", input_tolerance="asr", expand_known_acronyms=False,
                  vocabulary={"wifi": "вайфай"}),
 ]

@@ -132,7 +132,7 @@ class Text(str):
     ("args", "kwargs", "error", "message", "noted"),
     [
         ((), {}, TypeError, "{}() missing 1 required positional argument: 'text'", False),
-        (("a", "b"), {}, TypeError, "{}() takes 1 positional arguments but 2 were given", False),
+        (("a", "b"), {}, TypeError, "{}() takes 1 positional argument but 2 were given", False),
         ((), {"txt": "a"}, TypeError, "{}() got an unexpected keyword argument 'txt'", False),
         (("a",), {"text": "a"}, TypeError, "{}() got multiple values for argument 'text'", False),
         ((b"a",), {}, TypeError, "'bytes' object is not an instance of 'str'", True),

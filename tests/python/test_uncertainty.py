@@ -167,7 +167,7 @@ def with_values(**values):
         (lambda: morvane.flag_uncertain(b"12:30"), TypeError, "'bytes' object is not an instance of 'str'"),
         (lambda: morvane.flag_uncertain(), TypeError, "flag_uncertain() missing 1 required positional argument: 'text'"),
         (lambda: morvane.flag_uncertain("x", "y"), TypeError,
-         "flag_uncertain() takes 1 positional arguments but 2 were given"),
+         "flag_uncertain() takes 1 positional argument but 2 were given"),
         (lambda: morvane.flag_uncertain(txt="x"), TypeError,
          "flag_uncertain() got an unexpected keyword argument 'txt'"),
         (lambda: morvane.flag_uncertain_with("x"), TypeError,

@@ -93,23 +93,31 @@ def test_load_large_file(tmp_path):
 
 
 @pytest.mark.parametrize("load", [morvane.load_vocabulary_tsv, morvane.load_asr_vocabulary_tsv])
-def test_load_failures_are_os_errors(load, tmp_path):
-    with pytest.raises(OSError) as error:
-        load(str(tmp_path / "missing.tsv"))
-    assert str(error.value) == "No such file or directory (os error 2)"
-    assert error.value.errno is None and type(error.value) is OSError
+def test_load_failures_name_the_file(load, tmp_path):
+    # The system's failures are the OSError of their number, as open() raises them; a file that is
+    # not UTF-8 gives the decoder's error, its position counted in the whole file, with the line.
+    missing = str(tmp_path / "missing.tsv")
+    with pytest.raises(FileNotFoundError) as error:
+        load(missing)
+    assert str(error.value) == f"[Errno 2] No such file or directory: {missing!r}"
+    assert (error.value.errno, error.value.filename) == (2, missing)
+    assert getattr(error.value, "__notes__", ["while processing 'path'"]) == ["while processing 'path'"]
 
-    with pytest.raises(OSError) as error:
+    with pytest.raises(IsADirectoryError) as error:
         load(str(tmp_path))
-    assert str(error.value) == "Is a directory (os error 21)"
+    assert str(error.value) == f"[Errno 21] Is a directory: {str(tmp_path)!r}"
 
+    latin1 = str(tmp_path / "latin1.tsv")
     (tmp_path / "latin1.tsv").write_bytes(b"word\ncaf\xe9\n")
-    with pytest.raises(OSError) as error:
-        load(str(tmp_path / "latin1.tsv"))
-    assert str(error.value) == "stream did not contain valid UTF-8"
+    with pytest.raises(UnicodeDecodeError) as error:
+        load(latin1)
+    assert str(error.value) == (f"'utf-8' codec can't decode byte 0xe9 in position 8: invalid continuation byte "
+                                f"in line 2 of {latin1!r}")
+    assert (error.value.start, error.value.end, error.value.object) == (8, 9, b"word\ncaf\xe9\n")
+    assert getattr(error.value, "__notes__", ["while processing 'path'"]) == ["while processing 'path'"]
 
     with pytest.raises(OSError):
-        load(str(tmp_path / "missing.tsv") + "\0x")
+        load(missing + "\0x")
 
 
 def test_load_parse_errors_name_the_line(tmp_path):
@@ -133,7 +141,7 @@ def test_arguments(function, parameter):
     assert function.__text_signature__ == f"({parameter})"
     with pytest.raises(TypeError, match=rf"^{name}\(\) missing 1 required positional argument: '{parameter}'$"):
         function()
-    with pytest.raises(TypeError, match=rf"^{name}\(\) takes 1 positional arguments but 2 were given$"):
+    with pytest.raises(TypeError, match=rf"^{name}\(\) takes 1 positional argument but 2 were given$"):
         function("a", "b")
     with pytest.raises(TypeError, match=rf"^{name}\(\) got an unexpected keyword argument 'text'$"):
         function(text="a")

@@ -102,7 +102,7 @@ def test_the_functions_stand_between_the_number_and_vocabulary_functions():
     ("args", "kwargs", "message"),
     [
         ((), {}, "{}() missing 1 required positional argument: 'text'"),
-        (("a", "b"), {}, "{}() takes 1 positional arguments but 2 were given"),
+        (("a", "b"), {}, "{}() takes 1 positional argument but 2 were given"),
         ((), {"txt": "a"}, "{}() got an unexpected keyword argument 'txt'"),
         (("a",), {"text": "a"}, "{}() got multiple values for argument 'text'"),
         ((None,), {}, "'None' is not an instance of 'str'"),

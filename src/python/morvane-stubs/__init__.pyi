@@ -59,11 +59,14 @@ _UncertaintySeverity = Literal["info", "warning", "error"]
 @final
 class NormalizeOptions:
     def __new__(cls, preset: _Preset = "default") -> NormalizeOptions: ...
+    # Called again on an object, gives it the preset's values again.
+    def __init__(self, preset: _Preset = "default") -> None: ...
     @staticmethod
     def from_preset(preset: _Preset) -> NormalizeOptions: ...
     def copy(self) -> NormalizeOptions: ...
     # Pickling and copy.copy/copy.deepcopy: the class, its preset, and every setting as state.
     def __reduce__(self) -> tuple[type[NormalizeOptions], tuple[_Preset], tuple[None, dict[str, object]]]: ...
+    def __setstate__(self, state: tuple[None, dict[str, object]], /) -> None: ...
     expand_known_acronyms: bool
     spell_unknown_acronyms: bool
     normalize_english_words: bool
@@ -81,7 +84,8 @@ class NormalizeOptions:
     numeric_date_order: _NumericDateOrder
     currency_symbol_policy: _CurrencySymbolPolicy
     input_tolerance: _InputTolerance
-    # Read as a new list each time; any sequence of str may be assigned (a str itself is refused).
+    # Read as a new list each time; any sequence of str may be assigned (a str or bytes itself is
+    # refused).
     @property
     def asr_vocabulary(self) -> list[str]: ...
     @asr_vocabulary.setter

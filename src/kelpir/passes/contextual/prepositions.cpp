@@ -10,6 +10,7 @@
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
+#include "kelpir/word_forms.h"
 
 namespace kelpir {
 
@@ -73,7 +74,65 @@ std::optional<Gender> genitive_noun_gender(std::string_view word, std::uint64_t 
     }
     if (key.ends_with("ів") || key.ends_with("їв") || key.ends_with("их")) return Gender::m;
     if (key == "до" || key == "по") return Gender::m;
-    return std::nullopt;
+    // A noun the lexicon knows only in the genitive (or the accusative of a person, which "з" never
+    // asks): "з 5 осіб", "з 3 гривень"; in the singular after 1, 21 ... ("з 21 країни").
+    const auto forms = analyses(key);
+    const bool singular = plural_form(n) == PluralForm::one;
+    bool genitive = false;
+    std::optional<Gender> gender;
+    for (const WordAnalysis& form : forms) {
+        if (form.part_of_speech != PartOfSpeech::noun ||
+            (form.grammatical_case != Case::genitive && form.grammatical_case != Case::accusative)) {
+            return std::nullopt;
+        }
+        if (form.grammatical_case == Case::genitive && (form.number == WordNumber::singular) == singular) {
+            genitive = true;
+            gender = form.gender == WordGender::feminine ? Gender::f
+                     : form.gender == WordGender::neuter ? Gender::n
+                                                         : Gender::m;
+        }
+    }
+    return genitive ? gender : std::nullopt;
+}
+
+// "години" after a count that asks for "годин" is the hour of the clock: "з 16 години".
+constexpr std::uint64_t kLastClockHour = 24;
+
+bool clock_hour_noun(std::string_view word, std::uint64_t n) {
+    return n <= kLastClockHour && plural_form(n) != PluralForm::one && lowercase_text(word) == "години";
+}
+
+// The end of a span of hours of the clock after the number: " до 18 години", or as an earlier
+// reading wrote it, " до вісімнадцятої години" (group 1 then takes no part).
+const LazyPattern kHourSpanEndAhead{
+    R"(^\s+(?:до|по)\s+(?:(\d{1,2})|(?:двадцять\s+)?[а-яєіїґ']+ої)\s+години(?![А-Яа-яЄєІіЇїҐґ']))"};
+
+// The number that "з" after it takes a part of, right before it ("1 з 4", "10 з 10 опитаних"),
+// or nothing.
+std::optional<std::uint64_t> part_before_from(std::string_view before) {
+    const std::size_t end = before.find_last_not_of(" \t");
+    if (end == std::string_view::npos || !is_ascii_digit(before[end])) return std::nullopt;
+    std::size_t start = end;
+    while (start > 0 && is_ascii_digit(before[start - 1])) --start;
+    if (start > 0 && before[start - 1] != ' ' && before[start - 1] != '\t' && before[start - 1] != '(') return std::nullopt;
+    return count_value(before.substr(start, end + 1 - start));
+}
+
+bool ends_in_vowel(std::string_view word) {
+    for (const std::string_view vowel : {"а", "е", "є", "и", "і", "ї", "о", "у", "ю", "я"}) {
+        if (word.ends_with(vowel)) return true;
+    }
+    return false;
+}
+
+// "з" between the part and the whole, "із" between two consonants: "один із чотирьох", "три з
+// чотирьох".
+std::string_view from_between(std::string_view written, std::uint64_t part, std::string_view whole) {
+    if (written != "з") return written;
+    const std::string part_words = cardinal_words(part);
+    const bool consonants = !ends_in_vowel(part_words) && !whole.starts_with("о") && !whole.starts_with("в") &&
+                            !whole.starts_with("у") && !whole.starts_with("і");
+    return consonants ? "із" : written;
 }
 
 // The feminine noun тисяча written out after the number (group kThousandWord of the rules
@@ -228,9 +287,22 @@ std::string read_from_number_genitive(std::string_view text) {
     return replace_all(kFromNumberGenitive, text, [](const MatchGroups& m) {
         const auto n = count_value(m.text(3));
         if (!n) return std::string(m.text(0));
+        // The hours of the clock: "з 16 години", "з 9 до 18 години".
+        bool hour = false;
+        if (!m.has(4) && *n <= kLastClockHour) {
+            if (clock_hour_noun(m.text(5), *n)) {
+                hour = true;
+            } else if (const auto end = first_match(kHourSpanEndAhead, m.subject().substr(m.end(3)))) {
+                hour = !end->has(1) || clock_hour_noun("години", leading_u64(end->text(1)));
+            }
+        }
+        if (hour) return cat(m.text(1), m.text(2), " ", ordinal_words(*n, OrdinalForm::gen_f), " ", m.text(5));
         const auto gender = genitive_noun_gender(m.text(5), *n);
         if (!gender) return std::string(m.text(0));
-        return cat(m.text(1), m.text(2), " ", genitive_words(*n, *gender), m.text(4), " ", m.text(5));
+        const std::string words = genitive_words(*n, *gender);
+        const auto part = part_before_from(m.subject().substr(0, m.start(2)));
+        return cat(m.text(1), part ? from_between(m.text(2), *part, words) : m.text(2), " ", words, m.text(4), " ",
+                   m.text(5));
     });
 }
 
@@ -331,8 +403,21 @@ std::string read_preposition_number(std::string_view text) {
             with_gender = instrumental_singular_gender(first_word_lowercase(m.subject().substr(m.end(0))));
             if (with_gender) tag = CaseTag::instr;
         }
+        // "з" between a part and its whole, or before a noun in the genitive, is "from, out of":
+        // "1 з 4" -> "один із чотирьох", "з 3 млрд доларів" -> "з трьох мільярдів доларів".
+        std::string_view written = m.text(2);
+        // After a word of comparison it stays "with": "порівняно з 3 млрд доларів".
+        if (span_role(preposition) == SpanRole::since && *tag == CaseTag::instr && !with_gender && !m.has(3) &&
+            governed_case(preposition, ContextReading::quantity, last_word_lowercase(m.subject().substr(0, m.start(2)))) !=
+                Case::instrumental) {
+            const auto part = part_before_from(m.subject().substr(0, m.start(2)));
+            if (part || genitive_noun_gender(first_word_lowercase(m.subject().substr(m.end(0))), *n)) {
+                tag = CaseTag::gen;
+                if (part) written = from_between(written, *part, cardinal_in_case(*n, GrammaticalCase::genitive));
+            }
+        }
         const GrammaticalCase grammatical_case = case_from_tag(*tag);
-        const std::string head = m.has(3) ? cat(m.text(1), m.text(2), " ", m.text(3), " ") : cat(m.text(1), m.text(2), " ");
+        const std::string head = m.has(3) ? cat(m.text(1), written, " ", m.text(3), " ") : cat(m.text(1), written, " ");
         if (m.has(7)) {
             const auto value = scaled_value(*n, m.text(7));
             if (!value) return std::string(m.text(0));

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "kelpir/passes/ranges/range_rules.h"
+#include "kelpir/passes/units/number_passes.h"
 
 namespace kelpir::ranges {
 namespace {
@@ -56,7 +57,12 @@ std::string_view percent_noun(PluralForm form) {
 std::optional<std::string> read_percent_range(const RangeContext& c, bool from_source) {
     if (!from_source && year_then_smaller_number(c.group(2), c.group(3))) return std::nullopt;
     const PrepositionCode code = context_preposition(c, from_source);
-    const CaseTag tag = endpoint_case(c.style, code, from_source);
+    CaseTag tag = endpoint_case(c.style, code, from_source);
+    // "в 5-15 % випадків": a part of the whole named after it, in the locative as one amount is.
+    if (code == PrepositionCode::in && !is_decimal_number(c.group(2)) && !is_decimal_number(c.group(3)) &&
+        governs_locative_amount(cat(c.preceding, c.left()), c.following)) {
+        tag = CaseTag::prep;
+    }
     const auto ends = read_endpoints(c.group(2), c.group(3), tag, Gender::m, code);
     if (!ends) return std::nullopt;
     const std::string_view noun =

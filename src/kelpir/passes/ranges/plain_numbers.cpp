@@ -4,11 +4,14 @@
 //   "до 5-10 років" -> "до п'яти–десяти років"; "2-3 години" (compact) -> "дві–три години";
 //   "2-3 роки" (from_to) -> "від двох до трьох років"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "kelpir/passes/contextual/governing_case.h"
 #include "kelpir/passes/ranges/range_rules.h"
+#include "kelpir/word_forms.h"
 
 namespace kelpir::ranges {
 namespace {
@@ -83,6 +86,33 @@ bool locative_plural_ahead(std::string_view following) {
     return word.size() >= kShortest && (word.ends_with("ах") || word.ends_with("ях"));
 }
 
+// The last hour of a day: a range before the hour noun names hours of the clock up to it.
+constexpr std::uint64_t kLastHour = 24;
+
+// The ordinal form of the hours of the clock that a range before a form of "година" names,
+// where the form cannot be what the range counts: "до 16-17 години" (a count would take
+// "годин"), "о 16-17 годині", "на 16-17 годину". After a second end of 1, 21 the noun agrees
+// with it as a count ("до 20-21 години" may be either): none.
+std::optional<OrdinalForm> clock_hour_form(std::string_view noun, PrepositionCode code, std::uint64_t second) {
+    if (second > kLastHour || plural_form(second) == PluralForm::one) return std::nullopt;
+    const bool genitive = code == PrepositionCode::from || code == PrepositionCode::to ||
+                          code == PrepositionCode::about || code == PrepositionCode::since ||
+                          code == PrepositionCode::genitive;
+    if (noun == "години" && genitive) return OrdinalForm::gen_f;
+    if (noun == "годині" && (code == PrepositionCode::locative || code == PrepositionCode::in)) return OrdinalForm::loc_f;
+    if (noun == "годину" && (code == PrepositionCode::on || code == PrepositionCode::through)) return OrdinalForm::acc_f;
+    return std::nullopt;
+}
+
+// A noun or adjective that can only be in the instrumental: "грамами", "учасниками", "новими".
+bool instrumental_only(std::string_view word) {
+    if (find_noun_case(word) == CaseTag::instr) return true;
+    const auto forms = analyses(word);
+    return !forms.empty() && std::ranges::all_of(forms, [](const WordAnalysis& form) {
+        return form.part_of_speech != PartOfSpeech::verb && form.grammatical_case == Case::instrumental;
+    });
+}
+
 // A form of "раз" that counts times: "рази", "разів", "раза".
 bool times_noun(std::string_view word) {
     return word == "раз" || word == "рази" || word == "разів" || word == "раза";
@@ -100,6 +130,15 @@ std::optional<std::string> read_number_range(const RangeContext& c, bool from_so
     const std::string_view written_noun = c.group(5);
     // "у 1,5-2 рази": a number of times after "у", "в" is the accusative, as after "на".
     if (code == PrepositionCode::in && times_noun(written_noun)) code = PrepositionCode::through;
+    if (const auto first = parse_u64(c.group(2)), second = parse_u64(c.group(3)); first && second && *first < *second) {
+        const std::string hour_noun = lowercase_text(c.group(5).empty() ? first_word(c.following) : c.group(5));
+        // "о", which asks a time of the clock, not a count, for the locative.
+        const bool at = governed_case(last_word_lowercase(c.preceding, c.left()), ContextReading::clock) == Case::locative;
+        const PrepositionCode hour_code = code == PrepositionCode::none && at ? PrepositionCode::locative : code;
+        if (const auto form = clock_hour_form(hour_noun, hour_code, *second)) {
+            return cat(c.left(), ordinal_words(*first, *form), "–", ordinal_words(*second, *form), c.group(4), c.group(5));
+        }
+    }
     // "у 100-120 класах", "на 5-6 поверхах": before a noun in the locative plural the numbers
     // are in the locative.
     if ((code == PrepositionCode::in || code == PrepositionCode::on) && locative_plural_ahead(c.following)) {
@@ -111,7 +150,7 @@ std::optional<std::string> read_number_range(const RangeContext& c, bool from_so
         }
     }
     // "з 5-10 учасниками": with an instrumental noun after it, з means "with".
-    if (code == PrepositionCode::since && find_noun_case(first_word(c.following)) == CaseTag::instr) {
+    if (code == PrepositionCode::since && instrumental_only(lowercase_text(first_word(c.following)))) {
         const auto first = parse_u64(c.group(2));
         const auto second = parse_u64(c.group(3));
         if (!first || !second) return std::nullopt;

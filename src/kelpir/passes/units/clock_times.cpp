@@ -483,6 +483,58 @@ std::string read_scores(std::string text) {
     });
 }
 
+// Three numbers or more joined by colons after a fertiliser or chemical notation ("NPK 16:16:16",
+// "N:P:K 10:26:26") or after "співвідношенні" are a ratio, said with a pause between the numbers:
+// "шістнадцять – шістнадцять – шістнадцять". A time with seconds says so otherwise ("о 16:16:16").
+const LazyPattern kColonChain{R"((?<![\d:.,])(\d+)((?:\s*:\s*\d+){2,})(?![\d:]|[.,]\d))"};
+const LazyPattern kChainNumber{R"(\d+)"};
+
+// "NPK", "P2O5", "NPKS": element symbols, two or more, with or without their counts.
+bool is_element_notation(std::string_view token) {
+    std::size_t symbols = 0;
+    for (std::size_t i = 0; i < token.size();) {
+        if (is_ascii_digit(token[i])) {
+            ++i;
+            continue;
+        }
+        if (!is_ascii_capital(token[i])) return false;
+        const bool two = i + 1 < token.size() && token[i + 1] >= 'a' && token[i + 1] <= 'z';
+        if (!find_chemical_element(token.substr(i, two ? 2 : 1))) return false;
+        i += two ? 2 : 1;
+        ++symbols;
+    }
+    return symbols >= 2;
+}
+
+bool follows_ratio_notation(std::string_view before) {
+    const std::string_view left = trim_white_space_end(before);
+    std::size_t start = left.size();
+    while (start > 0 && (is_ascii_letter(left[start - 1]) || is_ascii_digit(left[start - 1]) || left[start - 1] == ':')) {
+        --start;
+    }
+    std::string token;
+    for (const char c : left.substr(start)) {
+        if (c != ':') token += c;
+    }
+    if (is_element_notation(token)) return true;
+    const std::string word = last_word_lowercase(left);
+    return word == "співвідношенні" || word == "співвідношенням" || word == "співвідношення";
+}
+
+std::string read_colon_ratios(std::string text) {
+    return replace_all(kColonChain, std::move(text), [](const MatchGroups& m) {
+        if (!follows_ratio_notation(m.subject().substr(0, m.start(0)))) return std::string(m.text(0));
+        std::string out;
+        bool readable = true;
+        for_each_match(kChainNumber, m.text(0), [&](const MatchGroups& n) {
+            const auto value = parse_u64(n.text(0));
+            readable = readable && value.has_value();
+            if (value) out += cat(out.empty() ? "" : " – ", cardinal_words(*value));
+        });
+        return readable ? out : std::string(m.text(0));
+    });
+}
+
 // A map or drawing scale, one to a number of thousands or more, however spaced: "1 : 50 000"
 // (its groups joined by now) -> "один до п'ятдесяти тисяч". No score or clock time has so long a
 // second number.
@@ -528,6 +580,7 @@ std::string expand_clock_times(std::string text, ColonStyle colon_style) {
     // each runs only where the text it gets holds the signs and words its pattern needs.
     const auto timed = [](std::string_view t) { return precedes_digit(t, {":"}); };
     std::string out = std::move(text);
+    if (contains_text(out, ":")) out = read_colon_ratios(std::move(out));
     if (contains_text(out, ":")) out = read_colon_letter_pairs(std::move(out));
     if (timed(out) && contains_any_char(out, "mM")) out = read_twelve_hour_times(std::move(out));
     if (timed(out) && contains_any_char(out, "tT")) out = read_utc_times(std::move(out));  // UTC, GMT

@@ -27,6 +27,9 @@ extern const Lazy<std::unordered_map<std::string_view, UnitForms>> SCALE_WORDS;
 std::string read_prepositional_scale_amounts(std::string_view text);
 // The prepositional reading, then (unless prepositional_only) every other scale amount.
 std::string expand_scale_abbreviations(std::string text, bool prepositional_only);
+// "20к людей" -> "двадцять тисяч людей", "по 2к" -> "по дві тисячі", "1,5k" -> "півтори тисячі",
+// "1M переглядів" -> "один мільйон переглядів": a scale letter glued to the number.
+std::string read_scale_letter_amounts(std::string text);
 
 // "27,00 га" -> "27 га", "78,0" -> "78"; zeros in a list of measured values stay
 // (zero_fractions.cpp).

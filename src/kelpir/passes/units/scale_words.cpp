@@ -5,11 +5,13 @@
 
 #include "kelpir/numbers.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/passes/money/currency_patterns.h"
 #include "kelpir/passes/units/number_readings.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
+#include "kelpir/word_forms.h"
 
 namespace kelpir {
 
@@ -94,6 +96,59 @@ std::optional<std::string> genitive_scale_amount(std::string_view number, const 
     return cat(*words, " ", singular ? scale.decimal : scale.many);
 }
 
+// The number and the scale noun in the case the words around ask for. A compound preposition
+// governs the amount as a simple one does: "в розмірі восьми тисяч", "на суму двадцять одну
+// тисячу"; "понад 21 тис." -> "понад двадцять одну тисячу", "за 1,5 тис." -> "за одну цілу ...".
+std::optional<std::string> scale_amount_in_context(std::string_view number, const UnitForms& scale,
+                                                   std::string_view before, std::string_view after) {
+    const auto governed = resolve_case(before, after, ContextReading::quantity);
+    if (governed == Case::genitive) {
+        if (auto words = genitive_scale_amount(number, scale)) return words;
+    }
+    auto words = nominative_scale_amount(number, scale);
+    if (words && governed == Case::accusative) return accusative_cardinal(*words);
+    return words;
+}
+
+// "20к людей", "по 2к", "1,5k", "3М підписників": a scale letter glued to the digits in informal
+// writing is a thousand or a million. Neither a letter, digit, point nor hyphen stands before the
+// digits ("i7-13700K" is a model), and the letter ends the word. Groups: 1 the number with its
+// minus, 2 the letter.
+const LazyPattern kScaleLetterAmount{[] {
+    return cat("((?:", LEADING_MINUS, R"(|(?<![\w.,'А-Яа-яЄєІіЇїҐґ\-–—/]))\d+(?:[.,]\d+)?)(к|k|K|М|M))",
+               NO_LETTER_AHEAD, R"((?![\d\-–]))");
+}};
+
+// A digit with one of the scale letters right after it: the only place the rule can match.
+bool scale_letter_after_digit(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (!is_ascii_digit(text[i])) continue;
+        const std::string_view rest = text.substr(i + 1);
+        if (rest.starts_with("k") || rest.starts_with("K") || rest.starts_with("M") || rest.starts_with("к") ||
+            rest.starts_with("М")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The amount counts something: a currency or a noun in the genitive plural follows it ("1M
+// переглядів", "20K грн").
+bool counts_something(std::string_view after) {
+    std::size_t start = 0;
+    while (start < after.size() && (after[start] == ' ' || after[start] == '\t')) ++start;
+    if (start == 0 || start == after.size()) return false;
+    if (money::currency_token_at(after, start)) return true;
+    const std::string_view word = first_word(after.substr(start));
+    for (const WordAnalysis& a : analyses(word)) {
+        if (a.part_of_speech == PartOfSpeech::noun && a.number == WordNumber::plural &&
+            a.grammatical_case == Case::genitive) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 constinit const Lazy<std::unordered_map<std::string_view, UnitForms>> SCALE_WORDS{
@@ -114,24 +169,39 @@ std::string expand_scale_abbreviations(std::string text, bool prepositional_only
     if (prepositional_only) return text;
     PrecedingText preceding;
     return replace_all(kScaleAmount, std::move(text), [&preceding](const MatchGroups& m) {
-        const std::string_view before = preceding.before(m);
         const UnitForms* scale = find_scale_word(m.text(2));
         if (!scale) return std::string(m.text(0));
-        // A compound preposition governs the amount as a simple one does: "в розмірі восьми
-        // тисяч", "на суму двадцять одну тисячу".
-        const auto governed = resolve_case(before, m.subject().substr(m.end(0)), ContextReading::quantity);
-        if (governed == Case::genitive) {
-            if (const auto words = genitive_scale_amount(m.text(1), *scale)) {
-                return cat(*words, sentence_stop(m, 3));
-            }
-        }
-        const auto words = nominative_scale_amount(m.text(1), *scale);
+        const auto words = scale_amount_in_context(m.text(1), *scale, preceding.before(m), m.subject().substr(m.end(0)));
         if (!words) return std::string(m.text(0));
-        // "понад 21 тис." -> "понад двадцять одну тисячу", "за 1,5 тис." -> "за одну цілу ...".
-        if (governed == Case::accusative) {
-            return cat(accusative_cardinal(*words), sentence_stop(m, 3));
-        }
         return cat(*words, sentence_stop(m, 3));
+    });
+}
+
+std::string read_scale_letter_amounts(std::string text) {
+    if (!scale_letter_after_digit(text)) return text;
+    PrecedingText preceding;
+    return replace_all(kScaleLetterAmount, std::move(text), [&preceding](const MatchGroups& m) {
+        const std::string_view number = m.text(1);
+        const std::string_view letter = m.text(2);
+        const std::string_view after = m.subject().substr(m.end(0));
+        const bool thousand = letter == "к" || letter == "k" || letter == "K";
+        // "к" and "k" are never a unit after a number; "K" may be kelvins or a resolution ("4K"),
+        // "M" and "М" a molar solution or a brand ("3M"): these are a scale only where the amount
+        // counts something or has a fraction.
+        if (letter != "к" && letter != "k" && !has_decimal_separator(number) && !counts_something(after)) {
+            return std::string(m.text(0));
+        }
+        const UnitForms& scale = SCALE_WORDS->at(thousand ? "тис" : "млн");
+        // "1,5k" is said "півтори тисячі", "1,5M" "півтора мільйона".
+        const auto [sign, digits] = split_minus(number);
+        if (digits == "1,5" || digits == "1.5") {
+            return cat(sign, scale.gender == Gender::f ? "півтори " : "півтора ", scale.decimal);
+        }
+        const auto words = scale_amount_in_context(number, scale, preceding.before(m), after);
+        if (!words) return std::string(m.text(0));
+        // "1M переглядів" is "мільйон переглядів", "з 1к" "з тисячі": one is not said.
+        if (digits == "1") return cat(sign, std::string_view(*words).substr(words->find(' ') + 1));
+        return *words;
     });
 }
 

@@ -43,7 +43,7 @@ const LazyPattern kLoneLetter{
 // arguments are single letters or numbers, joined by separators or signs.
 const LazyPattern kFunctionCall{
     R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\&%#$\x{00C0}-\x{024F}-])([A-Za-z])\()"
-    R"(((?:\s*(?:[A-Za-z]|\d+(?:[.,]\d+)?)\s*[,;+*/^=−-]?)+)\))"};
+    R"(((?:\s*(?:[A-Za-z]\d*|\d+(?:[.,]\d+)?)\s*[,;+*/^=−-]?)+)\))"};
 
 // Two small letters that multiply, "kx" of "y = kx + b", beside a sign of a formula.
 const LazyPattern kLetterProduct{
@@ -54,6 +54,16 @@ const LazyPattern kLetterProduct{
 const LazyPattern kMultipliedLetter{R"((?<![A-Za-z0-9_.,])(?:(\d+)([a-z])|([a-z])(\d+))(?![A-Za-z0-9_]))"};
 
 const LazyPattern kArgumentLetter{R"((?<![A-Za-z0-9])[A-Za-z](?![A-Za-z0-9]))"};
+// A letter with its index among the arguments: "x1" of "A(x1, y1)".
+const LazyPattern kIndexedArgument{R"((?<![A-Za-z0-9])([A-Za-z])(\d+)(?![A-Za-z0-9]))"};
+
+// A list of letters with indices in brackets, "(x1, y1)", "(a1; a2; a3)": the coordinates of a
+// point or the variables of a formula.
+const LazyPattern kIndexedLetterList{R"(^\s*[A-Za-z]\d*(?:\s*[,;]\s*[A-Za-z]\d*)+\s*$)"};
+
+// A small letter with a subscript index: "a₂", "xᵢ", "xₙ".
+const LazyPattern kSubscriptIndex{
+    R"((?<![A-Za-z0-9_\x{00C0}-\x{024F}])([a-z])([\x{2080}-\x{2089}]+|[\x{1D62}\x{2C7C}\x{2096}\x{2098}\x{2099}])(?![\x{2080}-\x{209C}]))"};
 
 // The words of a table, every form, and the length of the longest.
 struct WordTable {
@@ -192,7 +202,8 @@ std::string variable_name(char letter, const Vocabulary& vocabulary) {
 }
 
 // "f(x)" -> "еф від ікс", "P(A)" -> "пе від а", "f(2)" -> "еф від 2"; a point with numbers only,
-// "A(2; 3)", keeps its brackets: "а (2; 3)".
+// "A(2; 3)", keeps its brackets: "а (2; 3)", and a point with letters with indices is said with its
+// coordinates: "A(x1, y1)" -> "а ікс 1 ігрек 1".
 std::string read_function_calls(std::string_view text, const Vocabulary& vocabulary) {
     return replace_all(kFunctionCall, text, [&](const MatchGroups& m) -> std::string {
         const std::string_view function = m.text(1);
@@ -200,13 +211,61 @@ std::string read_function_calls(std::string_view text, const Vocabulary& vocabul
         bool letter_argument = false;
         for (const char c : arguments) letter_argument = letter_argument || is_ascii_letter(c);
         const std::string name = variable_name(function[0], vocabulary);
-        const std::string read = replace_all(kArgumentLetter, arguments, [&](const MatchGroups& a) {
+        bool indexed = false;
+        std::string read = replace_all(kIndexedArgument, arguments, [&](const MatchGroups& a) {
+            indexed = true;
+            return cat(variable_name(a.text(1)[0], vocabulary), " ", a.text(2));
+        });
+        read = replace_all(kArgumentLetter, read, [&](const MatchGroups& a) {
             return variable_name(a.text(0)[0], vocabulary);
         });
         const bool lowercase = function[0] >= 'a' && function[0] <= 'z';
+        if (!lowercase && indexed && matches_anywhere(kIndexedLetterList, arguments)) {
+            std::string coordinates;
+            for (const char c : read) {
+                if (c == ',' || c == ';') continue;
+                if (c == ' ' && (coordinates.empty() || coordinates.back() == ' ')) continue;
+                coordinates += c;
+            }
+            return cat(name, " ", coordinates);
+        }
         if (lowercase || letter_argument) return cat(name, " від ", read);
         return cat(name, " (", read, ")");
     });
+}
+
+// Whether the letter with its index stands in a bracketed list of such letters: "(x1, y1)".
+bool in_indexed_letter_list(std::string_view text, std::size_t start, std::size_t end) {
+    const std::size_t open = text.rfind('(', start);
+    const std::size_t close = text.find(')', end);
+    if (open == std::string_view::npos || close == std::string_view::npos) return false;
+    const std::string_view inside = text.substr(open + 1, close - open - 1);
+    if (inside.find_first_of("()") != std::string_view::npos) return false;
+    return matches_anywhere(kIndexedLetterList, inside);
+}
+
+std::string read_subscript_indices(std::string_view text, const Vocabulary& vocabulary) {
+    return replace_all(kSubscriptIndex, text, [&](const MatchGroups& m) {
+        std::string index;
+        const std::string_view written = m.text(2);
+        for (std::size_t i = 0; i < written.size();) {
+            const DecodedChar c = decode_utf8_at(written, i);
+            i += c.length;
+            if (c.code >= 0x2080 && c.code <= 0x2089) {
+                index += static_cast<char>('0' + (c.code - 0x2080));
+                continue;
+            }
+            const char letter = c.code == 0x1D62 ? 'i' : c.code == 0x2C7C ? 'j' : c.code == 0x2096 ? 'k'
+                                : c.code == 0x2098 ? 'm' : 'n';
+            index = variable_name(letter, vocabulary);
+        }
+        return cat(variable_name(m.text(1)[0], vocabulary), " ", index);
+    });
+}
+
+bool has_subscript_index(std::string_view text) {
+    return contains_any_text(text, {"\u2080", "\u2081", "\u2082", "\u2083", "\u2084", "\u2085", "\u2086", "\u2087",
+                                  "\u2088", "\u2089", "\u1D62", "\u2C7C", "\u2096", "\u2098", "\u2099"});
 }
 
 std::string read_multiplied_letters(std::string_view text, const Vocabulary& vocabulary) {
@@ -215,7 +274,8 @@ std::string read_multiplied_letters(std::string_view text, const Vocabulary& voc
         // A unit after its number, "5m", is read by the units.
         if (m.has(1) && find_unit(m.text(2))) return std::string(m.text(0));
         const std::string_view before = subject.substr(0, m.start(0));
-        if (!sign_before(before) && !sign_after(subject.substr(m.end(0))) && !after_formula_word(before)) {
+        if (!sign_before(before) && !sign_after(subject.substr(m.end(0))) && !after_formula_word(before) &&
+            !in_indexed_letter_list(subject, m.start(0), m.end(0))) {
             return std::string(m.text(0));
         }
         if (m.has(1)) return cat(m.text(1), " ", variable_name(m.text(2)[0], vocabulary));
@@ -256,6 +316,7 @@ bool has_letter_before_bracket(std::string_view text) {
 
 std::string read_lone_latin_letters(std::string_view text, const Vocabulary& vocabulary) {
     std::string called = has_letter_before_bracket(text) ? read_function_calls(text, vocabulary) : std::string(text);
+    if (has_subscript_index(called)) called = read_subscript_indices(called, vocabulary);
     if (has_digit_beside_letter(called)) called = read_multiplied_letters(called, vocabulary);
     if (contains_any_char(called, "=<>+*/^")) called = read_letter_products(called, vocabulary);
     std::size_t last_variable_end = std::string_view::npos;

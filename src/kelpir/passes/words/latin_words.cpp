@@ -126,7 +126,8 @@ std::optional<std::string> find_built_in_reading(std::string_view word, std::str
     if (word != lowered && word.size() < kShortestCapitalisedWord && !place.beside_english_word) return std::nullopt;
     if (has_inner_capital(word)) return std::nullopt;  // "aNN" of "OsтaNNя" is no word
     if (const auto reading = find_english_word(lowered)) {
-        if (place.name && !is_common_english_word(*reading)) return std::nullopt;
+        // A word in capitals that the dictionary knows is that word ("SAFER"), a name or not.
+        if (place.name && !all_capitals(word) && !is_common_english_word(*reading)) return std::nullopt;
         return english_word_reading(*reading, is_capitalised(word));
     }
     return std::nullopt;

@@ -1,0 +1,107 @@
+"""What the module says when a call is refused: the type and the text of each error, in its own
+words, and the note naming the parameter at fault."""
+
+import pickle
+import sys
+
+import pytest
+
+import morvane
+from morvane import NormalizeOptions
+
+RANGE = "must be from 0 to 18446744073709551615"
+
+
+def options_assigned(name, value):
+    options = NormalizeOptions()
+    setattr(options, name, value)
+
+
+def unpickled_with_state(state):
+    rebuild, arguments, _ = NormalizeOptions().__reduce__()
+    options = rebuild(*arguments)
+    options.__setstate__(state)
+
+
+class ReducedAs:
+    def __init__(self, *reduced):
+        self.reduced = reduced
+
+    def __reduce__(self):
+        return self.reduced
+
+
+# call, exception type, message, parameter named in the note (None: no note)
+MESSAGES = [
+    (lambda: morvane.number_to_words(-5), OverflowError, f"number {RANGE}", "number"),
+    (lambda: morvane.number_to_words(2**64), OverflowError, f"number {RANGE}", "number"),
+    (lambda: morvane.number_to_words_case(-1, "genitive"), OverflowError, f"number {RANGE}", "number"),
+    (lambda: morvane.number_to_ordinal_words(10**30, "nom_m"), OverflowError, f"number {RANGE}", "number"),
+    (lambda: pickle.loads(pickle.dumps(ReducedAs(morvane._restore_span, (-1, 2, "x")))), OverflowError,
+     f"start {RANGE}", "start"),
+    (lambda: morvane._restore_uncertain_span(0, 2**64, "x", "r", "web", "info"), OverflowError,
+     f"stop {RANGE}", "stop"),
+    (lambda: options_assigned("asr_vocabulary", b"abc"), TypeError, "expected a list of str, not bytes",
+     "asr_vocabulary"),
+    (lambda: options_assigned("asr_vocabulary", bytearray(b"abc")), TypeError,
+     "expected a list of str, not bytearray", "asr_vocabulary"),
+    (lambda: options_assigned("vocabulary", {"WI FI": "вайфай"}), ValueError,
+     'vocabulary key "WI FI": latin must be one ASCII Latin word', "vocabulary"),
+    (lambda: options_assigned("vocabulary", {"": "порожньо"}), ValueError,
+     'vocabulary key "": latin must be one ASCII Latin word', "vocabulary"),
+    (lambda: options_assigned("vocabulary", {"Київ": "кий"}), ValueError,
+     'vocabulary key "Київ": latin must be one ASCII Latin word', "vocabulary"),
+    (lambda: options_assigned("vocabulary", {"wifi": " вайфай"}), ValueError,
+     'vocabulary key "wifi": cyrillic must be nonempty without surrounding whitespace', "vocabulary"),
+    (lambda: options_assigned("vocabulary", {"WiFi": "вайфай", "wifi": "вай-фай"}), ValueError,
+     'vocabulary key "wifi": duplicate latin word', "vocabulary"),
+    (lambda: morvane.normalize(**{"te\ud800xt": "a"}), TypeError,
+     "normalize() got an unexpected keyword argument 'te\\ud800xt'", None),
+    (lambda: morvane.normalize(**{"ж" * 90: "a"}), TypeError,
+     "normalize() got an unexpected keyword argument '" + "ж" * 80 + "'\u2026 (90 characters)", None),
+    (lambda: morvane.normalize("a", "b"), TypeError, "normalize() takes 1 positional argument but 2 were given", None),
+    (lambda: morvane.number_to_words(1, 2), TypeError,
+     "number_to_words() takes 1 positional argument but 2 were given", None),
+    (lambda: morvane.normalize_preset("a", "b", "c"), TypeError,
+     "normalize_preset() takes 2 positional arguments but 3 were given", None),
+    (lambda: morvane.number_to_ordinal_words(1, "nom_m", 3), TypeError,
+     "number_to_ordinal_words() takes from 1 to 2 positional arguments but 3 were given", None),
+    (lambda: unpickled_with_state({"range_style": "from_to"}), TypeError,
+     "NormalizeOptions state must be (None, dict of property values) as __reduce__ gives it, not dict", None),
+    (lambda: unpickled_with_state((None, [("range_style", "from_to")])), TypeError,
+     "NormalizeOptions state must be (None, dict of property values) as __reduce__ gives it, not (None, list)", None),
+    (lambda: NormalizeOptions().__init__("bogus"), ValueError,
+     'invalid preset "bogus"; expected one of: default, tts_friendly, conservative, search_indexing', None),
+    (lambda: NormalizeOptions().__init__("default", "x"), TypeError,
+     "NormalizeOptions.__init__() takes from 0 to 1 positional arguments but 2 were given", None),
+]
+
+
+@pytest.mark.parametrize("call, error, message, parameter", MESSAGES, ids=[row[2][:60] for row in MESSAGES])
+def test_a_refused_call_says_why(call, error, message, parameter):
+    with pytest.raises(error) as raised:
+        call()
+    assert type(raised.value) is error
+    assert str(raised.value) == message
+    notes = getattr(raised.value, "__notes__", [])
+    assert notes == ([f"while processing '{parameter}'"] if parameter and sys.version_info >= (3, 11) else [])
+
+
+def test_vocabulary_words_are_read_in_any_case():
+    options = NormalizeOptions()
+    options.vocabulary = {"WIFI": "вайфай", "Zoom": "зум"}
+    assert options.vocabulary == {"wifi": "вайфай", "zoom": "зум"}
+    assert morvane.normalize_with("WIFI, WiFi і ZOOM", options) == "вайфай, вайфай і зум"
+
+
+def test_init_again_gives_the_preset_back():
+    options = NormalizeOptions()
+    options.range_style = "from_to"
+    options.vocabulary = {"wifi": "вайфай"}
+    options.__init__("tts_friendly")
+    assert repr(options) == repr(NormalizeOptions("tts_friendly"))
+    assert options.vocabulary == {}
+    before = repr(options)
+    with pytest.raises(ValueError):
+        options.__init__("bogus")
+    assert repr(options) == before
