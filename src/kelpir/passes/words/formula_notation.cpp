@@ -55,7 +55,8 @@ bool is_formula_char(char32_t c) {
 
 // One formula token: letters of the look-alike set, Latin letters, digits, subscripts and brackets,
 // with at least one subscript. Its Cyrillic look-alikes become Latin and its subscripts digits:
-// "Н₂О" -> "H2O". A token with another Cyrillic letter is a word with an index and keeps its letters.
+// "Н₂О" -> "H2O". A token with another Cyrillic letter is a word with an index, and one that makes
+// no chemical formula a letter with an index ("x₁", "A₂"), read as a variable: both stay.
 std::string formula_token(std::string_view token) {
     for (std::size_t at = 0; at < token.size();) {
         const DecodedChar c = decode_utf8_at(token, at);
@@ -75,6 +76,11 @@ std::string formula_token(std::string_view token) {
         }
         at += c.length;
     }
+    std::string bare;
+    for (const char c : out) {
+        if (c != '(' && c != ')' && c != '[' && c != ']') bare.push_back(c);
+    }
+    if (!is_chemical_formula(bare)) return {};
     return out;
 }
 
