@@ -20,8 +20,9 @@
 #include <vector>
 
 #include "kelpir/letter_names.h"
+#include "kelpir/masking/masking.h"
 #include "kelpir/numbers.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/identifiers/identifiers.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
