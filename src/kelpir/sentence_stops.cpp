@@ -9,10 +9,10 @@
 
 #include "kelpir/embedded_tables.h"
 #include "kelpir/lexicon.h"
-#include "kelpir/passes/contextual/governing_case.h"
-#include "kelpir/passes/dates/dates.h"
+#include "kelpir/grammar/governing_case.h"
+#include "kelpir/grammar/month_names.h"
 #include "kelpir/text.h"
-#include "kelpir/word_forms.h"
+#include "kelpir/grammar/word_forms.h"
 
 namespace kelpir {
 

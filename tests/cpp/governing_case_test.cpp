@@ -5,7 +5,7 @@
 
 #include "case_files.h"
 #include "kelpir/core_options.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/pipeline.h"
 #include "range_styles.h"
 

@@ -1,6 +1,6 @@
 // The Ukrainian lexicon of word forms: lemmas with their part of speech and gender, forms with
 // the readings they must have and must not have.
-#include "kelpir/word_forms.h"
+#include "kelpir/grammar/word_forms.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,6 @@
 
 #include "kelpir/masking/masking.h"
 #include "kelpir/lexicon.h"
-#include "kelpir/passes/units/number_passes.h"
 
 namespace kelpir {
 namespace {
@@ -14,6 +13,10 @@ namespace {
 // A time, UTC or GMT, the sign (group 4), offset hours (group 5) and optional minutes (group 6).
 const LazyPattern kZonedTime{R"((\d{1,2}):([0-5]\d)(?::([0-5]\d))?\s*(?:UTC|GMT)\s*([+-])(\d{1,2})(?::?(\d{2}))?)",
                              PatternCase::ascii_insensitive};
+
+// How far back a score looks for "рахунок": the words of a short phrase ("з рахунком у
+// фіналі 87:75").
+constexpr std::size_t kScoreWordWindow = 48;
 
 }  // namespace
 
@@ -23,6 +26,21 @@ const LazyPattern ZONE_AFTER_TIME_PATTERN{R"((\b\d{1,2}:[0-5]\d(?::[0-5]\d)?\s+)
 bool is_clock_time(int hours, int minutes, int seconds) {
     if (hours == 24) return minutes == 0 && seconds == 0;
     return hours >= 0 && hours <= 23 && minutes <= 59 && seconds <= 59;
+}
+
+bool follows_score_word(std::string_view before) {
+    std::size_t from = before.size() > kScoreWordWindow ? before.size() - kScoreWordWindow : 0;
+    std::string_view window = before.substr(next_char_boundary(before, from));
+    const std::size_t stop = window.find_last_of(".!?;");
+    if (stop != std::string_view::npos) window.remove_prefix(stop + 1);
+    return lowercase_text(window).find("рахун") != std::string::npos;
+}
+
+bool reads_as_score(std::string_view before, std::uint64_t first, std::uint64_t second) {
+    // No clock time or duration has three digits of hours and minutes or seconds past 59:
+    // "104:98" is a score wherever it stands. A pair of two-digit numbers may be an impossible
+    // time ("25:61"), which stays as written unless "рахунок" says it is a score.
+    return follows_score_word(before) || (first >= 100 && second >= 60);
 }
 
 bool is_utc_offset(int hours, int minutes) {

@@ -5,10 +5,10 @@
 //   "до 31.04.2024"  ->  "до \uE000\uE100\uE001"      (April has 30 days; the space stays)
 //   "Спеціальність 05.13.06"  ->  unchanged          (a code of a field of study)
 
+#include <algorithm>
 #include <array>
 
 #include "kelpir/masking/masking.h"
-#include "kelpir/passes/text_shape.h"
 
 namespace kelpir {
 
@@ -98,6 +98,36 @@ bool is_specialty_code_context(std::string_view before) {
         if (ending.ends_with(word)) return true;
     }
     return false;
+}
+
+namespace {
+
+// The telephone words, and a bracketed code or the numbers before this one in a list.
+const LazyPattern kPhoneWordBefore{[] {
+    return cat(R"((?:^|[^А-Яа-яЄєІіЇїҐґ]))", PHONE_WORD, R"(\s*:?\s*(?:\(\d{2,5}\)\s*)?(?:)", LOCAL_PHONE_NUMBER,
+               LOCAL_PHONE_JOINT, R"()*$)");
+}};
+
+// How far back `follows_phone_word` looks: a word, a code and a few numbers of a list.
+constexpr std::size_t kPhoneWordWindow = 96;
+
+// A city code in brackets, the way a national number starts: "(0322) ", "(04563) ".
+bool ends_with_area_code(std::string_view before) {
+    const std::string_view code = trim_white_space_end(before);
+    if (!code.ends_with(')')) return false;
+    const std::size_t open = code.rfind('(');
+    if (open == std::string_view::npos) return false;
+    const std::string_view digits = code.substr(open + 1, code.size() - open - 2);
+    return digits.size() >= 3 && digits.size() <= 5 && digits.front() == '0' &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return is_ascii_digit(c); });
+}
+
+}  // namespace
+
+bool follows_phone_word(std::string_view before) {
+    if (ends_with_area_code(before)) return true;
+    const std::size_t from = before.size() > kPhoneWordWindow ? before.size() - kPhoneWordWindow : 0;
+    return matches_anywhere(kPhoneWordBefore, before.substr(next_char_boundary(before, from)));
 }
 
 namespace {

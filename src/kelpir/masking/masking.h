@@ -94,6 +94,12 @@ extern const LazyPattern CLOCK_TIME_PATTERN;
 extern const LazyPattern ZONE_AFTER_TIME_PATTERN;
 // 24:00 (and 24:00:00) is the end of a day; nothing later is.
 bool is_clock_time(int hours, int minutes, int seconds);
+// A form of "рахунок" (рахунок, рахунком, рахунку) in the same phrase before a pair of numbers.
+bool follows_score_word(std::string_view before);
+// Whether a colon pair of these numbers after `before` is a score: after "рахунок" (any form),
+// or numbers that no time or ratio has ("104:98"). The mask of impossible times leaves it, and
+// the clock-time pass reads it as a score.
+bool reads_as_score(std::string_view before, std::uint64_t first, std::uint64_t second);
 // No zone is more than fourteen hours from UTC, and +14 has no minutes past it.
 bool is_utc_offset(int hours, int minutes);
 // The zone names (lower case) that the clock-time pass can speak: those of the time zone table.
@@ -139,6 +145,18 @@ bool has_week_53(int year);
 // Whether a number after this text is the code of a field of study ("Спеціальність 05.13.06"),
 // not a date. Only the last 96 bytes of `before` are read.
 bool is_specialty_code_context(std::string_view before);
+
+// The words after which a number in hyphenated groups is a local telephone number ("тел.",
+// "телефоном", "факс", "моб."), a local number with an optional bracketed code ("(0322)
+// 21-40-46") and what joins two numbers of a list; no group around them.
+inline constexpr std::string_view PHONE_WORD{
+    R"((?:[Тт]ел(?:ефон(?:у|ом|и|ами|ів)?)?\.?|[Фф]акс(?:у|ом)?\.?|[Мм]об\.))"};
+inline constexpr std::string_view LOCAL_PHONE_NUMBER{R"((?:\(\d{2,5}\)\s*)?\d{1,4}(?:-\d{1,4}){1,3})"};
+inline constexpr std::string_view LOCAL_PHONE_JOINT{R"((?:\s*[,;]\s*|\s+(?:або|чи|та|і)\s+))"};
+// Whether `before` ends with a word that makes the number after it a telephone number
+// ("тел.", "телефоном:", "факс"), perhaps with the numbers before it in a list, or with a
+// bracketed city code ("(0322) "), so that its hyphenated groups are no date.
+bool follows_phone_word(std::string_view before);
 
 // A day-month-year (or month-day-year) date that cannot be, read in the given order.
 std::string protect_invalid_numeric_dates(std::string text, NumericDateOrder order, ProtectedSpans& spans);

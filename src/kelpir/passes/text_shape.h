@@ -54,10 +54,6 @@ std::string restore_range_dashes(std::string text);
 
 // Ukrainian and international telephone numbers, with an optional extension.
 std::string read_phone_numbers(std::string text, PhoneStyle style);
-// Whether `before` ends with a word that makes the number after it a telephone number
-// ("тел.", "телефоном:", "факс") or with a bracketed city code ("(0322) "), so that its
-// hyphenated groups are no date.
-bool follows_phone_word(std::string_view before);
 // The byte ranges [start, end) of the numbers that `read_phone_numbers` would read, in text
 // order; their spaces are not thousands separators.
 std::vector<std::pair<std::size_t, std::size_t>> phone_number_spans(std::string_view text);

@@ -43,6 +43,21 @@ std::string expand_table_abbreviations(std::string_view text);
 // "тис." after a Roman numeral or an ordinal (a millennium), in the case their context asks for.
 std::string expand_context_abbreviations(std::string_view text);
 
+// ---- Formula notation (formula_notation.cpp) ------------------------------------------------
+
+// Subscript counts of a chemical formula as digits (its Cyrillic look-alikes as Latin symbols),
+// an ion's superscript charge in words, and the acidity "pH": "Н₂SO₄" -> "H2SO4", "SO₄²⁻" ->
+// "SO4 два мінус", "pH" -> "пе аш".
+std::string read_formula_notation(std::string_view text);
+// The gate of the step: a subscript digit, a superscript plus or minus, or the letters of "pH".
+bool may_hold_formula_notation(std::string_view text);
+
+// ---- Greek letters (greek_letters.cpp) ------------------------------------------------------
+
+// A Greek letter alone by its name ("Δt" -> "дельта t"), a Greek word in Ukrainian letters
+// ("μίμημα" -> "мімема").
+std::string read_greek_letters(std::string_view text);
+
 // ---- Abbreviated adjectives (adjective_abbreviations.cpp) -----------------------------------
 
 // The adjectives of data/adjective_abbreviations.tsv before a word in small letters, with the

@@ -19,7 +19,7 @@
 #include "kelpir/embedded_tables.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/passes/text_shape/noun_cases.h"

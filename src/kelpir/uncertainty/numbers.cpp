@@ -14,7 +14,7 @@
 #include <unordered_set>
 
 #include "kelpir/lexicon.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"

@@ -25,7 +25,7 @@
 
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 
 namespace kelpir {
 

@@ -11,7 +11,7 @@
 
 #include "kelpir/embedded_tables.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 

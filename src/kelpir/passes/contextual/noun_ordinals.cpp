@@ -4,7 +4,7 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 

@@ -10,7 +10,7 @@
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
-#include "kelpir/word_forms.h"
+#include "kelpir/grammar/word_forms.h"
 
 namespace kelpir {
 

@@ -12,7 +12,7 @@
 // the "року" the reading says.
 
 #include "kelpir/masking/masking.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/ranges/range_rules.h"
 #include "kelpir/text.h"

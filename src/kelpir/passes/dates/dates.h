@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "kelpir/core_options.h"
+#include "kelpir/grammar/month_names.h"
 #include "kelpir/numbers.h"
 #include "kelpir/re.h"
 
@@ -35,16 +36,6 @@ struct DateOptions {
 };
 
 // ---- Month words and the numeric-date readers (frame.cpp) -----------------------------------
-
-struct MonthWords {
-    std::string_view stem;        // "січ"
-    std::string_view nominative;  // "січень"
-    std::string_view genitive;    // "січня"
-    std::string_view locative;    // "січні"
-    std::string_view dative;      // "січню"
-    std::string_view instrumental;  // "січнем"
-};
-extern const std::array<MonthWords, 12> MONTHS;
 
 // The twelve lowercase genitives each with its dotted stem (and the longer "берез.", "верес.",
 // "листоп."), then the twelve capitalised genitives; no group around them.

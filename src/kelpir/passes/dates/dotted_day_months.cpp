@@ -9,7 +9,7 @@
 // follows: "15.06 %" and "від 1.10 до 1.20 мм" are decimals.
 
 #include "kelpir/masking/masking.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/ranges/ranges.h"
 #include "kelpir/text.h"

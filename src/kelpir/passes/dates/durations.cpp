@@ -9,7 +9,7 @@
 #include <array>
 
 #include "kelpir/masking/masking.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/text.h"
 

@@ -9,7 +9,7 @@
 // pattern takes a following "року" or "р.", the reading writes "року" in its place.
 
 #include "kelpir/masking/masking.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/ranges/range_rules.h"
 #include "kelpir/passes/ranges/ranges.h"

@@ -9,7 +9,7 @@
 //
 // The span is read by the dates pass too, before its year forms could read "2016 рік" alone.
 
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/text.h"
 

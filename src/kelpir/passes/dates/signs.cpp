@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/text.h"
 

@@ -9,7 +9,7 @@
 //
 // A rule that consumes "р." gives the sentence its full stop back when the abbreviation ended it.
 
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/sentence_stops.h"

@@ -20,8 +20,9 @@
 #include <vector>
 
 #include "kelpir/letter_names.h"
+#include "kelpir/masking/masking.h"
 #include "kelpir/numbers.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/identifiers/identifiers.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
@@ -70,16 +71,18 @@ const LazyPattern kConvocationNumber{
 // A code after the word that names it is no amount: "Пароль 12345678", "PIN-код 4821", "код
 // підтвердження 482910", "трек-номер 59001234567890", "номер замовлення 123456". Its digits are
 // read one by one, in the writer's groups ("1234 5678"). Groups: 2 the keyword and what stands
-// between it and the number, 3 the number. A bare "код" wants four digits at least: "код 404" is
-// the number of a web server's answer.
+// between it and the number, 3 the number. "код", alone or before a noun in the genitive ("код
+// товару", "код підтвердження"), wants four digits at least or a leading zero: "кодом 200" is
+// the number of a web server's answer. A year is no code ("Кодом 2011 року"). The scan starts at
+// the keyword: group 1 is empty.
 constexpr int kCodeKeyword = 2;
 constexpr int kCodeNumber = 3;
 const LazyPattern kKeywordCode{
-    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ'’\-])((?:[Пп]арол(?:ь|я|ю|ем)|PIN(?:-код(?:у|ом)?)?|ПІН(?:-код(?:у|ом)?)?|)"
-    R"([Пп]ін-код(?:у|ом)?|[Кк]од(?:у|ом)?(?:\s+(?:підтвердження|доступу|активації|безпеки|перевірки|)"
-    R"(з\s+(?:SMS|СМС|смс)))?|[Тт]рек-номер(?:у|ом|а)?|ТТН|[Нн]омер(?:у|ом|а)?\s+(?:рахунку|картки|)"
+    R"(()(?<![A-Za-zА-Яа-яЄєІіЇїҐґ'’\-])((?:[Пп]арол(?:ь|я|ю|ем)|PIN(?:-код(?:у|ом)?)?|ПІН(?:-код(?:у|ом)?)?|)"
+    R"([Пп]ін-код(?:у|ом)?|[Кк]од(?:у|ом)?(?:\s+(?:з\s+(?:SMS|СМС|смс)|[а-яєіїґ'’]{2,}(?:ння|[уюаяіи])))?|)"
+    R"([Тт]рек-номер(?:у|ом|а)?|ТТН|[Нн]омер(?:у|ом|а)?\s+(?:рахунку|картки|)"
     R"(замовлення|посилки|накладної|відправлення)|[Іі]ндекс(?:у|ом)?))"
-    R"(\s*(?:[:№#\-–—]\s*)?)(\d+(?:[ \-]\d+)*)(?![\d.,]\d|[\d\-/]|\s*%))"};
+    R"(\s*(?:[:№#\-–—]\s*)?)(\d+(?:[ \-]\d+)*)(?![\d.,]\d|[\d\-/]|\s*%|\s+(?:року|рік|р\.)))"};
 
 // A number written with a leading zero, three digits or more, is a code, never an amount: "з
 // 03150" -> "з нуль три один п'ять нуль". Neither a decimal, a date, a time nor a part of a
@@ -332,8 +335,8 @@ std::string read_keyword_codes(std::string text) {
         const std::size_t digits = keep_ascii_digits(number).size();
         // A postal index has five digits; "код" alone four or more, or a leading zero.
         const bool index = keyword.starts_with("І") || keyword.starts_with("і");
-        const bool bare_code = keyword.size() <= 8 && (keyword.starts_with("к") || keyword.starts_with("К"));
-        if (digits < 3 || (index && digits != 5) || (bare_code && digits < 4 && number.front() != '0')) {
+        const bool code = keyword.starts_with("к") || keyword.starts_with("К");
+        if (digits < 3 || (index && digits != 5) || (code && digits < 4 && number.front() != '0')) {
             return std::string(m.text(0));
         }
         std::string words;

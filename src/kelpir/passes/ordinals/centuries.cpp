@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "kelpir/numbers.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/lexicon.h"

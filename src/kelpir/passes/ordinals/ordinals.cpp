@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "kelpir/passes/ordinals/ordinals.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 #include "kelpir/validation.h"

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "kelpir/numbers.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"

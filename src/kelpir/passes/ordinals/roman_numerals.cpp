@@ -16,11 +16,11 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
-#include "kelpir/word_forms.h"
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/validation.h"
 
 namespace kelpir {

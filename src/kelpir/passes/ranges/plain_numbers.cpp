@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/ranges/range_rules.h"
-#include "kelpir/word_forms.h"
+#include "kelpir/grammar/word_forms.h"
 
 namespace kelpir::ranges {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "kelpir/embedded_tables.h"
 #include "kelpir/lexicon.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/text.h"
 
 namespace kelpir {

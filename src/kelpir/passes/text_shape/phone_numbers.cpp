@@ -7,11 +7,11 @@
 //   "+38 (044) 234-56-78"   -> "плюс триста вісімдесят сорок чотири двісті тридцять чотири ..."
 //   "тел. 21-40-46"         -> "телефон двадцять один сорок сорок шість"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "kelpir/masking/masking.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
@@ -32,26 +32,14 @@ const LazyPattern UA_PHONE_PATTERN{
     R"(|0[\s\-]?800(?:[\s\-]?\d){6}|\(0\d{3,4}\)\s*\d{1,2}[\-\s]?\d{2}[\-\s]?\d{2}))"
     R"((?:\s*(?:доб\.?|дод\.?|ext\.?|x)\s*(\d{1,6}))?(?!\d))"};
 
-// The words after which a number in hyphenated groups is a local telephone number, and the
-// number (or a list of them): "тел. 21-40-46" (by now "телефон 21-40-46"), "факс: (0322)
-// 21-40-46, 21-40-47". A local number has no code of its own, so its groups are read in order.
-constexpr std::string_view kPhoneWord{
-    R"((?:[Тт]ел(?:ефон(?:у|ом|и|ами|ів)?)?\.?|[Фф]акс(?:у|ом)?\.?|[Мм]об\.))"};
-constexpr std::string_view kLocalListJoint{R"((?:\s*[,;]\s*|\s+(?:або|чи|та|і)\s+))"};
-constexpr std::string_view kLocalNumber{R"((?:\(\d{2,5}\)\s*)?\d{1,4}(?:-\d{1,4}){1,3})"};
+// A local number (or a list of them) after a telephone word: "тел. 21-40-46" (by now "телефон
+// 21-40-46"), "факс: (0322) 21-40-46, 21-40-47". A local number has no code of its own, so its
+// groups are read in order.
 const LazyPattern kLocalPhone{[] {
-    return cat(R"(()(?<![А-Яа-яЄєІіЇїҐґ])()", kPhoneWord, R"(\s*:?\s*)()", kLocalNumber,
-               R"((?:)", kLocalListJoint, kLocalNumber, R"()*)(?![\d\-–]|[.,]\d))");
+    return cat(R"(()(?<![А-Яа-яЄєІіЇїҐґ])()", PHONE_WORD, R"(\s*:?\s*)()", LOCAL_PHONE_NUMBER,
+               R"((?:)", LOCAL_PHONE_JOINT, LOCAL_PHONE_NUMBER, R"()*)(?![\d\-–]|[.,]\d))");
 }};
-const LazyPattern kLocalNumberAlone{[] { return std::string(kLocalNumber); }};
-// The words, and a bracketed code or the numbers before this one in a list.
-const LazyPattern kPhoneWordBefore{[] {
-    return cat(R"((?:^|[^А-Яа-яЄєІіЇїҐґ]))", kPhoneWord, R"(\s*:?\s*(?:\(\d{2,5}\)\s*)?(?:)", kLocalNumber,
-               kLocalListJoint, R"()*$)");
-}};
-
-// How far back `follows_phone_word` looks: a word, a code and a few numbers of a list.
-constexpr std::size_t kPhoneWordWindow = 96;
+const LazyPattern kLocalNumberAlone{[] { return std::string(LOCAL_PHONE_NUMBER); }};
 
 const LazyPattern INTERNATIONAL_PHONE_PATTERN{
     R"((^|[^\d.,])((?:\+|00)\d{1,3}(?:[\s().-]*\d{1,4}){2,}))"
@@ -119,17 +107,6 @@ bool may_hold_international_phone(std::string_view text) {
     return false;
 }
 
-// A city code in brackets, the way a national number starts: "(0322) ", "(04563) ".
-bool ends_with_area_code(std::string_view before) {
-    const std::string_view code = trim_white_space_end(before);
-    if (!code.ends_with(')')) return false;
-    const std::size_t open = code.rfind('(');
-    if (open == std::string_view::npos) return false;
-    const std::string_view digits = code.substr(open + 1, code.size() - open - 2);
-    return digits.size() >= 3 && digits.size() <= 5 && digits.front() == '0' &&
-           std::all_of(digits.begin(), digits.end(), [](char c) { return is_ascii_digit(c); });
-}
-
 // Each run of digits of a local number as a telephone group, in order; the hyphens and the
 // brackets of a code go: "(0322) 21-40-46" -> "нуль три два два двадцять один сорок сорок шість".
 std::string local_phone_words(std::string_view number) {
@@ -171,12 +148,6 @@ std::string read_local_phones(std::string text, PhoneStyle style) {
 }
 
 }  // namespace
-
-bool follows_phone_word(std::string_view before) {
-    if (ends_with_area_code(before)) return true;
-    const std::size_t from = before.size() > kPhoneWordWindow ? before.size() - kPhoneWordWindow : 0;
-    return matches_anywhere(kPhoneWordBefore, before.substr(next_char_boundary(before, from)));
-}
 
 std::string read_phone_numbers(std::string text, PhoneStyle style) {
     const auto read_phone_match = [style](const MatchGroups& m) {

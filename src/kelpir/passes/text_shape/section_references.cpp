@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "kelpir/numbers.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/re.h"

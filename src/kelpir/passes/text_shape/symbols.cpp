@@ -17,7 +17,7 @@
 
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/text.h"
 

@@ -12,9 +12,10 @@
 
 #include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
+#include "kelpir/masking/masking.h"
 #include "kelpir/numbers.h"
 #include "kelpir/pattern_pieces.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/ranges/ranges.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
@@ -237,19 +238,6 @@ const LazyPattern kColonPair{R"((^|[^\d:])(\d+):(\d+)(?![\d:]))"};
 // A score: two numbers of up to three digits around a colon, spaced or not ("104:98", "2 : 1").
 const LazyPattern kScorePair{R"(()(?<![\d:])(\d{1,3})(\s*):(\s*)(\d{1,3})(?![\d:]|[.,]\d))"};
 
-// How far back a score looks for "рахунок": the words of a short phrase ("з рахунком у
-// фіналі 87:75").
-constexpr std::size_t kScoreWordWindow = 48;
-
-// A form of "рахунок" (рахунок, рахунком, рахунку) in the same phrase before the pair.
-bool follows_score_word(std::string_view before) {
-    std::size_t from = before.size() > kScoreWordWindow ? before.size() - kScoreWordWindow : 0;
-    std::string_view window = before.substr(next_char_boundary(before, from));
-    const std::size_t stop = window.find_last_of(".!?;");
-    if (stop != std::string_view::npos) window.remove_prefix(stop + 1);
-    return lowercase_text(window).find("рахун") != std::string::npos;
-}
-
 }  // namespace
 
 std::string read_clock_time(std::uint64_t hours, std::uint64_t minutes, bool has_seconds,
@@ -427,13 +415,6 @@ std::string read_dotted_clock_times(std::string text) {
         if (m.has(4) && time != kMidnight) return cat(time, " ", m.text(4));
         return cat(time, sentence_stop(m, 6));
     });
-}
-
-bool reads_as_score(std::string_view before, std::uint64_t first, std::uint64_t second) {
-    // No clock time or duration has three digits of hours and minutes or seconds past 59:
-    // "104:98" is a score wherever it stands. A pair of two-digit numbers may be an impossible
-    // time ("25:61"), which stays as written unless "рахунок" says it is a score.
-    return follows_score_word(before) || (first >= 100 && second >= 60);
 }
 
 namespace {

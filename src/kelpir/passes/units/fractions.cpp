@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "kelpir/numbers.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/units/units.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/readers.h"

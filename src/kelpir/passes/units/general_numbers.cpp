@@ -9,12 +9,12 @@
 
 #include "kelpir/numbers.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/units/number_readings.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
-#include "kelpir/word_forms.h"
+#include "kelpir/grammar/word_forms.h"
 
 namespace kelpir {
 

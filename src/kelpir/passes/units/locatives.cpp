@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "kelpir/numbers.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/text.h"
 

@@ -18,7 +18,7 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/pattern_pieces.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
 #include "kelpir/readers.h"

@@ -56,10 +56,6 @@ bool preceded_by_o(std::string_view before, std::string_view prefix);
 // після, від, з, із, близько, біля, около or протягом (in any case), otherwise the nominative.
 Case clock_case_before(std::string_view before, std::string_view prefix);
 
-// Whether a colon pair of these numbers after `before` is a score: after "рахунок" (any form),
-// or numbers that no time or ratio has ("104:98"). The mask of impossible times leaves it.
-bool reads_as_score(std::string_view before, std::uint64_t first, std::uint64_t second);
-
 // The rules of `expand_clock_times`, in the order it runs them.
 std::string read_colon_letter_pairs(std::string text);
 std::string read_twelve_hour_times(std::string text);

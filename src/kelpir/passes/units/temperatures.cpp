@@ -13,7 +13,7 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"

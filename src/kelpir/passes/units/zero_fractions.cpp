@@ -27,7 +27,7 @@
 #include "kelpir/passes/units/number_readings.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
-#include "kelpir/word_forms.h"
+#include "kelpir/grammar/word_forms.h"
 
 namespace kelpir {
 

@@ -21,7 +21,7 @@
 #include "kelpir/embedded_tables.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/pattern_pieces.h"

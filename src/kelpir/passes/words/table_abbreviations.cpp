@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "kelpir/lexicon.h"
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"

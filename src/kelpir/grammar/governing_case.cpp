@@ -1,6 +1,6 @@
 // The table of governing words, indexed by word once per process.
 
-#include "kelpir/passes/contextual/governing_case.h"
+#include "kelpir/grammar/governing_case.h"
 
 #include <algorithm>
 #include <string>
@@ -13,7 +13,7 @@
 #include "kelpir/numbers.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
-#include "kelpir/word_forms.h"
+#include "kelpir/grammar/word_forms.h"
 
 namespace kelpir {
 namespace {

@@ -1,4 +1,4 @@
-#include "kelpir/word_forms.h"
+#include "kelpir/grammar/word_forms.h"
 
 #include <algorithm>
 #include <array>
