@@ -213,6 +213,10 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Options o) { return o.normalize_english_words && has_digit(t) && has_latin_letter(t); },
      [](Owned t, Context) { return read_resolution_quality(std::move(t)); }},
     {33, "read_resolutions", every, as_above, [](Owned t, Context) { return read_resolutions(std::move(t)); }},
+    // Before the Latin letters, ranges, temperatures and tickers, which would read "i7-13700K" as
+    // a product, a range and kelvins.
+    {33, "read_model_names", every, [](Text t, Options) { return has_digit(t) && has_latin_letter(t); },
+     [](Owned t, Context) { return read_model_names(std::move(t)); }},
     // Before the homoglyph repair, which would take "XІ" for a word, and before every Roman rule.
     {34, "latinize_roman_lookalikes", every, always,
      [](Owned t, Context) { return latinize_roman_lookalikes(std::move(t)); }},
