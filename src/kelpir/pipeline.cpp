@@ -196,6 +196,9 @@ constexpr PipelineStep kSteps[] = {
     {27, "correct_asr_vocabulary", every, [](Text, Options o) { return o.input_tolerance == InputTolerance::asr; },
      [](Owned t, Context c) { return correct_asr_vocabulary(t, true, c.options.asr_vocabulary); }},
     {28, "Greek letter phrases", every, always, [](Owned t, Context) { return read_greek_letter_phrases(t); }},
+    // Before the number block is chosen: the counts of "H₂O" become its digits.
+    {28, "read_formula_notation", every, [](Text t, Options) { return may_hold_formula_notation(t); },
+     [](Owned t, Context) { return read_formula_notation(t); }},
     {29, "replace_prefixed_currency_symbols", every, [](Text t, Options) { return contains_one_of(t, {"$", "¥"}); },
      [](Owned t, Context) { return replace_prefixed_currency_symbols(std::move(t)); }},
     {30, "heading lines", every, [](Text t, Options) { return contains(t, "=="); },
@@ -210,6 +213,10 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Options o) { return o.normalize_english_words && has_digit(t) && has_latin_letter(t); },
      [](Owned t, Context) { return read_resolution_quality(std::move(t)); }},
     {33, "read_resolutions", every, as_above, [](Owned t, Context) { return read_resolutions(std::move(t)); }},
+    // Before the Latin letters, ranges, temperatures and tickers, which would read "i7-13700K" as
+    // a product, a range and kelvins.
+    {33, "read_model_names", every, [](Text t, Options) { return has_digit(t) && has_latin_letter(t); },
+     [](Owned t, Context) { return read_model_names(std::move(t)); }},
     // Before the homoglyph repair, which would take "XІ" for a word, and before every Roman rule.
     {34, "latinize_roman_lookalikes", every, always,
      [](Owned t, Context) { return latinize_roman_lookalikes(std::move(t)); }},
@@ -265,6 +272,8 @@ constexpr PipelineStep kSteps[] = {
     {41, "read_slash_pairs", digits, [](Text t, Options) { return has_char(t, '/') || names_school_year(t); },
      [](Owned t, Context) { return read_slash_pairs(std::move(t)); }},
     {42, "read_identifier_codes", digits, always, [](Owned t, Context) { return read_identifier_codes(std::move(t)); }},
+    {42, "read_classification_codes", digits, [](Text t, Options) { return has_dot_before_digit(t); },
+     [](Owned t, Context) { return read_classification_codes(std::move(t)); }},
     {43, "read_mixed_cyrillic_tokens", digits, always, [](Owned t, Context) { return read_mixed_cyrillic_tokens(std::move(t)); }},
     {44, "read_phone_numbers", digits, always,
      [](Owned t, Context c) { return read_phone_numbers(std::move(t), c.options.phone_style); }},
@@ -374,6 +383,8 @@ constexpr PipelineStep kSteps[] = {
     {70, "read_plus_between_digits", every,
      [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && contains(t, "+") && has_digit(t); },
      [](Owned t, Context) { return read_plus_between_digits(t); }},
+    // After the units, which read "μm" and "Ω" after a number as theirs.
+    {70, "read_greek_letters", every, always, [](Owned t, Context) { return read_greek_letters(t); }},
     {70, "expand_symbols", every,
      [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && contains_symbol(t); },
      [](Owned t, Context) { return expand_symbols(std::move(t)); }},

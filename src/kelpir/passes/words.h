@@ -43,6 +43,21 @@ std::string expand_table_abbreviations(std::string_view text);
 // "тис." after a Roman numeral or an ordinal (a millennium), in the case their context asks for.
 std::string expand_context_abbreviations(std::string_view text);
 
+// ---- Formula notation (formula_notation.cpp) ------------------------------------------------
+
+// Subscript counts of a chemical formula as digits (its Cyrillic look-alikes as Latin symbols),
+// an ion's superscript charge in words, and the acidity "pH": "Н₂SO₄" -> "H2SO4", "SO₄²⁻" ->
+// "SO4 два мінус", "pH" -> "пе аш".
+std::string read_formula_notation(std::string_view text);
+// The gate of the step: a subscript digit, a superscript plus or minus, or the letters of "pH".
+bool may_hold_formula_notation(std::string_view text);
+
+// ---- Greek letters (greek_letters.cpp) ------------------------------------------------------
+
+// A Greek letter alone by its name ("Δt" -> "дельта t"), a Greek word in Ukrainian letters
+// ("μίμημα" -> "мімема").
+std::string read_greek_letters(std::string_view text);
+
 // ---- Abbreviated adjectives (adjective_abbreviations.cpp) -----------------------------------
 
 // The adjectives of data/adjective_abbreviations.tsv before a word in small letters, with the
@@ -80,12 +95,23 @@ std::string expand_acronym_matches(std::string_view text);
 // "IPv6", "5G", "3D", "x86", "21st" and any other token of ASCII letters and digits.
 std::string read_alphanumeric_tokens(std::string text);
 
+// One token of ASCII letters and digits read run by run: "13700K" -> "тринадцять тисяч сімсот
+// кей", "i7" -> "ай сім", "H2O" -> "аш два о".
+std::string read_letter_digit_token(std::string_view token);
+
 // A digit text of a token: digit by digit after a leading zero or when it does not fit 64 bits,
 // otherwise the cardinal ("0" is "нуль").
 std::string alnum_number_words(std::string_view digits);
 
 // Whether a token is a chemical formula, a coefficient before it included: "CO2", "2H2O".
 bool is_chemical_formula(std::string_view token);
+
+// ---- Model names (model_names.cpp) ----------------------------------------------------------
+
+// "i7-13700K", "Ryzen 5 5600X", "RTX 4090" -> "ай сім тринадцять тисяч сімсот кей", "Ryzen 5 п'ять
+// тисяч шістсот екс", "RTX сорок дев'яносто": a model number is a name, never a range, a
+// temperature or a unit.
+std::string read_model_names(std::string text);
 
 // ---- Latin words (latin_words.cpp) ----------------------------------------------------------
 

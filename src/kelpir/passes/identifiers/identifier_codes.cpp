@@ -234,7 +234,7 @@ std::string read_identifier_codes(std::string text) {
         run(read_card_groups);
         run(read_card_number);
     }
-    if (digits >= 3 && contains_any_text(out, {"арол", "PIN", "ПІН", "ін-код", "од", "омер", "ТТН", "ндекс"})) {
+    if (digits >= 3 && contains_any_text(out, {"арол", "PIN", "ПІН", "ін-код", "код", "Код", "омер", "ТТН", "ндекс"})) {
         run(read_keyword_codes);
     }
     if (digits >= 4 && may_hold_plate(out)) run(read_vehicle_plate);

@@ -71,6 +71,12 @@ std::string hemisphere_phrase(std::string_view designator);
 // hyphenated groups, in that order.
 std::string read_identifier_codes(std::string text);
 
+// ---- Classification codes (classification_codes.cpp) ----------------------------------------
+
+// A diagnosis or classification code with its stop said: "J18.9" -> "джей вісімнадцять крапка
+// дев'ять".
+std::string read_classification_codes(std::string text);
+
 // The characters of every code reader: ASCII letters, the Cyrillic letters U+0410..U+044F and
 // Є І Ї є і ї Ґ ґ, and the two apostrophes.
 bool is_code_letter(char32_t c);

@@ -73,11 +73,12 @@ const LazyPattern kConvocationNumber{
 // read one by one, in the writer's groups ("1234 5678"). Groups: 2 the keyword and what stands
 // between it and the number, 3 the number. "код", alone or before a noun in the genitive ("код
 // товару", "код підтвердження"), wants four digits at least or a leading zero: "кодом 200" is
-// the number of a web server's answer. A year is no code ("Кодом 2011 року").
+// the number of a web server's answer. A year is no code ("Кодом 2011 року"). The scan starts at
+// the keyword: group 1 is empty.
 constexpr int kCodeKeyword = 2;
 constexpr int kCodeNumber = 3;
 const LazyPattern kKeywordCode{
-    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ'’\-])((?:[Пп]арол(?:ь|я|ю|ем)|PIN(?:-код(?:у|ом)?)?|ПІН(?:-код(?:у|ом)?)?|)"
+    R"(()(?<![A-Za-zА-Яа-яЄєІіЇїҐґ'’\-])((?:[Пп]арол(?:ь|я|ю|ем)|PIN(?:-код(?:у|ом)?)?|ПІН(?:-код(?:у|ом)?)?|)"
     R"([Пп]ін-код(?:у|ом)?|[Кк]од(?:у|ом)?(?:\s+(?:з\s+(?:SMS|СМС|смс)|[а-яєіїґ'’]{2,}(?:ння|[уюаяіи])))?|)"
     R"([Тт]рек-номер(?:у|ом|а)?|ТТН|[Нн]омер(?:у|ом|а)?\s+(?:рахунку|картки|)"
     R"(замовлення|посилки|накладної|відправлення)|[Іі]ндекс(?:у|ом)?))"

@@ -138,6 +138,15 @@ AcronymContext context_before(std::string_view text, std::size_t end) {
     return {false, *tag};
 }
 
+// The length of "(б)" at `at`: a bracket, one small Ukrainian letter and a bracket; 0 otherwise.
+std::size_t bracketed_letter_length(std::string_view text, std::size_t at) {
+    if (at >= text.size() || text[at] != '(') return 0;
+    const DecodedChar letter = decode_utf8_at(text, std::min(at + 1, text.size() - 1));
+    if (!is_cyrillic_letter(letter.code) || is_cyrillic_capital(letter.code)) return 0;
+    const std::size_t close = at + 1 + letter.length;
+    return close < text.size() && text[close] == ')' ? close + 1 - at : 0;
+}
+
 }  // namespace
 
 std::vector<std::string_view> collect_letter_names(std::string_view text) {
@@ -170,6 +179,19 @@ std::string spell_acronyms(std::string_view text) {
             for (std::size_t i = 0; i < names.size(); ++i) {
                 if (i > 0) out += ' ';
                 out += names[i];
+            }
+            // A small letter in brackets glued to the acronym is one of its letters, and so are the
+            // capitals right after it: "РКП(б)" -> "ер ка пе бе", "КП(б)У" -> "ка пе бе у".
+            if (const std::size_t bracketed = bracketed_letter_length(text, q)) {
+                out += ' ';
+                out += spell_letters(text.substr(q + 1, bracketed - 2));
+                q += bracketed;
+                const std::size_t after = q;
+                while (capital_at(text, q) != 0) q += 2;
+                if (q > after) {
+                    out += ' ';
+                    out += spell_letters(text.substr(after, q - after));
+                }
             }
             copied = q;
         }

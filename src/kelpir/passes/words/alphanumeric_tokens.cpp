@@ -154,6 +154,8 @@ std::string read_capital_run(std::string_view run) {
     return spell_latin(run);
 }
 
+}  // namespace
+
 std::string read_letter_digit_token(std::string_view token) {
     bool letter = false;
     bool digit = false;
@@ -179,6 +181,8 @@ std::string read_letter_digit_token(std::string_view token) {
     }
     return out;
 }
+
+namespace {
 
 
 // A formula with a count ("CO2"), the token a word of the text ends or starts with.

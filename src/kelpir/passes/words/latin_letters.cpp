@@ -33,8 +33,10 @@
 namespace kelpir {
 namespace {
 
+// A Greek letter or the micro sign before the letter makes a unit of it ("μm", "µA"), not a letter
+// of its own.
 const LazyPattern kLoneLetter{
-    R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\&%#$\x{00C0}-\x{024F}-])[A-Za-z])"
+    R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\&%#$\x{00C0}-\x{024F}µ\x{0370}-\x{03FF}-])[A-Za-z])"
     R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\\x{00C0}-\x{024F}-]))"};
 
 // A letter with its arguments in brackets: "f(x)", "f(x, y)", "P(A)", "f(2)", "A(2; 3)". The

@@ -1,0 +1,61 @@
+// Model names of devices: the letters by their names and the numbers as written, before any rule
+// takes the hyphen for a range, a final "K" for kelvins or "X" for a ticker.
+//
+//   "Core i7-13700K" -> "Core ай сім тринадцять тисяч сімсот кей"
+//   "Ryzen 5 5600X"  -> "Ryzen 5 п'ять тисяч шістсот екс"
+//   "RTX 4090"       -> "RTX сорок дев'яносто"
+//
+// A model with a hyphen has a letter and a digit before it and a number and a final capital after
+// it. A number with a final capital is a model after a Latin word ("Ryzen 5", "Core i9"), and
+// with the final letters that no unit or temperature has ("X", "F", "X3D", "KF") anywhere: "4000K"
+// after a Cyrillic word stays a colour temperature. The four digits after a graphics card's series
+// are said in two pairs, as buyers say them.
+
+#include <string>
+#include <string_view>
+
+#include "kelpir/numbers.h"
+#include "kelpir/passes/words.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+// "i7-13700K", "i9-13900KF", "R7-5800H". Groups: 1 the letters and digit before the hyphen, 2
+// the number and final capitals after it.
+const LazyPattern HYPHENATED_MODEL_PATTERN{
+    R"((?<![A-Za-z0-9_.-])([A-Za-z]{1,3}\d{1,2})-(\d{3,6}[A-Z]{1,3}(?:\d[A-Z])?)(?![A-Za-z0-9_]))"};
+
+// A Latin word, an optional short series number ("Ryzen 5", "Core i9"), then a number with its
+// final capitals. Groups: 1 the word and series, 2 the model number.
+const LazyPattern SERIES_MODEL_PATTERN{
+    R"((?<![A-Za-z0-9_])([A-Za-z][A-Za-z]+(?:[ \t]+[A-Za-z]?\d{1,2})?[ \t]+)(\d{3,6}[A-Z]{1,3}(?:\d[A-Z])?)(?![A-Za-z0-9_]))"};
+
+// A number with the final capitals of processors and graphics cards only. Group 1 the number.
+const LazyPattern SUFFIXED_MODEL_PATTERN{
+    R"((?<![A-Za-z0-9_.,-])(\d{3,6}(?:X3D|XTX|XT|KF|KS|HX|HS|X|F|U|H))(?![A-Za-z0-9_]))"};
+
+// "RTX 4090", "GTX 1080 Ti": the series and four digits. Groups: 1 the series and spaces, 2 the
+// first pair, 3 the second.
+const LazyPattern GRAPHICS_SERIES_PATTERN{
+    R"((?<![A-Za-z0-9_])((?:RTX|GTX|GT|RX|MX)[ \t]+)([1-9]\d)([1-9]\d)(?![\d.,]\d|\d))"};
+
+}  // namespace
+
+std::string read_model_names(std::string text) {
+    if (contains_text(text, "-")) {
+        text = replace_all(HYPHENATED_MODEL_PATTERN, std::move(text), [](const MatchGroups& m) {
+            return cat(read_letter_digit_token(m.text(1)), " ", read_letter_digit_token(m.text(2)));
+        });
+    }
+    text = replace_all(SERIES_MODEL_PATTERN, std::move(text),
+                       [](const MatchGroups& m) { return cat(m.text(1), read_letter_digit_token(m.text(2))); });
+    text = replace_all(SUFFIXED_MODEL_PATTERN, std::move(text),
+                       [](const MatchGroups& m) { return read_letter_digit_token(m.text(1)); });
+    return replace_all(GRAPHICS_SERIES_PATTERN, std::move(text), [](const MatchGroups& m) {
+        return cat(m.text(1), cardinal_words(leading_u64(m.text(2))), " ", cardinal_words(leading_u64(m.text(3))));
+    });
+}
+
+}  // namespace kelpir
