@@ -619,6 +619,57 @@ std::optional<std::string> read_number(std::string_view number, CaseTag tag, Gen
     return out.build();
 }
 
+namespace {
+
+// The stems of the decimal denominators by the number of fraction digits, and the endings of a
+// feminine adjective ("ціла", "десята") in the dative, instrumental and locative, singular and
+// plural (the columns of GrammaticalCase from the dative).
+constexpr std::array<string_view, 7> DENOMINATOR_STEMS{"", "десят", "сот", "тисячн", "десятитисячн", "стотисячн", "мільйонн"};
+constexpr std::array<string_view, 3> FEMININE_SINGULAR_ENDINGS{"ій", "ою", "ій"};
+constexpr std::array<string_view, 3> FEMININE_PLURAL_ENDINGS{"им", "ими", "их"};
+
+std::string inflected_words(std::uint64_t n, GrammaticalCase grammatical_case, Gender gender) {
+    NumberWords words = cardinal_words_case(n, CaseTag::nom, gender);
+    inflect_words(words, grammatical_case);
+    return join_words(words);
+}
+
+}  // namespace
+
+std::optional<std::string> read_number_in_case(std::string_view number, Case grammatical_case, Gender gender) {
+    switch (grammatical_case) {
+        case Case::nominative: return read_number(number, CaseTag::nom, gender);
+        case Case::genitive: return read_number(number, CaseTag::gen, gender);
+        case Case::accusative: {
+            const auto words = read_number(number, CaseTag::nom, gender);
+            if (!words) return std::nullopt;
+            return accusative_cardinal(*words);
+        }
+        case Case::dative:
+        case Case::instrumental:
+        case Case::locative: break;
+    }
+    const auto oblique = *oblique_case_of(grammatical_case);
+    const auto [sign, digits] = split_minus(number);
+    const std::size_t separator = digits.find_first_of(",.");
+    if (separator == std::string_view::npos) {
+        const auto value = parse_u64(digits);
+        if (!value) return std::nullopt;
+        return cat(sign, inflected_words(*value, oblique, gender));
+    }
+    const std::string_view fraction_digits = digits.substr(separator + 1);
+    const auto integer = parse_u64(digits.substr(0, separator));
+    const auto fraction = parse_u64(fraction_digits);
+    if (!integer || !fraction || fraction_digits.empty() || fraction_digits.size() > 6) return std::nullopt;
+    const std::size_t column = static_cast<std::size_t>(oblique) - static_cast<std::size_t>(GrammaticalCase::dative);
+    const auto ending = [column](std::uint64_t n) {
+        return takes_one_form(n) ? FEMININE_SINGULAR_ENDINGS[column] : FEMININE_PLURAL_ENDINGS[column];
+    };
+    return cat(sign, inflected_words(*integer, oblique, Gender::f), " ціл", ending(*integer), " і ",
+               inflected_words(*fraction, oblique, Gender::f), " ", DENOMINATOR_STEMS[fraction_digits.size()],
+               ending(*fraction));
+}
+
 std::string integer_text_words(std::string_view digits) {
     if (const auto value = parse_u64(digits)) return cardinal_words(*value);
     std::string out;

@@ -316,6 +316,11 @@ MinusSplit split_minus(std::string_view number);
 // optional decimal part after "," or "."; nothing when it cannot be read.
 std::optional<std::string> read_number(std::string_view number, CaseTag tag, Gender gender);
 
+// A number as written (a sign, a decimal part) in `grammatical_case`: "2,9" in the genitive "двох
+// цілих і дев'яти десятих", "-25" "мінус двадцяти п'яти", "1,5" in the dative "одній цілій і
+// п'яти десятим", in the accusative "одну цілу і п'ять десятих". Nothing where it cannot be read.
+std::optional<std::string> read_number_in_case(std::string_view number, Case grammatical_case, Gender gender);
+
 // The cardinal of a digit text that fits 64 bits, otherwise its digits one by one.
 std::string integer_text_words(std::string_view digits);
 

@@ -303,6 +303,9 @@ constexpr PipelineStep kSteps[] = {
     // Before the counted nouns, which would read the second count of "5 × 5 хвилин" with its noun.
     {51, "read_repeated_counts", digits, [](Text t, Options) { return has_product_after_digit(t); },
      [](Owned t, Context) { return read_repeated_counts(std::move(t)); }},
+    // Before the percentages and the units, which would count what these describe.
+    {51, "read_measure_adjectives", digits, [](Text t, Options) { return contains_one_of(t, {"%", "мм"}); },
+     [](Owned t, Context) { return read_measure_adjectives(t); }},
     {52, "read_over_counted_noun", digits, always, [](Owned t, Context) { return read_over_counted_noun(t); }},
     {52, "read_preposition_counted_noun", digits, always,
      [](Owned t, Context) { return read_preposition_counted_noun(t); }},

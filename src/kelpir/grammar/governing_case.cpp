@@ -381,6 +381,17 @@ std::optional<Case> stem_case(std::string_view word, ContextReading reading) {
     return std::nullopt;
 }
 
+// A verbal noun in the locative, which the table's endings leave out ("останні" is an adjective):
+// the lexicon tells it, and its nominative answers ("при проходженні" as "проходження").
+std::optional<Case> verbal_noun_locative_case(std::string_view word, ContextReading reading) {
+    if (!word.ends_with("нні") && !word.ends_with("тті")) return std::nullopt;
+    for (const WordAnalysis& form : analyses(word)) {
+        if (form.part_of_speech != PartOfSpeech::noun || form.grammatical_case != Case::locative) continue;
+        if (form.lemma.ends_with("ння") || form.lemma.ends_with("ття")) return governed_case(form.lemma, reading);
+    }
+    return std::nullopt;
+}
+
 // A noun in the locative or dative singular, as the word after a preposition of place shows it:
 // "з'їзді", "пункті", "частині".
 bool locative_singular(std::string_view word) {
@@ -546,7 +557,8 @@ std::optional<Case> resolve_case(std::string_view before, std::string_view after
     }
     if (const auto governed = governed_case(word, reading, cue, number)) return governed;
     if (GOVERNING_TABLE->contains(word)) return std::nullopt;
-    return stem_case(word, reading);
+    if (const auto governed = stem_case(word, reading)) return governed;
+    return verbal_noun_locative_case(word, reading);
 }
 
 bool joins_list_members(std::string_view between) {
@@ -567,8 +579,15 @@ bool joins_list_members(std::string_view between) {
 
 bool governing_word_before_number(std::string_view text, ContextReading reading, bool by_ending_only) {
     for (std::size_t i = find_ascii_digit(text, 1); i != std::string_view::npos; i = find_ascii_digit(text, i + 1)) {
-        if (!is_pattern_space(text[i - 1])) continue;
-        std::size_t end = skip_spaces_back(text, i);
+        // A minus sign glued to the number: "до -25", "до −25".
+        std::size_t number = i;
+        if (text[number - 1] == '-') {
+            --number;
+        } else if (text.substr(0, number).ends_with("\u2212")) {
+            number -= std::string_view("\u2212").size();
+        }
+        if (number == 0 || !is_pattern_space(text[number - 1])) continue;
+        std::size_t end = skip_spaces_back(text, number);
         std::size_t start = letters_start(text, end);
         if (start == end) continue;
         std::string word = lowercase_text(text.substr(start, end - start));

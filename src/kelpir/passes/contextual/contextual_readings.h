@@ -112,5 +112,11 @@ std::optional<OrdinalForm> reference_ordinal_form(std::string_view gap);
 std::string read_grade_ordinal(std::string_view text);  // number + класу
 std::string read_noun_ordinal(std::string_view text);   // number + місце, група ...
 std::string read_number_hyphen_compounds(std::string_view text);
+// The first part of a compound word that starts with the number: 5 -> "п'яти" ("п'ятирічний"),
+// 2 -> "дво", 100 -> "сто", 1000 -> "тисячо".
+std::string compound_numeral_stem(std::uint64_t n);
+// A percentage or millimetres before the noun they describe: "30 % розчин" -> "тридцятивідсотковий
+// розчин", "5 мм світлофільтр" -> "п'ятиміліметровий світлофільтр".
+std::string read_measure_adjectives(std::string_view text);
 
 }  // namespace kelpir

@@ -162,7 +162,7 @@ const LazyPattern kOverCountedNoun{[] {
 
 const LazyPattern kPrepositionCountedNoun{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d])()", governing_words_pattern(ContextReading::number, Case::genitive),
-               R"()\s+([1-9]\d{0,5})\s+()", COUNTED_NOUN_ALTERNATION(),
+               R"()\s+((?:-|−)?[1-9]\d{0,5})\s+()", COUNTED_NOUN_ALTERNATION(),
                R"()(?![А-Яа-яЄєІіЇїҐґ]))");
 }};
 
@@ -238,12 +238,15 @@ std::string read_preposition_counted_noun(std::string_view text) {
     return replace_all(kPrepositionCountedNoun, text, [](const MatchGroups& m) {
         const CountedNoun* row = find_counted_noun(lowercase_text(m.text(4)));
         if (!row) return std::string(m.text(0));
-        const std::uint64_t n = leading_u64(m.text(3));
+        // A minus sign glued to the number: "до -25 градусів" -> "до мінус двадцяти п'яти градусів".
+        const auto [minus, digits] = split_minus(m.text(3));
+        const std::uint64_t n = leading_u64(digits);
         const std::string written = lowercase_text(m.text(4));
         if (is_clock_hour(*row, written, n)) {
+            if (!minus.empty()) return std::string(m.text(0));
             return cat(m.text(1), m.text(2), " ", ordinal_words(n, OrdinalForm::gen_f), " ", m.text(4));
         }
-        const std::string number = join_words(cardinal_words_case(n, CaseTag::gen, row->gender));
+        const std::string number = cat(minus, join_words(cardinal_words_case(n, CaseTag::gen, row->gender)));
         // 1, 21 ... and 2-4 are followed by a noun the writer put in the genitive already
         // ("до 1 заявки", "від 2 учасників"); the number agrees with it and it stays.
         if (plural_form(n) != PluralForm::many) {

@@ -71,7 +71,9 @@ const LazyPattern kNumberHyphenCompound{[] {
                R"(([^0-9A-Za-z\s,.;:!?()]+))");
 }};
 
-std::string compound_stem(std::uint64_t n) {
+}  // namespace
+
+std::string compound_numeral_stem(std::uint64_t n) {
     const std::string words = cardinal_words(n);
     std::string stem;
     std::size_t start = 0;
@@ -91,15 +93,13 @@ std::string compound_stem(std::uint64_t n) {
     return stem;
 }
 
-}  // namespace
-
 std::string read_number_hyphen_compounds(std::string_view text) {
     return replace_all(kNumberHyphenCompound, text, [](const MatchGroups& m) {
         const auto n = count_value(m.text(2));
         // A number already read after the hyphen ends a range ("7-10%" -> "7-десять відсотків"),
         // it is not the second part of a compound.
         if (!n || CARDINAL_CASE_FORMS.find(m.text(3)) != nullptr) return std::string(m.text(0));
-        return cat(m.text(1), compound_stem(*n), m.text(3));
+        return cat(m.text(1), compound_numeral_stem(*n), m.text(3));
     });
 }
 

@@ -149,7 +149,8 @@ const LazyPattern kOverNumber{[] {
 }};
 
 // A bracket between the number and its noun is an aside: "з 25 (80 %) учасників".
-const LazyPattern kFromNumberGenitive{R"((^|[\s(\[{:;,.!?])((?:З|з|Із|із|Зі|зі))\s+(\d+)(\s+\([^()\n]{1,40}\))?\s+([^\s,.;:!?]+))"};
+// A minus sign may be glued to the number: "з -5 до 5".
+const LazyPattern kFromNumberGenitive{R"((^|[\s(\[{:;,.!?])((?:З|з|Із|із|Зі|зі))\s+((?:-|−)?\d+)(\s+\([^()\n]{1,40}\))?\s+([^\s,.;:!?]+))"};
 
 // A decimal, a percentage, a time, a range, a scale word or a unit after the number belong to
 // the passes that read them with their noun ("до більш ніж 10,5" keeps its value).
@@ -182,14 +183,15 @@ const LazyPattern kInNumberOrdinalNoun{[] {
                ordinal_nouns_pattern(*IN_ORDINAL_NOUN_FORMS), R"()(?![А-Яа-яЄєІіЇїҐґ']))");
 }};
 
-// Groups: 1 boundary, 2 preposition, 3 a word that stands between ("майже"), 4 number, 5 unit,
-// 6 the unit's period, 7 scale abbreviation, 8 its full stop, 9 a written тисяч. A number before
-// a compound unit ("нмоль/л", "грн/га") is left to the compound-unit readings.
+// Groups: 1 boundary, 2 preposition, 3 a word that stands between ("майже"), 4 number, with a
+// minus sign glued to it ("до -25", "до −25"), 5 unit, 6 the unit's period, 7 scale
+// abbreviation, 8 its full stop, 9 a written тисяч. A number before a compound unit ("нмоль/л",
+// "грн/га") is left to the compound-unit readings.
 const LazyPattern kPrepositionNumber{[] {
     return cat(
         R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number), R"()\s+)",
         R"((?:()", between_words_pattern(), R"()\s+)?)", not_money_amount(),
-        R"((\d+)(?!\s*[^\s\d/]{1,12}\s*/\s*[A-Za-zА-Яа-яЄєІіЇїҐґ(])(?:\s*()",
+        R"(((?:-|−)?\d+)(?!\s*[^\s\d/]{1,12}\s*/\s*[A-Za-zА-Яа-яЄєІіЇїҐґ(])(?:\s*()",
         UNIT_ALTERNATION(),
         R"()(\.?)|\s*(тис|млн|млрд|трлн)(\.)?(?![а-яіїєґ]))?)",
         R"((?!\s*%)(?!\d|[.,:/]\d|[%–—-]))", NO_LETTER_AHEAD, kThousandAhead);
@@ -283,10 +285,19 @@ std::string read_over_number(std::string_view text) {
 }
 
 std::string read_from_number_genitive(std::string_view text) {
-    if (!precedes_spaced_digit(text, {"з", "З"})) return std::string(text);
+    if (!precedes_spaced_digit(text, {"з", "З"}) && !contains_any_text(text, {"з -", "з \u2212", "З -", "З \u2212"})) {
+        return std::string(text);
+    }
     return replace_all(kFromNumberGenitive, text, [](const MatchGroups& m) {
-        const auto n = count_value(m.text(3));
+        const auto [minus, digits] = split_minus(m.text(3));
+        const auto n = count_value(digits);
         if (!n) return std::string(m.text(0));
+        if (!minus.empty()) {
+            // A signed number is an amount: it is the start of a span or a part of a whole.
+            const auto gender = genitive_noun_gender(m.text(5), *n);
+            if (!gender) return std::string(m.text(0));
+            return cat(m.text(1), m.text(2), " ", minus, genitive_words(*n, *gender), m.text(4), " ", m.text(5));
+        }
         // The hours of the clock: "з 16 години", "з 9 до 18 години".
         bool hour = false;
         if (!m.has(4) && *n <= kLastClockHour) {
@@ -392,9 +403,12 @@ std::string read_preposition_number(std::string_view text) {
     if (!governing_word_before_number(text, ContextReading::number)) return std::string(text);
     return replace_all(kPrepositionNumber, text, [](const MatchGroups& m) {
         const std::string preposition = collapse_spaces(lowercase_text(m.text(2)));
-        const auto n = count_value(m.text(4));
+        const auto [minus, digits] = split_minus(m.text(4));
+        const auto n = count_value(digits);
         if (!n) return std::string(m.text(0));
-        auto tag = preposition_case_tag(preposition, *n);
+        auto tag = preposition_case_tag(preposition, minus.empty() ? n : std::nullopt);
+        // A signed number is an amount, never a time or a count of things with "з" ("з -5 до 5").
+        if (!minus.empty() && (!tag || *tag != CaseTag::gen)) return std::string(m.text(0));
         if (!tag) return std::string(m.text(0));
         // "із 21 учнем": a noun in the instrumental singular after "з", "із", "зі" makes it "with".
         std::optional<Gender> with_gender;
@@ -417,7 +431,8 @@ std::string read_preposition_number(std::string_view text) {
             }
         }
         const GrammaticalCase grammatical_case = case_from_tag(*tag);
-        const std::string head = m.has(3) ? cat(m.text(1), written, " ", m.text(3), " ") : cat(m.text(1), written, " ");
+        const std::string head = m.has(3) ? cat(m.text(1), written, " ", m.text(3), " ", minus)
+                                          : cat(m.text(1), written, " ", minus);
         if (m.has(7)) {
             const auto value = scaled_value(*n, m.text(7));
             if (!value) return std::string(m.text(0));

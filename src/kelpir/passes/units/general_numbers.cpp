@@ -57,6 +57,10 @@ std::string_view space_before_glued_letter(const MatchGroups& m) {
     return m.end(0) < subject.size() && is_cyrillic_letter(decode_utf8_at(subject, m.end(0)).code) ? " " : "";
 }
 
+// A dash and a number right after a decimal, in digits or as another reading wrote it with its
+// unit: the first end of a range ("0,21-0,28 мг/м³"), which stays in the case of the second.
+const LazyPattern kRangeDashAhead{R"(^(?:-|–|—)(?:\d|[а-яєіїґ]))"};
+
 }  // namespace
 
 std::string read_plus_between_digits(std::string_view text) {
@@ -64,8 +68,8 @@ std::string read_plus_between_digits(std::string_view text) {
                        [](const MatchGroups& m) { return cat(m.text(1), " плюс "); });
 }
 
-// A decimal after a word of the genitive in the table of governing words ("до 5,7" -> "до п'яти
-// цілих і семи десятих"), and after the prepositions that put it in the accusative ("на 1,5", "в
+// A decimal in the oblique case the words before it ask ("до 5,7" -> "до п'яти цілих і семи
+// десятих", "при 2,5" -> "при двох цілих і п'яти десятих"), and after the prepositions that put it in the accusative ("на 1,5", "в
 // 1,5 раза" -> "на одну цілу і п'ять десятих"). "з" governs either case and is left alone, and so
 // is a number with a dot, which is as often a time or a version as a decimal (but not after
 // "понад", which puts whatever number follows in the accusative).
@@ -78,10 +82,16 @@ std::string read_decimals(std::string_view text) {
         const std::string_view integer = m.text(kDecimalInteger);
         const std::string_view fraction = m.text(kDecimalFraction);
         const bool comma = m.subject()[m.end(kDecimalInteger)] == ',';
-        if (comma && governed_case(preposition, ContextReading::number) == Case::genitive) {
+        // The genitive, dative, instrumental or locative the words before ask: "до 5,7", "при
+        // двох цілих", "завдяки одній цілій і п'яти десятим"; "з" is left alone.
+        const std::string_view after = m.subject().substr(m.end(0));
+        const auto governed = comma && span_role(preposition) != SpanRole::since && !matches_anywhere(kRangeDashAhead, after)
+                                  ? resolve_case(m.subject().substr(0, m.start(0)), after, ContextReading::number)
+                                  : std::nullopt;
+        if (governed && oblique_case_of(*governed)) {
             const std::string_view number = m.subject().substr(m.start(kDecimalInteger),
                                                                m.end(kDecimalFraction) - m.start(kDecimalInteger));
-            if (auto words = read_number(number, CaseTag::gen, Gender::f)) return cat(sign, *words);
+            if (auto words = read_number_in_case(number, *governed, Gender::f)) return cat(sign, *words);
         }
         const std::string words = decimal_or_digit_words(integer, fraction);
         if ((comma || preposition == "понад") &&

@@ -20,6 +20,7 @@
 #include "kelpir/readers.h"
 #include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
+#include "kelpir/grammar/word_forms.h"
 
 namespace kelpir {
 
@@ -179,11 +180,46 @@ std::string accusative_quantity(std::string_view number, const UnitForms& unit) 
     return cat(words, accusative_cardinal(cat("одна", unit.one.substr(space))).substr(std::string_view("одну").size()));
 }
 
+// The dative singular of a unit noun, in -у or -ю where the lexicon knows it beside -ові, -еві:
+// "центнеру", "літру".
+std::string unit_dative_singular(std::string_view lemma) {
+    std::string noun = inflect_noun(lemma, WordNumber::singular, Case::dative);
+    constexpr std::pair<std::string_view, std::string_view> kShortEndings[] = {{"ові", "у"}, {"еві", "ю"}, {"єві", "ю"}};
+    for (const auto& [long_ending, short_ending] : kShortEndings) {
+        if (!noun.ends_with(long_ending)) continue;
+        const std::string shorter = cat(std::string_view(noun).substr(0, noun.size() - long_ending.size()), short_ending);
+        for (const WordAnalysis& form : analyses(shorter)) {
+            if (form.lemma == lemma && form.number == WordNumber::singular && form.grammatical_case == Case::dative) {
+                return shorter;
+            }
+        }
+    }
+    return noun;
+}
+
+// A whole quantity in the dative: "по одному центнеру", "завдяки п'яти кілограмам". The unit's
+// dative comes from the lexicon; a unit of two words, or one the lexicon does not know, is left
+// to the other readings.
+std::optional<std::string> dative_quantity(std::string_view number, const UnitForms& unit) {
+    const auto value = parse_u64(number);
+    if (!value || *value == 0 || unit.one.find(' ') != std::string_view::npos) return std::nullopt;
+    const bool singular = plural_form(*value) == PluralForm::one;
+    const std::string noun = singular ? unit_dative_singular(unit.one)
+                                      : inflect_noun(unit.one, WordNumber::plural, Case::dative);
+    if (noun.empty()) return std::nullopt;
+    return cat(*read_number_in_case(number, Case::dative, unit.gender), " ", noun);
+}
+
 }  // namespace
 
 std::optional<std::string> quantity_in_context(std::string_view number, const UnitForms& unit,
                                                std::string_view before, std::string_view after) {
     const std::string preposition = last_word_lowercase(before);
+    // "по" with 1, 21 ... and the words of the dative: "по 1 ц" -> "по одному центнеру".
+    if (const auto value = parse_u64(number);
+        value && governed_case(preposition, ContextReading::number, {}, *value) == Case::dative) {
+        if (auto quantity = dative_quantity(number, unit)) return quantity;
+    }
     if (governs_accusative(preposition)) return accusative_quantity(number, unit);
     if (governs_genitive(preposition)) return genitive_quantity(number, unit);
     if (const auto governed = resolve_case(before, after, ContextReading::quantity)) {

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "kelpir/numbers.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/units/units.h"
 #include "kelpir/readers.h"
 #include "kelpir/text.h"
@@ -149,6 +150,15 @@ const LazyPattern kBareProductPower{[] {
     return cat(R"(((?:^|[^\d.,\s])\s*)(?:×|·|∙|\*)\s*10\s*\^\s*([+-]?\d+)(?!\d))", guarded_unit_suffix());
 }};
 
+// The case the words before a product or a power ask of its number ("не менше 10⁻⁹" -> "не менше
+// десяти у степені мінус дев'ять", "при проходженні 2,9 × 10⁻³" -> "двох цілих і дев'яти
+// десятих"): an oblique case, or the nominative. The number starts at `number_start`.
+Case governed_product_case(const MatchGroups& m, std::size_t number_start) {
+    const auto governed = resolve_case(m.subject().substr(0, number_start), m.subject().substr(m.end(0)),
+                                       ContextReading::number);
+    return governed && oblique_case_of(*governed) ? *governed : Case::nominative;
+}
+
 std::optional<std::string_view> unit_of(const MatchGroups& m, std::size_t group) {
     if (!m.has(group)) return std::nullopt;
     return m.text(group);
@@ -179,7 +189,7 @@ std::string_view value_of_power_product(std::string_view mantissa, std::string_v
 std::string read_power_of_ten_products(const CompiledPattern& pattern, std::string text,
                                        const std::source_location& where = std::source_location::current()) {
     return replace_all(pattern, std::move(text), [](const MatchGroups& m) {
-        const auto product = read_power_of_ten_product(m.text(2), m.text(3));
+        const auto product = read_power_of_ten_product(m.text(2), m.text(3), governed_product_case(m, m.start(2)));
         if (!product) return std::string(m.text(0));
         return cat(m.text(1), *product,
                    m.has(4) ? unit_form_with_divisor(value_of_power_product(m.text(2), m.text(3)), m.text(4)) : "");
@@ -190,7 +200,7 @@ std::string read_flat_power_products(std::string text) {
     return replace_all(kFlatPowerProduct, std::move(text), [](const MatchGroups& m) {
         const std::uint64_t exponent = leading_u64(m.text(4));
         if (exponent < 2 || (exponent < 10 && letter_product_sign(m.text(3)))) return std::string(m.text(0));
-        const auto product = read_power_of_ten_product(m.text(2), m.text(4));
+        const auto product = read_power_of_ten_product(m.text(2), m.text(4), governed_product_case(m, m.start(2)));
         if (!product) return std::string(m.text(0));
         return cat(m.text(1), *product,
                    m.has(5) ? unit_form_with_divisor(value_of_power_product(m.text(2), m.text(4)), m.text(5)) : "");
@@ -199,7 +209,7 @@ std::string read_flat_power_products(std::string text) {
 
 std::string read_e_notation(std::string text) {
     return replace_all(E_NOTATION_PATTERN, std::move(text), [](const MatchGroups& m) {
-        const auto product = read_power_of_ten_product(m.text(2), m.text(3));
+        const auto product = read_power_of_ten_product(m.text(2), m.text(3), governed_product_case(m, m.start(2)));
         if (!product) return std::string(m.text(0));
         return cat(m.text(1), *product);
     });
@@ -230,15 +240,16 @@ std::string read_power_ranges(std::string text, RangeStyle range_style) {
 std::string read_negative_powers(std::string text) {
     return replace_all(kNegativePower, std::move(text), [](const MatchGroups& m) {
         const auto exponent = read_signed_integer(cat("-", m.text(2)));
-        if (!exponent) return std::string(m.text(0));
-        return cat(m.text(1), "десять у степені ", *exponent,
+        const auto ten = read_number_in_case("10", governed_product_case(m, m.end(1)), Gender::m);
+        if (!exponent || !ten) return std::string(m.text(0));
+        return cat(m.text(1), *ten, " у степені ", *exponent,
                    unit_form_for_number("10", unit_of(m, 3)));
     });
 }
 
 std::string read_caret_powers(std::string text) {
     return replace_all(CARET_POWER_PATTERN, std::move(text), [](const MatchGroups& m) {
-        const auto base = read_number(m.text(2), CaseTag::nom, Gender::m);
+        const auto base = read_number_in_case(m.text(2), governed_product_case(m, m.start(2)), Gender::m);
         const auto exponent = read_signed_integer(m.text(3));
         if (!base || !exponent) return std::string(m.text(0));
         return cat(m.text(1), *base, " у степені ", *exponent, m.has(4) ? unit_form_with_divisor("10", m.text(4)) : "");
@@ -271,8 +282,8 @@ std::optional<std::string> read_signed_integer(std::string_view text) {
 }
 
 std::optional<std::string> read_power_of_ten_product(std::string_view mantissa,
-                                                     std::string_view exponent) {
-    const auto mantissa_words = read_number(mantissa, CaseTag::nom, Gender::m);
+                                                     std::string_view exponent, Case mantissa_case) {
+    const auto mantissa_words = read_number_in_case(mantissa, mantissa_case, Gender::m);
     if (!mantissa_words) return std::nullopt;
     // The minus sign, or an en dash that stands for it ("10–4").
     constexpr std::string_view minus_sign = "−";

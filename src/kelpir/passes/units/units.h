@@ -51,9 +51,11 @@ std::string expand_fractions(std::string text);
 std::optional<std::string> read_signed_integer(std::string_view text);
 
 // "одна ціла і п'ять десятих помножити на десять у степені мінус три"; the exponent may
-// start with a minus sign (U+2212).
+// start with a minus sign (U+2212). The mantissa is in `mantissa_case` ("не менше двох цілих і
+// п'яти десятих помножити на ...").
 std::optional<std::string> read_power_of_ten_product(std::string_view mantissa,
-                                                     std::string_view exponent);
+                                                     std::string_view exponent,
+                                                     Case mantissa_case = Case::nominative);
 
 // A space and the form of the unit that agrees with the number, or nothing when the unit
 // is absent or unknown or the number is not a plain (signed) number.
