@@ -12,7 +12,9 @@
 // whole_and_lines normalizes the file as one text and line by line and gives the ratio.
 // Workloads join this table as the library grows; it never runs as part of the tests.
 // morvane_bench trace "text" ... prints instead the steps and rules that changed each text (see
-// trace.h): scripts/trace.sh builds and runs it.
+// trace.h): scripts/trace.sh builds and runs it. morvane_bench analyses word ... prints the readings
+// the lexicon of word forms gives each word, and morvane_bench lexicon_coverage [text file] how
+// many of the words right after a number it knows (see word_forms_report.h).
 
 #include <algorithm>
 #include <chrono>
@@ -48,6 +50,7 @@
 #include "kelpir/text.h"
 #include "kelpir/uncertainty/uncertainty.h"
 #include "trace.h"
+#include "word_forms_report.h"
 
 namespace {
 
@@ -296,6 +299,10 @@ int main(int argc, char** argv) {
         }
         return argc > 2 ? 0 : 1;
     }
+    if (which == "analyses") {
+        for (int i = 2; i < argc; ++i) morvane_bench::write_analyses(argv[i], std::cout);
+        return argc > 2 ? 0 : 1;
+    }
     const std::string path = argc > 2 ? argv[2] : "../shared/corpus/uk-real.txt";
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -313,6 +320,10 @@ int main(int argc, char** argv) {
         if (end == std::string::npos) end = text.size();
         lines.push_back(std::string_view(text).substr(start, end - start));
         start = end + 1;
+    }
+    if (which == "lexicon_coverage") {
+        morvane_bench::write_coverage(text, std::cout);
+        return 0;
     }
     const double megabytes = static_cast<double>(text.size()) / 1e6;
     std::size_t sink = 0;

@@ -1,5 +1,6 @@
 """The cost of hostile shapes: what opens a money, unit, date, range or identifier reading, followed
-by a long run of digits, signs or letters, for normalize() and flag_uncertain() at two sizes.
+by a long run of digits, signs or letters, and letters, numerals or abbreviations joined by dashes
+or stops over the whole text, for normalize() and flag_uncertain() at two sizes.
 
     python bench/hostile_shapes.py [--all] [small KB] [large KB]
     python bench/hostile_shapes.py --after-real [corpus file]
@@ -28,6 +29,14 @@ TRIGGERS = {
 
 # What runs on after it, repeated up to the size.
 RUNS = ["0", "9", "1 ", "0.", "0,", "-", ".", ",", ":", "/", " ", "а", "x", "$", "%"]
+
+# Letters, numerals and abbreviation-like letters joined by dashes or stops, with and without
+# spaces, repeated over the whole text: every piece is a word whose readings look at the words
+# before it and after it, and a long hyphenated word is one word of the Latin readings.
+JOINED = ["a-", "I-", "Wi-", "pay-for-", "X-", "X–", "a–", "X—", "XIX-", "XIX–", "I–", "A-B-", "AB-",
+          "a.", "x.", "A.B.", "X.", "I.", "XIX.", "ab.", "ABC.", "a.b-", "X.X–", "X.–", "A-1.",
+          "a. ", "A. B. ", "I. ", "X – ", "a - ", "XIX – ", "X,", "X, ",
+          "а.", "А.Б.", "А. ", "т.", "т.-", "ст.", "р.–", "б. ", "п. ", "І–"]
 
 
 def best_times(function, small_text, large_text):
@@ -95,25 +104,25 @@ def main():
     worst_time = (0.0, "")
     marked = 0
     shapes = 0
-    for kind, triggers in TRIGGERS.items():
-        for trigger in triggers:
-            for run in RUNS:
-                for name, function in functions:
-                    shapes += 1
-                    t_small, t_large = best_times(function, shaped(trigger, run, small),
-                                                  shaped(trigger, run, large))
-                    # Below a millisecond the ratio says more of the clock than of the scan.
-                    ratio = t_large / max(t_small, 1e-3)
-                    label = f"{name:14} {kind:10} {trigger!r:>14} + {run!r:5}"
-                    bad = ratio > growth_limit or t_large > 0.25
-                    marked += bad
-                    if ratio > worst_ratio[0]:
-                        worst_ratio = (ratio, label)
-                    if t_large > worst_time[0]:
-                        worst_time = (t_large, label)
-                    if bad or show_all:
-                        print(f"{'!' if bad else ' '} {label}  {small // 1000} KB {t_small:7.4f} s  "
-                              f"{large // 1000} KB {t_large:7.4f} s  x{ratio:5.2f}")
+    cases = [(kind, trigger, run) for kind, triggers in TRIGGERS.items() for trigger in triggers for run in RUNS]
+    cases += [("joined", "", run) for run in JOINED]
+    for kind, trigger, run in cases:
+        for name, function in functions:
+            shapes += 1
+            t_small, t_large = best_times(function, shaped(trigger, run, small),
+                                          shaped(trigger, run, large))
+            # Below a millisecond the ratio says more of the clock than of the scan.
+            ratio = t_large / max(t_small, 1e-3)
+            label = f"{name:14} {kind:10} {trigger!r:>14} + {run!r:5}"
+            bad = ratio > growth_limit or t_large > 0.25
+            marked += bad
+            if ratio > worst_ratio[0]:
+                worst_ratio = (ratio, label)
+            if t_large > worst_time[0]:
+                worst_time = (t_large, label)
+            if bad or show_all:
+                print(f"{'!' if bad else ' '} {label}  {small // 1000} KB {t_small:7.4f} s  "
+                      f"{large // 1000} KB {t_large:7.4f} s  x{ratio:5.2f}")
     print(f"{shapes} shapes, {marked} marked; worst growth x{worst_ratio[0]:.2f} ({worst_ratio[1].strip()}), "
           f"slowest {worst_time[0]:.4f} s at {large // 1000} KB ({worst_time[1].strip()})")
 

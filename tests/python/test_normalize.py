@@ -499,6 +499,7 @@ print(results)
         ("I-", "ай-", "default"),
         ("Wi-", "ві-", "tts_friendly"),
         ("pay-for-", "пей-фор-", "default"),
+        ("X–", "екс–", "default"),
     ],
 )
 def test_a_long_hyphenated_word_is_read_on_a_small_stack(piece, reading, preset):

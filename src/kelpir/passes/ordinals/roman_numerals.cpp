@@ -338,7 +338,7 @@ OrdinalForm bare_numeral_form(std::string_view before, std::string_view after) {
     const auto adjective = first_match(kAgreeingAdjectiveAhead, after);
     if (!adjective) {
         // "на", "у" and "при" before words that cannot be their accusative: the locative.
-        const std::string preposition = last_word_lowercase(before);
+        const std::string preposition = short_last_word_lowercase(before, std::string_view("при").size());
         if (preposition == "на" || preposition == "у" || preposition == "в" || preposition == "при") {
             bool accusative = false;
             for (const WordAnalysis& analysis : analyses(first_word(after))) {

@@ -5,23 +5,35 @@
 // "м.", "с." and "корп." are read only before a capital or a digit, and "м." and "с." not
 // after a number, where they are metres and seconds for the unit readings; "с." before a
 // digit is a page. "кв. м" after a number is a square metre.
+//
+// The name of a place after "м.", "с." or "смт" stands in the case of its noun: where nothing
+// before decides, a name the lexicon knows only in one case, or in the genitive among others,
+// gives the noun that case ("службовців м. Тернополя" -> "службовців міста Тернополя"). "п."
+// before a surname the lexicon knows in a case other than the nominative is "пан" in that case
+// ("пропонувати п. Стасюку" -> "пропонувати пану Стасюку"). "обл." and "р-н" are read at the end
+// of a line and before a comma or a bracket as well ("в Київській обл." -> "в Київській
+// області").
 
+#include <bit>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/re.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
 namespace {
 
 const LazyPattern ADDRESS_ABBREVIATION_PATTERN{
-    R"(((?:смт|просп|пров|корп|буд|вул|наб|бул|оф|кв|обл|під|пов|р-н|пр|пл|м|с|б(?!\.п)))\.(?=\s*[A-Za-zА-Яа-яЄєІіЇїҐґ0-9]))",
+    R"(((?:смт|просп|пров|корп|буд|вул|наб|бул|оф|кв|обл|під|пов|р-н|пр|пл|м|с|п|б(?!\.п)))\.)"
+    R"((?=\s*[A-Za-zА-Яа-яЄєІіЇїҐґ0-9]|(?<=обл\.|р-н\.)(?:[ \t]*(?:\n|$)|[,;:)\]])))",
     PatternCase::ascii_insensitive};
 
 // "50 кв. м", "50 кв.м", "10 кв. км": the unit readings know the square units as "м²", "км²".
@@ -38,7 +50,7 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> ADDRESS_ABBRE
         {"наб", "набережна"}, {"буд", "будинок"}, {"б", "будинок"},
         {"кв", "квартира"}, {"оф", "офіс"},      {"корп", "корпус"},
         {"під", "під'їзд"}, {"пов", "поверх"},   {"обл", "область"},
-        {"р-н", "район"},
+        {"р-н", "район"},   {"п", "пан"},
     };
 }};
 
@@ -71,7 +83,8 @@ bool continues_abbreviation(std::string_view before) {
     return before.ends_with(".") && is_letter(decode_utf8_before(before, before.size() - 1));
 }
 
-// "т. б." (that is) holds no building: a standalone "т." right before "б.".
+// "т. б." (that is) holds no building, nor "т. п." (and the like) a person: a standalone "т."
+// right before the letter.
 bool follows_standalone_t(std::string_view before) {
     const std::string_view head = trimmed(before);
     if (!head.ends_with("т.") && !head.ends_with("Т.")) return false;
@@ -96,11 +109,61 @@ bool follows_verb(std::string_view before, char32_t next) {
     return std::u32string_view(U"аеиіїоуя").find(vowel) != std::u32string_view::npos;
 }
 
-std::string_view noun_in_case(std::string_view nominative, std::string_view before) {
+constexpr unsigned case_bit(Case c) { return 1u << static_cast<unsigned>(c); }
+
+// The cases the capitalised word that opens `after` shows as a name: its readings as a noun or
+// an adjective ("Кривого Рогу"), in the singular or the plural ("Чернівців"). A place is
+// inanimate, and so a masculine accusative in the form of the genitive is no reading of its
+// name. No case for a word the lexicon does not know.
+unsigned name_cases(std::string_view after) {
+    const std::string_view name = first_word(after);
+    if (name.empty() || !is_capital_letter(decode_utf8_at(name, 0).code)) return 0;
+    unsigned cases = 0;
+    for (const WordAnalysis& a : analyses(name)) {
+        if (a.part_of_speech != PartOfSpeech::noun && a.part_of_speech != PartOfSpeech::adjective) continue;
+        if (a.grammatical_case == Case::accusative &&
+            (a.gender == WordGender::masculine || a.gender == WordGender::common)) {
+            continue;
+        }
+        cases |= case_bit(a.grammatical_case);
+    }
+    return cases;
+}
+
+// The case a name in apposition gives its noun, where the words before give none: a name that
+// may be a nominative decides nothing ("мешканці с. Турці"); a genitive among other cases is
+// the genitive, which a noun most often takes from the noun before it; a form of the dative
+// and the locative alike is the dative, the locative standing only after a preposition.
+std::optional<Case> apposition_case(unsigned cases) {
+    if (cases == 0 || (cases & case_bit(Case::nominative)) != 0) return std::nullopt;
+    if ((cases & case_bit(Case::genitive)) != 0) return Case::genitive;
+    if (cases == (case_bit(Case::dative) | case_bit(Case::locative))) return Case::dative;
+    if ((cases & (cases - 1)) == 0) return static_cast<Case>(std::countr_zero(cases));
+    return std::nullopt;
+}
+
+// The noun of the abbreviation in the case the words before it ask for, or else, for a place or
+// a person, the case the name after it is in.
+std::string noun_in_case(std::string_view key, std::string_view nominative, std::string_view before,
+                         std::string_view after) {
+    if (key == "п") {
+        // A surname the lexicon knows, in a case other than the nominative: "пану Стасюку".
+        const auto c = apposition_case(name_cases(after));
+        if (!c) return {};
+        for (const WordAnalysis& a : analyses(first_word(after))) {
+            if (a.part_of_speech != PartOfSpeech::noun || a.gender != WordGender::masculine) return {};
+        }
+        return inflect_noun(nominative, WordNumber::singular, *c);
+    }
     const NounForms* forms = find_noun_forms(nominative);
-    if (forms == nullptr) return nominative;
-    const auto c = case_from_word_before(before, forms->gender, WithPreposition::from);
-    return c ? forms->in(*c) : nominative;
+    if (forms == nullptr) return std::string(nominative);
+    if (const auto c = case_from_word_before(before, forms->gender, WithPreposition::from)) {
+        return std::string(forms->in(*c));
+    }
+    if (key == "м" || key == "с" || key == "смт") {
+        if (const auto c = apposition_case(name_cases(after))) return std::string(forms->in(*c));
+    }
+    return std::string(nominative);
 }
 
 // A town's name in the genitive of a masculine name in -ів, -ов, -ев, -їв ("Києва", "Львова",
@@ -132,6 +195,7 @@ std::string expand_match(const MatchGroups& m) {
         return unchanged;
     }
     if (key == "б" && (follows_standalone_t(before) || follows_verb(before, next))) return unchanged;
+    if (key == "п" && follows_standalone_t(before)) return unchanged;
     // "кв. м" without a number is not a flat either; it stays for the unit readings.
     if (key == "кв" && matches_anywhere(kSquareUnitAhead, after)) return unchanged;
 
@@ -139,11 +203,15 @@ std::string expand_match(const MatchGroups& m) {
     if (row == ADDRESS_ABBREVIATIONS->end()) return unchanged;
     std::string_view nominative = row->second;
     if (key == "с" && is_ascii_digit(next)) nominative = "сторінка";
-    std::string_view expansion = noun_in_case(nominative, before);
+    std::string expansion = noun_in_case(key, nominative, before, after);
+    if (expansion.empty()) return unchanged;
     if (key == "м" && expansion == nominative && starts_with_town_genitive(after)) expansion = "міста";
     // "м.Київ": the expansion must not be glued to the next word.
-    const bool glued = !right_after.empty() && right_after.size() == after.size();
-    return cat(expansion, glued ? " " : "");
+    const bool glued = !right_after.empty() && right_after.size() == after.size() &&
+                       (is_letter(next) || is_ascii_digit(next));
+    // "обл." and "р-н." at the end of a line keep the stop that ends the sentence there.
+    const bool line_ends = (key == "обл" || key == "р-н") && stop_ends_line(right_after);
+    return cat(expansion, glued ? " " : "", line_ends ? sentence_stop(m) : "");
 }
 
 }  // namespace
@@ -155,7 +223,7 @@ std::string expand_address_abbreviations(std::string text) {
                           [](const MatchGroups& m) { return cat(m.text(1), m.text(2), "²"); });
     }
     if (!precedes_period_as_word(out, {"смт", "просп", "пров", "корп", "буд", "вул", "наб", "бул", "оф", "кв", "обл",
-                                       "під", "пов", "р-н", "пр", "пл", "м", "с", "б"})) {
+                                       "під", "пов", "р-н", "пр", "пл", "м", "с", "п", "б"})) {
         return out;
     }
     return replace_all(ADDRESS_ABBREVIATION_PATTERN, std::move(out), expand_match);

@@ -124,14 +124,28 @@ bool has_mark(std::u32string_view word, const LanguageMark& mark) {
 
 using LanguageScores = std::array<double, kLanguages>;
 
+// The marks that a word of each length can hold, in the table's order (the scores add up as over
+// the whole table): a mark longer than the word never matches, and a word of one or two letters,
+// as in "a-a-a-..." or "x.x.x...", checks a tenth of them.
+constexpr std::size_t kLongestIndexedWord = 8;
+const Lazy<std::array<std::vector<const LanguageMark*>, kLongestIndexedWord + 1>> MARKS_BY_WORD_LENGTH{[] {
+    std::array<std::vector<const LanguageMark*>, kLongestIndexedWord + 1> by_length;
+    for (std::size_t length = 0; length <= kLongestIndexedWord; ++length) {
+        for (const LanguageMark& mark : *LANGUAGE_MARKS) {
+            if (mark.letters.size() <= length || length == kLongestIndexedWord) by_length[length].push_back(&mark);
+        }
+    }
+    return by_length;
+}};
+
 // Adds the word's marks to `scores`; returns the language first listed for it as a whole word
 // ("de", "und"), or none.
 LatinLanguage add_word_marks(std::u32string_view word, LanguageScores& scores) {
     LatinLanguage small_word = LatinLanguage::none;
-    for (const LanguageMark& mark : *LANGUAGE_MARKS) {
-        if (!has_mark(word, mark)) continue;
-        scores[static_cast<std::size_t>(mark.language)] += mark.weight;
-        if (mark.place == MarkPlace::word && small_word == LatinLanguage::none) small_word = mark.language;
+    for (const LanguageMark* mark : (*MARKS_BY_WORD_LENGTH)[std::min(word.size(), kLongestIndexedWord)]) {
+        if (!has_mark(word, *mark)) continue;
+        scores[static_cast<std::size_t>(mark->language)] += mark->weight;
+        if (mark->place == MarkPlace::word && small_word == LatinLanguage::none) small_word = mark->language;
     }
     return small_word;
 }
