@@ -168,6 +168,14 @@ std::string read_numerals_after_rank_nouns(std::string text) {
         const std::string_view before = preceding.before(m);
         const auto found = RANK_FORMS->find(m.text(1));
         if (found == RANK_FORMS->end()) return std::string(m.text(0));
+        // A word after the numerals that is no conjunction and no verb is theirs: "на рівні XVI
+        // століття".
+        const std::string_view next = first_word(m.subject().substr(m.end(0)));
+        if (!next.empty() && is_cyrillic_letter(decode_utf8_at(next, 0).code) &&
+            !is_capital_letter(decode_utf8_at(next, 0).code) && !is_verb_form(next) &&
+            next != "і" && next != "та" && next != "й" && next != "або" && next != "чи" && next != "а") {
+            return std::string(m.text(0));
+        }
         const auto members = listed_numerals(m.text(2));
         if (members.empty()) return std::string(m.text(0));
         const Case c = rank_case(found->second, before, m.text(1));
