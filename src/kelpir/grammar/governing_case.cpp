@@ -381,6 +381,44 @@ std::optional<Case> stem_case(std::string_view word, ContextReading reading) {
     return std::nullopt;
 }
 
+// The readings a verb's object takes the accusative in: an amount with its unit, money, a decimal.
+bool object_reading(ContextReading reading) {
+    return reading == ContextReading::quantity || reading == ContextReading::money ||
+           reading == ContextReading::amount || reading == ContextReading::decimal;
+}
+
+// Whether a stem row "nom" of the table keeps `reading` after `word` in the nominative: the
+// verbs of being, passing and remaining, whose number is their subject ("минула одна година").
+bool stem_keeps_nominative(std::string_view word, ContextReading reading) {
+    return std::ranges::any_of(*STEM_ROWS, [&](const auto& stem_rows) {
+        return word.starts_with(stem_rows.first) && std::ranges::any_of(*stem_rows.second, [reading](const GoverningRow& row) {
+                   return row.nominative && (row.readings & bit(reading)) != 0;
+               });
+    });
+}
+
+// A reflexive verb form: "залишилось", "виявилася". Its number is its subject.
+bool reflexive(std::string_view word) { return word.ends_with("ся") || word.ends_with("сь"); }
+
+// Whether the lexicon knows `word` as a verb form only, not also a noun or an adjective ("мати",
+// "стали"), which would not govern the number after it as a verb does.
+bool only_verb_form(std::string_view word) {
+    const auto forms = analyses(word);
+    return !forms.empty() && std::ranges::all_of(forms, [](const WordAnalysis& form) {
+        return form.part_of_speech == PartOfSpeech::verb;
+    });
+}
+
+// The case of a number right after a verb form the table has no row of its own for: its object,
+// in the accusative ("пролетів тисячу двісті кілометрів", "триває одну годину"), unless it is the
+// verb's subject, after a reflexive verb or a verb of being, passing or remaining ("залишилось п'ять
+// хвилин", "минула одна година").
+std::optional<Case> verb_object_case(std::string_view word, ContextReading reading) {
+    if (!object_reading(reading) || reflexive(word) || stem_keeps_nominative(word, reading)) return std::nullopt;
+    if (!only_verb_form(word)) return std::nullopt;
+    return Case::accusative;
+}
+
 // A verbal noun in the locative, which the table's endings leave out ("останні" is an adjective):
 // the lexicon tells it, and its nominative answers ("при проходженні" as "проходження").
 std::optional<Case> verbal_noun_locative_case(std::string_view word, ContextReading reading) {
@@ -558,7 +596,8 @@ std::optional<Case> resolve_case(std::string_view before, std::string_view after
     if (const auto governed = governed_case(word, reading, cue, number)) return governed;
     if (GOVERNING_TABLE->contains(word)) return std::nullopt;
     if (const auto governed = stem_case(word, reading)) return governed;
-    return verbal_noun_locative_case(word, reading);
+    if (const auto governed = verbal_noun_locative_case(word, reading)) return governed;
+    return verb_object_case(word, reading);
 }
 
 bool joins_list_members(std::string_view between) {
