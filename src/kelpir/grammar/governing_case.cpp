@@ -660,6 +660,16 @@ std::optional<Case> resolve_case(std::string_view before, std::string_view after
     return verb_object_case(word, after, reading);
 }
 
+bool object_of_verb(std::string_view before) {
+    const WordsBefore words = words_before(before);
+    std::size_t at = 0;
+    while (at < words.size && stands_between(words.words[at])) ++at;
+    if (at == words.size) return false;
+    const std::string_view word = words.words[at];
+    return !GOVERNING_TABLE->contains(word) && !stem_case(word, ContextReading::quantity) &&
+           verb_object_case(word, {}, ContextReading::quantity).has_value();
+}
+
 bool joins_list_members(std::string_view between) {
     bool comma = false;
     std::string_view word;
