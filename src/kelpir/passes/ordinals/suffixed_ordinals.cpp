@@ -8,6 +8,7 @@
 // Only the last number word becomes an ordinal, so the hundreds and thousands before it stay
 // cardinal. An ending followed by another letter is part of a longer word and is not read.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -95,8 +96,9 @@ std::optional<OrdinalForm> written_ordinal_form(std::uint64_t n, std::string_vie
 }
 
 // Endings of the cardinal's genitive, which the oblique cases share from five on: "до 18-ти
-// років", "з 6-и років", "2-ох років" -> "до вісімнадцяти років", "з шести років", "двох років".
-constexpr std::string_view kCardinalGenitiveEndings[] = {"ти", "и", "ох"};
+// років", "з 6-и років", "2-ох років", "2-ух", "4-ьох" -> "до вісімнадцяти років", "з шести
+// років", "двох років", "двох", "чотирьох".
+constexpr std::string_view kCardinalGenitiveEndings[] = {"ти", "и", "ох", "ух", "ьох"};
 
 bool is_cardinal_genitive_ending(std::string_view ending) {
     for (const std::string_view e : kCardinalGenitiveEndings) {
@@ -128,12 +130,32 @@ bool feminine_locative_follows(std::string_view following) {
     return letters >= 3 && last == U'і';
 }
 
-// "-ма" before a noun in the instrumental plural is the cardinal's instrumental: "з 12-ма томами"
-// -> "з дванадцятьма томами".
+// "-ма" before a noun in the instrumental plural is the cardinal's instrumental: "з 12-ма томами",
+// "з 7-ма дітьми" -> "з дванадцятьма томами", "з сімома дітьми".
 bool instrumental_plural_follows(std::string_view following) {
     if (!following.starts_with(' ')) return false;
     const std::string_view word = first_word(following);
-    return word.size() > std::string_view("ами").size() && (word.ends_with("ами") || word.ends_with("ями"));
+    return word.size() > std::string_view("ами").size() &&
+           (word.ends_with("ами") || word.ends_with("ями") || word.ends_with("ьми"));
+}
+
+// The cardinal a written ending names where the ordinal cannot end in it: "-ма" on a number whose
+// feminine ordinal ends otherwise is the cardinal's instrumental ("з 2-ма" з двома, "40-ма"
+// сорока, but "7-ма" сьома), and "-ми" on seven and eight their genitive ("до 7-ми років" до
+// семи, "8-ми годинний" восьми), unless a noun in the instrumental plural follows ("7-ми
+// класами" сьомими).
+std::optional<std::string> cardinal_for_ending(std::uint64_t n, std::string_view ending, std::string_view following) {
+    if (ending == "ма") {
+        if (instrumental_plural_follows(following) || !ordinal_words(n, OrdinalForm::nom_f).ends_with("ма")) {
+            return cardinal_in_case(n, GrammaticalCase::instrumental);
+        }
+        return std::nullopt;
+    }
+    if (ending == "ми" && !instrumental_plural_follows(following)) {
+        std::string words = cardinal_in_case(n, GrammaticalCase::genitive);
+        if (words.ends_with("ми")) return words;
+    }
+    return std::nullopt;
 }
 
 // "-м" after a preposition of the instrumental is "за 1-м" -> "за першим", not the locative.
@@ -162,8 +184,8 @@ std::string read_suffixed_ordinals(std::string text) {
     return replace_all(SUFFIXED_ORDINAL_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string_view ending = m.text(2);
         const auto n = parse_u64(m.text(1));
-        if (ending == "ма" && n && instrumental_plural_follows(m.subject().substr(m.end(0)))) {
-            return cardinal_in_case(*n, GrammaticalCase::instrumental);
+        if (n) {
+            if (auto cardinal = cardinal_for_ending(*n, ending, m.subject().substr(m.end(0)))) return *std::move(cardinal);
         }
         if (is_cardinal_genitive_ending(ending) || (ending == "х" && n && reads_as_cardinal_genitive(*n))) {
             if (!n) return std::string(m.text(0));
