@@ -107,10 +107,11 @@ bool mentions_clock_time(Text t) {
                                         contains_one_of(t, {"ранку", "дня", "вечора", "ночі", "год"}));
 }
 
-// A degree sign, a temperature character (U+212A is the Kelvin sign) or a word of the readings.
+// A degree sign, a temperature character (U+212A is the Kelvin sign) or a word of the readings
+// ("2 р. на день" counts times).
 bool mentions_temperature(Text t) {
     return contains_one_of(t, {"/", "°", "№", "℃", "℉", "\u212A"}) ||
-           contains_one_of(t, {"мм рт", "раз", "тиск", "градус", "град.", "K", "К", "кельвін"});
+           contains_one_of(t, {"мм рт", "раз", "р. на", "р. за", "тиск", "градус", "град.", "K", "К", "кельвін"});
 }
 
 // The web gate: a sign of mail, tags or mentions; a Latin letter with a dot; or a web marker
