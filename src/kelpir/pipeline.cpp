@@ -107,10 +107,11 @@ bool mentions_clock_time(Text t) {
                                         contains_one_of(t, {"ранку", "дня", "вечора", "ночі", "год"}));
 }
 
-// A degree sign, a temperature character (U+212A is the Kelvin sign) or a word of the readings.
+// A degree sign, a temperature character (U+212A is the Kelvin sign) or a word of the readings
+// ("2 р. на день" counts times).
 bool mentions_temperature(Text t) {
     return contains_one_of(t, {"/", "°", "№", "℃", "℉", "\u212A"}) ||
-           contains_one_of(t, {"мм рт", "раз", "тиск", "градус", "град.", "K", "К", "кельвін"});
+           contains_one_of(t, {"мм рт", "раз", "р. на", "р. за", "тиск", "градус", "град.", "K", "К", "кельвін"});
 }
 
 // The web gate: a sign of mail, tags or mentions; a Latin letter with a dot; or a web marker
@@ -386,6 +387,9 @@ constexpr PipelineStep kSteps[] = {
     {70, "read_plus_between_digits", every,
      [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && contains(t, "+") && has_digit(t); },
      [](Owned t, Context) { return read_plus_between_digits(t); }},
+    {70, "read_minus_sign_between_operands", every,
+     [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && contains_text(t, "\u2212"); },
+     [](Owned t, Context) { return read_minus_sign_between_operands(t); }},
     // After the units, which read "μm" and "Ω" after a number as theirs.
     {70, "read_greek_letters", every, always, [](Owned t, Context) { return read_greek_letters(t); }},
     {70, "expand_symbols", every,

@@ -44,16 +44,29 @@ const LazyPattern kNamedBloodPressure{
 const LazyPattern kBloodPressure{R"((^|[^\d.,])(\d{2,3})\s*/\s*(\d{2,3})\s*мм\s*рт\.?\s*ст\.?)",
                                  PatternCase::ascii_insensitive};
 
-// "на" written out, or a slash in its place ("3 р/добу", "2 рази/день"); the dose taken each time
-// may stand before it with a cross ("1×2 р/день": one, twice a day).
+// "на" or "за" written out, or a slash in its place ("3 р/добу", "2 рази/день"); the dose taken
+// each time may stand before it with a cross ("1×2 р/день": one, twice a day).
 constexpr int kDoseCount = 2;
 constexpr int kIntakeCount = 3;
-constexpr int kIntakeJoint = 4;
-constexpr int kIntakePeriod = 5;
+constexpr int kIntakeNoun = 4;
+constexpr int kIntakeJoint = 5;
+constexpr int kIntakePeriod = 6;
 const LazyPattern kIntakeFrequency{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(?:(\d{1,2})\s*(?:×|[xXх*])\s*)?(\d+)\s*(?:р\.?|раз(?:и|ів)?)(\s+на\s+|\s*/\s*))"
-    R"((день|добу|тиждень|місяць)(?![А-Яа-яЄєІіЇїҐґ]))",
+    [] {
+        return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(?:(\d{1,2})\s*(?:×|[xXх*])\s*)?(\d+)\s*(р\.?|раз(?:и|ів)?))",
+                   R"((\s+(?:на|за)\s+|\s*/\s*)()", TIMES_PERIOD, ")");
+    },
     PatternCase::ascii_insensitive};
+
+// "р." is also a year ("у 2020 р. на день ...") and a date's ("01.02.20 р."): it counts times
+// only after a count of one or two digits that no date or number runs into.
+bool counts_times(const MatchGroups& m) {
+    const std::string_view noun = m.text(kIntakeNoun);
+    if (noun != "р" && noun != "р.") return true;
+    if (m.text(kIntakeCount).size() > 2) return false;
+    const std::string_view before = m.subject().substr(0, m.start(kIntakeCount));
+    return before.empty() || std::string_view(".,:/").find(before.back()) == std::string_view::npos;
+}
 
 const LazyPattern kNumeroSign{R"((^|[^А-Яа-яЄєІіЇїҐґ\d])№\s*(\d{1,4})(?![\d/]))"};
 
@@ -110,7 +123,7 @@ std::string read_blood_pressure(std::string text) {
 std::string read_intake_frequencies(std::string text) {
     return replace_all(kIntakeFrequency, std::move(text), [](const MatchGroups& m) {
         const auto count = parse_u64(m.text(kIntakeCount));
-        if (!count) return std::string(m.text(0));
+        if (!count || !counts_times(m)) return std::string(m.text(0));
         const std::string_view joint = contains_text(m.text(kIntakeJoint), "/") ? " на " : m.text(kIntakeJoint);
         const std::string times = cat(cardinal_words(*count), " ", times_noun(*count), joint, m.text(kIntakePeriod));
         if (!m.has(kDoseCount)) return cat(m.text(1), times);
