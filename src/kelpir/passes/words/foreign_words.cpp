@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "kelpir/embedded_tables.h"
@@ -400,6 +401,73 @@ bool is_name(std::string_view written, const std::vector<std::u32string>& words)
     return true;
 }
 
+// A phrase after the name of a language is of that language: "(лат. nucleus)", "(латинською
+// nucleus)", "з англ. startup", "німецькою мовою «Goethe»". The abbreviations that the context
+// step has not spelled out keep their dot.
+struct LanguageLabel {
+    std::string_view label;
+    LatinLanguage language;
+};
+
+constexpr LanguageLabel kLanguageStems[] = {
+    {"латинськ", LatinLanguage::la},  {"грецьк", LatinLanguage::la},     {"англійськ", LatinLanguage::en},
+    {"німецьк", LatinLanguage::de},   {"французьк", LatinLanguage::fr}, {"іспанськ", LatinLanguage::es},
+    {"італійськ", LatinLanguage::it}, {"польськ", LatinLanguage::pl},
+};
+constexpr LanguageLabel kLanguageAbbreviations[] = {
+    {"лат.", LatinLanguage::la},  {"латин.", LatinLanguage::la}, {"грец.", LatinLanguage::la},
+    {"англ.", LatinLanguage::en}, {"нім.", LatinLanguage::de},   {"франц.", LatinLanguage::fr},
+    {"фр.", LatinLanguage::fr},   {"ісп.", LatinLanguage::es},   {"італ.", LatinLanguage::it},
+    {"пол.", LatinLanguage::pl},  {"польськ.", LatinLanguage::pl},
+};
+// An adjective's ending after its stem: "латинською", "англійської", "німецьке".
+constexpr std::size_t kLongestAdjectiveEnding = 6;  // bytes: three Cyrillic letters
+constexpr std::size_t kLongestLabel = 30;
+
+LatinLanguage label_language(std::string_view word) {
+    for (const LanguageLabel& abbreviation : kLanguageAbbreviations) {
+        if (word == abbreviation.label) return abbreviation.language;
+    }
+    for (const LanguageLabel& stem : kLanguageStems) {
+        if (word.starts_with(stem.label) && word.size() - stem.label.size() <= kLongestAdjectiveEnding &&
+            word.find('.') == std::string_view::npos) {
+            return stem.language;
+        }
+    }
+    return LatinLanguage::none;
+}
+
+LatinLanguage labelled_language(std::string_view text, std::size_t begin) {
+    std::string_view before = text.substr(0, begin);
+    const auto trim = [&] {
+        for (;;) {
+            while (!before.empty() && (before.back() == ' ' || before.back() == '\t' || before.back() == '"' ||
+                                       before.back() == '(')) {
+                before.remove_suffix(1);
+            }
+            bool quote = false;
+            for (const std::string_view mark : {"«", "„", "“"}) {
+                if (before.ends_with(mark)) {
+                    before.remove_suffix(mark.size());
+                    quote = true;
+                }
+            }
+            if (!quote) return;
+        }
+    };
+    trim();
+    auto [start, end] = short_last_word_span(before, kLongestLabel);
+    std::string word = lowercase_text(before.substr(start, end - start));
+    // "англійською мовою Fab Lab": the language before its noun.
+    if (word.starts_with("мов") && word.size() <= std::string_view("мовою").size()) {
+        before = before.substr(0, start);
+        trim();
+        std::tie(start, end) = short_last_word_span(before, kLongestLabel);
+        word = lowercase_text(before.substr(start, end - start));
+    }
+    return word.empty() ? LatinLanguage::none : label_language(word);
+}
+
 }  // namespace
 
 PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::size_t end) {
@@ -435,6 +503,11 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
     } else {
         phrase.name = is_name(written, words);
     }
+    if (const LatinLanguage labelled = labelled_language(text, phrase.begin); labelled != LatinLanguage::none) {
+        phrase.language = labelled;
+        phrase.labelled = true;
+        return phrase;
+    }
     const bool bracketed = phrase.begin > 0 && text[phrase.begin - 1] == '(' && phrase.stop < text.size() &&
                            text[phrase.stop] == ')';
     const bool species = words.size() == 2 && is_species_name(written, words[1], bracketed);
@@ -459,7 +532,9 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
     return phrase;
 }
 
-LatinLanguage word_language(std::string_view word, LatinLanguage phrase) {
+LatinLanguage word_language(std::string_view word, const PhraseLanguage& phrase_of_word) {
+    const LatinLanguage phrase = phrase_of_word.language;
+    if (phrase_of_word.labelled) return phrase;
     LanguageScores scores{};
     const std::u32string lowered = decode_lowercase(word);
     const LatinLanguage small_word = add_word_marks(lowered, scores);
@@ -543,12 +618,12 @@ std::string read_foreign_words(std::string_view text) {
         }
         // Capitals of acronyms and Roman numerals, and names such as "UAjazz", are no words here.
         if (is_capitals_or_inner_capital(word)) return std::string(word);
-        const LatinLanguage language = word_language(word, phrase.language);
+        const LatinLanguage language = word_language(word, phrase);
         if (language == LatinLanguage::en) {
             // A word of the dictionary is the English words' reading to make, or not.
             if (find_english_word(lowercase_text(word))) return std::string(word);
             if (auto reading = read_english_compound(word)) return std::move(*reading);
-            if (english_marks(word) < kLeastForeignWeight) return std::string(word);
+            if (english_marks(word) < kLeastForeignWeight && !phrase.labelled) return std::string(word);
         } else if (!has_own_rules(language)) {
             return std::string(word);
         }
