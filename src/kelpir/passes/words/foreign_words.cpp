@@ -9,7 +9,8 @@
 // with a letter of one language only, or a small word of one ("de" of "Tour de France"), keeps
 // that language in a phrase of English words ("Young spółka Corporate Finance").
 // The letters are read by the rules of data/foreign_letter_sounds.tsv; scientific Latin also
-// writes и after д, т, з, с, ц, ж, ч, ш, р before a consonant, as Ukrainian common words do.
+// writes и after д, т, з, с, ц, ж, ч, ш, р before a consonant other than the last letter, as
+// Ukrainian common words do ("Carica" карика, "vulgaris" вульгаріс).
 // Ukrainian names in Latin letters ("Kyiv", "Shevchenko") and words with no mark at all are left
 // to the transliteration.
 
@@ -151,8 +152,10 @@ LatinLanguage add_word_marks(std::u32string_view word, LanguageScores& scores) {
     return small_word;
 }
 
-// A word that the English dictionary holds weighs this much for English.
+// A word that the English dictionary holds weighs this much for English; one of three letters or
+// fewer, half as much: the dictionary holds most short spellings of any language ("Ant-schel").
 constexpr double kDictionaryWord = 2;
+constexpr std::size_t kLongestShortWord = 3;
 // A genus and its species, "Salmon trutta", "Homo sapiens": a capitalised word and a lowercase
 // one that the English dictionary lacks.
 constexpr double kSpeciesName = 3;
@@ -344,7 +347,8 @@ std::string sound_out(std::u32string_view word, LatinLanguage language) {
             continue;
         }
         const std::size_t next = at + sound->letters.size();
-        if (language == LatinLanguage::la && sound->cyrillic == "і" && takes_rule_of_nine(out) && next < word.size() &&
+        // Not before the last letter: "familiaris" фаміліаріс, as "vulgaris".
+        if (language == LatinLanguage::la && sound->cyrillic == "і" && takes_rule_of_nine(out) && next + 1 < word.size() &&
             is_latin_letter_code(word[next]) && !is_vowel_letter(word[next])) {
             out += "и";
         } else {
@@ -370,7 +374,7 @@ bool is_species_name(std::string_view written, std::u32string_view species, bool
     };
     if (!small(genus.substr(1)) || !small(second)) return false;
     if (bracketed) return true;  // "бегонії плямистої (Begonia maculata)"
-    for (const std::u32string_view ending : {U"us", U"um", U"is", U"ae", U"ii", U"ens", U"es", U"ix", U"ax"}) {
+    for (const std::u32string_view ending : {U"us", U"um", U"is", U"ae", U"ii", U"ens", U"ans", U"es", U"ix", U"ax"}) {
         if (species.ends_with(ending)) return true;
     }
     const bool both_english = in_english_dictionary(species) && in_english_dictionary(decode_lowercase(genus));
@@ -487,7 +491,8 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
             for (std::size_t l = 2; l < kLanguages; ++l) {
                 if (static_cast<LatinLanguage>(l) != LatinLanguage::uk) foreign = std::max(foreign, word_scores[i][l]);
             }
-            word_scores[i][static_cast<std::size_t>(LatinLanguage::en)] += std::max(0.0, kDictionaryWord - foreign);
+            const double weight = words[i].size() <= kLongestShortWord ? kDictionaryWord / 2 : kDictionaryWord;
+            word_scores[i][static_cast<std::size_t>(LatinLanguage::en)] += std::max(0.0, weight - foreign);
         }
         for (std::size_t l = 0; l < kLanguages; ++l) scores[l] += word_scores[i][l];
     }
