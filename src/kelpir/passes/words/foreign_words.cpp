@@ -10,7 +10,7 @@
 // that language in a phrase of English words ("Young spółka Corporate Finance").
 // The letters are read by the rules of data/foreign_letter_sounds.tsv; scientific Latin also
 // writes и after д, т, з, с, ц, ж, ч, ш, р before a consonant other than the last letter, as
-// Ukrainian common words do ("Carica" карика, "vulgaris" вульгаріс).
+// Ukrainian common words do ("Carica" карика, "Perdix" пердикс, "vulgaris" вульгаріс).
 // Ukrainian names in Latin letters ("Kyiv", "Shevchenko") and words with no mark at all are left
 // to the transliteration.
 
@@ -347,9 +347,11 @@ std::string sound_out(std::u32string_view word, LatinLanguage language) {
             continue;
         }
         const std::size_t next = at + sound->letters.size();
-        // Not before the last letter: "familiaris" фаміліаріс, as "vulgaris".
-        if (language == LatinLanguage::la && sound->cyrillic == "і" && takes_rule_of_nine(out) && next + 1 < word.size() &&
-            is_latin_letter_code(word[next]) && !is_vowel_letter(word[next])) {
+        // Not before a last letter of one sound: "familiaris" фаміліаріс, as "vulgaris", but "perdix"
+        // пердикс.
+        if (language == LatinLanguage::la && sound->cyrillic == "і" && takes_rule_of_nine(out) && next < word.size() &&
+            (next + 1 < word.size() || word[next] == U'x') && is_latin_letter_code(word[next]) &&
+            !is_vowel_letter(word[next])) {
             out += "и";
         } else {
             out += sound->cyrillic;
