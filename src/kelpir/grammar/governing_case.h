@@ -75,6 +75,10 @@ std::optional<Case> governed_case(std::string_view word, ContextReading reading,
 std::optional<Case> resolve_case(std::string_view before, std::string_view after, ContextReading reading,
                                      std::optional<std::uint64_t> number = std::nullopt);
 
+// Whether the accusative `resolve_case` gives an amount after `before` is that of the object of a
+// verb the table has no row for ("пролетів 1 200 км"), not that of a preposition or a verb of amount.
+bool object_of_verb(std::string_view before);
+
 // What a word after an amount says of it, as the table's cue rows name the words: `apart`, that
 // the amount is not a part of a whole named after it ("у 2 % більше"); `whole`, that the whole
 // follows ("у 40 % від загальної кількості").

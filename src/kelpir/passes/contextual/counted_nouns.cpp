@@ -12,6 +12,7 @@
 #include "kelpir/embedded_tables.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/grammar/governing_case.h"
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -191,19 +192,24 @@ std::string build_gender_ending_alternation() {
     return build_alternation(endings);
 }
 
-// The gender that the ending of an unknown noun gives in the form the number asks for. A noun
-// before which a number is a position ("21 століття", "рішення 2 сесії") is left to that reading.
+// The gender that the ending of a noun neither table nor lexicon knows gives in the form the
+// number asks for: "1 донатування" -> "одне донатування". A word the lexicon knows is left to the
+// reading of the remaining numbers, which asks it; so is a noun before which a number is a
+// position ("21 століття", "рішення 2 сесії"), and a preposition ("1 замість 2").
 std::optional<Gender> gender_by_ending(std::string_view word, PluralForm form) {
     if (ORDINAL_NOUN_FORMS->contains(word)) return std::nullopt;
-    for (const GenderEnding& row : *GENDER_ENDINGS) {
-        if (row.form == form && word.ends_with(row.ending)) return row.gender;
-    }
-    return std::nullopt;
+    const auto row = std::find_if(GENDER_ENDINGS->begin(), GENDER_ENDINGS->end(), [&](const GenderEnding& ending) {
+        return ending.form == form && word.ends_with(ending.ending);
+    });
+    if (row == GENDER_ENDINGS->end() || !analyses(word).empty()) return std::nullopt;
+    const std::vector<std::string_view> prepositions = governing_words(ContextReading::number);
+    if (std::ranges::find(prepositions, word) != prepositions.end()) return std::nullopt;
+    return row->gender;
 }
 
 // The number is not the fraction of a decimal ("4,2 секунди") nor the end of a range
-// ("10-15 хвилин"): those are read by their own passes. A noun of the table comes first; any
-// other takes part when its ending tells its gender, with three letters at least before it
+// ("10-15 хвилин"): those are read by their own passes. A noun of the table comes first; an
+// unknown one takes part when its ending tells its gender, with three letters at least before it
 // ("гість" is masculine, "прості" an adjective).
 const LazyPattern kCountedNoun{
     [] {
