@@ -45,16 +45,17 @@ const LazyPattern kBloodPressure{R"((^|[^\d.,])(\d{2,3})\s*/\s*(\d{2,3})\s*мм\
                                  PatternCase::ascii_insensitive};
 
 // "на" or "за" written out, or a slash in its place ("3 р/добу", "2 рази/день"); the dose taken
-// each time may stand before it with a cross ("1×2 р/день": one, twice a day). A holiday is no
-// period ("на день народження", "на день Незалежності").
+// each time may stand before it with a cross ("1×2 р/день": one, twice a day).
 constexpr int kDoseCount = 2;
 constexpr int kIntakeCount = 3;
 constexpr int kIntakeNoun = 4;
 constexpr int kIntakeJoint = 5;
 constexpr int kIntakePeriod = 6;
 const LazyPattern kIntakeFrequency{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(?:(\d{1,2})\s*(?:×|[xXх*])\s*)?(\d+)\s*(р\.?|раз(?:и|ів)?)(\s+(?:на|за)\s+|\s*/\s*))"
-    R"((день|добу|тиждень|місяць|рік|годину)(?![А-Яа-яЄєІіЇїҐґ])(?!\s+(?:народження|[А-ЯЄІЇҐ])))",
+    [] {
+        return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(?:(\d{1,2})\s*(?:×|[xXх*])\s*)?(\d+)\s*(р\.?|раз(?:и|ів)?))",
+                   R"((\s+(?:на|за)\s+|\s*/\s*)()", TIMES_PERIOD, ")");
+    },
     PatternCase::ascii_insensitive};
 
 // "р." is also a year ("у 2020 р. на день ...") and a date's ("01.02.20 р."): it counts times
