@@ -670,6 +670,13 @@ bool object_of_verb(std::string_view before) {
            verb_object_case(word, {}, ContextReading::quantity).has_value();
 }
 
+std::string thousand_in_context(std::string words, std::string_view before, std::string_view after) {
+    if (!contains_text(words, "тисяча") || resolve_case(before, after, ContextReading::quantity) != Case::accusative) {
+        return words;
+    }
+    return accusative_cardinal(words);
+}
+
 bool joins_list_members(std::string_view between) {
     bool comma = false;
     std::string_view word;
