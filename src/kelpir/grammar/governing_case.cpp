@@ -452,14 +452,14 @@ bool counts_people(std::string_view after) {
 // The case of a number right after a verb form the table has no row of its own for: its object,
 // in the accusative ("пролетів тисячу двісті кілометрів", "триває одну годину"), unless it may be
 // the verb's subject: after a reflexive verb or a verb of being, passing or remaining ("залишилось
-// п'ять хвилин", "минула одна година"), or a count of people after a verb not of amount.
+// п'ять хвилин", "минула одна година"), or a count of people after a verb other than "становити", "складати".
 std::optional<Case> verb_object_case(std::string_view word, std::string_view after, ContextReading reading) {
     if (!object_reading(reading) || reflexive(word) || stem_keeps_nominative(word, reading)) return std::nullopt;
     if (!only_verb_form(word)) return std::nullopt;
-    // A verb of amount of the table has its amount for object whatever it counts: "втрати склали
+    // A verb of what a whole makes up has its amount for object whatever it counts: "втрати склали
     // тисячу десять військовослужбовців".
-    const bool of_amount = stem_case(word, ContextReading::amount) == Case::accusative;
-    if (!of_amount && counts_people(after)) return std::nullopt;
+    const bool makes_up = word.starts_with("станов") || word.starts_with("склад") || word.starts_with("склал");
+    if (!makes_up && counts_people(after)) return std::nullopt;
     return Case::accusative;
 }
 
