@@ -127,10 +127,12 @@ std::string read_intake_frequencies(std::string text) {
         const std::string_view joint = contains_text(m.text(kIntakeJoint), "/") ? " на " : m.text(kIntakeJoint);
         const std::string times = cat(cardinal_words(*count), " ", times_noun(*count), joint, m.text(kIntakePeriod));
         if (!m.has(kDoseCount)) return cat(m.text(1), times);
-        // "по одному два рази на день": the dose after "по", one in the dative.
+        // "по одному два рази на день": the dose after "по", one in the dative; a "по" written
+        // before it is that one.
         const std::uint64_t dose = leading_u64(m.text(kDoseCount));
         const std::string dose_words = dose == 1 ? std::string("одному") : cardinal_words(dose);
-        return cat(m.text(1), "по ", dose_words, " ", times);
+        const bool written_po = short_last_word_lowercase(m.subject().substr(0, m.end(1)), 4) == "по";
+        return cat(m.text(1), written_po ? "" : "по ", dose_words, " ", times);
     });
 }
 

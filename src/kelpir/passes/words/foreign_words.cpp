@@ -476,7 +476,8 @@ LatinLanguage labelled_language(std::string_view text, std::size_t begin) {
 
 }  // namespace
 
-PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::size_t end) {
+PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::size_t end,
+                               const PhraseLanguage* before) {
     PhraseLanguage phrase{phrase_start(text, start, false), phrase_stop(text, end, false), LatinLanguage::none};
     LanguageScores scores{};
     const std::string_view written = text.substr(phrase.begin, phrase.stop - phrase.begin);
@@ -503,10 +504,17 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
     const bool dash_before = phrase.begin > 0 && is_dash_at(text, phrase.begin - 1);
     const bool dash_after = phrase.stop < text.size() && is_dash_at(text, phrase.stop);
     if (dash_before || dash_after) {
-        const std::size_t begin = dash_before ? phrase_start(text, phrase.begin, true) : phrase.begin;
-        const std::size_t stop = dash_after ? phrase_stop(text, phrase.stop, true) : phrase.stop;
-        const std::string_view run = text.substr(begin, stop - begin);
-        phrase.name = is_name(run, phrase_words(run));
+        if (before != nullptr && before->run_begin < before->run_stop && phrase.begin >= before->run_begin &&
+            phrase.stop <= before->run_stop) {
+            phrase.run_begin = before->run_begin;
+            phrase.run_stop = before->run_stop;
+            phrase.name = before->name;
+        } else {
+            phrase.run_begin = dash_before ? phrase_start(text, phrase.begin, true) : phrase.begin;
+            phrase.run_stop = dash_after ? phrase_stop(text, phrase.stop, true) : phrase.stop;
+            const std::string_view run = text.substr(phrase.run_begin, phrase.run_stop - phrase.run_begin);
+            phrase.name = is_name(run, phrase_words(run));
+        }
     } else {
         phrase.name = is_name(written, words);
     }
@@ -621,7 +629,7 @@ std::string read_foreign_words(std::string_view text) {
     return replace_all(FOREIGN_WORD_PATTERN, text, [&](const MatchGroups& m) -> std::string {
         const std::string_view word = m.text(0);
         if (m.start(0) < phrase.begin || m.end(0) > phrase.stop || phrase.stop == 0) {
-            phrase = phrase_language(m.subject(), m.start(0), m.end(0));
+            phrase = phrase_language(m.subject(), m.start(0), m.end(0), &phrase);
         }
         // Capitals of acronyms and Roman numerals, and names such as "UAjazz", are no words here.
         if (is_capitals_or_inner_capital(word)) return std::string(word);
