@@ -331,7 +331,7 @@ namespace {
 // space only: a mark between two words ends the phrase ("в, межах" holds no preposition). A final
 // period stays with its word ("див.").
 struct WordsBefore {
-    static constexpr std::size_t capacity = 4;
+    static constexpr std::size_t capacity = WordsAround::kCapacity;
     std::string words[capacity];
     std::size_t size = 0;
 };
@@ -383,9 +383,11 @@ std::optional<Case> stem_case(std::string_view word, ContextReading reading) {
 
 // A verbal noun in the locative, which the table's endings leave out ("останні" is an adjective):
 // the lexicon tells it, and its nominative answers ("при проходженні" as "проходження").
-std::optional<Case> verbal_noun_locative_case(std::string_view word, ContextReading reading) {
+// `at` is the word's place among `words`.
+std::optional<Case> verbal_noun_locative_case(std::string_view word, const WordsAround& words, std::size_t at,
+                                              ContextReading reading) {
     if (!word.ends_with("нні") && !word.ends_with("тті")) return std::nullopt;
-    for (const WordAnalysis& form : analyses(word)) {
+    for (const WordAnalysis& form : words.before_analyses(at)) {
         if (form.part_of_speech != PartOfSpeech::noun || form.grammatical_case != Case::locative) continue;
         if (form.lemma.ends_with("ння") || form.lemma.ends_with("ття")) return governed_case(form.lemma, reading);
     }
@@ -520,26 +522,59 @@ std::optional<std::string_view> before_joined_values(std::string_view before) {
 
 }  // namespace
 
+WordsAround::WordsAround(std::string_view before, std::string_view after) : after_(after) {
+    // A few words decide; the text between two matches can be long. The second value of a pair or
+    // a list takes the case of the first: "між п'ятьма і десятьма".
+    constexpr std::size_t kLookBehindBytes = 96;
+    for (;;) {
+        if (before.size() > kLookBehindBytes) {
+            before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
+        }
+        const auto earlier = before_joined_values(before);
+        if (!earlier) break;
+        before = *earlier;
+    }
+    WordsBefore words = words_before(before);
+    before_count_ = words.size;
+    for (std::size_t i = 0; i < words.size; ++i) before_[i] = std::move(words.words[i]);
+}
+
+const std::vector<WordAnalysis>& WordsAround::before_analyses(std::size_t i) const {
+    if (!before_forms_[i]) {
+        std::string_view word = before_[i];
+        if (word.ends_with(".")) word.remove_suffix(1);
+        before_forms_[i] = analyses(word);
+    }
+    return *before_forms_[i];
+}
+
+std::string_view WordsAround::after_word() const {
+    if (!after_word_) after_word_ = first_word_lowercase(after_);
+    return *after_word_;
+}
+
+std::string_view WordsAround::noun_after() const {
+    if (!noun_after_) noun_after_ = kelpir::noun_after(after_);
+    return *noun_after_;
+}
+
 std::optional<Case> resolve_case(std::string_view before, std::string_view after, ContextReading reading,
                                      std::optional<std::uint64_t> number) {
-    // A few words decide; the text between two matches can be long.
-    constexpr std::size_t kLookBehindBytes = 96;
-    if (before.size() > kLookBehindBytes) {
-        before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
-    }
-    // The second value of a pair or a list takes the case of the first: "між п'ятьма і десятьма".
-    if (const auto earlier = before_joined_values(before)) return resolve_case(*earlier, after, reading, number);
-    const WordsBefore words = words_before(before);
+    return resolve_case(WordsAround(before, after), reading, number);
+}
+
+std::optional<Case> resolve_case(const WordsAround& words, ContextReading reading, std::optional<std::uint64_t> number) {
     std::size_t at = 0;
-    while (at < words.size && stands_between(words.words[at])) ++at;
-    if (at == words.size) return std::nullopt;
-    const std::string_view word = table_word(words.words[at]);
-    const std::string_view cue = at + 1 < words.size ? table_word(words.words[at + 1]) : std::string_view{};
+    while (at < words.before_count() && stands_between(words.before_word(at))) ++at;
+    if (at == words.before_count()) return std::nullopt;
+    const std::string_view word = table_word(words.before_word(at));
+    const std::string_view cue = at + 1 < words.before_count() ? table_word(words.before_word(at + 1)) : std::string_view{};
     // A row of two words before its last word alone: "на глибині", "не менше".
     if (!cue.empty()) {
         const std::string pair = cat(cue, " ", word);
         if (GOVERNING_TABLE->contains(pair)) {
-            const std::string_view earlier = at + 2 < words.size ? table_word(words.words[at + 2]) : std::string_view{};
+            const std::string_view earlier =
+                at + 2 < words.before_count() ? table_word(words.before_word(at + 2)) : std::string_view{};
             return governed_case(pair, reading, earlier, number);
         }
     }
@@ -547,9 +582,9 @@ std::optional<Case> resolve_case(std::string_view before, std::string_view after
     // whether it stands after the noun ("у пункті III") or before it ("на IV з'їзді").
     if (reading == ContextReading::ordinal) {
         const bool place_before = governed_case(word, ContextReading::address) == Case::locative;
-        if (place_before && locative_singular(first_word_lowercase(after))) return Case::locative;
+        if (place_before && locative_singular(words.after_word())) return Case::locative;
         // A span before a noun in the locative plural: "у II-III кварталах".
-        if (place_before && locative_plural(noun_after(after))) return Case::locative;
+        if (place_before && locative_plural(words.noun_after())) return Case::locative;
         if (!GOVERNING_TABLE->contains(word) && locative_singular(word) &&
             governed_case(cue, ContextReading::address) == Case::locative) {
             return Case::locative;
@@ -558,7 +593,7 @@ std::optional<Case> resolve_case(std::string_view before, std::string_view after
     if (const auto governed = governed_case(word, reading, cue, number)) return governed;
     if (GOVERNING_TABLE->contains(word)) return std::nullopt;
     if (const auto governed = stem_case(word, reading)) return governed;
-    return verbal_noun_locative_case(word, reading);
+    return verbal_noun_locative_case(word, words, at, reading);
 }
 
 bool joins_list_members(std::string_view between) {
