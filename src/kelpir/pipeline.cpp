@@ -387,6 +387,9 @@ constexpr PipelineStep kSteps[] = {
     {70, "read_plus_between_digits", every,
      [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && contains(t, "+") && has_digit(t); },
      [](Owned t, Context) { return read_plus_between_digits(t); }},
+    {70, "read_minus_sign_between_operands", every,
+     [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && contains_text(t, "\u2212"); },
+     [](Owned t, Context) { return read_minus_sign_between_operands(t); }},
     // After the units, which read "μm" and "Ω" after a number as theirs.
     {70, "read_greek_letters", every, always, [](Owned t, Context) { return read_greek_letters(t); }},
     {70, "expand_symbols", every,

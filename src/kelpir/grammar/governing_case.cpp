@@ -381,6 +381,85 @@ std::optional<Case> stem_case(std::string_view word, ContextReading reading) {
     return std::nullopt;
 }
 
+// The readings a verb's object takes the accusative in: an amount with its unit, money, a decimal.
+bool object_reading(ContextReading reading) {
+    return reading == ContextReading::quantity || reading == ContextReading::money ||
+           reading == ContextReading::amount || reading == ContextReading::decimal;
+}
+
+// Whether a stem row "nom" of the table keeps `reading` after `word` in the nominative: the
+// verbs of being, passing and remaining, whose number is their subject ("минула одна година").
+bool stem_keeps_nominative(std::string_view word, ContextReading reading) {
+    return std::ranges::any_of(*STEM_ROWS, [&](const auto& stem_rows) {
+        return word.starts_with(stem_rows.first) && std::ranges::any_of(*stem_rows.second, [reading](const GoverningRow& row) {
+                   return row.nominative && (row.readings & bit(reading)) != 0;
+               });
+    });
+}
+
+// A reflexive verb form: "залишилось", "виявилася". Its number is its subject.
+bool reflexive(std::string_view word) { return word.ends_with("ся") || word.ends_with("сь"); }
+
+// Whether the lexicon knows `word` as a verb form only, not also a noun or an adjective ("мати",
+// "стали"), which would not govern the number after it as a verb does.
+bool only_verb_form(const std::vector<WordAnalysis>& forms) {
+    return !forms.empty() && std::ranges::all_of(forms, [](const WordAnalysis& form) {
+        return form.part_of_speech == PartOfSpeech::verb;
+    });
+}
+
+// Whether the noun `lemma` names people: a count of them after a verb is as often its subject as
+// its object ("проголосували тисяча двісті виборців", "консультації отримали дві тисячі осіб").
+bool names_people(std::string_view lemma) {
+    static constexpr std::string_view kPeople[] = {
+        "особа", "людина", "дитина", "чоловік", "жінка", "депутат", "кандидат", "солдат", "член",
+        "пацієнт", "учень", "волонтер", "ветеран", "пенсіонер", "фермер", "лікар", "автор", "юнак",
+        "дівчина", "військовий", "абонент", "клієнт", "студент", "респондент", "громадянин"};
+    static constexpr std::string_view kPersonEndings[] = {
+        "ець", "ач", "ник", "ист", "іст", "ент", "ант", "янин", "анин", "тель", "ар", "яр", "иця", "иня"};
+    return std::ranges::find(kPeople, lemma) != std::end(kPeople) ||
+           std::ranges::any_of(kPersonEndings, [lemma](std::string_view ending) { return lemma.ends_with(ending); });
+}
+
+// Whether the first word of `after` past the numbers in it (the rest of a value: " 247
+// виборців") is a noun of people.
+bool counts_people(std::string_view after) {
+    int words = 0;
+    constexpr std::size_t kWindow = 64;
+    const std::size_t end = after.size() > kWindow ? next_char_boundary(after, kWindow) : after.size();
+    for (const std::string_view piece : split_at_spaces(after.substr(0, end))) {
+        if (piece.empty() || is_ascii_digit(piece.front())) continue;
+        if (++words > 2) break;
+        const std::string word = lowercase_text(first_word(piece));
+        if (word.empty()) break;
+        const auto forms = analyses(word);
+        if (std::ranges::any_of(forms, [](const WordAnalysis& form) {
+                return form.part_of_speech == PartOfSpeech::noun && names_people(form.lemma);
+            })) {
+            return true;
+        }
+        if (std::ranges::none_of(forms, [](const WordAnalysis& form) {
+                return form.part_of_speech == PartOfSpeech::numeral;
+            })) {
+            break;
+        }
+    }
+    return false;
+}
+
+// The case of a number right after a verb form the table has no row of its own for: its object,
+// in the accusative ("пролетів тисячу двісті кілометрів", "триває одну годину"), unless it may be
+// the verb's subject: after a reflexive verb or a verb of being, passing or remaining ("залишилось
+// п'ять хвилин", "минула одна година"), or a count of people. `forms` gives the lexicon's readings
+// of the word, asked for only when the rest allows an object.
+template <typename Forms>
+std::optional<Case> verb_object_case(std::string_view word, std::string_view after, ContextReading reading,
+                                     const Forms& forms) {
+    if (!object_reading(reading) || reflexive(word) || stem_keeps_nominative(word, reading)) return std::nullopt;
+    if (!only_verb_form(forms()) || counts_people(after)) return std::nullopt;
+    return Case::accusative;
+}
+
 // A verbal noun in the locative, which the table's endings leave out ("останні" is an adjective):
 // the lexicon tells it, and its nominative answers ("при проходженні" as "проходження").
 // `at` is the word's place among `words`.
@@ -520,6 +599,27 @@ std::optional<std::string_view> before_joined_values(std::string_view before) {
     return std::nullopt;
 }
 
+// The text before an ellipsis that ends `before` ("стягнути … "), where words were left out, or
+// nothing.
+std::optional<std::string_view> before_ellipsis(std::string_view before) {
+    const std::size_t end = skip_spaces_back(before, before.size());
+    const std::string_view text = before.substr(0, end);
+    for (const std::string_view ellipsis : {std::string_view("…"), std::string_view("...")}) {
+        if (text.ends_with(ellipsis) && end < before.size()) return text.substr(0, text.size() - ellipsis.size());
+    }
+    return std::nullopt;
+}
+
+// The case a verb before an ellipsis gives the amount after it: words left out between a verb and
+// its object do not change its case ("стягнути … одну цілу і п'ятнадцять сотих мільйона").
+// `words` are those before the ellipsis.
+std::optional<Case> object_across_ellipsis(const WordsAround& words, ContextReading reading) {
+    if (words.before_count() == 0 || GOVERNING_TABLE->contains(words.before_word(0))) return std::nullopt;
+    if (const auto governed = stem_case(words.before_word(0), reading)) return governed;
+    return verb_object_case(words.before_word(0), words.after_text(), reading,
+                            [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(0); });
+}
+
 }  // namespace
 
 WordsAround::WordsAround(std::string_view before, std::string_view after) : after_(after) {
@@ -533,6 +633,11 @@ WordsAround::WordsAround(std::string_view before, std::string_view after) : afte
         const auto earlier = before_joined_values(before);
         if (!earlier) break;
         before = *earlier;
+    }
+    // Words left out between a verb and its object: "стягнути … одну цілу".
+    if (const auto cut = before_ellipsis(before)) {
+        before = *cut;
+        across_ellipsis_ = true;
     }
     WordsBefore words = words_before(before);
     before_count_ = words.size;
@@ -564,6 +669,7 @@ std::optional<Case> resolve_case(std::string_view before, std::string_view after
 }
 
 std::optional<Case> resolve_case(const WordsAround& words, ContextReading reading, std::optional<std::uint64_t> number) {
+    if (words.across_ellipsis()) return object_across_ellipsis(words, reading);
     std::size_t at = 0;
     while (at < words.before_count() && stands_between(words.before_word(at))) ++at;
     if (at == words.before_count()) return std::nullopt;
@@ -593,7 +699,18 @@ std::optional<Case> resolve_case(const WordsAround& words, ContextReading readin
     if (const auto governed = governed_case(word, reading, cue, number)) return governed;
     if (GOVERNING_TABLE->contains(word)) return std::nullopt;
     if (const auto governed = stem_case(word, reading)) return governed;
-    return verbal_noun_locative_case(word, words, at, reading);
+    if (const auto governed = verbal_noun_locative_case(word, words, at, reading)) return governed;
+    return verb_object_case(word, words.after_text(), reading,
+                            [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(at); });
+}
+bool object_of_verb(std::string_view before) {
+    const WordsBefore words = words_before(before);
+    std::size_t at = 0;
+    while (at < words.size && stands_between(words.words[at])) ++at;
+    if (at == words.size) return false;
+    const std::string_view word = words.words[at];
+    return !GOVERNING_TABLE->contains(word) && !stem_case(word, ContextReading::quantity) &&
+           verb_object_case(word, {}, ContextReading::quantity, [word] { return analyses(word); }).has_value();
 }
 
 bool joins_list_members(std::string_view between) {

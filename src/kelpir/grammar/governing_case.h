@@ -91,10 +91,14 @@ public:
     std::string_view after_word() const;
     // The noun after the value or, where the value opens a span, after its second end.
     std::string_view noun_after() const;
+    // Whether an ellipsis stands right before the value ("стягнути … 1,15"): the words before are
+    // then those before it.
+    bool across_ellipsis() const { return across_ellipsis_; }
 
 private:
     std::string before_[kCapacity];
     std::size_t before_count_ = 0;
+    bool across_ellipsis_ = false;
     std::string_view after_;
     mutable std::optional<std::vector<WordAnalysis>> before_forms_[kCapacity];
     mutable std::optional<std::string> after_word_;
@@ -113,6 +117,10 @@ std::optional<Case> resolve_case(std::string_view before, std::string_view after
 // The same over the words of a match read once.
 std::optional<Case> resolve_case(const WordsAround& words, ContextReading reading,
                                  std::optional<std::uint64_t> number = std::nullopt);
+
+// Whether the accusative `resolve_case` gives an amount after `before` is that of the object of a
+// verb the table has no row for ("пролетів 1 200 км"), not that of a preposition or a verb of amount.
+bool object_of_verb(std::string_view before);
 
 // What a word after an amount says of it, as the table's cue rows name the words: `apart`, that
 // the amount is not a part of a whole named after it ("у 2 % більше"); `whole`, that the whole

@@ -89,6 +89,9 @@ std::string read_suffixed_ordinals(std::string text);
 // Every written ordinal ending ("й", "тю", "тьому", ...), longest first, joined with "|" for a
 // pattern; built from the one table of endings that the reading above uses.
 std::string ordinal_ending_alternation();
+// An ending written after digits and a hyphen, in small letters, that the suffixed ordinals read:
+// "й", "тю", "ого", "ти".
+bool is_written_number_ending(std::string_view ending);
 
 // "I категорії" -> "першої категорії", "у I півріччі" -> "у першому півріччі": a single letter
 // before a noun of a rank, a grade or a period (rank_numerals.cpp).

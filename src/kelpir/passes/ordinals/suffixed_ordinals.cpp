@@ -8,6 +8,7 @@
 // Only the last number word becomes an ordinal, so the hundreds and thousands before it stay
 // cardinal. An ending followed by another letter is part of a longer word and is not read.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -95,8 +96,9 @@ std::optional<OrdinalForm> written_ordinal_form(std::uint64_t n, std::string_vie
 }
 
 // Endings of the cardinal's genitive, which the oblique cases share from five on: "до 18-ти
-// років", "з 6-и років", "2-ох років" -> "до вісімнадцяти років", "з шести років", "двох років".
-constexpr std::string_view kCardinalGenitiveEndings[] = {"ти", "и", "ох"};
+// років", "з 6-и років", "2-ох років", "2-ух", "4-ьох" -> "до вісімнадцяти років", "з шести
+// років", "двох років", "двох", "чотирьох".
+constexpr std::string_view kCardinalGenitiveEndings[] = {"ти", "и", "ох", "ух", "ьох"};
 
 bool is_cardinal_genitive_ending(std::string_view ending) {
     for (const std::string_view e : kCardinalGenitiveEndings) {
@@ -128,12 +130,32 @@ bool feminine_locative_follows(std::string_view following) {
     return letters >= 3 && last == U'і';
 }
 
-// "-ма" before a noun in the instrumental plural is the cardinal's instrumental: "з 12-ма томами"
-// -> "з дванадцятьма томами".
+// "-ма" before a noun in the instrumental plural is the cardinal's instrumental: "з 12-ма томами",
+// "з 7-ма дітьми" -> "з дванадцятьма томами", "з сімома дітьми".
 bool instrumental_plural_follows(std::string_view following) {
     if (!following.starts_with(' ')) return false;
     const std::string_view word = first_word(following);
-    return word.size() > std::string_view("ами").size() && (word.ends_with("ами") || word.ends_with("ями"));
+    return word.size() > std::string_view("ами").size() &&
+           (word.ends_with("ами") || word.ends_with("ями") || word.ends_with("ьми"));
+}
+
+// The cardinal a written ending names where the ordinal cannot end in it: "-ма" on a number whose
+// feminine ordinal ends otherwise is the cardinal's instrumental ("з 2-ма" з двома, "40-ма"
+// сорока, but "7-ма" сьома), and "-ми" on seven and eight their genitive ("до 7-ми років" до
+// семи, "8-ми годинний" восьми), unless a noun in the instrumental plural follows ("7-ми
+// класами" сьомими).
+std::optional<GrammaticalCase> cardinal_for_ending(std::uint64_t n, std::string_view ending, std::string_view following) {
+    if (ending == "ма") {
+        if (instrumental_plural_follows(following) || !ordinal_words(n, OrdinalForm::nom_f).ends_with("ма")) {
+            return GrammaticalCase::instrumental;
+        }
+        return std::nullopt;
+    }
+    if (ending == "ми" && !instrumental_plural_follows(following) &&
+        cardinal_in_case(n, GrammaticalCase::genitive).ends_with("ми")) {
+        return GrammaticalCase::genitive;
+    }
+    return std::nullopt;
 }
 
 // "-м" after a preposition of the instrumental is "за 1-м" -> "за першим", not the locative.
@@ -143,36 +165,83 @@ OrdinalForm form_in_context(OrdinalForm form, std::string_view ending, const Mat
     return form;
 }
 
+std::string uppercase_text(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const DecodedChar c = decode_utf8_at(text, i);
+        append_utf8(out, uppercase_char(c.code));
+        i += c.length;
+    }
+    return out;
+}
+
 // A digit run, one hyphen-minus, en dash or em dash with no space around it, an ending that
-// ends the word.
+// ends the word; before it, the first end of a range and its dash ("2-3-х", "5-6-ти"). A heading
+// in capitals writes the ending in capitals ("5-Й КЛАС", "3-ТЯ ЧЕРГА"), but a single capital
+// other than "Й" and "Х" is a class's or a building's letter ("5-А клас"). Groups: 1 the first end of a
+// range, 2 the number, 3 the ending.
 std::string suffixed_ordinal_source() {
     std::vector<std::string_view> endings = ORDINAL_ENDINGS->endings;
     for (const std::string_view ending : kCardinalGenitiveEndings) endings.push_back(ending);
-    return cat(R"((\d+)(?:-|–|—)()", build_alternation(std::move(endings)), ")", NO_UKRAINIAN_LETTER_AHEAD);
+    std::vector<std::string> capitals;
+    capitals.reserve(endings.size());
+    for (const std::string_view ending : endings) {
+        if (ending.size() > std::string_view("й").size() || ending == "й" || ending == "х") {
+            capitals.push_back(uppercase_text(ending));
+        }
+    }
+    endings.insert(endings.end(), capitals.begin(), capitals.end());
+    return cat(R"((?:(?<![\d\-–—])(\d+)(?:-|–|—))?(\d+)(?:-|–|—)()", build_alternation(std::move(endings)), ")",
+               NO_UKRAINIAN_LETTER_AHEAD);
 }
 
 const LazyPattern SUFFIXED_ORDINAL_PATTERN{suffixed_ordinal_source};
+
+// How the number before an ending is read: a cardinal in a case, or an ordinal in a form.
+struct EndingReading {
+    std::optional<GrammaticalCase> cardinal;
+    OrdinalForm ordinal = OrdinalForm::nom_m;
+};
+
+std::optional<EndingReading> ending_reading(const MatchGroups& m, std::string_view ending) {
+    const auto n = parse_u64(m.text(2));
+    if (n) {
+        if (const auto grammatical_case = cardinal_for_ending(*n, ending, m.subject().substr(m.end(0)))) {
+            return EndingReading{grammatical_case};
+        }
+    }
+    if (is_cardinal_genitive_ending(ending) || (ending == "х" && n && reads_as_cardinal_genitive(*n))) {
+        if (!n) return std::nullopt;
+        return EndingReading{GrammaticalCase::genitive};
+    }
+    const auto form = written_ordinal_form(leading_u64(m.text(2)), ending);
+    if (!form) return std::nullopt;
+    return EndingReading{std::nullopt, form_in_context(*form, ending, m)};
+}
+
+std::string read_with_ending(std::string_view digits, const EndingReading& reading) {
+    if (reading.cardinal) return cardinal_in_case(leading_u64(digits), *reading.cardinal);
+    return ordinal_words(leading_u64(digits), reading.ordinal);
+}
 
 }  // namespace
 
 std::string ordinal_ending_alternation() { return build_alternation(ORDINAL_ENDINGS->endings); }
 
+bool is_written_number_ending(std::string_view ending) {
+    return ORDINAL_ENDINGS->forms.contains(ending) || is_cardinal_genitive_ending(ending);
+}
+
 std::string read_suffixed_ordinals(std::string text) {
     if (!digit_before_dash(text)) return text;
     return replace_all(SUFFIXED_ORDINAL_PATTERN, std::move(text), [](const MatchGroups& m) {
-        const std::string_view ending = m.text(2);
-        const auto n = parse_u64(m.text(1));
-        if (ending == "ма" && n && instrumental_plural_follows(m.subject().substr(m.end(0)))) {
-            return cardinal_in_case(*n, GrammaticalCase::instrumental);
-        }
-        if (is_cardinal_genitive_ending(ending) || (ending == "х" && n && reads_as_cardinal_genitive(*n))) {
-            if (!n) return std::string(m.text(0));
-            return cardinal_in_case(*n, GrammaticalCase::genitive);
-        }
-        const std::uint64_t value = leading_u64(m.text(1));
-        const auto form = written_ordinal_form(value, ending);
-        if (!form) return std::string(m.text(0));
-        return ordinal_words(value, form_in_context(*form, ending, m));
+        const std::string ending = lowercase_text(m.text(3));
+        const auto reading = ending_reading(m, ending);
+        if (!reading) return std::string(m.text(0));
+        // "у 2-3-х кімнатах" у двох–трьох, "3-5-й класи" третій–п'ятий: both ends in the form
+        // the ending names for the second.
+        if (m.has(1)) return cat(read_with_ending(m.text(1), *reading), "–", read_with_ending(m.text(2), *reading));
+        return read_with_ending(m.text(2), *reading);
     });
 }
 

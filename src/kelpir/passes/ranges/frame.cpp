@@ -331,6 +331,8 @@ PrepositionCode preceding_preposition(std::string_view preceding, std::string_vi
         if (governed == Case::genitive) return PrepositionCode::genitive;
         if (governed == Case::accusative) return PrepositionCode::object;
         const auto as_quantity = resolve_case(tail, {}, ContextReading::quantity);
+        // A verb's object in the accusative reads as the range alone would ("чекали 1-21 день").
+        if (as_quantity == Case::accusative && object_of_verb(tail)) return code;
         if (as_quantity == Case::genitive || as_quantity == Case::accusative) return code_of_case(as_quantity);
         return code;
     }

@@ -25,9 +25,10 @@ namespace kelpir::ranges {
 
 // An optional sign, then digits with an optional decimal part, or a decimal part alone.
 inline constexpr std::string_view RANGE_NUMBER = SIGNED_DECIMAL_NUMBER;
-// Hyphen-minus, minus sign, hyphen, non-breaking hyphen, figure dash, en dash, em dash, and an
-// ellipsis, as one character or three full stops ("-5...+3 °C").
-inline constexpr std::string_view RANGE_DASH = R"((?:-|−|‐|‑|‒|–|—|…|\.\.\.))";
+// Hyphen-minus, hyphen, non-breaking hyphen, figure dash, en dash, em dash, and an ellipsis, as
+// one character or three full stops ("-5...+3 °C"). The minus sign is no dash: the character pass
+// makes it a hyphen-minus everywhere but between two spaced operands, where it subtracts ("2 − 3").
+inline constexpr std::string_view RANGE_DASH = R"((?:-|‐|‑|‒|–|—|…|\.\.\.))";
 // Group 1: the start, one space, separator or opening quote, or a dash with spaces after it.
 inline constexpr std::string_view RANGE_LEFT = R"((^|[\s(\[{:;,.!?=«„“"]|(?:[-–—]\s+)))";
 // No digit, colon, slash, plus or dash after the range, nor a decimal part.

@@ -40,6 +40,19 @@ bool is_power_of_ten_minus(std::string_view text, std::size_t start, std::size_t
            (start == 2 || !digit_at(start - 3)) && end < text.size() && digit_at(end);
 }
 
+// "2 − 3", "x² − 1": a minus sign with a space on each side between two operands subtracts; it is
+// kept for the reading of signs, which says "мінус" where a hyphen there would be a dash.
+bool is_spaced_binary_minus(std::string_view text, std::size_t start, std::size_t end) {
+    if (start < 2 || text[start - 1] != ' ' || end + 1 >= text.size() || text[end] != ' ') return false;
+    const char32_t left = decode_utf8_before(text, start - 1);
+    const char32_t right = decode_utf8_at(text, end + 1).code;
+    // A Cyrillic word on either side makes the sign a dash typed with the wrong key ("Київ − столиця").
+    const auto operand = [](char32_t c) { return is_ascii_digit(c) || (c < 0x80 && is_letter(c)); };
+    const bool left_operand = operand(left) || left == U')' || left == U'²' || left == U'³';
+    const bool right_operand = operand(right) || right == U'(';
+    return left_operand && right_operand;
+}
+
 bool is_opening_quote(char32_t c) {
     return c == U'\u00AB' || c == U'\u201C' || c == U'\u201E' || c == U'\u201F' || c == U'\u2039';
 }
@@ -82,7 +95,9 @@ std::string_view rewrite_char(std::string_view text, std::size_t start, std::siz
         case U'\u2010': case U'\u2011': case U'\u2012':
             return "–";
         case U'\u2212':
-            return is_power_of_ten_minus(text, start, end) ? text.substr(start, end - start) : "-";
+            return is_power_of_ten_minus(text, start, end) || is_spaced_binary_minus(text, start, end)
+                       ? text.substr(start, end - start)
+                       : "-";
         case U'\uFF0B':
             return "+";
         case U'\uFF0D':

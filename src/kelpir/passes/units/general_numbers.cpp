@@ -22,6 +22,9 @@ namespace {
 
 const LazyPattern kPlusBetweenDigits{R"((\d)\s*\+\s*(?=\d))"};
 
+// The minus sign between two operands, which the character pass keeps only there: "2 − 3".
+const LazyPattern kMinusSignBetweenOperands{" \u2212 "};
+
 // A decimal with its minus, read together: "−2,5" -> "мінус дві цілих і п'ять десятих".
 const LazyPattern kDecimal{[] { return cat("(", LEADING_MINUS, R"()?\b(\d+)[,.](\d+)\b)"); }};
 constexpr int kDecimalSign = 1;
@@ -66,6 +69,10 @@ const LazyPattern kRangeDashAhead{R"(^(?:-|–|—)(?:\d|[а-яєіїґ]))"};
 std::string read_plus_between_digits(std::string_view text) {
     return replace_all(kPlusBetweenDigits, text,
                        [](const MatchGroups& m) { return cat(m.text(1), " плюс "); });
+}
+
+std::string read_minus_sign_between_operands(std::string_view text) {
+    return replace_all(kMinusSignBetweenOperands, text, [](const MatchGroups&) { return std::string(" мінус "); });
 }
 
 // A decimal in the oblique case the words before it ask ("до 5,7" -> "до п'яти цілих і семи

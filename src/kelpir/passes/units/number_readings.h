@@ -3,6 +3,7 @@
 //   "до 5 млн"      -> "до п'яти мільйонів"        (read_prepositional_scale_amounts)
 //   "21 тис. грн"   -> "двадцять одна тисяча грн"  (expand_scale_abbreviations)
 //   "2+2"           -> "2 плюс 2"                  (read_plus_between_digits)
+//   "2 − 3"         -> "2 мінус 3"                 (read_minus_sign_between_operands)
 //   "3,5"           -> "три цілих і п'ять десятих" (read_decimals)
 //   "-5"            -> "мінус 5"                   (read_leading_minus)
 //   "42"            -> "сорок два"                 (read_remaining_integers)
@@ -36,6 +37,8 @@ std::string read_scale_letter_amounts(std::string text);
 std::string drop_zero_fractions(std::string text);
 
 std::string read_plus_between_digits(std::string_view text);
+// "2 − 3" -> "2 мінус 3": the minus sign between two operands subtracts.
+std::string read_minus_sign_between_operands(std::string_view text);
 std::string read_decimals(std::string_view text);
 std::string read_leading_minus(std::string_view text);
 std::string read_remaining_integers(std::string_view text);

@@ -112,11 +112,11 @@ std::optional<std::string> scale_amount_in_context(std::string_view number, cons
 
 // "20к людей", "по 2к", "1,5k", "3М підписників": a scale letter glued to the digits in informal
 // writing is a thousand or a million. Neither a letter, digit, point nor hyphen stands before the
-// digits ("i7-13700K" is a model), and the letter ends the word. Groups: 1 the number with its
-// minus, 2 the letter.
+// digits ("i7-13700K" is a model), and the letter ends the word, nor starts an abbreviation with
+// a stop ("150к.с." кінських сил). Groups: 1 the number with its minus, 2 the letter.
 const LazyPattern kScaleLetterAmount{[] {
-    return cat("((?:", LEADING_MINUS, R"(|(?<![\w.,'А-Яа-яЄєІіЇїҐґ\-–—/]))\d+(?:[.,]\d+)?)(к|k|K|М|M))",
-               NO_LETTER_AHEAD, R"((?![\d\-–]))");
+    return cat("((?:", LEADING_MINUS, R"(|(?<![\w.,'А-Яа-яЄєІіЇїҐґ\-–—/]))\d+(?:[.,]\d+)?)(к|k|K|К|М|M))",
+               NO_LETTER_AHEAD, R"((?![\d\-–])(?!\.[А-Яа-яЄєІіЇїҐґ]))");
 }};
 
 // A digit with one of the scale letters right after it: the only place the rule can match.
@@ -125,7 +125,7 @@ bool scale_letter_after_digit(std::string_view text) {
         if (!is_ascii_digit(text[i])) continue;
         const std::string_view rest = text.substr(i + 1);
         if (rest.starts_with("k") || rest.starts_with("K") || rest.starts_with("M") || rest.starts_with("к") ||
-            rest.starts_with("М")) {
+            rest.starts_with("К") || rest.starts_with("М")) {
             return true;
         }
     }
@@ -133,14 +133,17 @@ bool scale_letter_after_digit(std::string_view text) {
 }
 
 // The amount counts something: a currency or a noun in the genitive plural follows it ("1M
-// переглядів", "20K грн").
+// переглядів", "20K грн"), or a word the lexicon does not hold with the genitive plural's "-ів"
+// ("50K фоловерів").
 bool counts_something(std::string_view after) {
     std::size_t start = 0;
     while (start < after.size() && (after[start] == ' ' || after[start] == '\t')) ++start;
     if (start == 0 || start == after.size()) return false;
     if (money::currency_token_at(after, start)) return true;
     const std::string_view word = first_word(after.substr(start));
-    for (const WordAnalysis& a : analyses(word)) {
+    const auto forms = analyses(word);
+    if (forms.empty() && word.size() > std::string_view("ерів").size() && word.ends_with("ів")) return true;
+    for (const WordAnalysis& a : forms) {
         if (a.part_of_speech == PartOfSpeech::noun && a.number == WordNumber::plural &&
             a.grammatical_case == Case::genitive) {
             return true;
@@ -184,10 +187,10 @@ std::string read_scale_letter_amounts(std::string text) {
         const std::string_view number = m.text(1);
         const std::string_view letter = m.text(2);
         const std::string_view after = m.subject().substr(m.end(0));
-        const bool thousand = letter == "к" || letter == "k" || letter == "K";
-        // "к" and "k" are never a unit after a number; "K" may be kelvins or a resolution ("4K"),
-        // "M" and "М" a molar solution or a brand ("3M"): these are a scale only where the amount
-        // counts something or has a fraction.
+        const bool thousand = letter == "к" || letter == "k" || letter == "K" || letter == "К";
+        // "к" and "k" are never a unit after a number; "K" and "К" may be kelvins or a resolution
+        // ("4K"), "M" and "М" a molar solution or a brand ("3M"): these are a scale only where the
+        // amount counts something or has a fraction.
         if (letter != "к" && letter != "k" && !has_decimal_separator(number) && !counts_something(after)) {
             return std::string(m.text(0));
         }

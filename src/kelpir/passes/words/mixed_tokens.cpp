@@ -22,6 +22,7 @@
 #include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
@@ -40,6 +41,22 @@ bool is_token_char(char32_t c) { return is_cyrillic_letter(c) || is_ascii_digit(
 bool is_multiplication(const std::vector<TokenChar>& token, std::size_t i) {
     return token[i].code == U'х' && i > 0 && i + 1 < token.size() && is_ascii_digit(token[i - 1].code) &&
            is_ascii_digit(token[i + 1].code);
+}
+
+// "5-Й", "3-ТЯ", "2-3-Х": digits and an ordinal's ending in the capitals of a heading, which the
+// ordinals read. A single capital other than "Й" and "Х" is a class's or a building's letter
+// ("5-А").
+bool capital_number_ending(const std::vector<TokenChar>& token, std::string_view text) {
+    std::size_t dash = token.size();
+    while (dash > 0 && is_cyrillic_capital(token[dash - 1].code)) --dash;
+    if (dash < 2 || dash == token.size() || token[dash - 1].code != U'-' || !is_ascii_digit(token[dash - 2].code)) {
+        return false;
+    }
+    for (std::size_t i = 0; i + 1 < dash; ++i) {
+        if (!is_ascii_digit(token[i].code) && token[i].code != U'-') return false;
+    }
+    const std::string ending = lowercase_text(text.substr(token[dash].start, token.back().end - token[dash].start));
+    return (token.size() - dash > 1 || ending == "й" || ending == "х") && is_written_number_ending(ending);
 }
 
 bool should_rewrite(const std::vector<TokenChar>& token) {
@@ -195,7 +212,7 @@ std::string read_mixed_cyrillic_tokens(std::string marked) {
         from = end;
         while (is_separator(token.back().code)) token.pop_back();
         const bool lettered = is_lettered_number(token, text);
-        if (!lettered && !should_rewrite(token)) continue;
+        if (!lettered && (!should_rewrite(token) || capital_number_ending(token, text))) continue;
         // Room for readings a little longer than what they replace, so that a large text is not grown by
         // doubling (which holds twice its size in memory).
         if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);

@@ -4,6 +4,7 @@
 //   "Core i7-13700K" -> "Core ай сім тринадцять тисяч сімсот кей"
 //   "Ryzen 5 5600X"  -> "Ryzen 5 п'ять тисяч шістсот екс"
 //   "RTX 4090"       -> "RTX сорок дев'яносто"
+//   "Xiaomi 13T"     -> "Xiaomi тринадцять ті"
 //
 // A model with a hyphen has a letter and a digit before it and a number and a final capital after
 // it. A number with a final capital is a model after a Latin word ("Ryzen 5", "Core i9"), and
@@ -32,6 +33,12 @@ const LazyPattern HYPHENATED_MODEL_PATTERN{
 const LazyPattern SERIES_MODEL_PATTERN{
     R"((?<![A-Za-z0-9_])([A-Za-z][A-Za-z]+(?:[ \t]+[A-Za-z]?\d{1,2})?[ \t]+)(\d{3,6}[A-Z]{1,3}(?:\d[A-Z])?)(?![A-Za-z0-9_]))"};
 
+// A phone's short model number after its name, which has a small letter: "Xiaomi 13T", "Redmi 9A",
+// "OnePlus 12R". A word in capitals before it is often a unit's context ("USB 2A"). Groups: 1 the
+// name and spaces, 2 the model number.
+const LazyPattern SHORT_MODEL_PATTERN{
+    R"((?<![A-Za-z0-9_])([A-Za-z]*[a-z][A-Za-z]*[ \t]+)(\d{1,2}[ACERSTXZ])(?![A-Za-z0-9_]))"};
+
 // A number with the final capitals of processors and graphics cards only. Group 1 the number.
 const LazyPattern SUFFIXED_MODEL_PATTERN{
     R"((?<![A-Za-z0-9_.,-])(\d{3,6}(?:X3D|XTX|XT|KF|KS|HX|HS|X|F|U|H))(?![A-Za-z0-9_]))"};
@@ -50,6 +57,8 @@ std::string read_model_names(std::string text) {
         });
     }
     text = replace_all(SERIES_MODEL_PATTERN, std::move(text),
+                       [](const MatchGroups& m) { return cat(m.text(1), read_letter_digit_token(m.text(2))); });
+    text = replace_all(SHORT_MODEL_PATTERN, std::move(text),
                        [](const MatchGroups& m) { return cat(m.text(1), read_letter_digit_token(m.text(2))); });
     text = replace_all(SUFFIXED_MODEL_PATTERN, std::move(text),
                        [](const MatchGroups& m) { return read_letter_digit_token(m.text(1)); });
