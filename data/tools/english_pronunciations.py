@@ -91,6 +91,10 @@ ESTABLISHED = {
     "times": "таймс", "today": "тудей", "translation": "транслейшн", "union": "юніон",
     "vintage": "вінтаж", "visual": "віжуал", "our": "ауер", "chaos": "кейос", "empire": "емпайр",
     "transparency": "трансперенсі", "powerful": "пауерфул",
+    # Words of Latin and Greek stock, and names, that Ukrainian has taken with their written
+    # vowels: "Fab Lab" фаб лаб, "Trans European" транс юропіан, "raptor" раптор.
+    "fab": "фаб", "trans": "транс", "raptor": "раптор", "bionic": "біонік", "domino": "доміно",
+    "dominos": "домінос", "dominoes": "доміно", "metabolism": "метаболізм", "goethe": "гете",
 }
 
 

@@ -77,6 +77,11 @@ inline constexpr std::string_view SIGNED_DECIMAL_NUMBER = R"((?:\+|-|−|–|—
 // "(-3)"). Between two numbers ("10-5") a dash is a range or a subtraction, never this sign.
 inline constexpr std::string_view LEADING_MINUS = R"((?:(?:^|(?<=[\s(\[]))(?:-|−|–|—)(?=\d)))";
 
+// The period a count of times is counted in, after "на" or "за" ("2 р. на день", "раз на
+// рік"): a whole word, and no holiday ("на день народження", "на день Незалежності").
+inline constexpr std::string_view TIMES_PERIOD =
+    R"((?:день|добу|тиждень|місяць|рік|годину)(?![А-Яа-яЄєІіЇїҐґ])(?!\s+(?:народження|[А-ЯЄІЇҐ])))";
+
 // The four scale abbreviations: "тис", "млн", "млрд", "трлн".
 inline constexpr std::string_view SCALE_ABBREVIATIONS = "(?:тис|млн|млрд|трлн)";
 

@@ -136,13 +136,16 @@ struct PhraseLanguage {
     // Every word is capitalised, and none is a common English word: a name ("Anna", "Franco
     // Nero"), whose words the dictionary does not read.
     bool name = false;
+    // A language's name stands before the phrase ("(лат. nucleus)"): its language holds for every
+    // word.
+    bool labelled = false;
 };
 PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::size_t end);
 
 // The language of one word of a phrase: the phrase's, unless its own letters belong to one
 // language alone ("spółka" Polish beside English words), it is a small word of another language
 // ("de" of "Tour de France") or a Ukrainian name ("Kyiv").
-LatinLanguage word_language(std::string_view word, LatinLanguage phrase);
+LatinLanguage word_language(std::string_view word, const PhraseLanguage& phrase);
 
 // Whether a language has letter rules of its own (Ukrainian names are transliterated).
 bool has_own_rules(LatinLanguage language);

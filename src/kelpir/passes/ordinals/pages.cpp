@@ -2,6 +2,7 @@
 //
 //   "у 3 т. / за ред."          -> "у трьох томах / за ред."
 //   "Київ, 2005. — 250 с."      -> "Київ, 2005. — двісті п'ятдесят сторінок."
+//   "Час — 30 с."               -> "Час — 30 с." (seconds, read later)
 //   "с. 12–15" (compact)        -> "сторінки дванадцять – п'ятнадцять"
 //   "Т. 2, с. 15"               -> "том два, сторінка п'ятнадцять"
 //   "Книга має 320 с., 45 іл."  -> "Книга має триста двадцять сторінок, сорок п'ять ілюстрацій"
@@ -32,10 +33,12 @@ namespace {
 const LazyPattern VOLUME_PATTERN{
     R"((^|[\s,:;])(У|у|В|в)\s+(\d+)\s+(?:т|Т)(?:т|Т)?(\.?)(?:([ \t]*)(?=/)|(?<=\.)(?=\s*[,;:—–]|\s*(?:Т|т)\.\s*\d|\s*$)))"};
 
-// "— 250 с." closing a bibliographic entry: only a colon, semicolon, dash, "ISBN" or the end
-// of the text may follow.
-const LazyPattern PAGE_COUNT_PATTERN{R"((^|(?:-|—)\s+)(\d+)\s+(?:с|С)\.(?=\s*(?::|;|-|—|ISBN|$)))",
-                                     PatternCase::ascii_insensitive};
+// "2005. — 250 с.", "2015. – 256 с." closing a bibliographic entry, whose parts end with a full
+// stop before their dash ("Час — 30 с." is seconds), or a part alone at the start of the text:
+// only a colon, semicolon, dash, "ISBN" or the end of the text may follow.
+const LazyPattern PAGE_COUNT_PATTERN{
+    R"((^(?:[ \t]*(?:-|–|—)\s+)?|\.[ \t]*(?:-|–|—)\s+)(\d+)\s+(?:с|С)\.(?=\s*(?::|;|-|–|—|ISBN|$)))",
+    PatternCase::ascii_insensitive};
 
 const LazyPattern PAGE_RANGE_PATTERN{
     R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:стор\.|Стор\.|СТОР\.|с\.|С\.|pp?\.)\s*(\d+)\s*(?:-|−|–|—)\s*(\d+)(?!\d))",

@@ -5,6 +5,7 @@
 //   "— Л.: Каменяр, 1980."           -> "— Львів: Каменяр, 1980."
 //   "45 іл., 12 табл., 3 рис."       -> "сорок п'ять ілюстрацій, дванадцять таблиць, три рисунки"
 //   "— 150 с.: іл."                  -> "— 150 с.: ілюстрації"
+//   "іл. 5"                          -> "ілюстрація 5"
 //
 // A capital with a full stop is a place only where an entry puts one: after the dash that
 // separates the parts of the entry (or at the start of the text), before a comma and the year or
@@ -43,8 +44,9 @@ const LazyPattern PUBLICATION_PLACE_PATTERN{
 // number, 2 the abbreviation and its full stop.
 const LazyPattern ILLUSTRATION_COUNT_PATTERN{R"((?<![\d.,])(\d+)\s*((?:іл|табл|рис)\.))"};
 
-// "іл." with no number: the book has illustrations.
-const LazyPattern ILLUSTRATION_NOTE_PATTERN{R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z'])(іл\.))"};
+// "іл." with no number before it: the book has illustrations, or one is named by its number
+// ("іл. 5" ілюстрація п'ять). Groups: 1 the character before, 2 "іл.", 3 a number after it.
+const LazyPattern ILLUSTRATION_NOTE_PATTERN{R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z'])(іл\.)(?=([ \t]*\d)?))"};
 
 struct CountedNote {
     std::string_view abbreviation;
@@ -115,7 +117,10 @@ std::string read_illustration_counts(std::string text) {
     });
     if (!contains_text(out, "іл.")) return out;
     return replace_all(ILLUSTRATION_NOTE_PATTERN, std::move(out),
-                       [](const MatchGroups& m) { return cat(m.text(1), "ілюстрації", sentence_stop(m, 2)); });
+                       [](const MatchGroups& m) {
+                           if (m.has(3)) return cat(m.text(1), "ілюстрація");
+                           return cat(m.text(1), "ілюстрації", sentence_stop(m, 2));
+                       });
 }
 
 }  // namespace kelpir

@@ -107,6 +107,36 @@ bool is_cardinal_genitive_ending(std::string_view ending) {
     return false;
 }
 
+// The endings of a noun named after a number ("8-ка" вісімка, "до 20-ки" до двадцятки) and the
+// noun's stem for each number (data/number_nouns.tsv).
+constexpr std::string_view kNumberNounEndings[] = {"ка", "ки", "ці", "ку", "кою", "кам", "ками", "ках"};
+
+bool is_number_noun_ending(std::string_view ending) {
+    for (const std::string_view e : kNumberNounEndings) {
+        if (e == ending) return true;
+    }
+    return false;
+}
+
+const Lazy<std::unordered_map<std::uint64_t, std::string_view>> NUMBER_NOUN_STEMS{[] {
+    std::unordered_map<std::uint64_t, std::string_view> stems;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("number_nouns"), "number\tstem")) {
+        const auto n = parse_u64(row[0]);
+        if (!n) throw BrokenInvariant(cat("number_nouns: not a number \"", row[0], "\""));
+        stems.emplace(*n, row[1]);
+    }
+    return stems;
+}};
+
+// "8-ка" -> "вісімка"; the text as written for a number no noun is named after ("41-ка").
+std::string number_noun(const MatchGroups& m, std::string_view ending) {
+    const auto n = parse_u64(m.text(2));
+    if (m.has(1) || !n) return std::string(m.text(0));
+    const auto stem = NUMBER_NOUN_STEMS->find(*n);
+    if (stem == NUMBER_NOUN_STEMS->end()) return std::string(m.text(0));
+    return cat(stem->second, ending);
+}
+
 // "2-х", "3-х", "24-х" are the cardinal's genitive ("двох", "трьох", "двадцяти чотирьох"), whose
 // last letter the ending repeats; from five on the cardinal ends in "-и" and "5-х" is "п'ятих".
 bool reads_as_cardinal_genitive(std::uint64_t n) { return plural_form(n) == PluralForm::few; }
@@ -183,6 +213,7 @@ std::string uppercase_text(std::string_view text) {
 std::string suffixed_ordinal_source() {
     std::vector<std::string_view> endings = ORDINAL_ENDINGS->endings;
     for (const std::string_view ending : kCardinalGenitiveEndings) endings.push_back(ending);
+    for (const std::string_view ending : kNumberNounEndings) endings.push_back(ending);
     std::vector<std::string> capitals;
     capitals.reserve(endings.size());
     for (const std::string_view ending : endings) {
@@ -236,6 +267,7 @@ std::string read_suffixed_ordinals(std::string text) {
     if (!digit_before_dash(text)) return text;
     return replace_all(SUFFIXED_ORDINAL_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string ending = lowercase_text(m.text(3));
+        if (is_number_noun_ending(ending)) return number_noun(m, ending);
         const auto reading = ending_reading(m, ending);
         if (!reading) return std::string(m.text(0));
         // "у 2-3-х кімнатах" у двох–трьох, "3-5-й класи" третій–п'ятий: both ends in the form

@@ -16,9 +16,17 @@
 namespace kelpir::ranges {
 namespace {
 
-// Groups 4 and 5: the space and a known noun that agrees with the range, when one follows.
+// Groups 4 and 5: the space and a known noun that agrees with the range, when one follows; or
+// the "р." of a count of times before its period ("1-2 р. на день"), which is "раз".
 std::string noun_after_range() {
-    return cat(R"((?:(\s+)()", *RANGE_NOUN_ALTERNATION, R"()(?![А-Яа-яЄєІіЇїҐґ'’]))?)");
+    return cat(R"((?:(\s+)((?:)", *RANGE_NOUN_ALTERNATION, R"()(?![А-Яа-яЄєІіЇїҐґ'’])|р\.?(?=\s+(?:на|за)\s+)",
+               TIMES_PERIOD, R"()))?)");
+}
+
+// The noun a range counts, as written after it: "р." stands for "раз".
+const RangeNoun* written_range_noun(std::string_view written) {
+    if (written.empty()) return nullptr;
+    return find_range_noun(written == "р" || written == "р." ? std::string_view("раз") : written);
 }
 
 // Bare numbers write nothing after them; a counted noun may follow the whole range.
@@ -158,7 +166,7 @@ std::optional<std::string> read_number_range(const RangeContext& c, bool from_so
                    cardinal_in_case(*second, GrammaticalCase::instrumental), space, written_noun);
     }
     const CaseTag tag = endpoint_case(c.style, code, from_source);
-    const RangeNoun* noun = written_noun.empty() ? nullptr : find_range_noun(written_noun);
+    const RangeNoun* noun = written_range_noun(written_noun);
     Gender gender = noun != nullptr ? noun->gender : Gender::m;
     // "2-3 тис." counts thousands, which are feminine.
     if (noun == nullptr && after_spaces(c.following).starts_with("тис")) gender = Gender::f;

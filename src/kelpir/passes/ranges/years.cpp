@@ -19,10 +19,11 @@ namespace {
 // The words that set a span of years in a time: "у", "в" (the table's rows of the role "in").
 const Lazy<std::string> kInWords{[] { return span_words_pattern({SpanRole::in}); }};
 
-// "у" or "в" before two years joined by a dash, a year noun after the second: "у 2014-2015 роках".
+// "у" or "в" before two years joined by a dash, a year noun after the second: "у 2014-2015 роках",
+// "у 1990–1991 р.".
 const LazyPattern kYearRangePrep{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", *kInWords,
-               R"()\s+(\d{3,4})\s*(?:-|−|–|—)\s*(\d{3,4})\s*(?:рр\.?|роки|роках|року|років|році)(?![\dа-яіїєґ]))");
+               R"()\s+(\d{3,4})\s*(?:-|−|–|—)\s*(\d{3,4})\s*(?:рр?\.?|роки|роках|року|років|році)(?![\dа-яіїєґ]))");
 }};
 // "у" or "в" before two four-digit years joined by a dash, no noun: "у 2014-2015".
 const LazyPattern kFullYearRangePrep{[] {
@@ -48,9 +49,10 @@ const LazyPattern kYearRange{R"(\b(\d{3,4})\s*(?:-|−|–|—)\s*(\d{3,4})\s*(?
 
 // Two full years before a year noun in another case, with no preposition of their own
 // ("протягом 2014-2015 років", "у 1921-1923 роках" after a comma, "1995–1996 року", "2000–2001
-// р. народження", "порівняно з 2019-2020 роками"): ordinals in the noun's case; "р." is "року".
+// р. народження", "порівняно з 2019-2020 роками"): ordinals in the noun's case; "р." is "року",
+// "р. н." "року народження".
 const LazyPattern kYearRangeNoun{
-    R"(\b([12]\d{3})\s*(?:-|−|–|—)\s*([12]\d{3})\s*(?:\s(років|року|роках|році|роками|роком)|(р\.))(?![а-яіїєґ]))"};
+    R"(\b([12]\d{3})\s*(?:-|−|–|—)\s*([12]\d{3})\s*(?:\s(років|року|роках|році|роками|роком)|(р\.(?:\s*н\.)?))(?![а-яіїєґ]))"};
 
 // Years of a life or of a period, alone in their brackets, one span or a list of spans:
 // "Грушевський (1866–1934)", "в інституті (1924-1932, 1934-1941)".
@@ -204,7 +206,10 @@ std::string read_year_ranges(std::string out, RangeStyle style) {
     });
     return replace_ranges(kYearRangeNoun, out, style, [](const RangeContext& c) -> std::optional<std::string> {
         const bool abbreviated = c.m.has(4);
-        const std::string_view noun = abbreviated ? std::string_view("року") : c.group(3);
+        const bool of_birth = abbreviated && c.group(4).ends_with("н.");
+        const std::string_view noun = of_birth ? std::string_view("року народження")
+                                      : abbreviated ? std::string_view("року")
+                                                    : c.group(3);
         const bool locative = noun == "роках" || noun == "році";
         const bool instrumental = noun == "роками" || noun == "роком";
         const OrdinalForm form = locative ? OrdinalForm::loc : instrumental ? OrdinalForm::ins : OrdinalForm::gen;

@@ -7,11 +7,13 @@
 // the rest. A number that is not a plain integer ("3.2", "5-7", "IV") stays for its own
 // reading. After a Roman numeral "ст." is a century and stays as written.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "kelpir/numbers.h"
 #include "kelpir/grammar/governing_case.h"
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/re.h"
@@ -84,9 +86,25 @@ bool ends_with_roman_numeral(std::string_view before) {
     return roman && matches_anywhere(ROMAN_PATTERN, roman->text(1));
 }
 
+// A noun right before the reference, apart from it by white space only, governs it in the
+// genitive: "вимоги ст. 59" -> "вимоги статті п'ятдесят дев'ятої". The lexicon must know the word
+// as a noun and nothing else ("дію" is a verb's form too); a word with a capital may start a
+// sentence or a name.
+bool noun_governs_reference(std::string_view before) {
+    const std::string_view window = tail(before, kCaseWindow);
+    const auto [start, end] = last_word_span(window);
+    const bool cut = window.size() < before.size();
+    if (start == end || (cut && start == 0) || is_capital_letter(decode_utf8_at(window, start).code)) return false;
+    const auto forms = analyses(window.substr(start, end - start));
+    return !forms.empty() && std::ranges::all_of(forms, [](const WordAnalysis& form) {
+        return form.part_of_speech == PartOfSpeech::noun;
+    });
+}
+
 Case reference_case(std::string_view before, Gender gender) {
     if (matches_anywhere(REFERENCE_BEFORE_PATTERN, tail(before, kCaseWindow))) return Case::genitive;
-    return case_from_word_before(before, gender, WithPreposition::with).value_or(Case::nominative);
+    if (const auto governed = case_from_word_before(before, gender, WithPreposition::with)) return *governed;
+    return noun_governs_reference(before) ? Case::genitive : Case::nominative;
 }
 
 }  // namespace

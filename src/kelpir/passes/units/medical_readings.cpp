@@ -45,16 +45,17 @@ const LazyPattern kBloodPressure{R"((^|[^\d.,])(\d{2,3})\s*/\s*(\d{2,3})\s*мм\
                                  PatternCase::ascii_insensitive};
 
 // "на" or "за" written out, or a slash in its place ("3 р/добу", "2 рази/день"); the dose taken
-// each time may stand before it with a cross ("1×2 р/день": one, twice a day). A holiday is no
-// period ("на день народження", "на день Незалежності").
+// each time may stand before it with a cross ("1×2 р/день": one, twice a day).
 constexpr int kDoseCount = 2;
 constexpr int kIntakeCount = 3;
 constexpr int kIntakeNoun = 4;
 constexpr int kIntakeJoint = 5;
 constexpr int kIntakePeriod = 6;
 const LazyPattern kIntakeFrequency{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(?:(\d{1,2})\s*(?:×|[xXх*])\s*)?(\d+)\s*(р\.?|раз(?:и|ів)?)(\s+(?:на|за)\s+|\s*/\s*))"
-    R"((день|добу|тиждень|місяць|рік|годину)(?![А-Яа-яЄєІіЇїҐґ])(?!\s+(?:народження|[А-ЯЄІЇҐ])))",
+    [] {
+        return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(?:(\d{1,2})\s*(?:×|[xXх*])\s*)?(\d+)\s*(р\.?|раз(?:и|ів)?))",
+                   R"((\s+(?:на|за)\s+|\s*/\s*)()", TIMES_PERIOD, ")");
+    },
     PatternCase::ascii_insensitive};
 
 // "р." is also a year ("у 2020 р. на день ...") and a date's ("01.02.20 р."): it counts times
@@ -126,10 +127,12 @@ std::string read_intake_frequencies(std::string text) {
         const std::string_view joint = contains_text(m.text(kIntakeJoint), "/") ? " на " : m.text(kIntakeJoint);
         const std::string times = cat(cardinal_words(*count), " ", times_noun(*count), joint, m.text(kIntakePeriod));
         if (!m.has(kDoseCount)) return cat(m.text(1), times);
-        // "по одному два рази на день": the dose after "по", one in the dative.
+        // "по одному два рази на день": the dose after "по", one in the dative; a "по" written
+        // before it is that one.
         const std::uint64_t dose = leading_u64(m.text(kDoseCount));
         const std::string dose_words = dose == 1 ? std::string("одному") : cardinal_words(dose);
-        return cat(m.text(1), "по ", dose_words, " ", times);
+        const bool written_po = short_last_word_lowercase(m.subject().substr(0, m.end(1)), 4) == "по";
+        return cat(m.text(1), written_po ? "" : "по ", dose_words, " ", times);
     });
 }
 

@@ -9,7 +9,8 @@
 // with a letter of one language only, or a small word of one ("de" of "Tour de France"), keeps
 // that language in a phrase of English words ("Young spółka Corporate Finance").
 // The letters are read by the rules of data/foreign_letter_sounds.tsv; scientific Latin also
-// writes и after д, т, з, с, ц, ж, ч, ш, р before a consonant, as Ukrainian common words do.
+// writes и after д, т, з, с, ц, ж, ч, ш, р before a consonant other than the last letter, as
+// Ukrainian common words do ("Carica" карика, "Perdix" пердикс, "vulgaris" вульгаріс).
 // Ukrainian names in Latin letters ("Kyiv", "Shevchenko") and words with no mark at all are left
 // to the transliteration.
 
@@ -18,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "kelpir/embedded_tables.h"
@@ -150,8 +152,10 @@ LatinLanguage add_word_marks(std::u32string_view word, LanguageScores& scores) {
     return small_word;
 }
 
-// A word that the English dictionary holds weighs this much for English.
+// A word that the English dictionary holds weighs this much for English; one of three letters or
+// fewer, half as much: the dictionary holds most short spellings of any language ("Ant-schel").
 constexpr double kDictionaryWord = 2;
+constexpr std::size_t kLongestShortWord = 3;
 // A genus and its species, "Salmon trutta", "Homo sapiens": a capitalised word and a lowercase
 // one that the English dictionary lacks.
 constexpr double kSpeciesName = 3;
@@ -343,8 +347,11 @@ std::string sound_out(std::u32string_view word, LatinLanguage language) {
             continue;
         }
         const std::size_t next = at + sound->letters.size();
+        // Not before a last letter of one sound: "familiaris" фаміліаріс, as "vulgaris", but "perdix"
+        // пердикс.
         if (language == LatinLanguage::la && sound->cyrillic == "і" && takes_rule_of_nine(out) && next < word.size() &&
-            is_latin_letter_code(word[next]) && !is_vowel_letter(word[next])) {
+            (next + 1 < word.size() || word[next] == U'x') && is_latin_letter_code(word[next]) &&
+            !is_vowel_letter(word[next])) {
             out += "и";
         } else {
             out += sound->cyrillic;
@@ -369,7 +376,7 @@ bool is_species_name(std::string_view written, std::u32string_view species, bool
     };
     if (!small(genus.substr(1)) || !small(second)) return false;
     if (bracketed) return true;  // "бегонії плямистої (Begonia maculata)"
-    for (const std::u32string_view ending : {U"us", U"um", U"is", U"ae", U"ii", U"ens", U"es", U"ix", U"ax"}) {
+    for (const std::u32string_view ending : {U"us", U"um", U"is", U"ae", U"ii", U"ens", U"ans", U"es", U"ix", U"ax"}) {
         if (species.ends_with(ending)) return true;
     }
     const bool both_english = in_english_dictionary(species) && in_english_dictionary(decode_lowercase(genus));
@@ -400,6 +407,73 @@ bool is_name(std::string_view written, const std::vector<std::u32string>& words)
     return true;
 }
 
+// A phrase after the name of a language is of that language: "(лат. nucleus)", "(латинською
+// nucleus)", "з англ. startup", "німецькою мовою «Goethe»". The abbreviations that the context
+// step has not spelled out keep their dot.
+struct LanguageLabel {
+    std::string_view label;
+    LatinLanguage language;
+};
+
+constexpr LanguageLabel kLanguageStems[] = {
+    {"латинськ", LatinLanguage::la},  {"грецьк", LatinLanguage::la},     {"англійськ", LatinLanguage::en},
+    {"німецьк", LatinLanguage::de},   {"французьк", LatinLanguage::fr}, {"іспанськ", LatinLanguage::es},
+    {"італійськ", LatinLanguage::it}, {"польськ", LatinLanguage::pl},
+};
+constexpr LanguageLabel kLanguageAbbreviations[] = {
+    {"лат.", LatinLanguage::la},  {"латин.", LatinLanguage::la}, {"грец.", LatinLanguage::la},
+    {"англ.", LatinLanguage::en}, {"нім.", LatinLanguage::de},   {"франц.", LatinLanguage::fr},
+    {"фр.", LatinLanguage::fr},   {"ісп.", LatinLanguage::es},   {"італ.", LatinLanguage::it},
+    {"пол.", LatinLanguage::pl},  {"польськ.", LatinLanguage::pl},
+};
+// An adjective's ending after its stem: "латинською", "англійської", "німецьке".
+constexpr std::size_t kLongestAdjectiveEnding = 6;  // bytes: three Cyrillic letters
+constexpr std::size_t kLongestLabel = 30;
+
+LatinLanguage label_language(std::string_view word) {
+    for (const LanguageLabel& abbreviation : kLanguageAbbreviations) {
+        if (word == abbreviation.label) return abbreviation.language;
+    }
+    for (const LanguageLabel& stem : kLanguageStems) {
+        if (word.starts_with(stem.label) && word.size() - stem.label.size() <= kLongestAdjectiveEnding &&
+            word.find('.') == std::string_view::npos) {
+            return stem.language;
+        }
+    }
+    return LatinLanguage::none;
+}
+
+LatinLanguage labelled_language(std::string_view text, std::size_t begin) {
+    std::string_view before = text.substr(0, begin);
+    const auto trim = [&] {
+        for (;;) {
+            while (!before.empty() && (before.back() == ' ' || before.back() == '\t' || before.back() == '"' ||
+                                       before.back() == '(')) {
+                before.remove_suffix(1);
+            }
+            bool quote = false;
+            for (const std::string_view mark : {"«", "„", "“"}) {
+                if (before.ends_with(mark)) {
+                    before.remove_suffix(mark.size());
+                    quote = true;
+                }
+            }
+            if (!quote) return;
+        }
+    };
+    trim();
+    auto [start, end] = short_last_word_span(before, kLongestLabel);
+    std::string word = lowercase_text(before.substr(start, end - start));
+    // "англійською мовою Fab Lab": the language before its noun.
+    if (word.starts_with("мов") && word.size() <= std::string_view("мовою").size()) {
+        before = before.substr(0, start);
+        trim();
+        std::tie(start, end) = short_last_word_span(before, kLongestLabel);
+        word = lowercase_text(before.substr(start, end - start));
+    }
+    return word.empty() ? LatinLanguage::none : label_language(word);
+}
+
 }  // namespace
 
 PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::size_t end) {
@@ -419,7 +493,8 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
             for (std::size_t l = 2; l < kLanguages; ++l) {
                 if (static_cast<LatinLanguage>(l) != LatinLanguage::uk) foreign = std::max(foreign, word_scores[i][l]);
             }
-            word_scores[i][static_cast<std::size_t>(LatinLanguage::en)] += std::max(0.0, kDictionaryWord - foreign);
+            const double weight = words[i].size() <= kLongestShortWord ? kDictionaryWord / 2 : kDictionaryWord;
+            word_scores[i][static_cast<std::size_t>(LatinLanguage::en)] += std::max(0.0, weight - foreign);
         }
         for (std::size_t l = 0; l < kLanguages; ++l) scores[l] += word_scores[i][l];
     }
@@ -434,6 +509,11 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
         phrase.name = is_name(run, phrase_words(run));
     } else {
         phrase.name = is_name(written, words);
+    }
+    if (const LatinLanguage labelled = labelled_language(text, phrase.begin); labelled != LatinLanguage::none) {
+        phrase.language = labelled;
+        phrase.labelled = true;
+        return phrase;
     }
     const bool bracketed = phrase.begin > 0 && text[phrase.begin - 1] == '(' && phrase.stop < text.size() &&
                            text[phrase.stop] == ')';
@@ -459,7 +539,9 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
     return phrase;
 }
 
-LatinLanguage word_language(std::string_view word, LatinLanguage phrase) {
+LatinLanguage word_language(std::string_view word, const PhraseLanguage& phrase_of_word) {
+    const LatinLanguage phrase = phrase_of_word.language;
+    if (phrase_of_word.labelled) return phrase;
     LanguageScores scores{};
     const std::u32string lowered = decode_lowercase(word);
     const LatinLanguage small_word = add_word_marks(lowered, scores);
@@ -543,12 +625,12 @@ std::string read_foreign_words(std::string_view text) {
         }
         // Capitals of acronyms and Roman numerals, and names such as "UAjazz", are no words here.
         if (is_capitals_or_inner_capital(word)) return std::string(word);
-        const LatinLanguage language = word_language(word, phrase.language);
+        const LatinLanguage language = word_language(word, phrase);
         if (language == LatinLanguage::en) {
             // A word of the dictionary is the English words' reading to make, or not.
             if (find_english_word(lowercase_text(word))) return std::string(word);
             if (auto reading = read_english_compound(word)) return std::move(*reading);
-            if (english_marks(word) < kLeastForeignWeight) return std::string(word);
+            if (english_marks(word) < kLeastForeignWeight && !phrase.labelled) return std::string(word);
         } else if (!has_own_rules(language)) {
             return std::string(word);
         }

@@ -95,7 +95,7 @@ WordPlace place_of(std::string_view text, std::size_t start, std::size_t end, Ph
     WordPlace place;
     const std::string_view word = text.substr(start, end - start);
     if (start < phrase.begin || end > phrase.stop || phrase.stop == 0) phrase = phrase_language(text, start, end);
-    const LatinLanguage language = word_language(word, phrase.language);
+    const LatinLanguage language = word_language(word, phrase);
     place.english = !has_own_rules(language) || language == LatinLanguage::en;
     place.name = phrase.name;
     const bool capitals = all_capitals(word);
