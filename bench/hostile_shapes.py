@@ -7,11 +7,12 @@ or stops over the whole text, for normalize() and flag_uncertain() at two sizes.
 
 Every cost should grow in proportion to the text: the large size is four times the small one by
 default (10 KB and 40 KB), and a shape whose time grows more than six times, or that takes more
-than 0.25 s at the large size, is marked. Each figure is the best of five calls, the two sizes
+than 0.25 s at the large size, is marked. Each figure is the median of seven calls, the two sizes
 taken in turn. Prints the marked shapes (all of them with --all) and the worst ratio and time.
 """
 
 import pathlib
+import statistics
 import subprocess
 import sys
 import time
@@ -32,23 +33,25 @@ RUNS = ["0", "9", "1 ", "0.", "0,", "-", ".", ",", ":", "/", " ", "а", "x", "$"
 
 # Letters, numerals and abbreviation-like letters joined by dashes or stops, with and without
 # spaces, repeated over the whole text: every piece is a word whose readings look at the words
-# before it and after it, and a long hyphenated word is one word of the Latin readings.
+# before it and after it, and a long hyphenated word is one word of the Latin readings. Latin words
+# parted by dashes are phrases of one run, which is a name or not as a whole.
 JOINED = ["a-", "I-", "Wi-", "pay-for-", "X-", "X–", "a–", "X—", "XIX-", "XIX–", "I–", "A-B-", "AB-",
           "a.", "x.", "A.B.", "X.", "I.", "XIX.", "ab.", "ABC.", "a.b-", "X.X–", "X.–", "A-1.",
           "a. ", "A. B. ", "I. ", "X – ", "a - ", "XIX – ", "X,", "X, ",
-          "а.", "А.Б.", "А. ", "т.", "т.-", "ст.", "р.–", "б. ", "п. ", "І–"]
+          "а.", "А.Б.", "А. ", "т.", "т.-", "ст.", "р.–", "б. ", "п. ", "І–",
+          "Wi - ", "ab - ", "Wi – ", "Wi-Fi - ", "Anna - "]
 
 
-def best_times(function, small_text, large_text):
-    """The best of five calls on each text, the two sizes taken in turn so that a busy moment of
-    the machine weighs on both alike."""
-    best = [float("inf"), float("inf")]
-    for _ in range(5):
+def median_times(function, small_text, large_text):
+    """The median of seven calls on each text, the two sizes taken in turn so that a busy moment
+    of the machine weighs on both alike."""
+    times = ([], [])
+    for _ in range(7):
         for k, text in enumerate((small_text, large_text)):
             start = time.perf_counter()
             function(text)
-            best[k] = min(best[k], time.perf_counter() - start)
-    return best
+            times[k].append(time.perf_counter() - start)
+    return [statistics.median(t) for t in times]
 
 
 def shaped(trigger, run, size):
@@ -109,7 +112,7 @@ def main():
     for kind, trigger, run in cases:
         for name, function in functions:
             shapes += 1
-            t_small, t_large = best_times(function, shaped(trigger, run, small),
+            t_small, t_large = median_times(function, shaped(trigger, run, small),
                                           shaped(trigger, run, large))
             # Below a millisecond the ratio says more of the clock than of the scan.
             ratio = t_large / max(t_small, 1e-3)

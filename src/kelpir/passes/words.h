@@ -139,8 +139,14 @@ struct PhraseLanguage {
     // A language's name stands before the phrase ("(лат. nucleus)"): its language holds for every
     // word.
     bool labelled = false;
+    // The run of phrases joined by dashes that `name` was told over; empty where no dash joins it.
+    std::size_t run_begin = 0;
+    std::size_t run_stop = 0;
 };
-PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::size_t end);
+// `before` is the phrase found last in the same text, or null: a phrase of the same run of phrases
+// joined by dashes takes its `name` as it is, and a long run is looked over once, not once a phrase.
+PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::size_t end,
+                               const PhraseLanguage* before = nullptr);
 
 // The language of one word of a phrase: the phrase's, unless its own letters belong to one
 // language alone ("spółka" Polish beside English words), it is a small word of another language

@@ -153,7 +153,8 @@ LatinLanguage add_word_marks(std::u32string_view word, LanguageScores& scores) {
 }
 
 // A word that the English dictionary holds weighs this much for English; one of three letters or
-// fewer, half as much: the dictionary holds most short spellings of any language ("Ant-schel").
+// fewer, or a name that is no common English word, half as much: the dictionary holds most short
+// spellings of any language ("Ant-schel") and names of every country ("Bologna").
 constexpr double kDictionaryWord = 2;
 constexpr std::size_t kLongestShortWord = 3;
 // A genus and its species, "Salmon trutta", "Homo sapiens": a capitalised word and a lowercase
@@ -191,6 +192,13 @@ bool in_english_dictionary(std::u32string_view word) {
     if (!is_ascii_word(word)) return false;
     std::string ascii(word.begin(), word.end());
     return find_english_word(ascii).has_value();
+}
+
+// A word of the English dictionary that is a common English word, not a name only.
+bool is_common_english(std::u32string_view word) {
+    if (!is_ascii_word(word)) return false;
+    const auto stored = find_english_word(std::string(word.begin(), word.end()));
+    return stored && is_common_english_word(*stored);
 }
 
 bool is_phrase_code(char32_t c) {
@@ -399,12 +407,7 @@ bool is_name(std::string_view written, const std::vector<std::u32string>& words)
         if (end - i > kLongestSmallWord) return false;
     }
     if (capitalised == 0) return false;
-    for (const std::u32string& word : words) {
-        if (!is_ascii_word(word)) continue;
-        const auto stored = find_english_word(std::string(word.begin(), word.end()));
-        if (stored && is_common_english_word(*stored)) return false;
-    }
-    return true;
+    return std::none_of(words.begin(), words.end(), [](const std::u32string& word) { return is_common_english(word); });
 }
 
 // A phrase after the name of a language is of that language: "(лат. nucleus)", "(латинською
@@ -476,7 +479,8 @@ LatinLanguage labelled_language(std::string_view text, std::size_t begin) {
 
 }  // namespace
 
-PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::size_t end) {
+PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::size_t end,
+                               const PhraseLanguage* before) {
     PhraseLanguage phrase{phrase_start(text, start, false), phrase_stop(text, end, false), LatinLanguage::none};
     LanguageScores scores{};
     const std::string_view written = text.substr(phrase.begin, phrase.stop - phrase.begin);
@@ -493,7 +497,8 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
             for (std::size_t l = 2; l < kLanguages; ++l) {
                 if (static_cast<LatinLanguage>(l) != LatinLanguage::uk) foreign = std::max(foreign, word_scores[i][l]);
             }
-            const double weight = words[i].size() <= kLongestShortWord ? kDictionaryWord / 2 : kDictionaryWord;
+            const bool weak = words[i].size() <= kLongestShortWord || !is_common_english(words[i]);
+            const double weight = weak ? kDictionaryWord / 2 : kDictionaryWord;
             word_scores[i][static_cast<std::size_t>(LatinLanguage::en)] += std::max(0.0, weight - foreign);
         }
         for (std::size_t l = 0; l < kLanguages; ++l) scores[l] += word_scores[i][l];
@@ -503,10 +508,17 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
     const bool dash_before = phrase.begin > 0 && is_dash_at(text, phrase.begin - 1);
     const bool dash_after = phrase.stop < text.size() && is_dash_at(text, phrase.stop);
     if (dash_before || dash_after) {
-        const std::size_t begin = dash_before ? phrase_start(text, phrase.begin, true) : phrase.begin;
-        const std::size_t stop = dash_after ? phrase_stop(text, phrase.stop, true) : phrase.stop;
-        const std::string_view run = text.substr(begin, stop - begin);
-        phrase.name = is_name(run, phrase_words(run));
+        if (before != nullptr && before->run_begin < before->run_stop && phrase.begin >= before->run_begin &&
+            phrase.stop <= before->run_stop) {
+            phrase.run_begin = before->run_begin;
+            phrase.run_stop = before->run_stop;
+            phrase.name = before->name;
+        } else {
+            phrase.run_begin = dash_before ? phrase_start(text, phrase.begin, true) : phrase.begin;
+            phrase.run_stop = dash_after ? phrase_stop(text, phrase.stop, true) : phrase.stop;
+            const std::string_view run = text.substr(phrase.run_begin, phrase.run_stop - phrase.run_begin);
+            phrase.name = is_name(run, phrase_words(run));
+        }
     } else {
         phrase.name = is_name(written, words);
     }
@@ -561,6 +573,12 @@ LatinLanguage word_language(std::string_view word, const PhraseLanguage& phrase_
     }
     if (own != 0 && scores[own] >= kOwnLetterWeight && static_cast<LatinLanguage>(own) != phrase) {
         return static_cast<LatinLanguage>(own);
+    }
+    // A word of the English dictionary whose spelling the phrase's language lacks is English:
+    // "Award" of "Bologna Ragazzi Award" ends as no Italian word does.
+    if (phrase != LatinLanguage::en && phrase != LatinLanguage::none && scores[static_cast<std::size_t>(phrase)] < 0 &&
+        in_english_dictionary(lowered)) {
+        return LatinLanguage::en;
     }
     return phrase;
 }
@@ -621,7 +639,7 @@ std::string read_foreign_words(std::string_view text) {
     return replace_all(FOREIGN_WORD_PATTERN, text, [&](const MatchGroups& m) -> std::string {
         const std::string_view word = m.text(0);
         if (m.start(0) < phrase.begin || m.end(0) > phrase.stop || phrase.stop == 0) {
-            phrase = phrase_language(m.subject(), m.start(0), m.end(0));
+            phrase = phrase_language(m.subject(), m.start(0), m.end(0), &phrase);
         }
         // Capitals of acronyms and Roman numerals, and names such as "UAjazz", are no words here.
         if (is_capitals_or_inner_capital(word)) return std::string(word);

@@ -94,7 +94,9 @@ bool is_long_english_word(std::string_view word) {
 WordPlace place_of(std::string_view text, std::size_t start, std::size_t end, PhraseLanguage& phrase) {
     WordPlace place;
     const std::string_view word = text.substr(start, end - start);
-    if (start < phrase.begin || end > phrase.stop || phrase.stop == 0) phrase = phrase_language(text, start, end);
+    if (start < phrase.begin || end > phrase.stop || phrase.stop == 0) {
+        phrase = phrase_language(text, start, end, &phrase);
+    }
     const LatinLanguage language = word_language(word, phrase);
     place.english = !has_own_rules(language) || language == LatinLanguage::en;
     place.name = phrase.name;
