@@ -153,8 +153,9 @@ LatinLanguage add_word_marks(std::u32string_view word, LanguageScores& scores) {
 }
 
 // A word that the English dictionary holds weighs this much for English; one of three letters or
-// fewer, or a name that is no common English word, half as much: the dictionary holds most short
-// spellings of any language ("Ant-schel") and names of every country ("Bologna").
+// fewer, or a name with marks of another language and no common English word, half as much: the
+// dictionary holds most short spellings of any language ("Ant-schel") and names of every country
+// ("Bologna").
 constexpr double kDictionaryWord = 2;
 constexpr std::size_t kLongestShortWord = 3;
 // A genus and its species, "Salmon trutta", "Homo sapiens": a capitalised word and a lowercase
@@ -497,7 +498,7 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
             for (std::size_t l = 2; l < kLanguages; ++l) {
                 if (static_cast<LatinLanguage>(l) != LatinLanguage::uk) foreign = std::max(foreign, word_scores[i][l]);
             }
-            const bool weak = words[i].size() <= kLongestShortWord || !is_common_english(words[i]);
+            const bool weak = words[i].size() <= kLongestShortWord || (foreign > 0 && !is_common_english(words[i]));
             const double weight = weak ? kDictionaryWord / 2 : kDictionaryWord;
             word_scores[i][static_cast<std::size_t>(LatinLanguage::en)] += std::max(0.0, weight - foreign);
         }
