@@ -153,7 +153,9 @@ LatinLanguage add_word_marks(std::u32string_view word, LanguageScores& scores) {
 }
 
 // A word that the English dictionary holds weighs this much for English; one of three letters or
-// fewer, half as much: the dictionary holds most short spellings of any language ("Ant-schel").
+// fewer, or a name with marks of another language and no common English word, half as much: the
+// dictionary holds most short spellings of any language ("Ant-schel") and names of every country
+// ("Bologna").
 constexpr double kDictionaryWord = 2;
 constexpr std::size_t kLongestShortWord = 3;
 // A genus and its species, "Salmon trutta", "Homo sapiens": a capitalised word and a lowercase
@@ -191,6 +193,13 @@ bool in_english_dictionary(std::u32string_view word) {
     if (!is_ascii_word(word)) return false;
     std::string ascii(word.begin(), word.end());
     return find_english_word(ascii).has_value();
+}
+
+// A word of the English dictionary that is a common English word, not a name only.
+bool is_common_english(std::u32string_view word) {
+    if (!is_ascii_word(word)) return false;
+    const auto stored = find_english_word(std::string(word.begin(), word.end()));
+    return stored && is_common_english_word(*stored);
 }
 
 bool is_phrase_code(char32_t c) {
@@ -399,12 +408,7 @@ bool is_name(std::string_view written, const std::vector<std::u32string>& words)
         if (end - i > kLongestSmallWord) return false;
     }
     if (capitalised == 0) return false;
-    for (const std::u32string& word : words) {
-        if (!is_ascii_word(word)) continue;
-        const auto stored = find_english_word(std::string(word.begin(), word.end()));
-        if (stored && is_common_english_word(*stored)) return false;
-    }
-    return true;
+    return std::none_of(words.begin(), words.end(), [](const std::u32string& word) { return is_common_english(word); });
 }
 
 // A phrase after the name of a language is of that language: "(лат. nucleus)", "(латинською
@@ -494,7 +498,8 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
             for (std::size_t l = 2; l < kLanguages; ++l) {
                 if (static_cast<LatinLanguage>(l) != LatinLanguage::uk) foreign = std::max(foreign, word_scores[i][l]);
             }
-            const double weight = words[i].size() <= kLongestShortWord ? kDictionaryWord / 2 : kDictionaryWord;
+            const bool weak = words[i].size() <= kLongestShortWord || (foreign > 0 && !is_common_english(words[i]));
+            const double weight = weak ? kDictionaryWord / 2 : kDictionaryWord;
             word_scores[i][static_cast<std::size_t>(LatinLanguage::en)] += std::max(0.0, weight - foreign);
         }
         for (std::size_t l = 0; l < kLanguages; ++l) scores[l] += word_scores[i][l];
@@ -569,6 +574,12 @@ LatinLanguage word_language(std::string_view word, const PhraseLanguage& phrase_
     }
     if (own != 0 && scores[own] >= kOwnLetterWeight && static_cast<LatinLanguage>(own) != phrase) {
         return static_cast<LatinLanguage>(own);
+    }
+    // A word of the English dictionary whose spelling the phrase's language lacks is English:
+    // "Award" of "Bologna Ragazzi Award" ends as no Italian word does.
+    if (phrase != LatinLanguage::en && phrase != LatinLanguage::none && scores[static_cast<std::size_t>(phrase)] < 0 &&
+        in_english_dictionary(lowered)) {
+        return LatinLanguage::en;
     }
     return phrase;
 }
