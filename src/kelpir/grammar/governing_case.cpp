@@ -422,15 +422,15 @@ bool names_people(std::string_view lemma) {
            std::ranges::any_of(kPersonEndings, [lemma](std::string_view ending) { return lemma.ends_with(ending); });
 }
 
-// Whether the first word of `after` past the numbers in it (the rest of a value: " 247
-// виборців") is a noun of people.
+// Whether the first noun of `after`, past the numbers and adjectives before it (" 247 виборців",
+// " американських військовослужбовців"), names people.
 bool counts_people(std::string_view after) {
     int words = 0;
     constexpr std::size_t kWindow = 64;
     const std::size_t end = after.size() > kWindow ? next_char_boundary(after, kWindow) : after.size();
     for (const std::string_view piece : split_at_spaces(after.substr(0, end))) {
         if (piece.empty() || is_ascii_digit(piece.front())) continue;
-        if (++words > 2) break;
+        if (++words > 3) break;
         const std::string word = lowercase_text(first_word(piece));
         if (word.empty()) break;
         const auto forms = analyses(word);
@@ -439,8 +439,9 @@ bool counts_people(std::string_view after) {
             })) {
             return true;
         }
+        // A numeral or an adjective before the noun: "247 виборців", "тисяча українських громадян".
         if (std::ranges::none_of(forms, [](const WordAnalysis& form) {
-                return form.part_of_speech == PartOfSpeech::numeral;
+                return form.part_of_speech == PartOfSpeech::numeral || form.part_of_speech == PartOfSpeech::adjective;
             })) {
             break;
         }
@@ -451,10 +452,14 @@ bool counts_people(std::string_view after) {
 // The case of a number right after a verb form the table has no row of its own for: its object,
 // in the accusative ("пролетів тисячу двісті кілометрів", "триває одну годину"), unless it may be
 // the verb's subject: after a reflexive verb or a verb of being, passing or remaining ("залишилось
-// п'ять хвилин", "минула одна година"), or a count of people.
+// п'ять хвилин", "минула одна година"), or a count of people after a verb other than "становити", "складати".
 std::optional<Case> verb_object_case(std::string_view word, std::string_view after, ContextReading reading) {
     if (!object_reading(reading) || reflexive(word) || stem_keeps_nominative(word, reading)) return std::nullopt;
-    if (!only_verb_form(word) || counts_people(after)) return std::nullopt;
+    if (!only_verb_form(word)) return std::nullopt;
+    // A verb of what a whole makes up has its amount for object whatever it counts: "втрати склали
+    // тисячу десять військовослужбовців".
+    const bool makes_up = word.starts_with("станов") || word.starts_with("склад") || word.starts_with("склал");
+    if (!makes_up && counts_people(after)) return std::nullopt;
     return Case::accusative;
 }
 
@@ -668,6 +673,13 @@ bool object_of_verb(std::string_view before) {
     const std::string_view word = words.words[at];
     return !GOVERNING_TABLE->contains(word) && !stem_case(word, ContextReading::quantity) &&
            verb_object_case(word, {}, ContextReading::quantity).has_value();
+}
+
+std::string thousand_in_context(std::string words, std::string_view before, std::string_view after) {
+    if (!contains_text(words, "тисяча") || resolve_case(before, after, ContextReading::quantity) != Case::accusative) {
+        return words;
+    }
+    return accusative_cardinal(words);
 }
 
 bool joins_list_members(std::string_view between) {

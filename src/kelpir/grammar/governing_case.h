@@ -79,6 +79,11 @@ std::optional<Case> resolve_case(std::string_view before, std::string_view after
 // verb the table has no row for ("пролетів 1 200 км"), not that of a preposition or a verb of amount.
 bool object_of_verb(std::string_view before);
 
+// `words`, a whole amount read in the nominative, with its "тисяча" in the accusative where the
+// words before ask that of an amount ("на 1000 населення" -> "на тисячу населення", "за 1000
+// років" -> "за тисячу років"); every other form is the nominative's there.
+std::string thousand_in_context(std::string words, std::string_view before, std::string_view after);
+
 // What a word after an amount says of it, as the table's cue rows name the words: `apart`, that
 // the amount is not a part of a whole named after it ("у 2 % більше"); `whole`, that the whole
 // follows ("у 40 % від загальної кількості").

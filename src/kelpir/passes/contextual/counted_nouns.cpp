@@ -304,7 +304,8 @@ std::string read_counted_noun(std::string_view text) {
             return cat(m.text(1), join_words(cardinal_words_case(n, CaseTag::gen, row->gender)),
                        " ", m.text(3));
         }
-        return cat(m.text(1), cardinal_gender(n, row->gender), " ", noun_form_for(*row, n));
+        const std::string count = thousand_in_context(cardinal_gender(n, row->gender), gap, m.subject().substr(m.start(3)));
+        return cat(m.text(1), count, " ", noun_form_for(*row, n));
     });
 }
 

@@ -92,8 +92,10 @@ std::string_view rewrite_char(std::string_view text, std::size_t start, std::siz
             return between(is_word_char) ? "'" : text.substr(start, end - start);
         case U'\u00BA':  // the ordinal indicator typed for the degree sign: "27º тепла", "0,2ºС"
             return is_ascii_digit(decode_utf8_before(text, start)) ? "°" : text.substr(start, end - start);
-        case U'\u2010': case U'\u2011': case U'\u2012':
+        case U'\u2010': case U'\u2011':
             return "–";
+        case U'\u2012':  // the figure dash, typed for a minus before a number that none precedes
+            return is_ascii_digit(next_char(text, end)) && !is_word_char(decode_utf8_before(text, start)) ? "-" : "–";
         case U'\u2212':
             return is_power_of_ten_minus(text, start, end) || is_spaced_binary_minus(text, start, end)
                        ? text.substr(start, end - start)

@@ -364,6 +364,8 @@ std::string read_remaining_integers(std::string_view text) {
                 if (word == "з" || word == "із" || word == "зі") {
                     if (const auto count = count_of_part(n, after, before)) return cat(*count, space, word);
                 }
+                return cat(thousand_in_context(integer_text_words(digits), before, m.subject().substr(m.start(kSpaceAfter))),
+                           space, word);
             }
             return cat(integer_text_words(digits), space, word);
         }

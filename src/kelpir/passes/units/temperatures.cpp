@@ -94,11 +94,14 @@ std::string read_prepositional_temperatures(std::string text) {
     });
 }
 
-// A temperature in the locative: "при двадцяти градусах Цельсія", "при трьохстах кельвінах".
+// A temperature in the locative: "при двадцяти градусах Цельсія", "при трьохстах кельвінах",
+// "при −5 °C" при мінус п'яти градусах Цельсія.
 std::optional<std::string> locative_temperature(std::string_view number, const TemperatureScale& scale) {
-    const auto words = locative_amount(number, scale.few, scale.many, scale.decimal, Gender::m);
-    if (!words || scale.scale_name.empty()) return words;
-    return cat(*words, " ", scale.scale_name);
+    const auto [sign, digits] = split_minus(number);
+    const auto words = locative_amount(digits, scale.few, scale.many, scale.decimal, Gender::m);
+    if (!words) return words;
+    if (scale.scale_name.empty()) return cat(sign, *words);
+    return cat(sign, *words, " ", scale.scale_name);
 }
 
 // After "на", "за", "понад", "через" and "на суму" the temperature is in the accusative, which
