@@ -9,6 +9,8 @@ Every cost should grow in proportion to the text: the large size is four times t
 default (10 KB and 40 KB), and a shape whose time grows more than six times, or that takes more
 than 0.25 s at the large size, is marked. Each figure is the median of seven calls, the two sizes
 taken in turn. Prints the marked shapes (all of them with --all) and the worst ratio and time.
+A pattern scan sees the text in windows of 16 KB: a shape whose cost grows with the square of its
+length only inside one window shows between 4 and 16 KB (`4 16`), and seems cheaper at 40 KB.
 """
 
 import pathlib
