@@ -220,8 +220,9 @@ bool sentence_goes_on_without_verb(std::string_view text, std::size_t end, std::
     const char32_t last = decode_utf8_before(text, before);
     const bool decade = last == U'х' && text.substr(0, before).ends_with("-х");
     if (!is_ascii_digit(last) && !is_roman_letter(last) && !decade) return false;
-    // The word after the stop opens the subject: a noun or an adjective in the nominative
-    // singular ("Далі" is also the plural of "даль").
+    // The word after the stop goes on with a noun phrase: a noun or an adjective in the nominative
+    // singular that opens the subject ("Далі" is also the plural of "даль"), or a noun in the
+    // instrumental, the agent of a verb still to come ("у травні 2017 р. Президентом подано").
     std::size_t i = 0;
     while (i < rest.size() && is_ascii_space(rest[i])) ++i;
     const std::string_view next = first_word(rest.substr(i));
@@ -230,7 +231,8 @@ bool sentence_goes_on_without_verb(std::string_view text, std::size_t end, std::
         subject = subject || (analysis.part_of_speech != PartOfSpeech::verb &&
                               analysis.grammatical_case == Case::nominative &&
                               (analysis.number == WordNumber::singular ||
-                               analysis.gender == WordGender::plural_only));
+                               analysis.gender == WordGender::plural_only)) ||
+                  (analysis.part_of_speech == PartOfSpeech::noun && analysis.grammatical_case == Case::instrumental);
     }
     if (!subject) return false;
     const std::size_t start = sentence_start_within(text, end, kLongestSentence, true);

@@ -331,7 +331,7 @@ namespace {
 // space only: a mark between two words ends the phrase ("в, межах" holds no preposition). A final
 // period stays with its word ("див.").
 struct WordsBefore {
-    static constexpr std::size_t capacity = 4;
+    static constexpr std::size_t capacity = WordsAround::kCapacity;
     std::string words[capacity];
     std::size_t size = 0;
 };
@@ -402,8 +402,7 @@ bool reflexive(std::string_view word) { return word.ends_with("ся") || word.en
 
 // Whether the lexicon knows `word` as a verb form only, not also a noun or an adjective ("мати",
 // "стали"), which would not govern the number after it as a verb does.
-bool only_verb_form(std::string_view word) {
-    const auto forms = analyses(word);
+bool only_verb_form(const std::vector<WordAnalysis>& forms) {
     return !forms.empty() && std::ranges::all_of(forms, [](const WordAnalysis& form) {
         return form.part_of_speech == PartOfSpeech::verb;
     });
@@ -453,9 +452,12 @@ bool counts_people(std::string_view after) {
 // in the accusative ("пролетів тисячу двісті кілометрів", "триває одну годину"), unless it may be
 // the verb's subject: after a reflexive verb or a verb of being, passing or remaining ("залишилось
 // п'ять хвилин", "минула одна година"), or a count of people after a verb other than "становити", "складати".
-std::optional<Case> verb_object_case(std::string_view word, std::string_view after, ContextReading reading) {
+// `forms` gives the lexicon's readings of the word, asked for only when the rest allows an object.
+template <typename Forms>
+std::optional<Case> verb_object_case(std::string_view word, std::string_view after, ContextReading reading,
+                                     const Forms& forms) {
     if (!object_reading(reading) || reflexive(word) || stem_keeps_nominative(word, reading)) return std::nullopt;
-    if (!only_verb_form(word)) return std::nullopt;
+    if (!only_verb_form(forms())) return std::nullopt;
     // A verb of what a whole makes up has its amount for object whatever it counts: "втрати склали
     // тисячу десять військовослужбовців".
     const bool makes_up = word.starts_with("станов") || word.starts_with("склад") || word.starts_with("склал");
@@ -465,9 +467,11 @@ std::optional<Case> verb_object_case(std::string_view word, std::string_view aft
 
 // A verbal noun in the locative, which the table's endings leave out ("останні" is an adjective):
 // the lexicon tells it, and its nominative answers ("при проходженні" as "проходження").
-std::optional<Case> verbal_noun_locative_case(std::string_view word, ContextReading reading) {
+// `at` is the word's place among `words`.
+std::optional<Case> verbal_noun_locative_case(std::string_view word, const WordsAround& words, std::size_t at,
+                                              ContextReading reading) {
     if (!word.ends_with("нні") && !word.ends_with("тті")) return std::nullopt;
-    for (const WordAnalysis& form : analyses(word)) {
+    for (const WordAnalysis& form : words.before_analyses(at)) {
         if (form.part_of_speech != PartOfSpeech::noun || form.grammatical_case != Case::locative) continue;
         if (form.lemma.ends_with("ння") || form.lemma.ends_with("ття")) return governed_case(form.lemma, reading);
     }
@@ -613,36 +617,75 @@ std::optional<std::string_view> before_ellipsis(std::string_view before) {
 
 // The case a verb before an ellipsis gives the amount after it: words left out between a verb and
 // its object do not change its case ("стягнути … одну цілу і п'ятнадцять сотих мільйона").
-std::optional<Case> object_across_ellipsis(std::string_view before, std::string_view after, ContextReading reading) {
-    const WordsBefore words = words_before(before);
-    if (words.size == 0 || GOVERNING_TABLE->contains(words.words[0])) return std::nullopt;
-    if (const auto governed = stem_case(words.words[0], reading)) return governed;
-    return verb_object_case(words.words[0], after, reading);
+// `words` are those before the ellipsis.
+std::optional<Case> object_across_ellipsis(const WordsAround& words, ContextReading reading) {
+    if (words.before_count() == 0 || GOVERNING_TABLE->contains(words.before_word(0))) return std::nullopt;
+    if (const auto governed = stem_case(words.before_word(0), reading)) return governed;
+    return verb_object_case(words.before_word(0), words.after_text(), reading,
+                            [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(0); });
 }
 
 }  // namespace
 
+WordsAround::WordsAround(std::string_view before, std::string_view after) : after_(after) {
+    // A few words decide; the text between two matches can be long. The second value of a pair or
+    // a list takes the case of the first: "між п'ятьма і десятьма".
+    constexpr std::size_t kLookBehindBytes = 96;
+    for (;;) {
+        if (before.size() > kLookBehindBytes) {
+            before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
+        }
+        const auto earlier = before_joined_values(before);
+        if (!earlier) break;
+        before = *earlier;
+    }
+    // Words left out between a verb and its object: "стягнути … одну цілу".
+    if (const auto cut = before_ellipsis(before)) {
+        before = *cut;
+        across_ellipsis_ = true;
+    }
+    WordsBefore words = words_before(before);
+    before_count_ = words.size;
+    for (std::size_t i = 0; i < words.size; ++i) before_[i] = std::move(words.words[i]);
+}
+
+const std::vector<WordAnalysis>& WordsAround::before_analyses(std::size_t i) const {
+    if (!before_forms_[i]) {
+        std::string_view word = before_[i];
+        if (word.ends_with(".")) word.remove_suffix(1);
+        before_forms_[i] = analyses(word);
+    }
+    return *before_forms_[i];
+}
+
+std::string_view WordsAround::after_word() const {
+    if (!after_word_) after_word_ = first_word_lowercase(after_);
+    return *after_word_;
+}
+
+std::string_view WordsAround::noun_after() const {
+    if (!noun_after_) noun_after_ = kelpir::noun_after(after_);
+    return *noun_after_;
+}
+
 std::optional<Case> resolve_case(std::string_view before, std::string_view after, ContextReading reading,
                                      std::optional<std::uint64_t> number) {
-    // A few words decide; the text between two matches can be long.
-    constexpr std::size_t kLookBehindBytes = 96;
-    if (before.size() > kLookBehindBytes) {
-        before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
-    }
-    // The second value of a pair or a list takes the case of the first: "між п'ятьма і десятьма".
-    if (const auto earlier = before_joined_values(before)) return resolve_case(*earlier, after, reading, number);
-    if (const auto cut = before_ellipsis(before)) return object_across_ellipsis(*cut, after, reading);
-    const WordsBefore words = words_before(before);
+    return resolve_case(WordsAround(before, after), reading, number);
+}
+
+std::optional<Case> resolve_case(const WordsAround& words, ContextReading reading, std::optional<std::uint64_t> number) {
+    if (words.across_ellipsis()) return object_across_ellipsis(words, reading);
     std::size_t at = 0;
-    while (at < words.size && stands_between(words.words[at])) ++at;
-    if (at == words.size) return std::nullopt;
-    const std::string_view word = table_word(words.words[at]);
-    const std::string_view cue = at + 1 < words.size ? table_word(words.words[at + 1]) : std::string_view{};
+    while (at < words.before_count() && stands_between(words.before_word(at))) ++at;
+    if (at == words.before_count()) return std::nullopt;
+    const std::string_view word = table_word(words.before_word(at));
+    const std::string_view cue = at + 1 < words.before_count() ? table_word(words.before_word(at + 1)) : std::string_view{};
     // A row of two words before its last word alone: "на глибині", "не менше".
     if (!cue.empty()) {
         const std::string pair = cat(cue, " ", word);
         if (GOVERNING_TABLE->contains(pair)) {
-            const std::string_view earlier = at + 2 < words.size ? table_word(words.words[at + 2]) : std::string_view{};
+            const std::string_view earlier =
+                at + 2 < words.before_count() ? table_word(words.before_word(at + 2)) : std::string_view{};
             return governed_case(pair, reading, earlier, number);
         }
     }
@@ -650,9 +693,9 @@ std::optional<Case> resolve_case(std::string_view before, std::string_view after
     // whether it stands after the noun ("у пункті III") or before it ("на IV з'їзді").
     if (reading == ContextReading::ordinal) {
         const bool place_before = governed_case(word, ContextReading::address) == Case::locative;
-        if (place_before && locative_singular(first_word_lowercase(after))) return Case::locative;
+        if (place_before && locative_singular(words.after_word())) return Case::locative;
         // A span before a noun in the locative plural: "у II-III кварталах".
-        if (place_before && locative_plural(noun_after(after))) return Case::locative;
+        if (place_before && locative_plural(words.noun_after())) return Case::locative;
         if (!GOVERNING_TABLE->contains(word) && locative_singular(word) &&
             governed_case(cue, ContextReading::address) == Case::locative) {
             return Case::locative;
@@ -661,10 +704,10 @@ std::optional<Case> resolve_case(std::string_view before, std::string_view after
     if (const auto governed = governed_case(word, reading, cue, number)) return governed;
     if (GOVERNING_TABLE->contains(word)) return std::nullopt;
     if (const auto governed = stem_case(word, reading)) return governed;
-    if (const auto governed = verbal_noun_locative_case(word, reading)) return governed;
-    return verb_object_case(word, after, reading);
+    if (const auto governed = verbal_noun_locative_case(word, words, at, reading)) return governed;
+    return verb_object_case(word, words.after_text(), reading,
+                            [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(at); });
 }
-
 bool object_of_verb(std::string_view before) {
     const WordsBefore words = words_before(before);
     std::size_t at = 0;
@@ -672,7 +715,7 @@ bool object_of_verb(std::string_view before) {
     if (at == words.size) return false;
     const std::string_view word = words.words[at];
     return !GOVERNING_TABLE->contains(word) && !stem_case(word, ContextReading::quantity) &&
-           verb_object_case(word, {}, ContextReading::quantity).has_value();
+           verb_object_case(word, {}, ContextReading::quantity, [word] { return analyses(word); }).has_value();
 }
 
 std::string thousand_in_context(std::string words, std::string_view before, std::string_view after) {

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/numbers.h"
 
 namespace kelpir {
@@ -65,6 +66,45 @@ std::optional<Case> governed_case(std::string_view word, ContextReading reading,
                                       std::string_view word_before = {},
                                       std::optional<std::uint64_t> number = std::nullopt);
 
+// The words around a value that the questions of its case read, taken from the text once per
+// match, so that a reading that asks several questions ("which case for a quantity, and for an
+// ordinal?") reads the words once:
+//   before: the last few words in front of the value, last first, in lower case, as far as white
+//     space alone parts them; the earlier members of a list the value closes are stepped over
+//     ("між 5 і 10": the words before "5");
+//   after: the first word behind it, and the noun past the second end of a span it opens
+//     ("у II-III кварталах": "кварталах");
+// each looked up in the lexicon on first use only.
+class WordsAround {
+public:
+    static constexpr std::size_t kCapacity = 4;
+
+    WordsAround(std::string_view before, std::string_view after);
+
+    std::size_t before_count() const { return before_count_; }
+    // The `i`th word before the value, 0 the last; a final period stays with it ("див.").
+    std::string_view before_word(std::size_t i) const { return before_[i]; }
+    // The readings of that word, without its final period, from the lexicon.
+    const std::vector<WordAnalysis>& before_analyses(std::size_t i) const;
+    std::string_view after_text() const { return after_; }
+    // The first word after the value, lower case; empty where a mark or nothing follows.
+    std::string_view after_word() const;
+    // The noun after the value or, where the value opens a span, after its second end.
+    std::string_view noun_after() const;
+    // Whether an ellipsis stands right before the value ("стягнути … 1,15"): the words before are
+    // then those before it.
+    bool across_ellipsis() const { return across_ellipsis_; }
+
+private:
+    std::string before_[kCapacity];
+    std::size_t before_count_ = 0;
+    bool across_ellipsis_ = false;
+    std::string_view after_;
+    mutable std::optional<std::vector<WordAnalysis>> before_forms_[kCapacity];
+    mutable std::optional<std::string> after_word_;
+    mutable std::optional<std::string> noun_after_;
+};
+
 // The case the context around a value asks of `reading`, or nothing when it asks none: the one
 // question every reading puts. `before` is the text in front of the value and `after` the text
 // behind it. The governing word is the last of `before`, stepping over the words that stand
@@ -74,6 +114,9 @@ std::optional<Case> governed_case(std::string_view word, ContextReading reading,
 // the locative and "на 2-3 тиждень" the accusative; "за № 5" is the instrumental.
 std::optional<Case> resolve_case(std::string_view before, std::string_view after, ContextReading reading,
                                      std::optional<std::uint64_t> number = std::nullopt);
+// The same over the words of a match read once.
+std::optional<Case> resolve_case(const WordsAround& words, ContextReading reading,
+                                 std::optional<std::uint64_t> number = std::nullopt);
 
 // Whether the accusative `resolve_case` gives an amount after `before` is that of the object of a
 // verb the table has no row for ("пролетів 1 200 км"), not that of a preposition or a verb of amount.
