@@ -397,6 +397,16 @@ bool stem_keeps_nominative(std::string_view word, ContextReading reading) {
     });
 }
 
+// Whether a stem row of the table gives `word` a case other than the accusative for some reading:
+// a verb of another case ("володіє"), whose object a reading the row does not name leaves alone.
+bool stem_governs_other_case(std::string_view word) {
+    return std::ranges::any_of(*STEM_ROWS, [&](const auto& stem_rows) {
+        return word.starts_with(stem_rows.first) && std::ranges::any_of(*stem_rows.second, [](const GoverningRow& row) {
+                   return row.governed && row.governed != Case::accusative;
+               });
+    });
+}
+
 // A reflexive verb form: "залишилось", "виявилася". Its number is its subject.
 bool reflexive(std::string_view word) { return word.ends_with("ся") || word.ends_with("сь"); }
 
@@ -456,7 +466,10 @@ bool counts_people(std::string_view after) {
 template <typename Forms>
 std::optional<Case> verb_object_case(std::string_view word, std::string_view after, ContextReading reading,
                                      const Forms& forms) {
-    if (!object_reading(reading) || reflexive(word) || stem_keeps_nominative(word, reading)) return std::nullopt;
+    if (!object_reading(reading) || reflexive(word) || stem_keeps_nominative(word, reading) ||
+        stem_governs_other_case(word)) {
+        return std::nullopt;
+    }
     if (!only_verb_form(forms())) return std::nullopt;
     // A verb of what a whole makes up has its amount for object whatever it counts: "втрати склали
     // тисячу десять військовослужбовців".

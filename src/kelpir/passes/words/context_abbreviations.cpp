@@ -10,7 +10,9 @@
 // "мал." and "дод." before a number are references to a figure or an appendix and stay for the
 // section references; "вид." is an edition only beside its number ("вид. 2-ге") and "прим." a
 // note only where no number counts copies with it; "тис." is a millennium only after a Roman numeral or an ordinal, and "р."
-// a river only before a capitalised name and not after a number (a year).
+// a river only before a capitalised name and not after a number (a year); "ред.", "авт." and
+// "пер." only sign a note ("(прим. ред.)" примітка редакції, "(... — Ред.)" Редакція), and
+// "за ред." is "за редакцією".
 
 #include <array>
 #include <optional>
@@ -46,7 +48,7 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> LANGUAGE_STEM
 // capital.
 const Lazy<std::vector<std::string>> ABBREVIATION_WORDS{[] {
     std::vector<std::string> words;
-    for (const std::string_view word : {"мал", "дод", "поч", "реєстр", "ауд", "вид", "прим"}) {
+    for (const std::string_view word : {"мал", "дод", "поч", "реєстр", "ауд", "вид", "прим", "ред", "авт", "пер"}) {
         words.emplace_back(word);
         words.push_back(capitalize_first(word));
     }
@@ -165,6 +167,25 @@ bool starts_with_digit(std::string_view after) {
     return start < after.size() && after[start] >= '0' && after[start] <= '9';
 }
 
+// Who signed a note: after "прим." the genitive ("прим. ред." примітка редакції, "прим. пер."
+// примітка перекладача); after a dash that closes a note in brackets, the nominative ("— Ред.)"
+// Редакція, "– Авт.)" Автор). Nothing elsewhere: "ред." is also an editor, "пер." a lane.
+std::optional<std::string_view> note_signature(std::string_view key, std::string_view before, std::string_view after) {
+    while (!before.empty() && (before.back() == ' ' || before.back() == '\t')) before.remove_suffix(1);
+    const bool after_note = before.ends_with(".") && last_word_lowercase(before.substr(0, before.size() - 1)) == "прим";
+    if (after_note || last_word_lowercase(before) == "примітка") {
+        if (key == "ред") return "редакції";
+        if (key == "авт") return "автора";
+        return "перекладача";
+    }
+    const std::size_t close = after.find_first_not_of(" \t");
+    if (close == std::string_view::npos || after[close] != ')' || before.empty()) return std::nullopt;
+    if (!is_dash(decode_utf8_before(before, before.size()))) return std::nullopt;
+    if (key == "ред") return "редакція";
+    if (key == "авт") return "автор";
+    return std::nullopt;
+}
+
 // A digit ordinal with its ending right before ("2-ге ", "3-тє ").
 const LazyPattern kOrdinalAtEnd{R"(\d\s*[-–](?:ге|тє|те|е|є)\s*$)"};
 bool ends_with_ordinal(std::string_view before) { return matches_anywhere(kOrdinalAtEnd, before); }
@@ -192,6 +213,15 @@ std::string expand_abbreviation(const MatchGroups& m) {
         // After a number "прим." counts copies (the units read it); elsewhere it is a note.
         if (ends_with_number(before) || ends_with_scale_word(before)) return std::string(m.text(0));
         word = noun_in_case("примітка", before);
+    } else if (key == "ред" && last_word_lowercase(before) == "за") {
+        word = "редакцією";  // "за ред. І. Франка": edited by
+    } else if (key == "ред" || key == "авт" || key == "пер") {
+        const auto signature = note_signature(key, before, after);
+        if (!signature) return std::string(m.text(0));
+        word = *signature;
+        // The stop of a signature also ends the sentence where nothing or a capital follows it.
+        const std::size_t next = after.find_first_not_of(" \t");
+        if (next == std::string_view::npos || starts_with_cyrillic_capital(after.substr(next))) word += '.';
     } else if (key == "р") {
         if (ends_with_number(before) || !starts_with_cyrillic_capital(first_word(after))) return std::string(m.text(0));
         word = std::string(find_noun_forms("річка")->in(river_case(before)));
