@@ -322,15 +322,16 @@ PrepositionCode preceding_preposition(std::string_view preceding, std::string_vi
         constexpr std::size_t kTail = 64;
         const std::size_t from = next_char_boundary(preceding, preceding.size() > kTail ? preceding.size() - kTail : 0);
         const std::string tail = cat(preceding.substr(from), left);
+        const WordsAround words(tail, {});
         if (since) {
-            const bool with = resolve_case(tail, {}, ContextReading::quantity) == Case::instrumental;
+            const bool with = resolve_case(words, ContextReading::quantity) == Case::instrumental;
             return with ? PrepositionCode::instrumental : code;
         }
         // A verb of amount before the range: "отримав 1-2 тис." is its object, "сягнув 5-6 млн" the genitive.
-        const auto governed = resolve_case(tail, {}, ContextReading::range);
+        const auto governed = resolve_case(words, ContextReading::range);
         if (governed == Case::genitive) return PrepositionCode::genitive;
         if (governed == Case::accusative) return PrepositionCode::object;
-        const auto as_quantity = resolve_case(tail, {}, ContextReading::quantity);
+        const auto as_quantity = resolve_case(words, ContextReading::quantity);
         // A verb's object in the accusative reads as the range alone would ("чекали 1-21 день").
         if (as_quantity == Case::accusative && object_of_verb(tail)) return code;
         if (as_quantity == Case::genitive || as_quantity == Case::accusative) return code_of_case(as_quantity);

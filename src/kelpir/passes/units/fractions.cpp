@@ -228,13 +228,14 @@ std::optional<std::string> fraction_words_in_case(std::uint64_t numerator, std::
 // cannot tell "with" from "from": a fraction takes "from", as an ordinal does, unless a word of
 // comparison asks for "with" ("з 1/8 фіналу", "порівняно з 1/2").
 std::optional<Case> fraction_case(std::string_view before, std::string_view after) {
-    const auto governed = resolve_case(before, after, ContextReading::number);
-    if (governed == Case::instrumental && resolve_case(before, after, ContextReading::ordinal) == Case::genitive) {
+    const WordsAround words(before, after);
+    const auto governed = resolve_case(words, ContextReading::number);
+    if (governed == Case::instrumental && resolve_case(words, ContextReading::ordinal) == Case::genitive) {
         return Case::genitive;
     }
     if (governed) return governed;
-    if (const auto quantity = resolve_case(before, after, ContextReading::quantity)) return quantity;
-    if (resolve_case(before, after, ContextReading::ordinal) == Case::locative) return Case::locative;
+    if (const auto quantity = resolve_case(words, ContextReading::quantity)) return quantity;
+    if (resolve_case(words, ContextReading::ordinal) == Case::locative) return Case::locative;
     return std::nullopt;
 }
 

@@ -107,9 +107,10 @@ std::string read_signed_percent(std::string text) {
 
 // The percentage in the case a compound preposition ("на рівні", "на суму") or a locative
 // preposition ("при", "у 40 % випадків") before it asks for; nothing for the other readings.
+// `words` are those of `before` and `after`.
 std::optional<std::string> percent_in_context(std::string_view number, std::string_view before,
-                                              std::string_view after) {
-    if (const auto governed = resolve_case(before, after, ContextReading::quantity)) {
+                                              std::string_view after, const WordsAround& words) {
+    if (const auto governed = resolve_case(words, ContextReading::quantity)) {
         // "порівняно з 15 %": "з п'ятнадцятьма відсотками".
         if (*governed == Case::instrumental) {
             const auto value = parse_u64(number);
@@ -130,10 +131,9 @@ namespace {
 
 // The percentage in the genitive or the dative the word before asks for, past the words that
 // stand between ("до майже сорока відсотків", "по одному відсотку", "досягає тридцяти відсотків").
-std::optional<std::string> percent_in_governed_case(std::string_view number, std::string_view before,
-                                                    std::string_view after) {
+std::optional<std::string> percent_in_governed_case(std::string_view number, const WordsAround& words) {
     const auto value = parse_u64(number);
-    const auto governed = resolve_case(before, after, ContextReading::number, value);
+    const auto governed = resolve_case(words, ContextReading::number, value);
     if (governed == Case::genitive) {
         const auto words = read_number(number, CaseTag::gen, Gender::m);
         if (!words) return std::nullopt;
@@ -160,9 +160,10 @@ std::string read_plain_percent(std::string text) {
             const auto noun = percent_noun_nominative(number);
             if (!noun) return std::string(m.text(0));
             const std::string_view after = m.subject().substr(m.end(0));
-            if (const auto read = percent_in_context(number, before, after)) return cat(m.text(1), *read);
-            if (const auto read = percent_in_governed_case(number, before, after)) return cat(m.text(1), *read);
-            if (resolve_case(before, after, ContextReading::quantity) == Case::accusative) {
+            const WordsAround around(before, after);
+            if (const auto read = percent_in_context(number, before, after, around)) return cat(m.text(1), *read);
+            if (const auto read = percent_in_governed_case(number, around)) return cat(m.text(1), *read);
+            if (resolve_case(around, ContextReading::quantity) == Case::accusative) {
                 return cat(m.text(1), accusative_cardinal(*words), " ", *noun);
             }
             return cat(m.text(1), *words, " ", *noun);
