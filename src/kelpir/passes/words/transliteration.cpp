@@ -2,8 +2,9 @@
 //   "Shevchenko, Kyiv, Mykolaiv, café" -> "шевченко, київ, миколаїв, кафе"
 //
 // Groups of three, two and one letters are tried in that order, greedily from the left; accented
-// letters take the nearest Cyrillic letter. Case is not kept. Two contexts change a group:
-// "yi" after a consonant is и and ї ("Kyiv"), and "i" after a vowel is ї ("Mykolaiv").
+// letters take the nearest Cyrillic letter. Case is not kept. Three contexts change a group:
+// "yi" after a consonant is и and ї ("Kyiv"), "i" after a vowel is ї ("Mykolaiv"), and a final
+// "a" after "i" is я ("Sofia", as "Mariia" марія).
 
 #include <algorithm>
 #include <cstddef>
@@ -29,7 +30,7 @@ TransliterationMap build_transliteration_map() {
         {"o", "о"},  {"p", "п"},  {"q", "к"},  {"r", "р"},  {"s", "с"},  {"t", "т"},   {"u", "у"},
         {"v", "в"},  {"w", "в"},  {"x", "кс"}, {"y", "и"},  {"z", "з"},  {"sh", "ш"},  {"ch", "ч"},
         {"zh", "ж"}, {"kh", "х"}, {"ts", "ц"}, {"yu", "ю"}, {"ya", "я"}, {"ye", "є"},  {"yi", "ї"},
-        {"oo", "у"}, {"ee", "і"}, {"sch", "щ"},
+        {"oo", "у"}, {"ee", "і"}, {"sch", "щ"}, {"iia", "ія"},
     };
 }
 
@@ -65,12 +66,14 @@ bool is_latin_vowel(char c) {
     }
 }
 
-// The Cyrillic of the group, changed by the Latin letter written before it (0 for none).
-std::string_view group_in_context(std::string_view group, std::string_view cyrillic, char before) {
+// The Cyrillic of the group, changed by the Latin letter written before it (0 for none) and by
+// whether a letter follows it.
+std::string_view group_in_context(std::string_view group, std::string_view cyrillic, char before, bool word_end) {
     const bool after_consonant = is_ascii_letter(before) && !is_latin_vowel(before);
     const bool after_vowel = is_ascii_letter(before) && is_latin_vowel(before);
     if (group == "yi" && after_consonant) return "иї";
     if (group == "i" && after_vowel) return "ї";
+    if (group == "a" && (before | 0x20) == 'i' && word_end) return "я";
     return cyrillic;
 }
 
@@ -150,7 +153,8 @@ std::string transliterate_latin_text(std::string_view text) {
             if (p + n > text.size()) continue;
             const auto* entry = find_group(groups, text, p, n);
             if (entry == nullptr) continue;
-            out += group_in_context(entry->first, entry->second, before);
+            const bool word_end = p + n == text.size() || !is_ascii_letter(text[p + n]);
+            out += group_in_context(entry->first, entry->second, before, word_end);
             before = text[p + n - 1];
             p += n;
             break;
