@@ -33,10 +33,12 @@ namespace kelpir {
 namespace {
 
 // Numerals (Latin letters or the Cyrillic look-alikes І, Х), each a word of its own, joined by
-// dashes, commas or conjunctions, then a lowercase word. Groups: 1 the numerals, 2 the word.
+// dashes, commas or conjunctions, then a lowercase word. A list with no such word after it is
+// matched whole too, so that the scan passes it once instead of trying it again from each of its
+// numerals ("X–X–X–..."). Groups: 1 the numerals, 2 the word (absent there).
 const LazyPattern kNumeralsBeforeWord{
     R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.\-])([IVXLCDMІХ]{1,7}(?:(?:\s*[–—-]\s*|,\s*|\s+(?:та|і|й|або|чи)\s+)[IVXLCDMІХ]{1,7})*))"
-    R"(\s+([а-яєіїґ]+)(?![А-Яа-яЄєІіЇїҐґ'’\-]))"};
+    R"((?:\s+([а-яєіїґ]+)(?![А-Яа-яЄєІіЇїҐґ'’\-]))?)"};
 // A rank noun, then numerals of I, V and X (C, D, L and M after these nouns are most often
 // letters: "категорії C та D"), a word of their own. Groups: 1 the noun, 2 the numerals.
 const LazyPattern kWordBeforeNumerals{
@@ -191,6 +193,7 @@ std::string read_rank_numerals(std::string text) {
     text = read_numerals_after_rank_nouns(std::move(text));
     PrecedingText preceding;
     return replace_all(kNumeralsBeforeWord, std::move(text), [&preceding](const MatchGroups& m) {
+        if (!m.has(2)) return std::string(m.text(0));
         const std::string_view before = preceding.before(m);
         const auto form = rank_form(m.text(2));
         if (!form) return std::string(m.text(0));
