@@ -681,6 +681,25 @@ std::string_view WordsAround::noun_after() const {
     return *noun_after_;
 }
 
+// The case a row of two words of the genitive gives a count or quantity past a noun in the
+// genitive, its attribute, between them: "на рівні видиху п'ятдесяти відсотків". `at` is the
+// noun's place among `words`.
+std::optional<Case> past_genitive_attribute(const WordsAround& words, std::size_t at, ContextReading reading,
+                                            std::optional<std::uint64_t> number) {
+    if ((reading != ContextReading::number && reading != ContextReading::quantity) || at + 2 >= words.before_count()) {
+        return std::nullopt;
+    }
+    const std::string pair = cat(table_word(words.before_word(at + 2)), " ", table_word(words.before_word(at + 1)));
+    if (!GOVERNING_TABLE->contains(pair) || GOVERNING_TABLE->contains(words.before_word(at))) return std::nullopt;
+    const auto governed = governed_case(pair, reading, {}, number);
+    if (governed != Case::genitive) return std::nullopt;
+    const auto& forms = words.before_analyses(at);
+    const bool genitive_noun = !forms.empty() && std::ranges::all_of(forms, [](const WordAnalysis& form) {
+        return form.part_of_speech == PartOfSpeech::noun;
+    }) && std::ranges::any_of(forms, [](const WordAnalysis& form) { return form.grammatical_case == Case::genitive; });
+    return genitive_noun ? governed : std::nullopt;
+}
+
 std::optional<Case> resolve_case(std::string_view before, std::string_view after, ContextReading reading,
                                      std::optional<std::uint64_t> number) {
     return resolve_case(WordsAround(before, after), reading, number);
@@ -716,6 +735,7 @@ std::optional<Case> resolve_case(const WordsAround& words, ContextReading readin
     }
     if (const auto governed = governed_case(word, reading, cue, number)) return governed;
     if (GOVERNING_TABLE->contains(word)) return std::nullopt;
+    if (const auto governed = past_genitive_attribute(words, at, reading, number)) return governed;
     if (const auto governed = stem_case(word, reading)) return governed;
     if (const auto governed = verbal_noun_locative_case(word, words, at, reading)) return governed;
     return verb_object_case(word, words.after_text(), reading,

@@ -33,12 +33,22 @@ namespace {
 const LazyPattern VOLUME_PATTERN{
     R"((^|[\s,:;])(У|у|В|в)\s+(\d+)\s+(?:т|Т)(?:т|Т)?(\.?)(?:([ \t]*)(?=/)|(?<=\.)(?=\s*[,;:—–]|\s*(?:Т|т)\.\s*\d|\s*$)))"};
 
-// "2005. — 250 с.", "2015. – 256 с." closing a bibliographic entry, whose parts end with a full
-// stop before their dash ("Час — 30 с." is seconds), or a part alone at the start of the text:
-// only a colon, semicolon, dash, "ISBN" or the end of the text may follow.
-const LazyPattern PAGE_COUNT_PATTERN{
-    R"((^(?:[ \t]*(?:-|–|—)\s+)?|\.[ \t]*(?:-|–|—)\s+)(\d+)\s+(?:с|С)\.(?=\s*(?::|;|-|–|—|ISBN|$)))",
-    PatternCase::ascii_insensitive};
+// "— 250 с.", "2015. – 256 с." closing a bibliographic entry: only a colon, semicolon, dash,
+// "ISBN" or the end of the text may follow. Groups: 1 the start or the dash and its spaces, 2 the
+// count.
+const LazyPattern PAGE_COUNT_PATTERN{R"((^|(?:-|–|—)\s+)(\d+)\s+(?:с|С)\.(?=\s*(?::|;|-|–|—|ISBN|$)))",
+                                     PatternCase::ascii_insensitive};
+
+// Words of a span of time before the dash make the count seconds: "Час — 30 с.", "Результат –
+// 12 с.".
+bool time_word_before(std::string_view text) {
+    const std::string word = last_word_lowercase(text);
+    for (const std::string_view time_word : {"час", "часу", "тривалість", "результат", "рекорд", "хвилина", "пауза",
+                                             "інтервал", "затримка", "витримка", "експозиція", "таймер"}) {
+        if (word == time_word) return true;
+    }
+    return false;
+}
 
 const LazyPattern PAGE_RANGE_PATTERN{
     R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:стор\.|Стор\.|СТОР\.|с\.|С\.|pp?\.)\s*(\d+)\s*(?:-|−|–|—)\s*(\d+)(?!\d))",
@@ -107,6 +117,7 @@ std::string read_volume_sets(std::string text) {
 // reading writes it back.
 std::string read_page_counts(std::string text) {
     return replace_all(PAGE_COUNT_PATTERN, std::move(text), [](const MatchGroups& m) {
+        if (time_word_before(m.subject().substr(0, m.start(0)))) return std::string(m.text(0));
         const std::uint64_t n = leading_u64(m.text(2));
         return cat(m.text(1), cardinal_gender(n, Gender::f), " ", page_noun(n), sentence_stop(m));
     });

@@ -153,9 +153,9 @@ LatinLanguage add_word_marks(std::u32string_view word, LanguageScores& scores) {
 }
 
 // A word that the English dictionary holds weighs this much for English; one of three letters or
-// fewer, or a name with marks of another language and no common English word, half as much: the
-// dictionary holds most short spellings of any language ("Ant-schel") and names of every country
-// ("Bologna").
+// fewer, or a name with marks of another language and no common English word, half as much beside
+// a foreign word: the dictionary holds most short spellings of any language ("Ant-schel") and
+// names of every country ("Bologna").
 constexpr double kDictionaryWord = 2;
 constexpr std::size_t kLongestShortWord = 3;
 // A genus and its species, "Salmon trutta", "Homo sapiens": a capitalised word and a lowercase
@@ -488,17 +488,29 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
     const std::vector<std::u32string> words = phrase_words(written);
     std::vector<LanguageScores> word_scores(words.size());
     std::vector<bool> english(words.size());
+    const auto foreign_marks = [](const LanguageScores& word) {
+        double foreign = 0;
+        for (std::size_t l = 2; l < kLanguages; ++l) {
+            if (static_cast<LatinLanguage>(l) != LatinLanguage::uk) foreign = std::max(foreign, word[l]);
+        }
+        return foreign;
+    };
+    // A word outside the dictionary with marks of another language ("Ragazzi", "schel").
+    bool foreign_word = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         english[i] = in_english_dictionary(words[i]);
         add_word_marks(words[i], word_scores[i]);
+        foreign_word = foreign_word || (!english[i] && foreign_marks(word_scores[i]) >= 1);
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
         // The dictionary holds many foreign names ("Forschung", "Bologna"): a word weighs less for
-        // English by as much as its marks weigh for another language.
+        // English by as much as its marks weigh for another language, and beside a word that the
+        // dictionary lacks and another language marks, a short word or a name with such marks
+        // weighs half ("Ant-schel", "Bologna Ragazzi"; but "teens", "hyphen-minus" alone).
         if (english[i]) {
-            double foreign = 0;
-            for (std::size_t l = 2; l < kLanguages; ++l) {
-                if (static_cast<LatinLanguage>(l) != LatinLanguage::uk) foreign = std::max(foreign, word_scores[i][l]);
-            }
-            const bool weak = words[i].size() <= kLongestShortWord || (foreign > 0 && !is_common_english(words[i]));
+            const double foreign = foreign_marks(word_scores[i]);
+            const bool weak = foreign_word && (words[i].size() <= kLongestShortWord ||
+                                               (foreign > 0 && !is_common_english(words[i])));
             const double weight = weak ? kDictionaryWord / 2 : kDictionaryWord;
             word_scores[i][static_cast<std::size_t>(LatinLanguage::en)] += std::max(0.0, weight - foreign);
         }
