@@ -245,26 +245,30 @@ std::size_t find_text(std::string_view text, std::string_view piece, std::size_t
     if (from > text.size()) return std::string_view::npos;
     if (piece.empty()) return from;
     if (piece.size() > text.size() - from) return std::string_view::npos;
-    // memmem prepares a table on every call, which costs more than a short text takes to scan.
-    // There the piece's last byte is found with memchr (for a Cyrillic piece a continuation byte,
-    // far rarer than the lead bytes D0 and D1) and the rest compared.
+    // The piece's last byte is found with memchr (for a Cyrillic piece a continuation byte, far
+    // rarer than the lead bytes D0 and D1) and the rest compared: memmem prepares a table on
+    // every call and then reads each byte of the text, which costs more than these jumps. Where
+    // the last byte keeps turning up without the piece (a text of one letter over and over),
+    // memmem takes the rest of a long text once the misses outnumber one in 16 bytes.
     constexpr std::size_t kShortText = 1024;
     const char* const begin = text.data() + from;
     const char* const end = text.data() + text.size();
-    if (text.size() - from < kShortText) {
-        const std::size_t last = piece.size() - 1;
-        for (const char* at = begin + last; at < end; ++at) {
-            at = static_cast<const char*>(memchr(at, piece[last], static_cast<std::size_t>(end - at)));
-            if (at == nullptr) return std::string_view::npos;
-            if (std::memcmp(at - last, piece.data(), last) == 0) {
-                return static_cast<std::size_t>(at - last - text.data());
-            }
+    const bool long_text = text.size() - from >= kShortText;
+    const std::size_t last = piece.size() - 1;
+    std::size_t misses = 0;
+    for (const char* at = begin + last; at < end; ++at) {
+        at = static_cast<const char*>(memchr(at, piece[last], static_cast<std::size_t>(end - at)));
+        if (at == nullptr) return std::string_view::npos;
+        if (std::memcmp(at - last, piece.data(), last) == 0) return static_cast<std::size_t>(at - last - text.data());
+        if (long_text && ++misses > 32 && misses * 16 > static_cast<std::size_t>(at - begin)) {
+            // No match ends at or before `at`: one may start right after `at - last`.
+            const char* const rest = at - last + 1;
+            const void* const found = memmem(rest, static_cast<std::size_t>(end - rest), piece.data(), piece.size());
+            if (found == nullptr) return std::string_view::npos;
+            return static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
         }
-        return std::string_view::npos;
     }
-    const void* const found = memmem(begin, static_cast<std::size_t>(end - begin), piece.data(), piece.size());
-    if (found == nullptr) return std::string_view::npos;
-    return static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+    return std::string_view::npos;
 }
 
 bool contains_text(std::string_view text, std::string_view piece) {

@@ -49,7 +49,8 @@ struct FindCase {
 
 class FindText : public ::testing::TestWithParam<FindCase> {};
 
-// Short texts are scanned by the piece's last byte, long ones by memmem: both give the same place.
+// Texts are scanned by the piece's last byte; a long one where that byte keeps turning up without
+// the piece goes on with memmem from where the scan stopped: each gives the same place.
 TEST_P(FindText, GivesTheFirstPlaceAtOrAfterFrom) {
     const FindCase& c = GetParam();
     EXPECT_EQ(find_text(c.text, c.piece, c.from), c.expected) << c.text.substr(0, 40);
@@ -59,6 +60,9 @@ TEST_P(FindText, GivesTheFirstPlaceAtOrAfterFrom) {
 }
 
 const std::string kLong = std::string(2000, 'a') + "ІІ";
+// The last byte of "ba" is everywhere: memmem takes over a few dozen bytes in.
+const std::string kRepeated = std::string(3000, 'a') + "ba" + std::string(20, 'a');
+const std::string kEarly = std::string(40, 'a') + "b" + std::string(2000, 'a');
 INSTANTIATE_TEST_SUITE_P(
     TextPredicates, FindText,
     ::testing::Values(FindCase{"розділ ІІІ", "І", 0, 13}, FindCase{"розділ ІІІ", "І", 14, 15},
@@ -67,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FindCase{"ціна", "І", 0, std::string_view::npos}, FindCase{"abc", "c", 2, 2},
                       FindCase{"abc", "c", 3, std::string_view::npos}, FindCase{"abc", "", 3, 3},
                       FindCase{"abc", "", 4, std::string_view::npos}, FindCase{kLong, "ІІ", 0, 2000},
-                      FindCase{kLong, "І", 2001, 2002}, FindCase{kLong, "ІІ", 2001, std::string_view::npos}));
+                      FindCase{kLong, "І", 2001, 2002}, FindCase{kLong, "ІІ", 2001, std::string_view::npos},
+                      FindCase{kRepeated, "ba", 0, 3000}, FindCase{kRepeated, "aab", 0, 2998},
+                      FindCase{kRepeated, "bab", 0, std::string_view::npos}, FindCase{kRepeated, "ba", 3001, std::string_view::npos},
+                      FindCase{kEarly, "ba", 0, 40}, FindCase{kEarly, "aaba", 0, 38}, FindCase{kEarly, "ba", 41, std::string_view::npos}));
 
 struct DigitNeighbourCase {
     std::string_view text;
