@@ -48,20 +48,33 @@ const LazyPattern SUFFIXED_MODEL_PATTERN{
 const LazyPattern GRAPHICS_SERIES_PATTERN{
     R"((?<![A-Za-z0-9_])((?:RTX|GTX|GT|RX|MX)[ \t]+)([1-9]\d)([1-9]\d)(?![\d.,]\d|\d))"};
 
+// A digit right before a capital Latin letter: every model number above but a graphics card's has
+// one, so a text without one is left to the series of graphics cards.
+bool has_digit_before_capital(std::string_view text) {
+    for (std::size_t at = find_ascii_digit(text); at != std::string_view::npos; at = find_ascii_digit(text, at + 1)) {
+        if (at + 1 < text.size() && text[at + 1] >= 'A' && text[at + 1] <= 'Z') return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string read_model_names(std::string text) {
-    if (contains_text(text, "-")) {
-        text = replace_all(HYPHENATED_MODEL_PATTERN, std::move(text), [](const MatchGroups& m) {
-            return cat(read_letter_digit_token(m.text(1)), " ", read_letter_digit_token(m.text(2)));
-        });
+    if (has_digit_before_capital(text)) {
+        if (contains_text(text, "-")) {
+            text = replace_all(HYPHENATED_MODEL_PATTERN, std::move(text), [](const MatchGroups& m) {
+                return cat(read_letter_digit_token(m.text(1)), " ", read_letter_digit_token(m.text(2)));
+            });
+        }
+        text = replace_all(SERIES_MODEL_PATTERN, std::move(text),
+                           [](const MatchGroups& m) { return cat(m.text(1), read_letter_digit_token(m.text(2))); });
+        text = replace_all(SHORT_MODEL_PATTERN, std::move(text),
+                           [](const MatchGroups& m) { return cat(m.text(1), read_letter_digit_token(m.text(2))); });
+        text = replace_all(SUFFIXED_MODEL_PATTERN, std::move(text),
+                           [](const MatchGroups& m) { return read_letter_digit_token(m.text(1)); });
     }
-    text = replace_all(SERIES_MODEL_PATTERN, std::move(text),
-                       [](const MatchGroups& m) { return cat(m.text(1), read_letter_digit_token(m.text(2))); });
-    text = replace_all(SHORT_MODEL_PATTERN, std::move(text),
-                       [](const MatchGroups& m) { return cat(m.text(1), read_letter_digit_token(m.text(2))); });
-    text = replace_all(SUFFIXED_MODEL_PATTERN, std::move(text),
-                       [](const MatchGroups& m) { return read_letter_digit_token(m.text(1)); });
+    // Every series of graphics cards holds an "X" or "GT".
+    if (text.find('X') == std::string::npos && !contains_text(text, "GT")) return text;
     return replace_all(GRAPHICS_SERIES_PATTERN, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), cardinal_words(leading_u64(m.text(2))), " ", cardinal_words(leading_u64(m.text(3))));
     });
