@@ -57,7 +57,6 @@ constinit const Lazy<std::unordered_set<std::string_view>> PHRASE_WORDS{[] {
     return words;
 }};
 
-bool is_ascii_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 bool is_roman_letter(char32_t c) {
     return c == U'I' || c == U'V' || c == U'X' || c == U'L' || c == U'C' || c == U'D' || c == U'M';

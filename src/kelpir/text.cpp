@@ -284,11 +284,6 @@ bool contains_any_text(std::string_view text, std::initializer_list<std::string_
 
 namespace {
 
-bool is_ascii_space(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-
 // Whether the text before some digit ends with one of the pieces; when `spaced`, the text
 // before the white space run right before the digit, and that run must not be empty. Digits are
 // fewer than the pieces' letters, so the scan starts from them.

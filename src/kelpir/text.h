@@ -84,6 +84,11 @@ bool starts_with_cyrillic_capital(std::string_view text);
 constexpr bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 // A-Z only: the capitals of the Latin codes, tickers and acronyms.
 constexpr bool is_ascii_capital(char32_t c) { return c >= U'A' && c <= U'Z'; }
+// Space, tab, line feed, carriage return, vertical tab and form feed: what the patterns' \s
+// matches.
+constexpr bool is_ascii_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 // A-Z and a-z only. Like the two above, true for no byte of a multi-byte character.
 constexpr bool is_ascii_letter(char32_t c) { return is_ascii_capital(c) || (c >= U'a' && c <= U'z'); }
 constexpr bool is_ascii_alnum(char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c); }

@@ -78,7 +78,6 @@ bool is_latin_roman_capital(char c) {
     return c == 'I' || c == 'V' || c == 'X' || c == 'L' || c == 'C' || c == 'D' || c == 'M';
 }
 
-bool is_ascii_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // The byte length of the Roman capital at `i`: 1 for a Latin one, 2 for a Cyrillic look-alike
 // (Х, І, С, М are D0 A5, D0 86, D0 A1, D0 9C in UTF-8) when those count; 0 for anything else.

@@ -162,9 +162,38 @@ std::string spoken_numerals(const ListedNumerals& members, OrdinalForm form) {
     return out;
 }
 
+// A small Cyrillic letter of the rank nouns' pattern ([а-яєіїґ]) in its two bytes at `at`.
+bool small_cyrillic_at(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const auto next = static_cast<unsigned char>(text[at + 1]);
+    if (lead == 0xD0) return next >= 0xB0 && next <= 0xBF;
+    if (lead == 0xD1) return (next >= 0x80 && next <= 0x8F) || next == 0x94 || next == 0x96 || next == 0x97;
+    return lead == 0xD2 && next == 0x91;
+}
+
+// Whether a form of the table, in small letters, stands right before white space and a numeral
+// letter (I, V, X, І, Х): the rule after rank nouns reads nothing anywhere else, and its pattern,
+// tried at every word, costs more than this look at each numeral letter.
+bool rank_noun_before_numeral(std::string_view text) {
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        const char c = text[at];
+        const bool cyrillic = (c == '\x86' || c == '\xA5') && text[at - 1] == '\xD0';
+        if (c != 'I' && c != 'V' && c != 'X' && !cyrillic) continue;
+        const std::size_t numeral = cyrillic ? at - 1 : at;
+        std::size_t end = numeral;
+        while (end > 0 && is_ascii_space(text[end - 1])) --end;
+        if (end == numeral) continue;
+        std::size_t start = end;
+        while (start >= 2 && small_cyrillic_at(text, start - 2)) start -= 2;
+        if (start < end && RANK_FORMS->contains(text.substr(start, end - start))) return true;
+    }
+    return false;
+}
+
 // "група I та II" -> "група перша та друга", "учасників II курсу" is left to the rule below: the
 // numerals after a rank noun agree with it, in the case its own context gives it.
 std::string read_numerals_after_rank_nouns(std::string text) {
+    if (!rank_noun_before_numeral(text)) return text;
     PrecedingText preceding;
     return replace_all(kWordBeforeNumerals, std::move(text), [&preceding](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
