@@ -440,7 +440,7 @@ bool counts_people(std::string_view after) {
     for (const std::string_view piece : split_at_spaces(after.substr(0, end))) {
         if (piece.empty() || is_ascii_digit(piece.front())) continue;
         if (++words > 3) break;
-        const std::string word = lowercase_text(first_word(piece));
+        const std::string word = first_word_lowercase(piece);
         if (word.empty()) break;
         const auto forms = analyses(word);
         if (std::ranges::any_of(forms, [](const WordAnalysis& form) {

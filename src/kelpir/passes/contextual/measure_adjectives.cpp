@@ -54,21 +54,7 @@ std::string_view ending_for(const WordAnalysis& noun) {
 // word's, or where it is an adjective, the next word's that agree with it. Empty where no noun
 // follows.
 std::vector<WordAnalysis> described_noun(std::string_view after) {
-    std::string_view rest = after;
-    const auto next_word = [&rest]() {
-        std::size_t start = 0;
-        while (start < rest.size() && (rest[start] == ' ' || rest[start] == '\t')) ++start;
-        std::size_t end = start;
-        while (end < rest.size()) {
-            const DecodedChar c = decode_utf8_at(rest, end);
-            if (!is_letter(c.code) && !is_apostrophe(c.code)) break;
-            end += c.length;
-        }
-        const std::string_view word = rest.substr(start, end - start);
-        rest.remove_prefix(end);
-        return word;
-    };
-    const std::string_view first = next_word();
+    const std::string_view first = first_word(after);
     std::vector<WordAnalysis> adjectives;
     std::vector<WordAnalysis> nouns;
     for (const WordAnalysis& form : analyses(first)) {
@@ -78,8 +64,8 @@ std::vector<WordAnalysis> described_noun(std::string_view after) {
     // A noun; a word that is a noun and an adjective alike decides nothing.
     if (adjectives.empty()) return nouns;
     if (!nouns.empty()) return {};
-    nouns.clear();
-    const std::string_view second = next_word();
+    const std::size_t first_end = static_cast<std::size_t>(first.data() - after.data()) + first.size();
+    const std::string_view second = first_word(after.substr(first_end));
     for (const WordAnalysis& noun : analyses(second)) {
         if (noun.part_of_speech != PartOfSpeech::noun) continue;
         const bool agrees = std::ranges::any_of(adjectives, [&noun](const WordAnalysis& adjective) {

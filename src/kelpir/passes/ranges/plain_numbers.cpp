@@ -140,11 +140,14 @@ std::optional<std::string> read_number_range(const RangeContext& c, bool from_so
     if (code == PrepositionCode::in && times_noun(written_noun)) code = PrepositionCode::through;
     if (const auto first = parse_u64(c.group(2)), second = parse_u64(c.group(3)); first && second && *first < *second) {
         const std::string hour_noun = lowercase_text(c.group(5).empty() ? first_word(c.following) : c.group(5));
-        // "о", which asks a time of the clock, not a count, for the locative.
-        const bool at = governed_case(last_word_lowercase(c.preceding, c.left()), ContextReading::clock) == Case::locative;
-        const PrepositionCode hour_code = code == PrepositionCode::none && at ? PrepositionCode::locative : code;
-        if (const auto form = clock_hour_form(hour_noun, hour_code, *second)) {
-            return cat(c.left(), ordinal_words(*first, *form), "–", ordinal_words(*second, *form), c.group(4), c.group(5));
+        if (hour_noun.starts_with("годин")) {
+            // "о", which asks a time of the clock, not a count, for the locative.
+            const bool at = governed_case(last_word_lowercase(c.preceding, c.left()), ContextReading::clock) == Case::locative;
+            const PrepositionCode hour_code = code == PrepositionCode::none && at ? PrepositionCode::locative : code;
+            if (const auto form = clock_hour_form(hour_noun, hour_code, *second)) {
+                return cat(c.left(), ordinal_words(*first, *form), "–", ordinal_words(*second, *form), c.group(4),
+                           c.group(5));
+            }
         }
     }
     // "у 100-120 класах", "на 5-6 поверхах": before a noun in the locative plural the numbers
@@ -158,7 +161,7 @@ std::optional<std::string> read_number_range(const RangeContext& c, bool from_so
         }
     }
     // "з 5-10 учасниками": with an instrumental noun after it, з means "with".
-    if (code == PrepositionCode::since && instrumental_only(lowercase_text(first_word(c.following)))) {
+    if (code == PrepositionCode::since && instrumental_only(first_word_lowercase(c.following))) {
         const auto first = parse_u64(c.group(2));
         const auto second = parse_u64(c.group(3));
         if (!first || !second) return std::nullopt;
