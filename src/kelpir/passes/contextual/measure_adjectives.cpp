@@ -56,16 +56,8 @@ std::string_view ending_for(const WordAnalysis& noun) {
 std::vector<WordAnalysis> described_noun(std::string_view after) {
     std::string_view rest = after;
     const auto next_word = [&rest]() {
-        std::size_t start = 0;
-        while (start < rest.size() && (rest[start] == ' ' || rest[start] == '\t')) ++start;
-        std::size_t end = start;
-        while (end < rest.size()) {
-            const DecodedChar c = decode_utf8_at(rest, end);
-            if (!is_letter(c.code) && !is_apostrophe(c.code)) break;
-            end += c.length;
-        }
-        const std::string_view word = rest.substr(start, end - start);
-        rest.remove_prefix(end);
+        const std::string_view word = first_word(rest);
+        rest.remove_prefix(static_cast<std::size_t>(word.data() - rest.data()) + word.size());
         return word;
     };
     const std::string_view first = next_word();
