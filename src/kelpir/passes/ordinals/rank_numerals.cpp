@@ -32,20 +32,25 @@
 namespace kelpir {
 namespace {
 
+// What joins two numerals of a list: a dash, a comma or a conjunction.
+constexpr std::string_view kNumeralJoin = R"((?:\s*[–—-]\s*|,\s*|\s+(?:та|і|й|або|чи)\s+))";
+
 // Numerals (Latin letters or the Cyrillic look-alikes І, Х), each a word of its own, joined by
 // dashes, commas or conjunctions, then a lowercase word. A list with no such word after it is
 // matched whole too, so that the scan passes it once instead of trying it again from each of its
 // numerals ("X–X–X–..."). Groups: 1 the numerals, 2 the word (absent there).
-const LazyPattern kNumeralsBeforeWord{
-    R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.\-])([IVXLCDMІХ]{1,7}(?:(?:\s*[–—-]\s*|,\s*|\s+(?:та|і|й|або|чи)\s+)[IVXLCDMІХ]{1,7})*))"
-    R"((?:\s+([а-яєіїґ]+)(?![А-Яа-яЄєІіЇїҐґ'’\-]))?)"};
+const LazyPattern kNumeralsBeforeWord{[] {
+    return cat(R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.\-])([IVXLCDMІХ]{1,7}(?:)", kNumeralJoin,
+               R"([IVXLCDMІХ]{1,7})*)(?:\s+([а-яєіїґ]+)(?![А-Яа-яЄєІіЇїҐґ'’\-]))?)");
+}};
 // A rank noun, then numerals of I, V and X (C, D, L and M after these nouns are most often
 // letters: "категорії C та D"), a word of their own. Groups: 1 the noun, 2 the numerals.
-const LazyPattern kWordBeforeNumerals{
-    R"((?<![А-Яа-яЄєІіЇїҐґ'’\-])([а-яєіїґ]+)\s+([IVXІХ]{1,6}(?:(?:\s*[–—-]\s*|,\s*|\s+(?:та|і|й|або|чи)\s+)[IVXІХ]{1,6})*))"
-    R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’]|\s*[–—-]?\s*[IVXLCDMІХ]))"};
+const LazyPattern kWordBeforeNumerals{[] {
+    return cat(R"((?<![А-Яа-яЄєІіЇїҐґ'’\-])([а-яєіїґ]+)\s+([IVXІХ]{1,6}(?:)", kNumeralJoin,
+               R"([IVXІХ]{1,6})*)(?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’]|\s*[–—-]?\s*[IVXLCDMІХ]))");
+}};
 // One numeral of the list and what joins it to the next. Groups: 1 the numeral, 2 the join.
-const LazyPattern kListedNumeral{R"(([IVXLCDMІХ]{1,7})(\s*[–—-]\s*|,\s*|\s+(?:та|і|й|або|чи)\s+|$))"};
+const LazyPattern kListedNumeral{[] { return cat(R"(([IVXLCDMІХ]{1,7})()", kNumeralJoin, R"(|$))"); }};
 
 // A form of a rank noun: its gender and the cases it may be in (bit 1 << Case).
 struct RankForm {
