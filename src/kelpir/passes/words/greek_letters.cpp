@@ -46,28 +46,25 @@ struct BareLetter {
 
 constexpr std::u32string_view kLowerVowels = U"αεηιουω";
 constexpr std::u32string_view kUpperVowels = U"ΑΕΗΙΟΥΩ";
+// The same vowels with an acute accent.
+constexpr std::u32string_view kLowerAccented = U"άέήίόύώ";
+constexpr std::u32string_view kUpperAccented = U"ΆΈΉΊΌΎΏ";
+
+// A letter of a block of sixteen with both breathings: eight small forms, then eight capitals,
+// even smooth and odd rough.
+BareLetter breathing_block_letter(char32_t lower, unsigned in_block) {
+    return BareLetter{in_block < 8 ? lower : kUpperVowels[kLowerVowels.find(lower)], in_block % 2 == 1};
+}
 
 // The letters of the Greek Extended block (U+1F00 to U+1FFF) and the accented letters of the
 // Greek block, by the layout of their code points.
 std::optional<BareLetter> bare_letter(char32_t c) {
     if (GREEK_LETTERS->contains(c)) return BareLetter{c};
+    if (const auto at = kLowerAccented.find(c); at != kLowerAccented.npos) return BareLetter{kLowerVowels[at]};
+    if (const auto at = kUpperAccented.find(c); at != kUpperAccented.npos) return BareLetter{kUpperVowels[at]};
     switch (c) {
-        case U'ά': return BareLetter{U'α'};
-        case U'έ': return BareLetter{U'ε'};
-        case U'ή': return BareLetter{U'η'};
-        case U'ί': return BareLetter{U'ι'};
-        case U'ό': return BareLetter{U'ο'};
-        case U'ύ': return BareLetter{U'υ'};
-        case U'ώ': return BareLetter{U'ω'};
         case U'ϊ': case U'ΐ': return BareLetter{U'ι', false, true};
         case U'ϋ': case U'ΰ': return BareLetter{U'υ', false, true};
-        case U'Ά': return BareLetter{U'Α'};
-        case U'Έ': return BareLetter{U'Ε'};
-        case U'Ή': return BareLetter{U'Η'};
-        case U'Ί': return BareLetter{U'Ι'};
-        case U'Ό': return BareLetter{U'Ο'};
-        case U'Ύ': return BareLetter{U'Υ'};
-        case U'Ώ': return BareLetter{U'Ω'};
         case U'Ϊ': return BareLetter{U'Ι', false, true};
         case U'Ϋ': return BareLetter{U'Υ', false, true};
         case U'ῤ': return BareLetter{U'ρ'};
@@ -77,23 +74,13 @@ std::optional<BareLetter> bare_letter(char32_t c) {
     }
     if (c < 0x1F00 || c > 0x1FFF) return std::nullopt;
     const unsigned offset = static_cast<unsigned>(c - 0x1F00);
-    // Seven blocks of sixteen with both breathings (even smooth, odd rough), small then capital:
-    // α ε η ι ο υ ω; then α η ω again with an iota below them.
-    constexpr std::u32string_view kBreathingBlocks = U"αεηιουω";
-    if (offset < 0x70) {
-        const std::size_t vowel = offset / 16;
-        const unsigned in_block = offset % 16;
-        const char32_t lower = kBreathingBlocks[vowel];
-        const char32_t letter = in_block < 8 ? lower : kUpperVowels[kLowerVowels.find(lower)];
-        return BareLetter{letter, in_block % 2 == 1};
-    }
-    if (offset < 0x7E) return BareLetter{kBreathingBlocks[(offset - 0x70) / 2]};
+    // Seven blocks with both breathings, α ε η ι ο υ ω; a row of the seven with the two accents;
+    // then α η ω again with an iota below them.
+    if (offset < 0x70) return breathing_block_letter(kLowerVowels[offset / 16], offset % 16);
+    if (offset < 0x7E) return BareLetter{kLowerVowels[(offset - 0x70) / 2]};
     if (offset >= 0x80 && offset < 0xB0) {
         constexpr std::u32string_view kIotaBlocks = U"αηω";
-        const char32_t lower = kIotaBlocks[(offset - 0x80) / 16];
-        const unsigned in_block = (offset - 0x80) % 16;
-        const char32_t letter = in_block < 8 ? lower : kUpperVowels[kLowerVowels.find(lower)];
-        return BareLetter{letter, in_block % 2 == 1};
+        return breathing_block_letter(kIotaBlocks[(offset - 0x80) / 16], (offset - 0x80) % 16);
     }
     // The rows of single vowels with the other accents: small forms, then the capitals of the row.
     struct Row {
@@ -194,8 +181,10 @@ std::string read_greek_letters(std::string_view text) {
         }
         std::size_t end = at;
         std::size_t letters = 0;
-        while (end < text.size() && is_greek(decode_utf8_at(text, end).code)) {
-            end += decode_utf8_at(text, end).length;
+        while (end < text.size()) {
+            const DecodedChar next = decode_utf8_at(text, end);
+            if (!is_greek(next.code)) break;
+            end += next.length;
             ++letters;
         }
         std::string reading = letters == 1 ? std::string(GREEK_LETTERS->at(bare_letter(c.code)->letter).name)
