@@ -54,7 +54,13 @@ std::string_view ending_for(const WordAnalysis& noun) {
 // word's, or where it is an adjective, the next word's that agree with it. Empty where no noun
 // follows.
 std::vector<WordAnalysis> described_noun(std::string_view after) {
-    const std::string_view first = first_word(after);
+    std::string_view rest = after;
+    const auto next_word = [&rest]() {
+        const std::string_view word = first_word(rest);
+        rest.remove_prefix(static_cast<std::size_t>(word.data() - rest.data()) + word.size());
+        return word;
+    };
+    const std::string_view first = next_word();
     std::vector<WordAnalysis> adjectives;
     std::vector<WordAnalysis> nouns;
     for (const WordAnalysis& form : analyses(first)) {
@@ -64,8 +70,8 @@ std::vector<WordAnalysis> described_noun(std::string_view after) {
     // A noun; a word that is a noun and an adjective alike decides nothing.
     if (adjectives.empty()) return nouns;
     if (!nouns.empty()) return {};
-    const std::size_t first_end = static_cast<std::size_t>(first.data() - after.data()) + first.size();
-    const std::string_view second = first_word(after.substr(first_end));
+    nouns.clear();
+    const std::string_view second = next_word();
     for (const WordAnalysis& noun : analyses(second)) {
         if (noun.part_of_speech != PartOfSpeech::noun) continue;
         const bool agrees = std::ranges::any_of(adjectives, [&noun](const WordAnalysis& adjective) {

@@ -16,6 +16,7 @@
 
 #include "kelpir/lexicon.h"
 #include "kelpir/passes/units/measurement_rules.h"
+#include "kelpir/passes/units/number_readings.h"
 #include "kelpir/passes/units/units.h"
 #include "kelpir/readers.h"
 #include "kelpir/sentence_stops.h"
@@ -414,19 +415,10 @@ std::string read_bracketed_unit_rates(std::string_view text) {
         if (!word) return std::string(m.text(0));
         std::string_view first = m.text(1);
         if (first.ends_with('.') && find_unit(first) == nullptr) first.remove_suffix(1);
-        std::string_view many;
-        if (first == "тис") {
-            many = "тисяч";
-        } else if (first == "млн") {
-            many = "мільйонів";
-        } else if (first == "млрд") {
-            many = "мільярдів";
-        } else if (const UnitForms* unit = find_unit(first)) {
-            many = unit->many;
-        } else {
-            return std::string(m.text(0));
-        }
-        return cat("(", many, " на ", *word, ")");
+        const auto scale = SCALE_WORDS->find(first);
+        const UnitForms* unit = scale != SCALE_WORDS->end() ? &scale->second : find_unit(first);
+        if (unit == nullptr) return std::string(m.text(0));
+        return cat("(", unit->many, " на ", *word, ")");
     });
 }
 

@@ -44,8 +44,6 @@ struct CommaDecimal {
 
 bool all_zeros(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
 
-bool is_space_byte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 bool is_list_separator(char c) { return c == ',' || c == ';' || c == '/' || c == '|'; }
 
 bool is_conjunction(std::string_view word) {
@@ -60,13 +58,13 @@ bool joins_list(std::string_view gap) {
     bool conjunction = false;
     int words = 0;
     for (std::size_t i = 0; i < gap.size();) {
-        if (is_space_byte(gap[i]) || is_list_separator(gap[i])) {
+        if (is_ascii_space(gap[i]) || is_list_separator(gap[i])) {
             separator = separator || is_list_separator(gap[i]);
             ++i;
             continue;
         }
         std::size_t end = i;
-        while (end < gap.size() && !is_space_byte(gap[end]) && !is_list_separator(gap[end])) ++end;
+        while (end < gap.size() && !is_ascii_space(gap[end]) && !is_list_separator(gap[end])) ++end;
         const std::string_view token = gap.substr(i, end - i);
         if (token == "±" || token == "+-") {
             // A value and its tolerance: "(5,0 ± 0,2) ммоль/л" is measured to the tenth.
@@ -135,7 +133,7 @@ FollowingWord following_word(std::string_view word, std::uint64_t whole) {
 // The Cyrillic word after white space at `at`, or nothing.
 std::string_view word_at(std::string_view text, std::size_t at) {
     std::size_t start = at;
-    while (start < text.size() && is_space_byte(text[start])) ++start;
+    while (start < text.size() && is_ascii_space(text[start])) ++start;
     if (start == at) return {};
     std::size_t end = start;
     while (end < text.size()) {
