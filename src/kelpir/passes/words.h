@@ -15,6 +15,7 @@
 // Each pass takes the working text and returns the new one; what a pass cannot read stays
 // exactly as written.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,18 @@ std::string expand_table_abbreviations(std::string_view text);
 // a number the units read copies), the languages грец., лат., англ., нім., франц., укр., and
 // "тис." after a Roman numeral or an ordinal (a millennium), in the case their context asks for.
 std::string expand_context_abbreviations(std::string_view text);
+
+// "т. зв." agreeing with the word after it, "в. о.", "о." (a priest before a name, an island
+// before the name of one), "ч.", "ст." and "дес." before a form of "ложка", "ст." after the
+// number of a century or before a station's name: each in the form its context asks for.
+// expand_context_abbreviations reads these first.
+std::string expand_phrase_abbreviations(std::string_view text);
+
+// The ending of a hard adjective standing before `word` (lower case), a noun or an adjective the
+// lexicon knows, with `before` the text in front of the adjective: "ий", "ої", "ими" ... Where
+// the word's form names more than one case the word before decides, else the nominative; nothing
+// for a word the lexicon does not know as a noun or an adjective.
+std::optional<std::string_view> adjective_ending_before(std::string_view word, std::string_view before);
 
 // ---- Formula notation (formula_notation.cpp) ------------------------------------------------
 

@@ -133,11 +133,16 @@ std::vector<WordAnalysis> counted_noun_readings(std::string_view word, std::stri
         if (analysis.part_of_speech == PartOfSpeech::noun) nouns.push_back(analysis);
         if (analysis.part_of_speech == PartOfSpeech::adjective) adjectives.push_back(analysis);
     }
-    // A word that is a noun and an adjective alike ("світові") decides nothing.
-    if (!nouns.empty() && !adjectives.empty()) return {};
-    if (!nouns.empty() || adjectives.empty()) return nouns;
+    if (adjectives.empty()) return nouns;
+    // A word that is a noun and an adjective alike ("світові", "чайну": also a teahouse) is the
+    // adjective only where the noun after it agrees with it ("1 чайну ложку"); alone it decides
+    // nothing.
+    const bool also_noun = !nouns.empty();
     const std::string_view next = first_word(after);
-    if (next.empty() || is_capital_letter(decode_utf8_at(next, 0).code)) return nouns;
+    if (next.empty() || is_capital_letter(decode_utf8_at(next, 0).code)) {
+        return also_noun ? std::vector<WordAnalysis>{} : nouns;
+    }
+    std::vector<WordAnalysis> agreeing;
     for (const WordAnalysis& noun : analyses(next)) {
         if (noun.part_of_speech != PartOfSpeech::noun) continue;
         for (const WordAnalysis& adjective : adjectives) {
@@ -146,12 +151,12 @@ std::vector<WordAnalysis> counted_noun_readings(std::string_view word, std::stri
                                 (noun.number == WordNumber::plural ||
                                  number_gender(adjective.gender) == number_gender(noun.gender));
             if (agrees) {
-                nouns.push_back(noun);
+                agreeing.push_back(noun);
                 break;
             }
         }
     }
-    return nouns;
+    return agreeing;
 }
 
 // A form of a noun that numbers a part of a text or a list ("підпункті", "пункту", "абзац"): a

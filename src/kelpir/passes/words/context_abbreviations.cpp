@@ -48,7 +48,7 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> LANGUAGE_STEM
 // capital.
 const Lazy<std::vector<std::string>> ABBREVIATION_WORDS{[] {
     std::vector<std::string> words;
-    for (const std::string_view word : {"мал", "дод", "поч", "реєстр", "ауд", "вид", "прим", "ред", "авт", "пер"}) {
+    for (const std::string_view word : {"мал", "дод", "поч", "кін", "реєстр", "ауд", "вид", "прим", "ред", "авт", "пер"}) {
         words.emplace_back(word);
         words.push_back(capitalize_first(word));
     }
@@ -145,6 +145,12 @@ std::string language_adjective(std::string_view stem, std::string_view before, s
     const std::string word = last_word_lowercase(before);
     if (word == "від") return cat(stem, "ого");
     if (word == "з" || word == "із" || word == "зі") return cat(stem, "ої");
+    // Before another noun or adjective the lexicon knows, it agrees with that word ("Укр.
+    // народні казки" -> "Українські народні казки").
+    const std::string_view next = first_word(after);
+    if (!next.empty() && !is_capital_letter(decode_utf8_at(next, 0).code)) {
+        if (const auto ending = adjective_ending_before(lowercase_text(next), before)) return cat(stem, *ending);
+    }
     return cat(stem, "ою");
 }
 
@@ -203,6 +209,10 @@ std::string expand_abbreviation(const MatchGroups& m) {
         word = noun_in_case(key == "мал" ? "малюнок" : "додаток", before);
     } else if (key == "поч") {
         word = noun_in_case("початок", before);
+    } else if (key == "кін") {
+        word = noun_in_case("кінець", before);
+    } else if (key == "пер" && (first_word_lowercase(after) == "з" || first_word_lowercase(after) == "із")) {
+        word = "переклад";  // "пер. з англ.": translated from
     } else if (key == "ауд") {
         word = noun_in_case("аудиторія", before);
     } else if (key == "вид") {
@@ -313,7 +323,9 @@ std::string read_ordinal_millennia(std::string_view text) {
 
 }  // namespace
 
-std::string expand_context_abbreviations(std::string_view text) {
+std::string expand_context_abbreviations(std::string_view text_in) {
+    const std::string phrases = expand_phrase_abbreviations(text_in);
+    const std::string_view text = phrases;
     // The scan starts at every character that is not a letter, so it runs only where one of the
     // abbreviations stands before its full stop.
     const bool abbreviation =
