@@ -24,8 +24,9 @@
 namespace kelpir {
 namespace {
 
-// Groups: 1 the character before, 2 the abbreviation ("п.п." is the subparagraph too; a figure,
-// table, appendix or section also with a capital), 3 a plain integer after it, when one is
+// Groups: 1 the character before, 2 the abbreviation ("п.п." is the subparagraph too; an article,
+// a part, a paragraph, a figure, a table, an appendix or a section also with the capital that
+// starts a sentence: "Ст. 5 Конституції"), 3 a plain integer after it, when one is
 // written, 4 the integers listed after it ("ст. 41, 43 та 46"), 5 a section number of dotted
 // parts ("2.3"). A year is no member of a list ("ст. 5, 2019 р.").
 constexpr std::string_view kPlainSectionNumber{
@@ -33,7 +34,7 @@ constexpr std::string_view kPlainSectionNumber{
 const LazyPattern SECTION_REFERENCE_PATTERN{
     [] {
         return cat(
-            R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(ст|ч|п\.\s?п|пп|п|абз|розд|гл|табл|рис|мал|дод|Розд|Табл|Рис|Мал|Дод)\.\s*)",
+            R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(ст|ч|п\.\s?п|пп|п|абз|розд|гл|табл|рис|мал|дод|Ст|Ч|Пп|П|Розд|Табл|Рис|Мал|Дод)\.\s*)",
             R"((?:()", kPlainSectionNumber,
             R"()((?:(?:\s*,\s*|,?\s+(?:і|й|та)\s+)(?!\d+\s*(?:р\.|рр\.|року|рік)))", kPlainSectionNumber, R"()*))",
             R"(|(\d{1,3}(?:\.\d{1,3})+)(?![\d,]|\.\d)|(?=\d|[MDCLXVI])))");
@@ -112,8 +113,8 @@ Case reference_case(std::string_view before, Gender gender) {
 bool is_section_abbreviation(std::string_view key) { return !section_expansion(key).empty(); }
 
 std::string expand_section_references(std::string_view text) {
-    if (!precedes_period_as_word(text, {"ст", "ч", "пп", "п", "абз", "розд", "гл", "табл", "рис", "мал", "дод", "Розд",
-                                        "Табл", "Рис", "Мал", "Дод"})) {
+    if (!precedes_period_as_word(text, {"ст", "ч", "пп", "п", "абз", "розд", "гл", "табл", "рис", "мал", "дод", "Ст", "Ч",
+                                        "Пп", "П", "Розд", "Табл", "Рис", "Мал", "Дод"})) {
         return std::string(text);
     }
     PrecedingText preceding;
