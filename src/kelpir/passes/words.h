@@ -46,9 +46,12 @@ std::string expand_context_abbreviations(std::string_view text);
 
 // "т. зв." agreeing with the word after it, "в. о.", "о." (a priest before a name, an island
 // before the name of one), "ч.", "ст." and "дес." before a form of "ложка", "ст." after the
-// number of a century or before a station's name: each in the form its context asks for.
+// number of a century or before a station's name, the ranks "ст. н. с." and "ст. викл.", and
+// "р. н." after a year: each in the form its context asks for.
 // expand_context_abbreviations reads these first.
 std::string expand_phrase_abbreviations(std::string_view text);
+// Whether one of those may stand in the text: a cheap test before the call.
+bool may_hold_phrase_abbreviation(std::string_view text);
 
 // The ending of a hard adjective standing before `word` (lower case), a noun or an adjective the
 // lexicon knows, with `before` the text in front of the adjective: "ий", "ої", "ими" ... Where

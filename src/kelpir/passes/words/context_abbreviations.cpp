@@ -11,8 +11,9 @@
 // section references; "вид." is an edition only beside its number ("вид. 2-ге") and "прим." a
 // note only where no number counts copies with it; "тис." is a millennium only after a Roman numeral or an ordinal, and "р."
 // a river only before a capitalised name and not after a number (a year); "ред.", "авт." and
-// "пер." only sign a note ("(прим. ред.)" примітка редакції, "(... — Ред.)" Редакція), and
-// "за ред." is "за редакцією".
+// "пер." only sign a note ("(прим. ред.)" примітка редакції, "(... — Ред.)" Редакція), "за ред."
+// is "за редакцією" and "пер. з" "переклад з". Posts and ranks ("акад.", "зав.", "заст.")
+// take the case of the word before them.
 
 #include <array>
 #include <optional>
@@ -44,11 +45,21 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> LANGUAGE_STEM
     return stems;
 }};
 
+// Posts and ranks, read in the case of the word before them: "з акад. Патоном" -> "з академіком
+// Патоном".
+const Lazy<std::unordered_map<std::string_view, std::string_view>> POSTS{[] {
+    return std::unordered_map<std::string_view, std::string_view>{
+        {"акад", "академік"},  {"зав", "завідувач"},       {"заст", "заступник"},
+        {"викл", "викладач"},  {"співроб", "співробітник"}, {"упоряд", "упорядник"},
+    };
+}};
+
 // Every abbreviation but the river's "р." (which is told by its place), in lower case and with a
 // capital.
 const Lazy<std::vector<std::string>> ABBREVIATION_WORDS{[] {
     std::vector<std::string> words;
-    for (const std::string_view word : {"мал", "дод", "поч", "кін", "реєстр", "ауд", "вид", "прим", "ред", "авт", "пер"}) {
+    for (const std::string_view word : {"мал", "дод", "поч", "кін", "реєстр", "ауд", "вид", "прим", "ред", "авт", "пер",
+                                        "акад", "зав", "заст", "викл", "співроб", "упоряд"}) {
         words.emplace_back(word);
         words.push_back(capitalize_first(word));
     }
@@ -211,6 +222,10 @@ std::string expand_abbreviation(const MatchGroups& m) {
         word = noun_in_case("початок", before);
     } else if (key == "кін") {
         word = noun_in_case("кінець", before);
+    } else if (const auto post = POSTS->find(key); post != POSTS->end()) {
+        // "з акад. Патоном": before a person "з" is "with".
+        const NounForms* forms = find_noun_forms(post->second);
+        word = forms->in(case_from_word_before(before, forms->gender, WithPreposition::with).value_or(Case::nominative));
     } else if (key == "пер" && (first_word_lowercase(after) == "з" || first_word_lowercase(after) == "із")) {
         word = "переклад";  // "пер. з англ.": translated from
     } else if (key == "ауд") {
@@ -324,8 +339,12 @@ std::string read_ordinal_millennia(std::string_view text) {
 }  // namespace
 
 std::string expand_context_abbreviations(std::string_view text_in) {
-    const std::string phrases = expand_phrase_abbreviations(text_in);
-    const std::string_view text = phrases;
+    std::string phrases;
+    std::string_view text = text_in;
+    if (may_hold_phrase_abbreviation(text_in)) {
+        phrases = expand_phrase_abbreviations(text_in);
+        text = phrases;
+    }
     // The scan starts at every character that is not a letter, so it runs only where one of the
     // abbreviations stands before its full stop.
     const bool abbreviation =

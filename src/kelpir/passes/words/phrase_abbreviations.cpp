@@ -12,7 +12,8 @@
 // where that word's form names more than one case, the word before decides, and else the
 // nominative. "о." before a capitalised word is an island for the names of data/island_names.tsv
 // and a priest before a name the lexicon knows as a masculine noun; before any other word it
-// stays. "ст." is a century only after a whole number up to 21 with nothing but a word in small
+// stays. "в. о." and the ranks take the preposition's case, the genitive after a noun, else the
+// nominative. "ст." is a century only after a whole number up to 21 with nothing but a word in small
 // letters or a sign after it ("5 ст. 12" is an article, "2 ст. л." a spoon), and a station only
 // before "м.", "метро" or a name in quotes.
 
@@ -167,23 +168,23 @@ std::string read_so_called(std::string_view text) {
     });
 }
 
+// The case of a post before a name: the preposition's, the genitive after a noun, else the
+// nominative (a verb before it has it as its subject as often as not: "привітав в.о. голови").
+Case post_case(std::string_view before) {
+    if (const auto c = case_from_word_before(before, Gender::m, WithPreposition::with)) return *c;
+    if (noun_before(before) && !is_verb_form(last_word_lowercase(before))) return Case::genitive;
+    return Case::nominative;
+}
+
 // ---- в. о. ----------------------------------------------------------------------------------
 
 // Group 1: the character before; group 2: "в. о.", "в.о."; a word follows.
 const LazyPattern kActing{R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z0-9'’.])([Вв]\.\s*о\.)(?=\s*[А-Яа-яЄєІіЇїҐґ]))"};
 
-// The acting official's case: the preposition's, the genitive after a noun ("за словами в. о.
-// міністра"), else the nominative (a verb before it has it as its subject as often as not:
-// "привітав в.о. голови").
+// The acting official takes the case of a post (post_case).
 std::string read_acting(std::string_view text) {
     return replace_all(kActing, text, [](const MatchGroups& m) {
-        const std::string_view before = m.subject().substr(0, m.start(2));
-        Case c = Case::nominative;
-        if (const auto from_word = case_from_word_before(before, Gender::m, WithPreposition::with)) {
-            c = *from_word;
-        } else if (noun_before(before) && !is_verb_form(last_word_lowercase(before))) {
-            c = Case::genitive;
-        }
+        const Case c = post_case(m.subject().substr(0, m.start(2)));
         const std::string_view word = find_noun_forms("виконувач обов'язків")->in(c);
         const std::string_view after = m.subject().substr(m.end(0));
         return cat(m.text(1), with_capital(std::string(word), starts_with_cyrillic_capital(m.text(2))),
@@ -329,21 +330,67 @@ std::string read_stations(std::string_view text) {
     });
 }
 
+// ---- ranks: "ст. н. с.", "ст. викл."; "р. н." -------------------------------------------
+
+// Group 1: the character before; group 2: the rank's adjective; group 3: "н. с." (a research
+// fellow) or "викл." (a lecturer).
+const LazyPattern kRank{
+    R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z0-9'’.])([Сс]т|[Сс]|[Пп]ров|[Гг]ол|[Мм]ол)\.\s*(н\.\s*с|викл)\.)"};
+
+// A masculine adjective's hard ending in `c` of an animate noun.
+std::string_view animate_ending(Case c) {
+    return hard_ending(kMasculine, c == Case::accusative ? Case::genitive : c);
+}
+
+std::string read_ranks(std::string_view text) {
+    return replace_all(kRank, text, [](const MatchGroups& m) {
+        const std::string key = lowercase_text(m.text(2));
+        const std::string_view rank = key == "пров" ? "провідн" : key == "гол" ? "головн" : key == "мол" ? "молодш" : "старш";
+        const Case c = post_case(m.subject().substr(0, m.start(2)));
+        const std::string_view ending = animate_ending(c);
+        const std::string words = m.text(3) == "викл" ? cat(rank, ending, " ", find_noun_forms("викладач")->in(c))
+                                                       : cat(rank, ending, " науков", ending, " ",
+                                                             find_noun_forms("співробітник")->in(c));
+        const std::string_view after = m.subject().substr(m.end(0));
+        return cat(m.text(1), with_capital(words, starts_with_cyrillic_capital(m.text(2))), space_if_glued(after));
+    });
+}
+
+// Group 1: a year's last digit and the space after it; "р. н." follows.
+const LazyPattern kYearOfBirth{R"((\d\s*)р\.\s*н\.)"};
+
+std::string read_years_of_birth(std::string_view text) {
+    return replace_all(kYearOfBirth, text, [](const MatchGroups& m) {
+        // The stop also ends the sentence at the end of a line and before a capital.
+        const std::string_view after = m.subject().substr(m.end(0));
+        const std::size_t next = after.find_first_not_of(" \t");
+        const bool stop = next == std::string_view::npos || after[next] == '\n' ||
+                          starts_with_cyrillic_capital(after.substr(next));
+        return cat(m.text(1), "року народження", stop ? "." : "");
+    });
+}
+
 }  // namespace
 
 std::optional<std::string_view> adjective_ending_before(std::string_view word, std::string_view before) {
     return agreeing_ending(word, before);
 }
 
+bool may_hold_phrase_abbreviation(std::string_view text) {
+    return precedes_period_as_word(text, {"зв", "о", "ст", "Ст", "с", "н", "викл"}) || contains_text(text, "лож");
+}
+
 std::string expand_phrase_abbreviations(std::string_view text) {
     std::string out(text);
-    if (contains_text(out, "зв.")) out = read_so_called(out);
-    if (contains_text(out, "о.")) {
-        if (contains_any_text(out, {"в.", "В."})) out = read_acting(out);
+    if (precedes_period_as_word(out, {"зв"})) out = read_so_called(out);
+    if (precedes_period_as_word(out, {"о"})) {
+        if (precedes_period_as_word(out, {"в", "В"})) out = read_acting(out);
         out = read_father_or_island(out);
     }
     if (contains_text(out, "лож")) out = read_spoons(out);
-    if (contains_text(out, "ст.")) {
+    if (precedes_period_as_word(out, {"с", "викл"})) out = read_ranks(out);
+    if (precedes_period_as_word(out, {"н"})) out = read_years_of_birth(out);
+    if (precedes_period_as_word(out, {"ст", "Ст"})) {
         out = read_centuries(out);
         out = read_stations(out);
     }
