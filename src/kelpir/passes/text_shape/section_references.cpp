@@ -43,7 +43,7 @@ const LazyPattern SECTION_REFERENCE_PATTERN{
 
 // The end of a reference with its number, directly before the next abbreviation.
 const LazyPattern REFERENCE_BEFORE_PATTERN{
-    R"((?:^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:ст|ч|п|пп|п\.\s?п|абз|розд|гл|табл|рис|мал|дод|статті|статтею|частини|частиною)"
+    R"((?:^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:ст|ч|п|пп|п\.\s?п|Ст|Ч|П|Пп|абз|розд|гл|табл|рис|мал|дод|статті|статтею|частини|частиною)"
     R"(|пункту|пунктом|підпункту|розділу|глави)\.?\s*(?:\d+(?:\.\d+)*|[MDCLXVI]+))"
     R"((?:(?:\s*,\s*|,?\s+(?:і|й|та)\s+)\d+)*\s+$)"};
 
