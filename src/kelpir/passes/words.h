@@ -49,9 +49,15 @@ std::string expand_context_abbreviations(std::string_view text);
 // number of a century or before a station's name, the ranks "ст. н. с." and "ст. викл.", and
 // "р. н." after a year: each in the form its context asks for.
 // expand_context_abbreviations reads these first.
-std::string expand_phrase_abbreviations(std::string_view text);
-// Whether one of those may stand in the text: a cheap test before the call.
-bool may_hold_phrase_abbreviation(std::string_view text);
+// `kinds` says which readings the text may need: the phrase_kind_of the words before its full
+// stops, joined and then completed by complete_phrase_kinds; 0 when it needs none.
+unsigned phrase_kind_of(std::string_view word);
+unsigned complete_phrase_kinds(unsigned kinds, std::string_view text);
+std::string expand_phrase_abbreviations(std::string_view text, unsigned kinds);
+
+// The run of Cyrillic letters right before the full stop at `dot`, of at most `longest` bytes
+// and with no other letter before it ("вул" of "на вул."); empty where there is none.
+std::string_view word_before_stop(std::string_view text, std::size_t dot, std::size_t longest);
 
 // The ending of a hard adjective standing before `word` (lower case), a noun or an adjective the
 // lexicon knows, with `before` the text in front of the adjective: "ий", "ої", "ими" ... Where

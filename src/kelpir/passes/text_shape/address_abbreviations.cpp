@@ -32,9 +32,12 @@ namespace kelpir {
 namespace {
 
 const LazyPattern ADDRESS_ABBREVIATION_PATTERN{
-    R"(((?:смт|просп|пров|корп|каб|буд|вул|наб|бул|оф|кв|обл|під|пов|р-н|пр|пл|м|с|п|б(?!\.п)))(?:\.)"
-    R"((?=\s*[A-Za-zА-Яа-яЄєІіЇїҐґ0-9]|(?<=обл\.|р-н\.)(?:[ \t]*(?:\n|$)|[,;:)\]]))|(?<=смт)(?=[ \t]+[А-ЯЄІЇҐ])))",
+    R"(((?:смт|просп|пров|корп|каб|буд|вул|наб|бул|оф|кв|обл|під|пов|р-н|пр|пл|м|с|п|б(?!\.п)))\.)"
+    R"((?=\s*[A-Za-zА-Яа-яЄєІіЇїҐґ0-9]|(?<=обл\.|р-н\.)(?:[ \t]*(?:\n|$)|[,;:)\]])))",
     PatternCase::ascii_insensitive};
+
+// "смт" is also written without a stop before the name: "у смт Ворзель".
+const LazyPattern kSettlementWithoutStop{R"((?<![А-Яа-яЄєІіЇїҐґA-Za-z0-9'’])(смт)(?=[ \t]+[А-ЯЄІЇҐ]))"};
 
 // "50 кв. м", "50 кв.м", "10 кв. км": the unit readings know the square units as "м²", "км²".
 const LazyPattern SQUARE_METRE_PATTERN{[] { return cat(R"((\d\s*)кв\.\s*([ксд]?м)(?!²))", NO_LETTER_AHEAD); }};
@@ -246,9 +249,9 @@ std::string expand_address_abbreviations(std::string text) {
         out = replace_all(SQUARE_METRE_PATTERN, std::move(out),
                           [](const MatchGroups& m) { return cat(m.text(1), m.text(2), "²"); });
     }
+    if (contains_text(out, "смт")) out = replace_all(kSettlementWithoutStop, std::move(out), expand_match);
     if (!precedes_period_as_word(out, {"смт", "просп", "пров", "корп", "каб", "буд", "вул", "наб", "бул", "оф", "кв",
-                                       "обл", "під", "пов", "р-н", "пр", "пл", "м", "с", "п", "б"}) &&
-        !contains_text(out, "смт ")) {
+                                       "обл", "під", "пов", "р-н", "пр", "пл", "м", "с", "п", "б"})) {
         return out;
     }
     return replace_all(ADDRESS_ABBREVIATION_PATTERN, std::move(out), expand_match);

@@ -113,10 +113,11 @@ Case reference_case(std::string_view before, Gender gender) {
 bool is_section_abbreviation(std::string_view key) { return !section_expansion(key).empty(); }
 
 std::string expand_section_references(std::string_view text) {
-    // A capital "П." or "Ч." is more often an initial: they are looked for before a number only.
+    // A capital "П." or "Ч." is more often an initial: they are looked for before a spaced number
+    // only.
     if (!precedes_period_as_word(text, {"ст", "ч", "пп", "п", "абз", "розд", "гл", "табл", "рис", "мал", "дод", "Розд",
                                         "Табл", "Рис", "Мал", "Дод"}) &&
-        !precedes_digit(text, {"Ст.", "Ч.", "П.", "Пп."}) && !precedes_spaced_digit(text, {"Ст.", "Ч.", "П.", "Пп."})) {
+        !precedes_spaced_digit(text, {"Ст.", "Ч.", "П."})) {
         return std::string(text);
     }
     PrecedingText preceding;

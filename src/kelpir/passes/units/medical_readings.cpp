@@ -138,7 +138,7 @@ std::string read_intake_frequencies(std::string text) {
         const bool written_po = short_last_word_lowercase(m.subject().substr(0, m.end(1)), 4) == "по";
         return cat(m.text(1), written_po ? "" : "по ", dose_words, " ", times);
     });
-    if (!contains_text(out, "/")) return out;
+    if (!contains_any_text(out, {"з/", "зи/", "зів/", "з /", "зи /", "зів /"})) return out;
     return replace_all(kTimesPerSlash, std::move(out), [](const MatchGroups& m) { return cat(m.text(1), " на ", m.text(2)); });
 }
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "kelpir/embedded_tables.h"
@@ -69,6 +70,29 @@ const Lazy<std::vector<std::string>> ABBREVIATION_WORDS{[] {
     }
     return words;
 }};
+
+const Lazy<std::unordered_set<std::string_view>> ABBREVIATION_WORD_SET{
+    [] { return std::unordered_set<std::string_view>(ABBREVIATION_WORDS->begin(), ABBREVIATION_WORDS->end()); }};
+constexpr std::size_t kLongestAbbreviationWordBytes = 14;
+
+// What the words before the text's full stops call for: the readings of this file (one of the
+// abbreviations stands before a stop) and those of expand_phrase_abbreviations.
+struct WordsBeforeStops {
+    bool abbreviation = false;
+    unsigned phrase_kinds = 0;
+};
+
+WordsBeforeStops words_before_stops(std::string_view text) {
+    WordsBeforeStops found;
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        const std::string_view word = word_before_stop(text, dot, kLongestAbbreviationWordBytes);
+        if (word.empty()) continue;
+        found.abbreviation = found.abbreviation || ABBREVIATION_WORD_SET->contains(word);
+        found.phrase_kinds |= phrase_kind_of(word);
+    }
+    found.phrase_kinds = complete_phrase_kinds(found.phrase_kinds, text);
+    return found;
+}
 
 // Group 1: the character before; group 2: the abbreviation, without its full stop.
 const LazyPattern kContextAbbreviation{[] {
@@ -339,17 +363,16 @@ std::string read_ordinal_millennia(std::string_view text) {
 }  // namespace
 
 std::string expand_context_abbreviations(std::string_view text_in) {
+    const WordsBeforeStops words = words_before_stops(text_in);
     std::string phrases;
     std::string_view text = text_in;
-    if (may_hold_phrase_abbreviation(text_in)) {
-        phrases = expand_phrase_abbreviations(text_in);
+    if (words.phrase_kinds != 0) {
+        phrases = expand_phrase_abbreviations(text_in, words.phrase_kinds);
         text = phrases;
     }
     // The scan starts at every character that is not a letter, so it runs only where one of the
-    // abbreviations stands before its full stop.
-    const bool abbreviation =
-        may_hold_river(text) ||
-        precedes_period_as_word(text, *ABBREVIATION_WORDS);
+    // abbreviations stands before its full stop (the phrases' readings write none).
+    const bool abbreviation = words.abbreviation || may_hold_river(text);
     std::string out = abbreviation ? replace_all(kContextAbbreviation, text, expand_abbreviation) : std::string(text);
     if (contains_text(out, "тис.")) {
         out = read_roman_millennia(out);

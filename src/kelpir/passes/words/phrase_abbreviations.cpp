@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -376,21 +377,55 @@ std::optional<std::string_view> adjective_ending_before(std::string_view word, s
     return agreeing_ending(word, before);
 }
 
-bool may_hold_phrase_abbreviation(std::string_view text) {
-    return precedes_period_as_word(text, {"зв", "о", "ст", "Ст", "с", "н", "викл"}) || contains_text(text, "лож");
+std::string_view word_before_stop(std::string_view text, std::size_t dot, std::size_t longest) {
+    // Cyrillic letters are two bytes each, a lead byte D0-D2 and a continuation byte.
+    std::size_t start = dot;
+    while (start >= 2 && dot - start <= longest) {
+        const auto lead = static_cast<unsigned char>(text[start - 2]);
+        if (lead < 0xD0 || lead > 0xD2) break;
+        const auto next = static_cast<unsigned char>(text[start - 1]);
+        if ((next & 0xC0) != 0x80 || !is_cyrillic_letter(static_cast<char32_t>(((lead & 0x1F) << 6) | (next & 0x3F)))) break;
+        start -= 2;
+    }
+    if (start == dot || dot - start > longest || (start > 0 && is_letter(decode_utf8_before(text, start)))) return {};
+    return text.substr(start, dot - start);
 }
 
-std::string expand_phrase_abbreviations(std::string_view text) {
+namespace {
+
+// The readings of this file, by the word before a full stop that one of them needs.
+enum PhraseKind : unsigned { kSoCalledKind = 1, kFatherKind = 2, kActingKind = 4, kRankKind = 8, kBirthKind = 16,
+                             kCenturyKind = 32, kSpoonKind = 64 };
+
+const Lazy<std::unordered_map<std::string_view, unsigned>> PHRASE_KEYS{[] {
+    return std::unordered_map<std::string_view, unsigned>{
+        {"зв", kSoCalledKind}, {"о", kFatherKind}, {"в", kActingKind}, {"В", kActingKind}, {"с", kRankKind},
+        {"викл", kRankKind},   {"н", kBirthKind},  {"ст", kCenturyKind}, {"Ст", kCenturyKind}};
+}};
+
+}  // namespace
+
+unsigned phrase_kind_of(std::string_view word) {
+    const auto key = PHRASE_KEYS->find(word);
+    return key == PHRASE_KEYS->end() ? 0 : key->second;
+}
+
+unsigned complete_phrase_kinds(unsigned kinds, std::string_view text) {
+    // "в. о." is read only with its "о.".
+    if ((kinds & kFatherKind) == 0) kinds &= ~unsigned{kActingKind};
+    if (contains_text(text, "лож")) kinds |= kSpoonKind;
+    return kinds;
+}
+
+std::string expand_phrase_abbreviations(std::string_view text, unsigned kinds) {
     std::string out(text);
-    if (precedes_period_as_word(out, {"зв"})) out = read_so_called(out);
-    if (precedes_period_as_word(out, {"о"})) {
-        if (precedes_period_as_word(out, {"в", "В"})) out = read_acting(out);
-        out = read_father_or_island(out);
-    }
-    if (contains_text(out, "лож")) out = read_spoons(out);
-    if (precedes_period_as_word(out, {"с", "викл"})) out = read_ranks(out);
-    if (precedes_period_as_word(out, {"н"})) out = read_years_of_birth(out);
-    if (precedes_period_as_word(out, {"ст", "Ст"})) {
+    if ((kinds & kSoCalledKind) != 0) out = read_so_called(out);
+    if ((kinds & kActingKind) != 0) out = read_acting(out);
+    if ((kinds & kFatherKind) != 0) out = read_father_or_island(out);
+    if ((kinds & kSpoonKind) != 0) out = read_spoons(out);
+    if ((kinds & kRankKind) != 0) out = read_ranks(out);
+    if ((kinds & kBirthKind) != 0) out = read_years_of_birth(out);
+    if ((kinds & kCenturyKind) != 0) {
         out = read_centuries(out);
         out = read_stations(out);
     }
