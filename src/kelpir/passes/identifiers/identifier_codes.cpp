@@ -228,6 +228,9 @@ std::string read_identifier_codes(std::string text) {
     if (digits >= 5) run(read_postal_codes_before_towns);
     if (contains_sign(out, "№")) run(read_document_numbers);
     if (digits >= 8 && contains_text(out, "ЄРДР")) run(read_erdr_number);
+    if (contains_any_text(out, {"КВЕД", "КПКВ", "КЕКВ", "КФКВ", "КОАТУУ", "КАТОТТГ", "МФО", "ДКПП", "КОПФГ"})) {
+        run(read_register_codes);
+    }
     if (digits >= 6 && contains_text(out, "паспорт")) run(read_passport);
     if (contains_text(out, "карт")) {
         run(read_masked_card);

@@ -395,11 +395,32 @@ const LazyPattern kSpanEndAhead{
 // A dotted whole hour without a mark after a word that governs a time in the genitive or the
 // accusative ("близько 15.00", "з 14.00", "станом на 15.00") is a time, as a decimal is not
 // written so, unless a unit, a sign or a counted noun follows, or the end of a span of numbers
-// ("від 1.00 до 1.20 мм"). Other minutes stay a decimal there ("зросла до 15.50").
+// ("від 1.00 до 1.20 мм"). Other minutes stay a decimal there ("зросла до 15.50") unless the
+// words around say time.
+// Other minutes make a time too where the words say so: after a word of about or after ("близько
+// 7.30", "після 22.15"), or where the words before name a date, a day or a
+// schedule ("6 серпня близько 7.30", "Перерва до 14.30").
+// "приблизно", "орієнтовно" and "біля" come before amounts as often ("приблизно 1.25"): they make
+// a time only with such words before.
+const LazyPattern kApproximateTimeWord{
+    R"((?:^|[^А-Яа-яЄєІіЇїҐґ'’])(?:[Бб]лизько|[Оо]коло|[Пп]ісля)\s+$)"};
+const LazyPattern kLooseTimeWord{
+    R"((?:^|[^А-Яа-яЄєІіЇїҐґ'’])(?:[Бб]іля|[Пп]риблизно|[Оо]рієнтовно)\s+$)"};
+const LazyPattern kScheduleCue{
+    R"((?:січня|лютого|березня|квітня|травня|червня|липня|серпня|вересня|жовтня|листопада|грудня|)"
+    R"([Пп]онеділ|[Вв]івтор|[Сс]еред[аиу]|[Чч]етвер|[Пп]'ятниц|[Сс]убот|[Нн]еділ|[Сс]ьогодні|[Зз]автра|[Вв]чора|)"
+    R"([Щщ]одня|[Пп]ерерв|[Оо]бід|[Пп]рийом|[Пп]рацю|[Вв]ідчинен|[Зз]ачинен|[Рр]озклад|[Зз]устріч))"};
+
 bool governed_dotted_time(const MatchGroups& m, Case hour_case) {
-    if (hour_case != Case::genitive && hour_case != Case::accusative) return false;
     const std::string_view following = m.subject().substr(m.end(0));
-    return group_number(m, 3) == 0 && !amount_noun_follows(following) && !matches_anywhere(kSpanEndAhead, following);
+    if (amount_noun_follows(following) || matches_anywhere(kSpanEndAhead, following)) return false;
+    constexpr std::size_t kLookBehindBytes = 80;
+    std::string_view before = m.subject().substr(0, m.start(2));
+    if (before.size() > kLookBehindBytes) before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
+    const bool approximate = group_number(m, 2) > 0 && matches_anywhere(kApproximateTimeWord, before);
+    const bool loose = !approximate && matches_anywhere(kLooseTimeWord, before);
+    if (hour_case != Case::genitive && hour_case != Case::accusative && !approximate && !loose) return false;
+    return (group_number(m, 3) == 0 && !loose) || approximate || matches_anywhere(kScheduleCue, before);
 }
 
 // The time a colon would give ("о дев'ятнадцятій годині тридцять хвилин"); "год" after it is
