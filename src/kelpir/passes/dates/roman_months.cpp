@@ -5,8 +5,8 @@
 //                                                 двадцять восьмого року"
 //   "12.IV.2001"      -> "12 квітня 2001"
 //
-// A stop or a slash may stand without a year ("4/III"); a hyphen or a space wants one ("4-III-1928",
-// "4 III 1928"), since "розділ 4 III" and "№ 5-X" are no dates.
+// A slash may stand without a year ("4/III"); a stop, a hyphen or a space wants one ("4.III.1928",
+// "4-III-1928", "4 III 1928"), since "таблиця 2.I", "розділ 4 III" and "№ 5-X" are no dates.
 
 #include "kelpir/lexicon.h"
 #include "kelpir/passes/dates/dates.h"
@@ -49,9 +49,12 @@ std::string read_roman_month_dates(std::string text) {
     return replace_all(kRomanMonthDate, std::move(text), [](const MatchGroups& m) {
         const std::string_view joint = m.text(2);
         const std::string_view year = m.text(5);
-        const bool loose = joint == "-" || joint == " ";
-        // The joints of one date agree: "4-III-1928", "4 III 1928", "4.III.1928", "4/III 1928".
-        if (loose && (year.empty() || (m.text(4) != joint && !(joint == " " && m.text(4).empty())))) {
+        const bool loose = joint != "/";
+        // The joints of one date agree: "4-III-1928", "4 III 1928", "4.III.1928", "4.III. 1928",
+        // "4/III 1928".
+        const std::string_view second = m.text(4);
+        const bool agree = second == joint || (joint == " " && second.empty()) || (joint == "." && second == ". ");
+        if (loose && (year.empty() || !agree)) {
             return std::string(m.text(0));
         }
         const int month = roman_month(m.text(3));

@@ -232,15 +232,19 @@ std::string read_identifier_codes(std::string text) {
         run(read_register_codes);
     }
     if (digits >= 6 && contains_text(out, "паспорт")) run(read_passport);
-    if (contains_text(out, "карт")) {
+    if (contains_any_text(out, {"карт", "Карт"})) {
         run(read_masked_card);
         run(read_card_groups);
         run(read_card_number);
     }
-    if (digits >= 3 && contains_any_text(out, {"арол", "PIN", "ПІН", "ін-код", "код", "Код", "омер", "ТТН", "ндекс"})) {
+    if (precedes_digit(out, {"/"}) && contains_any_text(out, {"дії", "ійсн", "xp", "XP", "MM/YY", "ММ/РР"})) {
+        run(read_card_expiry);
+    }
+    if (digits >= 3 && contains_any_text(out, {"арол", "PIN", "ПІН", "ін-код", "код", "Код", "омер", "ТТН", "ндекс", "ртикул", "/р", "/Р"})) {
         run(read_keyword_codes);
     }
     if (digits >= 4 && may_hold_plate(out)) run(read_vehicle_plate);
+    if (precedes_digit(out, {"/"})) run(read_slashed_case_numbers);
     // Last: every code with a keyword of its own has been read.
     if (has_hyphenated_groups(out)) run(read_bare_hyphenated_numbers);
     return out;

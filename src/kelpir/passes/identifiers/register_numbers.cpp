@@ -60,8 +60,15 @@ const LazyPattern kSlashedNumber{
     R"(\d+(?:[-.]\d+)*(?:-[а-яєіїґ]{1,3})?(?:/[0-9A-Za-zА-Яа-яЄєІіЇїҐґ]+(?:[-.][0-9A-Za-zА-Яа-яЄєІіЇїҐґ]+)*)+|)"
     R"(\d+(?:[-.]\d+)*-[а-яєіїґ]{1,3}(?![А-Яа-яЄєІіЇїҐґ])))"
     R"((?![\d/]|[.\-]\d))"};
+// Three numbers joined by slashes and no "№" before them, the first or the second of three digits
+// or more ("справа 910/1234/23", "522/12345/21-ц"): a case number, read as one after "№" is. A date
+// written so ("12/03/1985") stays for the dates.
+const LazyPattern kSlashedTriple{
+    R"((?<![\d/.,\-A-Za-zА-Яа-яЄєІіЇїҐґ№])(\d{1,6})/(\d{1,6})/(\d{1,4})(?:-[а-яєіїґ]{1,3})?)"
+    R"((?![\d/]|[.,]\d|[A-Za-zА-Яа-яЄєІіЇїҐґ]))"};
+
 // A register number in hyphenated groups after "№" and no keyword ("за № 21-40-4046", "№ 1234-56"):
-// its groups are read as numbers in order. Two groups that rise may be a range of numbers ("№ 5-7").
+// its groups are read as numbers in order. Two groups that rise are a range of numbers ("№ 5-7").
 const LazyPattern kHyphenatedNumber{
     R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9№])№\s*(\d{1,6}(?:-\d{1,6})+)(?![\d\-–/]|[.,]\d))"};
 // A law's number and the convocation that passed it after "№" and no keyword ("№ 484-VIII"),
@@ -69,9 +76,10 @@ const LazyPattern kHyphenatedNumber{
 const LazyPattern kConvocationNumber{
     R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9№])№\s*(\d{1,6}-[IVXLC]{1,6})(?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9\-/]))"};
 // A code after the word that names it is no amount: "Пароль 12345678", "PIN-код 4821", "код
-// підтвердження 482910", "трек-номер 59001234567890", "номер замовлення 123456". Its digits are
-// read one by one, in the writer's groups ("1234 5678"). A password may name what it opens first
-// ("пароль від Wi-Fi 12345678"). Groups: 2 the keyword and what stands
+// підтвердження 482910", "трек-номер 59001234567890", "номер замовлення 123456", "штрихкод
+// 4823063112345", "артикул 12345-678", "р/р 26001234567890". Its digits are read one by one, in
+// the writer's groups ("1234 5678"). A password may name what it opens first ("пароль від Wi-Fi
+// 12345678"). Groups: 2 the keyword and what stands
 // between it and the number, 3 the number. "код", alone or before a noun in the genitive ("код
 // товару", "код підтвердження"), wants four digits at least or a leading zero: "кодом 200" is
 // the number of a web server's answer. A year is no code ("Кодом 2011 року"). The scan starts at
@@ -81,7 +89,7 @@ constexpr int kCodeNumber = 3;
 const LazyPattern kKeywordCode{
     R"(()(?<![A-Za-zА-Яа-яЄєІіЇїҐґ'’\-])((?:[Пп]арол(?:ь|я|ю|ем)(?:\s+(?:від|до|для)\s+[^\s\d]{1,24})?|PIN(?:-код(?:у|ом)?)?|ПІН(?:-код(?:у|ом)?)?|)"
     R"([Пп]ін-код(?:у|ом)?|[Кк]од(?:у|ом)?(?:\s+(?:з\s+(?:SMS|СМС|смс)|[а-яєіїґ'’]{2,}(?:ння|[уюаяіи])))?|)"
-    R"([Тт]рек-номер(?:у|ом|а)?|ТТН|[Нн]омер(?:у|ом|а)?\s+(?:рахунку|картки|)"
+    R"([Тт]рек-номер(?:у|ом|а)?|ТТН|[Шш]трих-?код(?:у|ом)?|[Аа]ртикул(?:у|ом)?|[Рр]/[Рр]|[Нн]омер(?:у|ом|а)?\s+(?:рахунку|картки|)"
     R"(замовлення|посилки|накладної|відправлення)|[Іі]ндекс(?:у|ом)?))"
     R"(\s*(?:[:№#\-–—]\s*)?)(\d+(?:[ \-]\d+)*)(?![\d.,]\d|[\d\-/]|\s*%|\s+(?:року|рік|р\.)))"};
 
@@ -332,9 +340,20 @@ std::string read_document_numbers(std::string text) {
         const std::size_t hyphen = number.find('-');
         if (number.find('-', hyphen + 1) == std::string_view::npos &&
             leading_u64(number.substr(hyphen + 1)) > leading_u64(number)) {
-            return std::string(m.text(0));
+            // A range of numbers: "№ 5-7" -> "номер п'ять–сім".
+            return cat(m.text(1), numero_noun(preceding_hyphenated.before(m, 1)), " ",
+                       cardinal_words(leading_u64(number)), "–", cardinal_words(leading_u64(number.substr(hyphen + 1))));
         }
         return cat(m.text(1), numero_noun(preceding_hyphenated.before(m, 1)), " ", hyphenated_groups_words(m.text(2)));
+    });
+}
+
+std::string read_slashed_case_numbers(std::string text) {
+    return replace_all(kSlashedTriple, std::move(text), [](const MatchGroups& m) {
+        // A list of years ("2023/2024/2025") is no case number either.
+        const bool years = m.text(1).size() == 4 && (m.text(1).starts_with("19") || m.text(1).starts_with("20"));
+        if ((m.text(1).size() < 3 && m.text(2).size() < 3) || years) return std::string(m.text(0));
+        return read_document_number(m.text(0));
     });
 }
 
