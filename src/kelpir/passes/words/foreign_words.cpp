@@ -639,6 +639,17 @@ bool is_capitals_or_inner_capital(std::string_view word) {
     return capital_after_small || (all_capitals && word.size() < kShortestCapitalWord);
 }
 
+// The latin tables' reading of a word with letters outside ASCII, which the Latin word readings
+// leave to this pass: "Saëns" санс.
+std::optional<std::string_view> accented_word_in_tables(std::string_view word) {
+    if (std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return std::nullopt;
+    }
+    std::string lowered;
+    for (const char32_t c : decode_lowercase(word)) append_utf8(lowered, c);
+    return find_latin_word(lowered);
+}
+
 double english_marks(std::string_view word) {
     LanguageScores scores{};
     add_word_marks(decode_lowercase(word), scores);
@@ -656,6 +667,7 @@ std::string read_foreign_words(std::string_view text) {
         }
         // Capitals of acronyms and Roman numerals, and names such as "UAjazz", are no words here.
         if (is_capitals_or_inner_capital(word)) return std::string(word);
+        if (const auto reading = accented_word_in_tables(word)) return std::string(*reading);
         const LatinLanguage language = word_language(word, phrase);
         if (language == LatinLanguage::en) {
             // A word of the dictionary is the English words' reading to make, or not.

@@ -159,6 +159,57 @@ bool is_capital_word(std::string_view word) {
     return vowels >= 2;
 }
 
+// "pdf", "html", "sql": a small word of three or four letters with no vowel letter is an acronym
+// spelled in lowercase. A doubled letter ("hmm", "brr") or the "h" of a Ukrainian name's
+// digraph ("shch") marks no acronym.
+bool is_lowercase_acronym(std::string_view word) {
+    if (word.size() < 3 || word.size() > 4) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i];
+        if (c < 'a' || c > 'z' || is_vowel(c)) return false;
+        if (i > 0 && (c == word[i - 1] || (c == 'h' && std::string_view("sczk").find(word[i - 1]) != std::string_view::npos))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> read_whole(std::string_view word, std::string_view lowered, const Vocabulary& vocabulary,
+                                      bool asr, WordPlace place);
+
+// "SmokeDrop" смоук дроп, "VoiceOver", "BankID" банк ID, "iGov" ай гов: words joined, each from a
+// capital, read as those words when every one is known: a word of three letters or more that the
+// tables read (any English word of the dictionary, a name's or not), or a run of capitals of four
+// at most (an acronym, spelled later). A small "i" before a capital is said as the letter.
+std::optional<std::string> read_joined_words(std::string_view word, const Vocabulary& vocabulary) {
+    constexpr std::size_t kShortestPart = 3;
+    constexpr std::size_t kLongestAcronymPart = 4;
+    std::string out;
+    for (std::size_t begin = 0; begin < word.size();) {
+        std::size_t end = begin + 1;
+        while (end < word.size() && !(is_ascii_capital(word[end]) && word[end - 1] >= 'a' && word[end - 1] <= 'z')) {
+            ++end;
+        }
+        const std::string_view part = word.substr(begin, end - begin);
+        if (!out.empty()) out += ' ';
+        if (begin == 0 && part == "i") {
+            out += "ай";
+        } else if (all_capitals(part)) {
+            if (part.size() > kLongestAcronymPart) return std::nullopt;
+            out += part;
+        } else {
+            if (part.size() < kShortestPart || has_inner_capital(part)) return std::nullopt;
+            WordPlace place;
+            place.beside_english_word = true;
+            const auto reading = read_whole(part, lowercase_text(part), vocabulary, false, place);
+            if (!reading) return std::nullopt;
+            out += *reading;
+        }
+        begin = end;
+    }
+    return out;
+}
+
 // The reading of `word` as a whole (`lowered` is its lowercase form), or none.
 std::optional<std::string> read_whole(std::string_view word, std::string_view lowered, const Vocabulary& vocabulary,
                                       bool asr, WordPlace place) {
@@ -169,6 +220,8 @@ std::optional<std::string> read_whole(std::string_view word, std::string_view lo
         const FuzzyMatch match = fuzzy_lookup(lowered, *LATIN_WORD_MAP);
         if (match.kind != FuzzyMatchKind::none) return std::string(match.value);
     }
+    if (has_inner_capital(word)) return read_joined_words(word, vocabulary);
+    if (is_lowercase_acronym(word)) return spell_latin(word);
     return std::nullopt;
 }
 
