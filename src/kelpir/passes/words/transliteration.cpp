@@ -158,7 +158,9 @@ std::string transliterate_latin_text(std::string_view text) {
             if (p + n > text.size()) continue;
             const auto* entry = find_group(groups, text, p, n);
             if (entry == nullptr) continue;
-            const char after = p + n < text.size() ? text[p + n] : 0;
+            // The "c" of a word of two letters is a letter's name or a symbol ("Ci", "Cc" of clouds).
+            const bool two_letters = before == 0 && (p + 2 >= text.size() || !is_ascii_letter(text[p + 2]));
+            const char after = p + n < text.size() && !two_letters ? text[p + n] : 0;
             out += group_in_context(entry->first, entry->second, before, after);
             before = entry->first == "qu" ? 'q' : text[p + n - 1];  // the "u" of "qu" is a consonant: "Quintet" квінтет
             p += n;
