@@ -349,4 +349,35 @@ bool is_verb_form(std::string_view word) {
     return false;
 }
 
+std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::string_view after,
+                                                  NounAfterAdjective next_word) {
+    std::vector<WordAnalysis> nouns;
+    std::vector<WordAnalysis> adjectives;
+    for (const WordAnalysis& analysis : analyses(word)) {
+        if (analysis.part_of_speech == PartOfSpeech::noun) nouns.push_back(analysis);
+        if (analysis.part_of_speech == PartOfSpeech::adjective) adjectives.push_back(analysis);
+    }
+    if (!nouns.empty() && !adjectives.empty()) return {};
+    if (!nouns.empty() || adjectives.empty()) return nouns;
+    const std::string_view next = first_word(after);
+    if (next.empty()) return nouns;
+    if (next_word == NounAfterAdjective::lower_case_word && is_capital_letter(decode_utf8_at(next, 0).code)) {
+        return nouns;
+    }
+    // An adjective's singular forms are masculine, feminine or neuter; a singular noun's gender is
+    // one of these or common, which a masculine adjective agrees with.
+    const auto agrees = [](const WordAnalysis& adjective, const WordAnalysis& noun) {
+        return adjective.number == noun.number && adjective.grammatical_case == noun.grammatical_case &&
+               (noun.number == WordNumber::plural || adjective.gender == noun.gender ||
+                (adjective.gender == WordGender::masculine && noun.gender == WordGender::common));
+    };
+    for (const WordAnalysis& noun : analyses(next)) {
+        if (noun.part_of_speech != PartOfSpeech::noun) continue;
+        if (std::ranges::any_of(adjectives, [&](const WordAnalysis& adjective) { return agrees(adjective, noun); })) {
+            nouns.push_back(noun);
+        }
+    }
+    return nouns;
+}
+
 }  // namespace kelpir
