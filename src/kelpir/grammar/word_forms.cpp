@@ -5,6 +5,7 @@
 #include <charconv>
 #include <functional>
 #include <string>
+#include <optional>
 #include <unordered_map>
 
 #include "kelpir/lexicon.h"
@@ -347,6 +348,120 @@ bool is_verb_form(std::string_view word) {
         if (analysis.part_of_speech == PartOfSpeech::verb) return true;
     }
     return false;
+}
+
+namespace {
+
+bool is_noun_or_adjective(const WordAnalysis& analysis) {
+    return analysis.part_of_speech == PartOfSpeech::noun || analysis.part_of_speech == PartOfSpeech::adjective;
+}
+
+// The form of an ordinal agreeing with one reading; `animate` where an accusative reading is the
+// genitive's form. Nothing for a plural reading of a list member with no gender.
+std::optional<OrdinalForm> ordinal_form_of_reading(const WordAnalysis& reading, bool animate, bool list_member) {
+    Case c = reading.grammatical_case;
+    if (c == Case::accusative && animate) c = Case::genitive;
+    if (reading.number == WordNumber::plural && !list_member) {
+        switch (c) {
+            case Case::nominative:
+            case Case::accusative: return OrdinalForm::nom_pl;
+            case Case::genitive:
+            case Case::locative: return OrdinalForm::pl;
+            case Case::dative:
+            case Case::instrumental: return c == Case::dative ? OrdinalForm::ins : OrdinalForm::ins_pl;
+        }
+    }
+    Gender gender = Gender::m;
+    switch (reading.gender) {
+        case WordGender::feminine: gender = Gender::f; break;
+        case WordGender::neuter: gender = Gender::n; break;
+        case WordGender::masculine:
+        case WordGender::common: break;
+        case WordGender::plural_only:
+        case WordGender::none:
+            if (reading.number == WordNumber::plural) return std::nullopt;
+            break;
+    }
+    const OrdinalForm form = ordinal_form_for(c, gender);
+    return form == OrdinalForm::dat || form == OrdinalForm::prep ? OrdinalForm::loc : form;
+}
+
+// Whether the accusative of `reading`, a form of `word`, is its genitive: an animate noun
+// ("учня"), or an adjective in "-ого" or "-их".
+bool animate_accusative(std::string_view word, const WordAnalysis& reading, const std::vector<WordAnalysis>& all) {
+    if (reading.grammatical_case != Case::accusative) return false;
+    if (reading.part_of_speech == PartOfSpeech::adjective) {
+        return word.ends_with("ого") || word.ends_with("ього") || word.ends_with("их") || word.ends_with("іх");
+    }
+    for (const WordAnalysis& other : all) {
+        if (other.lemma == reading.lemma && other.number == reading.number &&
+            other.grammatical_case == Case::genitive) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void add_form(std::vector<OrdinalForm>& forms, std::optional<OrdinalForm> form) {
+    if (form && std::find(forms.begin(), forms.end(), *form) == forms.end()) forms.push_back(*form);
+}
+
+}  // namespace
+
+std::vector<OrdinalForm> agreeing_ordinal_forms(std::string_view words, bool list_member) {
+    std::vector<OrdinalForm> forms;
+    const std::string_view first = first_word(words);
+    if (first.empty()) return forms;
+    std::vector<WordAnalysis> first_readings = analyses(first);
+    std::erase_if(first_readings, [](const WordAnalysis& a) { return !is_noun_or_adjective(a); });
+    if (first_readings.empty()) return forms;
+    const bool adjective_only = std::all_of(first_readings.begin(), first_readings.end(), [](const WordAnalysis& a) {
+        return a.part_of_speech == PartOfSpeech::adjective;
+    });
+    std::vector<WordAnalysis> noun_readings;
+    std::string_view noun;
+    if (adjective_only) {
+        const std::size_t after_first = static_cast<std::size_t>(first.data() + first.size() - words.data());
+        const std::string_view rest = words.substr(after_first);
+        if (rest.starts_with(' ')) {
+            noun = first_word(rest);
+            noun_readings = analyses(noun);
+            std::erase_if(noun_readings, [](const WordAnalysis& a) { return a.part_of_speech != PartOfSpeech::noun; });
+        }
+    }
+    bool paired = false;
+    for (const WordAnalysis& adjective : noun_readings.empty() ? std::vector<WordAnalysis>{} : first_readings) {
+        for (const WordAnalysis& reading : noun_readings) {
+            if (reading.grammatical_case != adjective.grammatical_case || reading.number != adjective.number) continue;
+            const WordGender gender = reading.gender == WordGender::common ? WordGender::masculine : reading.gender;
+            if (reading.number == WordNumber::singular && adjective.gender != gender &&
+                !(reading.gender == WordGender::common && adjective.gender == WordGender::feminine)) {
+                continue;
+            }
+            paired = true;
+            add_form(forms, ordinal_form_of_reading(reading, animate_accusative(first, adjective, first_readings), list_member));
+        }
+    }
+    if (paired) return forms;
+    bool masculine_dative = false;
+    bool genitive = false;
+    for (const WordAnalysis& reading : first_readings) {
+        // The table gives a feminine noun in "-а", "-я" its nominative for the accusative too.
+        if (reading.part_of_speech == PartOfSpeech::noun && reading.gender == WordGender::feminine &&
+            reading.number == WordNumber::singular && reading.grammatical_case == Case::accusative &&
+            (first.ends_with("а") || first.ends_with("я"))) {
+            continue;
+        }
+        masculine_dative = masculine_dative || (reading.number == WordNumber::singular &&
+                                                reading.gender == WordGender::masculine &&
+                                                reading.grammatical_case == Case::dative);
+        genitive = genitive || reading.grammatical_case == Case::genitive;
+        add_form(forms, ordinal_form_of_reading(reading, animate_accusative(first, reading, first_readings), list_member));
+    }
+    // A masculine noun in "-у", "-ю" that the table reads as the dative alone is often the
+    // genitive it gives to an animate twin only ("типу": the table knows "типа").
+    if (masculine_dative && !genitive && (first.ends_with("у") || first.ends_with("ю"))) add_form(forms, OrdinalForm::gen);
+    return forms;
 }
 
 }  // namespace kelpir
