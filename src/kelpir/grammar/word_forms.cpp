@@ -350,6 +350,37 @@ bool is_verb_form(std::string_view word) {
     return false;
 }
 
+std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::string_view after,
+                                                  NounAfterAdjective next_word) {
+    std::vector<WordAnalysis> nouns;
+    std::vector<WordAnalysis> adjectives;
+    for (const WordAnalysis& analysis : analyses(word)) {
+        if (analysis.part_of_speech == PartOfSpeech::noun) nouns.push_back(analysis);
+        if (analysis.part_of_speech == PartOfSpeech::adjective) adjectives.push_back(analysis);
+    }
+    if (!nouns.empty() && !adjectives.empty()) return {};
+    if (!nouns.empty() || adjectives.empty()) return nouns;
+    const std::string_view next = first_word(after);
+    if (next.empty()) return nouns;
+    if (next_word == NounAfterAdjective::lower_case_word && is_capital_letter(decode_utf8_at(next, 0).code)) {
+        return nouns;
+    }
+    // An adjective's singular forms are masculine, feminine or neuter; a singular noun's gender is
+    // one of these or common, which a masculine adjective agrees with.
+    const auto agrees = [](const WordAnalysis& adjective, const WordAnalysis& noun) {
+        return adjective.number == noun.number && adjective.grammatical_case == noun.grammatical_case &&
+               (noun.number == WordNumber::plural || adjective.gender == noun.gender ||
+                (adjective.gender == WordGender::masculine && noun.gender == WordGender::common));
+    };
+    for (const WordAnalysis& noun : analyses(next)) {
+        if (noun.part_of_speech != PartOfSpeech::noun) continue;
+        if (std::ranges::any_of(adjectives, [&](const WordAnalysis& adjective) { return agrees(adjective, noun); })) {
+            nouns.push_back(noun);
+        }
+    }
+    return nouns;
+}
+
 namespace {
 
 bool is_noun_or_adjective(const WordAnalysis& analysis) {
@@ -386,20 +417,12 @@ std::optional<OrdinalForm> ordinal_form_of_reading(const WordAnalysis& reading, 
     return form == OrdinalForm::dat || form == OrdinalForm::prep ? OrdinalForm::loc : form;
 }
 
-// Whether the accusative of `reading`, a form of `word`, is its genitive: an animate noun
-// ("учня"), or an adjective in "-ого" or "-их".
-bool animate_accusative(std::string_view word, const WordAnalysis& reading, const std::vector<WordAnalysis>& all) {
-    if (reading.grammatical_case != Case::accusative) return false;
-    if (reading.part_of_speech == PartOfSpeech::adjective) {
-        return word.ends_with("ого") || word.ends_with("ього") || word.ends_with("их") || word.ends_with("іх");
-    }
-    for (const WordAnalysis& other : all) {
-        if (other.lemma == reading.lemma && other.number == reading.number &&
-            other.grammatical_case == Case::genitive) {
-            return true;
-        }
-    }
-    return false;
+// Whether the accusative `reading` is an animate noun's, the same form as its genitive ("учня"):
+// `all` holds that genitive reading too.
+bool has_genitive_twin(const WordAnalysis& reading, const std::vector<WordAnalysis>& all) {
+    return std::ranges::any_of(all, [&reading](const WordAnalysis& other) {
+        return other.lemma == reading.lemma && other.number == reading.number && other.grammatical_case == Case::genitive;
+    });
 }
 
 void add_form(std::vector<OrdinalForm>& forms, std::optional<OrdinalForm> form) {
@@ -415,52 +438,38 @@ std::vector<OrdinalForm> agreeing_ordinal_forms(std::string_view words, bool lis
     std::vector<WordAnalysis> first_readings = analyses(first);
     std::erase_if(first_readings, [](const WordAnalysis& a) { return !is_noun_or_adjective(a); });
     if (first_readings.empty()) return forms;
-    const bool adjective_only = std::all_of(first_readings.begin(), first_readings.end(), [](const WordAnalysis& a) {
-        return a.part_of_speech == PartOfSpeech::adjective;
-    });
-    std::vector<WordAnalysis> noun_readings;
-    std::string_view noun;
-    if (adjective_only) {
-        const std::size_t after_first = static_cast<std::size_t>(first.data() + first.size() - words.data());
-        const std::string_view rest = words.substr(after_first);
-        if (rest.starts_with(' ')) {
-            noun = first_word(rest);
-            noun_readings = analyses(noun);
-            std::erase_if(noun_readings, [](const WordAnalysis& a) { return a.part_of_speech != PartOfSpeech::noun; });
-        }
-    }
-    bool paired = false;
-    for (const WordAnalysis& adjective : noun_readings.empty() ? std::vector<WordAnalysis>{} : first_readings) {
-        for (const WordAnalysis& reading : noun_readings) {
-            if (reading.grammatical_case != adjective.grammatical_case || reading.number != adjective.number) continue;
-            const WordGender gender = reading.gender == WordGender::common ? WordGender::masculine : reading.gender;
-            if (reading.number == WordNumber::singular && adjective.gender != gender &&
-                !(reading.gender == WordGender::common && adjective.gender == WordGender::feminine)) {
-                continue;
-            }
-            paired = true;
-            add_form(forms, ordinal_form_of_reading(reading, animate_accusative(first, adjective, first_readings), list_member));
-        }
-    }
-    if (paired) return forms;
+    const bool adjective_only = std::ranges::all_of(
+        first_readings, [](const WordAnalysis& a) { return a.part_of_speech == PartOfSpeech::adjective; });
+    const std::string_view rest = words.substr(static_cast<std::size_t>(first.data() + first.size() - words.data()));
+    std::vector<WordAnalysis> readings = rest.starts_with(' ') ? described_noun_readings(first, rest)
+                                                               : std::vector<WordAnalysis>{};
+    // The noun whose readings these are: the word after an adjective, else the first word itself;
+    // an adjective alone ("II світової") or a word that is both answers by its own readings.
+    const std::string_view noun = adjective_only && !readings.empty() ? first_word(rest) : first;
+    if (readings.empty()) readings = std::move(first_readings);
     bool masculine_dative = false;
     bool genitive = false;
-    for (const WordAnalysis& reading : first_readings) {
+    for (const WordAnalysis& reading : readings) {
         // The table gives a feminine noun in "-а", "-я" its nominative for the accusative too.
         if (reading.part_of_speech == PartOfSpeech::noun && reading.gender == WordGender::feminine &&
             reading.number == WordNumber::singular && reading.grammatical_case == Case::accusative &&
-            (first.ends_with("а") || first.ends_with("я"))) {
+            (noun.ends_with("а") || noun.ends_with("я"))) {
             continue;
         }
-        masculine_dative = masculine_dative || (reading.number == WordNumber::singular &&
+        masculine_dative = masculine_dative || (reading.part_of_speech == PartOfSpeech::noun &&
+                                                reading.number == WordNumber::singular &&
                                                 reading.gender == WordGender::masculine &&
                                                 reading.grammatical_case == Case::dative);
         genitive = genitive || reading.grammatical_case == Case::genitive;
-        add_form(forms, ordinal_form_of_reading(reading, animate_accusative(first, reading, first_readings), list_member));
+        const bool animate = reading.grammatical_case == Case::accusative &&
+                             (adjective_only ? first.ends_with("ого") || first.ends_with("ього") ||
+                                                   first.ends_with("их") || first.ends_with("іх")
+                                             : has_genitive_twin(reading, readings));
+        add_form(forms, ordinal_form_of_reading(reading, animate, list_member));
     }
     // A masculine noun in "-у", "-ю" that the table reads as the dative alone is often the
     // genitive it gives to an animate twin only ("типу": the table knows "типа").
-    if (masculine_dative && !genitive && (first.ends_with("у") || first.ends_with("ю"))) add_form(forms, OrdinalForm::gen);
+    if (masculine_dative && !genitive && (noun.ends_with("у") || noun.ends_with("ю"))) add_form(forms, OrdinalForm::gen);
     return forms;
 }
 

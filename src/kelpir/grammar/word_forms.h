@@ -56,6 +56,17 @@ std::string inflect_noun(std::string_view lemma, WordNumber number, Case grammat
 // adverbial participle).
 bool is_verb_form(std::string_view word);
 
+// Which word after an adjective may be the noun it describes: any, or none that starts with a
+// capital letter (a name the lexicon knows in lower case).
+enum class NounAfterAdjective : std::uint8_t { any_word, lower_case_word };
+
+// The readings of the noun that `word`, before it, names or describes: its own readings as a noun;
+// where it is only an adjective, the readings as a noun of the first word of `after` that agree
+// with one of its readings in number, case and, in the singular, gender ("256 новими голосами",
+// "5 мм сонячне затемнення"); none where `word` is a noun and an adjective alike ("світові").
+std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::string_view after,
+                                                  NounAfterAdjective next = NounAfterAdjective::any_word);
+
 // The forms an ordinal standing right before `words` may take to agree with them, as the lexicon
 // reads the first word (a noun or an adjective) and, after an adjective, the noun after it; forms
 // whose words are the same are one ("-ому" of the dative and the locative is `loc`, "-их" of the

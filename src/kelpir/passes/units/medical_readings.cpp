@@ -87,13 +87,7 @@ std::string pressure_name(std::string_view written) {
 
 }  // namespace
 
-std::string_view times_noun(std::uint64_t count) {
-    switch (plural_form(count)) {
-        case PluralForm::one: return "раз";
-        case PluralForm::few: return "рази";
-        default: return "разів";
-    }
-}
+std::string_view times_noun(std::uint64_t count) { return counted_form(count, "раз", "рази", "разів"); }
 
 // The second unit is what the dose is measured per: "на мілілітр", "на літр".
 std::string read_dosages(std::string text) {
