@@ -124,8 +124,7 @@ FollowingWord following_word(std::string_view word, std::uint64_t whole) {
 
 // The Cyrillic word after white space at `at`, or nothing.
 std::string_view word_at(std::string_view text, std::size_t at) {
-    std::size_t start = at;
-    while (start < text.size() && is_ascii_space(text[start])) ++start;
+    const std::size_t start = skip_ascii_spaces(text, at);
     if (start == at) return {};
     std::size_t end = start;
     while (end < text.size()) {
