@@ -212,11 +212,7 @@ void append_scale_group(NumberWords& words, std::uint64_t group, const Scale& sc
     } else {
         append_hundreds(words, group);
     }
-    switch (plural_form(group)) {
-        case PluralForm::one: words.push_back(scale.one); break;
-        case PluralForm::few: words.push_back(scale.few); break;
-        default: words.push_back(scale.many); break;
-    }
+    words.push_back(counted_form(group, scale));
 }
 
 NumberWords cardinal_list(std::uint64_t n) {
@@ -695,11 +691,7 @@ std::string feminine_count_words(std::uint64_t n, std::string_view one, std::str
     TextPieces out;
     add_gendered(out, n, Gender::f);
     out.add(" ");
-    switch (plural_form(n)) {
-        case PluralForm::one: out.add(one); break;
-        case PluralForm::few: out.add(few); break;
-        default: out.add(many); break;
-    }
+    out.add(counted_form(n, one, few, many));
     return out.build();
 }
 

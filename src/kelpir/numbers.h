@@ -225,6 +225,21 @@ private:
 // one: last digit 1 but not 11; few: last digit 2-4 but not 12-14; many otherwise.
 PluralForm plural_form(std::uint64_t n);
 
+// The noun form a count takes: "одна година", "дві години", "п'ять годин", "двадцять одна година".
+inline std::string_view counted_form(std::uint64_t n, std::string_view one, std::string_view few,
+                                     std::string_view many) {
+    switch (plural_form(n)) {
+        case PluralForm::one: return one;
+        case PluralForm::few: return few;
+        default: return many;
+    }
+}
+// The same from a table row with the three forms as `one`, `few` and `many`.
+template <class Forms>
+std::string_view counted_form(std::uint64_t n, const Forms& forms) {
+    return counted_form(n, forms.one, forms.few, forms.many);
+}
+
 // Masculine nominative words of 0..999 (only the last three digits are read); 0 gives none.
 NumberWords hundreds_words(std::uint64_t n);
 

@@ -30,16 +30,6 @@ bool has_decimal_separator(std::string_view number) {
     return number.find_first_of(",.") != std::string_view::npos;
 }
 
-// The noun for an integer by the number it follows.
-std::string_view counted_form(std::uint64_t n, std::string_view one, std::string_view few,
-                              std::string_view many) {
-    switch (plural_form(n)) {
-        case PluralForm::one: return one;
-        case PluralForm::few: return few;
-        default: return many;
-    }
-}
-
 // Sign, number words and noun with single spaces, even where a degenerate number (a lone
 // sign, "5.") leaves the words empty or ending in a space.
 std::string join_reading(std::string_view sign_word, std::string_view words,

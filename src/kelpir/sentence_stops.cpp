@@ -127,8 +127,7 @@ std::size_t sentence_start_before(std::string_view text, std::size_t end) {
 
 // White space and then an opening quote or a dash.
 bool quote_or_dash_follows(std::string_view rest) {
-    std::size_t i = 0;
-    while (i < rest.size() && is_ascii_space(rest[i])) ++i;
+    const std::size_t i = skip_ascii_spaces(rest);
     if (i == rest.size()) return false;
     const char32_t c = decode_utf8_at(rest, i).code;
     return is_opening_mark(c) && c != U'(' && c != U'[';
@@ -159,21 +158,19 @@ bool stop_ends_sentence(std::string_view rest) {
     }
     if (i == 0 && stop_ends_line(rest)) return true;
     const std::size_t marks_end = i;
-    while (i < rest.size() && is_ascii_space(rest[i])) ++i;
+    i = skip_ascii_spaces(rest, i);
     if (i == marks_end || i == rest.size()) return false;
     // "грн. (Нині вони зросли.)", "року. «Далі»": a bracket, a quote or a dash opens the next
     // sentence when a capitalised word follows it.
     const DecodedChar c = decode_utf8_at(rest, i);
     if (is_opening_mark(c.code)) {
-        i += c.length;
-        while (i < rest.size() && is_ascii_space(rest[i])) ++i;
+        i = skip_ascii_spaces(rest, i + c.length);
     }
     return capitalised_word_at(rest, i) && !unit_word_at(rest, i);
 }
 
 bool initials_follow(std::string_view rest) {
-    std::size_t i = 0;
-    while (i < rest.size() && is_ascii_space(rest[i])) ++i;
+    const std::size_t i = skip_ascii_spaces(rest);
     if (i == 0 || i == rest.size()) return false;
     const DecodedChar c = decode_utf8_at(rest, i);
     return is_capital_letter(c.code) && rest.substr(i + c.length).starts_with('.');
@@ -186,8 +183,7 @@ bool only_phrase_before(std::string_view text, std::size_t end) {
     // The phrase opens the sentence with its capitalised preposition: a sentence that starts
     // with the number ("15 тис. Наступного дня") may be the whole answer to a question, and a
     // small letter ("у 2022 р.") means the sentence started before where the scan stopped.
-    std::size_t first = 0;
-    while (first < sentence.size() && is_ascii_space(sentence[first])) ++first;
+    const std::size_t first = skip_ascii_spaces(sentence);
     if (first == sentence.size() || !is_capital_letter(decode_utf8_at(sentence, first).code)) return false;
     for (std::size_t i = first; i < sentence.size();) {
         const DecodedChar c = decode_utf8_at(sentence, i);
@@ -213,8 +209,7 @@ bool only_phrase_before(std::string_view text, std::size_t end) {
 bool sentence_goes_on_without_verb(std::string_view text, std::size_t end, std::string_view rest) {
     // The abbreviation stands after a number, a Roman numeral or a decade ("1990-х рр."), not in
     // a unit ("мм рт. ст.").
-    std::size_t before = end;
-    while (before > 0 && is_ascii_space(text[before - 1])) --before;
+    const std::size_t before = skip_ascii_spaces_back(text, end);
     if (before == 0) return false;
     const char32_t last = decode_utf8_before(text, before);
     const bool decade = last == U'х' && text.substr(0, before).ends_with("-х");
@@ -222,9 +217,7 @@ bool sentence_goes_on_without_verb(std::string_view text, std::size_t end, std::
     // The word after the stop goes on with a noun phrase: a noun or an adjective in the nominative
     // singular that opens the subject ("Далі" is also the plural of "даль"), or a noun in the
     // instrumental, the agent of a verb still to come ("у травні 2017 р. Президентом подано").
-    std::size_t i = 0;
-    while (i < rest.size() && is_ascii_space(rest[i])) ++i;
-    const std::string_view next = first_word(rest.substr(i));
+    const std::string_view next = first_word(rest.substr(skip_ascii_spaces(rest)));
     bool subject = false;
     for (const WordAnalysis& analysis : analyses(next)) {
         subject = subject || (analysis.part_of_speech != PartOfSpeech::verb &&

@@ -306,7 +306,7 @@ bool piece_before_digit(std::string_view text, std::span<const std::string_view>
         if (first_digits_only && is_ascii_digit(text[i - 1])) continue;
         std::size_t end = i;
         if (spaced) {
-            while (end > 0 && is_ascii_space(text[end - 1])) --end;
+            end = skip_ascii_spaces_back(text, end);
             if (end == i) continue;
         }
         const std::string_view before = text.substr(0, end);

@@ -89,6 +89,16 @@ constexpr bool is_ascii_capital(char32_t c) { return c >= U'A' && c <= U'Z'; }
 constexpr bool is_ascii_space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
+// Where the run of those characters that starts at `pos` ends.
+constexpr std::size_t skip_ascii_spaces(std::string_view text, std::size_t pos = 0) {
+    while (pos < text.size() && is_ascii_space(text[pos])) ++pos;
+    return pos;
+}
+// Where the run of them that ends at `end` starts.
+constexpr std::size_t skip_ascii_spaces_back(std::string_view text, std::size_t end) {
+    while (end > 0 && is_ascii_space(text[end - 1])) --end;
+    return end;
+}
 // A-Z and a-z only. Like the two above, true for no byte of a multi-byte character.
 constexpr bool is_ascii_letter(char32_t c) { return is_ascii_capital(c) || (c >= U'a' && c <= U'z'); }
 constexpr bool is_ascii_alnum(char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c); }

@@ -56,4 +56,30 @@ std::string inflect_noun(std::string_view lemma, WordNumber number, Case grammat
 // adverbial participle).
 bool is_verb_form(std::string_view word);
 
+// Which word after an adjective may be the noun it describes: any, or none that starts with a
+// capital letter (a name the lexicon knows in lower case).
+enum class NounAfterAdjective : std::uint8_t { any_word, lower_case_word };
+
+// The readings of the noun that `word`, before it, names or describes: its own readings as a noun;
+// where it is only an adjective, the readings as a noun of the first word of `after` that agree
+// with one of its readings in number, case and, in the singular, gender ("256 новими голосами",
+// "5 мм сонячне затемнення"); for a word that is a noun and an adjective alike ("чайну", also a
+// teahouse) only those of a noun in small letters after it ("1 чайну ложку"), none where no such
+// noun follows ("світові").
+std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::string_view after,
+                                                  NounAfterAdjective next = NounAfterAdjective::any_word);
+
+// The forms an ordinal standing right before `words` may take to agree with them, as the lexicon
+// reads the first word (a noun or an adjective) and, after an adjective, the noun after it; forms
+// whose words are the same are one ("-ому" of the dative and the locative is `loc`, "-их" of the
+// genitive and locative plural `pl`, "-им" of the dative plural `ins`):
+//   " світової війни"      -> {gen_f}
+//   " Вселенського Собору" -> {gen}       (the animate accusative is the genitive)
+//   " річниці"             -> {gen_f, loc_f, nom_pl}
+//   " іграх"               -> {pl}
+// With `list_member` the ordinal is one of several before a plural noun and names one of them: it
+// is singular, in the noun's gender (" триместрах" -> {loc}). Empty where the first word is no
+// noun or adjective the lexicon knows.
+std::vector<OrdinalForm> agreeing_ordinal_forms(std::string_view words, bool list_member = false);
+
 }  // namespace kelpir

@@ -218,14 +218,11 @@ const Lazy<std::unordered_set<char32_t>> FOLLOWER_FIRST_CHARACTERS{[] {
     return first;
 }};
 
-bool is_pattern_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
 // Whether a unit, money, a year word, a scale word or a dash follows the number. The pattern
 // sees only the blanks after the number and as many bytes as the longest follower, and runs
 // only when the first character after the blanks can begin one.
 bool has_follower(std::string_view text, std::size_t from) {
-    std::size_t end = from;
-    while (end < text.size() && is_pattern_space(text[end])) ++end;
+    std::size_t end = skip_ascii_spaces(text, from);
     if (end == text.size() || !FOLLOWER_FIRST_CHARACTERS->contains(decode_utf8_at(text, end).code)) return false;
     end = next_char_boundary(text, std::min(text.size(), end + *LONGEST_UNIT_KEY + 4));
     return matches_anywhere(BARE_NUMBER_FOLLOWERS_PATTERN, text.substr(from, end - from));

@@ -117,18 +117,10 @@ bool is_clock_hour(const CountedNoun& row, std::string_view written, std::uint64
            plural_form(n) != PluralForm::one;
 }
 
-std::string_view noun_form_for(const CountedNoun& row, std::uint64_t n) {
-    switch (plural_form(n)) {
-        case PluralForm::one: return row.one;
-        case PluralForm::few: return row.few;
-        default: return row.many;
-    }
-}
-
 // "понад" governs the accusative; only a feminine noun in its one form changes there
 // ("понад двадцять одну заявку"), the others read like the nominative.
 std::string accusative_noun(const CountedNoun& row, std::uint64_t n) {
-    const std::string_view form = noun_form_for(row, n);
+    const std::string_view form = counted_form(n, row);
     if (row.gender != Gender::f || plural_form(n) != PluralForm::one) return std::string(form);
     // The ending -а/-я becomes -у/-ю; both are two-byte letters.
     if (form.ends_with("а")) return cat(form.substr(0, form.size() - 2), "у");
@@ -305,7 +297,7 @@ std::string read_counted_noun(std::string_view text) {
                        " ", m.text(3));
         }
         const std::string count = thousand_in_context(cardinal_gender(n, row->gender), gap, m.subject().substr(m.start(3)));
-        return cat(m.text(1), count, " ", noun_form_for(*row, n));
+        return cat(m.text(1), count, " ", counted_form(n, *row));
     });
 }
 

@@ -54,34 +54,8 @@ std::string_view ending_for(const WordAnalysis& noun) {
 // word's, or where it is an adjective, the next word's that agree with it. Empty where no noun
 // follows.
 std::vector<WordAnalysis> described_noun(std::string_view after) {
-    std::string_view rest = after;
-    const auto next_word = [&rest]() {
-        const std::string_view word = first_word(rest);
-        rest.remove_prefix(static_cast<std::size_t>(word.data() - rest.data()) + word.size());
-        return word;
-    };
-    const std::string_view first = next_word();
-    std::vector<WordAnalysis> adjectives;
-    std::vector<WordAnalysis> nouns;
-    for (const WordAnalysis& form : analyses(first)) {
-        if (form.part_of_speech == PartOfSpeech::noun) nouns.push_back(form);
-        if (form.part_of_speech == PartOfSpeech::adjective) adjectives.push_back(form);
-    }
-    // A noun; a word that is a noun and an adjective alike decides nothing.
-    if (adjectives.empty()) return nouns;
-    if (!nouns.empty()) return {};
-    nouns.clear();
-    const std::string_view second = next_word();
-    for (const WordAnalysis& noun : analyses(second)) {
-        if (noun.part_of_speech != PartOfSpeech::noun) continue;
-        const bool agrees = std::ranges::any_of(adjectives, [&noun](const WordAnalysis& adjective) {
-            return adjective.number == noun.number && adjective.grammatical_case == noun.grammatical_case &&
-                   (noun.number == WordNumber::plural || adjective.gender == noun.gender ||
-                    (adjective.gender == WordGender::masculine && noun.gender == WordGender::common));
-        });
-        if (agrees) nouns.push_back(noun);
-    }
-    return nouns;
+    const std::string_view first = first_word(after);
+    return described_noun_readings(first, after.substr(static_cast<std::size_t>(first.data() - after.data()) + first.size()));
 }
 
 // A quantity with its unit right before: "69 мл ".

@@ -85,11 +85,7 @@ bool is_negative(std::string_view number) {
 std::string_view agreeing_noun(std::string_view number, std::string_view one, std::string_view few,
                                std::string_view many, std::string_view decimal) {
     if (has_decimal_part(number)) return decimal;
-    switch (plural_form(leading_u64(strip_sign(number)))) {
-        case PluralForm::one: return one;
-        case PluralForm::few: return few;
-        default: return many;
-    }
+    return counted_form(leading_u64(strip_sign(number)), one, few, many);
 }
 
 std::string_view degree_noun(std::string_view number) {

@@ -31,15 +31,8 @@ std::optional<MoneyCase> preposition_case(std::string_view before, std::optional
     return std::nullopt;
 }
 
-// The white space of a pattern's \s: space, TAB, LF, VT, FF, CR.
-bool is_pattern_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// The length of the run of white space that ends the text.
-std::size_t trailing_space(std::string_view text) {
-    std::size_t n = 0;
-    while (n < text.size() && is_pattern_space(text[text.size() - 1 - n])) ++n;
-    return n;
-}
+// The length of the run of white space (a pattern's \s) that ends the text.
+std::size_t trailing_space(std::string_view text) { return text.size() - skip_ascii_spaces_back(text, text.size()); }
 
 // The run of Ukrainian letters that ends the text, as its start offset.
 std::size_t last_letters_start(std::string_view text) { return trailing_run_start(text, is_cyrillic_letter); }

@@ -171,7 +171,7 @@ bool looks_like_year_before_other_word(std::uint64_t n, const MoneyUnit& unit, s
     const std::string_view one = last_word(unit.one), few = last_word(unit.few), many = last_word(unit.many);
     if (written != one && written != few && written != many) return false;
     const PluralForm form = plural_form(n);
-    const std::string_view nominative = form == PluralForm::one ? one : form == PluralForm::few ? few : many;
+    const std::string_view nominative = counted_form(n, one, few, many);
     const std::string genitive = form == PluralForm::one ? unit_genitive_singular(unit) : std::string(unit.many);
     return written != nominative && written != last_word(genitive);
 }

@@ -74,13 +74,7 @@ const LazyPattern ISSUE_NUMBER_PATTERN{R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z]
 // The locative after "у"/"в": "в одному томі", "у двадцяти одному томі", "у трьох томах".
 std::string_view volume_noun(std::uint64_t n) { return plural_form(n) == PluralForm::one ? " томі" : " томах"; }
 
-std::string_view page_noun(std::uint64_t n) {
-    switch (plural_form(n)) {
-        case PluralForm::one: return "сторінка";
-        case PluralForm::few: return "сторінки";
-        default: return "сторінок";
-    }
-}
+std::string_view page_noun(std::uint64_t n) { return counted_form(n, "сторінка", "сторінки", "сторінок"); }
 
 // Every rule needs a number: the page, volume and issue numbers come right after an
 // abbreviation's full stop (and white space), a count right before " с.", " т.", " іл.", " табл."

@@ -67,14 +67,6 @@ const CountedNote* find_counted_note(std::string_view abbreviation) {
     return nullptr;
 }
 
-std::string_view counted_form(const CountedNote& note, std::uint64_t n) {
-    switch (plural_form(n)) {
-        case PluralForm::one: return note.one;
-        case PluralForm::few: return note.few;
-        default: return note.many;
-    }
-}
-
 // A Cyrillic capital К, М, Л or Х right before a full stop and a comma or colon: the only place
 // the rule can match.
 bool letter_before_stop_and_comma(std::string_view text) {
@@ -113,7 +105,7 @@ std::string read_illustration_counts(std::string text) {
         const CountedNote* note = find_counted_note(m.text(2));
         const auto n = parse_u64(m.text(1));
         if (note == nullptr || !n) return std::string(m.text(0));
-        return cat(cardinal_gender(*n, note->gender), " ", counted_form(*note, *n), sentence_stop(m, 2));
+        return cat(cardinal_gender(*n, note->gender), " ", counted_form(*n, *note), sentence_stop(m, 2));
     });
     if (!contains_text(out, "іл.")) return out;
     return replace_all(ILLUSTRATION_NOTE_PATTERN, std::move(out),

@@ -185,8 +185,7 @@ bool rank_noun_before_numeral(std::string_view text) {
         const bool cyrillic = (c == '\x86' || c == '\xA5') && text[at - 1] == '\xD0';
         if (c != 'I' && c != 'V' && c != 'X' && !cyrillic) continue;
         const std::size_t numeral = cyrillic ? at - 1 : at;
-        std::size_t end = numeral;
-        while (end > 0 && is_ascii_space(text[end - 1])) --end;
+        const std::size_t end = skip_ascii_spaces_back(text, numeral);
         if (end == numeral) continue;
         std::size_t start = end;
         while (start >= 2 && small_cyrillic_at(text, start - 2)) start -= 2;

@@ -124,41 +124,6 @@ Gender number_gender(WordGender gender) {
     }
 }
 
-// The nouns a count of words reaches: the word's own readings as a noun, or, for an adjective,
-// the readings of the noun after it that agree with it ("256 новими голосами").
-std::vector<WordAnalysis> counted_noun_readings(std::string_view word, std::string_view after) {
-    std::vector<WordAnalysis> nouns;
-    std::vector<WordAnalysis> adjectives;
-    for (const WordAnalysis& analysis : analyses(word)) {
-        if (analysis.part_of_speech == PartOfSpeech::noun) nouns.push_back(analysis);
-        if (analysis.part_of_speech == PartOfSpeech::adjective) adjectives.push_back(analysis);
-    }
-    if (adjectives.empty()) return nouns;
-    // A word that is a noun and an adjective alike ("світові", "чайну": also a teahouse) is the
-    // adjective only where the noun after it agrees with it ("1 чайну ложку"); alone it decides
-    // nothing.
-    const bool also_noun = !nouns.empty();
-    const std::string_view next = first_word(after);
-    if (next.empty() || is_capital_letter(decode_utf8_at(next, 0).code)) {
-        return also_noun ? std::vector<WordAnalysis>{} : nouns;
-    }
-    std::vector<WordAnalysis> agreeing;
-    for (const WordAnalysis& noun : analyses(next)) {
-        if (noun.part_of_speech != PartOfSpeech::noun) continue;
-        for (const WordAnalysis& adjective : adjectives) {
-            const bool agrees = adjective.number == noun.number &&
-                                adjective.grammatical_case == noun.grammatical_case &&
-                                (noun.number == WordNumber::plural ||
-                                 number_gender(adjective.gender) == number_gender(noun.gender));
-            if (agrees) {
-                agreeing.push_back(noun);
-                break;
-            }
-        }
-    }
-    return agreeing;
-}
-
 // A form of a noun that numbers a part of a text or a list ("підпункті", "пункту", "абзац"): a
 // number next to it is that part's number, read as written.
 bool names_reference(std::string_view word) {
@@ -212,7 +177,8 @@ bool is_locative_preposition(std::string_view word) {
 
 std::optional<CountReading> count_by_word_after(std::uint64_t n, std::string_view word, std::string_view after,
                                                 std::string_view before) {
-    std::vector<WordAnalysis> nouns = counted_noun_readings(word, after);
+    // The nouns a count of words reaches: the word's own, or those of the noun after an adjective.
+    std::vector<WordAnalysis> nouns = described_noun_readings(word, after, NounAfterAdjective::lower_case_word);
     // A plural-only noun that is also the plural of a noun of one gender is that plural
     // ("ручки"); the count then agrees with the noun.
     if (std::any_of(nouns.begin(), nouns.end(), [](const WordAnalysis& a) { return a.gender != WordGender::plural_only; })) {

@@ -91,13 +91,7 @@ std::string pressure_name(std::string_view written) {
 
 }  // namespace
 
-std::string_view times_noun(std::uint64_t count) {
-    switch (plural_form(count)) {
-        case PluralForm::one: return "раз";
-        case PluralForm::few: return "рази";
-        default: return "разів";
-    }
-}
+std::string_view times_noun(std::uint64_t count) { return counted_form(count, "раз", "рази", "разів"); }
 
 // The second unit is what the dose is measured per: "на мілілітр", "на літр".
 std::string read_dosages(std::string text) {
@@ -129,6 +123,14 @@ std::string read_intake_frequencies(std::string text) {
         const auto count = parse_u64(m.text(kIntakeCount));
         if (!count || !counts_times(m)) return std::string(m.text(0));
         const std::string_view joint = contains_text(m.text(kIntakeJoint), "/") ? " на " : m.text(kIntakeJoint);
+        if (!m.has(kDoseCount)) {
+            // A word before the count that asks the genitive: "до 3 разів на добу" -> "до трьох разів".
+            const std::string_view before = m.subject().substr(0, m.start(kIntakeCount));
+            if (resolve_case(before, m.text(kIntakeNoun), ContextReading::number) == Case::genitive) {
+                return cat(m.text(1), cardinal_in_case(*count, GrammaticalCase::genitive),
+                           plural_form(*count) == PluralForm::one ? " разу" : " разів", joint, m.text(kIntakePeriod));
+            }
+        }
         const std::string times = cat(cardinal_words(*count), " ", times_noun(*count), joint, m.text(kIntakePeriod));
         if (!m.has(kDoseCount)) return cat(m.text(1), times);
         // "по одному два рази на день": the dose after "по", one in the dative; a "по" written

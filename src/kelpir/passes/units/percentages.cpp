@@ -35,11 +35,7 @@ std::optional<std::string_view> percent_noun_nominative(std::string_view number)
     if (has_decimal_separator(number)) return kPercentDecimal;
     const auto value = parse_u64(without_sign(number));
     if (!value) return std::nullopt;
-    switch (plural_form(*value)) {
-        case PluralForm::one: return "відсоток";
-        case PluralForm::few: return "відсотки";
-        default: return "відсотків";
-    }
+    return counted_form(*value, "відсоток", "відсотки", "відсотків");
 }
 
 // The genitive noun: singular after one ("без одного відсотка", "близько двадцяти одного

@@ -68,13 +68,7 @@ std::optional<std::string> nominative_unsigned_scale_amount(std::string_view num
     const std::uint64_t value = leading_u64(number);
     const bool fits = value != 0 || number.find_first_not_of('0') == std::string_view::npos;
     if (!fits) return cat(join_words(digit_words(number)), " ", scale.many);
-    std::string_view noun = scale.many;
-    switch (plural_form(value)) {
-        case PluralForm::one: noun = scale.one; break;
-        case PluralForm::few: noun = scale.few; break;
-        default: break;
-    }
-    return cat(cardinal_gender(value, scale.gender), " ", noun);
+    return cat(cardinal_gender(value, scale.gender), " ", counted_form(value, scale));
 }
 
 // The same with the number's minus, if it has one.

@@ -303,11 +303,7 @@ std::string unit_form_for_number(std::string_view number, std::optional<std::str
     if (number.find_first_of(",.") != std::string_view::npos) return cat(" ", forms->decimal);
     const auto value = parse_u64(number);
     if (!value) return "";
-    switch (plural_form(*value)) {
-        case PluralForm::one: return cat(" ", forms->one);
-        case PluralForm::few: return cat(" ", forms->few);
-        default: return cat(" ", forms->many);
-    }
+    return cat(" ", counted_form(*value, *forms));
 }
 
 std::string expand_scientific_notation(std::string text, RangeStyle range_style) {

@@ -100,19 +100,11 @@ struct FollowingWord {
     std::string_view replacement;  // the noun for the whole number, when the word is to change
 };
 
-std::string_view form_for(std::uint64_t n, std::string_view one, std::string_view few, std::string_view many) {
-    switch (plural_form(n)) {
-        case PluralForm::one: return one;
-        case PluralForm::few: return few;
-        default: return many;
-    }
-}
-
 FollowingWord following_word(std::string_view word, std::uint64_t whole) {
     if (word.empty()) return {};
     if (const auto unit = UNITS_BY_FORM->find(word); unit != UNITS_BY_FORM->end()) {
         const UnitForms& u = *unit->second;
-        return {false, form_for(whole, u.one, u.few, u.many)};
+        return {false, counted_form(whole, u)};
     }
     bool genitive_singular = false;
     for (const WordAnalysis& a : analyses(word)) {
@@ -124,7 +116,7 @@ FollowingWord following_word(std::string_view word, std::uint64_t whole) {
         if (a.part_of_speech != PartOfSpeech::noun) continue;
         if (const auto noun = COUNTED_NOUN_MAP->find(a.lemma); noun != COUNTED_NOUN_MAP->end()) {
             const CountedNoun& n = *noun->second;
-            return {false, form_for(whole, n.one, n.few, n.many)};
+            return {false, counted_form(whole, n)};
         }
     }
     return {genitive_singular, {}};
@@ -132,8 +124,7 @@ FollowingWord following_word(std::string_view word, std::uint64_t whole) {
 
 // The Cyrillic word after white space at `at`, or nothing.
 std::string_view word_at(std::string_view text, std::size_t at) {
-    std::size_t start = at;
-    while (start < text.size() && is_ascii_space(text[start])) ++start;
+    const std::size_t start = skip_ascii_spaces(text, at);
     if (start == at) return {};
     std::size_t end = start;
     while (end < text.size()) {
