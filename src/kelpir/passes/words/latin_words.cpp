@@ -153,9 +153,13 @@ std::optional<std::string> find_built_in_reading(std::string_view word, std::str
     if (word != lowered && word.size() < kShortestCapitalisedWord && !place.beside_english_word) return std::nullopt;
     if (has_inner_capital(word)) return std::nullopt;  // "aNN" of "OsтaNNя" is no word
     auto reading = find_english_word(lowered);
-    // "Thrones": a plural that the dictionary lacks is its word and the ending's sound.
+    // "Thrones": a plural that the dictionary lacks, of a common word, is that word and the
+    // ending's sound ("Halles" is no plural of the name "Halle").
     const bool plural = !reading && !all_capitals(word) && is_plural_shape(lowered);
-    if (plural) reading = find_english_word(lowered.substr(0, lowered.size() - 1));
+    if (plural) {
+        reading = find_english_word(lowered.substr(0, lowered.size() - 1));
+        if (reading && !is_common_english_word(*reading)) return std::nullopt;
+    }
     if (!reading) return std::nullopt;
     // A word in capitals that the dictionary knows is that word ("SAFER"), a name or not.
     // A name's word is read so only where its spelling is English too ("Things", "Abbey"):
