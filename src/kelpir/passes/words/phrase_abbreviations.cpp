@@ -15,7 +15,7 @@
 // stays. "в. о." and the ranks take the preposition's case, the genitive after a noun, else the
 // nominative. "ст." is a century only after a whole number up to 21 with nothing but a word in small
 // letters or a sign after it ("5 ст. 12" is an article, "2 ст. л." a spoon), and a station only
-// before "м.", "метро" or a name in quotes.
+// before "м.", "метро" or a name in quotes. "кл." after a number is a school class.
 
 #include <algorithm>
 #include <array>
@@ -371,6 +371,41 @@ std::string read_years_of_birth(std::string_view text) {
     });
 }
 
+// ---- кл. after the number of a school class ----------------------------------------------
+
+// Group 1: a class's number, or two joined by a dash; group 2: a digit ordinal's ending.
+const LazyPattern kSchoolClass{
+    R"((?<![\d.,])(\d{1,2}(?:\s*[-–—]\s*\d{1,2})?)(?:\s*-\s*(го|ого|му|ому|й|ий|м|им))?\s+кл\.)"};
+
+constexpr std::array<std::string_view, 6> kClassForms{"клас", "класу", "класу", "клас", "класом", "класі"};
+constexpr std::array<std::string_view, 6> kClassesForms{"класи", "класів", "класам", "класи", "класами", "класах"};
+
+// "у 5 кл." -> "у 5 класі", "учні 5-го кл." -> "учні 5-го класу", "учнів 7–9 кл." -> "учнів 7–9
+// класів": the noun in the case of the ordinal's ending, else of the word before, else, after a
+// noun, the genitive; the number steps then read the ordinal.
+std::string read_school_classes(std::string_view text) {
+    return replace_all(kSchoolClass, text, [](const MatchGroups& m) {
+        const std::string_view before = m.subject().substr(0, m.start(1));
+        Case c = Case::nominative;
+        if (m.has(2)) {
+            const std::string_view e = m.text(2);
+            c = e == "го" || e == "ого" ? Case::genitive : e == "й" || e == "ий" ? Case::nominative : Case::locative;
+        } else if (const auto governed = case_before(before, Gender::m)) {
+            c = *governed;
+        } else if (noun_before(before)) {
+            c = Case::genitive;
+        }
+        const bool range = m.text(1).find_first_of("-–—") != std::string_view::npos;
+        const std::string_view noun = (range ? kClassesForms : kClassForms)[static_cast<std::size_t>(c)];
+        const std::size_t written_end = m.has(2) ? m.end(2) : m.end(1);
+        const std::string_view after = m.subject().substr(m.end(0));
+        const std::size_t next = after.find_first_not_of(" \t");
+        const bool stop = next == std::string_view::npos || after[next] == '\n' ||
+                          starts_with_cyrillic_capital(after.substr(next));
+        return cat(m.subject().substr(m.start(0), written_end - m.start(0)), " ", noun, stop ? "." : "");
+    });
+}
+
 }  // namespace
 
 std::optional<std::string_view> adjective_ending_before(std::string_view word, std::string_view before) {
@@ -395,12 +430,13 @@ namespace {
 
 // The readings of this file, by the word before a full stop that one of them needs.
 enum PhraseKind : unsigned { kSoCalledKind = 1, kFatherKind = 2, kActingKind = 4, kRankKind = 8, kBirthKind = 16,
-                             kCenturyKind = 32, kSpoonKind = 64 };
+                             kCenturyKind = 32, kSpoonKind = 64, kClassKind = 128 };
 
 const Lazy<std::unordered_map<std::string_view, unsigned>> PHRASE_KEYS{[] {
     return std::unordered_map<std::string_view, unsigned>{
         {"зв", kSoCalledKind}, {"о", kFatherKind}, {"в", kActingKind}, {"В", kActingKind}, {"с", kRankKind},
-        {"викл", kRankKind},   {"н", kBirthKind},  {"ст", kCenturyKind}, {"Ст", kCenturyKind}};
+        {"викл", kRankKind},   {"н", kBirthKind},  {"ст", kCenturyKind}, {"Ст", kCenturyKind},
+        {"кл", kClassKind}};
 }};
 
 }  // namespace
@@ -425,6 +461,7 @@ std::string expand_phrase_abbreviations(std::string_view text, unsigned kinds) {
     if ((kinds & kSpoonKind) != 0) out = read_spoons(out);
     if ((kinds & kRankKind) != 0) out = read_ranks(out);
     if ((kinds & kBirthKind) != 0) out = read_years_of_birth(out);
+    if ((kinds & kClassKind) != 0) out = read_school_classes(out);
     if ((kinds & kCenturyKind) != 0) {
         out = read_centuries(out);
         out = read_stations(out);
