@@ -229,6 +229,26 @@ bool is_rank(std::string_view key, std::string_view text, std::size_t q) {
     return rest.starts_with("н. с.") || rest.starts_with("н.с.");
 }
 
+// "Н. Е. Петренко": a key of one-letter words ("н. е.", "т. б.") written all in capitals is a
+// person's initials.
+bool written_as_initials(std::string_view key, std::string_view written) {
+    std::size_t letters = 0;
+    for (std::size_t i = 0; i < key.size();) {
+        const DecodedChar d = decode_utf8_at(key, i);
+        i += d.length;
+        if (!is_letter(d.code)) continue;
+        if (i < key.size() && is_letter(decode_utf8_at(key, i).code)) return false;  // a longer word
+        ++letters;
+    }
+    if (letters < 2) return false;
+    for (std::size_t i = 0; i < written.size();) {
+        const DecodedChar d = decode_utf8_at(written, i);
+        i += d.length;
+        if (is_letter(d.code) && !is_capital_letter(d.code)) return false;
+    }
+    return true;
+}
+
 // "рр." after a decade written with "-х" ("70-х рр.") names its years in the case the words
 // before the decade ask for: "у 70-х рр." -> "роках", "з 1990-х рр." -> "років". Nothing
 // after anything else.
@@ -263,7 +283,7 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         const std::string_view key = table[row].first;
         const std::size_t q = walk_key(key, text, p);
         if (q == std::string_view::npos || is_unit_after_amount(key, text, p) || is_table_reference(key, text, q) ||
-            is_rank(key, text, q)) {
+            is_rank(key, text, q) || written_as_initials(key, text.substr(p, q - p))) {
             continue;
         }
         const char32_t last = decode_utf8_before(key, key.size());
