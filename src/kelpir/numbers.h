@@ -239,6 +239,17 @@ template <class Forms>
 std::string_view counted_form(std::uint64_t n, const Forms& forms) {
     return counted_form(n, forms.one, forms.few, forms.many);
 }
+// The noun form for a form already chosen; `decimal` is the one after a fraction.
+inline std::string_view agreeing_form(PluralForm form, std::string_view one, std::string_view few,
+                                      std::string_view many, std::string_view decimal) {
+    switch (form) {
+        case PluralForm::one: return one;
+        case PluralForm::few: return few;
+        case PluralForm::many: return many;
+        case PluralForm::decimal: break;
+    }
+    return decimal;
+}
 
 // Masculine nominative words of 0..999 (only the last three digits are read); 0 gives none.
 NumberWords hundreds_words(std::uint64_t n);

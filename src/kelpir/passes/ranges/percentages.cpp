@@ -45,13 +45,7 @@ std::optional<std::string_view> oblique_percent_noun(std::string_view second, Ca
 }
 
 std::string_view percent_noun(PluralForm form) {
-    switch (form) {
-        case PluralForm::one: return "відсоток";
-        case PluralForm::few: return "відсотки";
-        case PluralForm::many: return "відсотків";
-        case PluralForm::decimal: break;
-    }
-    return "відсотка";
+    return agreeing_form(form, "відсоток", "відсотки", "відсотків", "відсотка");
 }
 
 std::optional<std::string> read_percent_range(const RangeContext& c, bool from_source) {
