@@ -5,6 +5,7 @@
 #include <charconv>
 #include <functional>
 #include <string>
+#include <optional>
 #include <unordered_map>
 
 #include "kelpir/lexicon.h"
@@ -378,6 +379,98 @@ std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::st
         }
     }
     return nouns;
+}
+
+namespace {
+
+bool is_noun_or_adjective(const WordAnalysis& analysis) {
+    return analysis.part_of_speech == PartOfSpeech::noun || analysis.part_of_speech == PartOfSpeech::adjective;
+}
+
+// The form of an ordinal agreeing with one reading; `animate` where an accusative reading is the
+// genitive's form. Nothing for a plural reading of a list member with no gender.
+std::optional<OrdinalForm> ordinal_form_of_reading(const WordAnalysis& reading, bool animate, bool list_member) {
+    Case c = reading.grammatical_case;
+    if (c == Case::accusative && animate) c = Case::genitive;
+    if (reading.number == WordNumber::plural && !list_member) {
+        switch (c) {
+            case Case::nominative:
+            case Case::accusative: return OrdinalForm::nom_pl;
+            case Case::genitive:
+            case Case::locative: return OrdinalForm::pl;
+            case Case::dative:
+            case Case::instrumental: return c == Case::dative ? OrdinalForm::ins : OrdinalForm::ins_pl;
+        }
+    }
+    Gender gender = Gender::m;
+    switch (reading.gender) {
+        case WordGender::feminine: gender = Gender::f; break;
+        case WordGender::neuter: gender = Gender::n; break;
+        case WordGender::masculine:
+        case WordGender::common: break;
+        case WordGender::plural_only:
+        case WordGender::none:
+            if (reading.number == WordNumber::plural) return std::nullopt;
+            break;
+    }
+    const OrdinalForm form = ordinal_form_for(c, gender);
+    return form == OrdinalForm::dat || form == OrdinalForm::prep ? OrdinalForm::loc : form;
+}
+
+// Whether the accusative `reading` is an animate noun's, the same form as its genitive ("учня"):
+// `all` holds that genitive reading too.
+bool has_genitive_twin(const WordAnalysis& reading, const std::vector<WordAnalysis>& all) {
+    return std::ranges::any_of(all, [&reading](const WordAnalysis& other) {
+        return other.lemma == reading.lemma && other.number == reading.number && other.grammatical_case == Case::genitive;
+    });
+}
+
+void add_form(std::vector<OrdinalForm>& forms, std::optional<OrdinalForm> form) {
+    if (form && std::find(forms.begin(), forms.end(), *form) == forms.end()) forms.push_back(*form);
+}
+
+}  // namespace
+
+std::vector<OrdinalForm> agreeing_ordinal_forms(std::string_view words, bool list_member) {
+    std::vector<OrdinalForm> forms;
+    const std::string_view first = first_word(words);
+    if (first.empty()) return forms;
+    std::vector<WordAnalysis> first_readings = analyses(first);
+    std::erase_if(first_readings, [](const WordAnalysis& a) { return !is_noun_or_adjective(a); });
+    if (first_readings.empty()) return forms;
+    const bool adjective_only = std::ranges::all_of(
+        first_readings, [](const WordAnalysis& a) { return a.part_of_speech == PartOfSpeech::adjective; });
+    const std::string_view rest = words.substr(static_cast<std::size_t>(first.data() + first.size() - words.data()));
+    std::vector<WordAnalysis> readings = rest.starts_with(' ') ? described_noun_readings(first, rest)
+                                                               : std::vector<WordAnalysis>{};
+    // The noun whose readings these are: the word after an adjective, else the first word itself;
+    // an adjective alone ("II світової") or a word that is both answers by its own readings.
+    const std::string_view noun = adjective_only && !readings.empty() ? first_word(rest) : first;
+    if (readings.empty()) readings = std::move(first_readings);
+    bool masculine_dative = false;
+    bool genitive = false;
+    for (const WordAnalysis& reading : readings) {
+        // The table gives a feminine noun in "-а", "-я" its nominative for the accusative too.
+        if (reading.part_of_speech == PartOfSpeech::noun && reading.gender == WordGender::feminine &&
+            reading.number == WordNumber::singular && reading.grammatical_case == Case::accusative &&
+            (noun.ends_with("а") || noun.ends_with("я"))) {
+            continue;
+        }
+        masculine_dative = masculine_dative || (reading.part_of_speech == PartOfSpeech::noun &&
+                                                reading.number == WordNumber::singular &&
+                                                reading.gender == WordGender::masculine &&
+                                                reading.grammatical_case == Case::dative);
+        genitive = genitive || reading.grammatical_case == Case::genitive;
+        const bool animate = reading.grammatical_case == Case::accusative &&
+                             (adjective_only ? first.ends_with("ого") || first.ends_with("ього") ||
+                                                   first.ends_with("их") || first.ends_with("іх")
+                                             : has_genitive_twin(reading, readings));
+        add_form(forms, ordinal_form_of_reading(reading, animate, list_member));
+    }
+    // A masculine noun in "-у", "-ю" that the table reads as the dative alone is often the
+    // genitive it gives to an animate twin only ("типу": the table knows "типа").
+    if (masculine_dative && !genitive && (noun.ends_with("у") || noun.ends_with("ю"))) add_form(forms, OrdinalForm::gen);
+    return forms;
 }
 
 }  // namespace kelpir

@@ -67,4 +67,17 @@ enum class NounAfterAdjective : std::uint8_t { any_word, lower_case_word };
 std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::string_view after,
                                                   NounAfterAdjective next = NounAfterAdjective::any_word);
 
+// The forms an ordinal standing right before `words` may take to agree with them, as the lexicon
+// reads the first word (a noun or an adjective) and, after an adjective, the noun after it; forms
+// whose words are the same are one ("-ому" of the dative and the locative is `loc`, "-их" of the
+// genitive and locative plural `pl`, "-им" of the dative plural `ins`):
+//   " світової війни"      -> {gen_f}
+//   " Вселенського Собору" -> {gen}       (the animate accusative is the genitive)
+//   " річниці"             -> {gen_f, loc_f, nom_pl}
+//   " іграх"               -> {pl}
+// With `list_member` the ordinal is one of several before a plural noun and names one of them: it
+// is singular, in the noun's gender (" триместрах" -> {loc}). Empty where the first word is no
+// noun or adjective the lexicon knows.
+std::vector<OrdinalForm> agreeing_ordinal_forms(std::string_view words, bool list_member = false);
+
 }  // namespace kelpir

@@ -11,6 +11,7 @@
 
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
+#include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
@@ -146,7 +147,12 @@ std::string read_year_ordinal_suffix(std::string text) {
     return replace_all(YEAR_SUFFIX_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string_view ending = m.text(3);
         OrdinalForm form = OrdinalForm::prep;  // "у 1990-м"
-        if (ending == "й") {
+        // The noun after decides where it allows one of the ending's forms: "120-й річниці" ->
+        // "сто двадцятій".
+        if (const auto agreeing = ordinal_form_agreeing_with_ending(leading_u64(m.text(2)), ending,
+                                                                    m.subject().substr(m.end(0)))) {
+            form = *agreeing;
+        } else if (ending == "й") {
             form = OrdinalForm::nom_m;
         } else if (ending == "го") {
             form = OrdinalForm::gen;

@@ -86,6 +86,11 @@ std::string read_roman_centuries(std::string text);
 
 // A number with a written case ending: "5-й" -> "п'ятий", "1990-х" -> "тисяча дев'ятсот дев'яностих" (suffixed_ordinals.cpp).
 std::string read_suffixed_ordinals(std::string text);
+// The form of the ordinal `n` written with `ending` that agrees with the words `following` it, as
+// the lexicon reads them, among the forms the ending may name: "120-й річниці" -> loc_f (сто
+// двадцятій), "2-м номером" -> ins. Nothing where the words allow none or several.
+std::optional<OrdinalForm> ordinal_form_agreeing_with_ending(std::uint64_t n, std::string_view ending,
+                                                             std::string_view following);
 // Every written ordinal ending ("й", "тю", "тьому", ...), longest first, joined with "|" for a
 // pattern; built from the one table of endings that the reading above uses.
 std::string ordinal_ending_alternation();

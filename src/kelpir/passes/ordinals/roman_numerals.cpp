@@ -322,7 +322,95 @@ std::optional<OrdinalForm> agreeing_ordinal_form(std::string_view after, bool lo
     return form;
 }
 
-OrdinalForm bare_numeral_form(std::string_view before, std::string_view after) {
+// A list of numerals after a numeral, up to the word after the last: " й III" of "II й III
+// триместрах".
+const LazyPattern kNumeralListThenWord{
+    R"(^(?:\s*(?:,|та|і|й|або|чи)\s*[IVXLCDM]{1,6}(?![A-Za-z]))+(?=\s+[А-Яа-яЄєІіЇїҐґ]))"};
+// A numeral or a word joined to the numeral by a comma or a conjunction before it: "II й " of
+// "II й III триместрах", "першої та " where the first member is read already. Groups: 1 the word.
+const LazyPattern kListMemberBehind{
+    R"((?:(?<![A-Za-z])[IVXLCDM]{1,6}|([а-яєіїґ'’]+))\s*(?:,|та|і|й|або|чи)\s*$)"};
+
+// Whether the numeral whose text before is `before` closes a list of ordinals.
+bool closes_ordinal_list(std::string_view before) {
+    constexpr std::size_t kLookBack = 48;
+    const std::size_t from = before.size() > kLookBack ? next_char_boundary(before, before.size() - kLookBack) : 0;
+    const auto found = first_match(kListMemberBehind, before.substr(from));
+    if (!found) return false;
+    if (!found->has(1)) return true;
+    for (const WordAnalysis& analysis : analyses(found->text(1))) {
+        if (analysis.part_of_speech == PartOfSpeech::adjective || analysis.part_of_speech == PartOfSpeech::numeral) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool nominative_form(OrdinalForm form) {
+    return form == OrdinalForm::nom_m || form == OrdinalForm::nom_n || form == OrdinalForm::nom_f ||
+           form == OrdinalForm::nom_pl;
+}
+
+// The one form among `forms`, or the genitive where the others are the dative and locative of its
+// gender: "типу" is far more often the genitive of a term than its dative.
+std::optional<OrdinalForm> single_form(const std::vector<OrdinalForm>& forms) {
+    if (forms.size() == 1) return forms.front();
+    if (forms.size() == 2) {
+        for (const auto [genitive, other] : {std::pair{OrdinalForm::gen, OrdinalForm::loc},
+                                             std::pair{OrdinalForm::gen_f, OrdinalForm::loc_f}}) {
+            if (std::find(forms.begin(), forms.end(), genitive) != forms.end() &&
+                std::find(forms.begin(), forms.end(), other) != forms.end()) {
+                return genitive;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The form in which a numeral agrees with the words the lexicon knows around it: the noun (or the
+// adjective and noun) after it, past the other members of a list it opens ("IV Вселенського
+// Собору" -> "четвертого", "у II й III триместрах" -> "другому й третьому"); else a noun before
+// it whose attribute it is ("типу IV" -> "четвертого", "стадія IV" -> "четверта"). Only a form
+// all readings agree on; with `only_locative` only a form of the locative.
+std::optional<OrdinalForm> lexicon_agreeing_form(std::string_view before, std::string_view after, bool only_locative,
+                                                 std::string_view text_before) {
+    std::string_view words = after;
+    bool listed = false;
+    if (const auto list = first_match(kNumeralListThenWord, after)) {
+        words = after.substr(list->end(0));
+        listed = true;
+    } else {
+        listed = closes_ordinal_list(text_before.empty() ? before : text_before);
+    }
+    const auto keep = [only_locative](std::vector<OrdinalForm> forms) {
+        if (only_locative) {
+            std::erase_if(forms, [](OrdinalForm f) {
+                return f != OrdinalForm::loc && f != OrdinalForm::loc_f && f != OrdinalForm::pl;
+            });
+        }
+        return forms;
+    };
+    const std::string_view next = first_word(words);
+    const bool next_capital = !next.empty() && is_capital_letter(decode_utf8_at(next, 0).code);
+    const std::vector<OrdinalForm> ahead = keep(agreeing_ordinal_forms(words, listed));
+    if (const auto form = single_form(ahead); form && !(next_capital && nominative_form(*form))) return form;
+    if (!ahead.empty() && !next_capital) return std::nullopt;
+    // A noun right before it, in the singular unless a list names several.
+    if (listed || !before.ends_with(' ')) return std::nullopt;
+    const auto [start, end] = last_word_span(before);
+    const std::string_view noun = before.substr(start, end - start);
+    if (noun.empty() || is_capital_letter(decode_utf8_at(noun, 0).code)) return std::nullopt;
+    const std::vector<WordAnalysis> readings = analyses(noun);
+    if (readings.empty()) return std::nullopt;
+    for (const WordAnalysis& reading : readings) {
+        if (reading.part_of_speech != PartOfSpeech::noun || reading.number != WordNumber::singular) return std::nullopt;
+    }
+    return single_form(keep(agreeing_ordinal_forms(noun)));
+}
+
+// `text_before`, where given, is all the text before the numeral, of which `before` is the end
+// since the last numeral read: the list it closes.
+OrdinalForm bare_numeral_form(std::string_view before, std::string_view after, std::string_view text_before = {}) {
     if (resolve_case(before, after, ContextReading::ordinal) == Case::locative) {
         if (matches_anywhere(kDashThenLocativeWord, after)) return OrdinalForm::loc;
         for (const std::string& noun : {first_word_lowercase(after), last_word_lowercase(before)}) {
@@ -332,7 +420,8 @@ OrdinalForm bare_numeral_form(std::string_view before, std::string_view after) {
         }
         // The first end of a span before a noun in the locative plural: "у II-III кварталах".
         if (matches_anywhere(kDashThenSpanEnd, after)) return OrdinalForm::loc;
-        return agreeing_ordinal_form(after, true).value_or(OrdinalForm::nom_m);
+        if (const auto form = agreeing_ordinal_form(after, true)) return *form;
+        return lexicon_agreeing_form(before, after, true, text_before).value_or(OrdinalForm::nom_m);
     }
     if (introduces_article_reference(before)) return reference_ordinal_form(before).value_or(OrdinalForm::nom_m);
     const auto adjective = first_match(kAgreeingAdjectiveAhead, after);
@@ -349,7 +438,8 @@ OrdinalForm bare_numeral_form(std::string_view before, std::string_view after) {
                 if (const auto form = agreeing_ordinal_form(after, true)) return *form;
             }
         }
-        return agreeing_ordinal_form(after, false).value_or(OrdinalForm::nom_m);
+        if (const auto form = agreeing_ordinal_form(after, false)) return *form;
+        return lexicon_agreeing_form(before, after, false, text_before).value_or(OrdinalForm::nom_m);
     }
     return adjective->text(1) == "ої" ? OrdinalForm::gen_f : OrdinalForm::gen;
 }
@@ -425,6 +515,17 @@ std::string_view next_lowercase_word(std::string_view after) {
     return first_word(after);
 }
 
+// A capital I, V or X standing alone before a space or a comma: the cheap test before the
+// pattern below.
+bool has_lone_numeral_letter(std::string_view text) {
+    for (std::size_t at = text.find_first_of("IVX"); at != std::string_view::npos; at = text.find_first_of("IVX", at + 1)) {
+        if (at + 1 >= text.size() || (text[at + 1] != ' ' && text[at + 1] != ',')) continue;
+        if (at > 0 && (is_ascii_alnum(text[at - 1]) || text[at - 1] == '.' || text[at - 1] == '-')) continue;
+        return true;
+    }
+    return false;
+}
+
 // "IV та V з'їзди", "V і VI століття", "на IV з'їзді та V з'їзді": a single letter in a list of
 // numerals, or before a word that a numeral already numbered, is a numeral too.
 std::string read_single_letter_numerals(std::string text) {
@@ -437,6 +538,14 @@ std::string read_single_letter_numerals(std::string text) {
         const bool listed = matches_anywhere(kNumeralListAhead, after) ||
                             (matches_anywhere(kNumeralListBehind, before) && matches_anywhere(kLowercaseWordAhead, after));
         if (listed) return ordinal_words(value, bare_numeral_form(before, after));
+        // Before a noun the lexicon knows, in one form: "I скрипка" -> "перша скрипка" (X before
+        // a noun is most often a letter: "X хромосома").
+        if (m.text(1) != "X" && matches_anywhere(kLowercaseWordAhead, after)) {
+            const auto form = single_form(agreeing_ordinal_forms(after));
+            if (form && *form != OrdinalForm::nom_pl && *form != OrdinalForm::pl && *form != OrdinalForm::ins_pl) {
+                return ordinal_words(value, *form);
+            }
+        }
         if (m.text(1) == "I") return std::string(m.text(0));  // a pronoun or a letter
         if (!numbered) numbered.emplace(m.subject());
         const auto form = numbered->form_before(m.start(0), next_lowercase_word(after));
@@ -448,8 +557,8 @@ std::string read_single_letter_numerals(std::string text) {
 }  // namespace
 
 std::string read_bare_roman_numerals(std::string text) {
+    if (has_lone_numeral_letter(text)) text = read_single_letter_numerals(std::move(text));
     if (!has_latin_roman_pair(text)) return text;
-    text = read_single_letter_numerals(std::move(text));
     PrecedingText preceding;
     return replace_all(BARE_ROMAN_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
@@ -462,7 +571,8 @@ std::string read_bare_roman_numerals(std::string text) {
                                        subject.substr(subject.find_first_not_of("IVXLCDM", *first))) == OrdinalForm::loc) {
             return ordinal_words(roman_value(token), OrdinalForm::loc);
         }
-        return ordinal_words(roman_value(token), bare_numeral_form(before, m.subject().substr(m.end(0))));
+        return ordinal_words(roman_value(token),
+                             bare_numeral_form(before, m.subject().substr(m.end(0)), subject.substr(0, m.start(0))));
     });
 }
 

@@ -20,6 +20,7 @@
 #include "kelpir/numbers.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/grammar/governing_case.h"
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
@@ -169,6 +170,20 @@ bool instrumental_plural_follows(std::string_view following) {
            (word.ends_with("ами") || word.ends_with("ями") || word.ends_with("ьми"));
 }
 
+// Whether the word after is a noun the lexicon reads as the dative plural only ("дітям").
+bool dative_plural_follows(std::string_view following) {
+    if (!following.starts_with(' ')) return false;
+    const std::vector<WordAnalysis> readings = analyses(first_word(following));
+    if (readings.empty()) return false;
+    for (const WordAnalysis& reading : readings) {
+        if (reading.part_of_speech != PartOfSpeech::noun || reading.number != WordNumber::plural ||
+            reading.grammatical_case != Case::dative) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The cardinal a written ending names where the ordinal cannot end in it: "-ма" on a number whose
 // feminine ordinal ends otherwise is the cardinal's instrumental ("з 2-ма" з двома, "40-ма"
 // сорока, but "7-ма" сьома), and "-ми" on seven and eight their genitive ("до 7-ми років" до
@@ -181,6 +196,11 @@ std::optional<GrammaticalCase> cardinal_for_ending(std::uint64_t n, std::string_
         }
         return std::nullopt;
     }
+    // "2-м дітям" -> "двом дітям": a cardinal from two to four in the dative before a noun that
+    // can only be the dative plural (before a singular noun "2-м" is the ordinal: "2-м номером").
+    if (ending == "м" && plural_form(n) == PluralForm::few && dative_plural_follows(following)) {
+        return GrammaticalCase::dative;
+    }
     if (ending == "ми" && !instrumental_plural_follows(following) &&
         cardinal_in_case(n, GrammaticalCase::genitive).ends_with("ми")) {
         return GrammaticalCase::genitive;
@@ -189,9 +209,15 @@ std::optional<GrammaticalCase> cardinal_for_ending(std::uint64_t n, std::string_
 }
 
 // "-м" after a preposition of the instrumental is "за 1-м" -> "за першим", not the locative.
-OrdinalForm form_in_context(OrdinalForm form, std::string_view ending, const MatchGroups& m) {
+OrdinalForm form_in_context(std::uint64_t n, OrdinalForm form, std::string_view ending, const MatchGroups& m) {
+    const std::string_view following = m.subject().substr(m.end(0));
+    if (following.starts_with(' ')) {
+        if (const auto agreeing = ordinal_form_agreeing_with_ending(n, ending, following)) return *agreeing;
+    }
     if (ending == "м" && instrumental_ordinal_ending(m.subject().substr(0, m.start(0)))) return OrdinalForm::ins;
-    if (ending == "й" && feminine_locative_follows(m.subject().substr(m.end(0)))) return OrdinalForm::loc_f;
+    if (ending == "й" && analyses(first_word(following)).empty() && feminine_locative_follows(following)) {
+        return OrdinalForm::loc_f;
+    }
     return form;
 }
 
@@ -247,7 +273,7 @@ std::optional<EndingReading> ending_reading(const MatchGroups& m, std::string_vi
     }
     const auto form = written_ordinal_form(leading_u64(m.text(2)), ending);
     if (!form) return std::nullopt;
-    return EndingReading{std::nullopt, form_in_context(*form, ending, m)};
+    return EndingReading{std::nullopt, form_in_context(leading_u64(m.text(2)), *form, ending, m)};
 }
 
 std::string read_with_ending(std::string_view digits, const EndingReading& reading) {
@@ -256,6 +282,29 @@ std::string read_with_ending(std::string_view digits, const EndingReading& readi
 }
 
 }  // namespace
+
+std::optional<OrdinalForm> ordinal_form_agreeing_with_ending(std::uint64_t n, std::string_view ending,
+                                                             std::string_view following) {
+    const auto rows = ORDINAL_ENDINGS->forms.find(ending);
+    if (rows == ORDINAL_ENDINGS->forms.end()) return std::nullopt;
+    const auto same_words = [](OrdinalForm a, OrdinalForm b) {
+        const auto plain = [](OrdinalForm f) {
+            return f == OrdinalForm::dat || f == OrdinalForm::prep ? OrdinalForm::loc
+                   : f == OrdinalForm::loc_pl                      ? OrdinalForm::pl
+                                                                   : f;
+        };
+        return plain(a) == plain(b);
+    };
+    std::optional<OrdinalForm> found;
+    for (const OrdinalForm form : agreeing_ordinal_forms(following)) {
+        bool allowed = ordinal_words(n, form).ends_with(ending);
+        for (const OrdinalForm row : rows->second) allowed = allowed || same_words(row, form);
+        if (!allowed) continue;
+        if (found) return std::nullopt;
+        found = form;
+    }
+    return found;
+}
 
 std::string ordinal_ending_alternation() { return build_alternation(ORDINAL_ENDINGS->endings); }
 

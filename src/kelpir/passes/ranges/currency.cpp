@@ -176,7 +176,7 @@ std::string read_currency_ranges(std::string out, RangeStyle style) {
             return read_currency_range(c, 2, 4, 5, false);
         });
     }
-    if (contains_text(out, "від")) {
+    if (has_from_word(out)) {
         out = replace_ranges(kFromToBoth, std::move(out), style, [](const RangeContext& c) -> std::optional<std::string> {
             if (!same_currency(c, 3, 5)) return std::nullopt;
             return read_currency_range(c, 2, 4, 5, true);

@@ -24,7 +24,7 @@ namespace {
 const LazyPattern kDashBeforeNumber{R"((?:-|−|‐|‑|‒|–|—|…|\.\.\.)\s*(?:\S{1,4}\s*)?[.,]?\d)"};
 // The words of a range written "від ... до ...", in lower case, from the table: a span's opening
 // and closing words ("від", "до").
-const Lazy<std::string> kFromWord{[] { return span_words_pattern({SpanRole::from}, true); }};
+const Lazy<std::string> kFromWord{[] { return span_words_pattern({SpanRole::from}); }};
 const Lazy<std::string> kToWord{[] { return span_words_pattern({SpanRole::to}, true); }};
 
 const LazyPattern kFromBeforeNumber{[] { return cat("(?:", *kFromWord, R"()\s+(?:\S{1,4}\s*)?[.,]?\d)"); }};
@@ -283,6 +283,16 @@ std::string sign_mark(std::string_view sign) { return cat(R"(\s*)", sign); }
 std::string range_dash_both(std::string_view mark, std::string_view tail) {
     return cat(RANGE_LEFT, "(", RANGE_NUMBER, ")", mark, R"(\s*)", RANGE_DASH, R"(\s*()", RANGE_NUMBER, ")", mark,
                tail);
+}
+
+void keep_opening_capital(std::string& words, const MatchGroups& m) {
+    const std::size_t at = m.text(1).size();
+    const std::string_view written = m.text(0);
+    if (at >= written.size() || at >= words.size() || static_cast<unsigned char>(written[at]) < 0x80) return;
+    if (!is_capital_letter(decode_utf8_at(written, at).code)) return;
+    const DecodedChar first = decode_utf8_at(words, at);
+    if (!is_letter(first.code) || is_capital_letter(first.code)) return;
+    words.replace(at, first.length, capitalize_first(std::string_view(words).substr(at, first.length)));
 }
 
 std::string range_from_to_both(std::string_view mark, std::string_view tail, SpaceAfterTo space) {

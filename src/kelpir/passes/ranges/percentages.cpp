@@ -70,7 +70,7 @@ std::string read_percent_ranges(std::string text, RangeStyle style) {
     const auto from_dash = [](const RangeContext& c) { return read_percent_range(c, false); };
     const auto from_word = [](const RangeContext& c) { return read_percent_range(c, true); };
     std::string out = replace_ranges(kPercentDashBoth, std::move(text), style, from_dash);
-    if (contains_text(out, "від")) {
+    if (has_from_word(out)) {
         out = replace_ranges(kPercentFromToBoth, std::move(out), style, from_word);
         out = replace_ranges(kPercentFromTo, std::move(out), style, from_word);
         out = replace_ranges(kPercentFromDash, std::move(out), style, from_word);

@@ -70,6 +70,14 @@ struct RangeContext {
 
 using RangeReading = std::optional<std::string> (*)(const RangeContext&);
 
+// Whether the text holds "від", the word that opens a range, in small letters or with a capital:
+// the cheap test before the rules of ranges written with it.
+inline bool has_from_word(std::string_view text) { return contains_text(text, "від") || contains_text(text, "Від"); }
+
+// A range that opens a sentence with its word ("Від 2 до 3 разів") starts the reading with a
+// capital too: the readings write their words in lower case.
+void keep_opening_capital(std::string& words, const MatchGroups& m);
+
 // Runs one rule: every match of the pattern replaced by the reading, or left as written when
 // the reading gives none. A text handed over (an rvalue std::string) comes back moved where
 // nothing matched.
@@ -82,7 +90,9 @@ std::string replace_ranges(const CompiledPattern& pattern, Text&& text, RangeSty
         [&](const MatchGroups& m) -> std::string {
             const RangeContext context{m, preceding.before(m), m.subject().substr(m.end(0)), style};
             std::optional<std::string> words = read(context);
-            return words ? std::move(*words) : std::string(m.text(0));
+            if (!words) return std::string(m.text(0));
+            keep_opening_capital(*words, m);
+            return std::move(*words);
         },
         where);
 }

@@ -90,13 +90,13 @@ std::optional<std::string> read_two_unit_range(const RangeContext& c, bool from_
 }  // namespace
 
 std::string read_temperature_ranges(std::string out, RangeStyle style) {
-    if (contains_text(out, "від")) {
+    if (has_from_word(out)) {
         out = replace_ranges(kFromToBoth, std::move(out), style,
                              [](const RangeContext& c) { return read_two_unit_range(c, true); });
     }
     out = replace_ranges(kDashBoth, std::move(out), style,
                          [](const RangeContext& c) { return read_two_unit_range(c, false); });
-    if (contains_text(out, "від")) {
+    if (has_from_word(out)) {
         out = replace_ranges(kFromTo, std::move(out), style,
                              [](const RangeContext& c) { return read_temperature_range(c, 3, 4, true); });
     }

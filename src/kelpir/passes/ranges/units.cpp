@@ -75,7 +75,7 @@ std::optional<std::string> read_two_unit_range(const RangeContext& c, bool from_
 }  // namespace
 
 std::string read_unit_ranges(std::string out, RangeStyle style) {
-    const bool has_from = contains_text(out, "від");
+    const bool has_from = has_from_word(out);
     const bool has_dash = has_range_dash(out);
     if (has_dash && matches_anywhere(kUnitBeforeDash, out)) {
         out = replace_ranges(kUnitDashBoth, std::move(out), style,

@@ -119,6 +119,14 @@ std::string read_intake_frequencies(std::string text) {
         const auto count = parse_u64(m.text(kIntakeCount));
         if (!count || !counts_times(m)) return std::string(m.text(0));
         const std::string_view joint = contains_text(m.text(kIntakeJoint), "/") ? " на " : m.text(kIntakeJoint);
+        if (!m.has(kDoseCount)) {
+            // A word before the count that asks the genitive: "до 3 разів на добу" -> "до трьох разів".
+            const std::string_view before = m.subject().substr(0, m.start(kIntakeCount));
+            if (resolve_case(before, m.text(kIntakeNoun), ContextReading::number) == Case::genitive) {
+                return cat(m.text(1), cardinal_in_case(*count, GrammaticalCase::genitive),
+                           plural_form(*count) == PluralForm::one ? " разу" : " разів", joint, m.text(kIntakePeriod));
+            }
+        }
         const std::string times = cat(cardinal_words(*count), " ", times_noun(*count), joint, m.text(kIntakePeriod));
         if (!m.has(kDoseCount)) return cat(m.text(1), times);
         // "по одному два рази на день": the dose after "по", one in the dative; a "по" written
