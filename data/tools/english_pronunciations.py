@@ -95,6 +95,7 @@ ESTABLISHED = {
     # vowels: "Fab Lab" фаб лаб, "Trans European" транс юропіан, "raptor" раптор.
     "fab": "фаб", "trans": "транс", "raptor": "раптор", "bionic": "біонік", "domino": "доміно",
     "dominos": "домінос", "dominoes": "доміно", "metabolism": "метаболізм", "goethe": "гете",
+    "alma": "альма", "max": "макс",
 }
 
 

@@ -156,6 +156,10 @@ LatinLanguage word_language(std::string_view word, const PhraseLanguage& phrase)
 // Whether a language has letter rules of its own (Ukrainian names are transliterated).
 bool has_own_rules(LatinLanguage language);
 
+// How much a word's spelling weighs for English (data/language_marks.tsv): "Things" 2.5 (th,
+// ing), "Anna" 0.
+double english_spelling_weight(std::string_view word);
+
 // A word read by the letter rules of a language: ("Bologna", it) -> "болонья".
 std::string read_by_language(std::string_view word, LatinLanguage language);
 

@@ -140,6 +140,26 @@ std::optional<std::string> agreeing_adjective(std::string_view stem, std::string
     return agree("слов", kNeuterEndings);
 }
 
+// "від пол. słowo", "фр. назва": a word in Latin letters (after a quote or a bracket) or the
+// noun that the adjective agrees with follows. "пол." and "фр." shorten other words elsewhere.
+bool before_language_word(std::string_view stem, std::string_view after) {
+    std::size_t at = 0;
+    while (at < after.size()) {
+        const DecodedChar c = decode_utf8_at(after, at);
+        if (c.code != ' ' && c.code != '\t' && c.code != '(' && c.code != '"' && c.code != U'«' && c.code != U'„' &&
+            c.code != U'“') {
+            break;
+        }
+        at += c.length;
+    }
+    if (at < after.size() && is_ascii_letter(after[at])) return true;
+    if (at + 1 < after.size() && static_cast<unsigned char>(after[at]) >= 0xC3 &&
+        static_cast<unsigned char>(after[at]) <= 0xC9) {
+        return true;  // an accented Latin letter: "фр. été"
+    }
+    return agreeing_adjective(stem, first_word(after)).has_value();
+}
+
 std::string language_adjective(std::string_view stem, std::string_view before, std::string_view after) {
     if (auto agreeing = agreeing_adjective(stem, first_word(after))) return *agreeing;
     const std::string word = last_word_lowercase(before);
@@ -230,6 +250,7 @@ std::string expand_abbreviation(const MatchGroups& m) {
     } else {
         const auto language = LANGUAGE_STEMS->find(key);
         if (language == LANGUAGE_STEMS->end()) return std::string(m.text(0));
+        if ((key == "пол" || key == "фр") && !before_language_word(language->second, after)) return std::string(m.text(0));
         word = language_adjective(language->second, before, after);
     }
     if (capital) word = capitalize_first(word);

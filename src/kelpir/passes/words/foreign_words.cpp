@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "kelpir/embedded_tables.h"
@@ -639,13 +640,34 @@ bool is_capitals_or_inner_capital(std::string_view word) {
     return capital_after_small || (all_capitals && word.size() < kShortestCapitalWord);
 }
 
-double english_marks(std::string_view word) {
+// Names with letters outside ASCII whose established spelling no rule gives (data/foreign_names.tsv):
+// the Latin word readings leave them to this pass.
+const Lazy<std::unordered_map<std::string, std::string_view>> FOREIGN_NAMES{[] {
+    std::unordered_map<std::string, std::string_view> names;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("foreign_names"), "latin\tcyrillic")) {
+        names.emplace(std::string(row[0]), row[1]);
+    }
+    return names;
+}};
+
+std::optional<std::string_view> find_foreign_name(std::string_view word) {
+    if (std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return std::nullopt;
+    }
+    std::string lowered;
+    for (const char32_t c : decode_lowercase(word)) append_utf8(lowered, c);
+    const auto it = FOREIGN_NAMES->find(lowered);
+    if (it == FOREIGN_NAMES->end()) return std::nullopt;
+    return it->second;
+}
+
+}  // namespace
+
+double english_spelling_weight(std::string_view word) {
     LanguageScores scores{};
     add_word_marks(decode_lowercase(word), scores);
     return scores[static_cast<std::size_t>(LatinLanguage::en)];
 }
-
-}  // namespace
 
 std::string read_foreign_words(std::string_view text) {
     PhraseLanguage phrase{0, 0, LatinLanguage::none};
@@ -656,12 +678,13 @@ std::string read_foreign_words(std::string_view text) {
         }
         // Capitals of acronyms and Roman numerals, and names such as "UAjazz", are no words here.
         if (is_capitals_or_inner_capital(word)) return std::string(word);
+        if (const auto reading = find_foreign_name(word)) return std::string(*reading);
         const LatinLanguage language = word_language(word, phrase);
         if (language == LatinLanguage::en) {
             // A word of the dictionary is the English words' reading to make, or not.
             if (find_english_word(lowercase_text(word))) return std::string(word);
             if (auto reading = read_english_compound(word)) return std::move(*reading);
-            if (english_marks(word) < kLeastForeignWeight && !phrase.labelled) return std::string(word);
+            if (english_spelling_weight(word) < kLeastForeignWeight && !phrase.labelled) return std::string(word);
         } else if (!has_own_rules(language)) {
             return std::string(word);
         }

@@ -50,6 +50,9 @@ bool all_capitals(std::string_view word) {
 // abbreviation ("As", "No 10") than an English word, which it is only in lowercase ("as", "no").
 constexpr std::size_t kShortestCapitalWord = 4;
 constexpr std::size_t kShortestCapitalisedWord = 3;
+// A name's word that the dictionary holds, with English spellings of this weight at least, is read
+// as English.
+constexpr double kEnglishNameSpelling = 1;
 
 // Where a word stands: whether its phrase is English at all, and whether a longer word that the
 // pronunciation table reads stands beside it, in capitals beside one in capitals.
@@ -110,6 +113,10 @@ WordPlace place_of(std::string_view text, std::size_t start, std::size_t end, Ph
     return place;
 }
 
+bool has_capital_after(std::string_view word, std::size_t from) {
+    return std::any_of(word.begin() + static_cast<std::ptrdiff_t>(from), word.end(), [](char c) { return is_ascii_capital(c); });
+}
+
 bool has_inner_capital(std::string_view word) {
     for (std::size_t i = 1; i < word.size(); ++i) {
         if (is_ascii_capital(word[i]) && word[i - 1] >= 'a' && word[i - 1] <= 'z') return true;
@@ -132,7 +139,12 @@ std::optional<std::string> find_built_in_reading(std::string_view word, std::str
     if (has_inner_capital(word)) return std::nullopt;  // "aNN" of "OsтaNNя" is no word
     if (const auto reading = find_english_word(lowered)) {
         // A word in capitals that the dictionary knows is that word ("SAFER"), a name or not.
-        if (place.name && !all_capitals(word) && !is_common_english_word(*reading)) return std::nullopt;
+        // A name's word is read so only where its spelling is English too ("Things", "Abbey"):
+        // "Anna", "Franco" are names of other languages as often.
+        if (place.name && !all_capitals(word) && !is_common_english_word(*reading) &&
+            english_spelling_weight(word) < kEnglishNameSpelling) {
+            return std::nullopt;
+        }
         return english_word_reading(*reading, is_capitalised(word));
     }
     return std::nullopt;
@@ -159,6 +171,69 @@ bool is_capital_word(std::string_view word) {
     return vowels >= 2;
 }
 
+// "pdf", "html", "sql": a small word of three or four letters with no vowel letter, standing
+// alone, is an acronym spelled in lowercase. A doubled letter ("hmm", "brr") or the "h" of a Ukrainian name's
+// digraph ("shch") marks no acronym.
+bool is_lowercase_acronym(std::string_view word) {
+    if (word.size() < 3 || word.size() > 4) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i];
+        if (c < 'a' || c > 'z' || is_vowel(c)) return false;
+        if (i > 0 && (c == word[i - 1] || (c == 'h' && std::string_view("sczk").find(word[i - 1]) != std::string_view::npos))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A word between blanks, brackets, quotes or sentence marks: not part of a name in code ("std::",
+// ".pdf", "/usr").
+bool stands_alone(std::string_view text, std::size_t start, std::size_t end) {
+    constexpr std::string_view kGlue = ":./\\_@#=+";
+    const bool stop_ends_sentence = end < text.size() && text[end] == '.' &&
+                                    (end + 1 == text.size() || !is_ascii_letter(text[end + 1]));
+    return (start == 0 || kGlue.find(text[start - 1]) == std::string_view::npos) &&
+           (end == text.size() || stop_ends_sentence || kGlue.find(text[end]) == std::string_view::npos);
+}
+
+std::optional<std::string> read_whole(std::string_view word, std::string_view lowered, const Vocabulary& vocabulary,
+                                      bool asr, WordPlace place);
+
+// "SmokeDrop" смоук дроп, "VoiceOver", "BankID" банк ID, "iGov" ай гов: words joined, each from a
+// capital, read as those words when every one is known: a word of three letters or more that the
+// tables read (any English word of the dictionary, a name's or not), or a run of capitals of four
+// at most (an acronym, spelled later). A small "i" before a capital is said as the letter.
+std::optional<std::string> read_joined_words(std::string_view word, const Vocabulary& vocabulary) {
+    constexpr std::size_t kShortestPart = 3;
+    constexpr std::size_t kLongestAcronymPart = 4;
+    std::string out;
+    for (std::size_t begin = 0; begin < word.size();) {
+        std::size_t end = begin + 1;
+        while (end < word.size() && !(is_ascii_capital(word[end]) && word[end - 1] >= 'a' && word[end - 1] <= 'z')) {
+            ++end;
+        }
+        const std::string_view part = word.substr(begin, end - begin);
+        if (!out.empty()) out += ' ';
+        if (begin == 0 && part == "i") {
+            out += "ай";
+        } else if (all_capitals(part)) {
+            if (part.size() > kLongestAcronymPart) return std::nullopt;
+            out += part;
+        } else {
+            // A word from its capital on ("Drop"), or the first one in lowercase ("theMonth").
+            const bool word_shape = (begin == 0 || is_ascii_capital(part[0])) && !has_capital_after(part, 1);
+            if (part.size() < kShortestPart || !word_shape) return std::nullopt;
+            WordPlace place;
+            place.beside_english_word = true;
+            const auto reading = read_whole(part, lowercase_text(part), vocabulary, false, place);
+            if (!reading) return std::nullopt;
+            out += *reading;
+        }
+        begin = end;
+    }
+    return out;
+}
+
 // The reading of `word` as a whole (`lowered` is its lowercase form), or none.
 std::optional<std::string> read_whole(std::string_view word, std::string_view lowered, const Vocabulary& vocabulary,
                                       bool asr, WordPlace place) {
@@ -169,6 +244,7 @@ std::optional<std::string> read_whole(std::string_view word, std::string_view lo
         const FuzzyMatch match = fuzzy_lookup(lowered, *LATIN_WORD_MAP);
         if (match.kind != FuzzyMatchKind::none) return std::string(match.value);
     }
+    if (has_inner_capital(word)) return read_joined_words(word, vocabulary);
     return std::nullopt;
 }
 
@@ -298,7 +374,11 @@ std::string read_latin_words(std::string text, const Vocabulary& vocabulary, boo
     std::string mapped = replace_all(LATIN_WORD_PATTERN, std::move(text), [&](const MatchGroups& m) {
         if (touches_accented_letter(m.subject(), m.start(0), m.end(0))) return std::string(m.text(0));
         const WordPlace place = place_of(m.subject(), m.start(0), m.end(0), phrase);
-        return map_latin_word(m.text(0), vocabulary, asr, place, reach);
+        std::string reading = map_latin_word(m.text(0), vocabulary, asr, place, reach);
+        if (reading == m.text(0) && is_lowercase_acronym(reading) && stands_alone(m.subject(), m.start(0), m.end(0))) {
+            return spell_latin(reading);
+        }
+        return reading;
     });
     if (!has_capital_latin(mapped)) return mapped;
     return replace_all(CAPITAL_LATIN_WORD_PATTERN, std::move(mapped),

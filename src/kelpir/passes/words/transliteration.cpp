@@ -2,9 +2,11 @@
 //   "Shevchenko, Kyiv, Mykolaiv, café" -> "шевченко, київ, миколаїв, кафе"
 //
 // Groups of three, two and one letters are tried in that order, greedily from the left; accented
-// letters take the nearest Cyrillic letter. Case is not kept. Three contexts change a group:
-// "yi" after a consonant is и and ї ("Kyiv"), "i" after a vowel is ї ("Mykolaiv"), and a final
-// "a" after "i" is я ("Sofia", as "Mariia" марія).
+// letters take the nearest Cyrillic letter. Case is not kept. Four contexts change a group:
+// "yi" after a consonant is и and ї ("Kyiv"), "i" after a vowel is ї ("Mykolaiv"), a final
+// "a" after "i" is я ("Sofia", as "Mariia" марія), and "c" before "e", "i" or "y" is ц
+// ("Celan", "Cyclamen"). Ukrainian names never write "c", "qu", "ph", "th" or "ck": those are
+// read as the European names that hold them are ("Quintet" квінтет, "phos" фос, "Othman" отман).
 
 #include <algorithm>
 #include <cstddef>
@@ -30,7 +32,8 @@ TransliterationMap build_transliteration_map() {
         {"o", "о"},  {"p", "п"},  {"q", "к"},  {"r", "р"},  {"s", "с"},  {"t", "т"},   {"u", "у"},
         {"v", "в"},  {"w", "в"},  {"x", "кс"}, {"y", "и"},  {"z", "з"},  {"sh", "ш"},  {"ch", "ч"},
         {"zh", "ж"}, {"kh", "х"}, {"ts", "ц"}, {"yu", "ю"}, {"ya", "я"}, {"ye", "є"},  {"yi", "ї"},
-        {"oo", "у"}, {"ee", "і"}, {"sch", "щ"}, {"iia", "ія"},
+        {"oo", "у"}, {"ee", "і"}, {"sch", "щ"}, {"iia", "ія"}, {"qu", "кв"}, {"ph", "ф"}, {"th", "т"},
+        {"ck", "к"},
     };
 }
 
@@ -66,14 +69,16 @@ bool is_latin_vowel(char c) {
     }
 }
 
-// The Cyrillic of the group, changed by the Latin letter written before it (0 for none) and by
-// whether a letter follows it.
-std::string_view group_in_context(std::string_view group, std::string_view cyrillic, char before, bool word_end) {
+// The Cyrillic of the group, changed by the Latin letter written before it and the character
+// after it (0 for none).
+std::string_view group_in_context(std::string_view group, std::string_view cyrillic, char before, char after) {
+    const bool word_end = !is_ascii_letter(after);
     const bool after_consonant = is_ascii_letter(before) && !is_latin_vowel(before);
     const bool after_vowel = is_ascii_letter(before) && is_latin_vowel(before);
     if (group == "yi" && after_consonant) return "иї";
     if (group == "i" && after_vowel) return "ї";
     if (group == "a" && (before | 0x20) == 'i' && word_end) return "я";
+    if (group == "c" && ((after | 0x20) == 'e' || (after | 0x20) == 'i' || (after | 0x20) == 'y')) return "ц";
     return cyrillic;
 }
 
@@ -153,9 +158,11 @@ std::string transliterate_latin_text(std::string_view text) {
             if (p + n > text.size()) continue;
             const auto* entry = find_group(groups, text, p, n);
             if (entry == nullptr) continue;
-            const bool word_end = p + n == text.size() || !is_ascii_letter(text[p + n]);
-            out += group_in_context(entry->first, entry->second, before, word_end);
-            before = text[p + n - 1];
+            // The "c" of a word of two letters is a letter's name or a symbol ("Ci", "Cc" of clouds).
+            const bool two_letters = before == 0 && (p + 2 >= text.size() || !is_ascii_letter(text[p + 2]));
+            const char after = p + n < text.size() && !two_letters ? text[p + n] : 0;
+            out += group_in_context(entry->first, entry->second, before, after);
+            before = entry->first == "qu" ? 'q' : text[p + n - 1];  // the "u" of "qu" is a consonant: "Quintet" квінтет
             p += n;
             break;
         }
