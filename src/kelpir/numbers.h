@@ -272,6 +272,13 @@ std::string cardinal_gender(std::uint64_t n, Gender gender);
 // і одну десяту"), and the noun тисяча ("тисячу п'ятсот").
 std::string accusative_cardinal(std::string_view words);
 
+// The accusative of a feminine word in -а or -я, appended to `out`: "ціла" -> "цілу", "гривня" ->
+// "гривню"; any other word as it is.
+void append_feminine_accusative(std::string& out, std::string_view word);
+std::string feminine_accusative(std::string_view word);
+// The same for each word between single spaces: "нігерійська найра" -> "нігерійську найру".
+std::string feminine_accusative_words(std::string_view words);
+
 // Each word in the case, the scale nouns included: 3000000000000 in the dative is
 // "трьом трильйонам".
 std::string cardinal_in_case(std::uint64_t n, GrammaticalCase grammatical_case);
