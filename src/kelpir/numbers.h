@@ -337,6 +337,11 @@ std::string inflect_ordinal(std::string_view word, OrdinalForm form);
 std::optional<std::string> decimal_words(std::string_view integer_digits,
                                          std::string_view fraction_digits);
 
+// Whether a number as written has a decimal part: a comma or a full stop in it.
+inline bool has_decimal_separator(std::string_view number) {
+    return number.find_first_of(",.") != std::string_view::npos;
+}
+
 // A number as written split at its leading minus ("-", U+2212, U+2013 or U+2014): the word
 // "мінус " and the digits after the sign, or no word and the whole text when it has none.
 struct MinusSplit {

@@ -79,7 +79,7 @@ std::string_view after_spaces(std::string_view text) { return text.substr(skip_a
 
 bool starts_with_digit(std::string_view text) { return !text.empty() && text.front() >= '0' && text.front() <= '9'; }
 
-bool is_whole(std::string_view number) { return number.find_first_of(".,") == std::string_view::npos; }
+bool is_whole(std::string_view number) { return !has_decimal_separator(number); }
 
 // "2×500 мг": a whole count of doses of more than one unit each.
 bool is_dose(std::string_view count, std::string_view dose, std::string_view unit_key) {
