@@ -103,8 +103,7 @@ bool mentions_scale_word_or_noun(Text t) {
 // ("о 19.30", "близько 15.00", "5.33 ранку", "19.30 год").
 bool mentions_clock_time(Text t) {
     if (contains_one_of(t, {":", "-", "–", "—"})) return true;
-    return precedes_digit(t, {"."}) && (governing_word_before_number(t, ContextReading::clock) ||
-                                        contains_one_of(t, {"ранку", "дня", "вечора", "ночі", "год"}));
+    return may_hold_dotted_time(t);
 }
 
 // A degree sign, a temperature character (U+212A is the Kelvin sign) or a word of the readings
@@ -223,6 +222,11 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return latinize_roman_lookalikes(std::move(t)); }},
     {34, "repair_mixed_script_words", every, [](Text t, Options o) { return o.repair_homoglyphs && has_latin_letter(t); },
      [](Owned t, Context) { return repair_mixed_script_words(t); }},
+    // A Roman month ("4/III 1928 р.") made a word before the web addresses take "12.IV" apart.
+    {34, "read_roman_month_dates", digits, [](Text t, Options) { return may_hold_roman_month_date(t); },
+     [](Owned t, Context) { return read_roman_month_dates(std::move(t)); }},
+    {35, "read_latin_numero_signs", digits, [](Text t, Options) { return t.find("No") != Text::npos; },
+     [](Owned t, Context) { return read_latin_numero_signs(t); }},
     // Before the web addresses, which would take the "#" of "C#" for a tag.
     {35, "read_language_names", every, [](Text t, Options) { return has_char(t, '#') || t.find("++") != Text::npos; },
      [](Owned t, Context) { return read_language_names(t); }},
@@ -276,6 +280,9 @@ constexpr PipelineStep kSteps[] = {
     {42, "read_classification_codes", digits, [](Text t, Options) { return has_dot_before_digit(t); },
      [](Owned t, Context) { return read_classification_codes(std::move(t)); }},
     {43, "read_mixed_cyrillic_tokens", digits, always, [](Owned t, Context) { return read_mixed_cyrillic_tokens(std::move(t)); }},
+    // Before the powers: "статті 185¹" is an inserted article, not a power.
+    {44, "read_inserted_article_numbers", digits, [](Text t, Options) { return precedes_digit(t, {"-"}) || contains_one_of(t, {"¹", "²", "³"}); },
+     [](Owned t, Context) { return read_inserted_article_numbers(std::move(t)); }},
     {44, "read_phone_numbers", digits, always,
      [](Owned t, Context c) { return read_phone_numbers(std::move(t), c.options.phone_style); }},
     {45, "expand_scientific_notation", digits, always,

@@ -13,7 +13,8 @@
 namespace kelpir {
 
 const LazyPattern WEEK_DATE_PATTERN{R"(\b(\d{4})-W(\d{2})(?:-(\d))?\b)", PatternCase::ascii_insensitive};
-const LazyPattern ORDINAL_DATE_PATTERN{R"(\b(\d{4})-(\d{3})\b)"};
+// Not a part of a longer hyphenated number ("067-1234-567").
+const LazyPattern ORDINAL_DATE_PATTERN{R"((?<!\d[\-–])\b(\d{4})-(\d{3})\b(?![\-–]\d))"};
 
 namespace {
 

@@ -63,6 +63,8 @@ std::string expand_symbols(std::string text);
 
 // "C++", "C#" and "F#" as their names are said.
 std::string read_language_names(std::string_view text);
+// "No 5", "No. 5": the sign "№", for the readings of document numbers.
+std::string read_latin_numero_signs(std::string_view text);
 
 // A "+" glued to a word or a number, after it ("12+", "Disney+") or before it ("+4"), or with
 // spaces between two words, read "плюс"; "++" is left.

@@ -1,6 +1,8 @@
 // A number and a hyphenated word are spoken as one compound word: "5-річний" -> "п'ятирічний",
 // "100-річчя" -> "сторіччя", "1000-ліття" -> "тисячоліття". Written endings ("5-й", "10-ї",
 // "1990-ті", "5-ти") are not compounds and stay for the ordinal readings.
+#include <unordered_set>
+
 #include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/re.h"
@@ -71,6 +73,20 @@ const LazyPattern kNumberHyphenCompound{[] {
                R"(([^0-9A-Za-z\s,.;:!?()]+))");
 }};
 
+// Every form of the ordinals below a hundred, by their last word ("дванадцяте", "першого"): after
+// a hyphen one is a number read already ("14-12.05.2024" has become "14-дванадцяте травня ..."),
+// never the second part of a compound. "тисячний" and "сотий" are ("5-тисячний").
+const Lazy<std::unordered_set<std::string>> ORDINAL_WORDS_BELOW_HUNDRED{[] {
+    std::unordered_set<std::string> words;
+    for (std::uint64_t n = 1; n < 100; ++n) {
+        for (const std::string_view name : ORDINAL_FORM_NAMES) {
+            const std::string reading = ordinal_words(n, name);
+            words.insert(reading.substr(reading.rfind(' ') + 1));
+        }
+    }
+    return words;
+}};
+
 }  // namespace
 
 std::string compound_numeral_stem(std::uint64_t n) {
@@ -99,6 +115,10 @@ std::string read_number_hyphen_compounds(std::string_view text) {
         // A number already read after the hyphen ends a range ("7-10%" -> "7-десять відсотків"),
         // it is not the second part of a compound.
         if (!n || CARDINAL_CASE_FORMS.find(m.text(3)) != nullptr) return std::string(m.text(0));
+        // Two numbers the writer joined are said apart, with a pause.
+        if (ORDINAL_WORDS_BELOW_HUNDRED->contains(std::string(m.text(3)))) {
+            return cat(m.text(1), cardinal_words(*n), " – ", m.text(3));
+        }
         return cat(m.text(1), compound_numeral_stem(*n), m.text(3));
     });
 }

@@ -205,6 +205,12 @@ std::string read_year_of_birth(std::string text);
 
 // ---- The passes -----------------------------------------------------------------------------
 
+// roman_months.cpp: "4/III 1928 р." -> "4 березня 1928 р.", a Roman month made its word before
+// the web addresses and the Roman numerals could take it ("12.IV.2001"); the dates pass reads the
+// rest. `may_hold_roman_month_date`: a digit, a joint and I, V or X, what the rule needs.
+bool may_hold_roman_month_date(std::string_view text);
+std::string read_roman_month_dates(std::string text);
+
 std::string normalize_dates(std::string text, DateStyle date_style, bool validate_dates, RangeStyle range_style,
                             NumericDateOrder numeric_date_order);
 

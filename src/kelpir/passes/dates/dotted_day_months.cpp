@@ -52,7 +52,7 @@ const LazyPattern kBirthdayBefore{
 // ("Дата: 12.05", "Дата народження 01.09"); with words between, the day something falls on
 // ("термін подання заяв 15.06").
 const LazyPattern kDateNounBefore{
-    R"((?:^|[^А-Яа-яЄєІіЇїҐґ'’])([Дд]ат(?:а|и|у|ою|і)|[Тт]ермін(?:у|ом|і)?|[Сс]трок(?:у|ом|и)?)(?![А-Яа-яЄєІіЇїҐґ'’])(.*)$)"};
+    R"((?:^|[^А-Яа-яЄєІіЇїҐґ'’])([Дд]ат(?:а|и|у|ою|і)|[Тт]ермін(?:у|ом|і)?|[Сс]трок(?:у|ом|и)?|[Дд]едлайн(?:у|ом|і|и)?)(?![А-Яа-яЄєІіЇїҐґ'’])(.*)$)"};
 const LazyPattern kOnlySigns{R"(^(?:\s+народження)?[\s:–—-]*$)"};
 // How far back such a word is looked for: a few words of the pair's clause.
 constexpr std::size_t kDateWordWindow = 48;
@@ -196,7 +196,7 @@ std::string read_dotted_day_months(std::string text) {
     if (!precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_from)) &&
         !precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_to)) &&
         !precedes_spaced_digit(text, governing_word_pieces(ContextReading::date)) && !has_zero_led_pair(text) &&
-        !contains_any_text(text, {"ДР", "народження", "дат", "Дат", "ермін", "трок"})) {
+        !contains_any_text(text, {"ДР", "народження", "дат", "Дат", "ермін", "трок", "едлайн"})) {
         return text;
     }
     enum Group : std::size_t { kFirstDay = 1, kFirstMonth, kTo, kSecondDay, kSecondMonth };

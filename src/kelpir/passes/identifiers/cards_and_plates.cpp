@@ -3,6 +3,7 @@
 //
 //   "картка 1234 **** **** 5678" -> "картка один два три чотири зірочки зірочки п'ять шість сім вісім"
 //   "АА 1234 ВВ"                 -> "номерний знак а а один два три чотири ве ве"
+//   "дійсна до 01/27"            -> "дійсна до нуль один двадцять сім"
 
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "kelpir/letter_names.h"
 #include "kelpir/passes/identifiers/identifiers.h"
 #include "kelpir/re.h"
+#include "kelpir/readers.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -19,15 +21,21 @@ constexpr auto kCi = PatternCase::ascii_insensitive;
 
 const LazyPattern kPassport{R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])(паспорт\s+)([^\s\d]+)\s*(\d{6,9})(?!\d))", kCi};
 const LazyPattern kMaskedCard{
-    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])((?:картка|картку|карта|карту)\s+)(\d{4})[\s-]+(?:\*{4}|xxxx|XXXX)[\s-]+)"
+    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])((?:[Кк]артка|[Кк]артку|[Кк]арта|[Кк]арту)\s+)(\d{4})[\s-]+(?:\*{4}|xxxx|XXXX)[\s-]+)"
     R"((?:\*{4}|xxxx|XXXX)[\s-]+(\d{4})(?!\d))",
     kCi};
 const LazyPattern kCardGroups{
-    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])((?:картка|картку|карта|карту)\s+)(\d{4})[\s-]+(\d{4})[\s-]+(\d{4})[\s-]+(\d{4})(?!\d))",
+    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])((?:[Кк]артка|[Кк]артку|[Кк]арта|[Кк]арту)\s+)(\d{4})[\s-]+(\d{4})[\s-]+(\d{4})[\s-]+(\d{4})(?!\d))",
     kCi};
 const LazyPattern kCardNumber{
-    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])((?:номер\s+картки|картка|картку|картки|карта|карту)\s+)(\d(?:[ -]?\d){11,18})(?!\d))",
+    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])((?:[Нн]омер\s+картки|[Кк]артка|[Кк]артку|[Кк]артки|[Кк]арта|[Кк]арту)\s+)(\d(?:[ -]?\d){11,18})(?!\d))",
     kCi};
+// A card's term as printed on it, month and year ("Термін дії: 01/25", "дійсна до 12/27"): the two
+// groups as written, never a fraction. Groups: 2 the words and signs before, 3 the month, 4 the
+// year.
+const LazyPattern kCardExpiry{
+    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])((?:[Тт]ермін(?:у)?\s+дії|[Дд]ійсн(?:а|ий|е|і)\s+(?:до|по)|EXP|[Ee]xp\.?|MM/YY|ММ/РР)\s*:?\s*))"
+    R"((0[1-9]|1[0-2])/(\d{2})(?![\d/]|[.,]\d))"};
 // The twelve Cyrillic capitals that plates share with the Latin alphabet.
 const LazyPattern kVehiclePlate{
     R"((^|[\s,.;:!?()])((?:А|В|Е|І|К|М|Н|О|Р|С|Т|Х){2})\s*(\d{4})\s*((?:А|В|Е|І|К|М|Н|О|Р|С|Т|Х){2}))"
@@ -60,6 +68,12 @@ std::string read_card_groups(std::string text) {
 std::string read_card_number(std::string text) {
     return replace_all(kCardNumber, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), m.text(2), digits_one_by_one(keep_ascii_digits(m.text(3))));
+    });
+}
+
+std::string read_card_expiry(std::string text) {
+    return replace_all(kCardExpiry, std::move(text), [](const MatchGroups& m) {
+        return cat(m.text(1), m.text(2), phone_group_words(m.text(3)), " ", phone_group_words(m.text(4)));
     });
 }
 

@@ -228,16 +228,23 @@ std::string read_identifier_codes(std::string text) {
     if (digits >= 5) run(read_postal_codes_before_towns);
     if (contains_sign(out, "№")) run(read_document_numbers);
     if (digits >= 8 && contains_text(out, "ЄРДР")) run(read_erdr_number);
+    if (contains_any_text(out, {"КВЕД", "КПКВ", "КЕКВ", "КФКВ", "КОАТУУ", "КАТОТТГ", "МФО", "ДКПП", "КОПФГ"})) {
+        run(read_register_codes);
+    }
     if (digits >= 6 && contains_text(out, "паспорт")) run(read_passport);
-    if (contains_text(out, "карт")) {
+    if (contains_any_text(out, {"карт", "Карт"})) {
         run(read_masked_card);
         run(read_card_groups);
         run(read_card_number);
     }
-    if (digits >= 3 && contains_any_text(out, {"арол", "PIN", "ПІН", "ін-код", "код", "Код", "омер", "ТТН", "ндекс"})) {
+    if (precedes_digit(out, {"/"}) && contains_any_text(out, {"дії", "ійсн", "xp", "XP", "MM/YY", "ММ/РР"})) {
+        run(read_card_expiry);
+    }
+    if (digits >= 3 && contains_any_text(out, {"арол", "PIN", "ПІН", "ін-код", "код", "Код", "омер", "ТТН", "ндекс", "ртикул", "/р", "/Р"})) {
         run(read_keyword_codes);
     }
     if (digits >= 4 && may_hold_plate(out)) run(read_vehicle_plate);
+    if (precedes_digit(out, {"/"})) run(read_slashed_case_numbers);
     // Last: every code with a keyword of its own has been read.
     if (has_hyphenated_groups(out)) run(read_bare_hyphenated_numbers);
     return out;

@@ -117,12 +117,15 @@ std::string read_postal_indexes(std::string text);
 std::string read_postal_codes_before_towns(std::string text);
 std::string read_document_numbers(std::string text);
 std::string read_erdr_number(std::string text);
+std::string read_register_codes(std::string text);
 std::string read_passport(std::string text);
 std::string read_masked_card(std::string text);
 std::string read_card_groups(std::string text);
 std::string read_card_number(std::string text);
+std::string read_card_expiry(std::string text);
 std::string read_keyword_codes(std::string text);
 std::string read_vehicle_plate(std::string text);
+std::string read_slashed_case_numbers(std::string text);
 std::string read_bare_hyphenated_numbers(std::string text);
 
 // A number with a leading zero, three digits or more, digit by digit: "з 03150" -> "з нуль три

@@ -60,17 +60,26 @@ const LazyPattern kSlashedNumber{
     R"(\d+(?:[-.]\d+)*(?:-[а-яєіїґ]{1,3})?(?:/[0-9A-Za-zА-Яа-яЄєІіЇїҐґ]+(?:[-.][0-9A-Za-zА-Яа-яЄєІіЇїҐґ]+)*)+|)"
     R"(\d+(?:[-.]\d+)*-[а-яєіїґ]{1,3}(?![А-Яа-яЄєІіЇїҐґ])))"
     R"((?![\d/]|[.\-]\d))"};
-// A register number in three or more hyphenated groups after "№" and no keyword ("за № 21-40-4046"):
-// its groups are read as numbers in order. Two groups may be a range of numbers ("№ 5-7").
+// Three numbers joined by slashes and no "№" before them, the first or the second of three digits
+// or more ("справа 910/1234/23", "522/12345/21-ц"): a case number, read as one after "№" is. A date
+// written so ("12/03/1985") stays for the dates.
+const LazyPattern kSlashedTriple{
+    R"((?<![\d/.,\-A-Za-zА-Яа-яЄєІіЇїҐґ№])(\d{1,6})/(\d{1,6})/(\d{1,4})(?:-[а-яєіїґ]{1,3})?)"
+    R"((?![\d/]|[.,]\d|[A-Za-zА-Яа-яЄєІіЇїҐґ]))"};
+
+// A register number in hyphenated groups after "№" and no keyword ("за № 21-40-4046", "№ 1234-56"):
+// its groups are read as numbers in order. Two groups that rise are a range of numbers ("№ 5-7").
 const LazyPattern kHyphenatedNumber{
-    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9№])№\s*(\d{1,6}(?:-\d{1,6}){2,})(?![\d\-–/]|[.,]\d))"};
+    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9№])№\s*(\d{1,6}(?:-\d{1,6})+)(?![\d\-–/]|[.,]\d))"};
 // A law's number and the convocation that passed it after "№" and no keyword ("№ 484-VIII"),
 // read as the numbers after a keyword are: "номер чотириста вісімдесят чотири дефіс восьмий".
 const LazyPattern kConvocationNumber{
     R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9№])№\s*(\d{1,6}-[IVXLC]{1,6})(?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9\-/]))"};
 // A code after the word that names it is no amount: "Пароль 12345678", "PIN-код 4821", "код
-// підтвердження 482910", "трек-номер 59001234567890", "номер замовлення 123456". Its digits are
-// read one by one, in the writer's groups ("1234 5678"). Groups: 2 the keyword and what stands
+// підтвердження 482910", "трек-номер 59001234567890", "номер замовлення 123456", "штрихкод
+// 4823063112345", "артикул 12345-678", "р/р 26001234567890". Its digits are read one by one, in
+// the writer's groups ("1234 5678"). A password may name what it opens first ("пароль від Wi-Fi
+// 12345678"). Groups: 2 the keyword and what stands
 // between it and the number, 3 the number. "код", alone or before a noun in the genitive ("код
 // товару", "код підтвердження"), wants four digits at least or a leading zero: "кодом 200" is
 // the number of a web server's answer. A year is no code ("Кодом 2011 року"). The scan starts at
@@ -78,9 +87,9 @@ const LazyPattern kConvocationNumber{
 constexpr int kCodeKeyword = 2;
 constexpr int kCodeNumber = 3;
 const LazyPattern kKeywordCode{
-    R"(()(?<![A-Za-zА-Яа-яЄєІіЇїҐґ'’\-])((?:[Пп]арол(?:ь|я|ю|ем)|PIN(?:-код(?:у|ом)?)?|ПІН(?:-код(?:у|ом)?)?|)"
+    R"(()(?<![A-Za-zА-Яа-яЄєІіЇїҐґ'’\-])((?:[Пп]арол(?:ь|я|ю|ем)(?:\s+(?:від|до|для)\s+[^\s\d]{1,24})?|PIN(?:-код(?:у|ом)?)?|ПІН(?:-код(?:у|ом)?)?|)"
     R"([Пп]ін-код(?:у|ом)?|[Кк]од(?:у|ом)?(?:\s+(?:з\s+(?:SMS|СМС|смс)|[а-яєіїґ'’]{2,}(?:ння|[уюаяіи])))?|)"
-    R"([Тт]рек-номер(?:у|ом|а)?|ТТН|[Нн]омер(?:у|ом|а)?\s+(?:рахунку|картки|)"
+    R"([Тт]рек-номер(?:у|ом|а)?|ТТН|[Шш]трих-?код(?:у|ом)?|[Аа]ртикул(?:у|ом)?|[Рр]/[Рр]|[Нн]омер(?:у|ом|а)?\s+(?:рахунку|картки|)"
     R"(замовлення|посилки|накладної|відправлення)|[Іі]ндекс(?:у|ом)?))"
     R"(\s*(?:[:№#\-–—]\s*)?)(\d+(?:[ \-]\d+)*)(?![\d.,]\d|[\d\-/]|\s*%|\s+(?:року|рік|р\.)))"};
 
@@ -94,6 +103,16 @@ const LazyPattern kLeadingZeroCode{
 // where no date, telephone number or range can be: its groups in order, a pause between them.
 const LazyPattern kBareHyphenatedNumber{
     R"((?<![\dA-Za-zА-Яа-яЄєІіЇїҐґ.,/\-–№])(\d{1,6}(?:-\d{1,6}){2,})(?![\d\-–/]|[.,]\d|[A-Za-zА-Яа-яЄєІіЇїҐґ]))"};
+
+// A code of a classifier or a bank after the classifier's name: "КВЕД 62.01", "КВЕД: 62.01,
+// 62.02 та 63.11", "КПКВК 3511030", "МФО 305299". Group 1 the codes and what joins them. A
+// dotted code is read group by group with "крапка", a long run of digits digit by digit; a
+// short run ("КЕКВ 2240") stays for the readings of numbers.
+const LazyPattern kRegisterCode{
+    R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ])(?:КВЕД|КПКВК|КПКВ|КЕКВ|КФКВ|КОАТУУ|КАТОТТГ|МФО|ДКПП|КОПФГ)(?:-20\d\d)?)"
+    R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ\-])\s*(?:[:№#]\s*)?)"
+    R"((\d{1,2}\.\d{1,2}(?:\.\d{1,2})*(?:(?:,\s*|\s+(?:та|і|й|або)\s+)\d{1,2}\.\d{1,2}(?:\.\d{1,2})*)*|\d{5,}))"
+    R"((?![\d.,]\d|\d))"};
 
 const LazyPattern kErdrNumber{R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])(ЄРДР\.?\s*)№?\s*(\d{8,20})(?!\d))", kCi};
 
@@ -317,7 +336,24 @@ std::string read_document_numbers(std::string text) {
     });
     PrecedingText preceding_hyphenated;
     return replace_all(kHyphenatedNumber, std::move(out), [&preceding_hyphenated](const MatchGroups& m) {
+        const std::string_view number = m.text(2);
+        const std::size_t hyphen = number.find('-');
+        if (number.find('-', hyphen + 1) == std::string_view::npos &&
+            leading_u64(number.substr(hyphen + 1)) > leading_u64(number)) {
+            // A range of numbers: "№ 5-7" -> "номер п'ять–сім".
+            return cat(m.text(1), numero_noun(preceding_hyphenated.before(m, 1)), " ",
+                       cardinal_words(leading_u64(number)), "–", cardinal_words(leading_u64(number.substr(hyphen + 1))));
+        }
         return cat(m.text(1), numero_noun(preceding_hyphenated.before(m, 1)), " ", hyphenated_groups_words(m.text(2)));
+    });
+}
+
+std::string read_slashed_case_numbers(std::string text) {
+    return replace_all(kSlashedTriple, std::move(text), [](const MatchGroups& m) {
+        // A list of years ("2023/2024/2025") is no case number either.
+        const bool years = m.text(1).size() == 4 && (m.text(1).starts_with("19") || m.text(1).starts_with("20"));
+        if ((m.text(1).size() < 3 && m.text(2).size() < 3) || years) return std::string(m.text(0));
+        return read_document_number(m.text(0));
     });
 }
 
@@ -352,6 +388,36 @@ std::string read_keyword_codes(std::string text) {
 std::string read_leading_zero_codes(std::string text) {
     return replace_all(kLeadingZeroCode, std::move(text),
                        [](const MatchGroups& m) { return digits_one_by_one(m.text(1)); });
+}
+
+std::string read_register_codes(std::string text) {
+    return replace_all(kRegisterCode, std::move(text), [](const MatchGroups& m) {
+        const std::string_view codes = m.text(1);
+        std::string out(m.subject().substr(m.start(0), m.start(1) - m.start(0)));
+        for (std::size_t i = 0; i < codes.size();) {
+            if (!is_ascii_digit(codes[i])) {
+                out += codes[i++];
+                continue;
+            }
+            std::size_t end = i;
+            while (end < codes.size() && (is_ascii_digit(codes[end]) || codes[end] == '.')) ++end;
+            const std::string_view code = codes.substr(i, end - i);
+            if (code.find('.') == std::string_view::npos) {
+                out += digits_one_by_one(code);
+            } else {
+                for (std::size_t start = 0; start < code.size();) {
+                    const std::size_t stop = std::min(code.find('.', start), code.size());
+                    const std::string_view group = code.substr(start, stop - start);
+                    if (start > 0) out += " крапка ";
+                    out += group.size() > 1 && group.front() == '0' ? digits_one_by_one(group)
+                                                                    : cardinal_words(leading_u64(group));
+                    start = stop + 1;
+                }
+            }
+            i = end;
+        }
+        return out;
+    });
 }
 
 std::string read_erdr_number(std::string text) {

@@ -3,6 +3,7 @@
 //
 //   "ст. 5-7" -> "статті п'ять–сім" (compact), "від п'ятої до сьомої статті" (from_to)
 //   "пп. 1.2-1.5" -> "підпункти один крапка два–один крапка п'ять" (compact)
+//   "ст. 58-1"    -> "ст. 58 прим один" (an article inserted after article 58, not a range)
 
 #include <optional>
 #include <string>
@@ -92,7 +93,29 @@ std::optional<std::string> read_article_range(const RangeContext& c) {
                ordinal_words(*second, noun.form), " ", noun.genitive_singular);
 }
 
+// An article, part or item inserted after another keeps its number and the number of its
+// insertion, written as a superscript or after a hyphen, smaller than the number before it ("ст.
+// 58-1", "статті 185¹"): "прим" joins them, as lawyers say it. Groups: 2 the noun and what
+// follows it, 3 the number, 4 the hyphen and 5 the insertion's number, or 6 its superscript.
+const LazyPattern kInsertedNumber{
+    R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z'])((?:[Сс]т|[Сс]татт(?:я|і|ю|ею|ях|ям|ями)|[Чч]|[Чч]астин(?:а|и|і|у|ою)|[Пп]п?|)"
+    R"([Пп]ункт(?:у|і|ом|и|ах)?|[Пп]ідпункт(?:у|і|ом|и|ах)?|[Аа]бз|[Аа]бзац(?:у|і|ом)?)\.?\s*)(\d{1,4})(?:(-)(\d{1,2})|([¹²³])))"
+    R"((?![\d¹²³]|[.,\-–]\d|[А-Яа-яЄєІіЇїҐґA-Za-z]))"};
+
 }  // namespace
+
+std::string read_inserted_article_numbers(std::string text) {
+    return replace_all(kInsertedNumber, std::move(text), [](const MatchGroups& m) {
+        const std::uint64_t number = leading_u64(m.text(3));
+        const std::string_view superscript = m.text(6);
+        const std::uint64_t inserted = superscript.empty() ? leading_u64(m.text(5))
+                                       : superscript == "¹"  ? 1
+                                       : superscript == "²"  ? 2
+                                                             : 3;
+        if (superscript.empty() && (inserted == 0 || inserted >= number)) return std::string(m.text(0));
+        return cat(m.text(1), m.text(2), m.text(3), " прим ", cardinal_words(inserted));
+    });
+}
 
 std::string expand_article_ranges(std::string text, RangeStyle style) {
     if (!ranges::has_dash_before_number(text) || !abbreviation_before_number(text)) return text;

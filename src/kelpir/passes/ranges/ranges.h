@@ -57,5 +57,8 @@ std::string expand_ranges(std::string text, RangeStyle style);
 
 // Articles, parts, items, paragraphs, sections, tables and figures: "п. 3-4", "пп. 1.2-1.5".
 std::string expand_article_ranges(std::string text, RangeStyle style);
+// "ст. 58-1", "статті 185¹": an inserted article, part or item, "прим" between
+// its two numbers; run before the powers could take the superscript.
+std::string read_inserted_article_numbers(std::string text);
 
 }  // namespace kelpir

@@ -27,10 +27,17 @@ namespace {
 // the number is read once, as "+380 44 ...". A free line's "0 800" takes six digits in any
 // groups ("0 800 500 335", "0-800-50-03-35"); a bracketed city code of four or five digits the
 // rest of ten ("(0322) 97-13-05", "(04563) 5-12-34").
-const LazyPattern UA_PHONE_PATTERN{
-    R"((^|[^\d.,])((?:\+?380|00380|\+38[\s\-]*\(?0|0)\s*\(?\d{2}\)?[\-\s]?\d{3}[\-\s]?\d{2}[\-\s]?\d{2})"
-    R"(|0[\s\-]?800(?:[\s\-]?\d){6}|\(0\d{3,4}\)\s*\d{1,2}[\-\s]?\d{2}[\-\s]?\d{2}))"
-    R"((?:\s*(?:доб\.?|дод\.?|ext\.?|x)\s*(\d{1,6}))?(?!\d))"};
+// Groups are joined by a space, a hyphen or a dash ("067–123–45–67", the figure dash already made
+// one), the code also by a slash ("067/123-45-67"); the seven digits after the code come as 3-2-2,
+// 2-2-3 or 4-3 ("093-12-34-567", "067-1234-567").
+const LazyPattern UA_PHONE_PATTERN{[] {
+    constexpr std::string_view j = R"((?:[\-\s]|–)?)";
+    return cat(R"((^|[^\d.,])((?:\+?380|00380|\+38[\s\-]*\(?0|0)\s*\(?\d{2}\)?(?:/|)", j, ")",  //
+               R"((?:\d{3})", j, R"(\d{2})", j, R"(\d{2}|\d{2})", j, R"(\d{2})", j, R"(\d{3}|\d{4})", j,
+               R"(\d{3}))",  //
+               R"(|0)", j, R"(800(?:)", j, R"(\d){6}|\(0\d{3,4}\)\s*\d{1,2})", j, R"(\d{2})", j, R"(\d{2}))",
+               R"((?:\s*(?:доб\.?|дод\.?|ext\.?|x)\s*(\d{1,6}))?(?!\d))");
+}};
 
 // A local number (or a list of them) after a telephone word: "тел. 21-40-46" (by now "телефон
 // 21-40-46"), "факс: (0322) 21-40-46, 21-40-47". A local number has no code of its own, so its

@@ -2,6 +2,7 @@
 //   "C++ і C#"            -> "сі плюс плюс і сі шарп"       (read_language_names, early)
 //   "фільм 12+", "Disney+" -> "фільм дванадцять плюс", ... (read_plus_signs, last)
 //   "+4 до рейтингу"      -> "плюс чотири до рейтингу"
+//   "No 10-рп/2002"       -> "№ 10-рп/2002"                (read_latin_numero_signs, early)
 //
 // The language names go before the web addresses and the Latin words, which would read "#" as
 // a tag and "C" as a letter. The plus signs are read after every number reading: by then the
@@ -30,6 +31,10 @@ const LazyPattern kPlusSign{
     R"(([A-Za-zА-Яа-яЄєІіЇїҐґ0-9'’])[ \t]*\+(?!\+)(?:[ \t]*(?=[A-Za-zА-Яа-яЄєІіЇїҐґ0-9]))?)"
     R"(|(?<![+A-Za-zА-Яа-яЄєІіЇїҐґ0-9'’])\+(?=[A-Za-zА-Яа-яЄєІіЇїҐґ0-9]))"};
 
+// "No" or "No." before a number, the Latin stand-in for "№" ("No 10-рп/2002"); nothing of a word
+// touches it.
+const LazyPattern kLatinNumero{R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’])No\.?\s*(?=\d))"};
+
 bool is_space_byte(char c) { return c == ' ' || c == '\t'; }
 bool is_word_char(char32_t c) { return is_letter(c) || (c >= U'0' && c <= U'9'); }
 
@@ -57,6 +62,10 @@ std::string read_plus_signs(std::string_view text) {
         if (word_after || spaced_after) out += ' ';
         return out;
     });
+}
+
+std::string read_latin_numero_signs(std::string_view text) {
+    return replace_all(kLatinNumero, text, [](const MatchGroups&) { return std::string("№ "); });
 }
 
 }  // namespace kelpir

@@ -395,11 +395,46 @@ const LazyPattern kSpanEndAhead{
 // A dotted whole hour without a mark after a word that governs a time in the genitive or the
 // accusative ("близько 15.00", "з 14.00", "станом на 15.00") is a time, as a decimal is not
 // written so, unless a unit, a sign or a counted noun follows, or the end of a span of numbers
-// ("від 1.00 до 1.20 мм"). Other minutes stay a decimal there ("зросла до 15.50").
+// ("від 1.00 до 1.20 мм"). Other minutes stay a decimal there ("зросла до 15.50") unless the
+// words around say time.
+// Other minutes make a time too where the words say so: after a word of about or after ("близько
+// 7.30", "після 22.15"), or where the words before name a date, a day or a
+// schedule ("6 серпня близько 7.30", "Перерва до 14.30"), or right after a noun of an event's time.
+// "приблизно", "орієнтовно" and "біля" come before amounts as often ("приблизно 1.25"): they make
+// a time only with such words before.
+const LazyPattern kApproximateTimeWord{
+    R"((?:^|[^А-Яа-яЄєІіЇїҐґ'’])(?:[Бб]лизько|[Оо]коло|[Пп]ісля)\s+$)"};
+const LazyPattern kLooseTimeWord{
+    R"((?:^|[^А-Яа-яЄєІіЇїҐґ'’])(?:[Бб]іля|[Пп]риблизно|[Оо]рієнтовно)\s+$)"};
+const LazyPattern kScheduleCue{
+    R"((?:січня|лютого|березня|квітня|травня|червня|липня|серпня|вересня|жовтня|листопада|грудня|)"
+    R"([Пп]онеділ|[Вв]івтор|[Сс]еред[аиу]|[Чч]етвер|[Пп]'ятниц|[Сс]убот|[Нн]еділ|[Сс]ьогодні|[Зз]автра|[Вв]чора|)"
+    R"([Щщ]одня|[Пп]ерерв|[Оо]бід|[Пп]рийом|[Пп]рацю|[Вв]ідчинен|[Зз]ачинен|[Рр]озклад|[Зз]устріч))"};
+
+// A noun of an event's time right before the pair, with no word between: "Початок 18.30",
+// "Відкриття: 10.30", "Сеанс 19.40".
+const LazyPattern kEventTimeNoun{
+    R"((?:^|[^А-Яа-яЄєІіЇїҐґ'’])(?:[Пп]очаток|[Вв]ідкриття|[Зз]акриття|[Сс]еанс|[Вв]ідправлення|[Пп]рибуття|[Вв]иліт|)"
+    R"([Сс]тарт)\s*:?\s+$)"};
+
 bool governed_dotted_time(const MatchGroups& m, Case hour_case) {
-    if (hour_case != Case::genitive && hour_case != Case::accusative) return false;
     const std::string_view following = m.subject().substr(m.end(0));
-    return group_number(m, 3) == 0 && !amount_noun_follows(following) && !matches_anywhere(kSpanEndAhead, following);
+    if (amount_noun_follows(following) || matches_anywhere(kSpanEndAhead, following)) return false;
+    constexpr std::size_t kLookBehindBytes = 80;
+    std::string_view before = m.subject().substr(0, m.start(2));
+    if (before.size() > kLookBehindBytes) before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
+    const bool approximate = group_number(m, 2) > 0 && matches_anywhere(kApproximateTimeWord, before);
+    const bool loose = !approximate && matches_anywhere(kLooseTimeWord, before);
+    if (hour_case == Case::nominative && matches_anywhere(kEventTimeNoun, before)) return true;
+    if (hour_case != Case::genitive && hour_case != Case::accusative && !approximate && !loose) return false;
+    return (group_number(m, 3) == 0 && !loose) || approximate || matches_anywhere(kScheduleCue, before);
+}
+
+bool may_hold_dotted_time(std::string_view text) {
+    return precedes_digit(text, {"."}) &&
+           (precedes_spaced_digit(text, governing_word_pieces(ContextReading::clock)) ||
+            contains_any_text(text, {"ранку", "дня", "вечора", "ночі", "год", "риблизно", "рієнтовно", "очаток",
+                                     "ідкриття", "акриття", "еанс", "ідправлення", "рибуття", "иліт", "тарт"}));
 }
 
 // The time a colon would give ("о дев'ятнадцятій годині тридцять хвилин"); "год" after it is
@@ -461,6 +496,18 @@ std::string read_scores(std::string text) {
             }
         }
         return cat(m.text(1), cardinal_words(first), " – ", cardinal_words(second));
+    });
+}
+
+// A score written with a hyphen or a dash right after "рахунок" ("з рахунком 4-2"): two numbers
+// with a pause, as the colon pairs of a score ("чотири – два"). A rising pair is left to the
+// ranges, which have read it by now.
+const LazyPattern kDashScore{
+    R"((?<![А-Яа-яЄєІіЇїҐґ'’])([Рр]ахун(?:ок|ком|ку)\s+)(\d{1,2})\s*[-–—]\s*(\d{1,2})(?![\d\-–—]|[.,]\d))"};
+
+std::string read_dash_scores(std::string text) {
+    return replace_all(kDashScore, std::move(text), [](const MatchGroups& m) {
+        return cat(m.text(1), cardinal_words(group_number(m, 2)), " – ", cardinal_words(group_number(m, 3)));
     });
 }
 
@@ -572,15 +619,14 @@ std::string expand_clock_times(std::string text, ColonStyle colon_style) {
     if (timed(out) && contains_any_text(out, {"ранку", "дня", "вечора", "ночі"})) {
         out = read_day_part_times(std::move(out));
     }
-    if (precedes_digit(out, {"."}) &&
-        (precedes_spaced_digit(out, governing_word_pieces(ContextReading::clock)) ||
-         contains_any_text(out, {"ранку", "дня", "вечора", "ночі", "год"}))) {
-        out = read_dotted_clock_times(std::move(out));
-    }
+    if (may_hold_dotted_time(out)) out = read_dotted_clock_times(std::move(out));
     // The clock and ratio styles read every pair their way; a score is for the context to tell.
     if (colon_style == ColonStyle::contextual && (timed(out) || precedes_spaced_digit(out, {":"}))) {
         out = read_map_scales(std::move(out));
         out = read_scores(std::move(out));
+    }
+    if (colon_style == ColonStyle::contextual && contains_text(out, "ахун") && precedes_digit(out, {"-", "–", "—"})) {
+        out = read_dash_scores(std::move(out));
     }
     if (timed(out)) out = read_clock_pairs(std::move(out), colon_style);
     if (timed(out)) out = read_colon_pairs(std::move(out), colon_style);

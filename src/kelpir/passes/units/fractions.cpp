@@ -152,47 +152,6 @@ std::string read_vulgar_fraction(std::string text, std::size_t row) {
     return rest;
 }
 
-std::string read_fraction_units(std::string text) {
-    return replace_all(kFractionUnit, std::move(text), [](const MatchGroups& m) {
-        const auto numerator = group_value(m, 3);
-        const auto denominator = group_value(m, 4);
-        const UnitForms* unit = find_unit(m.text(5));
-        if (!numerator || !denominator || *denominator == 0 || unit == nullptr ||
-            hyphen_after_word(m)) {
-            return std::string(m.text(0));
-        }
-        return cat(m.text(1), sign_words(m.text(2)), fraction_words(*numerator, *denominator), " ",
-                   unit->decimal, sentence_stop(m, 5));
-    });
-}
-
-// Said as one value, like a decimal: "одна ціла і одна друга кілограма".
-std::string read_mixed_fraction_units(std::string text) {
-    return replace_all(kMixedFractionUnit, std::move(text), [](const MatchGroups& m) {
-        const auto [whole, numerator, denominator] = parse_mixed_fraction(m, 3, 4, 5);
-        const UnitForms* unit = find_unit(m.text(6));
-        if (!whole || !numerator || !denominator || *denominator == 0 || unit == nullptr ||
-            hyphen_after_word(m)) {
-            return std::string(m.text(0));
-        }
-        return cat(m.text(1), sign_words(m.text(2)), whole_part_words(*whole),
-                   fraction_words(*numerator, *denominator), " ", unit->decimal,
-                   sentence_stop(m, 6));
-    });
-}
-
-// Without a unit the whole part is said bare: "дві і три четвертих".
-std::string read_mixed_fractions(std::string text) {
-    return replace_all(MIXED_FRACTION_PATTERN, std::move(text), [](const MatchGroups& m) {
-        const auto [whole, numerator, denominator] = parse_mixed_fraction(m, 3, 4, 5);
-        if (!whole || !numerator || !denominator || *denominator == 0 || hyphen_after_word(m)) {
-            return std::string(m.text(0));
-        }
-        return cat(m.text(1), sign_words(m.text(2)), cardinal_gender(*whole, Gender::f), " і ",
-                   fraction_words(*numerator, *denominator));
-    });
-}
-
 namespace {
 
 // A fraction in an oblique case: the numerator a feminine cardinal in that case, the denominator
@@ -227,8 +186,10 @@ std::optional<std::string> fraction_words_in_case(std::uint64_t numerator, std::
 // фіналу"). The noun after a fraction is a genitive whatever the sense of "з" before it, so it
 // cannot tell "with" from "from": a fraction takes "from", as an ordinal does, unless a word of
 // comparison asks for "with" ("з 1/8 фіналу", "порівняно з 1/2").
-std::optional<Case> fraction_case(std::string_view before, std::string_view after) {
+std::optional<Case> fraction_case(std::string_view before, std::string_view after, std::uint64_t numerator) {
     const WordsAround words(before, after);
+    // "по" gives a count of one the dative ("по одній другій"), any other the accusative.
+    if (plural_form(numerator) == PluralForm::one && last_word_lowercase(before) == "по") return Case::dative;
     const auto governed = resolve_case(words, ContextReading::number);
     if (governed == Case::instrumental && resolve_case(words, ContextReading::ordinal) == Case::genitive) {
         return Case::genitive;
@@ -240,6 +201,56 @@ std::optional<Case> fraction_case(std::string_view before, std::string_view afte
 }
 
 }  // namespace
+
+// The fraction takes the case of the words before it, as a bare one does: "до 1/2 г" -> "до
+// однієї другої грама", "по 1/2 г" -> "по одній другій грама".
+std::string read_fraction_units(std::string text) {
+    PrecedingText preceding;
+    return replace_all(kFractionUnit, std::move(text), [&preceding](const MatchGroups& m) {
+        const auto numerator = group_value(m, 3);
+        const auto denominator = group_value(m, 4);
+        const UnitForms* unit = find_unit(m.text(5));
+        if (!numerator || !denominator || *denominator == 0 || unit == nullptr ||
+            hyphen_after_word(m)) {
+            return std::string(m.text(0));
+        }
+        std::string words;
+        if (m.text(2).empty()) {
+            if (const auto governed = fraction_case(preceding.before(m, 2), m.subject().substr(m.end(0)), *numerator)) {
+                if (auto in_case = fraction_words_in_case(*numerator, *denominator, *governed)) words = std::move(*in_case);
+            }
+        }
+        if (words.empty()) words = cat(sign_words(m.text(2)), fraction_words(*numerator, *denominator));
+        return cat(m.text(1), words, " ", unit->decimal, sentence_stop(m, 5));
+    });
+}
+
+// Said as one value, like a decimal: "одна ціла і одна друга кілограма".
+std::string read_mixed_fraction_units(std::string text) {
+    return replace_all(kMixedFractionUnit, std::move(text), [](const MatchGroups& m) {
+        const auto [whole, numerator, denominator] = parse_mixed_fraction(m, 3, 4, 5);
+        const UnitForms* unit = find_unit(m.text(6));
+        if (!whole || !numerator || !denominator || *denominator == 0 || unit == nullptr ||
+            hyphen_after_word(m)) {
+            return std::string(m.text(0));
+        }
+        return cat(m.text(1), sign_words(m.text(2)), whole_part_words(*whole),
+                   fraction_words(*numerator, *denominator), " ", unit->decimal,
+                   sentence_stop(m, 6));
+    });
+}
+
+// Without a unit the whole part is said bare: "дві і три четвертих".
+std::string read_mixed_fractions(std::string text) {
+    return replace_all(MIXED_FRACTION_PATTERN, std::move(text), [](const MatchGroups& m) {
+        const auto [whole, numerator, denominator] = parse_mixed_fraction(m, 3, 4, 5);
+        if (!whole || !numerator || !denominator || *denominator == 0 || hyphen_after_word(m)) {
+            return std::string(m.text(0));
+        }
+        return cat(m.text(1), sign_words(m.text(2)), cardinal_gender(*whole, Gender::f), " і ",
+                   fraction_words(*numerator, *denominator));
+    });
+}
 
 // After a word that governs a case the fraction takes it: "до 1/4 площі" -> "до однієї
 // четвертої площі", "з 1/8 фіналу" -> "з однієї восьмої фіналу".
@@ -253,7 +264,7 @@ std::string read_fractions(std::string text) {
             return std::string(m.text(0));
         }
         if (m.text(2).empty()) {
-            if (const auto governed = fraction_case(before, m.subject().substr(m.end(0)))) {
+            if (const auto governed = fraction_case(before, m.subject().substr(m.end(0)), *numerator)) {
                 if (auto words = fraction_words_in_case(*numerator, *denominator, *governed)) {
                     return cat(m.text(1), *words);
                 }
