@@ -7,7 +7,9 @@
 #include <string>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "kelpir/embedded_tables.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/text.h"
 
@@ -230,6 +232,14 @@ Lexicon build_lexicon() {
 
 const Lazy<Lexicon> LEXICON{build_lexicon};
 
+const Lazy<std::unordered_set<std::string_view>> FUNCTION_WORDS{[] {
+    std::unordered_set<std::string_view> words;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("function_words"), "word\tkind")) {
+        words.insert(row[0]);
+    }
+    return words;
+}};
+
 const LemmaEntry* find_lemma(const Lexicon& lexicon, std::string_view lemma) {
     for (std::size_t slot = std::hash<std::string_view>{}(lemma) & lexicon.slot_mask; lexicon.slots[slot] != 0;
          slot = (slot + 1) & lexicon.slot_mask) {
@@ -349,6 +359,8 @@ bool is_verb_form(std::string_view word) {
     }
     return false;
 }
+
+bool is_listed_function_word(std::string_view lowered) { return FUNCTION_WORDS->contains(lowered); }
 
 std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::string_view after,
                                                   NounAfterAdjective next_word) {

@@ -67,6 +67,10 @@ enum class NounAfterAdjective : std::uint8_t { any_word, lower_case_word };
 std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::string_view after,
                                                   NounAfterAdjective next = NounAfterAdjective::any_word);
 
+// Whether `lowered` is a word of data/function_words.tsv: a conjunction, pronoun, particle,
+// preposition that gives a number no case, or adverb, which the lexicon of word forms leaves out.
+bool is_listed_function_word(std::string_view lowered);
+
 // The forms an ordinal standing right before `words` may take to agree with them, as the lexicon
 // reads the first word (a noun or an adjective) and, after an adjective, the noun after it; forms
 // whose words are the same are one ("-ому" of the dative and the locative is `loc`, "-их" of the

@@ -190,7 +190,7 @@ std::optional<Gender> gender_by_ending(std::string_view word, PluralForm form) {
     const auto row = std::find_if(GENDER_ENDINGS->begin(), GENDER_ENDINGS->end(), [&](const GenderEnding& ending) {
         return ending.form == form && word.ends_with(ending.ending);
     });
-    if (row == GENDER_ENDINGS->end() || !analyses(word).empty()) return std::nullopt;
+    if (row == GENDER_ENDINGS->end() || !analyses(word).empty() || is_listed_function_word(word)) return std::nullopt;
     const std::vector<std::string_view> prepositions = governing_words(ContextReading::number);
     if (std::ranges::find(prepositions, word) != prepositions.end()) return std::nullopt;
     return row->gender;
