@@ -370,11 +370,14 @@ std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::st
         if (analysis.part_of_speech == PartOfSpeech::noun) nouns.push_back(analysis);
         if (analysis.part_of_speech == PartOfSpeech::adjective) adjectives.push_back(analysis);
     }
-    if (!nouns.empty() && !adjectives.empty()) return {};
-    if (!nouns.empty() || adjectives.empty()) return nouns;
+    if (adjectives.empty()) return nouns;
+    // A word that is a noun and an adjective alike ("чайну": also a teahouse) is the adjective
+    // where the noun after it agrees with it ("1 чайну ложку"), and decides nothing otherwise.
+    const bool also_noun = !nouns.empty();
+    nouns.clear();
     const std::string_view next = first_word(after);
     if (next.empty()) return nouns;
-    if (next_word == NounAfterAdjective::lower_case_word && is_capital_letter(decode_utf8_at(next, 0).code)) {
+    if ((next_word == NounAfterAdjective::lower_case_word || also_noun) && is_capital_letter(decode_utf8_at(next, 0).code)) {
         return nouns;
     }
     // An adjective's singular forms are masculine, feminine or neuter; a singular noun's gender is

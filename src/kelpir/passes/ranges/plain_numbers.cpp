@@ -17,9 +17,10 @@ namespace kelpir::ranges {
 namespace {
 
 // Groups 4 and 5: the space and a known noun that agrees with the range, when one follows; or
-// the "р." of a count of times before its period ("1-2 р. на день"), which is "раз".
+// the "р." of a count of times before its period ("1-2 р. на день", "2-3 р/добу"), which is
+// "раз".
 std::string noun_after_range() {
-    return cat(R"((?:(\s+)((?:)", *RANGE_NOUN_ALTERNATION, R"()(?![А-Яа-яЄєІіЇїҐґ'’])|р\.?(?=\s+(?:на|за)\s+)",
+    return cat(R"((?:(\s+)((?:)", *RANGE_NOUN_ALTERNATION, R"()(?![А-Яа-яЄєІіЇїҐґ'’])|р\.?(?=\s+(?:на|за)\s+|\s*/\s*)",
                TIMES_PERIOD, R"()))?)");
 }
 
