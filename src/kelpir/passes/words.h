@@ -181,6 +181,9 @@ bool has_own_rules(LatinLanguage language);
 // How much a word's spelling weighs for English (data/language_marks.tsv): "Things" 2.5 (th,
 // ing), "Anna" 0.
 double english_spelling_weight(std::string_view word);
+// A name's word of the English dictionary, not a common word, is read as English only with English
+// spellings of this weight at least ("Abbey", not "Anna" or "Chopin").
+inline constexpr double kEnglishNameSpelling = 1;
 
 // A word read by the letter rules of a language: ("Bologna", it) -> "болонья".
 std::string read_by_language(std::string_view word, LatinLanguage language);

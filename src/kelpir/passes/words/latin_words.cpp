@@ -50,9 +50,6 @@ bool all_capitals(std::string_view word) {
 // abbreviation ("As", "No 10") than an English word, which it is only in lowercase ("as", "no").
 constexpr std::size_t kShortestCapitalWord = 4;
 constexpr std::size_t kShortestCapitalisedWord = 3;
-// A name's word that the dictionary holds, with English spellings of this weight at least, is read
-// as English.
-constexpr double kEnglishNameSpelling = 1;
 
 // Where a word stands: whether its phrase is English at all, and whether a longer word that the
 // pronunciation table reads stands beside it, in capitals beside one in capitals.
