@@ -79,13 +79,8 @@ std::string_view agreeing_noun(const RangeNoun& noun, std::string_view written, 
                                CaseTag tag) {
     const bool full_word = written == noun.one || written == noun.few || written == noun.many;
     if (tag != CaseTag::gen && full_word) return written;
-    switch (noun_form_after(second, tag)) {
-        case PluralForm::one: return noun.one;
-        case PluralForm::few: return noun.few;
-        case PluralForm::many: return noun.many;
-        case PluralForm::decimal: break;
-    }
-    return noun.genitive_one.empty() ? written : noun.genitive_one;
+    return agreeing_form(noun_form_after(second, tag), noun.one, noun.few, noun.many,
+                         noun.genitive_one.empty() ? written : noun.genitive_one);
 }
 
 // A noun in the locative plural right after the range: "поверхах", "областях".

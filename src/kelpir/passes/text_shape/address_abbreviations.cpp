@@ -57,17 +57,6 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> ADDRESS_ABBRE
     };
 }};
 
-// The text after the match with its leading white space skipped.
-std::string_view after_white_space(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const DecodedChar d = decode_utf8_at(text, i);
-        if (!is_white_space(d.code)) break;
-        i += d.length;
-    }
-    return text.substr(i);
-}
-
 // The last character before `before`'s trailing white space.
 char32_t last_char_after_trimming(std::string_view before) {
     const std::string_view trimmed = trim_white_space_end(before);
@@ -193,7 +182,7 @@ std::string expand_match(const MatchGroups& m) {
     const std::string_view text = m.subject();
     const std::string_view before = text.substr(0, m.start(0));
     const std::string_view right_after = text.substr(m.end(0));
-    const std::string_view after = after_white_space(right_after);
+    const std::string_view after = trim_white_space_start(right_after);
     const std::string key = lowercase_text(m.text(1));
     const std::string unchanged(m.text(0));
 
