@@ -218,8 +218,7 @@ std::string read_roman_month_dates(std::string text);
 std::string normalize_dates(std::string text, DateStyle date_style, bool validate_dates, RangeStyle range_style,
                             NumericDateOrder numeric_date_order);
 
-// periods.cpp: year spans, seasons with a year, decades after a phrase of position and centuries
-// written in digits ("у 21 ст.").
+// periods.cpp: year spans, seasons with a year and decades after a phrase of position.
 std::string read_season_year(std::string text);
 std::string read_decade(std::string text);
 std::string normalize_periods(std::string text);

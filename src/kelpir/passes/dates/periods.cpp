@@ -11,7 +11,6 @@
 
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
-#include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -98,7 +97,6 @@ std::string normalize_periods(std::string text) {
     const bool span = precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_from)) && contains_any_text(text, {"по", "до"});
     const bool season = governing_word_before_number(text, ContextReading::season);
     const bool decade = has_decade_ending(text);
-    text = read_digit_centuries(std::move(text));
     if (span) text = read_year_span(std::move(text));
     if (season) text = read_season_year(std::move(text));
     if (decade) text = read_decade(std::move(text));

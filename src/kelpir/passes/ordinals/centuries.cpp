@@ -6,7 +6,6 @@
 // numerals in Latin capitals (run after the digit ordinals). A
 // century word that shows its own case ("столітті", "століть") decides over the context.
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +16,6 @@
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/re.h"
-#include "kelpir/grammar/word_forms.h"
-#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -230,48 +227,7 @@ std::string read_singles(const CompiledPattern& pattern, std::string text, bool 
     }, where);
 }
 
-// A century written in digits before "ст.": a number of one or two digits at the start of a word,
-// and no spoon ("ст. л."), article number ("ст. 5") or code ("ст. КК", "ст. Закону") after it.
-const LazyPattern DIGIT_CENTURY_PATTERN{
-    R"((^|[\s(«"„])(\d{1,2})\s*ст\.(?!\s*(?:л\.|ложк|[\d(]|[А-ЯІЇЄҐ]{2}|Закон|Кодекс|Конституц|Положен|Регламент)))"};
-
-// The case of a century in digits, only where the words before ask one: a governing word's, the
-// genitive after a noun ("культура 17 ст."), an adjective's that agrees with "століття" ("цілого
-// 20 ст."). Elsewhere "5 ст." may count articles: nothing.
-std::optional<Case> digit_century_case(std::string_view before) {
-    constexpr std::size_t kWindow = 96;
-    if (before.size() > kWindow) before.remove_prefix(next_char_boundary(before, before.size() - kWindow));
-    if (const auto governed = resolve_case(before, {}, ContextReading::ordinal)) return governed;
-    const auto [start, end] = last_word_span(before);
-    if (start == end || end != before.size() - (before.ends_with(' ') ? 1 : 0)) return std::nullopt;
-    const std::vector<WordAnalysis> readings = analyses(before.substr(start, end - start));
-    if (readings.empty()) return std::nullopt;
-    if (std::ranges::all_of(readings, [](const WordAnalysis& r) { return r.part_of_speech == PartOfSpeech::noun; })) {
-        return Case::genitive;
-    }
-    std::optional<Case> agreeing;
-    for (const WordAnalysis& reading : readings) {
-        if (reading.part_of_speech != PartOfSpeech::adjective) return std::nullopt;
-        if (reading.number != WordNumber::singular || reading.gender != WordGender::neuter) continue;
-        if (agreeing && *agreeing != reading.grammatical_case) return std::nullopt;
-        agreeing = reading.grammatical_case;
-    }
-    return agreeing;
-}
-
 }  // namespace
-
-std::string read_digit_centuries(std::string text) {
-    if (!contains_text(text, "ст.")) return text;
-    PrecedingText preceding;
-    return replace_all(DIGIT_CENTURY_PATTERN, std::move(text), [&](const MatchGroups& m) {
-        const std::uint64_t value = leading_u64(m.text(2));
-        if (value == 0 || value > 21) return std::string(m.text(0));
-        const auto c = digit_century_case(cat(preceding.before(m), m.text(1)));
-        if (!c || *c == Case::nominative) return std::string(m.text(0));
-        return cat(m.text(1), ordinal_words(value, ordinal_form_of(*c)), " ", singular_noun(false, *c), sentence_stop(m));
-    });
-}
 
 // A range with a look-alike in either numeral; ranges in Latin capitals alone are left to
 // read_roman_century_ranges.

@@ -84,12 +84,6 @@ std::string read_century_spans(std::string text);
 std::string read_roman_century_ranges(std::string text);
 std::string read_roman_centuries(std::string text);
 
-// "у 21 ст." -> "у двадцять першому столітті", "культура 17 ст." -> "культура сімнадцятого
-// століття": a century in digits before "ст.", where the words before ask a case of it; "5 ст."
-// elsewhere may count articles and stays (centuries.cpp). Run before the readings of numbers
-// after prepositions.
-std::string read_digit_centuries(std::string text);
-
 // A number with a written case ending: "5-й" -> "п'ятий", "1990-х" -> "тисяча дев'ятсот дев'яностих" (suffixed_ordinals.cpp).
 std::string read_suffixed_ordinals(std::string text);
 // The form of the ordinal `n` written with `ending` that agrees with the words `following` it, as

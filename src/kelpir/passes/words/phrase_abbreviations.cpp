@@ -306,7 +306,12 @@ std::string read_centuries(std::string_view text) {
         const std::string_view before = m.subject().substr(0, m.start(1));
         // "ч. 1 ст. цього Закону", "частини 2 ст. закону": a section's number before an article.
         const std::string_view trimmed = trim_white_space_end(before);
-        if (trimmed.ends_with(".") || is_labelled_noun_form(last_word_lowercase(before))) return std::string(m.text(0));
+        // A noun of a part of a period is no section's label: "на початку 20 ст.".
+        const std::string word = last_word_lowercase(before);
+        if (trimmed.ends_with(".") ||
+            (is_labelled_noun_form(word) && !governed_case(word, ContextReading::period).has_value())) {
+            return std::string(m.text(0));
+        }
         const std::string_view after = m.subject().substr(m.end(0));
         Case c = time_ordinal_case(before, after);
         // The nominative and accusative read the same; the number steps then read the ordinal.
