@@ -76,6 +76,14 @@ bool has_leading_zero_run(Text t) {
     }
     return false;
 }
+// "¹", "²" or "³" (C2 B9, C2 B2, C2 B3): found by their lead byte, as B2 and B3 end "в" and "г".
+bool has_small_superscript(Text t) {
+    for (std::size_t at = t.find('\xC2'); at != Text::npos && at + 1 < t.size(); at = t.find('\xC2', at + 1)) {
+        const char next = t[at + 1];
+        if (next == '\xB9' || next == '\xB2' || next == '\xB3') return true;
+    }
+    return false;
+}
 bool has_roman_letter_byte(Text t) {
     return has_byte(t, [](char c) {
         return c == 'M' || c == 'D' || c == 'C' || c == 'L' || c == 'X' || c == 'V' || c == 'I';
@@ -281,7 +289,7 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return read_classification_codes(std::move(t)); }},
     {43, "read_mixed_cyrillic_tokens", digits, always, [](Owned t, Context) { return read_mixed_cyrillic_tokens(std::move(t)); }},
     // Before the powers: "статті 185¹" is an inserted article, not a power.
-    {44, "read_inserted_article_numbers", digits, [](Text t, Options) { return precedes_digit(t, {"-"}) || contains_one_of(t, {"¹", "²", "³"}); },
+    {44, "read_inserted_article_numbers", digits, [](Text t, Options) { return precedes_digit(t, {"-"}) || has_small_superscript(t); },
      [](Owned t, Context) { return read_inserted_article_numbers(std::move(t)); }},
     {44, "read_phone_numbers", digits, always,
      [](Owned t, Context c) { return read_phone_numbers(std::move(t), c.options.phone_style); }},

@@ -10,6 +10,7 @@
 // runs only when the word or sign its pattern cannot match without is in the text.
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -193,6 +194,24 @@ bool has_hyphenated_groups(std::string_view text) {
     return false;
 }
 
+// Whether the text holds a capital К followed by a capital (КВЕД, КПКВК, ДКПП ...) or the pair
+// МФ (МФО): their second bytes 9A and 9C are found with memchr, as no Ukrainian lowercase letter
+// ends with either.
+bool mentions_register_name(std::string_view text) {
+    for (const char second : {'\x9A', '\x9C'}) {
+        const char* const begin = text.data();
+        const char* const end = begin + text.size();
+        for (const char* at = begin + 1; at + 2 < end; ++at) {
+            at = static_cast<const char*>(memchr(at, second, static_cast<std::size_t>(end - 2 - at)));
+            if (at == nullptr) break;
+            const auto next = static_cast<unsigned char>(at[2]);
+            const bool capital_next = at[1] == '\xD0' && next >= 0x90 && next <= 0xAF;
+            if (at[-1] == '\xD0' && capital_next && (second == '\x9A' || next == 0xA4)) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string read_identifier_codes(std::string text) {
@@ -223,16 +242,15 @@ std::string read_identifier_codes(std::string text) {
     // keyword or sign and, most of them, a run of so many digits.
     const std::size_t digits = longest_digit_run(out);
     if (digits >= 8 && contains_text(out, "ЄДР")) run(read_edrpou);
-    if (digits >= 10 && contains_any_text(out, {"РНОКПП", "ІПН", "податковий"})) run(read_tax_numbers);
+    if (digits >= 10 && contains_any_text(out, {"РНОКПП", "ІПН", "податков", "платника"})) run(read_tax_numbers);
+    if (digits >= 10 && contains_text(out, ":")) run(read_cadastral_numbers);
     if (digits >= 5 && contains_text(out, "індекс")) run(read_postal_indexes);
     if (digits >= 5) run(read_postal_codes_before_towns);
     if (contains_sign(out, "№")) run(read_document_numbers);
     if (digits >= 8 && contains_text(out, "ЄРДР")) run(read_erdr_number);
-    if (contains_any_text(out, {"КВЕД", "КПКВ", "КЕКВ", "КФКВ", "КОАТУУ", "КАТОТТГ", "МФО", "ДКПП", "КОПФГ"})) {
-        run(read_register_codes);
-    }
+    if (mentions_register_name(out)) run(read_register_codes);
     if (digits >= 6 && contains_text(out, "паспорт")) run(read_passport);
-    if (contains_any_text(out, {"карт", "Карт"})) {
+    if (contains_text(out, "арт")) {  // картка, Картка
         run(read_masked_card);
         run(read_card_groups);
         run(read_card_number);
@@ -240,7 +258,9 @@ std::string read_identifier_codes(std::string text) {
     if (precedes_digit(out, {"/"}) && contains_any_text(out, {"дії", "ійсн", "xp", "XP", "MM/YY", "ММ/РР"})) {
         run(read_card_expiry);
     }
-    if (digits >= 3 && contains_any_text(out, {"арол", "PIN", "ПІН", "ін-код", "код", "Код", "омер", "ТТН", "ндекс", "ртикул", "/р", "/Р"})) {
+    const bool account_sign = out.find('/') != std::string::npos && contains_any_text(out, {"р/р", "Р/р", "Р/Р"});
+    if (digits >= 3 && (account_sign || contains_any_text(out, {"арол", "PIN", "ПІН", "ін-код", "код", "Код", "омер",
+                                                                  "ТТН", "ндекс", "ртикул"}))) {
         run(read_keyword_codes);
     }
     if (digits >= 4 && may_hold_plate(out)) run(read_vehicle_plate);

@@ -118,6 +118,7 @@ std::string read_postal_codes_before_towns(std::string text);
 std::string read_document_numbers(std::string text);
 std::string read_erdr_number(std::string text);
 std::string read_register_codes(std::string text);
+std::string read_cadastral_numbers(std::string text);
 std::string read_passport(std::string text);
 std::string read_masked_card(std::string text);
 std::string read_card_groups(std::string text);

@@ -37,7 +37,8 @@ constexpr auto kCi = PatternCase::ascii_insensitive;
 // Blanks around an optional sign are written "\s*(?:[:№#]\s*)?": the same matches as
 // "\s*[:№#]?\s*", which would try every split of a long run of blanks between its two runs.
 const LazyPattern kEdrpou{R"((ЄДРПОУ|ЄДР)\s*(?:[:№#]\s*)?(\d{8})\b)", kCi};
-const LazyPattern TAX_NUMBER_PATTERN{R"((РНОКПП|ІПН|податковий\s+номер)\s*(?:[:№#]\s*)?(\d{10})\b)", kCi};
+const LazyPattern TAX_NUMBER_PATTERN{
+    R"((РНОКПП|ІПН|податковий\s+номер|платника\s+податків)\s*(?:[:№#]\s*)?(\d{10})\b)", kCi};
 const LazyPattern POSTAL_INDEX_PATTERN{R"((індекс|поштовий\s+індекс)\s*(?:[:№#]\s*)?(\d{5})\b)", kCi};
 // A postal code written before its town in an address: "79000, м. Львів" (by now "79000, місто
 // Львів"), "81500, смт Гірник", "03150, Київ, вул. ...". A town without its noun counts only
@@ -113,6 +114,10 @@ const LazyPattern kRegisterCode{
     R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ\-])\s*(?:[:№#]\s*)?)"
     R"((\d{1,2}\.\d{1,2}(?:\.\d{1,2})*(?:(?:,\s*|\s+(?:та|і|й|або)\s+)\d{1,2}\.\d{1,2}(?:\.\d{1,2})*)*|\d{5,}))"
     R"((?![\d.,]\d|\d))"};
+
+// A land plot's cadastral number: ten digits, then two, three and four after colons
+// ("3222486200:03:001:0123"), each group digit by digit, "двокрапка" between them.
+const LazyPattern kCadastralNumber{R"((?<![\d:])(\d{10}):(\d{2}):(\d{3}):(\d{4})(?![\d:]))"};
 
 const LazyPattern kErdrNumber{R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])(ЄРДР\.?\s*)№?\s*(\d{8,20})(?!\d))", kCi};
 
@@ -417,6 +422,13 @@ std::string read_register_codes(std::string text) {
             i = end;
         }
         return out;
+    });
+}
+
+std::string read_cadastral_numbers(std::string text) {
+    return replace_all(kCadastralNumber, std::move(text), [](const MatchGroups& m) {
+        return cat(digits_one_by_one(m.text(1)), " двокрапка ", digits_one_by_one(m.text(2)), " двокрапка ",
+                   digits_one_by_one(m.text(3)), " двокрапка ", digits_one_by_one(m.text(4)));
     });
 }
 
