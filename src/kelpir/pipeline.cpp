@@ -76,6 +76,23 @@ bool has_leading_zero_run(Text t) {
     }
     return false;
 }
+// A hyphen between two digits whose number follows a word that may name an article, a part, an
+// item or a paragraph ("ст. 58-1", "статті 297-4"): the word before the number starts with "ст",
+// "ч", "п" or "абз".
+bool hyphen_after_section_number(Text t) {
+    for (std::size_t at = t.find('-'); at != Text::npos; at = t.find('-', at + 1)) {
+        if (at == 0 || at + 1 >= t.size() || !is_ascii_digit(t[at - 1]) || !is_ascii_digit(t[at + 1])) continue;
+        std::size_t start = at - 1;
+        while (start > 0 && is_ascii_digit(t[start - 1])) --start;
+        Text before = t.substr(0, start);
+        while (!before.empty() && (before.back() == ' ' || before.back() == '.')) before.remove_suffix(1);
+        const std::string word = short_last_word_lowercase(before, 24);
+        for (const Text lead : {"ст", "ч", "п", "абз"}) {
+            if (word.starts_with(lead)) return true;
+        }
+    }
+    return false;
+}
 // "¹", "²" or "³" (C2 B9, C2 B2, C2 B3): found by their lead byte, as B2 and B3 end "в" and "г".
 bool has_small_superscript(Text t) {
     for (std::size_t at = t.find('\xC2'); at != Text::npos && at + 1 < t.size(); at = t.find('\xC2', at + 1)) {
@@ -289,7 +306,7 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return read_classification_codes(std::move(t)); }},
     {43, "read_mixed_cyrillic_tokens", digits, always, [](Owned t, Context) { return read_mixed_cyrillic_tokens(std::move(t)); }},
     // Before the powers: "статті 185¹" is an inserted article, not a power.
-    {44, "read_inserted_article_numbers", digits, [](Text t, Options) { return precedes_digit(t, {"-"}) || has_small_superscript(t); },
+    {44, "read_inserted_article_numbers", digits, [](Text t, Options) { return hyphen_after_section_number(t) || has_small_superscript(t); },
      [](Owned t, Context) { return read_inserted_article_numbers(std::move(t)); }},
     {44, "read_phone_numbers", digits, always,
      [](Owned t, Context c) { return read_phone_numbers(std::move(t), c.options.phone_style); }},

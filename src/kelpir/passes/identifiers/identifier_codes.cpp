@@ -212,6 +212,34 @@ bool mentions_register_name(std::string_view text) {
     return false;
 }
 
+// The end of the run of ASCII digits that starts at `at`, and the start of the one that ends there.
+std::size_t digits_end(std::string_view text, std::size_t at) {
+    while (at < text.size() && is_ascii_digit(text[at])) ++at;
+    return at;
+}
+std::size_t digits_start(std::string_view text, std::size_t end) {
+    while (end > 0 && is_ascii_digit(text[end - 1])) --end;
+    return end;
+}
+
+// A slash with two digits on each side and no more ("01/25"): a card's term may be there.
+bool has_month_year_slash(std::string_view text) {
+    for (std::size_t at = text.find('/'); at != std::string_view::npos; at = text.find('/', at + 1)) {
+        if (at - digits_start(text, at) == 2 && digits_end(text, at + 1) - (at + 1) == 2) return true;
+    }
+    return false;
+}
+
+// Three runs of digits joined by two slashes ("910/1234/23"): a case number may be there.
+bool has_slashed_triple(std::string_view text) {
+    for (std::size_t at = text.find('/'); at != std::string_view::npos; at = text.find('/', at + 1)) {
+        if (at == 0 || !is_ascii_digit(text[at - 1])) continue;
+        const std::size_t end = digits_end(text, at + 1);
+        if (end > at + 1 && end + 1 < text.size() && text[end] == '/' && is_ascii_digit(text[end + 1])) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string read_identifier_codes(std::string text) {
@@ -255,16 +283,16 @@ std::string read_identifier_codes(std::string text) {
         run(read_card_groups);
         run(read_card_number);
     }
-    if (precedes_digit(out, {"/"}) && contains_any_text(out, {"дії", "ійсн", "xp", "XP", "MM/YY", "ММ/РР"})) {
+    if (has_month_year_slash(out) && contains_any_text(out, {"дії", "ійсн", "xp", "XP", "MM/YY", "ММ/РР"})) {
         run(read_card_expiry);
     }
-    const bool account_sign = out.find('/') != std::string::npos && contains_any_text(out, {"р/р", "Р/р", "Р/Р"});
-    if (digits >= 3 && (account_sign || contains_any_text(out, {"арол", "PIN", "ПІН", "ін-код", "код", "Код", "омер",
-                                                                  "ТТН", "ндекс", "ртикул"}))) {
+    if (digits >= 3 && contains_any_text(out, {"арол", "PIN", "ПІН", "ін-код", "код", "Код", "омер", "ТТН", "ндекс"})) {
         run(read_keyword_codes);
     }
+    const bool account_sign = out.find('/') != std::string::npos && contains_any_text(out, {"р/р", "Р/р", "Р/Р"});
+    if (digits >= 3 && (account_sign || contains_any_text(out, {"ртикул", "трих"}))) run(read_label_codes);
     if (digits >= 4 && may_hold_plate(out)) run(read_vehicle_plate);
-    if (precedes_digit(out, {"/"})) run(read_slashed_case_numbers);
+    if (has_slashed_triple(out)) run(read_slashed_case_numbers);
     // Last: every code with a keyword of its own has been read.
     if (has_hyphenated_groups(out)) run(read_bare_hyphenated_numbers);
     return out;

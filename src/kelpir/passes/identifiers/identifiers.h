@@ -125,6 +125,7 @@ std::string read_card_groups(std::string text);
 std::string read_card_number(std::string text);
 std::string read_card_expiry(std::string text);
 std::string read_keyword_codes(std::string text);
+std::string read_label_codes(std::string text);
 std::string read_vehicle_plate(std::string text);
 std::string read_slashed_case_numbers(std::string text);
 std::string read_bare_hyphenated_numbers(std::string text);

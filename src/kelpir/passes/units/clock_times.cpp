@@ -418,16 +418,23 @@ const LazyPattern kEventTimeNoun{
     R"([Сс]тарт)\s*:?\s+$)"};
 
 bool governed_dotted_time(const MatchGroups& m, Case hour_case) {
-    const std::string_view following = m.subject().substr(m.end(0));
-    if (amount_noun_follows(following) || matches_anywhere(kSpanEndAhead, following)) return false;
+    const bool cased = hour_case == Case::genitive || hour_case == Case::accusative;
+    if (!cased && hour_case != Case::nominative) return false;
     constexpr std::size_t kLookBehindBytes = 80;
     std::string_view before = m.subject().substr(0, m.start(2));
     if (before.size() > kLookBehindBytes) before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
-    const bool approximate = group_number(m, 2) > 0 && matches_anywhere(kApproximateTimeWord, before);
-    const bool loose = !approximate && matches_anywhere(kLooseTimeWord, before);
-    if (hour_case == Case::nominative && matches_anywhere(kEventTimeNoun, before)) return true;
-    if (hour_case != Case::genitive && hour_case != Case::accusative && !approximate && !loose) return false;
-    return (group_number(m, 3) == 0 && !loose) || approximate || matches_anywhere(kScheduleCue, before);
+    bool time = false;
+    if (cased) {
+        const bool approximate = group_number(m, 2) > 0 && matches_anywhere(kApproximateTimeWord, before);
+        const bool loose = !approximate && matches_anywhere(kLooseTimeWord, before);
+        time = (group_number(m, 3) == 0 && !loose) || approximate || matches_anywhere(kScheduleCue, before);
+    } else {
+        time = matches_anywhere(kEventTimeNoun, before) ||
+               (matches_anywhere(kLooseTimeWord, before) && matches_anywhere(kScheduleCue, before));
+    }
+    if (!time) return false;
+    const std::string_view following = m.subject().substr(m.end(0));
+    return !amount_noun_follows(following) && !matches_anywhere(kSpanEndAhead, following);
 }
 
 namespace {
