@@ -76,9 +76,14 @@ bool has_leading_zero_run(Text t) {
     }
     return false;
 }
-// A hyphen between two digits whose number follows a word that may name an article, a part, an
-// item or a paragraph ("ст. 58-1", "статті 297-4"): the word before the number starts with "ст",
-// "ч", "п" or "абз".
+// The words (lower case, without the full stop) that name an article, a part, an item or a
+// paragraph before its number.
+constexpr Text kSectionNouns[] = {"ст",       "стаття",   "статті",   "статтю",    "статтею",  "статтях", "статтям",
+                                  "статтями", "ч",        "частина",  "частини",   "частині",  "частину", "частиною",
+                                  "п",        "пп",       "пункт",    "пункту",    "пункті",   "пунктом", "пункти",
+                                  "пунктах",  "підпункт", "підпункту", "підпункті", "підпунктом", "підпункти",
+                                  "абз",      "абзац",    "абзацу",   "абзаці",    "абзацом"};
+// A hyphen between two digits whose number follows one of them ("ст. 58-1", "статті 297-4").
 bool hyphen_after_section_number(Text t) {
     for (std::size_t at = t.find('-'); at != Text::npos; at = t.find('-', at + 1)) {
         if (at == 0 || at + 1 >= t.size() || !is_ascii_digit(t[at - 1]) || !is_ascii_digit(t[at + 1])) continue;
@@ -87,8 +92,8 @@ bool hyphen_after_section_number(Text t) {
         Text before = t.substr(0, start);
         while (!before.empty() && (before.back() == ' ' || before.back() == '.')) before.remove_suffix(1);
         const std::string word = short_last_word_lowercase(before, 24);
-        for (const Text lead : {"ст", "ч", "п", "абз"}) {
-            if (word.starts_with(lead)) return true;
+        for (const Text noun : kSectionNouns) {
+            if (word == noun) return true;
         }
     }
     return false;
@@ -128,7 +133,9 @@ bool mentions_scale_word_or_noun(Text t) {
 // ("о 19.30", "близько 15.00", "5.33 ранку", "19.30 год").
 bool mentions_clock_time(Text t) {
     if (contains_one_of(t, {":", "-", "–", "—"})) return true;
-    return may_hold_dotted_time(t);
+    return precedes_digit(t, {"."}) && (governing_word_before_number(t, ContextReading::clock) ||
+                                        contains_one_of(t, {"ранку", "дня", "вечора", "ночі", "год"}) ||
+                                        dotted_pair_after_time_word(t));
 }
 
 // A degree sign, a temperature character (U+212A is the Kelvin sign) or a word of the readings

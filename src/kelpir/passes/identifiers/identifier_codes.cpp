@@ -194,9 +194,9 @@ bool has_hyphenated_groups(std::string_view text) {
     return false;
 }
 
-// Whether the text holds a capital К followed by a capital (КВЕД, КПКВК, ДКПП ...) or the pair
-// МФ (МФО): their second bytes 9A and 9C are found with memchr, as no Ukrainian lowercase letter
-// ends with either.
+// Whether the text holds a capital К before one of the capitals that follow it in the names of
+// classifiers (КВЕД, КПКВК, ДКПП ...) or the pair МФ (МФО): the second bytes 9A and 9C of К and М
+// are found with memchr, as no Ukrainian lowercase letter ends with either.
 bool mentions_register_name(std::string_view text) {
     for (const char second : {'\x9A', '\x9C'}) {
         const char* const begin = text.data();
@@ -206,8 +206,20 @@ bool mentions_register_name(std::string_view text) {
             if (at == nullptr) break;
             const auto next = static_cast<unsigned char>(at[2]);
             const bool capital_next = at[1] == '\xD0' && next >= 0x90 && next <= 0xAF;
-            if (at[-1] == '\xD0' && capital_next && (second == '\x9A' || next == 0xA4)) return true;
+            // КВ, КП, КЕ, КФ, КО, КА (КВЕД, КПКВК, ДКПП, КЕКВ, КФКВ, КОАТУУ, КАТОТТГ); МФ (МФО).
+            const bool named = second == '\x9A' ? (next == 0x92 || next == 0x9F || next == 0x95 || next == 0xA4 ||
+                                                   next == 0x9E || next == 0x90)
+                                                : next == 0xA4;
+            if (at[-1] == '\xD0' && capital_next && named) return true;
         }
+    }
+    return false;
+}
+
+// "карт" or "Карт" (картка, Картку, карта ...): "арт" is found, then the letter before it.
+bool mentions_card(std::string_view text) {
+    for (std::size_t at = find_text(text, "арт"); at != std::string_view::npos; at = find_text(text, "арт", at + 1)) {
+        if (at >= 2 && text[at - 2] == '\xD0' && (text[at - 1] == '\xBA' || text[at - 1] == '\x9A')) return true;
     }
     return false;
 }
@@ -278,7 +290,7 @@ std::string read_identifier_codes(std::string text) {
     if (digits >= 8 && contains_text(out, "ЄРДР")) run(read_erdr_number);
     if (mentions_register_name(out)) run(read_register_codes);
     if (digits >= 6 && contains_text(out, "паспорт")) run(read_passport);
-    if (contains_text(out, "арт")) {  // картка, Картка
+    if (mentions_card(out)) {
         run(read_masked_card);
         run(read_card_groups);
         run(read_card_number);

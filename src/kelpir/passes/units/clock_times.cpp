@@ -444,6 +444,8 @@ namespace {
 constexpr std::string_view kDottedTimeWords[] = {"приблизно", "орієнтовно", "початок", "відкриття", "закриття",
                                                  "сеанс", "відправлення", "прибуття", "виліт", "старт"};
 
+}  // namespace
+
 // Whether some pair "7.30" has one of those words right before it: a walk from each full stop
 // between digits, so that no word is looked for through the whole text.
 bool dotted_pair_after_time_word(std::string_view text) {
@@ -463,8 +465,6 @@ bool dotted_pair_after_time_word(std::string_view text) {
     }
     return false;
 }
-
-}  // namespace
 
 bool may_hold_dotted_time(std::string_view text) {
     return precedes_digit(text, {"."}) &&
