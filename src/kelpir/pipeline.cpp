@@ -91,9 +91,15 @@ bool hyphen_after_section_number(Text t) {
         while (start > 0 && is_ascii_digit(t[start - 1])) --start;
         Text before = t.substr(0, start);
         while (!before.empty() && (before.back() == ' ' || before.back() == '.')) before.remove_suffix(1);
+        // The word may follow a quotation mark or a bracket: "«Стаття 14-1".
         const std::string word = short_last_word_lowercase(before, 24);
         for (const Text noun : kSectionNouns) {
-            if (word == noun) return true;
+            if (!Text(word).ends_with(noun)) continue;
+            const std::size_t lead = word.size() - noun.size();
+            if (lead == 0 || (lead >= 2 && !is_cyrillic_letter(decode_utf8_at(word, lead - 2).code) &&
+                              !is_ascii_letter(word[lead - 1]))) {
+                return true;
+            }
         }
     }
     return false;
