@@ -95,7 +95,7 @@ ESTABLISHED = {
     # vowels: "Fab Lab" фаб лаб, "Trans European" транс юропіан, "raptor" раптор.
     "fab": "фаб", "trans": "транс", "raptor": "раптор", "bionic": "біонік", "domino": "доміно",
     "dominos": "домінос", "dominoes": "доміно", "metabolism": "метаболізм", "goethe": "гете",
-    "alma": "альма", "max": "макс",
+    "alma": "альма", "max": "макс", "code": "код", "drone": "дрон", "mode": "мод", "clone": "клон",
 }
 
 
@@ -224,7 +224,11 @@ def spell(word, phones):
             plain = "ар"
         elif base == "IY" and final and written in ("ay", "ai"):
             plain, iotated = "ей", "єй"  # "Monday" мандей
-        elif base == "OW" and not (written in ("oa", "ow", "ou", "oe") or (final and len(word) <= 2)):
+        elif base == "OW" and not (
+            written in ("oa", "ow", "ou", "oe")
+            or (final and len(word) <= 2)
+            or (len(aligned) == 1 and re.search(r"o[bcdfgklmnprstvz]e[sd]?$", word))
+        ):  # the "o" of one syllable before a silent "e" is heard long: "smoke" смоук, "stones" стоунз
             plain, iotated = "о", "йо"
         elif base == "UW" and previous in GLIDE_AFTER and not after_glide and (
             written in ("ew", "eu") or (previous == "N" and written == "u")

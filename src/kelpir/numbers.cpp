@@ -408,16 +408,8 @@ std::string accusative_cardinal(std::string_view words) {
         if (end == string_view::npos) end = words.size();
         const string_view word = words.substr(start, end - start);
         if (start != 0) out.push_back(' ');
-        // The endings -а and -я become -у and -ю; each is one two-byte letter.
-        const string_view stem = word.substr(0, word.size() >= 2 ? word.size() - 2 : 0);
-        if (word == "одна") {
-            out.append("одну");
-        } else if (word == "тисяча") {
-            out.append("тисячу");
-        } else if (previous == "одна" && word.ends_with("а")) {
-            out.append(stem).append("у");
-        } else if (previous == "одна" && word.ends_with("я")) {
-            out.append(stem).append("ю");
+        if (word == "одна" || word == "тисяча" || previous == "одна") {
+            append_feminine_accusative(out, word);
         } else {
             out.append(word);
         }
@@ -463,6 +455,35 @@ void inflect_words(NumberWords& words, GrammaticalCase grammatical_case) {
     for (std::string_view& word : words) {
         if (const auto* forms = CARDINAL_CASE_FORMS.find(word)) word = (*forms)[column];
     }
+}
+
+void append_feminine_accusative(std::string& out, std::string_view word) {
+    // Each ending is one two-byte letter.
+    if (word.ends_with("а")) {
+        out.append(word.substr(0, word.size() - 2)).append("у");
+    } else if (word.ends_with("я")) {
+        out.append(word.substr(0, word.size() - 2)).append("ю");
+    } else {
+        out.append(word);
+    }
+}
+
+std::string feminine_accusative(std::string_view word) {
+    std::string out;
+    append_feminine_accusative(out, word);
+    return out;
+}
+
+std::string feminine_accusative_words(std::string_view words) {
+    std::string out;
+    for (std::size_t start = 0;;) {
+        const std::size_t space = words.find(' ', start);
+        append_feminine_accusative(out, words.substr(start, space - start));
+        if (space == string_view::npos) break;
+        out.push_back(' ');
+        start = space + 1;
+    }
+    return out;
 }
 
 std::string cardinal_in_case(std::uint64_t n, GrammaticalCase grammatical_case) {

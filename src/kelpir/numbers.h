@@ -239,6 +239,17 @@ template <class Forms>
 std::string_view counted_form(std::uint64_t n, const Forms& forms) {
     return counted_form(n, forms.one, forms.few, forms.many);
 }
+// The noun form for a form already chosen; `decimal` is the one after a fraction.
+inline std::string_view agreeing_form(PluralForm form, std::string_view one, std::string_view few,
+                                      std::string_view many, std::string_view decimal) {
+    switch (form) {
+        case PluralForm::one: return one;
+        case PluralForm::few: return few;
+        case PluralForm::many: return many;
+        case PluralForm::decimal: break;
+    }
+    return decimal;
+}
 
 // Masculine nominative words of 0..999 (only the last three digits are read); 0 gives none.
 NumberWords hundreds_words(std::uint64_t n);
@@ -260,6 +271,13 @@ std::string cardinal_gender(std::uint64_t n, Gender gender);
 // ("двадцять одна тисяча" -> "двадцять одну тисячу", "одна ціла і одна десята" -> "одну цілу
 // і одну десяту"), and the noun тисяча ("тисячу п'ятсот").
 std::string accusative_cardinal(std::string_view words);
+
+// The accusative of a feminine word in -а or -я, appended to `out`: "ціла" -> "цілу", "гривня" ->
+// "гривню"; any other word as it is.
+void append_feminine_accusative(std::string& out, std::string_view word);
+std::string feminine_accusative(std::string_view word);
+// The same for each word between single spaces: "нігерійська найра" -> "нігерійську найру".
+std::string feminine_accusative_words(std::string_view words);
 
 // Each word in the case, the scale nouns included: 3000000000000 in the dative is
 // "трьом трильйонам".
@@ -318,6 +336,11 @@ std::string inflect_ordinal(std::string_view word, OrdinalForm form);
 // part is non-empty and fits 64 bits, and the fraction has 1 to 6 digits.
 std::optional<std::string> decimal_words(std::string_view integer_digits,
                                          std::string_view fraction_digits);
+
+// Whether a number as written has a decimal part: a comma or a full stop in it.
+inline bool has_decimal_separator(std::string_view number) {
+    return number.find_first_of(",.") != std::string_view::npos;
+}
 
 // A number as written split at its leading minus ("-", U+2212, U+2013 or U+2014): the word
 // "мінус " and the digits after the sign, or no word and the whole text when it has none.

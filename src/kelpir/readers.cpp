@@ -26,10 +26,6 @@ SignedText split_sign(std::string_view number) {
     return {sign, digits};
 }
 
-bool has_decimal_separator(std::string_view number) {
-    return number.find_first_of(",.") != std::string_view::npos;
-}
-
 // Sign, number words and noun with single spaces, even where a degenerate number (a lone
 // sign, "5.") leaves the words empty or ending in a space.
 std::string join_reading(std::string_view sign_word, std::string_view words,

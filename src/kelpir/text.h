@@ -111,6 +111,16 @@ bool is_white_space(char32_t c);
 inline std::string_view trim_white_space_end(std::string_view text) {
     return text.substr(0, trailing_run_start(text, is_white_space));
 }
+// The text without the White_Space characters at its start.
+inline std::string_view trim_white_space_start(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const DecodedChar d = decode_utf8_at(text, i);
+        if (!is_white_space(d.code)) break;
+        i += d.length;
+    }
+    return text.substr(i);
+}
 
 char32_t lowercase_char(char32_t c);
 char32_t uppercase_char(char32_t c);

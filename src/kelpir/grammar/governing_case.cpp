@@ -374,6 +374,12 @@ std::string_view table_word(std::string_view word) {
 std::optional<Case> stem_case(std::string_view word, ContextReading reading) {
     for (const auto& [stem, rows] : *STEM_ROWS) {
         if (!word.starts_with(stem)) continue;
+        // A participle's stem in "-ен", "-ан" before "н" or "ь" is its verb's noun: "визначення",
+        // "встановлень".
+        if ((stem.ends_with("ен") || stem.ends_with("ан")) &&
+            (word.substr(stem.size()).starts_with("н") || word.substr(stem.size()).starts_with("ь"))) {
+            continue;
+        }
         for (const GoverningRow& row : *rows) {
             if (row.governed && (row.readings & bit(reading)) != 0) return row.governed;
         }

@@ -7,7 +7,9 @@
 #include <string>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "kelpir/embedded_tables.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/text.h"
 
@@ -230,6 +232,14 @@ Lexicon build_lexicon() {
 
 const Lazy<Lexicon> LEXICON{build_lexicon};
 
+const Lazy<std::unordered_set<std::string_view>> FUNCTION_WORDS{[] {
+    std::unordered_set<std::string_view> words;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("function_words"), "word\tkind")) {
+        words.insert(row[0]);
+    }
+    return words;
+}};
+
 const LemmaEntry* find_lemma(const Lexicon& lexicon, std::string_view lemma) {
     for (std::size_t slot = std::hash<std::string_view>{}(lemma) & lexicon.slot_mask; lexicon.slots[slot] != 0;
          slot = (slot + 1) & lexicon.slot_mask) {
@@ -350,6 +360,8 @@ bool is_verb_form(std::string_view word) {
     return false;
 }
 
+bool is_listed_function_word(std::string_view lowered) { return FUNCTION_WORDS->contains(lowered); }
+
 std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::string_view after,
                                                   NounAfterAdjective next_word) {
     std::vector<WordAnalysis> nouns;
@@ -358,11 +370,14 @@ std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::st
         if (analysis.part_of_speech == PartOfSpeech::noun) nouns.push_back(analysis);
         if (analysis.part_of_speech == PartOfSpeech::adjective) adjectives.push_back(analysis);
     }
-    if (!nouns.empty() && !adjectives.empty()) return {};
-    if (!nouns.empty() || adjectives.empty()) return nouns;
+    if (adjectives.empty()) return nouns;
+    // A word that is a noun and an adjective alike ("чайну": also a teahouse) is the adjective
+    // where the noun after it agrees with it ("1 чайну ложку"), and decides nothing otherwise.
+    const bool also_noun = !nouns.empty();
+    nouns.clear();
     const std::string_view next = first_word(after);
     if (next.empty()) return nouns;
-    if (next_word == NounAfterAdjective::lower_case_word && is_capital_letter(decode_utf8_at(next, 0).code)) {
+    if ((next_word == NounAfterAdjective::lower_case_word || also_noun) && is_capital_letter(decode_utf8_at(next, 0).code)) {
         return nouns;
     }
     // An adjective's singular forms are masculine, feminine or neuter; a singular noun's gender is

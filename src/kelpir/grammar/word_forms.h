@@ -63,9 +63,15 @@ enum class NounAfterAdjective : std::uint8_t { any_word, lower_case_word };
 // The readings of the noun that `word`, before it, names or describes: its own readings as a noun;
 // where it is only an adjective, the readings as a noun of the first word of `after` that agree
 // with one of its readings in number, case and, in the singular, gender ("256 новими голосами",
-// "5 мм сонячне затемнення"); none where `word` is a noun and an adjective alike ("світові").
+// "5 мм сонячне затемнення"); for a word that is a noun and an adjective alike ("чайну", also a
+// teahouse) only those of a noun in small letters after it ("1 чайну ложку"), none where no such
+// noun follows ("світові").
 std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::string_view after,
                                                   NounAfterAdjective next = NounAfterAdjective::any_word);
+
+// Whether `lowered` is a word of data/function_words.tsv: a conjunction, pronoun, particle,
+// preposition that gives a number no case, or adverb, which the lexicon of word forms leaves out.
+bool is_listed_function_word(std::string_view lowered);
 
 // The forms an ordinal standing right before `words` may take to agree with them, as the lexicon
 // reads the first word (a noun or an adjective) and, after an adjective, the noun after it; forms

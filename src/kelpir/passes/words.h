@@ -15,6 +15,7 @@
 // Each pass takes the working text and returns the new one; what a pass cannot read stays
 // exactly as written.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,27 @@ std::string expand_table_abbreviations(std::string_view text);
 // a number the units read copies), the languages грец., лат., англ., нім., франц., укр., and
 // "тис." after a Roman numeral or an ordinal (a millennium), in the case their context asks for.
 std::string expand_context_abbreviations(std::string_view text);
+
+// "т. зв." agreeing with the word after it, "в. о.", "о." (a priest before a name, an island
+// before the name of one), "ч.", "ст." and "дес." before a form of "ложка", "ст." after the
+// number of a century or before a station's name, the ranks "ст. н. с." and "ст. викл.", and
+// "р. н." after a year: each in the form its context asks for.
+// expand_context_abbreviations reads these first.
+// `kinds` says which readings the text may need: the phrase_kind_of the words before its full
+// stops, joined and then completed by complete_phrase_kinds; 0 when it needs none.
+unsigned phrase_kind_of(std::string_view word);
+unsigned complete_phrase_kinds(unsigned kinds, std::string_view text);
+std::string expand_phrase_abbreviations(std::string_view text, unsigned kinds);
+
+// The run of Cyrillic letters right before the full stop at `dot`, of at most `longest` bytes
+// and with no other letter before it ("вул" of "на вул."); empty where there is none.
+std::string_view word_before_stop(std::string_view text, std::size_t dot, std::size_t longest);
+
+// The ending of a hard adjective standing before `word` (lower case), a noun or an adjective the
+// lexicon knows, with `before` the text in front of the adjective: "ий", "ої", "ими" ... Where
+// the word's form names more than one case the word before decides, else the nominative; nothing
+// for a word the lexicon does not know as a noun or an adjective.
+std::optional<std::string_view> adjective_ending_before(std::string_view word, std::string_view before);
 
 // ---- Formula notation (formula_notation.cpp) ------------------------------------------------
 
@@ -159,6 +181,9 @@ bool has_own_rules(LatinLanguage language);
 // How much a word's spelling weighs for English (data/language_marks.tsv): "Things" 2.5 (th,
 // ing), "Anna" 0.
 double english_spelling_weight(std::string_view word);
+// A name's word of the English dictionary, not a common word, is read as English only with English
+// spellings of this weight at least ("Abbey", not "Anna" or "Chopin").
+inline constexpr double kEnglishNameSpelling = 1;
 
 // A word read by the letter rules of a language: ("Bologna", it) -> "болонья".
 std::string read_by_language(std::string_view word, LatinLanguage language);

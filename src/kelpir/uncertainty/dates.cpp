@@ -31,8 +31,6 @@ const LazyPattern kNumericDate{R"((^|[^\d])(\d{1,2})\.(\d{1,2})\.(\d{3,4})(?![\d
 // Year (group 2), month (group 3) and an optional day (group 4), with hyphens.
 const LazyPattern kIsoDate{R"((^|[^\d])(\d{4})-(\d{1,2})(?:-(\d{1,2}))?(?!\d))"};
 
-int group_value(const MatchGroups& m, std::size_t group) { return m.has(group) ? leading_i32(m.text(group)) : 0; }
-
 // "2022-23", "2010-15", "1999-00": two digits that are the end of a later year.
 bool is_span_of_years(std::string_view year, std::string_view second) {
     if (second.size() != 2) return false;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kelpir/re.h"
 #include "kelpir/text.h"
 #include "kelpir/uncertainty/uncertainty.h"
 #include "kelpir/vocabulary.h"
@@ -24,6 +25,9 @@ inline bool has_ascii_digit(std::string_view text) {
 inline bool has_ascii_letter(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return is_ascii_letter(c); });
 }
+
+// The number a group of a match starts with; 0 where the group did not take part.
+inline int group_value(const MatchGroups& m, std::size_t group) { return m.has(group) ? leading_i32(m.text(group)) : 0; }
 
 // Whether `word` (ASCII, lowercase) occurs in the text in any ASCII letter case.
 inline bool contains_ascii_ci(std::string_view text, std::string_view word) {

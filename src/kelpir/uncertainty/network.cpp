@@ -54,8 +54,6 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> AMBIGUOUS_ABB
     };
 }};
 
-int group_value(const MatchGroups& m, std::size_t group) { return m.has(group) ? leading_i32(m.text(group)) : 0; }
-
 // Octets in groups first to first + 3, then the prefix and the port.
 bool is_valid_address(const MatchGroups& m, std::size_t first) {
     for (std::size_t group = first; group < first + 4; ++group) {

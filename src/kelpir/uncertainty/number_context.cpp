@@ -57,15 +57,6 @@ const Lazy<std::unordered_set<std::string>> KNOWN_NOUN_FORMS{[] {
     return forms;
 }};
 
-// Conjunctions, pronouns, particles and the prepositions that give a number no case of their
-// own: short words that a number is often written before and that are no unit.
-const Lazy<std::unordered_set<std::string_view>> FUNCTION_WORDS{[] {
-    std::unordered_set<std::string_view> words;
-    for (const LexiconRow& row : parse_lexicon_table(embedded_table("function_words"), "word\tkind")) {
-        words.insert(row[0]);
-    }
-    return words;
-}};
 
 // The year nouns, and the abbreviations "р." and "рр." (with their full stop).
 constexpr std::string_view kYearWords[] = {"рік", "року", "році", "роком", "роки", "років", "роках", "роками"};
@@ -183,7 +174,7 @@ bool governs_number(std::string_view before) {
 }
 
 bool is_function_word(std::string_view lowered) {
-    return is_governing_word(lowered) || FUNCTION_WORDS->contains(lowered);
+    return is_governing_word(lowered) || is_listed_function_word(lowered);
 }
 
 bool named_before_number(std::string_view text, std::size_t number_start) {

@@ -36,8 +36,6 @@ const LazyPattern kTwelveHourTime{R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?::([0-5]\d))
 // Bytes before a pair that hold the word in front of it and the blanks after that word.
 constexpr std::size_t kTimeWordWindow = 16;
 
-int group_value(const MatchGroups& m, std::size_t group) { return m.has(group) ? leading_i32(m.text(group)) : 0; }
-
 bool has_sign(std::string_view text) { return contains_any_char(text, "+-"); }
 
 

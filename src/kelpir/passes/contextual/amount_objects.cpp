@@ -44,12 +44,6 @@ bool mentions_verb_of_amount(std::string_view text) {
     return false;
 }
 
-// The accusative of a feminine word in -а or -я: "ціла" -> "цілу", "гривня" -> "гривню".
-std::string feminine_accusative(std::string_view word) {
-    const std::string_view stem = word.substr(0, word.size() - 2);  // both endings are two bytes
-    return cat(stem, word.ends_with("я") ? "ю" : "у");
-}
-
 }  // namespace
 
 std::string read_amount_object_one(std::string_view text) {

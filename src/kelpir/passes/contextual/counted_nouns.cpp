@@ -122,10 +122,7 @@ bool is_clock_hour(const CountedNoun& row, std::string_view written, std::uint64
 std::string accusative_noun(const CountedNoun& row, std::uint64_t n) {
     const std::string_view form = counted_form(n, row);
     if (row.gender != Gender::f || plural_form(n) != PluralForm::one) return std::string(form);
-    // The ending -а/-я becomes -у/-ю; both are two-byte letters.
-    if (form.ends_with("а")) return cat(form.substr(0, form.size() - 2), "у");
-    if (form.ends_with("я")) return cat(form.substr(0, form.size() - 2), "ю");
-    return std::string(form);
+    return feminine_accusative(form);
 }
 
 // The accusative of a feminine noun after 1, 21 ... ("1 таблетку", "21 особу"): its one form
@@ -193,7 +190,7 @@ std::optional<Gender> gender_by_ending(std::string_view word, PluralForm form) {
     const auto row = std::find_if(GENDER_ENDINGS->begin(), GENDER_ENDINGS->end(), [&](const GenderEnding& ending) {
         return ending.form == form && word.ends_with(ending.ending);
     });
-    if (row == GENDER_ENDINGS->end() || !analyses(word).empty()) return std::nullopt;
+    if (row == GENDER_ENDINGS->end() || !analyses(word).empty() || is_listed_function_word(word)) return std::nullopt;
     const std::vector<std::string_view> prepositions = governing_words(ContextReading::number);
     if (std::ranges::find(prepositions, word) != prepositions.end()) return std::nullopt;
     return row->gender;

@@ -87,6 +87,12 @@ std::string read_noun_ordinal(std::string_view text) {
             noun_before(m.subject().substr(0, m.start(2)))) {
             ordinal = OrdinalForm::gen;
         }
+        // "століття" is the nominative and the genitive alike: the words before a century tell
+        // which ("наприкінці 18 століття" -> "вісімнадцятого").
+        if (ordinal == OrdinalForm::nom_n && (noun == "століття" || noun == "сторіччя")) {
+            const Case c = time_ordinal_case(m.subject().substr(0, m.start(2)), m.subject().substr(m.end(3)));
+            if (c == Case::genitive) ordinal = OrdinalForm::gen;
+        }
         return cat(m.text(1), ordinal_words(leading_u64(m.text(2)), ordinal), " ", m.text(3));
     });
 }

@@ -44,10 +44,6 @@ const LazyPattern WORDED_DAY_SPAN_PATTERN{[] {
                R"()(?![А-Яа-яЄєІіЇїҐґ])(?:\s+(\d{3,4})(?!\d))", DATE_YEAR_WORD, R"(|(?!\s+\d)))");
 }};
 
-std::string day_words(const MatchGroups& m, std::size_t group, OrdinalForm form) {
-    return ordinal_words(leading_u64(m.text(group)), form);
-}
-
 // The days of a range with month words are genitive; under compact, where the range is not
 // rewritten as a span, after "на" and "по" they are accusative ("на сімнадцяте–двадцять третє").
 OrdinalForm range_day_form(const DateOptions& options, std::string_view preceding) {
@@ -64,10 +60,10 @@ std::string read_day_month_range(std::string text, const DateOptions& options) {
     return replace_all(DAY_MONTH_RANGE_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
         const OrdinalForm form = range_day_form(options, before);
-        const std::string first = cat(day_words(m, 1, form), " ", month_genitive(m.text(2)));
-        const std::string second = cat(day_words(m, 3, form), " ", month_genitive(m.text(4)));
+        const std::string first = cat(date_ordinal(m.text(1), form), " ", month_genitive(m.text(2)));
+        const std::string second = cat(date_ordinal(m.text(3), form), " ", month_genitive(m.text(4)));
         std::string out = join_date_range(options, before, first, second);
-        if (m.has(5)) out.append(cat(" ", day_words(m, 5, OrdinalForm::gen), " року", year_abbreviation_stop(m)));
+        if (m.has(5)) out.append(cat(" ", date_ordinal(m.text(5), OrdinalForm::gen), " року", year_abbreviation_stop(m)));
         return out;
     });
 }
@@ -78,8 +74,8 @@ std::string read_day_range_with_year(std::string text, const DateOptions& option
         const std::string_view before = preceding.before(m);
         const OrdinalForm form = range_day_form(options, before);
         const std::string days =
-            join_date_range(options, before, day_words(m, 1, form), day_words(m, 2, form), RangeEnds::days);
-        return cat(days, " ", month_genitive(m.text(3)), " ", day_words(m, 4, OrdinalForm::gen), " року",
+            join_date_range(options, before, date_ordinal(m.text(1), form), date_ordinal(m.text(2), form), RangeEnds::days);
+        return cat(days, " ", month_genitive(m.text(3)), " ", date_ordinal(m.text(4), OrdinalForm::gen), " року",
                    year_abbreviation_stop(m));
     });
 }
@@ -118,7 +114,7 @@ std::string read_worded_day_span(std::string text) {
         std::string out = cat(m.text(kLead), m.text(kPreposition), " ", ordinal_words(first, day_form(*first_case)), " ",
                               m.text(kJoiner), " ", ordinal_words(second, day_form(*second_case)), " ",
                               month_genitive(m.text(kMonth)));
-        if (m.has(kYear)) out.append(cat(" ", day_words(m, kYear, OrdinalForm::gen), " року", year_abbreviation_stop(m)));
+        if (m.has(kYear)) out.append(cat(" ", date_ordinal(m.text(kYear), OrdinalForm::gen), " року", year_abbreviation_stop(m)));
         return out;
     });
 }

@@ -53,6 +53,10 @@ std::string month_key(std::string_view word);
 std::string month_genitive(std::string_view word);
 // A stem, nominative or genitive gives the nominative ("ЛЮТОГО" -> "лютий").
 std::string month_nominative(std::string_view word);
+// The genitive of the month whose number, 1 to 12, the digits start with ("03" -> "березня").
+std::string_view month_genitive_of(std::string_view month);
+// The ordinal of the number the digits of a day or a year start with ("05" -> "п'ятого").
+std::string date_ordinal(std::string_view digits, OrdinalForm form);
 
 // "{day} {month genitive} {year genitive} року" from the written digit groups; a two-digit year
 // is 2000-2049 or 1950-1999. None for a month outside 1-12, a year beyond 32 bits or, when the

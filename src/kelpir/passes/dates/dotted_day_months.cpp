@@ -88,12 +88,6 @@ bool ends_with_dotted_number(std::string_view text) {
     return digits < end && digits >= 2 && text[digits - 1] == '.' && is_ascii_digit(text[digits - 2]);
 }
 
-std::string_view month_genitive_of(std::string_view month) {
-    return MONTHS[static_cast<std::size_t>(leading_i32(month) - 1)].genitive;
-}
-
-std::string day_words(std::string_view day, OrdinalForm form) { return ordinal_words(leading_u64(day), form); }
-
 }  // namespace
 
 bool has_dotted_pair(std::string_view text) {
@@ -122,9 +116,9 @@ std::string read_dotted_day_month_ranges(std::string text, const DateOptions& op
                                      ? OrdinalForm::gen
                                      : day_form_after_preposition(before).value_or(OrdinalForm::gen);
         const bool one_month = leading_i32(m.text(2)) == leading_i32(m.text(4));
-        std::string first = day_words(m.text(1), form);
+        std::string first = date_ordinal(m.text(1), form);
         if (!one_month) first = cat(first, " ", month_genitive_of(m.text(2)));
-        const std::string second = day_words(m.text(3), form);
+        const std::string second = date_ordinal(m.text(3), form);
         const std::string days = options.range_style == RangeStyle::compact
                                      ? cat(first, "–", second)
                                      : join_date_range(options, before, first, second);
@@ -142,7 +136,7 @@ std::string read_dotted_day_months_before_time(std::string text, const DateOptio
         if (!is_day_and_month(m.text(1), m.text(2))) return std::string(m.text(0));
         const OrdinalForm form = day_form_after_preposition(before).value_or(
             options.date_style == DateStyle::formal ? OrdinalForm::nom_n : OrdinalForm::gen);
-        return cat(day_words(m.text(1), form), " ", month_genitive_of(m.text(2)));
+        return cat(date_ordinal(m.text(1), form), " ", month_genitive_of(m.text(2)));
     });
 }
 
@@ -213,8 +207,8 @@ std::string read_dotted_day_months(std::string text) {
             return std::string(m.text(0));
         }
         const OrdinalForm first_form = day_form(governed_case(from, ContextReading::span_from).value_or(Case::genitive));
-        return cat(day_words(m.text(kFirstDay), first_form), " ", month_genitive_of(m.text(kFirstMonth)), " ",
-                   m.text(kTo), " ", day_words(m.text(kSecondDay), day_form(*closing_case)), " ",
+        return cat(date_ordinal(m.text(kFirstDay), first_form), " ", month_genitive_of(m.text(kFirstMonth)), " ",
+                   m.text(kTo), " ", date_ordinal(m.text(kSecondDay), day_form(*closing_case)), " ",
                    month_genitive_of(m.text(kSecondMonth)));
     });
     PrecedingText preceding_single;
@@ -232,7 +226,7 @@ std::string read_dotted_day_months(std::string text) {
         }
         const OrdinalForm form = day_form_after_preposition(before).value_or(
             dates_lone_pair(word) || tells_an_event(word) ? OrdinalForm::gen : named.value_or(OrdinalForm::nom_n));
-        return cat(day_words(m.text(1), form), " ", month_genitive_of(m.text(2)));
+        return cat(date_ordinal(m.text(1), form), " ", month_genitive_of(m.text(2)));
     });
 }
 

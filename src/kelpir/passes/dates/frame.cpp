@@ -91,6 +91,12 @@ std::string month_genitive(std::string_view word) { return looked_up(*MONTH_TO_G
 
 std::string month_nominative(std::string_view word) { return looked_up(*MONTH_TO_NOMINATIVE, word); }
 
+std::string_view month_genitive_of(std::string_view month) {
+    return MONTHS[static_cast<std::size_t>(leading_i32(month) - 1)].genitive;
+}
+
+std::string date_ordinal(std::string_view digits, OrdinalForm form) { return ordinal_words(leading_u64(digits), form); }
+
 std::optional<std::string> format_numeric_date(const DateOptions& options, std::string_view day,
                                                std::string_view month, std::string_view year,
                                                std::optional<OrdinalForm> form) {

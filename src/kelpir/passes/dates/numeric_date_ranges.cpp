@@ -60,18 +60,12 @@ bool is_iso_date(std::int32_t year, std::int32_t month, std::int32_t day) {
     return day >= 1 && day <= days_in_month(month, year);
 }
 
-std::string day_words(std::string_view day, OrdinalForm form) { return ordinal_words(leading_u64(day), form); }
-
-std::string_view month_genitive_of(std::string_view month) {
-    return MONTHS[static_cast<std::size_t>(leading_i32(month) - 1)].genitive;
-}
-
 std::string iso_date_words(const MatchGroups& m, std::size_t first_group, OrdinalForm day_form) {
-    return cat(day_words(m.text(first_group + 2), day_form), " ", month_genitive_of(m.text(first_group + 1)), " ",
-               day_words(m.text(first_group), OrdinalForm::gen), " року");
+    return cat(date_ordinal(m.text(first_group + 2), day_form), " ", month_genitive_of(m.text(first_group + 1)), " ",
+               date_ordinal(m.text(first_group), OrdinalForm::gen), " року");
 }
 
-std::string year_words(std::string_view year) { return cat(day_words(year, OrdinalForm::gen), " року"); }
+std::string year_words(std::string_view year) { return cat(date_ordinal(year, OrdinalForm::gen), " року"); }
 
 // The year of an end written without one: the other end's, but across the turn of a year
 // ("28.12–03.01.2024") the one before or after it.
@@ -139,8 +133,8 @@ std::string read_day_range_before_date(std::string text, const DateOptions& opti
             return std::string(m.text(0));
         }
         const OrdinalForm form = numeric_range_day_form(options, before);
-        const std::string first = day_words(m.text(kFirstDay), form);
-        const std::string second = day_words(m.text(kDay), form);
+        const std::string first = date_ordinal(m.text(kFirstDay), form);
+        const std::string second = date_ordinal(m.text(kDay), form);
         const std::string_view month = month_genitive_of(m.text(kMonth));
         const std::string year_phrase = year_words(m.text(kYear));
         if (leading_i32(first_month) == leading_i32(m.text(kMonth))) {
@@ -171,8 +165,8 @@ std::string read_date_range_to_day_month(std::string text, const DateOptions& op
         const OrdinalForm form = numeric_range_day_form(options, before);
         return join_date_range(
             options, before,
-            cat(day_words(m.text(kDay), form), " ", month_genitive_of(m.text(kMonth)), " ", year_words(m.text(kYear))),
-            cat(day_words(m.text(kSecondDay), form), " ", month_genitive_of(m.text(kSecondMonth))));
+            cat(date_ordinal(m.text(kDay), form), " ", month_genitive_of(m.text(kMonth)), " ", year_words(m.text(kYear))),
+            cat(date_ordinal(m.text(kSecondDay), form), " ", month_genitive_of(m.text(kSecondMonth))));
     });
 }
 

@@ -37,10 +37,6 @@ const LazyPattern DECADE_PATTERN{[] {
                governing_words_pattern(ContextReading::period), R"()\s+(\d{4})-х(?![А-Яа-яЄєІіЇїҐґ]))");
 }};
 
-std::string year_words(const MatchGroups& m, std::size_t group, OrdinalForm form) {
-    return ordinal_words(leading_u64(m.text(group)), form);
-}
-
 // "з 1500 до 2000" with no year noun after it is a rise of an amount ("зросла з 1500 до 2000
 // осіб"), unless a noun of a period stands right before it ("у період з 1990 до 1995"): a noun
 // whose ordinal after it is its genitive, as the table says of "період" and "роки".
@@ -58,28 +54,28 @@ std::string read_year_span(std::string text) {
     PrecedingText preceding;
     return replace_all(YEAR_SPAN_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
         if (is_amount_span(m, preceding.before(m, 2))) return std::string(m.text(0));
-        const std::string first = year_words(m, 3, OrdinalForm::gen);
+        const std::string first = date_ordinal(m.text(3), OrdinalForm::gen);
         if (m.text(6) == "рік") {
             const bool accusative = span_role(lowercase_text(m.text(4))) == SpanRole::until;
             return cat(m.text(1), m.text(2), " ", first, " ", m.text(4), " ",
-                       year_words(m, 5, accusative ? OrdinalForm::nom_m : OrdinalForm::gen),
+                       date_ordinal(m.text(5), accusative ? OrdinalForm::nom_m : OrdinalForm::gen),
                        accusative ? " рік" : " року");
         }
-        return cat(m.text(1), m.text(2), " ", first, " до ", year_words(m, 5, OrdinalForm::gen), " року",
+        return cat(m.text(1), m.text(2), " ", first, " до ", date_ordinal(m.text(5), OrdinalForm::gen), " року",
                    year_abbreviation_stop(m));
     });
 }
 
 std::string read_season_year(std::string text) {
     return replace_all(SEASON_YEAR_PATTERN, std::move(text), [](const MatchGroups& m) {
-        return cat(m.text(1), m.text(2), " ", year_words(m, 3, OrdinalForm::gen), " року");
+        return cat(m.text(1), m.text(2), " ", date_ordinal(m.text(3), OrdinalForm::gen), " року");
     });
 }
 
 std::string read_decade(std::string text) {
     return replace_all(DECADE_PATTERN, std::move(text), [](const MatchGroups& m) {
         if (leading_u64(m.text(3)) == 2000) return cat(m.text(1), m.text(2), " двотисячних");
-        return cat(m.text(1), m.text(2), " ", year_words(m, 3, OrdinalForm::pl));
+        return cat(m.text(1), m.text(2), " ", date_ordinal(m.text(3), OrdinalForm::pl));
     });
 }
 

@@ -65,8 +65,6 @@ bool ends_with_book(std::string_view text) {
     return false;
 }
 
-bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // Whether either rule can match: "(" right before a book, or a book, white space and digits right
 // before ":" and a digit. Only the places of "(" and ":" are looked at.
 bool may_hold_reference(std::string_view text) {
@@ -77,8 +75,7 @@ bool may_hold_reference(std::string_view text) {
         if (i + 1 >= text.size() || !is_ascii_digit(text[i + 1])) continue;
         std::size_t start = i;
         while (start > 0 && is_ascii_digit(text[start - 1])) --start;
-        std::size_t word_end = start;
-        while (word_end > 0 && is_space(text[word_end - 1])) --word_end;
+        const std::size_t word_end = skip_ascii_spaces_back(text, start);
         if (start < i && word_end < start && ends_with_book(text.substr(0, word_end))) return true;
     }
     return false;

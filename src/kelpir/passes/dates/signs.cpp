@@ -13,8 +13,6 @@
 namespace kelpir {
 namespace {
 
-bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 constexpr std::array<std::string_view, 24> kMonthStems{
     "січ", "лют", "бер", "квіт", "трав", "черв", "лип", "серп", "вер", "жовт", "лист", "груд",
     "Січ", "Лют", "Бер", "Квіт", "Трав", "Черв", "Лип", "Серп", "Вер", "Жовт", "Лист", "Груд"};
@@ -24,11 +22,6 @@ bool starts_with_month_stem(std::string_view text) {
         if (text.starts_with(stem)) return true;
     }
     return false;
-}
-
-std::size_t skip_spaces(std::string_view text, std::size_t at) {
-    while (at < text.size() && is_space(text[at])) ++at;
-    return at;
 }
 
 std::size_t digits_end(std::string_view text, std::size_t at) {
@@ -56,8 +49,7 @@ constexpr std::array<std::string_view, 21> kMonthWordEndings{
 
 // A four-digit run after white space and a word that a month form can end with.
 bool follows_month_word(std::string_view text, std::size_t start) {
-    std::size_t word_end = start;
-    while (word_end > 0 && is_space(text[word_end - 1])) --word_end;
+    const std::size_t word_end = skip_ascii_spaces_back(text, start);
     if (word_end == start) return false;
     const std::string_view before = text.substr(0, word_end);
     for (const std::string_view ending : kMonthWordEndings) {
@@ -88,7 +80,7 @@ void note_digit_run(std::string_view text, std::size_t start, std::size_t end, D
         s.year_hyphen = s.year_hyphen || is_ascii_digit(after[1]);
         s.week_date = s.week_date || after[1] == 'W' || after[1] == 'w';
     }
-    const std::size_t word = skip_spaces(text, end);
+    const std::size_t word = skip_ascii_spaces(text, end);
     const std::string_view next = text.substr(word);
     if (word > end && length <= 4) {
         s.before_span_word = s.before_span_word || starts_with_span_end(next);

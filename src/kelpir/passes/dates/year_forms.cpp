@@ -50,10 +50,6 @@ const LazyPattern YEAR_SUFFIX_PATTERN{
     [] { return cat(R"((?<![0-9])()(\d{3,4})[-–—](го|му|й|м))", NO_UKRAINIAN_LETTER_AHEAD); }};
 const LazyPattern YEAR_ABBREVIATION_PATTERN{R"(\b(\d{3,4})\s*р\.(?![а-яіїєґ]))"};
 
-std::string year_words(const MatchGroups& m, std::size_t group, OrdinalForm form) {
-    return ordinal_words(leading_u64(m.text(group)), form);
-}
-
 // A year is masculine ("рік"); its locative is written "-ому" ("двадцять другому році").
 OrdinalForm year_form(Case c) { return c == Case::locative ? OrdinalForm::prep : ordinal_form_for(c, Gender::m); }
 
@@ -89,7 +85,7 @@ std::string read_year_after_preposition(std::string text) {
         const auto governed =
             resolve_case(subject.substr(0, m.start(3)), subject.substr(m.end(0)), ContextReading::ordinal);
         if (!governed || governed == Case::dative) return std::string(m.text(0));
-        return cat(m.text(1), m.text(2), " ", year_words(m, 3, year_form(*governed)), " ",
+        return cat(m.text(1), m.text(2), " ", date_ordinal(m.text(3), year_form(*governed)), " ",
                    year_noun(*governed, false), year_abbreviation_stop(m));
     });
 }
@@ -126,7 +122,7 @@ std::string read_year_lists(std::string text) {
 
 std::string read_plural_years(std::string text) {
     return replace_all(PLURAL_YEARS_PATTERN, std::move(text), [](const MatchGroups& m) {
-        return cat(m.text(1), m.text(2), " ", year_words(m, 3, OrdinalForm::loc_pl), " роках");
+        return cat(m.text(1), m.text(2), " ", date_ordinal(m.text(3), OrdinalForm::loc_pl), " роках");
     });
 }
 
@@ -139,7 +135,7 @@ std::string read_year_with_noun(std::string text) {
                                  : noun == "році" ? OrdinalForm::prep
                                  : noun == "рік"  ? OrdinalForm::nom_m
                                                   : OrdinalForm::ins;
-        return cat(m.text(1), year_words(m, 2, form), " ", noun);
+        return cat(m.text(1), date_ordinal(m.text(2), form), " ", noun);
     });
 }
 
@@ -161,7 +157,7 @@ std::string read_year_ordinal_suffix(std::string text) {
         } else if (instrumental_ordinal_ending(m.subject().substr(0, m.start(0)))) {
             form = OrdinalForm::ins;  // "між 1900-м і 1910-м"
         }
-        return cat(m.text(1), year_words(m, 2, form));
+        return cat(m.text(1), date_ordinal(m.text(2), form));
     });
 }
 
@@ -172,7 +168,7 @@ std::string read_year_abbreviation(std::string text) {
     return replace_all(YEAR_ABBREVIATION_PATTERN, std::move(text), [&](const MatchGroups& m) {
         if (ends_year_span(m.subject().substr(0, m.start(1)), m.text(1))) return std::string(m.text(0));
         const bool accusative = resolve_case(preceding.before(m), {}, ContextReading::ordinal) == Case::accusative;
-        return cat(year_words(m, 1, accusative ? OrdinalForm::nom_m : OrdinalForm::gen),
+        return cat(date_ordinal(m.text(1), accusative ? OrdinalForm::nom_m : OrdinalForm::gen),
                    accusative ? " рік" : " року", year_abbreviation_stop(m));
     });
 }

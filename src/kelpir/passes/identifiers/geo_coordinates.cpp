@@ -73,7 +73,6 @@ bool is_latitude_designator(std::string_view designator) {
 
 int limit_of(std::string_view designator) { return is_latitude_designator(designator) ? 90 : 180; }
 
-bool has_decimal_part(std::string_view number) { return number.find_first_of(",.") != std::string_view::npos; }
 
 // A sign and at least one digit from 1 to 9: "-0.0" is no negative number.
 bool is_negative(std::string_view number) {
@@ -84,7 +83,7 @@ bool is_negative(std::string_view number) {
 // The noun after a number of whole units, or the genitive singular after a decimal.
 std::string_view agreeing_noun(std::string_view number, std::string_view one, std::string_view few,
                                std::string_view many, std::string_view decimal) {
-    if (has_decimal_part(number)) return decimal;
+    if (has_decimal_separator(number)) return decimal;
     return counted_form(leading_u64(strip_sign(number)), one, few, many);
 }
 

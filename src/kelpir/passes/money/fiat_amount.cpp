@@ -37,19 +37,6 @@ bool is_indeclinable(const MoneyUnit& unit) {
     return one == last_word(unit.few) && one == last_word(unit.many);
 }
 
-// The accusative of a feminine singular: every -а becomes -у and -я becomes -ю
-// ("нігерійська найра" -> "нігерійську найру", "гривня" -> "гривню").
-std::string feminine_accusative(std::string_view one) {
-    std::string out;
-    for (const std::string_view word : split_at_spaces(one)) {
-        if (!out.empty()) out += ' ';
-        if (word.ends_with("а")) out += replace_ending(word, 1, "у");
-        else if (word.ends_with("я")) out += replace_ending(word, 1, "ю");
-        else out += word;
-    }
-    return out;
-}
-
 // The genitive singular of one adjective in front of the noun.
 std::string adjective_genitive(std::string_view word, bool feminine) {
     if (feminine) {
@@ -157,7 +144,7 @@ std::optional<std::string> unit_after_integer(const MoneyUnit& unit, std::uint64
         return std::string(*written);
     }
     if (form == PluralForm::one) {
-        return money_case.accusative && unit.feminine ? feminine_accusative(unit.one) : std::string(unit.one);
+        return money_case.accusative && unit.feminine ? feminine_accusative_words(unit.one) : std::string(unit.one);
     }
     return std::string(form == PluralForm::few ? unit.few : unit.many);
 }

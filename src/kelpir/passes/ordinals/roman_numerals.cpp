@@ -331,19 +331,32 @@ const LazyPattern kNumeralListThenWord{
 const LazyPattern kListMemberBehind{
     R"((?:(?<![A-Za-z])[IVXLCDM]{1,6}|([а-яєіїґ'’]+))\s*(?:,|та|і|й|або|чи)\s*$)"};
 
-// Whether the numeral whose text before is `before` closes a list of ordinals.
-bool closes_ordinal_list(std::string_view before) {
+// The list of ordinals a numeral closes, seen from the text before it: whether there is one, and
+// the word its member before was read as, where the rules before read it ("першої" of "першої та").
+struct ListBehind {
+    bool closes = false;
+    std::string_view previous_word;
+};
+
+ListBehind ordinal_list_behind(std::string_view before) {
     constexpr std::size_t kLookBack = 48;
     const std::size_t from = before.size() > kLookBack ? next_char_boundary(before, before.size() - kLookBack) : 0;
     const auto found = first_match(kListMemberBehind, before.substr(from));
-    if (!found) return false;
-    if (!found->has(1)) return true;
+    if (!found) return {};
+    if (!found->has(1)) return {true, {}};
     for (const WordAnalysis& analysis : analyses(found->text(1))) {
         if (analysis.part_of_speech == PartOfSpeech::adjective || analysis.part_of_speech == PartOfSpeech::numeral) {
-            return true;
+            return {true, found->text(1)};
         }
     }
-    return false;
+    return {};
+}
+
+// The last two letters of a word: the inflection an ordinal shows ("ої" of "першої").
+std::string_view last_two_letters(std::string_view word) {
+    std::size_t start = word.size();
+    for (int letters = 0; letters < 2 && start > 0; ++letters) start = previous_char_start(word, start);
+    return word.substr(start);
 }
 
 bool nominative_form(OrdinalForm form) {
@@ -376,11 +389,14 @@ std::optional<OrdinalForm> lexicon_agreeing_form(std::string_view before, std::s
                                                  std::string_view text_before) {
     std::string_view words = after;
     bool listed = false;
+    std::string_view previous_member;
     if (const auto list = first_match(kNumeralListThenWord, after)) {
         words = after.substr(list->end(0));
         listed = true;
     } else {
-        listed = closes_ordinal_list(text_before.empty() ? before : text_before);
+        const ListBehind behind = ordinal_list_behind(text_before.empty() ? before : text_before);
+        listed = behind.closes;
+        previous_member = behind.previous_word;
     }
     const auto keep = [only_locative](std::vector<OrdinalForm> forms) {
         if (only_locative) {
@@ -394,6 +410,32 @@ std::optional<OrdinalForm> lexicon_agreeing_form(std::string_view before, std::s
     const bool next_capital = !next.empty() && is_capital_letter(decode_utf8_at(next, 0).code);
     const std::vector<OrdinalForm> ahead = keep(agreeing_ordinal_forms(words, listed));
     if (const auto form = single_form(ahead); form && !(next_capital && nominative_form(*form))) return form;
+    if (ahead.size() > 1) {
+        // The last member of a list takes the form its member before was read in: "першої та II
+        // ліги" -> "другої".
+        if (!previous_member.empty()) {
+            std::optional<OrdinalForm> same;
+            for (const OrdinalForm form : ahead) {
+                if (last_two_letters(ordinal_words(2, form)) != last_two_letters(previous_member)) continue;
+                if (same) return std::nullopt;
+                same = form;
+            }
+            return same;
+        }
+        // After a noun the numeral and its noun are the noun's attribute, in the genitive: "рак IV
+        // стадії", "Гравці I та II ліги".
+        if (!listed || first_match(kNumeralListThenWord, after)) {
+            const auto [start, end] = last_word_span(before);
+            const std::vector<WordAnalysis> readings = analyses(before.substr(start, end - start));
+            const bool noun_before = start != end && end + 1 == before.size() && !readings.empty() &&
+                                     std::ranges::all_of(readings, [](const WordAnalysis& r) {
+                                         return r.part_of_speech == PartOfSpeech::noun;
+                                     });
+            for (const OrdinalForm genitive : {OrdinalForm::gen, OrdinalForm::gen_f}) {
+                if (noun_before && std::ranges::find(ahead, genitive) != ahead.end()) return genitive;
+            }
+        }
+    }
     if (!ahead.empty() && !next_capital) return std::nullopt;
     // A noun right before it, in the singular unless a list names several.
     if (listed || !before.ends_with(' ')) return std::nullopt;
@@ -458,6 +500,7 @@ const LazyPattern kNumeralListAhead{
 // A numeral of two letters or more joined to it before it: "IV та V з'їзди".
 const LazyPattern kNumeralListBehind{R"((?<![A-Za-z])[IVXLCDM]{2,6}\s*(?:,|та|і|й|або|чи)\s*$)"};
 const LazyPattern kLowercaseWordAhead{R"(^\s+[а-яєіїґ])"};
+const LazyPattern kCapitalWordAhead{R"(^\s+[А-ЯЄІЇҐ][а-яєіїґ])"};
 // A numeral of two letters or more and the word after it: "IV з'їзді". Groups: 1 the numeral, 2
 // the word.
 const LazyPattern kNumeralBeforeWord{R"((?<![A-Za-z])([IVXLCDM]{2,6})\s+([а-яєіїґ'’]+))"};
@@ -540,9 +583,12 @@ std::string read_single_letter_numerals(std::string text) {
         if (listed) return ordinal_words(value, bare_numeral_form(before, after));
         // Before a noun the lexicon knows, in one form: "I скрипка" -> "перша скрипка" (X before
         // a noun is most often a letter: "X хромосома").
-        if (m.text(1) != "X" && matches_anywhere(kLowercaseWordAhead, after)) {
+        // Before a capital only an oblique form: "V Всеукраїнського фестивалю".
+        const bool capital_ahead = matches_anywhere(kCapitalWordAhead, after);
+        if (m.text(1) != "X" && (capital_ahead || matches_anywhere(kLowercaseWordAhead, after))) {
             const auto form = single_form(agreeing_ordinal_forms(after));
-            if (form && *form != OrdinalForm::nom_pl && *form != OrdinalForm::pl && *form != OrdinalForm::ins_pl) {
+            if (form && *form != OrdinalForm::nom_pl && *form != OrdinalForm::pl && *form != OrdinalForm::ins_pl &&
+                !(capital_ahead && nominative_form(*form))) {
                 return ordinal_words(value, *form);
             }
         }

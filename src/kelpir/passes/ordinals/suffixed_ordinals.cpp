@@ -23,6 +23,7 @@
 #include "kelpir/grammar/word_forms.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/re.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -235,7 +236,7 @@ std::string uppercase_text(std::string_view text) {
 // ends the word; before it, the first end of a range and its dash ("2-3-х", "5-6-ти"). A heading
 // in capitals writes the ending in capitals ("5-Й КЛАС", "3-ТЯ ЧЕРГА"), but a single capital
 // other than "Й" and "Х" is a class's or a building's letter ("5-А клас"). Groups: 1 the first end of a
-// range, 2 the number, 3 the ending.
+// range, 2 the number, 3 the ending, 4 a scale abbreviation after it ("30-ти млн."), 5 its stop.
 std::string suffixed_ordinal_source() {
     std::vector<std::string_view> endings = ORDINAL_ENDINGS->endings;
     for (const std::string_view ending : kCardinalGenitiveEndings) endings.push_back(ending);
@@ -249,7 +250,7 @@ std::string suffixed_ordinal_source() {
     }
     endings.insert(endings.end(), capitals.begin(), capitals.end());
     return cat(R"((?:(?<![\d\-–—])(\d+)(?:-|–|—))?(\d+)(?:-|–|—)()", build_alternation(std::move(endings)), ")",
-               NO_UKRAINIAN_LETTER_AHEAD);
+               NO_UKRAINIAN_LETTER_AHEAD, R"((?:\s*(тис|млн|млрд|трлн)(\.)?(?![а-яіїєґ]))?)");
 }
 
 const LazyPattern SUFFIXED_ORDINAL_PATTERN{suffixed_ordinal_source};
@@ -316,13 +317,28 @@ std::string read_suffixed_ordinals(std::string text) {
     if (!digit_before_dash(text)) return text;
     return replace_all(SUFFIXED_ORDINAL_PATTERN, std::move(text), [](const MatchGroups& m) {
         const std::string ending = lowercase_text(m.text(3));
-        if (is_number_noun_ending(ending)) return number_noun(m, ending);
+        const std::string_view scale_written =
+            m.has(4) ? m.subject().substr(m.end(3), m.end(0) - m.end(3)) : std::string_view{};
+        if (is_number_noun_ending(ending)) {
+            std::string noun = number_noun(m, ending);
+            return noun == m.text(0) ? noun : cat(noun, scale_written);
+        }
         const auto reading = ending_reading(m, ending);
         if (!reading) return std::string(m.text(0));
+        // A cardinal's ending before a scale: the scale's noun in the same case, "30-ти млн." ->
+        // "тридцяти мільйонів"; an ordinal keeps the abbreviation for the scale readings.
+        if (m.has(4) && !m.has(1) && reading->cardinal) {
+            const std::string_view scale = m.text(4);
+            const std::uint64_t factor = scale == "тис" ? 1000 : scale == "млн" ? 1000000 : scale == "млрд" ? 1000000000 : 1000000000000;
+            const std::uint64_t n = leading_u64(m.text(2));
+            if (n > 0 && n < 1000) return cat(cardinal_in_case(n * factor, *reading->cardinal), sentence_stop(m, 5));
+        }
         // "у 2-3-х кімнатах" у двох–трьох, "3-5-й класи" третій–п'ятий: both ends in the form
         // the ending names for the second.
-        if (m.has(1)) return cat(read_with_ending(m.text(1), *reading), "–", read_with_ending(m.text(2), *reading));
-        return read_with_ending(m.text(2), *reading);
+        if (m.has(1)) {
+            return cat(read_with_ending(m.text(1), *reading), "–", read_with_ending(m.text(2), *reading), scale_written);
+        }
+        return cat(read_with_ending(m.text(2), *reading), scale_written);
     });
 }
 

@@ -90,13 +90,6 @@ std::optional<OrdinalForm> position_range_form(std::string_view noun, std::uint6
     return std::nullopt;
 }
 
-// The accusative of a feminine noun in -а, -я: "доба" -> "добу".
-std::string feminine_accusative(std::string_view nominative) {
-    if (nominative.ends_with("а")) return cat(nominative.substr(0, nominative.size() - 2), "у");
-    if (nominative.ends_with("я")) return cat(nominative.substr(0, nominative.size() - 2), "ю");
-    return std::string(nominative);
-}
-
 std::optional<std::string> read_position_range(const RangeContext& c) {
     const std::uint64_t first = leading_u64(c.group(2));
     const std::uint64_t second = leading_u64(c.group(3));

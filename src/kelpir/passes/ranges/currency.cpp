@@ -111,13 +111,7 @@ ScaleNoun scale_noun(std::string_view abbreviation) {
 }
 
 std::string_view scale_form(const ScaleNoun& scale, PluralForm form) {
-    switch (form) {
-        case PluralForm::one: return scale.one;
-        case PluralForm::few: return scale.few;
-        case PluralForm::many: return scale.many;
-        case PluralForm::decimal: break;
-    }
-    return scale.genitive_one;
+    return agreeing_form(form, scale.one, scale.few, scale.many, scale.genitive_one);
 }
 
 // The ends in the currency's gender, or a scale word's; the noun agrees with the second end.

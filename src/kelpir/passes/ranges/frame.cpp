@@ -97,7 +97,7 @@ std::optional<std::string> read_endpoint(std::string_view number, CaseTag tag, G
     // The accusative changes a feminine count and every decimal ("на одну цілу і три десятих").
     const bool accusative = code == PrepositionCode::on || code == PrepositionCode::through ||
                             (code == PrepositionCode::object && tag == CaseTag::nom);
-    if (accusative && (gender == Gender::f || is_decimal_number(number))) return accusative_cardinal(*words);
+    if (accusative && (gender == Gender::f || has_decimal_separator(number))) return accusative_cardinal(*words);
     return words;
 }
 
@@ -232,10 +232,6 @@ std::string apply_join(const SpanJoin& join, std::string_view first, std::string
     return cat(join.before, first, join.between, second);
 }
 
-bool is_decimal_number(std::string_view number) {
-    return number.find_first_of(",.") != std::string_view::npos;
-}
-
 std::optional<std::uint64_t> unsigned_value(std::string_view number) {
     for (const std::string_view sign : {"+", "-", "−", "–", "—"}) {
         if (number.starts_with(sign)) {
@@ -247,7 +243,7 @@ std::optional<std::uint64_t> unsigned_value(std::string_view number) {
 }
 
 PluralForm noun_form_after(std::string_view second, CaseTag tag) {
-    if (is_decimal_number(second)) return PluralForm::decimal;
+    if (has_decimal_separator(second)) return PluralForm::decimal;
     const auto value = unsigned_value(second);
     if (!value) return PluralForm::many;
     const PluralForm form = plural_form(*value);

@@ -33,7 +33,7 @@ const LazyPattern kPercentDash{[] { return range_dash(percent_mark(), PERCENT_TA
 
 // The noun after a range in the dative, instrumental or locative, or nothing in another case.
 std::optional<std::string_view> oblique_percent_noun(std::string_view second, CaseTag tag) {
-    if (is_decimal_number(second)) return "відсотка";
+    if (has_decimal_separator(second)) return "відсотка";
     switch (tag) {
         case CaseTag::dat: return "відсоткам";
         case CaseTag::instr: return "відсотками";
@@ -45,13 +45,7 @@ std::optional<std::string_view> oblique_percent_noun(std::string_view second, Ca
 }
 
 std::string_view percent_noun(PluralForm form) {
-    switch (form) {
-        case PluralForm::one: return "відсоток";
-        case PluralForm::few: return "відсотки";
-        case PluralForm::many: return "відсотків";
-        case PluralForm::decimal: break;
-    }
-    return "відсотка";
+    return agreeing_form(form, "відсоток", "відсотки", "відсотків", "відсотка");
 }
 
 std::optional<std::string> read_percent_range(const RangeContext& c, bool from_source) {
@@ -59,7 +53,7 @@ std::optional<std::string> read_percent_range(const RangeContext& c, bool from_s
     const PrepositionCode code = context_preposition(c, from_source);
     CaseTag tag = endpoint_case(c.style, code, from_source);
     // "в 5-15 % випадків": a part of the whole named after it, in the locative as one amount is.
-    if (code == PrepositionCode::in && !is_decimal_number(c.group(2)) && !is_decimal_number(c.group(3)) &&
+    if (code == PrepositionCode::in && !has_decimal_separator(c.group(2)) && !has_decimal_separator(c.group(3)) &&
         governs_locative_amount(cat(c.preceding, c.left()), c.following)) {
         tag = CaseTag::prep;
     }

@@ -17,9 +17,10 @@ namespace kelpir::ranges {
 namespace {
 
 // Groups 4 and 5: the space and a known noun that agrees with the range, when one follows; or
-// the "р." of a count of times before its period ("1-2 р. на день"), which is "раз".
+// the "р." of a count of times before its period ("1-2 р. на день", "2-3 р/добу"), which is
+// "раз".
 std::string noun_after_range() {
-    return cat(R"((?:(\s+)((?:)", *RANGE_NOUN_ALTERNATION, R"()(?![А-Яа-яЄєІіЇїҐґ'’])|р\.?(?=\s+(?:на|за)\s+)",
+    return cat(R"((?:(\s+)((?:)", *RANGE_NOUN_ALTERNATION, R"()(?![А-Яа-яЄєІіЇїҐґ'’])|р\.?(?=\s+(?:на|за)\s+|\s*/\s*)",
                TIMES_PERIOD, R"()))?)");
 }
 
@@ -78,13 +79,8 @@ std::string_view agreeing_noun(const RangeNoun& noun, std::string_view written, 
                                CaseTag tag) {
     const bool full_word = written == noun.one || written == noun.few || written == noun.many;
     if (tag != CaseTag::gen && full_word) return written;
-    switch (noun_form_after(second, tag)) {
-        case PluralForm::one: return noun.one;
-        case PluralForm::few: return noun.few;
-        case PluralForm::many: return noun.many;
-        case PluralForm::decimal: break;
-    }
-    return noun.genitive_one.empty() ? written : noun.genitive_one;
+    return agreeing_form(noun_form_after(second, tag), noun.one, noun.few, noun.many,
+                         noun.genitive_one.empty() ? written : noun.genitive_one);
 }
 
 // A noun in the locative plural right after the range: "поверхах", "областях".

@@ -127,7 +127,6 @@ std::string apply_join(const SpanJoin& join, std::string_view first, std::string
 // The value of a number written with an optional sign, without the sign; none for a decimal
 // or a number beyond 64 bits.
 std::optional<std::uint64_t> unsigned_value(std::string_view number);
-bool is_decimal_number(std::string_view number);
 
 // Which of a noun's forms follows the second end: in the nominative the form of that number
 // (`decimal` after a decimal), in the genitive the genitive singular (`decimal`) after a number

@@ -37,13 +37,7 @@ std::optional<TemperatureScale> range_scale(std::string_view unit) {
 }
 
 std::string_view scale_noun(const TemperatureScale& scale, PluralForm form) {
-    switch (form) {
-        case PluralForm::one: return scale.one;
-        case PluralForm::few: return scale.few;
-        case PluralForm::many: return scale.many;
-        case PluralForm::decimal: break;
-    }
-    return scale.decimal;
+    return agreeing_form(form, scale.one, scale.few, scale.many, scale.decimal);
 }
 
 std::string with_scale_name(std::string_view words, const TemperatureScale& scale) {

@@ -39,13 +39,7 @@ const LazyPattern kUnitBeforeDash{R"([^\s\d.,]\s*(?:-|−|‐|‑|‒|–|—|�
 const LazyPattern kNumberDashNumber{R"(\d\s*(?:-|−|‐|‑|‒|–|—|…|\.\.\.)\s*[+\-−–—]?[.,]?\d)"};
 
 std::string_view unit_form(const UnitForms& unit, PluralForm form) {
-    switch (form) {
-        case PluralForm::one: return unit.one;
-        case PluralForm::few: return unit.few;
-        case PluralForm::many: return unit.many;
-        case PluralForm::decimal: break;
-    }
-    return unit.decimal;
+    return agreeing_form(form, unit.one, unit.few, unit.many, unit.decimal);
 }
 
 std::optional<std::string> read_unit_range(const RangeContext& c, std::size_t second, std::size_t unit_group,

@@ -32,9 +32,12 @@ namespace kelpir {
 namespace {
 
 const LazyPattern ADDRESS_ABBREVIATION_PATTERN{
-    R"(((?:смт|просп|пров|корп|буд|вул|наб|бул|оф|кв|обл|під|пов|р-н|пр|пл|м|с|п|б(?!\.п)))\.)"
+    R"(((?:смт|просп|пров|корп|каб|буд|вул|наб|бул|оф|кв|обл|під|пов|р-н|пр|пл|м|с|п|б(?!\.п)))\.)"
     R"((?=\s*[A-Za-zА-Яа-яЄєІіЇїҐґ0-9]|(?<=обл\.|р-н\.)(?:[ \t]*(?:\n|$)|[,;:)\]])))",
     PatternCase::ascii_insensitive};
+
+// "смт" is also written without a stop before the name: "у смт Ворзель".
+const LazyPattern kSettlementWithoutStop{R"((?<![А-Яа-яЄєІіЇїҐґA-Za-z0-9'’])(смт)(?=[ \t]+[А-ЯЄІЇҐ]))"};
 
 // "50 кв. м", "50 кв.м", "10 кв. км": the unit readings know the square units as "м²", "км²".
 const LazyPattern SQUARE_METRE_PATTERN{[] { return cat(R"((\d\s*)кв\.\s*([ксд]?м)(?!²))", NO_LETTER_AHEAD); }};
@@ -50,20 +53,9 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> ADDRESS_ABBRE
         {"наб", "набережна"}, {"буд", "будинок"}, {"б", "будинок"},
         {"кв", "квартира"}, {"оф", "офіс"},      {"корп", "корпус"},
         {"під", "під'їзд"}, {"пов", "поверх"},   {"обл", "область"},
-        {"р-н", "район"},   {"п", "пан"},
+        {"р-н", "район"},   {"п", "пан"},        {"каб", "кабінет"},
     };
 }};
-
-// The text after the match with its leading white space skipped.
-std::string_view after_white_space(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const DecodedChar d = decode_utf8_at(text, i);
-        if (!is_white_space(d.code)) break;
-        i += d.length;
-    }
-    return text.substr(i);
-}
 
 // The last character before `before`'s trailing white space.
 char32_t last_char_after_trimming(std::string_view before) {
@@ -108,6 +100,18 @@ bool follows_verb(std::string_view before, char32_t next) {
     const char32_t vowel = decode_utf8_before(word, word.size() - std::string_view("в").size());
     return std::u32string_view(U"аеиіїоуя").find(vowel) != std::u32string_view::npos;
 }
+
+// Whether the word before ends as an adjective the lexicon knows ("Київській обл.").
+bool ends_with_adjective(std::string_view before) {
+    const std::string word = last_word_lowercase(before);
+    if (word.empty()) return false;
+    for (const WordAnalysis& a : analyses(word)) {
+        if (a.part_of_speech == PartOfSpeech::adjective) return true;
+    }
+    return false;
+}
+
+bool is_small_letter(char32_t c) { return is_letter(c) && !is_capital_letter(c); }
 
 constexpr unsigned case_bit(Case c) { return 1u << static_cast<unsigned>(c); }
 
@@ -178,7 +182,7 @@ std::string expand_match(const MatchGroups& m) {
     const std::string_view text = m.subject();
     const std::string_view before = text.substr(0, m.start(0));
     const std::string_view right_after = text.substr(m.end(0));
-    const std::string_view after = after_white_space(right_after);
+    const std::string_view after = trim_white_space_start(right_after);
     const std::string key = lowercase_text(m.text(1));
     const std::string unchanged(m.text(0));
 
@@ -196,6 +200,18 @@ std::string expand_match(const MatchGroups& m) {
     }
     if (key == "б" && (follows_standalone_t(before) || follows_verb(before, next))) return unchanged;
     if (key == "п" && follows_standalone_t(before)) return unchanged;
+    // "ст. н. с.", "пров. н. с.": a research fellow's rank, which the abbreviation table reads.
+    if (key == "пров" && (after.starts_with("н. с.") || after.starts_with("н.с."))) return unchanged;
+    if (key == "с") {
+        const std::string_view head = trimmed(before);
+        constexpr std::size_t kNStop = std::string_view("н.").size();
+        if (head.ends_with("н.") && (head.size() == kNStop || !is_letter(decode_utf8_before(head, head.size() - kNStop)))) {
+            return unchanged;
+        }
+    }
+    // "обл. ради", "обл. центр": before a word in small letters, after anything but the adjective
+    // of a region, "обл." is the adjective "обласний", which the adjective abbreviations read.
+    if (key == "обл" && is_small_letter(next) && !ends_with_adjective(before)) return unchanged;
     // "кв. м" without a number is not a flat either; it stays for the unit readings.
     if (key == "кв" && matches_anywhere(kSquareUnitAhead, after)) return unchanged;
 
@@ -222,8 +238,9 @@ std::string expand_address_abbreviations(std::string text) {
         out = replace_all(SQUARE_METRE_PATTERN, std::move(out),
                           [](const MatchGroups& m) { return cat(m.text(1), m.text(2), "²"); });
     }
-    if (!precedes_period_as_word(out, {"смт", "просп", "пров", "корп", "буд", "вул", "наб", "бул", "оф", "кв", "обл",
-                                       "під", "пов", "р-н", "пр", "пл", "м", "с", "п", "б"})) {
+    if (contains_text(out, "смт")) out = replace_all(kSettlementWithoutStop, std::move(out), expand_match);
+    if (!precedes_period_as_word(out, {"смт", "просп", "пров", "корп", "каб", "буд", "вул", "наб", "бул", "оф", "кв",
+                                       "обл", "під", "пов", "р-н", "пр", "пл", "м", "с", "п", "б"})) {
         return out;
     }
     return replace_all(ADDRESS_ABBREVIATION_PATTERN, std::move(out), expand_match);

@@ -24,8 +24,9 @@
 namespace kelpir {
 namespace {
 
-// Groups: 1 the character before, 2 the abbreviation ("п.п." is the subparagraph too; a figure,
-// table, appendix or section also with a capital), 3 a plain integer after it, when one is
+// Groups: 1 the character before, 2 the abbreviation ("п.п." is the subparagraph too; an article,
+// a part, a paragraph, a figure, a table, an appendix or a section also with the capital that
+// starts a sentence: "Ст. 5 Конституції"), 3 a plain integer after it, when one is
 // written, 4 the integers listed after it ("ст. 41, 43 та 46"), 5 a section number of dotted
 // parts ("2.3"). A year is no member of a list ("ст. 5, 2019 р.").
 constexpr std::string_view kPlainSectionNumber{
@@ -33,7 +34,7 @@ constexpr std::string_view kPlainSectionNumber{
 const LazyPattern SECTION_REFERENCE_PATTERN{
     [] {
         return cat(
-            R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(ст|ч|п\.\s?п|пп|п|абз|розд|гл|табл|рис|мал|дод|Розд|Табл|Рис|Мал|Дод)\.\s*)",
+            R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(ст|ч|п\.\s?п|пп|п|абз|розд|гл|табл|рис|мал|дод|Ст|Ч|Пп|П|Розд|Табл|Рис|Мал|Дод)\.\s*)",
             R"((?:()", kPlainSectionNumber,
             R"()((?:(?:\s*,\s*|,?\s+(?:і|й|та)\s+)(?!\d+\s*(?:р\.|рр\.|року|рік)))", kPlainSectionNumber, R"()*))",
             R"(|(\d{1,3}(?:\.\d{1,3})+)(?![\d,]|\.\d)|(?=\d|[MDCLXVI])))");
@@ -42,7 +43,7 @@ const LazyPattern SECTION_REFERENCE_PATTERN{
 
 // The end of a reference with its number, directly before the next abbreviation.
 const LazyPattern REFERENCE_BEFORE_PATTERN{
-    R"((?:^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:ст|ч|п|пп|п\.\s?п|абз|розд|гл|табл|рис|мал|дод|статті|статтею|частини|частиною)"
+    R"((?:^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:ст|ч|п|пп|п\.\s?п|Ст|Ч|П|Пп|абз|розд|гл|табл|рис|мал|дод|статті|статтею|частини|частиною)"
     R"(|пункту|пунктом|підпункту|розділу|глави)\.?\s*(?:\d+(?:\.\d+)*|[MDCLXVI]+))"
     R"((?:(?:\s*,\s*|,?\s+(?:і|й|та)\s+)\d+)*\s+$)"};
 
@@ -112,8 +113,11 @@ Case reference_case(std::string_view before, Gender gender) {
 bool is_section_abbreviation(std::string_view key) { return !section_expansion(key).empty(); }
 
 std::string expand_section_references(std::string_view text) {
+    // A capital "П." or "Ч." is more often an initial: they are looked for before a spaced number
+    // only.
     if (!precedes_period_as_word(text, {"ст", "ч", "пп", "п", "абз", "розд", "гл", "табл", "рис", "мал", "дод", "Розд",
-                                        "Табл", "Рис", "Мал", "Дод"})) {
+                                        "Табл", "Рис", "Мал", "Дод"}) &&
+        !precedes_spaced_digit(text, {"Ст.", "Ч.", "П."})) {
         return std::string(text);
     }
     PrecedingText preceding;

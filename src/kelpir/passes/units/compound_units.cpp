@@ -150,10 +150,8 @@ std::string accusative_noun(const UnitForms& unit) {
         const std::size_t space = rest.find(' ');
         std::string_view word = rest.substr(0, space);
         if (word == "на" || word == "за") open = false;
-        if (open && word.ends_with("а")) {
-            out.append(word.substr(0, word.size() - std::string_view("а").size())).append("у");
-        } else if (open && word.ends_with("я")) {
-            out.append(word.substr(0, word.size() - std::string_view("я").size())).append("ю");
+        if (open) {
+            append_feminine_accusative(out, word);
         } else {
             out.append(word);
         }
@@ -234,22 +232,7 @@ std::optional<std::string> read_compound_tokens(std::string_view compound, std::
 // word by word, "гривню", "шведську крону".
 std::string accusative_singular(const CurrencyRecord& currency) {
     if (!currency.main_fem) return std::string(currency.main_one);
-    std::string out;
-    std::string_view rest = currency.main_one;
-    while (!rest.empty()) {
-        const std::size_t space = rest.find(' ');
-        std::string_view word = rest.substr(0, space);
-        rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
-        if (!out.empty()) out += ' ';
-        if (word.ends_with("а")) {
-            out += cat(word.substr(0, word.size() - std::string_view("а").size()), "у");
-        } else if (word.ends_with("я")) {
-            out += cat(word.substr(0, word.size() - std::string_view("я").size()), "ю");
-        } else {
-            out += word;
-        }
-    }
-    return out;
+    return feminine_accusative_words(currency.main_one);
 }
 
 }  // namespace

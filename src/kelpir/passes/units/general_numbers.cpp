@@ -234,6 +234,15 @@ std::optional<CountReading> count_by_word_after(std::uint64_t n, std::string_vie
         }
     }
     if (cases == 0) return std::nullopt;
+    // A genitive plural after 2-4 that no nominative reading shares: the count is in the genitive
+    // too, or the animate accusative ("зареєстровано 2 кандидатів" -> "двох кандидатів"). After
+    // 22-24, 32-34 ... writers often put the genitive for the plural ("222 графічних творів"): a
+    // slip, left as written.
+    if (form == PluralForm::few && n % 100 < 10 && (cases & case_bit(Case::genitive)) != 0 &&
+        (cases & (case_bit(Case::nominative) | case_bit(Case::dative) | case_bit(Case::instrumental) |
+                  case_bit(Case::locative))) == 0) {
+        return CountReading{cardinal_for_noun(n, gender, GrammaticalCase::genitive), std::string(word)};
+    }
     // A form of the dative and the locative alike ("військовослужбовцю") is the locative only
     // after a preposition of it.
     if (cases == (case_bit(Case::dative) | case_bit(Case::locative))) {

@@ -191,7 +191,7 @@ std::optional<std::string> locative_amount(std::string_view number, std::string_
     const auto words = locative_number(number, gender);
     if (!words) return std::nullopt;
     // After a fraction the noun is the genitive singular, in every case.
-    if (number.find_first_of(",.") != std::string_view::npos) return cat(*words, " ", decimal);
+    if (has_decimal_separator(number)) return cat(*words, " ", decimal);
     const auto value = parse_u64(number);
     if (!value) return std::nullopt;
     // A count that ends in a scale noun takes the genitive plural after it, as in every case:

@@ -133,7 +133,7 @@ bool governs_genitive(std::string_view word) {
 std::optional<std::string> genitive_quantity(std::string_view number, const UnitForms& unit) {
     const auto words = read_number(number, CaseTag::gen, unit.gender);
     if (!words) return std::nullopt;
-    if (number.find_first_of(",.") != std::string_view::npos) return cat(*words, " ", unit.decimal);
+    if (has_decimal_separator(number)) return cat(*words, " ", unit.decimal);
     std::string_view digits = number;
     if (digits.starts_with('+') || digits.starts_with('-')) digits.remove_prefix(1);
     const auto value = parse_u64(digits);

@@ -68,6 +68,10 @@ bool counts_times(const MatchGroups& m) {
     return before.empty() || std::string_view(".,:/").find(before.back()) == std::string_view::npos;
 }
 
+// A count of times already read, then a slash before its period: "два–три рази/день".
+const LazyPattern kTimesPerSlash{
+    [] { return cat(R"((?<![А-Яа-яЄєІіЇїҐґ'’])(раз|рази|разів)\s*/\s*()", TIMES_PERIOD, ")"); }};
+
 const LazyPattern kNumeroSign{R"((^|[^А-Яа-яЄєІіЇїҐґ\d])№\s*(\d{1,4})(?![\d/]))"};
 
 // "120 на 80 міліметрів ртутного стовпа", and the sentence's full stop when the abbreviation
@@ -115,7 +119,7 @@ std::string read_blood_pressure(std::string text) {
 // The noun follows the count, whatever was written: "5 раз на місяць" -> "п'ять разів на
 // місяць". A count too long to be spelled is left to the general number readings.
 std::string read_intake_frequencies(std::string text) {
-    return replace_all(kIntakeFrequency, std::move(text), [](const MatchGroups& m) {
+    std::string out = replace_all(kIntakeFrequency, std::move(text), [](const MatchGroups& m) {
         const auto count = parse_u64(m.text(kIntakeCount));
         if (!count || !counts_times(m)) return std::string(m.text(0));
         const std::string_view joint = contains_text(m.text(kIntakeJoint), "/") ? " на " : m.text(kIntakeJoint);
@@ -136,6 +140,8 @@ std::string read_intake_frequencies(std::string text) {
         const bool written_po = short_last_word_lowercase(m.subject().substr(0, m.end(1)), 4) == "по";
         return cat(m.text(1), written_po ? "" : "по ", dose_words, " ", times);
     });
+    if (!contains_any_text(out, {"з/", "зи/", "зів/", "з /", "зи /", "зів /"})) return out;
+    return replace_all(kTimesPerSlash, std::move(out), [](const MatchGroups& m) { return cat(m.text(1), " на ", m.text(2)); });
 }
 
 // A leading zero is part of the number's name ("№007" -> "номер нуль нуль сім").

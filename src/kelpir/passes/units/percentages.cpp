@@ -21,10 +21,6 @@ namespace {
 // A number written with a decimal separator takes the genitive singular, whatever the case.
 constexpr std::string_view kPercentDecimal = "відсотка";
 
-bool has_decimal_separator(std::string_view number) {
-    return number.find_first_of(",.") != std::string_view::npos;
-}
-
 std::string_view without_sign(std::string_view number) {
     if (number.starts_with("+") || number.starts_with("-")) number.remove_prefix(1);
     return number;

@@ -52,10 +52,6 @@ const UnitForms* find_scale_word(std::string_view abbreviation) {
     return it == SCALE_WORDS->end() ? nullptr : &it->second;
 }
 
-bool has_decimal_separator(std::string_view number) {
-    return number.find_first_of(",.") != std::string_view::npos;
-}
-
 // The number words and the scale noun in the nominative; nothing when the fraction is too
 // long for the decimal reading.
 std::optional<std::string> nominative_unsigned_scale_amount(std::string_view number, const UnitForms& scale) {

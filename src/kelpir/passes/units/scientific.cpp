@@ -300,7 +300,7 @@ std::string unit_form_for_number(std::string_view number, std::optional<std::str
     const UnitForms* forms = unit ? find_unit(*unit) : nullptr;
     if (forms == nullptr) return "";
     if (number.starts_with("-") || number.starts_with("+")) number.remove_prefix(1);
-    if (number.find_first_of(",.") != std::string_view::npos) return cat(" ", forms->decimal);
+    if (has_decimal_separator(number)) return cat(" ", forms->decimal);
     const auto value = parse_u64(number);
     if (!value) return "";
     return cat(" ", counted_form(*value, *forms));

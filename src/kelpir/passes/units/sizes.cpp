@@ -75,17 +75,11 @@ constexpr std::array<std::string_view, 6> kProductSigns{"×", "·", "∙", "•"
 // Signs that are also letters or words count only with a digit after them: "5 хвилин" is none.
 constexpr std::array<std::string_view, 4> kWordProductSigns{"x", "X", "х", "помножити на"};
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::string_view after_spaces(std::string_view text) {
-    std::size_t at = 0;
-    while (at < text.size() && is_space(text[at])) ++at;
-    return text.substr(at);
-}
+std::string_view after_spaces(std::string_view text) { return text.substr(skip_ascii_spaces(text)); }
 
 bool starts_with_digit(std::string_view text) { return !text.empty() && text.front() >= '0' && text.front() <= '9'; }
 
-bool is_whole(std::string_view number) { return number.find_first_of(".,") == std::string_view::npos; }
+bool is_whole(std::string_view number) { return !has_decimal_separator(number); }
 
 // "2×500 мг": a whole count of doses of more than one unit each.
 bool is_dose(std::string_view count, std::string_view dose, std::string_view unit_key) {
@@ -103,8 +97,7 @@ bool is_relay(const MatchGroups& m, std::string_view count, std::string_view leg
 
 // A sign of arithmetic right before the first number: "6 = 2 × 3".
 bool after_arithmetic_sign(const MatchGroups& m, std::size_t group) {
-    std::string_view before = m.subject().substr(0, m.start(group));
-    while (!before.empty() && is_space(before.back())) before.remove_suffix(1);
+    const std::string_view before = m.subject().substr(0, skip_ascii_spaces_back(m.subject(), m.start(group)));
     for (const std::string_view sign : {"=", "+", "-", "−", "÷", ":", "*", "/"}) {
         if (before.ends_with(sign)) return true;
     }

@@ -182,17 +182,11 @@ std::string_view agreeing_ending(std::string_view next, std::string_view before,
                                   : Case::nominative);
 }
 
-// The text after leading white space.
-std::string_view skip_white_space(std::string_view text) {
-    while (!text.empty() && is_white_space(decode_utf8_at(text, 0).code)) text.remove_prefix(decode_utf8_at(text, 0).length);
-    return text;
-}
-
 // The word the adjective agrees with, in lower case: the first word after it, or past the
 // abbreviated adjectives that stand between ("мол. наук. співробітника" -> "співробітника").
 std::string agreeing_word(std::string_view after) {
     for (;;) {
-        after = skip_white_space(after);
+        after = trim_white_space_start(after);
         if (after.empty() || !is_cyrillic_letter(decode_utf8_at(after, 0).code)) return {};
         const std::string_view word = first_word(after);
         after.remove_prefix(word.size());

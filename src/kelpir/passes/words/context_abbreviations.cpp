@@ -11,14 +11,16 @@
 // section references; "вид." is an edition only beside its number ("вид. 2-ге") and "прим." a
 // note only where no number counts copies with it; "тис." is a millennium only after a Roman numeral or an ordinal, and "р."
 // a river only before a capitalised name and not after a number (a year); "ред.", "авт." and
-// "пер." only sign a note ("(прим. ред.)" примітка редакції, "(... — Ред.)" Редакція), and
-// "за ред." is "за редакцією".
+// "пер." only sign a note ("(прим. ред.)" примітка редакції, "(... — Ред.)" Редакція), "за ред."
+// is "за редакцією" and "пер. з" "переклад з". Posts and ranks ("акад.", "зав.", "заст.")
+// take the case of the word before them.
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "kelpir/embedded_tables.h"
@@ -44,11 +46,21 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> LANGUAGE_STEM
     return stems;
 }};
 
+// Posts and ranks, read in the case of the word before them: "з акад. Патоном" -> "з академіком
+// Патоном".
+const Lazy<std::unordered_map<std::string_view, std::string_view>> POSTS{[] {
+    return std::unordered_map<std::string_view, std::string_view>{
+        {"акад", "академік"},  {"зав", "завідувач"},       {"заст", "заступник"},
+        {"викл", "викладач"},  {"співроб", "співробітник"}, {"упоряд", "упорядник"},
+    };
+}};
+
 // Every abbreviation but the river's "р." (which is told by its place), in lower case and with a
 // capital.
 const Lazy<std::vector<std::string>> ABBREVIATION_WORDS{[] {
     std::vector<std::string> words;
-    for (const std::string_view word : {"мал", "дод", "поч", "реєстр", "ауд", "вид", "прим", "ред", "авт", "пер"}) {
+    for (const std::string_view word : {"мал", "дод", "поч", "кін", "реєстр", "ауд", "вид", "прим", "ред", "авт", "пер",
+                                        "акад", "зав", "заст", "викл", "співроб", "упоряд"}) {
         words.emplace_back(word);
         words.push_back(capitalize_first(word));
     }
@@ -58,6 +70,29 @@ const Lazy<std::vector<std::string>> ABBREVIATION_WORDS{[] {
     }
     return words;
 }};
+
+const Lazy<std::unordered_set<std::string_view>> ABBREVIATION_WORD_SET{
+    [] { return std::unordered_set<std::string_view>(ABBREVIATION_WORDS->begin(), ABBREVIATION_WORDS->end()); }};
+constexpr std::size_t kLongestAbbreviationWordBytes = 14;
+
+// What the words before the text's full stops call for: the readings of this file (one of the
+// abbreviations stands before a stop) and those of expand_phrase_abbreviations.
+struct WordsBeforeStops {
+    bool abbreviation = false;
+    unsigned phrase_kinds = 0;
+};
+
+WordsBeforeStops words_before_stops(std::string_view text) {
+    WordsBeforeStops found;
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        const std::string_view word = word_before_stop(text, dot, kLongestAbbreviationWordBytes);
+        if (word.empty()) continue;
+        found.abbreviation = found.abbreviation || ABBREVIATION_WORD_SET->contains(word);
+        found.phrase_kinds |= phrase_kind_of(word);
+    }
+    found.phrase_kinds = complete_phrase_kinds(found.phrase_kinds, text);
+    return found;
+}
 
 // Group 1: the character before; group 2: the abbreviation, without its full stop.
 const LazyPattern kContextAbbreviation{[] {
@@ -165,6 +200,12 @@ std::string language_adjective(std::string_view stem, std::string_view before, s
     const std::string word = last_word_lowercase(before);
     if (word == "від") return cat(stem, "ого");
     if (word == "з" || word == "із" || word == "зі") return cat(stem, "ої");
+    // Before another noun or adjective the lexicon knows, it agrees with that word ("Укр.
+    // народні казки" -> "Українські народні казки").
+    const std::string_view next = first_word(after);
+    if (!next.empty() && !is_capital_letter(decode_utf8_at(next, 0).code)) {
+        if (const auto ending = adjective_ending_before(lowercase_text(next), before)) return cat(stem, *ending);
+    }
     return cat(stem, "ою");
 }
 
@@ -223,6 +264,14 @@ std::string expand_abbreviation(const MatchGroups& m) {
         word = noun_in_case(key == "мал" ? "малюнок" : "додаток", before);
     } else if (key == "поч") {
         word = noun_in_case("початок", before);
+    } else if (key == "кін") {
+        word = noun_in_case("кінець", before);
+    } else if (const auto post = POSTS->find(key); post != POSTS->end()) {
+        // "з акад. Патоном": before a person "з" is "with".
+        const NounForms* forms = find_noun_forms(post->second);
+        word = forms->in(case_from_word_before(before, forms->gender, WithPreposition::with).value_or(Case::nominative));
+    } else if (key == "пер" && (first_word_lowercase(after) == "з" || first_word_lowercase(after) == "із")) {
+        word = "переклад";  // "пер. з англ.": translated from
     } else if (key == "ауд") {
         word = noun_in_case("аудиторія", before);
     } else if (key == "вид") {
@@ -334,12 +383,17 @@ std::string read_ordinal_millennia(std::string_view text) {
 
 }  // namespace
 
-std::string expand_context_abbreviations(std::string_view text) {
+std::string expand_context_abbreviations(std::string_view text_in) {
+    const WordsBeforeStops words = words_before_stops(text_in);
+    std::string phrases;
+    std::string_view text = text_in;
+    if (words.phrase_kinds != 0) {
+        phrases = expand_phrase_abbreviations(text_in, words.phrase_kinds);
+        text = phrases;
+    }
     // The scan starts at every character that is not a letter, so it runs only where one of the
-    // abbreviations stands before its full stop.
-    const bool abbreviation =
-        may_hold_river(text) ||
-        precedes_period_as_word(text, *ABBREVIATION_WORDS);
+    // abbreviations stands before its full stop (the phrases' readings write none).
+    const bool abbreviation = words.abbreviation || may_hold_river(text);
     std::string out = abbreviation ? replace_all(kContextAbbreviation, text, expand_abbreviation) : std::string(text);
     if (contains_text(out, "тис.")) {
         out = read_roman_millennia(out);

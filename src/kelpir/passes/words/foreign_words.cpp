@@ -503,20 +503,6 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
         add_word_marks(words[i], word_scores[i]);
         foreign_word = foreign_word || (!english[i] && foreign_marks(word_scores[i]) >= 1);
     }
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        // The dictionary holds many foreign names ("Forschung", "Bologna"): a word weighs less for
-        // English by as much as its marks weigh for another language, and beside a word that the
-        // dictionary lacks and another language marks, a short word or a name with such marks
-        // weighs half ("Ant-schel", "Bologna Ragazzi"; but "teens", "hyphen-minus" alone).
-        if (english[i]) {
-            const double foreign = foreign_marks(word_scores[i]);
-            const bool weak = foreign_word && (words[i].size() <= kLongestShortWord ||
-                                               (foreign > 0 && !is_common_english(words[i])));
-            const double weight = weak ? kDictionaryWord / 2 : kDictionaryWord;
-            word_scores[i][static_cast<std::size_t>(LatinLanguage::en)] += std::max(0.0, weight - foreign);
-        }
-        for (std::size_t l = 0; l < kLanguages; ++l) scores[l] += word_scores[i][l];
-    }
     // Whether the words are names is told over the dashes too: "Queen - Bohemian Rhapsody" holds a
     // common English word, so neither side is a name.
     const bool dash_before = phrase.begin > 0 && is_dash_at(text, phrase.begin - 1);
@@ -535,6 +521,25 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
         }
     } else {
         phrase.name = is_name(written, words);
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        // The dictionary holds many foreign names ("Forschung", "Bologna"): a word weighs less for
+        // English by as much as its marks weigh for another language, and beside a word that the
+        // dictionary lacks and another language marks, a short word or a name with such marks
+        // weighs half ("Ant-schel", "Bologna Ragazzi"; but "teens", "hyphen-minus" alone).
+        // Beside a foreign word, a name's word of the dictionary that is no common word and has no
+        // English spelling is not read as English ("Chopin" of "Frédéric Chopin", "Wajda" of
+        // "Andrzej Wajda"), and weighs nothing for English.
+        const bool name_only = foreign_word && phrase.name && english[i] && !is_common_english(words[i]) &&
+                               word_scores[i][static_cast<std::size_t>(LatinLanguage::en)] < kEnglishNameSpelling;
+        if (english[i] && !name_only) {
+            const double foreign = foreign_marks(word_scores[i]);
+            const bool weak = foreign_word && (words[i].size() <= kLongestShortWord ||
+                                               (foreign > 0 && !is_common_english(words[i])));
+            const double weight = weak ? kDictionaryWord / 2 : kDictionaryWord;
+            word_scores[i][static_cast<std::size_t>(LatinLanguage::en)] += std::max(0.0, weight - foreign);
+        }
+        for (std::size_t l = 0; l < kLanguages; ++l) scores[l] += word_scores[i][l];
     }
     if (const LatinLanguage labelled = labelled_language(text, phrase.begin); labelled != LatinLanguage::none) {
         phrase.language = labelled;

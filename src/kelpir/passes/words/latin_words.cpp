@@ -50,9 +50,6 @@ bool all_capitals(std::string_view word) {
 // abbreviation ("As", "No 10") than an English word, which it is only in lowercase ("as", "no").
 constexpr std::size_t kShortestCapitalWord = 4;
 constexpr std::size_t kShortestCapitalisedWord = 3;
-// A name's word that the dictionary holds, with English spellings of this weight at least, is read
-// as English.
-constexpr double kEnglishNameSpelling = 1;
 
 // Where a word stands: whether its phrase is English at all, and whether a longer word that the
 // pronunciation table reads stands beside it, in capitals beside one in capitals.
@@ -129,6 +126,21 @@ bool is_capitalised(std::string_view word) {
     return word.size() >= 2 && is_ascii_capital(word[0]) && !is_ascii_capital(word[1]);
 }
 
+// A word of five letters or more in a single "s" after a letter that English doubles no "s" after.
+bool is_plural_shape(std::string_view lowered) {
+    constexpr std::size_t kShortestPlural = 5;
+    if (lowered.size() < kShortestPlural || lowered.back() != 's') return false;
+    const char before = lowered[lowered.size() - 2];
+    return before != 's' && before != '\'' && before != 'u' && before != 'i';
+}
+
+bool ends_voiceless(std::string_view cyrillic) {
+    for (const std::string_view consonant : {"п", "т", "к", "ф", "с", "ш", "ч", "х", "ц"}) {
+        if (cyrillic.ends_with(consonant)) return true;
+    }
+    return false;
+}
+
 std::optional<std::string> find_built_in_reading(std::string_view word, std::string_view lowered,
                                                  WordPlace place = {}) {
     if (const auto reading = find_latin_word(lowered)) return std::string(*reading);
@@ -137,17 +149,25 @@ std::optional<std::string> find_built_in_reading(std::string_view word, std::str
     if (all_capitals(word) && word.size() < kShortestCapitalWord && !place.beside_english_word) return std::nullopt;
     if (word != lowered && word.size() < kShortestCapitalisedWord && !place.beside_english_word) return std::nullopt;
     if (has_inner_capital(word)) return std::nullopt;  // "aNN" of "OsтaNNя" is no word
-    if (const auto reading = find_english_word(lowered)) {
-        // A word in capitals that the dictionary knows is that word ("SAFER"), a name or not.
-        // A name's word is read so only where its spelling is English too ("Things", "Abbey"):
-        // "Anna", "Franco" are names of other languages as often.
-        if (place.name && !all_capitals(word) && !is_common_english_word(*reading) &&
-            english_spelling_weight(word) < kEnglishNameSpelling) {
-            return std::nullopt;
-        }
-        return english_word_reading(*reading, is_capitalised(word));
+    auto reading = find_english_word(lowered);
+    // "Thrones": a plural that the dictionary lacks, of a common word, is that word and the
+    // ending's sound ("Halles" is no plural of the name "Halle").
+    const bool plural = !reading && !all_capitals(word) && is_plural_shape(lowered);
+    if (plural) {
+        reading = find_english_word(lowered.substr(0, lowered.size() - 1));
+        if (reading && !is_common_english_word(*reading)) return std::nullopt;
     }
-    return std::nullopt;
+    if (!reading) return std::nullopt;
+    // A word in capitals that the dictionary knows is that word ("SAFER"), a name or not.
+    // A name's word is read so only where its spelling is English too ("Things", "Abbey"):
+    // "Anna", "Franco" are names of other languages as often.
+    if (place.name && !all_capitals(word) && !is_common_english_word(*reading) &&
+        english_spelling_weight(word) < kEnglishNameSpelling) {
+        return std::nullopt;
+    }
+    std::string out = english_word_reading(*reading, is_capitalised(word));
+    if (plural) out += ends_voiceless(out) ? "с" : "з";
+    return out;
 }
 
 // "Heaven's" -> "хевенс": the word before the possessive ending, when a table reads it.

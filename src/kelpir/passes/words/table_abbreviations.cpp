@@ -114,7 +114,8 @@ bool is_currency_key(std::string_view key) {
 constexpr std::string_view kPhraseFinalKeys[] = {"до н. е.", "і т. д.",      "і т. ін.",     "пн. ш.",
                                                  "пд. ш.",   "сх. д.",       "зх. д.",       "н. е.",
                                                  "рр.",      "та ін.",       "і ін.",        "і т. п.",
-                                                 "і под.",   "випр. і доп.", "випр. та доп."};
+                                                 "і под.",   "випр. і доп.", "випр. та доп.",
+                                                 "й т. д.",  "й т. ін.",     "й т. п."};
 
 bool is_phrase_final(std::string_view key) {
     for (const std::string_view final_key : kPhraseFinalKeys) {
@@ -221,6 +222,13 @@ bool is_table_reference(std::string_view key, std::string_view text, std::size_t
     return q < text.size() && text[q] >= '0' && text[q] <= '9';
 }
 
+// "пров. н. с." is a research fellow's rank, which the context abbreviations read in its case.
+bool is_rank(std::string_view key, std::string_view text, std::size_t q) {
+    if (key != "пров.") return false;
+    const std::string_view rest = text.substr(skip_spaces(text, q));
+    return rest.starts_with("н. с.") || rest.starts_with("н.с.");
+}
+
 // "рр." after a decade written with "-х" ("70-х рр.") names its years in the case the words
 // before the decade ask for: "у 70-х рр." -> "роках", "з 1990-х рр." -> "років". Nothing
 // after anything else.
@@ -254,7 +262,8 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
     for (const std::size_t row : candidates) {
         const std::string_view key = table[row].first;
         const std::size_t q = walk_key(key, text, p);
-        if (q == std::string_view::npos || is_unit_after_amount(key, text, p) || is_table_reference(key, text, q)) {
+        if (q == std::string_view::npos || is_unit_after_amount(key, text, p) || is_table_reference(key, text, q) ||
+            is_rank(key, text, q)) {
             continue;
         }
         const char32_t last = decode_utf8_before(key, key.size());
