@@ -257,6 +257,20 @@ def spell(word, phones):
     return "".join(out)
 
 
+VOICELESS = set("птксфшчхц")
+
+
+def established_plural(word):
+    """The plural of an established loan keeps its spelling: "dragons" драгонз, "hackers" хакерз."""
+    stem = word[:-1]
+    if not word.endswith("s") or word.endswith("ss") or stem not in ESTABLISHED:
+        return None
+    singular = ESTABLISHED[stem]
+    if singular[-1:] in CYRILLIC_VOWELS or singular[-1:] in set("сзжшч"):
+        return None  # "media", "video": no plural of their own; "finances", "roses": a vowel more
+    return singular + ("с" if singular[-1:] in VOICELESS else "з")
+
+
 def read_dictionary(path):
     entries = {}
     with open(path, encoding="utf-8") as lines:
@@ -362,8 +376,10 @@ def main():
     for word in sorted(dictionary):
         if word in known or not is_table_word(word, dictionary):
             continue
-        reading = ESTABLISHED.get(word) or mark_double_consonants(word, spell(word, dictionary[word]))
-        if word in common or word in ESTABLISHED:
+        reading = ESTABLISHED.get(word) or established_plural(word) or mark_double_consonants(
+            word, spell(word, dictionary[word])
+        )
+        if word in common or word in ESTABLISHED or established_plural(word):
             reading += "="
         word_bytes, reading_bytes = word.encode(), reading.encode()
         if row % BLOCK_ROWS == 0:

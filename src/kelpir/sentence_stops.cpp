@@ -141,8 +141,7 @@ const StopAbbreviation* find_stop_abbreviation(std::string_view key) {
 }
 
 bool stop_ends_line(std::string_view rest) {
-    std::size_t i = 0;
-    while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
+    const std::size_t i = skip_spaces_and_tabs(rest);
     return i == rest.size() || rest[i] == '\n' || rest[i] == '\r';
 }
 

@@ -509,8 +509,7 @@ std::string last_word_lowercase(std::string_view text) {
 }
 
 std::string_view first_word(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+    const std::size_t start = skip_spaces_and_tabs(text);
     std::size_t end = start;
     while (end < text.size()) {
         const DecodedChar d = decode_utf8_at(text, end);

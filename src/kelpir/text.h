@@ -89,7 +89,19 @@ constexpr bool is_ascii_capital(char32_t c) { return c >= U'A' && c <= U'Z'; }
 constexpr bool is_ascii_space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
-// Where the run of those characters that starts at `pos` ends.
+// A-Z and a-z only. Like the two above, true for no byte of a multi-byte character.
+constexpr bool is_ascii_letter(char32_t c) { return is_ascii_capital(c) || (c >= U'a' && c <= U'z'); }
+constexpr bool is_ascii_alnum(char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c); }
+// A character of an ASCII identifier or code: a letter, a digit or "_".
+constexpr bool is_ascii_word_char(char32_t c) { return is_ascii_alnum(c) || c == U'_'; }
+// A space or a TAB: the blanks between the words of a line.
+constexpr bool is_space_or_tab(char c) { return c == ' ' || c == '\t'; }
+// Where the run of spaces and TABs that starts at `pos` ends.
+constexpr std::size_t skip_spaces_and_tabs(std::string_view text, std::size_t pos = 0) {
+    while (pos < text.size() && is_space_or_tab(text[pos])) ++pos;
+    return pos;
+}
+// Where the run of is_ascii_space characters that starts at `pos` ends.
 constexpr std::size_t skip_ascii_spaces(std::string_view text, std::size_t pos = 0) {
     while (pos < text.size() && is_ascii_space(text[pos])) ++pos;
     return pos;
@@ -99,11 +111,6 @@ constexpr std::size_t skip_ascii_spaces_back(std::string_view text, std::size_t 
     while (end > 0 && is_ascii_space(text[end - 1])) --end;
     return end;
 }
-// A-Z and a-z only. Like the two above, true for no byte of a multi-byte character.
-constexpr bool is_ascii_letter(char32_t c) { return is_ascii_capital(c) || (c >= U'a' && c <= U'z'); }
-constexpr bool is_ascii_alnum(char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c); }
-// A character of an ASCII identifier or code: a letter, a digit or "_".
-constexpr bool is_ascii_word_char(char32_t c) { return is_ascii_alnum(c) || c == U'_'; }
 // The characters of the Unicode White_Space property.
 bool is_white_space(char32_t c);
 

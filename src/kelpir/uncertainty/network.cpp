@@ -80,7 +80,7 @@ bool ends_with_roman_letter(std::string_view text) {
 // Whether the words around the abbreviation `key` (lowercase) leave it one reading; `start` is
 // where it begins, `after` where its full stop ends.
 bool abbreviation_decided(std::string_view text, std::string_view key, std::size_t start, std::size_t after) {
-    while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
+    after = skip_spaces_and_tabs(text, after);
     const char32_t next = after < text.size() ? decode_utf8_at(text, after).code : U'\0';
     if (next >= U'0' && next <= U'9' && is_section_abbreviation(key)) return true;
     if ((key == "м" || key == "с") && is_capital_letter(next)) return true;

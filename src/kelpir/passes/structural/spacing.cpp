@@ -179,7 +179,6 @@ struct RuleGates {
     bool spaced_kha = false;   // a Cyrillic х or Х (D1 85, D0 A5) between white space
 };
 
-bool is_space_or_tab(char c) { return c == ' ' || c == '\t'; }
 bool is_punctuation(char c) {
     return c == ',' || c == ';' || c == ':' || c == '!' || c == '?' || c == '.';
 }

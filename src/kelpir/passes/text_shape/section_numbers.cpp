@@ -37,8 +37,7 @@ const LazyPattern kHeadingNumber{
 // cannot match elsewhere.
 bool starts_a_line_with_digit(std::string_view text) {
     for (std::size_t start = 0; start < text.size();) {
-        std::size_t i = start;
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+        const std::size_t i = skip_spaces_and_tabs(text, start);
         if (i < text.size() && text[i] >= '0' && text[i] <= '9') return true;
         const std::size_t line_end = text.find('\n', i);
         if (line_end == std::string_view::npos) return false;

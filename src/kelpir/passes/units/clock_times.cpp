@@ -454,10 +454,7 @@ std::string read_dotted_clock_times(std::string text) {
 
 namespace {
 
-std::string_view text_after_spaces(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(" \t");
-    return start == std::string_view::npos ? std::string_view{} : text.substr(start);
-}
+std::string_view text_after_spaces(std::string_view text) { return text.substr(skip_spaces_and_tabs(text)); }
 
 // A pair that is part of a longer chain of colons ("3 : 1 : 1") or of a grouped number
 // ("1 : 50 000"), or one more digit away, is not read as a pair.

@@ -41,8 +41,7 @@ bool is_cyrillic_letter_start(std::string_view text) {
 // The word right after the amount, after white space, or nothing when a sign or the end of the
 // text comes first.
 std::string next_word(std::string_view after) {
-    std::size_t start = 0;
-    while (start < after.size() && (after[start] == ' ' || after[start] == '\t')) ++start;
+    const std::size_t start = skip_spaces_and_tabs(after);
     if (start == 0) return {};
     std::size_t end = start;
     while (end < after.size() && is_cyrillic_letter_start(after.substr(end))) {

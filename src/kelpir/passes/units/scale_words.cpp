@@ -126,8 +126,7 @@ bool scale_letter_after_digit(std::string_view text) {
 // переглядів", "20K грн"), or a word the lexicon does not hold with the genitive plural's "-ів"
 // ("50K фоловерів").
 bool counts_something(std::string_view after) {
-    std::size_t start = 0;
-    while (start < after.size() && (after[start] == ' ' || after[start] == '\t')) ++start;
+    const std::size_t start = skip_spaces_and_tabs(after);
     if (start == 0 || start == after.size()) return false;
     if (money::currency_token_at(after, start)) return true;
     const std::string_view word = first_word(after.substr(start));
