@@ -76,6 +76,42 @@ bool has_leading_zero_run(Text t) {
     }
     return false;
 }
+// The words (lower case, without the full stop) that name an article, a part, an item or a
+// paragraph before its number.
+constexpr Text kSectionNouns[] = {"ст",       "стаття",   "статті",   "статтю",    "статтею",  "статтях", "статтям",
+                                  "статтями", "ч",        "частина",  "частини",   "частині",  "частину", "частиною",
+                                  "п",        "пп",       "пункт",    "пункту",    "пункті",   "пунктом", "пункти",
+                                  "пунктах",  "підпункт", "підпункту", "підпункті", "підпунктом", "підпункти",
+                                  "абз",      "абзац",    "абзацу",   "абзаці",    "абзацом"};
+// A hyphen between two digits whose number follows one of them ("ст. 58-1", "статті 297-4").
+bool hyphen_after_section_number(Text t) {
+    for (std::size_t at = t.find('-'); at != Text::npos; at = t.find('-', at + 1)) {
+        if (at == 0 || at + 1 >= t.size() || !is_ascii_digit(t[at - 1]) || !is_ascii_digit(t[at + 1])) continue;
+        std::size_t start = at - 1;
+        while (start > 0 && is_ascii_digit(t[start - 1])) --start;
+        Text before = t.substr(0, start);
+        while (!before.empty() && (before.back() == ' ' || before.back() == '.')) before.remove_suffix(1);
+        // The word may follow a quotation mark or a bracket: "«Стаття 14-1".
+        const std::string word = short_last_word_lowercase(before, 24);
+        for (const Text noun : kSectionNouns) {
+            if (!Text(word).ends_with(noun)) continue;
+            const std::size_t lead = word.size() - noun.size();
+            if (lead == 0 || (lead >= 2 && !is_cyrillic_letter(decode_utf8_at(word, lead - 2).code) &&
+                              !is_ascii_letter(word[lead - 1]))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+// "¹", "²" or "³" (C2 B9, C2 B2, C2 B3): found by their lead byte, as B2 and B3 end "в" and "г".
+bool has_small_superscript(Text t) {
+    for (std::size_t at = t.find('\xC2'); at != Text::npos && at + 1 < t.size(); at = t.find('\xC2', at + 1)) {
+        const char next = t[at + 1];
+        if (next == '\xB9' || next == '\xB2' || next == '\xB3') return true;
+    }
+    return false;
+}
 bool has_roman_letter_byte(Text t) {
     return has_byte(t, [](char c) {
         return c == 'M' || c == 'D' || c == 'C' || c == 'L' || c == 'X' || c == 'V' || c == 'I';
@@ -103,7 +139,9 @@ bool mentions_scale_word_or_noun(Text t) {
 // ("о 19.30", "близько 15.00", "5.33 ранку", "19.30 год").
 bool mentions_clock_time(Text t) {
     if (contains_one_of(t, {":", "-", "–", "—"})) return true;
-    return may_hold_dotted_time(t);
+    return precedes_digit(t, {"."}) && (governing_word_before_number(t, ContextReading::clock) ||
+                                        contains_one_of(t, {"ранку", "дня", "вечора", "ночі", "год"}) ||
+                                        dotted_pair_after_time_word(t));
 }
 
 // A degree sign, a temperature character (U+212A is the Kelvin sign) or a word of the readings
@@ -281,7 +319,7 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return read_classification_codes(std::move(t)); }},
     {43, "read_mixed_cyrillic_tokens", digits, always, [](Owned t, Context) { return read_mixed_cyrillic_tokens(std::move(t)); }},
     // Before the powers: "статті 185¹" is an inserted article, not a power.
-    {44, "read_inserted_article_numbers", digits, [](Text t, Options) { return precedes_digit(t, {"-"}) || contains_one_of(t, {"¹", "²", "³"}); },
+    {44, "read_inserted_article_numbers", digits, [](Text t, Options) { return hyphen_after_section_number(t) || has_small_superscript(t); },
      [](Owned t, Context) { return read_inserted_article_numbers(std::move(t)); }},
     {44, "read_phone_numbers", digits, always,
      [](Owned t, Context c) { return read_phone_numbers(std::move(t), c.options.phone_style); }},

@@ -173,12 +173,13 @@ bool closes_clause(std::string_view following) {
 }
 
 // Whether a lone pair is a date: after a word that opens or closes a span, or, with its day
-// written with a leading zero, after any word but one of a clock time ("о 09.05"), or closing
+// written with a leading zero, after any word but "о", "об" of a clock time ("о 09.05"; "на 01.06"
+// is a date), or closing
 // its clause after a verb of an event ("Вибори відбудуться 31.10.").
 bool dates_lone_pair_after(std::string_view word, std::string_view day, std::string_view following) {
     if (dates_lone_pair(word)) return true;
     if (tells_an_event(word) && closes_clause(following)) return true;
-    return day.starts_with('0') && !governed_case(word, ContextReading::clock);
+    return day.starts_with('0') && governed_case(word, ContextReading::clock) != Case::locative;
 }
 
 }  // namespace

@@ -35,11 +35,12 @@ int roman_month(std::string_view letters) {
 }  // namespace
 
 bool may_hold_roman_month_date(std::string_view text) {
-    for (std::size_t i = 2; i < text.size(); ++i) {
-        const char c = text[i];
-        if ((c == 'I' || c == 'V' || c == 'X') && std::string_view("./- ").find(text[i - 1]) != std::string_view::npos &&
-            is_ascii_digit(text[i - 2])) {
-            return true;
+    // The three letters are rare in Ukrainian text: memchr finds each far faster than a byte loop.
+    for (const char letter : {'I', 'V', 'X'}) {
+        for (std::size_t i = text.find(letter, 2); i != std::string_view::npos; i = text.find(letter, i + 1)) {
+            if (std::string_view("./- ").find(text[i - 1]) != std::string_view::npos && is_ascii_digit(text[i - 2])) {
+                return true;
+            }
         }
     }
     return false;

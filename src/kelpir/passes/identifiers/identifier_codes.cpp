@@ -10,6 +10,7 @@
 // runs only when the word or sign its pattern cannot match without is in the text.
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -193,6 +194,64 @@ bool has_hyphenated_groups(std::string_view text) {
     return false;
 }
 
+// Whether the text holds a capital К before one of the capitals that follow it in the names of
+// classifiers (КВЕД, КПКВК, ДКПП ...) or the pair МФ (МФО): the second bytes 9A and 9C of К and М
+// are found with memchr, as no Ukrainian lowercase letter ends with either.
+bool mentions_register_name(std::string_view text) {
+    for (const char second : {'\x9A', '\x9C'}) {
+        const char* const begin = text.data();
+        const char* const end = begin + text.size();
+        for (const char* at = begin + 1; at + 2 < end; ++at) {
+            at = static_cast<const char*>(memchr(at, second, static_cast<std::size_t>(end - 2 - at)));
+            if (at == nullptr) break;
+            const auto next = static_cast<unsigned char>(at[2]);
+            const bool capital_next = at[1] == '\xD0' && next >= 0x90 && next <= 0xAF;
+            // КВ, КП, КЕ, КФ, КО, КА (КВЕД, КПКВК, ДКПП, КЕКВ, КФКВ, КОАТУУ, КАТОТТГ); МФ (МФО).
+            const bool named = second == '\x9A' ? (next == 0x92 || next == 0x9F || next == 0x95 || next == 0xA4 ||
+                                                   next == 0x9E || next == 0x90)
+                                                : next == 0xA4;
+            if (at[-1] == '\xD0' && capital_next && named) return true;
+        }
+    }
+    return false;
+}
+
+// "карт" or "Карт" (картка, Картку, карта ...): "арт" is found, then the letter before it.
+bool mentions_card(std::string_view text) {
+    for (std::size_t at = find_text(text, "арт"); at != std::string_view::npos; at = find_text(text, "арт", at + 1)) {
+        if (at >= 2 && text[at - 2] == '\xD0' && (text[at - 1] == '\xBA' || text[at - 1] == '\x9A')) return true;
+    }
+    return false;
+}
+
+// The end of the run of ASCII digits that starts at `at`, and the start of the one that ends there.
+std::size_t digits_end(std::string_view text, std::size_t at) {
+    while (at < text.size() && is_ascii_digit(text[at])) ++at;
+    return at;
+}
+std::size_t digits_start(std::string_view text, std::size_t end) {
+    while (end > 0 && is_ascii_digit(text[end - 1])) --end;
+    return end;
+}
+
+// A slash with two digits on each side and no more ("01/25"): a card's term may be there.
+bool has_month_year_slash(std::string_view text) {
+    for (std::size_t at = text.find('/'); at != std::string_view::npos; at = text.find('/', at + 1)) {
+        if (at - digits_start(text, at) == 2 && digits_end(text, at + 1) - (at + 1) == 2) return true;
+    }
+    return false;
+}
+
+// Three runs of digits joined by two slashes ("910/1234/23"): a case number may be there.
+bool has_slashed_triple(std::string_view text) {
+    for (std::size_t at = text.find('/'); at != std::string_view::npos; at = text.find('/', at + 1)) {
+        if (at == 0 || !is_ascii_digit(text[at - 1])) continue;
+        const std::size_t end = digits_end(text, at + 1);
+        if (end > at + 1 && end + 1 < text.size() && text[end] == '/' && is_ascii_digit(text[end + 1])) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string read_identifier_codes(std::string text) {
@@ -223,28 +282,29 @@ std::string read_identifier_codes(std::string text) {
     // keyword or sign and, most of them, a run of so many digits.
     const std::size_t digits = longest_digit_run(out);
     if (digits >= 8 && contains_text(out, "ЄДР")) run(read_edrpou);
-    if (digits >= 10 && contains_any_text(out, {"РНОКПП", "ІПН", "податковий"})) run(read_tax_numbers);
+    if (digits >= 10 && contains_any_text(out, {"РНОКПП", "ІПН", "податков", "платника"})) run(read_tax_numbers);
+    if (digits >= 10 && contains_text(out, ":")) run(read_cadastral_numbers);
     if (digits >= 5 && contains_text(out, "індекс")) run(read_postal_indexes);
     if (digits >= 5) run(read_postal_codes_before_towns);
     if (contains_sign(out, "№")) run(read_document_numbers);
     if (digits >= 8 && contains_text(out, "ЄРДР")) run(read_erdr_number);
-    if (contains_any_text(out, {"КВЕД", "КПКВ", "КЕКВ", "КФКВ", "КОАТУУ", "КАТОТТГ", "МФО", "ДКПП", "КОПФГ"})) {
-        run(read_register_codes);
-    }
+    if (mentions_register_name(out)) run(read_register_codes);
     if (digits >= 6 && contains_text(out, "паспорт")) run(read_passport);
-    if (contains_any_text(out, {"карт", "Карт"})) {
+    if (mentions_card(out)) {
         run(read_masked_card);
         run(read_card_groups);
         run(read_card_number);
     }
-    if (precedes_digit(out, {"/"}) && contains_any_text(out, {"дії", "ійсн", "xp", "XP", "MM/YY", "ММ/РР"})) {
+    if (has_month_year_slash(out) && contains_any_text(out, {"дії", "ійсн", "xp", "XP", "MM/YY", "ММ/РР"})) {
         run(read_card_expiry);
     }
-    if (digits >= 3 && contains_any_text(out, {"арол", "PIN", "ПІН", "ін-код", "код", "Код", "омер", "ТТН", "ндекс", "ртикул", "/р", "/Р"})) {
+    if (digits >= 3 && contains_any_text(out, {"арол", "PIN", "ПІН", "ін-код", "код", "Код", "омер", "ТТН", "ндекс"})) {
         run(read_keyword_codes);
     }
+    const bool account_sign = out.find('/') != std::string::npos && contains_any_text(out, {"р/р", "Р/р", "Р/Р"});
+    if (digits >= 3 && (account_sign || contains_any_text(out, {"ртикул", "трих"}))) run(read_label_codes);
     if (digits >= 4 && may_hold_plate(out)) run(read_vehicle_plate);
-    if (precedes_digit(out, {"/"})) run(read_slashed_case_numbers);
+    if (has_slashed_triple(out)) run(read_slashed_case_numbers);
     // Last: every code with a keyword of its own has been read.
     if (has_hyphenated_groups(out)) run(read_bare_hyphenated_numbers);
     return out;

@@ -37,7 +37,8 @@ constexpr auto kCi = PatternCase::ascii_insensitive;
 // Blanks around an optional sign are written "\s*(?:[:№#]\s*)?": the same matches as
 // "\s*[:№#]?\s*", which would try every split of a long run of blanks between its two runs.
 const LazyPattern kEdrpou{R"((ЄДРПОУ|ЄДР)\s*(?:[:№#]\s*)?(\d{8})\b)", kCi};
-const LazyPattern TAX_NUMBER_PATTERN{R"((РНОКПП|ІПН|податковий\s+номер)\s*(?:[:№#]\s*)?(\d{10})\b)", kCi};
+const LazyPattern TAX_NUMBER_PATTERN{
+    R"((РНОКПП|ІПН|податковий\s+номер|платника\s+податків)\s*(?:[:№#]\s*)?(\d{10})\b)", kCi};
 const LazyPattern POSTAL_INDEX_PATTERN{R"((індекс|поштовий\s+індекс)\s*(?:[:№#]\s*)?(\d{5})\b)", kCi};
 // A postal code written before its town in an address: "79000, м. Львів" (by now "79000, місто
 // Львів"), "81500, смт Гірник", "03150, Київ, вул. ...". A town without its noun counts only
@@ -76,10 +77,9 @@ const LazyPattern kHyphenatedNumber{
 const LazyPattern kConvocationNumber{
     R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9№])№\s*(\d{1,6}-[IVXLC]{1,6})(?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9\-/]))"};
 // A code after the word that names it is no amount: "Пароль 12345678", "PIN-код 4821", "код
-// підтвердження 482910", "трек-номер 59001234567890", "номер замовлення 123456", "штрихкод
-// 4823063112345", "артикул 12345-678", "р/р 26001234567890". Its digits are read one by one, in
-// the writer's groups ("1234 5678"). A password may name what it opens first ("пароль від Wi-Fi
-// 12345678"). Groups: 2 the keyword and what stands
+// підтвердження 482910", "трек-номер 59001234567890", "номер замовлення 123456". Its digits are
+// read one by one, in the writer's groups ("1234 5678"). A password may name what it opens first
+// ("пароль від Wi-Fi 12345678"). Groups: 2 the keyword and what stands
 // between it and the number, 3 the number. "код", alone or before a noun in the genitive ("код
 // товару", "код підтвердження"), wants four digits at least or a leading zero: "кодом 200" is
 // the number of a web server's answer. A year is no code ("Кодом 2011 року"). The scan starts at
@@ -89,8 +89,15 @@ constexpr int kCodeNumber = 3;
 const LazyPattern kKeywordCode{
     R"(()(?<![A-Za-zА-Яа-яЄєІіЇїҐґ'’\-])((?:[Пп]арол(?:ь|я|ю|ем)(?:\s+(?:від|до|для)\s+[^\s\d]{1,24})?|PIN(?:-код(?:у|ом)?)?|ПІН(?:-код(?:у|ом)?)?|)"
     R"([Пп]ін-код(?:у|ом)?|[Кк]од(?:у|ом)?(?:\s+(?:з\s+(?:SMS|СМС|смс)|[а-яєіїґ'’]{2,}(?:ння|[уюаяіи])))?|)"
-    R"([Тт]рек-номер(?:у|ом|а)?|ТТН|[Шш]трих-?код(?:у|ом)?|[Аа]ртикул(?:у|ом)?|[Рр]/[Рр]|[Нн]омер(?:у|ом|а)?\s+(?:рахунку|картки|)"
+    R"([Тт]рек-номер(?:у|ом|а)?|ТТН|[Нн]омер(?:у|ом|а)?\s+(?:рахунку|картки|)"
     R"(замовлення|посилки|накладної|відправлення)|[Іі]ндекс(?:у|ом)?))"
+    R"(\s*(?:[:№#\-–—]\s*)?)(\d+(?:[ \-]\d+)*)(?![\d.,]\d|[\d\-/]|\s*%|\s+(?:року|рік|р\.)))"};
+
+// The same for the labels of goods and bank accounts, a pattern of its own so that the keyword
+// pattern keeps its rare first letters: "штрихкод 4823063112345", "артикул 12345-678", "р/р
+// 26001234567890".
+const LazyPattern kLabelCode{
+    R"(()(?<![A-Za-zА-Яа-яЄєІіЇїҐґ'’\-])((?:[Шш]трих-?код(?:у|ом)?|[Аа]ртикул(?:у|ом)?|[Рр]/[Рр]))"
     R"(\s*(?:[:№#\-–—]\s*)?)(\d+(?:[ \-]\d+)*)(?![\d.,]\d|[\d\-/]|\s*%|\s+(?:року|рік|р\.)))"};
 
 // A number written with a leading zero, three digits or more, is a code, never an amount: "з
@@ -113,6 +120,10 @@ const LazyPattern kRegisterCode{
     R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ\-])\s*(?:[:№#]\s*)?)"
     R"((\d{1,2}\.\d{1,2}(?:\.\d{1,2})*(?:(?:,\s*|\s+(?:та|і|й|або)\s+)\d{1,2}\.\d{1,2}(?:\.\d{1,2})*)*|\d{5,}))"
     R"((?![\d.,]\d|\d))"};
+
+// A land plot's cadastral number: ten digits, then two, three and four after colons
+// ("3222486200:03:001:0123"), each group digit by digit, "двокрапка" between them.
+const LazyPattern kCadastralNumber{R"((?<![\d:])(\d{10}):(\d{2}):(\d{3}):(\d{4})(?![\d:]))"};
 
 const LazyPattern kErdrNumber{R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])(ЄРДР\.?\s*)№?\s*(\d{8,20})(?!\d))", kCi};
 
@@ -364,26 +375,32 @@ std::string read_bare_hyphenated_numbers(std::string text) {
     });
 }
 
-std::string read_keyword_codes(std::string text) {
-    return replace_all(kKeywordCode, std::move(text), [](const MatchGroups& m) {
-        const std::string_view keyword = m.text(kCodeKeyword);
-        const std::string_view number = m.text(kCodeNumber);
-        const std::size_t digits = keep_ascii_digits(number).size();
-        // A postal index has five digits; "код" alone four or more, or a leading zero.
-        const bool index = keyword.starts_with("І") || keyword.starts_with("і");
-        const bool code = keyword.starts_with("к") || keyword.starts_with("К");
-        if (digits < 3 || (index && digits != 5) || (code && digits < 4 && number.front() != '0')) {
-            return std::string(m.text(0));
-        }
-        std::string words;
-        for (const std::string_view group : split_at_spaces(number)) {
-            if (!words.empty()) words += ' ';
-            words += digits_one_by_one(group);
-        }
-        return cat(m.text(1), m.subject().substr(m.start(kCodeKeyword), m.start(kCodeNumber) - m.start(kCodeKeyword)),
-                   words);
-    });
+namespace {
+
+std::string keyword_code_reading(const MatchGroups& m) {
+    const std::string_view keyword = m.text(kCodeKeyword);
+    const std::string_view number = m.text(kCodeNumber);
+    const std::size_t digits = keep_ascii_digits(number).size();
+    // A postal index has five digits; "код" alone four or more, or a leading zero.
+    const bool index = keyword.starts_with("І") || keyword.starts_with("і");
+    const bool code = keyword.starts_with("к") || keyword.starts_with("К");
+    if (digits < 3 || (index && digits != 5) || (code && digits < 4 && number.front() != '0')) {
+        return std::string(m.text(0));
+    }
+    std::string words;
+    for (const std::string_view group : split_at_spaces(number)) {
+        if (!words.empty()) words += ' ';
+        words += digits_one_by_one(group);
+    }
+    return cat(m.text(1), m.subject().substr(m.start(kCodeKeyword), m.start(kCodeNumber) - m.start(kCodeKeyword)),
+               words);
 }
+
+}  // namespace
+
+std::string read_keyword_codes(std::string text) { return replace_all(kKeywordCode, std::move(text), keyword_code_reading); }
+
+std::string read_label_codes(std::string text) { return replace_all(kLabelCode, std::move(text), keyword_code_reading); }
 
 std::string read_leading_zero_codes(std::string text) {
     return replace_all(kLeadingZeroCode, std::move(text),
@@ -417,6 +434,13 @@ std::string read_register_codes(std::string text) {
             i = end;
         }
         return out;
+    });
+}
+
+std::string read_cadastral_numbers(std::string text) {
+    return replace_all(kCadastralNumber, std::move(text), [](const MatchGroups& m) {
+        return cat(digits_one_by_one(m.text(1)), " двокрапка ", digits_one_by_one(m.text(2)), " двокрапка ",
+                   digits_one_by_one(m.text(3)), " двокрапка ", digits_one_by_one(m.text(4)));
     });
 }
 

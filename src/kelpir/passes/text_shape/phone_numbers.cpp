@@ -31,7 +31,7 @@ namespace {
 // one), the code also by a slash ("067/123-45-67"); the seven digits after the code come as 3-2-2,
 // 2-2-3 or 4-3 ("093-12-34-567", "067-1234-567").
 const LazyPattern UA_PHONE_PATTERN{[] {
-    constexpr std::string_view j = R"((?:[\-\s]|–)?)";
+    constexpr std::string_view j = R"([\-\s–]?)";
     return cat(R"((^|[^\d.,])((?:\+?380|00380|\+38[\s\-]*\(?0|0)\s*\(?\d{2}\)?(?:/|)", j, ")",  //
                R"((?:\d{3})", j, R"(\d{2})", j, R"(\d{2}|\d{2})", j, R"(\d{2})", j, R"(\d{3}|\d{4})", j,
                R"(\d{3}))",  //

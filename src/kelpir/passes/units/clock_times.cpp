@@ -418,23 +418,58 @@ const LazyPattern kEventTimeNoun{
     R"([Сс]тарт)\s*:?\s+$)"};
 
 bool governed_dotted_time(const MatchGroups& m, Case hour_case) {
-    const std::string_view following = m.subject().substr(m.end(0));
-    if (amount_noun_follows(following) || matches_anywhere(kSpanEndAhead, following)) return false;
+    const bool cased = hour_case == Case::genitive || hour_case == Case::accusative;
+    if (!cased && hour_case != Case::nominative) return false;
     constexpr std::size_t kLookBehindBytes = 80;
     std::string_view before = m.subject().substr(0, m.start(2));
     if (before.size() > kLookBehindBytes) before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
-    const bool approximate = group_number(m, 2) > 0 && matches_anywhere(kApproximateTimeWord, before);
-    const bool loose = !approximate && matches_anywhere(kLooseTimeWord, before);
-    if (hour_case == Case::nominative && matches_anywhere(kEventTimeNoun, before)) return true;
-    if (hour_case != Case::genitive && hour_case != Case::accusative && !approximate && !loose) return false;
-    return (group_number(m, 3) == 0 && !loose) || approximate || matches_anywhere(kScheduleCue, before);
+    bool time = false;
+    if (cased) {
+        const bool approximate = group_number(m, 2) > 0 && matches_anywhere(kApproximateTimeWord, before);
+        const bool loose = !approximate && matches_anywhere(kLooseTimeWord, before);
+        time = (group_number(m, 3) == 0 && !loose) || approximate || matches_anywhere(kScheduleCue, before);
+    } else {
+        time = matches_anywhere(kEventTimeNoun, before) ||
+               (matches_anywhere(kLooseTimeWord, before) && matches_anywhere(kScheduleCue, before));
+    }
+    if (!time) return false;
+    const std::string_view following = m.subject().substr(m.end(0));
+    return !amount_noun_follows(following) && !matches_anywhere(kSpanEndAhead, following);
+}
+
+namespace {
+
+// The words that make the dotted pair right after them (and a colon) a time though no word of the
+// time table does: those of about and of an event's time.
+constexpr std::string_view kDottedTimeWords[] = {"приблизно", "орієнтовно", "початок", "відкриття", "закриття",
+                                                 "сеанс", "відправлення", "прибуття", "виліт", "старт"};
+
+}  // namespace
+
+// Whether some pair "7.30" has one of those words right before it: a walk from each full stop
+// between digits, so that no word is looked for through the whole text.
+bool dotted_pair_after_time_word(std::string_view text) {
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        if (dot == 0 || dot + 2 >= text.size() || !is_ascii_digit(text[dot - 1]) || !is_ascii_digit(text[dot + 1]) ||
+            !is_ascii_digit(text[dot + 2])) {
+            continue;
+        }
+        std::size_t start = dot - 1;
+        while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+        std::string_view before = text.substr(0, start);
+        while (!before.empty() && (before.back() == ' ' || before.back() == ':')) before.remove_suffix(1);
+        const std::string word = short_last_word_lowercase(before, 24);
+        for (const std::string_view time_word : kDottedTimeWords) {
+            if (word == time_word) return true;
+        }
+    }
+    return false;
 }
 
 bool may_hold_dotted_time(std::string_view text) {
     return precedes_digit(text, {"."}) &&
            (precedes_spaced_digit(text, governing_word_pieces(ContextReading::clock)) ||
-            contains_any_text(text, {"ранку", "дня", "вечора", "ночі", "год", "риблизно", "рієнтовно", "очаток",
-                                     "ідкриття", "акриття", "еанс", "ідправлення", "рибуття", "иліт", "тарт"}));
+            contains_any_text(text, {"ранку", "дня", "вечора", "ночі", "год"}) || dotted_pair_after_time_word(text));
 }
 
 // The time a colon would give ("о дев'ятнадцятій годині тридцять хвилин"); "год" after it is
