@@ -88,7 +88,8 @@ std::string read_roman_centuries(std::string text);
 std::string read_suffixed_ordinals(std::string text);
 // The form of the ordinal `n` written with `ending` that agrees with the words `following` it, as
 // the lexicon reads them, among the forms the ending may name: "120-й річниці" -> loc_f (сто
-// двадцятій), "2-м номером" -> ins. Nothing where the words allow none or several.
+// двадцятій), "2-м номером" -> ins. Nothing where the ending names one form only ("-го"), or
+// where the words allow none of its forms or several.
 std::optional<OrdinalForm> ordinal_form_agreeing_with_ending(std::uint64_t n, std::string_view ending,
                                                              std::string_view following);
 // Every written ordinal ending ("й", "тю", "тьому", ...), longest first, joined with "|" for a

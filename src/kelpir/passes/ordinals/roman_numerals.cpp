@@ -323,9 +323,10 @@ std::optional<OrdinalForm> agreeing_ordinal_form(std::string_view after, bool lo
 }
 
 // A list of numerals after a numeral, up to the word after the last: " й III" of "II й III
-// триместрах".
+// триместрах". At most eight members, so that a long run of letters and commas costs each numeral
+// a bounded look ahead.
 const LazyPattern kNumeralListThenWord{
-    R"(^(?:\s*(?:,|та|і|й|або|чи)\s*[IVXLCDM]{1,6}(?![A-Za-z]))+(?=\s+[А-Яа-яЄєІіЇїҐґ]))"};
+    R"(^(?:\s*(?:,|та|і|й|або|чи)\s*[IVXLCDM]{1,6}(?![A-Za-z])){1,8}(?=\s+[А-Яа-яЄєІіЇїҐґ]))"};
 // A numeral or a word joined to the numeral by a comma or a conjunction before it: "II й " of
 // "II й III триместрах", "першої та " where the first member is read already. Groups: 1 the word.
 const LazyPattern kListMemberBehind{
@@ -494,9 +495,10 @@ namespace {
 // name's initial; a numeral only where the numerals around it say so.
 const LazyPattern kSingleLetterNumeral{
     R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.\-])([IVX])(?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.\-]))"};
-// A list of numerals after it, then a lowercase word: "V і VI століття", "I, II та III групи".
+// A list of numerals after it (at most eight, as above), then a lowercase word: "V і VI століття",
+// "I, II та III групи".
 const LazyPattern kNumeralListAhead{
-    R"(^(?:\s*(?:,|та|і|й|або|чи)\s*[IVXLCDM]{1,6}(?![A-Za-z]))+\s+[а-яєіїґ])"};
+    R"(^(?:\s*(?:,|та|і|й|або|чи)\s*[IVXLCDM]{1,6}(?![A-Za-z])){1,8}\s+[а-яєіїґ])"};
 // A numeral of two letters or more joined to it before it: "IV та V з'їзди".
 const LazyPattern kNumeralListBehind{R"((?<![A-Za-z])[IVXLCDM]{2,6}\s*(?:,|та|і|й|або|чи)\s*$)"};
 const LazyPattern kLowercaseWordAhead{R"(^\s+[а-яєіїґ])"};

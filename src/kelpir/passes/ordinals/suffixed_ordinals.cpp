@@ -288,6 +288,9 @@ std::optional<OrdinalForm> ordinal_form_agreeing_with_ending(std::uint64_t n, st
                                                              std::string_view following) {
     const auto rows = ORDINAL_ENDINGS->forms.find(ending);
     if (rows == ORDINAL_ENDINGS->forms.end()) return std::nullopt;
+    // Only an ending of several forms asks the lexicon: "-й" (п'ятий, п'ятій), "-м" (п'ятому,
+    // п'ятим), "-ю" (третю, третьою).
+    if (ending != "й" && ending != "м" && rows->second.size() < 2) return std::nullopt;
     const auto same_words = [](OrdinalForm a, OrdinalForm b) {
         const auto plain = [](OrdinalForm f) {
             return f == OrdinalForm::dat || f == OrdinalForm::prep ? OrdinalForm::loc
