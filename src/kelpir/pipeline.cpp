@@ -274,7 +274,8 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Options) { return contains_one_of(t, {"кв.", "квартал"}) || has_roman_letter_byte(t); },
      [](Owned t, Context) { return expand_quarters(std::move(t)); }},
     // Address abbreviations before the table: they read the case from the preposition.
-    {37, "expand_address_abbreviations", every, [](Text t, Options) { return contains(t, "."); },
+    {37, "expand_address_abbreviations", every,
+     [](Text t, Options) { return contains(t, ".") || contains(t, "смт"); },
      [](Owned t, Context) { return expand_address_abbreviations(std::move(t)); }},
     {38, "expand_table_abbreviations", every, always, [](Owned t, Context) { return expand_table_abbreviations(t); }},
     {38, "expand_context_abbreviations", every, [](Text t, Options) { return has_char(t, '.'); },
