@@ -118,6 +118,21 @@ std::optional<std::uint64_t> part_before_from(std::string_view before) {
     return count_value(before.substr(start, end + 1 - start));
 }
 
+// A decimal right before "з" that is a score out of the whole after it ("4,8 з 5"): digits, a
+// comma or a full stop, digits, no more than the whole.
+bool score_before_from(std::string_view before, std::uint64_t whole) {
+    const std::size_t end = before.find_last_not_of(" \t");
+    if (end == std::string_view::npos || !is_ascii_digit(before[end])) return false;
+    std::size_t mark = end;
+    while (mark > 0 && is_ascii_digit(before[mark - 1])) --mark;
+    if (mark < 2 || (before[mark - 1] != ',' && before[mark - 1] != '.') || !is_ascii_digit(before[mark - 2])) return false;
+    std::size_t start = mark - 1;
+    while (start > 0 && is_ascii_digit(before[start - 1])) --start;
+    if (start > 0 && before[start - 1] != ' ' && before[start - 1] != '\t' && before[start - 1] != '(') return false;
+    const auto units = count_value(before.substr(start, mark - 1 - start));
+    return units && *units <= whole;
+}
+
 bool ends_in_vowel(std::string_view word) {
     for (const std::string_view vowel : {"а", "е", "є", "и", "і", "ї", "о", "у", "ю", "я"}) {
         if (word.ends_with(vowel)) return true;
@@ -425,7 +440,8 @@ std::string read_preposition_number(std::string_view text) {
             governed_case(preposition, ContextReading::quantity, last_word_lowercase(m.subject().substr(0, m.start(2)))) !=
                 Case::instrumental) {
             const auto part = part_before_from(m.subject().substr(0, m.start(2)));
-            if (part || genitive_noun_gender(first_word_lowercase(m.subject().substr(m.end(0))), *n)) {
+            if (part || score_before_from(m.subject().substr(0, m.start(2)), *n) ||
+                genitive_noun_gender(first_word_lowercase(m.subject().substr(m.end(0))), *n)) {
                 tag = CaseTag::gen;
                 if (part) written = from_between(written, *part, cardinal_in_case(*n, GrammaticalCase::genitive));
             }

@@ -44,6 +44,13 @@ const LazyPattern WORDED_DAY_SPAN_PATTERN{[] {
                R"()(?![А-Яа-яЄєІіЇїҐґ])(?:\s+(\d{3,4})(?!\d))", DATE_YEAR_WORD, R"(|(?!\s+\d)))");
 }};
 
+// "з 12 по 15.05.2024", "від 3 до 10.06.2024": a bare day opens a span that a full dotted date
+// closes. Groups as above, then the closing day, month and year.
+const LazyPattern DAY_SPAN_TO_DATE_PATTERN{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", governing_words_pattern(ContextReading::span_from), R"()\s+(\d{1,2})\s+()",
+               governing_words_pattern(ContextReading::span_to), R"()\s+(\d{1,2})\.(\d{2})\.(\d{4})(?![\d.,]\d|\d))");
+}};
+
 // The days of a range with month words are genitive; under compact, where the range is not
 // rewritten as a span, after "на" and "по" they are accusative ("на сімнадцяте–двадцять третє").
 OrdinalForm range_day_form(const DateOptions& options, std::string_view preceding) {
@@ -116,6 +123,27 @@ std::string read_worded_day_span(std::string text) {
                               month_genitive(m.text(kMonth)));
         if (m.has(kYear)) out.append(cat(" ", date_ordinal(m.text(kYear), OrdinalForm::gen), " року", year_abbreviation_stop(m)));
         return out;
+    });
+}
+
+// The first day in the case its word asks, in that month: "з дванадцятого по 15.05.2024", the date
+// left to the rules of a date after a preposition. The first day comes before the second.
+std::string read_day_span_to_date(std::string text) {
+    enum Group : std::size_t { kLead = 1, kPreposition, kFirstDay, kJoiner, kSecondDay, kMonth, kYear };
+    return replace_all(DAY_SPAN_TO_DATE_PATTERN, std::move(text), [](const MatchGroups& m) {
+        const std::uint64_t first = leading_u64(m.text(kFirstDay));
+        const std::uint64_t second = leading_u64(m.text(kSecondDay));
+        if (first < 1 || first >= second ||
+            !is_day_and_month(m.text(kSecondDay), m.text(kMonth), leading_i32(m.text(kYear)))) {
+            return std::string(m.text(0));
+        }
+        const auto first_case = governed_case(lowercase_text(m.text(kPreposition)), ContextReading::span_from);
+        if (!first_case || !governed_case(lowercase_text(m.text(kJoiner)), ContextReading::span_to)) {
+            return std::string(m.text(0));
+        }
+        const std::string_view rest = m.subject().substr(m.start(kFirstDay) + m.text(kFirstDay).size(),
+                                                         m.end(0) - m.start(kFirstDay) - m.text(kFirstDay).size());
+        return cat(m.text(kLead), m.text(kPreposition), " ", ordinal_words(first, day_form(*first_case)), rest);
     });
 }
 

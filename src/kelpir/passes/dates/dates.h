@@ -155,6 +155,7 @@ std::string read_day_month_range(std::string text, const DateOptions& options);
 std::string read_day_range_with_year(std::string text, const DateOptions& options);
 std::string read_day_range(std::string text, const DateOptions& options);
 std::string read_worded_day_span(std::string text);
+std::string read_day_span_to_date(std::string text);
 
 // numeric_date_ranges.cpp: ranges of dates written with digits.
 std::string read_dotted_date_range(std::string text, const DateOptions& options);

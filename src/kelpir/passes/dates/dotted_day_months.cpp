@@ -1,6 +1,7 @@
 // A day and a month written "dd.mm" without a year, where the words around say it is a date: after
 // з, із, від, до, по, joined to another by a dash, before a time of the day ("15.06 о 10:00"), or
-// in a clause about a birthday, a date or a term ("ДР у Олі 12.05", "Термін: 15.06").
+// in a clause about a birthday, a date or a term ("ДР у Олі 12.05", "Термін: 15.06"), or after "ніч на"
+// ("в ніч на 24.02").
 //
 //   "з 15.06 по 20.06" -> "з п'ятнадцятого червня по двадцяте червня"
 //   "15.06–20.06"      -> "п'ятнадцятого–двадцятого червня"
@@ -172,6 +173,13 @@ bool closes_clause(std::string_view following) {
     return word == std::string_view::npos || rest[word] == '\n' || !is_ascii_digit(rest[word]);
 }
 
+// "в ніч на ", "у ніч на ": the night before the day the pair names ("в ніч на 24.02").
+bool names_night_before(std::string_view before) {
+    if (last_word_lowercase(before) != "на") return false;
+    const std::string_view rest = before.substr(0, last_word_span(before).first);
+    return last_word_lowercase(rest) == "ніч";
+}
+
 // Whether a lone pair is a date: after a word that opens or closes a span, or, with its day
 // written with a leading zero, after any word but "о", "об" of a clock time ("о 09.05"; "на 01.06"
 // is a date), or closing
@@ -191,7 +199,7 @@ std::string read_dotted_day_months(std::string text) {
     if (!precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_from)) &&
         !precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_to)) &&
         !precedes_spaced_digit(text, governing_word_pieces(ContextReading::date)) && !has_zero_led_pair(text) &&
-        !contains_any_text(text, {"ДР", "народження", "дат", "Дат", "ермін", "трок", "едлайн"})) {
+        !contains_any_text(text, {"ДР", "народження", "дат", "Дат", "ермін", "трок", "едлайн", "ніч на", "Ніч на"})) {
         return text;
     }
     enum Group : std::size_t { kFirstDay = 1, kFirstMonth, kTo, kSecondDay, kSecondMonth };
@@ -217,7 +225,9 @@ std::string read_dotted_day_months(std::string text) {
         const std::string word = last_word_lowercase(before);
         const std::string_view following = m.subject().substr(m.end(0));
         const std::optional<OrdinalForm> named = date_clause_form(before);
-        if (!named && !dates_lone_pair_after(word, m.text(1), following)) return std::string(m.text(0));
+        if (!named && !dates_lone_pair_after(word, m.text(1), following) && !names_night_before(before)) {
+            return std::string(m.text(0));
+        }
         const std::string_view up_to_match = m.subject().substr(0, m.start(0));
         if (!is_day_and_month(m.text(1), m.text(2)) || amount_noun_follows(following) ||
             matches_anywhere(kDottedNumberAhead, following) ||

@@ -188,6 +188,10 @@ std::string normalize_dates(std::string text, DateStyle date_style, bool validat
         }
     }
     if (has.dashed_date) text = read_iso_date_range(std::move(text), options);
+    // "з 12 по 15.05.2024": the bare first day before the date after "по" is read alone.
+    if (has.dotted_date && has.span && numeric_date_order != NumericDateOrder::month_day_year) {
+        text = read_day_span_to_date(std::move(text));
+    }
     // Numeric dates, the one after a preposition first.
     if (has.date_preposition) text = read_preposition_dates(std::move(text), options);
     if (has.dashed_date) text = read_dashed_dates(std::move(text), options);

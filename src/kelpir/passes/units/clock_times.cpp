@@ -473,14 +473,21 @@ bool may_hold_dotted_time(std::string_view text) {
 }
 
 // The time a colon would give ("о дев'ятнадцятій годині тридцять хвилин"); "год" after it is
-// the hour's noun, already said, and its full stop stays only where it ends the sentence.
+// the hour's noun, already said, and its full stop stays only where it ends the sentence. A pair
+// joined in a list to the time read before it is a time as well: "Сеанс 19.40, 21.50".
 std::string read_dotted_clock_times(std::string text) {
-    return replace_times(kDottedTime, std::move(text), [](const MatchGroups& m, Case hour_case) -> Reading {
+    std::size_t last_time_end = std::string_view::npos;
+    return replace_times(kDottedTime, std::move(text), [&last_time_end](const MatchGroups& m, Case hour_case) -> Reading {
         const std::uint64_t hour = group_number(m, 2);
         const bool marked = m.has(4) || m.has(5);
-        if (hour > 23 || (!marked && hour_case != Case::locative && !governed_dotted_time(m, hour_case))) {
+        const bool listed = last_time_end != std::string_view::npos && last_time_end <= m.start(2) &&
+                            joins_list_members(m.subject().substr(last_time_end, m.start(2) - last_time_end)) &&
+                            !amount_noun_follows(m.subject().substr(m.end(0)));
+        if (hour > 23 ||
+            (!marked && !listed && hour_case != Case::locative && !governed_dotted_time(m, hour_case))) {
             return std::nullopt;
         }
+        last_time_end = m.end(0);
         std::string time = read_clock_time(hour, group_number(m, 3), false, 0, hour_case);
         if (m.has(4) && time != kMidnight) return cat(time, " ", m.text(4));
         return cat(time, sentence_stop(m, 6));
