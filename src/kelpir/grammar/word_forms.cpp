@@ -331,6 +331,16 @@ std::vector<WordAnalysis> analyses(std::string_view word) {
     return out;
 }
 
+std::string_view hard_adjective_ending(AdjectiveSlot slot, Case c) {
+    static constexpr std::array<std::array<std::string_view, 6>, 4> kEndings{{
+        {"ий", "ого", "ому", "ий", "им", "ому"},
+        {"а", "ої", "ій", "у", "ою", "ій"},
+        {"е", "ого", "ому", "е", "им", "ому"},
+        {"і", "их", "им", "і", "ими", "их"},
+    }};
+    return kEndings[static_cast<std::size_t>(slot)][static_cast<std::size_t>(c)];
+}
+
 std::string inflect_noun(std::string_view lemma, WordNumber number, Case grammatical_case) {
     const Lexicon& lexicon = *LEXICON;
     const LemmaEntry* entry = find_lemma(lexicon, lemma);

@@ -52,6 +52,13 @@ std::vector<WordAnalysis> analyses(std::string_view word);
 // "міста". Empty when the lexicon has no such noun or form.
 std::string inflect_noun(std::string_view lemma, WordNumber number, Case grammatical_case);
 
+// The form a hard adjective (-ий) agrees in: the masculine, feminine and neuter singular, and the
+// plural.
+enum class AdjectiveSlot : std::uint8_t { masculine, feminine, neuter, plural };
+
+// The ending of a hard adjective in `slot` and case `c`: "ого" of the masculine genitive "нового".
+std::string_view hard_adjective_ending(AdjectiveSlot slot, Case c);
+
 // Whether `word` is a form of a verb (a finite form, infinitive, participle in -но/-то or
 // adverbial participle).
 bool is_verb_form(std::string_view word);

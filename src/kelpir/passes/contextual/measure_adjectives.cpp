@@ -8,7 +8,6 @@
 // after a quantity with its unit, which the measure then describes ("69 мл 100 % мурашиної
 // кислоти" -> "стовідсоткової мурашиної кислоти").
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,23 +30,16 @@ const LazyPattern kMeasureBeforeWord{
 // The middle of the compound for each measure.
 std::string_view measure_stem(std::string_view measure) { return measure == "%" ? "відсотков" : "міліметров"; }
 
-// The endings of an adjective in -овий by case (the order of `Case`): masculine, neuter and
-// feminine singular. The accusative of a masculine is taken as an inanimate's.
-constexpr std::array<std::array<std::string_view, 6>, 3> kEndings{{
-    {"ий", "ого", "ому", "ий", "им", "ому"},
-    {"е", "ого", "ому", "е", "им", "ому"},
-    {"а", "ої", "ій", "у", "ою", "ій"},
-}};
-
-// The ending that agrees with a singular noun.
+// The ending of an adjective in -овий that agrees with a singular noun. The accusative of a
+// masculine is taken as an inanimate's.
 std::string_view ending_for(const WordAnalysis& noun) {
-    std::size_t row = 0;
+    AdjectiveSlot slot = AdjectiveSlot::masculine;
     if (noun.gender == WordGender::feminine) {
-        row = 2;
+        slot = AdjectiveSlot::feminine;
     } else if (noun.gender == WordGender::neuter) {
-        row = 1;
+        slot = AdjectiveSlot::neuter;
     }
-    return kEndings[row][static_cast<std::size_t>(noun.grammatical_case)];
+    return hard_adjective_ending(slot, noun.grammatical_case);
 }
 
 // The readings of the noun after the measure that an adjective before it agrees with: the first

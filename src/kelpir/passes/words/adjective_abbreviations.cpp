@@ -11,7 +11,6 @@
 // capital or at the end its stop may end the sentence, and the word it abbreviates is unknown.
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +21,7 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/grammar/governing_case.h"
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/pattern_pieces.h"
@@ -101,18 +101,6 @@ std::string stem_key(std::string_view written) {
     return lowercase_text(written);
 }
 
-// The endings of a hard adjective: by case, for the masculine, feminine and neuter singular and
-// the plural.
-constexpr std::array<std::array<std::string_view, 6>, 4> kHardEndings{{
-    {"ий", "ого", "ому", "ий", "им", "ому"},
-    {"а", "ої", "ій", "у", "ою", "ій"},
-    {"е", "ого", "ому", "е", "им", "ому"},
-    {"і", "их", "им", "і", "ими", "их"},
-}};
-enum Kind : std::size_t { kMasculine, kFeminine, kNeuter, kPlural };
-
-std::string_view ending(Kind kind, Case c) { return kHardEndings[kind][static_cast<std::size_t>(c)]; }
-
 // An adjective's ending that an adjective before it copies: "ін. незаконного" -> "іншого".
 constexpr std::string_view kAdjectiveEndings[] = {"ими", "ого", "ому", "их", "ої", "им", "ою", "ий"};
 
@@ -145,7 +133,7 @@ std::optional<Case> case_before(std::string_view before, Gender gender) {
 std::string_view agreeing_ending(std::string_view next, std::string_view before, std::string_view alone) {
     if (next.empty()) return alone;
     for (const std::string_view bare : kBarePluralGenitives) {
-        if (next == bare) return ending(kPlural, Case::genitive);
+        if (next == bare) return hard_adjective_ending(AdjectiveSlot::plural, Case::genitive);
     }
     if (next.size() > 6) {  // three letters and an ending: an adjective's ending is its own
         for (const std::string_view e : kAdjectiveEndings) {
@@ -162,24 +150,30 @@ std::string_view agreeing_ending(std::string_view next, std::string_view before,
         if (!next.ends_with(neuter)) continue;
         const std::optional<Case> c = case_before(before, Gender::n);
         const bool genitive = next.ends_with("я") && (c ? *c == Case::genitive : noun_before(before));
-        return ending(kNeuter, genitive ? Case::genitive : Case::nominative);
+        return hard_adjective_ending(AdjectiveSlot::neuter, genitive ? Case::genitive : Case::nominative);
     }
     // A feminine noun in -и/-і (the genitive, or the dative and locative after a word of them).
     if (next.ends_with("и") || next.ends_with("ї")) {
-        return ending(kFeminine, case_before(before, Gender::f).value_or(Case::genitive));
+        return hard_adjective_ending(AdjectiveSlot::feminine,
+                                     case_before(before, Gender::f).value_or(Case::genitive));
     }
-    if (next.ends_with("і")) return ending(kFeminine, case_before(before, Gender::f).value_or(Case::locative));
-    if (next.ends_with("а") || next.ends_with("я")) return ending(kFeminine, Case::nominative);
+    if (next.ends_with("і")) {
+        return hard_adjective_ending(AdjectiveSlot::feminine,
+                                     case_before(before, Gender::f).value_or(Case::locative));
+    }
+    if (next.ends_with("а") || next.ends_with("я")) {
+        return hard_adjective_ending(AdjectiveSlot::feminine, Case::nominative);
+    }
     // -у, -ю: a masculine genitive ("фіз. захисту"), or a feminine accusative after a word of it.
     if (next.ends_with("у") || next.ends_with("ю")) {
         const std::optional<Case> c = case_before(before, Gender::f);
-        return c == Case::accusative ? ending(kFeminine, Case::accusative) : ending(kMasculine, Case::genitive);
+        return c == Case::accusative ? hard_adjective_ending(AdjectiveSlot::feminine, Case::accusative)
+                                     : hard_adjective_ending(AdjectiveSlot::masculine, Case::genitive);
     }
     // A masculine noun with no ending: the nominative, or the case the word before asks.
     const Case c = case_before(before, Gender::m).value_or(Case::nominative);
-    return ending(kMasculine, c == Case::genitive || c == Case::dative || c == Case::instrumental || c == Case::locative
-                                  ? c
-                                  : Case::nominative);
+    const bool oblique = c == Case::genitive || c == Case::dative || c == Case::instrumental || c == Case::locative;
+    return hard_adjective_ending(AdjectiveSlot::masculine, oblique ? c : Case::nominative);
 }
 
 // The word the adjective agrees with, in lower case: the first word after it, or past the

@@ -38,19 +38,8 @@
 namespace kelpir {
 namespace {
 
-// The endings of a hard adjective by case: masculine, feminine and neuter singular, plural.
-enum Slot : std::size_t { kMasculine, kFeminine, kNeuter, kPlural };
-constexpr std::array<std::array<std::string_view, 6>, 4> kHardEndings{{
-    {"ий", "ого", "ому", "ий", "им", "ому"},
-    {"а", "ої", "ій", "у", "ою", "ій"},
-    {"е", "ого", "ому", "е", "им", "ому"},
-    {"і", "их", "им", "і", "ими", "их"},
-}};
-
-std::string_view hard_ending(Slot slot, Case c) { return kHardEndings[slot][static_cast<std::size_t>(c)]; }
-
-Gender slot_gender(Slot slot) {
-    return slot == kFeminine ? Gender::f : slot == kNeuter ? Gender::n : Gender::m;
+Gender slot_gender(AdjectiveSlot slot) {
+    return slot == AdjectiveSlot::feminine ? Gender::f : slot == AdjectiveSlot::neuter ? Gender::n : Gender::m;
 }
 
 // The case the word before asks of a noun of `gender`: an address noun's preposition or
@@ -61,7 +50,7 @@ std::optional<Case> case_before(std::string_view before, Gender gender) {
 }
 
 struct Agreement {
-    Slot slot;
+    AdjectiveSlot slot;
     Case grammatical_case;
 };
 
@@ -70,13 +59,13 @@ std::vector<Agreement> agreements_with(std::string_view word) {
     std::vector<Agreement> out;
     for (const WordAnalysis& a : analyses(word)) {
         if (a.part_of_speech != PartOfSpeech::noun && a.part_of_speech != PartOfSpeech::adjective) continue;
-        Slot slot = kMasculine;
+        AdjectiveSlot slot = AdjectiveSlot::masculine;
         if (a.number == WordNumber::plural || a.gender == WordGender::plural_only) {
-            slot = kPlural;
+            slot = AdjectiveSlot::plural;
         } else if (a.gender == WordGender::feminine) {
-            slot = kFeminine;
+            slot = AdjectiveSlot::feminine;
         } else if (a.gender == WordGender::neuter) {
-            slot = kNeuter;
+            slot = AdjectiveSlot::neuter;
         } else if (a.gender == WordGender::none) {
             continue;
         }
@@ -95,16 +84,17 @@ std::vector<Agreement> agreements_with(std::string_view word) {
 std::optional<std::string_view> agreeing_ending(std::string_view word, std::string_view before) {
     std::vector<Agreement> options = agreements_with(word);
     if (options.empty()) return std::nullopt;
-    const auto has = [&](Slot slot, Case c) {
+    const auto has = [&](AdjectiveSlot slot, Case c) {
         return std::any_of(options.begin(), options.end(),
                            [&](const Agreement& a) { return a.slot == slot && a.grammatical_case == c; });
     };
     const auto ending_of = [&](const Agreement& a) {
-        if (a.grammatical_case == Case::accusative && (a.slot == kMasculine || a.slot == kPlural) &&
+        if (a.grammatical_case == Case::accusative &&
+            (a.slot == AdjectiveSlot::masculine || a.slot == AdjectiveSlot::plural) &&
             has(a.slot, Case::genitive)) {
-            return hard_ending(a.slot, Case::genitive);
+            return hard_adjective_ending(a.slot, Case::genitive);
         }
-        return hard_ending(a.slot, a.grammatical_case);
+        return hard_adjective_ending(a.slot, a.grammatical_case);
     };
     const auto single = [&]() -> std::optional<std::string_view> {
         const std::string_view first = ending_of(options.front());
@@ -277,10 +267,12 @@ std::string read_spoons(std::string_view text) {
             // elsewhere the word before decides, and else the genitive ("півтори ч. ложки").
             const NumberBefore number = number_before(before);
             if (number.present) {
-                ending = number.whole && plural_form(number.value) == PluralForm::few ? hard_ending(kPlural, Case::nominative)
-                                                                                      : hard_ending(kFeminine, Case::genitive);
+                ending = number.whole && plural_form(number.value) == PluralForm::few
+                             ? hard_adjective_ending(AdjectiveSlot::plural, Case::nominative)
+                             : hard_adjective_ending(AdjectiveSlot::feminine, Case::genitive);
             } else {
-                ending = agreeing_ending(spoon, before).value_or(hard_ending(kFeminine, Case::genitive));
+                ending = agreeing_ending(spoon, before)
+                             .value_or(hard_adjective_ending(AdjectiveSlot::feminine, Case::genitive));
             }
         } else {
             ending = agreeing_ending(spoon, before).value_or("а");
@@ -345,7 +337,7 @@ const LazyPattern kRank{
 
 // A masculine adjective's hard ending in `c` of an animate noun.
 std::string_view animate_ending(Case c) {
-    return hard_ending(kMasculine, c == Case::accusative ? Case::genitive : c);
+    return hard_adjective_ending(AdjectiveSlot::masculine, c == Case::accusative ? Case::genitive : c);
 }
 
 std::string read_ranks(std::string_view text) {
