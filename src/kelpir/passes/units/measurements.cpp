@@ -141,14 +141,15 @@ std::optional<std::string> genitive_quantity(std::string_view number, const Unit
     return cat(*words, " ", plural_form(*value) == PluralForm::one ? unit.decimal : unit.many);
 }
 
-// "п.м." in a text that names the subsistence minimum ("прожитковий мінімум") counts it: "в
-// розмірі 500 п.м.", and not running metres.
+// "п.м." in a text that names the subsistence minimum ("прожитковий мінімум") or a payment's
+// amount ("допомога в розмірі 500 п.м.") counts minima, not running metres.
 constexpr UnitForms kSubsistenceMinimum{"п.м.", "прожитковий мінімум", "прожиткові мінімуми", "прожиткових мінімумів",
                                         "прожиткового мінімуму", Gender::m};
 
 const UnitForms* unit_in_text(std::string_view key, std::string_view text) {
     const UnitForms* unit = find_unit(key);
-    if (unit != nullptr && unit->one == "погонний метр" && contains_text(text, "прожитков")) {
+    if (unit != nullptr && unit->one == "погонний метр" &&
+        contains_any_text(text, {"прожитков", "розмір", "допомог", "виплат"})) {
         return &kSubsistenceMinimum;
     }
     return unit;
