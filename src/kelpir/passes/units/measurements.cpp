@@ -141,27 +141,13 @@ std::optional<std::string> genitive_quantity(std::string_view number, const Unit
     return cat(*words, " ", plural_form(*value) == PluralForm::one ? unit.decimal : unit.many);
 }
 
-// "п.м." in a text that names the subsistence minimum ("прожитковий мінімум") or a payment's
-// amount ("допомога в розмірі 500 п.м.") counts minima, not running metres.
-constexpr UnitForms kSubsistenceMinimum{"п.м.", "прожитковий мінімум", "прожиткові мінімуми", "прожиткових мінімумів",
-                                        "прожиткового мінімуму", Gender::m};
-
-const UnitForms* unit_in_text(std::string_view key, std::string_view text) {
-    const UnitForms* unit = find_unit(key);
-    if (unit != nullptr && unit->one == "погонний метр" &&
-        contains_any_text(text, {"прожитков", "розмір", "допомог", "виплат"})) {
-        return &kSubsistenceMinimum;
-    }
-    return unit;
-}
-
 // A full stop after the unit is the unit's own; it is written back only where it also ends
 // the sentence: "5 км. за містом" -> "п'ять кілометрів за містом".
 std::string read_measurements(std::string text) {
     PrecedingText preceding;
     return replace_all(MEASUREMENT_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
         const std::string_view before = preceding.before(m, 2);
-        const UnitForms* unit = unit_in_text(m.text(3), m.subject());
+        const UnitForms* unit = find_unit(m.text(3));
         if (unit == nullptr || glued_kelvin(m, 2, 3) || inside_code(m, 2, 3)) {
             return std::string(m.text(0));
         }
