@@ -193,7 +193,8 @@ std::optional<std::string> read_number_range(const RangeContext& c, bool from_so
     Gender gender = noun != nullptr ? noun->gender : Gender::m;
     // "2-3 тис." counts thousands, which are feminine.
     if (noun == nullptr && after_spaces(c.following).starts_with("тис")) gender = Gender::f;
-    else if (noun == nullptr && !c.following.empty() && is_white_space(decode_utf8_at(c.following, 0).code)) {
+    else if (noun == nullptr && !c.following.empty() && is_white_space(decode_utf8_at(c.following, 0).code) &&
+             parse_u64(c.group(2)) < parse_u64(c.group(3))) {
         gender = gender_of_noun_ahead(c.following);
     }
     const auto ends = read_endpoints(c.group(2), c.group(3), tag, gender, code);
