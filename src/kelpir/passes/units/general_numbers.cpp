@@ -77,7 +77,8 @@ std::string read_minus_sign_between_operands(std::string_view text) {
 
 // A decimal in the oblique case the words before it ask ("до 5,7" -> "до п'яти цілих і семи
 // десятих", "при 2,5" -> "при двох цілих і п'яти десятих"), and after the prepositions that put it in the accusative ("на 1,5", "в
-// 1,5 раза" -> "на одну цілу і п'ять десятих"). "з" governs either case and is left alone, and so
+// 1,5 раза" -> "на одну цілу і п'ять десятих"). "з" governs either case and is left alone unless
+// a change or a span starts there (`means_from`), and so
 // is a number with a dot, which is as often a time or a version as a decimal (but not after
 // "понад", which puts whatever number follows in the accusative).
 std::string read_decimals(std::string_view text) {
@@ -91,10 +92,17 @@ std::string read_decimals(std::string_view text) {
         const bool comma = m.subject()[m.end(kDecimalInteger)] == ',';
         // The genitive, dative, instrumental or locative the words before ask: "до 5,7", "при
         // двох цілих", "завдяки одній цілій і п'яти десятим"; "з" is left alone.
+        // "з" is "from" where a change or a span starts there ("зросла з 1,5", "з 1,5 до 2").
         const std::string_view after = m.subject().substr(m.end(0));
-        const auto governed = comma && span_role(preposition) != SpanRole::since && !matches_anywhere(kRangeDashAhead, after)
-                                  ? resolve_case(m.subject().substr(0, m.start(0)), after, ContextReading::number)
-                                  : std::nullopt;
+        std::optional<Case> governed;
+        if (comma && !matches_anywhere(kRangeDashAhead, after)) {
+            const std::string_view whole_before = m.subject().substr(0, m.start(0));
+            if (span_role(preposition) != SpanRole::since) {
+                governed = resolve_case(whole_before, after, ContextReading::number);
+            } else if (means_from(whole_before, after)) {
+                governed = Case::genitive;
+            }
+        }
         if (governed && oblique_case_of(*governed)) {
             const std::string_view number = m.subject().substr(m.start(kDecimalInteger),
                                                                m.end(kDecimalFraction) - m.start(kDecimalInteger));
