@@ -126,6 +126,9 @@ std::string read_card_number(std::string text);
 std::string read_card_expiry(std::string text);
 std::string read_keyword_codes(std::string text);
 std::string read_label_codes(std::string text);
+// A code dialled on a phone, stars and a hash around digits: "*111#" -> "зірочка один один один
+// решітка".
+std::string read_dialled_codes(std::string text);
 std::string read_vehicle_plate(std::string text);
 std::string read_slashed_case_numbers(std::string text);
 std::string read_bare_hyphenated_numbers(std::string text);

@@ -48,7 +48,7 @@ const LazyPattern kBareIpv6{
 // A numbered clause is not an address: "п. 1.2.3.4", "пункту 1.2.3.4".
 bool follows_clause_word(std::string_view before) {
     const std::string word = last_word_lowercase(before);
-    return word == "п." || word == "пп." || word.starts_with("пункт") || word.starts_with("підпункт");
+    return word == "п." || word == "пп." || word == "п.п." || word.starts_with("пункт") || word.starts_with("підпункт");
 }
 
 // Whether the separator in front of a match ends a group of the same chain: one to four hex
@@ -161,6 +161,8 @@ std::string read_network_addresses(std::string text) {
         out = replace_all(kIpv4, std::move(out), [&preceding](const MatchGroups& m) {
             const std::string_view before = preceding.before(m);
             if (follows_version_word(before) || follows_clause_word(before)) return std::string(m.text(0));
+            // "067.123.45.67": an address never starts with a zero-led group; a mobile number does.
+            if (m.text(2).size() > 1 && m.text(2).front() == '0') return std::string(m.text(0));
             const auto octets = ipv4_octet_words(m.text(2), m.text(3), m.text(4), m.text(5));
             if (!octets) return std::string(m.text(0));
             std::string reading = cat(m.text(1), *octets);
