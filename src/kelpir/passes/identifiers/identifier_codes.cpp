@@ -306,6 +306,7 @@ std::string read_identifier_codes(std::string text) {
     if (digits >= 3 && (account_sign || contains_any_text(out, {"ртикул", "трих"}))) run(read_label_codes);
     if (digits >= 4 && may_hold_plate(out)) run(read_vehicle_plate);
     if (has_slashed_triple(out)) run(read_slashed_case_numbers);
+    if (digits >= 5 && contains_sign(out, "№")) run(read_long_numbers);
     // Last: every code with a keyword of its own has been read.
     if (has_hyphenated_groups(out)) run(read_bare_hyphenated_numbers);
     return out;

@@ -352,12 +352,6 @@ std::string read_document_numbers(std::string text) {
     out = replace_all(kConvocationNumber, std::move(out), [&preceding_convocation](const MatchGroups& m) {
         return cat(m.text(1), numero_noun(preceding_convocation.before(m, 1)), " ", read_document_number(m.text(2)));
     });
-    if (contains_text(out, "№")) {
-        PrecedingText preceding_long;
-        out = replace_all(kLongNumber, std::move(out), [&preceding_long](const MatchGroups& m) {
-            return cat(m.text(1), numero_noun(preceding_long.before(m, 1)), " ", digits_one_by_one(m.text(2)));
-        });
-    }
     PrecedingText preceding_hyphenated;
     return replace_all(kHyphenatedNumber, std::move(out), [&preceding_hyphenated](const MatchGroups& m) {
         const std::string_view number = m.text(2);
@@ -414,6 +408,13 @@ std::string keyword_code_reading(const MatchGroups& m) {
 std::string read_keyword_codes(std::string text) { return replace_all(kKeywordCode, std::move(text), keyword_code_reading); }
 
 std::string read_label_codes(std::string text) { return replace_all(kLabelCode, std::move(text), keyword_code_reading); }
+
+std::string read_long_numbers(std::string text) {
+    PrecedingText preceding;
+    return replace_all(kLongNumber, std::move(text), [&preceding](const MatchGroups& m) {
+        return cat(m.text(1), numero_noun(preceding.before(m, 1)), " ", digits_one_by_one(m.text(2)));
+    });
+}
 
 std::string read_dialled_codes(std::string text) {
     return replace_all(kDialledCode, std::move(text), [](const MatchGroups& m) {
