@@ -19,6 +19,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "kelpir/grammar/month_names.h"
 #include "kelpir/grammar/word_forms.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/pattern_pieces.h"
@@ -146,6 +147,28 @@ std::optional<Case> apposition_case(unsigned cases) {
     return std::nullopt;
 }
 
+// Whether a noun the lexicon knows, and no other word, stands right before, in small letters or
+// opening the sentence ("мешканці", "Голова"); not a noun of a date or time ("року", "дня"),
+// which a place after it does not belong to.
+bool follows_attributed_noun(std::string_view before) {
+    const std::string_view head = trimmed(before);
+    if (head.size() == before.size() || head.empty() || !is_letter(decode_utf8_before(head, head.size()))) return false;
+    const std::string word = last_word_lowercase(head);
+    if (word.size() < 2 * 3) return false;
+    const auto readings = analyses(word);
+    if (readings.empty()) return false;
+    for (const WordAnalysis& a : readings) {
+        if (a.part_of_speech != PartOfSpeech::noun) return false;
+        for (const std::string_view time : {"рік", "день", "місяць", "тиждень", "число", "час", "ранок", "вечір", "ніч"}) {
+            if (a.lemma == time) return false;
+        }
+    }
+    for (const MonthWords& month : MONTHS) {
+        if (word == month.genitive || word == month.nominative) return false;
+    }
+    return !is_listed_function_word(word);
+}
+
 // The noun of the abbreviation in the case the words before it ask for, or else, for a place or
 // a person, the case the name after it is in.
 std::string noun_in_case(std::string_view key, std::string_view nominative, std::string_view before,
@@ -166,6 +189,10 @@ std::string noun_in_case(std::string_view key, std::string_view nominative, std:
     }
     if (key == "м" || key == "с" || key == "смт") {
         if (const auto c = apposition_case(name_cases(after))) return std::string(forms->in(*c));
+        // "Жителі с. Старе Село": a name that may be the nominative stays so, and a noun right
+        // before makes the place its genitive attribute.
+        const std::string_view name = first_word(after);
+        if (!name.empty() && is_capital_letter(decode_utf8_at(name, 0).code) && follows_attributed_noun(before)) return std::string(forms->in(Case::genitive));
     }
     return std::string(nominative);
 }

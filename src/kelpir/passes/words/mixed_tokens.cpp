@@ -15,10 +15,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
@@ -89,6 +91,31 @@ bool is_lettered_number(const std::vector<TokenChar>& token, std::string_view te
     const char32_t before = decode_utf8_before(text, token.front().start);
     if (before == U'.' || before == U',' || is_ascii_letter(before)) return false;
     return UNIT_MAP->find(text.substr(letter.start, letter.end - letter.start)) == UNIT_MAP->end();
+}
+
+// "5-А класу", "11б клас": a school class, its grade and its letter, before a form of "клас": the
+// grade is an ordinal agreeing with that form ("п'ятого а класу"), the letter said by its name.
+// Nothing for any other token or word after it.
+std::optional<std::string> school_class(std::string_view text, const std::vector<TokenChar>& token) {
+    if (token.size() < 2 || token.size() > 4 || !is_cyrillic_letter(token.back().code)) return std::nullopt;
+    std::size_t digits = 0;
+    while (digits < token.size() && is_ascii_digit(token[digits].code)) ++digits;
+    if (digits == 0 || digits > 2 || digits + (token[digits].code == U'-' ? 2 : 1) != token.size()) return std::nullopt;
+    const std::string_view after = text.substr(token.back().end);
+    if (!after.starts_with(' ') || !first_word(after).starts_with("клас")) return std::nullopt;
+    // A small letter may be an ordinal's ending ("5-й клас", "5-х класів").
+    const TokenChar& letter = token.back();
+    const std::string_view letter_text = text.substr(letter.start, letter.end - letter.start);
+    if (!is_cyrillic_capital(letter.code) &&
+        (is_written_number_ending(letter_text) || kNumberSuffixLetters.find(letter.code) != std::u32string_view::npos)) {
+        return std::nullopt;
+    }
+    const std::vector<OrdinalForm> forms = agreeing_ordinal_forms(after);
+    if (forms.empty()) return std::nullopt;
+    const bool genitive = std::find(forms.begin(), forms.end(), OrdinalForm::gen) != forms.end();
+    const OrdinalForm form = forms.size() > 1 && genitive ? OrdinalForm::gen : forms.front();
+    return cat(ordinal_words(leading_u64(text.substr(token.front().start, token[digits - 1].end - token.front().start)), form),
+               " ", spell_letters(letter_text));
 }
 
 // Whether the separator at `i` stands between letters on one side and digits on the other.
@@ -214,6 +241,13 @@ std::string read_mixed_cyrillic_tokens(std::string marked) {
         }
         from = end;
         while (is_separator(token.back().code)) token.pop_back();
+        if (const auto grade = school_class(text, token)) {
+            if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
+            out.append(text.substr(copied, start - copied));
+            out += *grade;
+            copied = token.back().end;
+            continue;
+        }
         const bool lettered = is_lettered_number(token, text);
         if (!lettered && (!should_rewrite(token) || capital_number_ending(token, text))) continue;
         // Room for readings a little longer than what they replace, so that a large text is not grown by
