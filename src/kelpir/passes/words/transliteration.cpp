@@ -2,11 +2,13 @@
 //   "Shevchenko, Kyiv, Mykolaiv, café" -> "шевченко, київ, миколаїв, кафе"
 //
 // Groups of three, two and one letters are tried in that order, greedily from the left; accented
-// letters take the nearest Cyrillic letter. Case is not kept. Four contexts change a group:
+// letters take the nearest Cyrillic letter. Case is not kept. Six contexts change a group:
 // "yi" after a consonant is и and ї ("Kyiv"), "i" after a vowel is ї ("Mykolaiv"), a final
-// "a" after "i" is я ("Sofia", as "Mariia" марія), and "c" before "e", "i" or "y" is ц
-// ("Celan", "Cyclamen"). Ukrainian names never write "c", "qu", "ph", "th" or "ck": those are
-// read as the European names that hold them are ("Quintet" квінтет, "phos" фос, "Othman" отман).
+// "a" after "i" is я ("Sofia", as "Mariia" марія), "c" before "e", "i" or "y" is ц
+// ("Celan", "Cyclamen"), "l" before a consonant is ль ("Helmut") and "y" after a vowel and
+// before none is й ("Andriy"). Ukrainian names never write "c", "qu", "ph", "th" or "ck": those are
+// read as the European names that hold them are ("Quintet" квінтет, "phos" фос, "Othman" отман,
+// "Christopher" крістофер).
 
 #include <algorithm>
 #include <cstddef>
@@ -31,8 +33,8 @@ TransliterationMap build_transliteration_map() {
         {"h", "г"},  {"i", "і"},  {"j", "дж"}, {"k", "к"},  {"l", "л"},  {"m", "м"},   {"n", "н"},
         {"o", "о"},  {"p", "п"},  {"q", "к"},  {"r", "р"},  {"s", "с"},  {"t", "т"},   {"u", "у"},
         {"v", "в"},  {"w", "в"},  {"x", "кс"}, {"y", "и"},  {"z", "з"},  {"sh", "ш"},  {"ch", "ч"},
-        {"zh", "ж"}, {"kh", "х"}, {"ts", "ц"}, {"yu", "ю"}, {"ya", "я"}, {"ye", "є"},  {"yi", "ї"},
-        {"oo", "у"}, {"ee", "і"}, {"sch", "щ"}, {"iia", "ія"}, {"qu", "кв"}, {"ph", "ф"}, {"th", "т"},
+        {"zh", "ж"}, {"kh", "х"}, {"ts", "ц"}, {"yu", "ю"}, {"ya", "я"}, {"ye", "є"},  {"yi", "ї"},  {"yo", "йо"},
+        {"oo", "у"}, {"ee", "і"}, {"sch", "щ"}, {"chr", "кр"}, {"iia", "ія"}, {"qu", "кв"}, {"ph", "ф"}, {"th", "т"},
         {"ck", "к"},
     };
 }
@@ -79,6 +81,14 @@ std::string_view group_in_context(std::string_view group, std::string_view cyril
     if (group == "i" && after_vowel) return "ї";
     if (group == "a" && (before | 0x20) == 'i' && word_end) return "я";
     if (group == "c" && ((after | 0x20) == 'e' || (after | 0x20) == 'i' || (after | 0x20) == 'y')) return "ц";
+    // An "l" before another consonant is soft, as in the names of every language but English
+    // ("Helmut" гельмут, "Vivaldi" вівальді, "Melnyk" мельник); a double "l" is not ("Allgäu").
+    if (group == "l" && is_ascii_letter(after) && !is_latin_vowel(after) && (after | 0x20) != 'l' &&
+        (before | 0x20) != 'l') {
+        return "ль";
+    }
+    // A "y" after a vowel and before none is й: "Andriy" андрій, "Kayser" кайсер.
+    if (group == "y" && after_vowel && !(is_ascii_letter(after) && is_latin_vowel(after))) return "й";
     return cyrillic;
 }
 
