@@ -162,9 +162,11 @@ std::optional<std::string> find_built_in_reading(std::string_view word, std::str
     if (!reading) return std::nullopt;
     // A word in capitals that the dictionary knows is that word ("SAFER"), a name or not.
     // A name's word is read so only where its spelling is English too ("Things", "Abbey",
-    // "Taylor", "Gates"): "Anna", "Franco", "Ivan" are names of other languages as often.
+    // "Taylor", "Gates"; not "Cyclamen", a Latin "yc"): "Anna", "Franco", "Ivan" are names of other
+    // languages as often.
     if (place.name && !all_capitals(word) && !is_common_english_word(*reading) &&
-        !is_english_name_spelling(*reading) && english_spelling_weight(word) < kEnglishNameSpelling) {
+        english_spelling_weight(word) < kEnglishNameSpelling &&
+        !(is_english_name_spelling(*reading) && foreign_spelling_weight(word) < kEnglishNameSpelling)) {
         return std::nullopt;
     }
     std::string out = english_word_reading(*reading, is_capitalised(word), place.person && is_capitalised(word));
