@@ -4,7 +4,8 @@
 //
 // "м.", "с." and "корп." are read only before a capital or a digit, and "м." and "с." not
 // after a number, where they are metres and seconds for the unit readings; "с." before a
-// digit is a page. "кв. м" after a number is a square metre.
+// digit is a page. "кв. м" after a number is a square metre; "кв.", "пр." and "пов." after a
+// number are no address.
 //
 // The name of a place after "м.", "с." or "смт" stands in the case of its noun: where nothing
 // before decides, a name the lexicon knows only in one case, or in the genitive among others,
@@ -43,8 +44,9 @@ const LazyPattern kSettlementWithoutStop{R"((?<![А-Яа-яЄєІіЇїҐґA-Za-
 // "50 кв. м", "50 кв.м", "10 кв. км": the unit readings know the square units as "м²", "км²".
 const LazyPattern SQUARE_METRE_PATTERN{[] { return cat(R"((\d\s*)кв\.\s*([ксд]?м)(?!²))", NO_LETTER_AHEAD); }};
 
-// "кв. м", "кв. км": a square unit of length right after the stop.
-const LazyPattern kSquareUnitAhead{[] { return cat("^[ксд]?м", NO_UKRAINIAN_LETTER_AHEAD); }};
+// "кв. м", "кв. км", "кв. метрів": a square unit of length right after the stop.
+const LazyPattern kSquareUnitAhead{
+    [] { return cat("^(?:[ксд]?м", NO_UKRAINIAN_LETTER_AHEAD, "|(?:кіло|санти|мілі|деци)?метр)"); }};
 
 const Lazy<std::unordered_map<std::string_view, std::string_view>> ADDRESS_ABBREVIATIONS{[] {
     return std::unordered_map<std::string_view, std::string_view>{
@@ -215,11 +217,20 @@ std::string expand_match(const MatchGroups& m) {
 
     const char32_t previous = decode_utf8_before(text, m.start(0));
     if (is_letter(previous) || is_ascii_digit(previous) || previous == U'/') return unchanged;
+    // "5-пов. будинок": an adjective of the number, which the adjective abbreviations read.
+    if (previous == U'-' && m.start(0) >= 2 && is_ascii_digit(text[m.start(0) - 2])) return unchanged;
     if (continues_abbreviation(before)) return unchanged;
     const char32_t next = after.empty() ? U'\0' : decode_utf8_at(after, 0).code;
     if ((key == "м" || key == "с" || key == "корп") && !is_capital_letter(next) && !is_ascii_digit(next)) return unchanged;
     // After a number "м." and "с." are units, and so is "м." after "кв." ("тис./кв. м.").
     if ((key == "м" || key == "с") && is_ascii_digit(last_char_after_trimming(before))) return unchanged;
+    // After a number "пр." counts copies and "кв." flats (before a number it is still the flat of
+    // an address: "буд. 5 кв. 7"), and "пов." is the floor of that number ("на 3 пов."): the
+    // units and the phrase readings read them.
+    if ((key == "пр" || key == "пов" || (key == "кв" && !is_ascii_digit(next))) &&
+        is_ascii_digit(last_char_after_trimming(before))) {
+        return unchanged;
+    }
     if (key == "м" && trimmed(before).ends_with("кв.")) return unchanged;
     // The speed of light in a vacuum, not a village.
     if (key == "с" && lowercase_text(before.substr(before.size() > 32 ? before.size() - 32 : 0)).ends_with("вакуумі ")) {

@@ -7,7 +7,7 @@
 // two digits. A run of capitals is spelled by letter names; a run with a small letter is a word
 // and stays as written; digits are a number (digit by digit past four digits or after a leading
 // zero); a hyphen between letters and digits is not said ("Ту-154" is "Ту сто ..."), any other
-// hyphen is "дефіс", a slash "слеш", and the "х" between digits "помножити на". A size of
+// hyphen is "дефіс", a slash "дріб" between numbers ("ВС-389/36") and "слеш" elsewhere, and the "х" between digits "помножити на". A size of
 // plain numbers ("3x4", "5х10") only has its signs said, and its numbers are left to the number
 // steps, which read them with their unit. A number with one small letter glued after it (a house,
 // flat or register number: "120а", "№2217а") is cut in two, the letter by its name ("12б" ->
@@ -135,7 +135,10 @@ std::string read_token(std::string_view text, const std::vector<TokenChar>& toke
             while (j < token.size() && is_ascii_digit(token[j].code)) ++j;
             pieces.push_back(token_number_words(text.substr(token[i].start, token[j - 1].end - token[i].start)));
         } else if (c == U'/') {
-            pieces.emplace_back("слеш");
+            // Between two numbers a slash parts the groups of a register number ("ВС-389/36").
+            const bool between_numbers = i > 0 && i + 1 < token.size() && is_ascii_digit(token[i - 1].code) &&
+                                         is_ascii_digit(token[i + 1].code);
+            pieces.emplace_back(between_numbers ? "дріб" : "слеш");
         } else if (is_separator(c)) {
             if (!joins_letters_and_digits(token, i)) pieces.emplace_back("дефіс");
         } else if (is_multiplication(token, i)) {
