@@ -183,28 +183,33 @@ bool is_locative_preposition(std::string_view word) {
            word == "об";
 }
 
-// "2 нових книжки": after two to four an adjective in the genitive plural describes a noun in the
-// nominative (or accusative) plural; the noun's readings in those cases, none where no such noun
-// follows.
-std::vector<WordAnalysis> noun_after_genitive_adjective(std::string_view word, std::string_view after) {
+// "2 нових книжки", "32 особливі дитини": after two to four an adjective in the nominative or
+// genitive plural describes the noun after it in the nominative plural, or in the genitive
+// singular that writers give a noun whose plural is another word ("дитини"); its readings as that
+// nominative plural, none where no such noun follows.
+std::vector<WordAnalysis> noun_after_plural_adjective(std::string_view word, std::string_view after) {
     std::vector<WordAnalysis> nouns;
     const auto readings = analyses(word);
-    const bool genitive_plural = std::any_of(readings.begin(), readings.end(), [](const WordAnalysis& a) {
+    const bool plural = std::any_of(readings.begin(), readings.end(), [](const WordAnalysis& a) {
         return a.part_of_speech == PartOfSpeech::adjective && a.number == WordNumber::plural &&
-               a.grammatical_case == Case::genitive;
+               (a.grammatical_case == Case::genitive || a.grammatical_case == Case::nominative);
     });
-    if (!genitive_plural || std::any_of(readings.begin(), readings.end(), [](const WordAnalysis& a) {
+    if (!plural || std::any_of(readings.begin(), readings.end(), [](const WordAnalysis& a) {
             return a.part_of_speech == PartOfSpeech::noun;
         })) {
         return nouns;
     }
     const std::string_view next = first_word(after);
     if (next.empty() || is_capital_letter(decode_utf8_at(next, 0).code)) return nouns;
-    for (const WordAnalysis& noun : analyses(next)) {
-        if (noun.part_of_speech == PartOfSpeech::noun && noun.number == WordNumber::plural &&
-            (noun.grammatical_case == Case::nominative || noun.grammatical_case == Case::accusative)) {
-            nouns.push_back(noun);
-        }
+    for (WordAnalysis noun : analyses(next)) {
+        if (noun.part_of_speech != PartOfSpeech::noun) continue;
+        const bool nominative_plural = noun.number == WordNumber::plural &&
+                                       (noun.grammatical_case == Case::nominative || noun.grammatical_case == Case::accusative);
+        const bool genitive_singular = noun.number == WordNumber::singular && noun.grammatical_case == Case::genitive;
+        if (!nominative_plural && !genitive_singular) continue;
+        noun.number = WordNumber::plural;
+        if (genitive_singular) noun.grammatical_case = Case::nominative;
+        nouns.push_back(noun);
     }
     return nouns;
 }
@@ -238,7 +243,7 @@ std::optional<CountReading> count_by_word_after(std::uint64_t n, std::string_vie
     std::vector<WordAnalysis> nouns = described_noun_readings(word, after, NounAfterAdjective::lower_case_word);
     const PluralForm form = plural_form(n);
     if (nouns.empty() && form == PluralForm::few) {
-        nouns = noun_after_genitive_adjective(word, after);
+        nouns = noun_after_plural_adjective(word, after);
         // "затримано 2 підозрюваних": an adjective in the genitive plural with no noun after it
         // names people, the object of the verb before it, the count in the animate accusative.
         if (nouns.empty() && n % 100 < 10 && names_people_after_verb(word, after, before)) {
