@@ -277,11 +277,19 @@ std::optional<std::string_view> years_after_decade(std::string_view before) {
 // "та ін.", "і ін." after the last word of a list take its case, where that word shows one:
 // "з Іваненком, Петренком та ін." -> "та іншими", "представники Польщі, Литви та ін." -> "та
 // інших". A name the lexicon does not know, in -а or -я after a noun, is that noun's genitive
-// attribute ("зі шкалою Штоффлера та ін." -> "та інших").
+// attribute ("зі шкалою Штоффлера та ін." -> "та інших"). A word in small letters counts only
+// alone after a comma ("грушами, сливами та ін.").
 std::optional<std::string_view> others_in_case(std::string_view before) {
     const auto [start, end] = last_word_span(before);
     if (start == end) return std::nullopt;
     const std::string_view written = before.substr(start, end - start);
+    const bool name = is_cyrillic_capital(decode_utf8_at(written, 0).code);
+    // A word in small letters is a member of the list only where it stands alone after a comma:
+    // in "умови для відпочинку та ін." the others are more "умови", not more "відпочинку".
+    if (!name) {
+        const std::string_view head = trim_white_space_end(before.substr(0, start));
+        if (head.empty() || (head.back() != ',' && head.back() != ';')) return std::nullopt;
+    }
     const std::string word = lowercase_text(written);
     if (word.size() > 8) {  // four letters at least
         for (const std::string_view ending : {"ом", "ем", "єм", "ою", "ею", "єю", "ами", "ями"}) {
@@ -305,8 +313,7 @@ std::optional<std::string_view> others_in_case(std::string_view before) {
         if (dative) return "іншим";
         return std::nullopt;
     }
-    if (is_cyrillic_capital(decode_utf8_at(written, 0).code) && (word.ends_with("а") || word.ends_with("я")) &&
-        noun_before(before.substr(0, start))) {
+    if (name && (word.ends_with("а") || word.ends_with("я")) && noun_before(before.substr(0, start))) {
         return "інших";
     }
     return std::nullopt;
