@@ -58,6 +58,10 @@ std::string read_phone_numbers(std::string text, PhoneStyle style);
 // order; their spaces are not thousands separators.
 std::vector<std::pair<std::size_t, std::size_t>> phone_number_spans(std::string_view text);
 
+// Words joined by slashes read as a choice: "та/або" -> "та або", "товарами/послугами" ->
+// "товарами або послугами"; units ("км/год"), short abbreviations and capitals stay.
+std::string read_word_slashes(std::string_view text);
+
 // Degree scales, mathematical signs and other symbols as words; spaces collapsed after.
 std::string expand_symbols(std::string text);
 
