@@ -246,6 +246,9 @@ def noun_tags(lemma, form, gender, declension, has_plural):
         return "pg" if last not in VOWELS or form.endswith(("ей", "ів", "їв")) else None
     if declension in "2o" and form.endswith(MASCULINE_INSTRUMENTAL):
         return "si"
+    # The accusative of a stem in a vowel ends like an instrumental: "ідею" (ідея), not "ідеєю".
+    if declension == "1" and form == lemma[:-1] + ("у" if lemma.endswith("а") else "ю"):
+        return "sa"
     if declension == "1" and form.endswith(FEMININE_INSTRUMENTAL):
         return "si"
     if last not in VOWELS or form.endswith(("ів", "їв", "ей", "єй")):

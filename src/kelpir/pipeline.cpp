@@ -446,7 +446,7 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && contains_symbol(t); },
      [](Owned t, Context) { return expand_symbols(std::move(t)); }},
     // Step 71 tests for a digit once, then each operation tests the text as the one before left it.
-    {71, "expand_dotted_numbers", leftover, [](Text t, Options) { return contains(t, "."); },
+    {71, "expand_dotted_numbers", leftover, [](Text t, Options) { return contains_one_of(t, {".", "/"}); },
      [](Owned t, Context) { return expand_dotted_numbers(std::move(t)); }},
     {71, "read_decimals", leftover, [](Text t, Options) { return contains_one_of(t, {",", "."}); },
      [](Owned t, Context) { return read_decimals(t); }},

@@ -231,7 +231,9 @@ std::string read_phone(std::string_view text, PhoneStyle style) {
         if (phone.groups.front().empty()) phone.groups.erase(phone.groups.begin());
     }
     const bool international = text.starts_with("+") || double_zero;
-    if (!international && phone.digits.size() == 10 && phone.digits.front() == '0') {
+    // Ten digits, or eleven in groups after a city code of four ("(0322) 297-13-05").
+    if (!international && (phone.digits.size() == 10 || (phone.digits.size() == 11 && phone.groups.size() >= 3)) &&
+        phone.digits.front() == '0') {
         return national_phone_words(phone, style);
     }
     if (phone.digits.size() == 12 && phone.digits.starts_with("380")) {

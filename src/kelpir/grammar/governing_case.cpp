@@ -29,7 +29,7 @@ struct GoverningRow {
     bool joins = false;
 };
 
-enum CueBit : std::uint8_t { kComparison = 1, kEndsInOne = 2, kSource = 4, kApart = 8, kWhole = 16 };
+enum CueBit : std::uint8_t { kComparison = 1, kEndsInOne = 2, kSource = 4, kApart = 8, kWhole = 16, kChange = 32 };
 
 static_assert(static_cast<unsigned>(ContextReading::season) < 32, "one bit per reading in 32");
 
@@ -61,6 +61,7 @@ std::uint8_t parse_cue(std::string_view field) {
     if (field == "source") return kSource;
     if (field == "apart") return kApart;
     if (field == "whole") return kWhole;
+    if (field == "change") return kChange;
     broken_row("cue", field);
 }
 
@@ -168,14 +169,23 @@ GoverningTable::const_iterator ending_row(std::string_view word) {
     return table.end();
 }
 
-// The cue bits that `word` raises for the word after it.
+std::uint8_t row_cues(const std::vector<GoverningRow>& rows) {
+    std::uint8_t cues = 0;
+    for (const GoverningRow& row : rows) {
+        if (row.cue_word) cues |= static_cast<std::uint8_t>(row.readings);
+    }
+    return cues;
+}
+
+// The cue bits that `word` raises for the word after it, by its own rows or, without them, by
+// the rows of its stem ("зросла" by "зрос-").
 std::uint8_t cues_of(std::string_view word) {
     if (word.empty()) return 0;
     const auto found = GOVERNING_TABLE->find(word);
-    if (found == GOVERNING_TABLE->end()) return 0;
+    if (found != GOVERNING_TABLE->end()) return row_cues(found->second);
     std::uint8_t cues = 0;
-    for (const GoverningRow& row : found->second) {
-        if (row.cue_word) cues |= static_cast<std::uint8_t>(row.readings);
+    for (const auto& [stem, rows] : *STEM_ROWS) {
+        if (word.starts_with(stem)) cues |= row_cues(*rows);
     }
     return cues;
 }
@@ -203,7 +213,7 @@ std::optional<Case> governed_case(std::string_view word, ContextReading reading,
 }
 
 bool raises_cue(std::string_view word, Cue cue) {
-    const std::uint8_t bit_of_cue = cue == Cue::apart ? kApart : kWhole;
+    const std::uint8_t bit_of_cue = cue == Cue::apart ? kApart : cue == Cue::whole ? kWhole : kChange;
     return (cues_of(word) & bit_of_cue) != 0;
 }
 
@@ -762,6 +772,22 @@ std::string thousand_in_context(std::string words, std::string_view before, std:
         return words;
     }
     return accusative_cardinal(words);
+}
+
+bool means_from(std::string_view before, std::string_view after) {
+    const auto [start, end] = last_word_span(before);
+    if (raises_cue(last_word_lowercase(before.substr(0, start)), Cue::change)) return true;
+    // The other end: "до" and a value in digits or in words, which an earlier reading wrote.
+    const std::size_t word_start = skip_ascii_spaces(after);
+    if (word_start == 0) return false;
+    const std::string_view rest = after.substr(word_start);
+    const std::string word = first_word_lowercase(rest);
+    if (word.empty() || span_role(word) != SpanRole::to) return false;
+    const std::size_t value = skip_ascii_spaces(rest, word.size());
+    if (value == word.size() || value == rest.size()) return false;
+    const std::string_view value_text = rest.substr(value);
+    if (is_ascii_digit(value_text.front()) || value_text.starts_with("-") || value_text.starts_with("\u2212")) return true;
+    return CARDINAL_WORDS->contains(first_word_lowercase(value_text));
 }
 
 bool joins_list_members(std::string_view between) {

@@ -127,10 +127,11 @@ bool object_of_verb(std::string_view before);
 // років" -> "за тисячу років"); every other form is the nominative's there.
 std::string thousand_in_context(std::string words, std::string_view before, std::string_view after);
 
-// What a word after an amount says of it, as the table's cue rows name the words: `apart`, that
+// What a word next to an amount says of it, as the table's cue rows name the words: `apart`, that
 // the amount is not a part of a whole named after it ("у 2 % більше"); `whole`, that the whole
-// follows ("у 40 % від загальної кількості").
-enum class Cue : std::uint8_t { apart, whole };
+// follows ("у 40 % від загальної кількості"); `change`, before "з", that the amount is where a
+// change starts ("зросла з 5").
+enum class Cue : std::uint8_t { apart, whole, change };
 bool raises_cue(std::string_view word, Cue cue);
 
 // The noun that reads the sign "№" after `before`: "номером" where the word before asks for the
@@ -140,6 +141,11 @@ std::string_view numero_noun(std::string_view before);
 // Whether `word` (lower case) keeps `reading` in the nominative after it: a row "nom" names it
 // ("дата 14.03.2022", "це XX століття").
 bool keeps_nominative(std::string_view word, ContextReading reading);
+
+// Whether "з" at the end of `before` means "from" before the bare value that `after` follows:
+// after a word of a change of amount ("зросла з 1,5"), or before the other end of a span ("з 1,5
+// до 2").
+bool means_from(std::string_view before, std::string_view after);
 
 // Whether `between`, the text between two values, joins them in a list: a comma, a joining word
 // of the table ("і", "й", "та"), or a comma and one, with white space around.

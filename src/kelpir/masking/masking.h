@@ -152,6 +152,9 @@ bool is_specialty_code_context(std::string_view before);
 inline constexpr std::string_view PHONE_WORD{
     R"((?:[Тт]ел(?:ефон(?:у|ом|и|ами|ів)?)?\.?|[Фф]акс(?:у|ом)?\.?|[Мм]об\.))"};
 inline constexpr std::string_view LOCAL_PHONE_NUMBER{R"((?:\(\d{2,5}\)\s*)?\d{1,4}(?:-\d{1,4}){1,3})"};
+// A number after the first of a list: three groups at least or a bracketed code, so that a range
+// after a semicolon stays a range ("тел. 21-40-46; 15-20 хв.").
+inline constexpr std::string_view LISTED_PHONE_NUMBER{R"((?:\(\d{2,5}\)\s*\d{1,4}(?:-\d{1,4}){1,3}|\d{1,4}(?:-\d{1,4}){2,3}))"};
 inline constexpr std::string_view LOCAL_PHONE_JOINT{R"((?:\s*[,;]\s*|\s+(?:або|чи|та|і)\s+))"};
 // Whether `before` ends with a word that makes the number after it a telephone number
 // ("тел.", "телефоном:", "факс"), perhaps with the numbers before it in a list, or with a

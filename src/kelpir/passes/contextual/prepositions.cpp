@@ -435,13 +435,15 @@ std::string read_preposition_number(std::string_view text) {
         // "з" between a part and its whole, or before a noun in the genitive, is "from, out of":
         // "1 з 4" -> "один із чотирьох", "з 3 млрд доларів" -> "з трьох мільярдів доларів".
         std::string_view written = m.text(2);
-        // After a word of comparison it stays "with": "порівняно з 3 млрд доларів".
+        // After a word of comparison it stays "with": "порівняно з 3 млрд доларів"; after a word
+        // of a change it is "from": "зросла з 5 до 7".
+        const std::string word_before = last_word_lowercase(m.subject().substr(0, m.start(2)));
         if (span_role(preposition) == SpanRole::since && *tag == CaseTag::instr && !with_gender && !m.has(3) &&
-            governed_case(preposition, ContextReading::quantity, last_word_lowercase(m.subject().substr(0, m.start(2)))) !=
-                Case::instrumental) {
+            governed_case(preposition, ContextReading::quantity, word_before) != Case::instrumental) {
             const auto part = part_before_from(m.subject().substr(0, m.start(2)));
             if (part || score_before_from(m.subject().substr(0, m.start(2)), *n) ||
-                genitive_noun_gender(first_word_lowercase(m.subject().substr(m.end(0))), *n)) {
+                genitive_noun_gender(first_word_lowercase(m.subject().substr(m.end(0))), *n) ||
+                raises_cue(word_before, Cue::change)) {
                 tag = CaseTag::gen;
                 if (part) written = from_between(written, *part, cardinal_in_case(*n, GrammaticalCase::genitive));
             }

@@ -47,7 +47,7 @@ const LazyPattern kYearWordAhead{R"(^\s*(?:рр?\.?|роки|років|рока
 // ("спеціальність 05.13.06") are numbers with dots, not dates.
 bool is_dotted_number_context(std::string_view preceding) {
     const std::string word = last_word_lowercase(preceding);
-    if (word == "п." || word == "пп." || word == "ст." || word == "§") return true;
+    if (word == "п." || word == "пп." || word == "п.п." || word == "ст." || word == "§") return true;
     if (word.starts_with("пункт") || word.starts_with("підпункт")) return true;
     return is_specialty_code_context(preceding);
 }

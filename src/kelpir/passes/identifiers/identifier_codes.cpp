@@ -301,10 +301,12 @@ std::string read_identifier_codes(std::string text) {
     if (digits >= 3 && contains_any_text(out, {"арол", "PIN", "ПІН", "ін-код", "код", "Код", "омер", "ТТН", "ндекс"})) {
         run(read_keyword_codes);
     }
+    if (out.find('#') != std::string::npos && out.find('*') != std::string::npos) run(read_dialled_codes);
     const bool account_sign = out.find('/') != std::string::npos && contains_any_text(out, {"р/р", "Р/р", "Р/Р"});
     if (digits >= 3 && (account_sign || contains_any_text(out, {"ртикул", "трих"}))) run(read_label_codes);
     if (digits >= 4 && may_hold_plate(out)) run(read_vehicle_plate);
     if (has_slashed_triple(out)) run(read_slashed_case_numbers);
+    if (digits >= 5 && contains_sign(out, "№")) run(read_long_numbers);
     // Last: every code with a keyword of its own has been read.
     if (has_hyphenated_groups(out)) run(read_bare_hyphenated_numbers);
     return out;

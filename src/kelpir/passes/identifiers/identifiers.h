@@ -126,6 +126,12 @@ std::string read_card_number(std::string text);
 std::string read_card_expiry(std::string text);
 std::string read_keyword_codes(std::string text);
 std::string read_label_codes(std::string text);
+// A run of five digits or more after "№" that no keyword's reading took, digit by digit:
+// "Посилка № 1234567890" -> "Посилка номер один два три ...".
+std::string read_long_numbers(std::string text);
+// A code dialled on a phone, stars and a hash around digits: "*111#" -> "зірочка один один один
+// решітка".
+std::string read_dialled_codes(std::string text);
 std::string read_vehicle_plate(std::string text);
 std::string read_slashed_case_numbers(std::string text);
 std::string read_bare_hyphenated_numbers(std::string text);

@@ -48,7 +48,7 @@ const LazyPattern kBareIpv6{
 // A numbered clause is not an address: "п. 1.2.3.4", "пункту 1.2.3.4".
 bool follows_clause_word(std::string_view before) {
     const std::string word = last_word_lowercase(before);
-    return word == "п." || word == "пп." || word.starts_with("пункт") || word.starts_with("підпункт");
+    return word == "п." || word == "пп." || word == "п.п." || word.starts_with("пункт") || word.starts_with("підпункт");
 }
 
 // Whether the separator in front of a match ends a group of the same chain: one to four hex
@@ -117,6 +117,16 @@ bool has_dotted_quad(std::string_view text) {
     return false;
 }
 
+// "IP 10.0.0.1", "IP-адреса: 10.0.0.1": the text names the address already, its reading does not
+// again.
+bool follows_ip_word(std::string_view before) {
+    while (!before.empty() && (before.back() == ' ' || before.back() == ':' || before.back() == '\t')) {
+        before.remove_suffix(1);
+    }
+    const std::string word = last_word_lowercase(before);
+    return word == "ip" || word.starts_with("ip-");
+}
+
 // "a[::2]" is a slice of a name in code, whose brackets the bracket rules left alone.
 bool indexes_a_word(const MatchGroups& m) {
     return m.text(1) == "[" && is_letter(decode_utf8_before(m.subject(), m.start(1)));
@@ -161,9 +171,16 @@ std::string read_network_addresses(std::string text) {
         out = replace_all(kIpv4, std::move(out), [&preceding](const MatchGroups& m) {
             const std::string_view before = preceding.before(m);
             if (follows_version_word(before) || follows_clause_word(before)) return std::string(m.text(0));
+            // "067.123.45.67": a mobile number's groups, 0XX.XXX.XX.XX, are no address.
+            if (m.text(2).size() == 3 && m.text(2).front() == '0' && m.text(3).size() == 3 && m.text(4).size() == 2 &&
+                m.text(5).size() == 2) {
+                return std::string(m.text(0));
+            }
             const auto octets = ipv4_octet_words(m.text(2), m.text(3), m.text(4), m.text(5));
             if (!octets) return std::string(m.text(0));
-            std::string reading = cat(m.text(1), *octets);
+            constexpr std::string_view kNamed = "ай пі ";
+            std::string reading = cat(m.text(1), follows_ip_word(before) ? std::string_view(*octets).substr(kNamed.size())
+                                                                         : std::string_view(*octets));
             if (m.has(6)) {
                 const std::uint64_t prefix = leading_u64(m.text(6));
                 if (prefix > 32) return std::string(m.text(0));

@@ -72,6 +72,10 @@ const LazyPattern kSlashedTriple{
 // its groups are read as numbers in order. Two groups that rise are a range of numbers ("№ 5-7").
 const LazyPattern kHyphenatedNumber{
     R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9№])№\s*(\d{1,6}(?:-\d{1,6})+)(?![\d\-–/]|[.,]\d))"};
+// A run of five digits or more after "№" and no keyword ("Посилка № 1234567890") is an
+// identifier, read digit by digit as a document's long groups are, never as an amount.
+const LazyPattern kLongNumber{
+    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9№])№\s*(\d{5,})(?![\d\-–/]|[.,]\d|[A-Za-zА-Яа-яЄєІіЇїҐґ]))"};
 // A law's number and the convocation that passed it after "№" and no keyword ("№ 484-VIII"),
 // read as the numbers after a keyword are: "номер чотириста вісімдесят чотири дефіс восьмий".
 const LazyPattern kConvocationNumber{
@@ -99,6 +103,9 @@ const LazyPattern kKeywordCode{
 const LazyPattern kLabelCode{
     R"(()(?<![A-Za-zА-Яа-яЄєІіЇїҐґ'’\-])((?:[Шш]трих-?код(?:у|ом)?|[Аа]ртикул(?:у|ом)?|[Рр]/[Рр]))"
     R"(\s*(?:[:№#\-–—]\s*)?)(\d+(?:[ \-]\d+)*)(?![\d.,]\d|[\d\-/]|\s*%|\s+(?:року|рік|р\.)))"};
+
+// A service code dialled on a phone: a star, digits (more stars between groups), a hash.
+const LazyPattern kDialledCode{R"((?<![\w*#])\*\d{1,4}(?:\*\d{1,16})*#(?![\w*#]))"};
 
 // A number written with a leading zero, three digits or more, is a code, never an amount: "з
 // 03150" -> "з нуль три один п'ять нуль". Neither a decimal, a date, a time nor a part of a
@@ -401,6 +408,33 @@ std::string keyword_code_reading(const MatchGroups& m) {
 std::string read_keyword_codes(std::string text) { return replace_all(kKeywordCode, std::move(text), keyword_code_reading); }
 
 std::string read_label_codes(std::string text) { return replace_all(kLabelCode, std::move(text), keyword_code_reading); }
+
+std::string read_long_numbers(std::string text) {
+    PrecedingText preceding;
+    return replace_all(kLongNumber, std::move(text), [&preceding](const MatchGroups& m) {
+        return cat(m.text(1), numero_noun(preceding.before(m, 1)), " ", digits_one_by_one(m.text(2)));
+    });
+}
+
+std::string read_dialled_codes(std::string text) {
+    return replace_all(kDialledCode, std::move(text), [](const MatchGroups& m) {
+        std::string out;
+        const std::string_view code = m.text(0);
+        for (std::size_t i = 0; i < code.size();) {
+            if (!out.empty()) out += ' ';
+            if (!is_ascii_digit(code[i])) {
+                out += code[i] == '*' ? "зірочка" : "решітка";
+                ++i;
+                continue;
+            }
+            std::size_t end = i;
+            while (end < code.size() && is_ascii_digit(code[end])) ++end;
+            out += digits_one_by_one(code.substr(i, end - i));
+            i = end;
+        }
+        return out;
+    });
+}
 
 std::string read_leading_zero_codes(std::string text) {
     return replace_all(kLeadingZeroCode, std::move(text),

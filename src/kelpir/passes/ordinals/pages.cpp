@@ -193,8 +193,12 @@ std::string read_single_pages(std::string text) {
 std::string read_volume_numbers(std::string text) {
     if (!contains_any_text(text, {"т.", "Т."})) return text;
     return replace_all(VOLUME_NUMBER_PATTERN, std::move(text), [](const MatchGroups& m) {
-        const std::string_view noun = m.text(0).substr(m.text(1).size()).starts_with("Т") ? "Том " : "том ";
-        return cat(m.text(1), noun, cardinal_words(leading_u64(m.text(2))));
+        const bool capital = m.text(0).substr(m.text(1).size()).starts_with("Т");
+        // A volume is never numbered from zero: "Т. 067 1234567" is a telephone number, read later.
+        if (m.text(2).size() > 1 && m.text(2).front() == '0') {
+            return cat(m.text(1), capital ? "Телефон " : "телефон ", m.text(2));
+        }
+        return cat(m.text(1), capital ? "Том " : "том ", cardinal_words(leading_u64(m.text(2))));
     });
 }
 

@@ -7,6 +7,9 @@
 //   "— 150 с.: іл."                  -> "— 150 с.: ілюстрації"
 //   "іл. 5"                          -> "ілюстрація 5"
 //
+// "табл." of a dose ("по 1 табл.", "2 табл. на день") is no table: the measurement reading reads
+// the tablets.
+//
 // A capital with a full stop is a place only where an entry puts one: after the dash that
 // separates the parts of the entry (or at the start of the text), before a comma and the year or
 // a colon, the publisher, a comma and the year. Anywhere else it is an initial ("Шевченко Т.").
@@ -47,6 +50,17 @@ const LazyPattern ILLUSTRATION_COUNT_PATTERN{R"((?<![\d.,])(\d+)\s*((?:іл|та
 // "іл." with no number before it: the book has illustrations, or one is named by its number
 // ("іл. 5" ілюстрація п'ять). Groups: 1 the character before, 2 "іл.", 3 a number after it.
 const LazyPattern ILLUSTRATION_NOTE_PATTERN{R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z'])(іл\.)(?=([ \t]*\d)?))"};
+
+// What follows the tablets of a dose ("1 табл. 3 рази на день", "по 2 табл. перед їжею"): the
+// measurement reading reads those as tablets.
+const LazyPattern kDoseAhead{
+    R"(^\s*(?:\d+\s*)?(?:на\s+(?:день|добу|ніч|прийом)|раз(?:и|ів)?(?![а-яєіїґ])|тричі|двічі|чотири|щодня|вранці|зранку|увечері|ввечері|перед|після|під\s+(?:час|язик)|всередину|внутрішньо|запиваючи))"};
+
+// The count of a dose: "по" before the number, or the words of a dose after the abbreviation.
+bool counts_tablets(const MatchGroups& m) {
+    if (last_word_lowercase(m.subject().substr(0, m.start(1))) == "по") return true;
+    return matches_anywhere(kDoseAhead, m.subject().substr(m.end(0)));
+}
 
 struct CountedNote {
     std::string_view abbreviation;
@@ -104,7 +118,7 @@ std::string read_illustration_counts(std::string text) {
     std::string out = replace_all(ILLUSTRATION_COUNT_PATTERN, std::move(text), [](const MatchGroups& m) {
         const CountedNote* note = find_counted_note(m.text(2));
         const auto n = parse_u64(m.text(1));
-        if (note == nullptr || !n) return std::string(m.text(0));
+        if (note == nullptr || !n || (m.text(2) == "табл." && counts_tablets(m))) return std::string(m.text(0));
         return cat(cardinal_gender(*n, note->gender), " ", counted_form(*n, *note), sentence_stop(m, 2));
     });
     if (!contains_text(out, "іл.")) return out;

@@ -197,9 +197,10 @@ std::optional<GrammaticalCase> cardinal_for_ending(std::uint64_t n, std::string_
         }
         return std::nullopt;
     }
-    // "2-м дітям" -> "двом дітям": a cardinal from two to four in the dative before a noun that
-    // can only be the dative plural (before a singular noun "2-м" is the ordinal: "2-м номером").
-    if (ending == "м" && plural_form(n) == PluralForm::few && dative_plural_follows(following)) {
+    // "2-м дітям" -> "двом дітям", "5-м дітям" -> "п'ятьом дітям": a cardinal that counts a plural
+    // in the dative before a noun that can only be the dative plural (before a singular noun "2-м"
+    // is the ordinal: "2-м номером").
+    if (ending == "м" && plural_form(n) != PluralForm::one && dative_plural_follows(following)) {
         return GrammaticalCase::dative;
     }
     if (ending == "ми" && !instrumental_plural_follows(following) &&

@@ -83,10 +83,17 @@ std::string_view agreeing_noun(const RangeNoun& noun, std::string_view written, 
                          noun.genitive_one.empty() ? written : noun.genitive_one);
 }
 
-// A noun in the locative plural right after the range: "поверхах", "областях".
+// A noun in the locative plural right after the range, or after an adjective in "-их" there:
+// "поверхах", "областях", "нових книжках".
 bool locative_plural_ahead(std::string_view following) {
-    const std::string word = first_word_lowercase(following);
+    std::string word = first_word_lowercase(following);
     constexpr std::size_t kShortest = 8;  // a stem of two letters and the ending "-ах"
+    if (word.size() >= kShortest && (word.ends_with("их") || word.ends_with("іх"))) {
+        following = after_spaces(following);
+        following.remove_prefix(kelpir::first_word(following).size());
+        if (!following.starts_with(' ')) return false;
+        word = first_word_lowercase(following);
+    }
     return word.size() >= kShortest && (word.ends_with("ах") || word.ends_with("ях"));
 }
 
@@ -120,6 +127,23 @@ bool instrumental_only(std::string_view word) {
 // A form of "раз" that counts times: "рази", "разів", "раза".
 bool times_noun(std::string_view word) {
     return word == "раз" || word == "рази" || word == "разів" || word == "раза";
+}
+
+// The gender of the noun a range counts where no noun of the range table follows it: the one
+// gender of the lexicon's readings of the word after it, or of the noun after an adjective there
+// ("1-2 неприватизовані квартири" одна–дві). Masculine where the lexicon does not decide.
+Gender gender_of_noun_ahead(std::string_view following) {
+    following = after_spaces(following);
+    const std::string_view word = kelpir::first_word(following);
+    if (word.empty() || word.size() != following.size() && following[word.size()] != ' ') return Gender::m;
+    unsigned genders = 0;
+    for (const WordAnalysis& a : described_noun_readings(word, following.substr(word.size()),
+                                                         NounAfterAdjective::lower_case_word)) {
+        if (a.gender == WordGender::feminine) genders |= 1u;
+        else if (a.gender == WordGender::neuter) genders |= 2u;
+        else if (a.gender != WordGender::plural_only) genders |= 4u;
+    }
+    return genders == 1u ? Gender::f : genders == 2u ? Gender::n : Gender::m;
 }
 
 std::optional<std::string> read_number_range(const RangeContext& c, bool from_source) {
@@ -169,6 +193,10 @@ std::optional<std::string> read_number_range(const RangeContext& c, bool from_so
     Gender gender = noun != nullptr ? noun->gender : Gender::m;
     // "2-3 тис." counts thousands, which are feminine.
     if (noun == nullptr && after_spaces(c.following).starts_with("тис")) gender = Gender::f;
+    else if (noun == nullptr && !c.following.empty() && is_white_space(decode_utf8_at(c.following, 0).code) &&
+             parse_u64(c.group(2)) < parse_u64(c.group(3))) {
+        gender = gender_of_noun_ahead(c.following);
+    }
     const auto ends = read_endpoints(c.group(2), c.group(3), tag, gender, code);
     if (!ends) return std::nullopt;
     const std::string joined = join_with_code(c.style, code, ends->first, ends->second, from_source);

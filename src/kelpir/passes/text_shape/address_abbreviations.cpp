@@ -4,7 +4,8 @@
 //
 // "м.", "с." and "корп." are read only before a capital or a digit, and "м." and "с." not
 // after a number, where they are metres and seconds for the unit readings; "с." before a
-// digit is a page. "кв. м" after a number is a square metre.
+// digit is a page. "кв. м" after a number is a square metre; "кв.", "пр." and "пов." after a
+// number are no address.
 //
 // The name of a place after "м.", "с." or "смт" stands in the case of its noun: where nothing
 // before decides, a name the lexicon knows only in one case, or in the genitive among others,
@@ -19,6 +20,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "kelpir/grammar/month_names.h"
 #include "kelpir/grammar/word_forms.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/pattern_pieces.h"
@@ -42,8 +44,9 @@ const LazyPattern kSettlementWithoutStop{R"((?<![А-Яа-яЄєІіЇїҐґA-Za-
 // "50 кв. м", "50 кв.м", "10 кв. км": the unit readings know the square units as "м²", "км²".
 const LazyPattern SQUARE_METRE_PATTERN{[] { return cat(R"((\d\s*)кв\.\s*([ксд]?м)(?!²))", NO_LETTER_AHEAD); }};
 
-// "кв. м", "кв. км": a square unit of length right after the stop.
-const LazyPattern kSquareUnitAhead{[] { return cat("^[ксд]?м", NO_UKRAINIAN_LETTER_AHEAD); }};
+// "кв. м", "кв. км", "кв. метрів": a square unit of length right after the stop.
+const LazyPattern kSquareUnitAhead{
+    [] { return cat("^(?:[ксд]?м", NO_UKRAINIAN_LETTER_AHEAD, "|(?:кіло|санти|мілі|деци)?метр)"); }};
 
 const Lazy<std::unordered_map<std::string_view, std::string_view>> ADDRESS_ABBREVIATIONS{[] {
     return std::unordered_map<std::string_view, std::string_view>{
@@ -146,6 +149,28 @@ std::optional<Case> apposition_case(unsigned cases) {
     return std::nullopt;
 }
 
+// Whether a noun the lexicon knows, and no other word, stands right before, in small letters or
+// opening the sentence ("мешканці", "Голова"); not a noun of a date or time ("року", "дня"),
+// which a place after it does not belong to.
+bool follows_attributed_noun(std::string_view before) {
+    const std::string_view head = trimmed(before);
+    if (head.size() == before.size() || head.empty() || !is_letter(decode_utf8_before(head, head.size()))) return false;
+    const std::string word = last_word_lowercase(head);
+    if (word.size() < 2 * 3) return false;
+    const auto readings = analyses(word);
+    if (readings.empty()) return false;
+    for (const WordAnalysis& a : readings) {
+        if (a.part_of_speech != PartOfSpeech::noun) return false;
+        for (const std::string_view time : {"рік", "день", "місяць", "тиждень", "число", "час", "ранок", "вечір", "ніч"}) {
+            if (a.lemma == time) return false;
+        }
+    }
+    for (const MonthWords& month : MONTHS) {
+        if (word == month.genitive || word == month.nominative) return false;
+    }
+    return !is_listed_function_word(word);
+}
+
 // The noun of the abbreviation in the case the words before it ask for, or else, for a place or
 // a person, the case the name after it is in.
 std::string noun_in_case(std::string_view key, std::string_view nominative, std::string_view before,
@@ -166,6 +191,10 @@ std::string noun_in_case(std::string_view key, std::string_view nominative, std:
     }
     if (key == "м" || key == "с" || key == "смт") {
         if (const auto c = apposition_case(name_cases(after))) return std::string(forms->in(*c));
+        // "Жителі с. Старе Село": a name that may be the nominative stays so, and a noun right
+        // before makes the place its genitive attribute.
+        const std::string_view name = first_word(after);
+        if (!name.empty() && is_capital_letter(decode_utf8_at(name, 0).code) && follows_attributed_noun(before)) return std::string(forms->in(Case::genitive));
     }
     return std::string(nominative);
 }
@@ -188,11 +217,20 @@ std::string expand_match(const MatchGroups& m) {
 
     const char32_t previous = decode_utf8_before(text, m.start(0));
     if (is_letter(previous) || is_ascii_digit(previous) || previous == U'/') return unchanged;
+    // "5-пов. будинок": an adjective of the number, which the adjective abbreviations read.
+    if (previous == U'-' && m.start(0) >= 2 && is_ascii_digit(text[m.start(0) - 2])) return unchanged;
     if (continues_abbreviation(before)) return unchanged;
     const char32_t next = after.empty() ? U'\0' : decode_utf8_at(after, 0).code;
     if ((key == "м" || key == "с" || key == "корп") && !is_capital_letter(next) && !is_ascii_digit(next)) return unchanged;
     // After a number "м." and "с." are units, and so is "м." after "кв." ("тис./кв. м.").
     if ((key == "м" || key == "с") && is_ascii_digit(last_char_after_trimming(before))) return unchanged;
+    // After a number "пр." counts copies and "кв." flats (before a number it is still the flat of
+    // an address: "буд. 5 кв. 7"), and "пов." is the floor of that number ("на 3 пов."): the
+    // units and the phrase readings read them.
+    if ((key == "пр" || key == "пов" || (key == "кв" && !is_ascii_digit(next))) &&
+        is_ascii_digit(last_char_after_trimming(before))) {
+        return unchanged;
+    }
     if (key == "м" && trimmed(before).ends_with("кв.")) return unchanged;
     // The speed of light in a vacuum, not a village.
     if (key == "с" && lowercase_text(before.substr(before.size() > 32 ? before.size() - 32 : 0)).ends_with("вакуумі ")) {

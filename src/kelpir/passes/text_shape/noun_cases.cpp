@@ -1,6 +1,7 @@
 // The case of an abbreviated noun, from the preposition or the adjective before it, and the
 // case forms of the nouns the address and section abbreviations expand to:
-//   "з вул." -> "з вулиці", "у буд." -> "у будинку", "Харківської обл." -> "Харківської області".
+//   "з вул." -> "з вулиці", "у буд." -> "у будинку", "Харківської обл." -> "Харківської області",
+//   "поїхали на о. Крит" -> "на острів" (after a word of going, "на", "в", "у" say where to).
 
 #include "kelpir/passes/text_shape/noun_cases.h"
 
@@ -56,6 +57,28 @@ std::optional<Case> adjective_case(std::string_view word, Gender gender) {
     return std::nullopt;
 }
 
+// The stems of the verbs and nouns of going somewhere, after which "на", "в", "у" name where to
+// and take the accusative ("поїхали на о. Крит" -> "на острів", "піднялися на 3 пов.").
+constexpr std::string_view kMotionStems[] = {
+    "поїха", "приїха", "виїха", "переїха", "заїха", "доїха", "від'їха", "з'їзди", "поїде", "поїду", "їхали", "їхав",
+    "їхати", "їздил", "їздив", "їздит", "приїжджа", "переїжджа", "виїжджа", "пішл", "пішов", "піти", "прийш", "прийти",
+    "прийде", "зайш", "зайти", "вийш", "вийти", "дійш", "перейш", "перейти", "йшли", "йшов", "ходил", "ходив",
+    "полеті", "прилеті", "вилеті", "перелеті", "летіл", "летів", "літал", "літав", "попли", "припли", "перепли",
+    "вируши", "вирушал", "вирушає", "вирушаю", "прибул", "прибув", "прибуде", "прибути", "прибува", "відправи",
+    "відправл", "відправля", "переселил", "переселя", "перебрал", "перебра", "потрапи", "потрапл", "потрапля",
+    "піднял", "підніма", "підніму", "підійма", "спустил", "спуска", "повезл", "повіз", "привезл", "привіз",
+    "відвезл", "відвіз", "вивезл", "вивіз", "перевезл", "перевіз", "доставил", "доставля", "направил", "направи",
+    "направля", "евакуюва", "повернул", "повернув", "повертал", "повернут", "поверну", "втекл", "втік",
+    "поїздк", "поїздц", "екскурсі", "подорож", "переїзд"};
+
+// Whether the word before a place preposition is one of going: the place is where to.
+bool names_motion(std::string_view before_preposition) {
+    const std::string word = last_word_lowercase(before_preposition);
+    if (word.size() < 6) return false;  // three letters at least
+    return std::any_of(std::begin(kMotionStems), std::end(kMotionStems),
+                       [&](std::string_view stem) { return word.starts_with(stem); });
+}
+
 }  // namespace
 
 const NounForms* find_noun_forms(std::string_view nominative) {
@@ -81,7 +104,13 @@ std::optional<Case> case_from_word_before(std::string_view before, Gender gender
     const std::string word = lowercase_text(window.substr(start, end - start));
     // "з" is "from" before a place ("з вул.") and "with" before a section ("з п. 5").
     const ContextReading reading = with == WithPreposition::from ? ContextReading::address : ContextReading::section;
-    if (const auto governed = resolve_case(window, {}, reading)) return *governed;
+    if (const auto governed = resolve_case(window, {}, reading)) {
+        if (*governed == Case::locative && with == WithPreposition::from &&
+            (word == "на" || word == "в" || word == "у" || word == "во") && names_motion(window.substr(0, start))) {
+            return Case::accusative;
+        }
+        return *governed;
+    }
     return adjective_case(word, gender);
 }
 

@@ -26,7 +26,8 @@ namespace {
 // code may stand apart from a bracketed area code that keeps its zero ("+38 (044) 234-56-78"):
 // the number is read once, as "+380 44 ...". A free line's "0 800" takes six digits in any
 // groups ("0 800 500 335", "0-800-50-03-35"); a bracketed city code of four or five digits the
-// rest of ten ("(0322) 97-13-05", "(04563) 5-12-34").
+// rest of ten ("(0322) 97-13-05", "(04563) 5-12-34"), or a group more as some write it ("(0322)
+// 297-13-05"). A mobile number may come in groups joined by full stops ("067.123.45.67").
 // Groups are joined by a space, a hyphen or a dash ("067–123–45–67", the figure dash already made
 // one), the code also by a slash ("067/123-45-67"); the seven digits after the code come as 3-2-2,
 // 2-2-3 or 4-3 ("093-12-34-567", "067-1234-567").
@@ -35,7 +36,8 @@ const LazyPattern UA_PHONE_PATTERN{[] {
     return cat(R"((^|[^\d.,])((?:\+?380|00380|\+38[\s\-]*\(?0|0)\s*\(?\d{2}\)?(?:/|)", j, ")",  //
                R"((?:\d{3})", j, R"(\d{2})", j, R"(\d{2}|\d{2})", j, R"(\d{2})", j, R"(\d{3}|\d{4})", j,
                R"(\d{3}))",  //
-               R"(|0)", j, R"(800(?:)", j, R"(\d){6}|\(0\d{3,4}\)\s*\d{1,2})", j, R"(\d{2})", j, R"(\d{2}))",
+               R"(|0)", j, R"(800(?:)", j, R"(\d){6}|\(0\d{3,4}\)\s*\d{1,3})", j, R"(\d{2})", j, R"(\d{2})",
+               R"(|0\d{2}\.\d{3}\.\d{2}\.\d{2}))",
                R"((?:\s*(?:доб\.?|дод\.?|ext\.?|x)\s*(\d{1,6}))?(?!\d))");
 }};
 
@@ -44,7 +46,7 @@ const LazyPattern UA_PHONE_PATTERN{[] {
 // groups are read in order.
 const LazyPattern kLocalPhone{[] {
     return cat(R"(()(?<![А-Яа-яЄєІіЇїҐґ])()", PHONE_WORD, R"(\s*:?\s*)()", LOCAL_PHONE_NUMBER,
-               R"((?:)", LOCAL_PHONE_JOINT, LOCAL_PHONE_NUMBER, R"()*)(?![\d\-–]|[.,]\d))");
+               R"((?:)", LOCAL_PHONE_JOINT, LISTED_PHONE_NUMBER, R"()*)(?![\d\-–]|[.,]\d))");
 }};
 const LazyPattern kLocalNumberAlone{[] { return std::string(LOCAL_PHONE_NUMBER); }};
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kelpir/numbers.h"
 #include "kelpir/grammar/governing_case.h"
@@ -37,15 +38,30 @@ const LazyPattern SECTION_REFERENCE_PATTERN{
             R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(ст|ч|п\.\s?п|пп|п|абз|розд|гл|табл|рис|мал|дод|Ст|Ч|Пп|П|Розд|Табл|Рис|Мал|Дод)\.\s*)",
             R"((?:()", kPlainSectionNumber,
             R"()((?:(?:\s*,\s*|,?\s+(?:і|й|та)\s+)(?!\d+\s*(?:р\.|рр\.|року|рік)))", kPlainSectionNumber, R"()*))",
-            R"(|(\d{1,3}(?:\.\d{1,3})+)(?![\d,]|\.\d)|(?=\d|[MDCLXVI])))");
+            R"(|(\d{1,3}(?:\.\d{1,3})+)(?![\d,]|\.\d)|(?=\d|[MDCLXVI])|(?=[А-Яа-яЄєІіЇїҐґ]{3})))");
     },
     PatternCase::ascii_insensitive};
 
+// A section noun written in full, in any of its forms and with a capital that starts a sentence
+// ("Пунктом", "у частині", "статтею").
+constexpr std::string_view kSectionNounForms{
+    R"([Сс]татт(?:я|і|ю|ею)|[Чч]астин(?:а|и|і|у|ою)|[Пп]ідпункт(?:у|ом|і)?|[Пп]ункт(?:у|ом|і)?)"
+    R"(|[Аа]бзац(?:у|ом|і)?|[Рр]озділ(?:у|ом|і)?|[Гг]лав(?:а|и|і|у|ою))"};
+
 // The end of a reference with its number, directly before the next abbreviation.
-const LazyPattern REFERENCE_BEFORE_PATTERN{
-    R"((?:^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:ст|ч|п|пп|п\.\s?п|Ст|Ч|П|Пп|абз|розд|гл|табл|рис|мал|дод|статті|статтею|частини|частиною)"
-    R"(|пункту|пунктом|підпункту|розділу|глави)\.?\s*(?:\d+(?:\.\d+)*|[MDCLXVI]+))"
-    R"((?:(?:\s*,\s*|,?\s+(?:і|й|та)\s+)\d+)*\s+$)"};
+const LazyPattern REFERENCE_BEFORE_PATTERN{[] {
+    return cat(R"((?:^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:ст|ч|п|пп|п\.\s?п|Ст|Ч|П|Пп|абз|розд|гл|табл|рис|мал|дод|)",
+               kSectionNounForms, R"()\.?\s*(?:\d+(?:\.\d+)*|[MDCLXVI]+))",
+               R"((?:(?:\s*,\s*|,?\s+(?:і|й|та)\s+)\d+)*\s+$)");
+}};
+
+// A section noun written in full and its number, which an abbreviated reference follows: the
+// first link of a chain, whose number is an ordinal like the others' ("пунктом 3 ч. 1 ст. 5" ->
+// "пунктом третім частини першої статті п'ятої"). Groups: 1 the character before, 2 the noun,
+// 3 the white space, 4 the number.
+const LazyPattern CHAIN_START_PATTERN{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z'’])()", kSectionNounForms, R"()(\s+)(\d{1,4})(?=\s+(?:ст|ч|пп|п|абз)\.\s*\d))");
+}};
 
 const LazyPattern ROMAN_TAIL_PATTERN{R"(([MDCLXVI]{1,6})\s*$)"};
 
@@ -87,6 +103,48 @@ bool ends_with_roman_numeral(std::string_view before) {
     return roman && matches_anywhere(ROMAN_PATTERN, roman->text(1));
 }
 
+// Whether the word at `start` of `window` is the first of a sentence: nothing but white space
+// before it back to the start of the text (unless `cut`, the window's start is not the text's),
+// or a stop.
+bool starts_sentence(std::string_view window, std::size_t start, bool cut) {
+    const std::size_t end = skip_ascii_spaces_back(window, start);
+    if (end == 0) return !cut;
+    const char c = window[end - 1];
+    const bool new_line = window.substr(end, start - end).find('\n') != std::string_view::npos;
+    return end < start && (c == '.' || c == '!' || c == '?' || new_line);
+}
+
+// The case and gender of a section noun written in full ("пунктом": the instrumental of a
+// masculine noun); a form shared by two cases is the first of them (the genitive of "пункту").
+std::optional<std::pair<Case, Gender>> section_noun_case(std::string_view written) {
+    const std::string word = lowercase_text(written);
+    for (const std::string_view noun : {"стаття", "частина", "підпункт", "пункт", "абзац", "розділ", "глава"}) {
+        const NounForms* forms = find_noun_forms(noun);
+        if (forms == nullptr) continue;
+        for (std::size_t c = 0; c < forms->forms.size(); ++c) {
+            if (forms->forms[c] == word) return std::pair{static_cast<Case>(c), forms->gender};
+        }
+    }
+    return std::nullopt;
+}
+
+// The number after the first link of a chain of references, written in full, as the ordinal of
+// its noun: "Пунктом 3 ч. 1" -> "Пунктом третім ч. 1". `ends` gets where each link read ends in
+// the text returned: the reference after it is its genitive attribute.
+std::string read_chain_starts(std::string_view text, std::vector<std::size_t>& ends) {
+    std::ptrdiff_t shift = 0;
+    return replace_all(CHAIN_START_PATTERN, text, [&](const MatchGroups& m) {
+        const auto noun = section_noun_case(m.text(2));
+        const auto value = parse_u64(m.text(4));
+        if (!noun || !value) return std::string(m.text(0));
+        std::string out =
+            cat(m.text(1), m.text(2), m.text(3), ordinal_words(*value, ordinal_form_for(noun->first, noun->second)));
+        shift += static_cast<std::ptrdiff_t>(out.size()) - static_cast<std::ptrdiff_t>(m.end(0) - m.start(0));
+        ends.push_back(static_cast<std::size_t>(static_cast<std::ptrdiff_t>(m.end(0)) + shift));
+        return out;
+    });
+}
+
 // A noun right before the reference, apart from it by white space only, governs it in the
 // genitive: "вимоги ст. 59" -> "вимоги статті п'ятдесят дев'ятої". The lexicon must know the word
 // as a noun and nothing else ("дію" is a verb's form too); a word with a capital may start a
@@ -95,7 +153,8 @@ bool noun_governs_reference(std::string_view before) {
     const std::string_view window = tail(before, kCaseWindow);
     const auto [start, end] = last_word_span(window);
     const bool cut = window.size() < before.size();
-    if (start == end || (cut && start == 0) || is_capital_letter(decode_utf8_at(window, start).code)) return false;
+    if (start == end || (cut && start == 0)) return false;
+    if (is_capital_letter(decode_utf8_at(window, start).code) && !starts_sentence(window, start, cut)) return false;
     const auto forms = analyses(window.substr(start, end - start));
     return !forms.empty() && std::ranges::all_of(forms, [](const WordAnalysis& form) {
         return form.part_of_speech == PartOfSpeech::noun;
@@ -120,6 +179,9 @@ std::string expand_section_references(std::string_view text) {
         !precedes_spaced_digit(text, {"Ст.", "Ч.", "П."})) {
         return std::string(text);
     }
+    std::vector<std::size_t> chain_ends;
+    const std::string chained = read_chain_starts(text, chain_ends);
+    text = chained;
     PrecedingText preceding;
     // The case of the reference read last, which one joined to it takes: "до п. 2 та ч. 3" -> "до
     // пункту другого та частини третьої".
@@ -141,7 +203,18 @@ std::string expand_section_references(std::string_view text) {
         if (key == "ч" && last_word_lowercase(tail(before_key, 16)) == "т.") return std::string(m.text(0));
 
         const NounForms* forms = find_noun_forms(expansion);
-        const Case c = forms == nullptr ? Case::nominative : joined_case.value_or(reference_case(before_key, forms->gender));
+        const bool after_chain_start =
+            std::ranges::find(chain_ends, skip_ascii_spaces_back(before_key, before_key.size())) != chain_ends.end();
+        // Without a number of its own an article is read only after a reference with its number,
+        // whose genitive attribute it is: "ч. 2 ст. закону" -> "частина друга статті закону".
+        if (!m.has(3) && !m.has(5) && m.end(0) < text.size() && is_cyrillic_letter(decode_utf8_at(text, m.end(0)).code) &&
+            (key != "ст" ||
+             !(after_chain_start || matches_anywhere(REFERENCE_BEFORE_PATTERN, tail(before_key, kCaseWindow))))) {
+            return std::string(m.text(0));
+        }
+        const Case c = forms == nullptr ? Case::nominative
+                       : after_chain_start ? Case::genitive
+                                           : joined_case.value_or(reference_case(before_key, forms->gender));
         if (forms != nullptr && m.has(3)) previous_case = c;
         const std::string noun = is_cyrillic_capital(decode_utf8_at(m.text(2), 0).code)
                                      ? capitalize_first(forms == nullptr ? expansion : forms->in(c))

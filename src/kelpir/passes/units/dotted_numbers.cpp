@@ -29,6 +29,9 @@ const LazyPattern kLetterDotNumber{R"(\b([A-Za-z])\.(\d{1,6})\b)"};
 
 const LazyPattern kDottedNumberWithLetters{R"(\b(\d+)\.(\d+)([A-Za-z]{1,6})\b)"};
 
+// A protocol or a format and its version after a slash: "HTTP/2", "HTTP/1.1".
+const LazyPattern kSlashedVersion{R"(\b([A-Z][A-Za-z]{1,9})/(\d{1,2}(?:\.\d{1,2})?)\b(?![/.,]\d))"};
+
 const LazyPattern kMultiDottedNumber{R"(\b\d+(?:\.\d+){2,}\b)"};
 
 }  // namespace
@@ -68,15 +71,24 @@ std::string read_dotted_numbers_with_letters(std::string text) {
     });
 }
 
+// The slash is not said: "HTTP/2" -> "HTTP два", "HTTP/1.1" -> "HTTP один крапка один".
+std::string read_slashed_versions(std::string text) {
+    return replace_all(kSlashedVersion, std::move(text), [](const MatchGroups& m) {
+        return cat(m.text(1), " ", read_dotted_number(m.text(2)));
+    });
+}
+
 std::string read_multi_dotted_numbers(std::string text) {
     return replace_all(kMultiDottedNumber, std::move(text),
                        [](const MatchGroups& m) { return read_dotted_number(m.text(0)); });
 }
 
 std::string expand_dotted_numbers(std::string text) {
-    // Every rule needs a full stop right before a digit; the keyword rule also needs its word.
+    // Every rule but the slashed version needs a full stop right before a digit; the keyword rule
+    // also needs its word.
     const auto dotted = [](std::string_view t) { return precedes_digit(t, {"."}); };
     std::string out = std::move(text);
+    if (precedes_digit(out, {"/"})) out = read_slashed_versions(std::move(out));
     if (dotted(out) && contains_any_text(out, {"ерсі", "еліз", "ипуск", "ункт", "озділ"})) {
         out = read_keyword_dotted_numbers(std::move(out));
     }

@@ -77,7 +77,8 @@ std::string read_minus_sign_between_operands(std::string_view text) {
 
 // A decimal in the oblique case the words before it ask ("до 5,7" -> "до п'яти цілих і семи
 // десятих", "при 2,5" -> "при двох цілих і п'яти десятих"), and after the prepositions that put it in the accusative ("на 1,5", "в
-// 1,5 раза" -> "на одну цілу і п'ять десятих"). "з" governs either case and is left alone, and so
+// 1,5 раза" -> "на одну цілу і п'ять десятих"). "з" governs either case and is left alone unless
+// a change or a span starts there (`means_from`), and so
 // is a number with a dot, which is as often a time or a version as a decimal (but not after
 // "понад", which puts whatever number follows in the accusative).
 std::string read_decimals(std::string_view text) {
@@ -91,10 +92,17 @@ std::string read_decimals(std::string_view text) {
         const bool comma = m.subject()[m.end(kDecimalInteger)] == ',';
         // The genitive, dative, instrumental or locative the words before ask: "до 5,7", "при
         // двох цілих", "завдяки одній цілій і п'яти десятим"; "з" is left alone.
+        // "з" is "from" where a change or a span starts there ("зросла з 1,5", "з 1,5 до 2").
         const std::string_view after = m.subject().substr(m.end(0));
-        const auto governed = comma && span_role(preposition) != SpanRole::since && !matches_anywhere(kRangeDashAhead, after)
-                                  ? resolve_case(m.subject().substr(0, m.start(0)), after, ContextReading::number)
-                                  : std::nullopt;
+        std::optional<Case> governed;
+        if (comma && !matches_anywhere(kRangeDashAhead, after)) {
+            const std::string_view whole_before = m.subject().substr(0, m.start(0));
+            if (span_role(preposition) != SpanRole::since) {
+                governed = resolve_case(whole_before, after, ContextReading::number);
+            } else if (means_from(whole_before, after)) {
+                governed = Case::genitive;
+            }
+        }
         if (governed && oblique_case_of(*governed)) {
             const std::string_view number = m.subject().substr(m.start(kDecimalInteger),
                                                                m.end(kDecimalFraction) - m.start(kDecimalInteger));
@@ -175,17 +183,79 @@ bool is_locative_preposition(std::string_view word) {
            word == "об";
 }
 
+// "2 нових книжки", "32 особливі дитини": after two to four an adjective in the nominative or
+// genitive plural describes the noun after it in the nominative plural, or in the genitive
+// singular that writers give a noun whose plural is another word ("дитини"); its readings as that
+// nominative plural, none where no such noun follows.
+std::vector<WordAnalysis> noun_after_plural_adjective(std::string_view word, std::string_view after) {
+    std::vector<WordAnalysis> nouns;
+    const auto readings = analyses(word);
+    const bool plural = std::any_of(readings.begin(), readings.end(), [](const WordAnalysis& a) {
+        return a.part_of_speech == PartOfSpeech::adjective && a.number == WordNumber::plural &&
+               (a.grammatical_case == Case::genitive || a.grammatical_case == Case::nominative);
+    });
+    if (!plural || std::any_of(readings.begin(), readings.end(), [](const WordAnalysis& a) {
+            return a.part_of_speech == PartOfSpeech::noun;
+        })) {
+        return nouns;
+    }
+    const std::string_view next = first_word(after);
+    if (next.empty() || is_capital_letter(decode_utf8_at(next, 0).code)) return nouns;
+    for (WordAnalysis noun : analyses(next)) {
+        if (noun.part_of_speech != PartOfSpeech::noun) continue;
+        const bool nominative_plural = noun.number == WordNumber::plural &&
+                                       (noun.grammatical_case == Case::nominative || noun.grammatical_case == Case::accusative);
+        const bool genitive_singular = noun.number == WordNumber::singular && noun.grammatical_case == Case::genitive;
+        if (!nominative_plural && !genitive_singular) continue;
+        noun.number = WordNumber::plural;
+        if (genitive_singular) noun.grammatical_case = Case::nominative;
+        nouns.push_back(noun);
+    }
+    return nouns;
+}
+
+// Whether `word`, an adjective in the genitive plural and nothing else, stands for a noun of
+// people ("затримано 2 підозрюваних", "поранено 3 цивільних"): no noun or adjective follows it and
+// an impersonal form in "-но", "-то", which takes an object, stands right before the number
+// ("прибуло двоє підозрюваних" counts a subject).
+bool names_people_after_verb(std::string_view word, std::string_view after, std::string_view before) {
+    const auto readings = analyses(word);
+    if (readings.empty()) return false;
+    for (const WordAnalysis& a : readings) {
+        if (a.part_of_speech != PartOfSpeech::adjective || a.number != WordNumber::plural ||
+            (a.grammatical_case != Case::genitive && a.grammatical_case != Case::locative)) {
+            return false;
+        }
+    }
+    const std::string_view next = first_word(after);
+    if (!next.empty()) {
+        for (const WordAnalysis& a : analyses(next)) {
+            if (a.part_of_speech == PartOfSpeech::noun || a.part_of_speech == PartOfSpeech::adjective) return false;
+        }
+    }
+    const std::string verb = last_word_lowercase(before);
+    return (verb.ends_with("но") || verb.ends_with("то")) && is_verb_form(verb);
+}
+
 std::optional<CountReading> count_by_word_after(std::uint64_t n, std::string_view word, std::string_view after,
                                                 std::string_view before) {
     // The nouns a count of words reaches: the word's own, or those of the noun after an adjective.
     std::vector<WordAnalysis> nouns = described_noun_readings(word, after, NounAfterAdjective::lower_case_word);
+    const PluralForm form = plural_form(n);
+    if (nouns.empty() && form == PluralForm::few) {
+        nouns = noun_after_plural_adjective(word, after);
+        // "затримано 2 підозрюваних": an adjective in the genitive plural with no noun after it
+        // names people, the object of the verb before it, the count in the animate accusative.
+        if (nouns.empty() && n % 100 < 10 && names_people_after_verb(word, after, before)) {
+            return CountReading{cardinal_for_noun(n, Gender::m, GrammaticalCase::genitive), std::string(word)};
+        }
+    }
     // A plural-only noun that is also the plural of a noun of one gender is that plural
     // ("ручки"); the count then agrees with the noun.
     if (std::any_of(nouns.begin(), nouns.end(), [](const WordAnalysis& a) { return a.gender != WordGender::plural_only; })) {
         std::erase_if(nouns, [](const WordAnalysis& a) { return a.gender == WordGender::plural_only; });
     }
     if (nouns.empty()) return std::nullopt;
-    const PluralForm form = plural_form(n);
     const WordNumber counted = form == PluralForm::one ? WordNumber::singular : WordNumber::plural;
     unsigned cases = 0;         // the cases of the readings in the number the count asks for
     unsigned genders = 0;       // the genders of those readings
@@ -221,6 +291,13 @@ std::optional<CountReading> count_by_word_after(std::uint64_t n, std::string_vie
                 for (const WordAnalysis& noun : nouns) {
                     if (noun.number != WordNumber::singular || noun.grammatical_case != c) continue;
                     if (names_time_of_day(noun.lemma)) return std::nullopt;
+                    // "2 типу": a masculine in "-у", "-ю" that the lexicon reads as the dative and
+                    // locative only is as often the genitive it gives to an animate twin ("типа");
+                    // no preposition of the locative before, it is that genitive.
+                    const bool genitive_in_u = c == Case::locative && noun.gender == WordGender::masculine &&
+                                               (word.ends_with("у") || word.ends_with("ю")) &&
+                                               !is_locative_preposition(last_word_lowercase(before));
+                    if (genitive_in_u) return CountReading{ordinal_words(n, OrdinalForm::gen), std::string(word)};
                     // "2 гірника": the genitive in -а of a masculine is a common slip for the
                     // plural after 2-4, a count still.
                     if (form == PluralForm::few && noun.gender == WordGender::masculine &&

@@ -133,6 +133,7 @@ std::string read_word_dotted_numbers(std::string text);
 std::string read_version_numbers(std::string text);
 std::string read_letter_dot_numbers(std::string text);
 std::string read_dotted_numbers_with_letters(std::string text);
+std::string read_slashed_versions(std::string text);
 std::string read_multi_dotted_numbers(std::string text);
 
 // Versions, sections and other numbers whose full stops are said as "крапка" ("пункт 4.2",

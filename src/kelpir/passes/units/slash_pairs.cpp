@@ -56,6 +56,13 @@ const LazyPattern kSchoolYear{[] {
                R"((?:(?=\s+(?:[а-яєіїґ'’]+\s+)?(рік|року|році|роком)(?![А-Яа-яЄєІіЇїҐґ]))|(\s*н\.\s?р\.)|))");
 }};
 
+// Three years or more joined by slashes, each whole ("у 2023/2024/2025 роках"): groups 2 the first
+// year, 3 the rest with their slashes, 4 the year noun after them, singular or plural.
+const LazyPattern kYearChain{[] {
+    return cat(R"((^|[^\d.,/])((?:1[6-9]|20)\d\d)((?:/(?:1[6-9]|20)\d\d){2,}))", kPairEnd,
+               R"((?:(?=\s+(?:[а-яєіїґ'’]+\s+)?(рік|року|році|роком|роки|років|рокам|роками|роках)(?![А-Яа-яЄєІіЇїҐґ]))|))");
+}};
+
 // The same two years joined by a dash, where "н. р." or "навчальний рік" after them says that
 // they name one school year, not a span: "у 2020–2021 н. р.". Groups as above.
 const LazyPattern kDashedSchoolYear{[] {
@@ -181,10 +188,12 @@ std::optional<std::uint64_t> following_year(std::uint64_t first, std::string_vie
     return std::nullopt;
 }
 
+// The form of a year before its noun: "року", "років" the genitive, "році", "роках" the locative.
 OrdinalForm year_form(std::string_view noun) {
-    if (noun == "року") return OrdinalForm::gen;
-    if (noun == "році") return OrdinalForm::loc;
-    if (noun == "роком") return OrdinalForm::ins;
+    if (noun == "року" || noun == "років") return OrdinalForm::gen;
+    if (noun == "році" || noun == "роках") return OrdinalForm::loc;
+    if (noun == "роком" || noun == "роками") return OrdinalForm::ins;
+    if (noun == "рокам") return OrdinalForm::dat;
     return OrdinalForm::nom_m;
 }
 
@@ -226,6 +235,23 @@ std::string read_school_years(const LazyPattern& pattern, std::string text) {
                                                    : ordinal_form_for(around, Gender::m);
         std::string years = cat(m.text(1), ordinal_words(first, form), " – ", ordinal_words(*second, form));
         if (m.has(kSchoolYearAbbreviation)) years = cat(years, " ", school_year_words(around), sentence_stop(m, kSchoolYearAbbreviation));
+        return years;
+    });
+}
+
+// Each year of a chain in the form its noun or the words before ask, one after another: "у дві
+// тисячі двадцять третьому, дві тисячі двадцять четвертому, дві тисячі двадцять п'ятому роках".
+std::string read_year_chains(std::string text) {
+    return replace_all(kYearChain, std::move(text), [](const MatchGroups& m) {
+        if (after_numero_sign(m)) return std::string(m.text(0));
+        const OrdinalForm form = m.has(kYearNoun) ? year_form(m.text(kYearNoun))
+                                                  : ordinal_form_for(year_case_around(m), Gender::m);
+        std::string years = cat(m.text(1), ordinal_words(leading_u64(m.text(kFirstYear)), form));
+        for (std::string_view rest = m.text(3); !rest.empty();) {
+            rest.remove_prefix(1);  // the slash
+            years += cat(", ", ordinal_words(leading_u64(rest), form));
+            rest.remove_prefix(4);
+        }
         return years;
     });
 }
@@ -359,6 +385,9 @@ std::string read_slash_pairs(std::string text) {
     text = read_fixed_pairs(std::move(text));
     if (contains_any_text(text, {"г", "мл", "МО", "од."})) text = read_dose_pairs(std::move(text));
     text = read_hundred_splits(std::move(text));
+    if (const std::size_t slash = text.find('/'); text.find('/', slash + 1) != std::string::npos) {
+        text = read_year_chains(std::move(text));
+    }
     text = read_school_years(kSchoolYear, std::move(text));
     text = read_convention_years(std::move(text));
     text = read_house_numbers(std::move(text));

@@ -40,6 +40,7 @@ struct AdjectiveStem {
     std::string_view alone;  // the ending where no word follows
     std::string_view noun;   // the genitive of the noun phrase it also stands for, or "-"
     bool word;               // the letters are also a full word
+    bool after_number_only;  // read only after a number and a hyphen
 };
 
 // The table: the abbreviation in lower case (without its last full stop) -> its stem.
@@ -47,7 +48,7 @@ const Lazy<std::unordered_map<std::string_view, AdjectiveStem>> ADJECTIVE_STEMS{
     std::unordered_map<std::string_view, AdjectiveStem> stems;
     for (const LexiconRow& row :
          parse_lexicon_table(embedded_table("adjective_abbreviations"), "abbreviation\tstem\talone\tnoun\tword")) {
-        stems.emplace(row[0], AdjectiveStem{row[1], row[2], row[3], row[4] == "yes"});
+        stems.emplace(row[0], AdjectiveStem{row[1], row[2], row[3], row[4] == "yes", row[4] == "number"});
         const std::string_view last_word = row[0].substr(row[0].find_last_of(".-/") + 1);
         if (last_word.size() > kLongestStemKeyBytes) throw BrokenInvariant("an abbreviated adjective is too long");
     }
@@ -129,6 +130,29 @@ std::optional<Case> case_before(std::string_view before, Gender gender) {
     return case_from_word_before(before, gender, WithPreposition::from);
 }
 
+// Whether every reading the lexicon has of a noun is a feminine singular accusative ("квартиру").
+bool only_feminine_accusative(std::string_view word) {
+    bool found = false;
+    for (const WordAnalysis& a : analyses(word)) {
+        if (a.part_of_speech != PartOfSpeech::noun) continue;
+        if (a.gender != WordGender::feminine || a.grammatical_case != Case::accusative) return false;
+        found = true;
+    }
+    return found;
+}
+
+// Whether the lexicon knows a noun in -і as a masculine or neuter singular locative and never as
+// a feminine ("рівні", "місці"; not "області").
+bool masculine_locative_only(std::string_view word) {
+    bool found = false;
+    for (const WordAnalysis& a : analyses(word)) {
+        if (a.part_of_speech != PartOfSpeech::noun) continue;
+        if (a.gender == WordGender::feminine) return false;
+        found = found || (a.number == WordNumber::singular && a.grammatical_case == Case::locative);
+    }
+    return found;
+}
+
 // The ending of the adjective before `next` (lower case), with `before` the text in front.
 std::string_view agreeing_ending(std::string_view next, std::string_view before, std::string_view alone) {
     if (next.empty()) return alone;
@@ -158,17 +182,25 @@ std::string_view agreeing_ending(std::string_view next, std::string_view before,
                                      case_before(before, Gender::f).value_or(Case::genitive));
     }
     if (next.ends_with("і")) {
+        // "на міжнар. рівні": a masculine or neuter locative where the lexicon knows no feminine.
+        if (masculine_locative_only(next)) return hard_adjective_ending(AdjectiveSlot::masculine, Case::locative);
         return hard_adjective_ending(AdjectiveSlot::feminine,
                                      case_before(before, Gender::f).value_or(Case::locative));
     }
     if (next.ends_with("а") || next.ends_with("я")) {
         return hard_adjective_ending(AdjectiveSlot::feminine, Case::nominative);
     }
-    // -у, -ю: a masculine genitive ("фіз. захисту"), or a feminine accusative after a word of it.
+    // -у, -ю: a masculine genitive ("фіз. захисту"), or a feminine accusative after a word of it
+    // or where the lexicon knows the word as nothing else ("3-кімн. квартиру"), or a masculine
+    // locative or dative after a word of those.
     if (next.ends_with("у") || next.ends_with("ю")) {
         const std::optional<Case> c = case_before(before, Gender::f);
-        return c == Case::accusative ? hard_adjective_ending(AdjectiveSlot::feminine, Case::accusative)
-                                     : hard_adjective_ending(AdjectiveSlot::masculine, Case::genitive);
+        if (c == Case::accusative || (!c && only_feminine_accusative(next))) {
+            return hard_adjective_ending(AdjectiveSlot::feminine, Case::accusative);
+        }
+        // "у 5-пов. будинку": a masculine locative or dative after a word of it.
+        if (c == Case::locative || c == Case::dative) return hard_adjective_ending(AdjectiveSlot::masculine, *c);
+        return hard_adjective_ending(AdjectiveSlot::masculine, Case::genitive);
     }
     // A masculine noun with no ending: the nominative, or the case the word before asks.
     const Case c = case_before(before, Gender::m).value_or(Case::nominative);
@@ -195,6 +227,7 @@ std::string expand_adjective(const MatchGroups& m) {
     if (stem == ADJECTIVE_STEMS->end()) return std::string(m.text(0));
     // After a number and a hyphen ("3-кімн.") the abbreviation is read whatever follows it.
     const bool after_number = (m.text(1) == "-" || m.text(1) == "–") && is_ascii_digit(decode_utf8_before(subject, m.start(1)));
+    if (stem->second.after_number_only && !after_number) return std::string(m.text(0));
     const std::string_view rest = subject.substr(m.end(0));
     bool keep_stop = false;
     if (m.text(2).ends_with(".") && !after_number && !matches_anywhere(kReadAhead, rest)) {
@@ -202,7 +235,13 @@ std::string expand_adjective(const MatchGroups& m) {
         keep_stop = true;
     }
     const std::string next = agreeing_word(subject.substr(m.end(0)));
-    const std::string_view before = subject.substr(0, m.start(2));
+    std::string_view before = subject.substr(0, m.start(2));
+    if (after_number) {
+        // "у 5-пов. будинку": the word before the number decides the case.
+        std::size_t start = m.start(1);
+        while (start > 0 && is_ascii_digit(subject[start - 1])) --start;
+        before = subject.substr(0, start);
+    }
     std::string word = next.empty() && stem->second.noun != "-" && noun_before(before)
                            ? std::string(stem->second.noun)
                            : cat(stem->second.stem, agreeing_ending(next, before, stem->second.alone));

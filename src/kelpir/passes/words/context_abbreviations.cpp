@@ -12,7 +12,8 @@
 // note only where no number counts copies with it; "тис." is a millennium only after a Roman numeral or an ordinal, and "р."
 // a river only before a capitalised name and not after a number (a year); "ред.", "авт." and
 // "пер." only sign a note ("(прим. ред.)" примітка редакції, "(... — Ред.)" Редакція), "за ред."
-// is "за редакцією" and "пер. з" "переклад з". Posts and ranks ("акад.", "зав.", "заст.")
+// is "за редакцією" and "пер. з" "переклад з"; "п.м." after a number in a text about a payment
+// is the subsistence minimum ("прож. мін."). Posts and ranks ("акад.", "зав.", "заст.")
 // take the case of the word before them.
 
 #include <array>
@@ -381,6 +382,14 @@ std::string read_ordinal_millennia(std::string_view text) {
     });
 }
 
+// "п.м." after a number in a text about a payment ("допомога в розмірі 500 п.м.") is the
+// subsistence minimum, not a running metre: written as its longer abbreviation for the units.
+const LazyPattern kSubsistenceMinimum{R"((\d\s*)п\.\s?м\.)"};
+
+bool names_payment(std::string_view text) {
+    return contains_any_text(text, {"прожитков", "розмір", "допомог", "виплат"});
+}
+
 }  // namespace
 
 std::string expand_context_abbreviations(std::string_view text_in) {
@@ -395,6 +404,9 @@ std::string expand_context_abbreviations(std::string_view text_in) {
     // abbreviations stands before its full stop (the phrases' readings write none).
     const bool abbreviation = words.abbreviation || may_hold_river(text);
     std::string out = abbreviation ? replace_all(kContextAbbreviation, text, expand_abbreviation) : std::string(text);
+    if ((contains_text(out, "п.м.") || contains_text(out, "п. м.")) && names_payment(out)) {
+        out = replace_all(kSubsistenceMinimum, out, [](const MatchGroups& m) { return cat(m.text(1), "прож. мін."); });
+    }
     if (contains_text(out, "тис.")) {
         out = read_roman_millennia(out);
         if (contains_text(out, "тис.")) out = read_ordinal_millennia(out);

@@ -7,7 +7,7 @@
 // two digits. A run of capitals is spelled by letter names; a run with a small letter is a word
 // and stays as written; digits are a number (digit by digit past four digits or after a leading
 // zero); a hyphen between letters and digits is not said ("Ту-154" is "Ту сто ..."), any other
-// hyphen is "дефіс", a slash "слеш", and the "х" between digits "помножити на". A size of
+// hyphen is "дефіс", a slash "дріб" between numbers ("ВС-389/36") and "слеш" elsewhere, and the "х" between digits "помножити на". A size of
 // plain numbers ("3x4", "5х10") only has its signs said, and its numbers are left to the number
 // steps, which read them with their unit. A number with one small letter glued after it (a house,
 // flat or register number: "120а", "№2217а") is cut in two, the letter by its name ("12б" ->
@@ -15,10 +15,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
@@ -91,6 +93,31 @@ bool is_lettered_number(const std::vector<TokenChar>& token, std::string_view te
     return UNIT_MAP->find(text.substr(letter.start, letter.end - letter.start)) == UNIT_MAP->end();
 }
 
+// "5-А класу", "11б клас": a school class, its grade and its letter, before a form of "клас": the
+// grade is an ordinal agreeing with that form ("п'ятого а класу"), the letter said by its name.
+// Nothing for any other token or word after it.
+std::optional<std::string> school_class(std::string_view text, const std::vector<TokenChar>& token) {
+    if (token.size() < 2 || token.size() > 4 || !is_cyrillic_letter(token.back().code)) return std::nullopt;
+    std::size_t digits = 0;
+    while (digits < token.size() && is_ascii_digit(token[digits].code)) ++digits;
+    if (digits == 0 || digits > 2 || digits + (token[digits].code == U'-' ? 2 : 1) != token.size()) return std::nullopt;
+    const std::string_view after = text.substr(token.back().end);
+    if (!after.starts_with(' ') || !first_word(after).starts_with("клас")) return std::nullopt;
+    // A small letter may be an ordinal's ending ("5-й клас", "5-х класів").
+    const TokenChar& letter = token.back();
+    const std::string_view letter_text = text.substr(letter.start, letter.end - letter.start);
+    if (!is_cyrillic_capital(letter.code) &&
+        (is_written_number_ending(letter_text) || kNumberSuffixLetters.find(letter.code) != std::u32string_view::npos)) {
+        return std::nullopt;
+    }
+    const std::vector<OrdinalForm> forms = agreeing_ordinal_forms(after);
+    if (forms.empty()) return std::nullopt;
+    const bool genitive = std::find(forms.begin(), forms.end(), OrdinalForm::gen) != forms.end();
+    const OrdinalForm form = forms.size() > 1 && genitive ? OrdinalForm::gen : forms.front();
+    return cat(ordinal_words(leading_u64(text.substr(token.front().start, token[digits - 1].end - token.front().start)), form),
+               " ", spell_letters(letter_text));
+}
+
 // Whether the separator at `i` stands between letters on one side and digits on the other.
 bool joins_letters_and_digits(const std::vector<TokenChar>& token, std::size_t i) {
     if (i == 0 || i + 1 >= token.size()) return false;
@@ -108,7 +135,10 @@ std::string read_token(std::string_view text, const std::vector<TokenChar>& toke
             while (j < token.size() && is_ascii_digit(token[j].code)) ++j;
             pieces.push_back(token_number_words(text.substr(token[i].start, token[j - 1].end - token[i].start)));
         } else if (c == U'/') {
-            pieces.emplace_back("слеш");
+            // Between two numbers a slash parts the groups of a register number ("ВС-389/36").
+            const bool between_numbers = i > 0 && i + 1 < token.size() && is_ascii_digit(token[i - 1].code) &&
+                                         is_ascii_digit(token[i + 1].code);
+            pieces.emplace_back(between_numbers ? "дріб" : "слеш");
         } else if (is_separator(c)) {
             if (!joins_letters_and_digits(token, i)) pieces.emplace_back("дефіс");
         } else if (is_multiplication(token, i)) {
@@ -211,6 +241,13 @@ std::string read_mixed_cyrillic_tokens(std::string marked) {
         }
         from = end;
         while (is_separator(token.back().code)) token.pop_back();
+        if (const auto grade = school_class(text, token)) {
+            if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
+            out.append(text.substr(copied, start - copied));
+            out += *grade;
+            copied = token.back().end;
+            continue;
+        }
         const bool lettered = is_lettered_number(token, text);
         if (!lettered && (!should_rewrite(token) || capital_number_ending(token, text))) continue;
         // Room for readings a little longer than what they replace, so that a large text is not grown by

@@ -15,7 +15,8 @@
 // stays. "в. о." and the ranks take the preposition's case, the genitive after a noun, else the
 // nominative. "ст." is a century only after a whole number up to 21 with nothing but a word in small
 // letters or a sign after it ("5 ст. 12" is an article, "2 ст. л." a spoon), and a station only
-// before "м.", "метро" or a name in quotes. "кл." after a number is a school class.
+// before "м.", "метро" or a name in quotes. "кл." after a number is a school class, "пов." a
+// floor ("на 3 пов." -> "на 3 поверсі"); "кв." before a unit of length is "квадратний".
 
 #include <algorithm>
 #include <array>
@@ -368,18 +369,22 @@ std::string read_years_of_birth(std::string_view text) {
     });
 }
 
-// ---- кл. after the number of a school class ----------------------------------------------
+// ---- кл., пов. after the number of a school class or a floor ------------------------------
 
-// Group 1: a class's number, or two joined by a dash; group 2: a digit ordinal's ending.
+// Group 1: a class's or floor's number, or two joined by a dash; group 2: a digit ordinal's
+// ending; group 3: "кл" or "пов".
 const LazyPattern kSchoolClass{
-    R"((?<![\d.,])(\d{1,2}(?:\s*[-–—]\s*\d{1,2})?)(?:\s*-\s*(го|ого|му|ому|й|ий|м|им))?\s+кл\.)"};
+    R"((?<![\d.,])(\d{1,2}(?:\s*[-–—]\s*\d{1,2})?)(?:\s*-\s*(го|ого|му|ому|й|ий|м|им))?\s+(кл|пов)\.)"};
 
 constexpr std::array<std::string_view, 6> kClassForms{"клас", "класу", "класу", "клас", "класом", "класі"};
 constexpr std::array<std::string_view, 6> kClassesForms{"класи", "класів", "класам", "класи", "класами", "класах"};
+constexpr std::array<std::string_view, 6> kFloorForms{"поверх", "поверху", "поверху", "поверх", "поверхом", "поверсі"};
+constexpr std::array<std::string_view, 6> kFloorsForms{"поверхи", "поверхів", "поверхам", "поверхи", "поверхами",
+                                                       "поверхах"};
 
 // "у 5 кл." -> "у 5 класі", "учні 5-го кл." -> "учні 5-го класу", "учнів 7–9 кл." -> "учнів 7–9
-// класів": the noun in the case of the ordinal's ending, else of the word before, else, after a
-// noun, the genitive; the number steps then read the ordinal.
+// класів", "на 3 пов." -> "на 3 поверсі": the noun in the case of the ordinal's ending, else of
+// the word before, else, after a noun, the genitive; the number steps then read the ordinal.
 std::string read_school_classes(std::string_view text) {
     return replace_all(kSchoolClass, text, [](const MatchGroups& m) {
         const std::string_view before = m.subject().substr(0, m.start(1));
@@ -393,13 +398,31 @@ std::string read_school_classes(std::string_view text) {
             c = Case::genitive;
         }
         const bool range = m.text(1).find_first_of("-–—") != std::string_view::npos;
-        const std::string_view noun = (range ? kClassesForms : kClassForms)[static_cast<std::size_t>(c)];
+        const bool floor = m.text(3) == "пов";
+        const auto& forms = floor ? (range ? kFloorsForms : kFloorForms) : (range ? kClassesForms : kClassForms);
+        const std::string_view noun = forms[static_cast<std::size_t>(c)];
         const std::size_t written_end = m.has(2) ? m.end(2) : m.end(1);
         const std::string_view after = m.subject().substr(m.end(0));
         const std::size_t next = after.find_first_not_of(" \t");
         const bool stop = next == std::string_view::npos || after[next] == '\n' ||
                           starts_with_cyrillic_capital(after.substr(next));
         return cat(m.subject().substr(m.start(0), written_end - m.start(0)), " ", noun, stop ? "." : "");
+    });
+}
+
+// ---- кв. before a unit of length: "кв. метрів" -------------------------------------------
+
+// Group 1: the character before; group 2: "кв."; group 3: the unit of length written out.
+const LazyPattern kSquareAdjective{
+    R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z0-9'’.])([Кк]в\.)\s*((?:кіло|санти|мілі|деци)?метр[а-яєії]{0,3}(?![А-Яа-яЄєІіЇїҐґ'’])))"};
+
+// "кв. метрів" -> "квадратних метрів", agreeing with the unit ("2 кв. метри" -> "квадратні").
+std::string read_square_adjectives(std::string_view text) {
+    return replace_all(kSquareAdjective, text, [](const MatchGroups& m) {
+        const std::string_view before = m.subject().substr(0, m.start(2));
+        const std::string_view ending = agreeing_ending(m.text(3), before).value_or("их");
+        const bool capital = starts_with_cyrillic_capital(m.text(2));
+        return cat(m.text(1), with_capital(cat("квадратн", ending), capital), " ", m.text(3));
     });
 }
 
@@ -427,13 +450,13 @@ namespace {
 
 // The readings of this file, by the word before a full stop that one of them needs.
 enum PhraseKind : unsigned { kSoCalledKind = 1, kFatherKind = 2, kActingKind = 4, kRankKind = 8, kBirthKind = 16,
-                             kCenturyKind = 32, kSpoonKind = 64, kClassKind = 128 };
+                             kCenturyKind = 32, kSpoonKind = 64, kClassKind = 128, kSquareKind = 256 };
 
 const Lazy<std::unordered_map<std::string_view, unsigned>> PHRASE_KEYS{[] {
     return std::unordered_map<std::string_view, unsigned>{
         {"зв", kSoCalledKind}, {"о", kFatherKind}, {"в", kActingKind}, {"В", kActingKind}, {"с", kRankKind},
         {"викл", kRankKind},   {"н", kBirthKind},  {"ст", kCenturyKind}, {"Ст", kCenturyKind},
-        {"кл", kClassKind}};
+        {"кл", kClassKind}, {"пов", kClassKind}, {"кв", kSquareKind}, {"Кв", kSquareKind}};
 }};
 
 }  // namespace
@@ -459,6 +482,7 @@ std::string expand_phrase_abbreviations(std::string_view text, unsigned kinds) {
     if ((kinds & kRankKind) != 0) out = read_ranks(out);
     if ((kinds & kBirthKind) != 0) out = read_years_of_birth(out);
     if ((kinds & kClassKind) != 0) out = read_school_classes(out);
+    if ((kinds & kSquareKind) != 0) out = read_square_adjectives(out);
     if ((kinds & kCenturyKind) != 0) {
         out = read_centuries(out);
         out = read_stations(out);
