@@ -304,6 +304,10 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return read_list_markers(std::move(t)); }},
 
     // ---- Number block, digit branch: chosen once, here; no row tests for digits again -------
+    // Before every reading of a number, which takes the case "<" and ">" ask of it.
+    {40, "read_comparison_signs", digits,
+     [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && (has_char(t, '<') || has_char(t, '>')); },
+     [](Owned t, Context) { return read_comparison_signs(t); }},
     // Before every reading of a number: "27,00 га" agrees as "27 га" does.
     {40, "drop_zero_fractions", digits, [](Text t, Options) { return contains(t, ",0"); },
      [](Owned t, Context) { return drop_zero_fractions(std::move(t)); }},

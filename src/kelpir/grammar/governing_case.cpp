@@ -716,6 +716,29 @@ std::optional<Case> past_genitive_attribute(const WordsAround& words, std::size_
     return genitive_noun ? governed : std::nullopt;
 }
 
+namespace {
+
+// A personal pronoun that may stand between a verb and its object, with a preposition or
+// without: "дасть їй", "дасть для неї", "заплатив за нього".
+bool object_pronoun(std::string_view word) {
+    static constexpr std::string_view kPronouns[] = {
+        "мені", "тобі", "йому", "їй", "нам", "вам", "їм", "собі", "мене", "тебе", "його", "її", "нас", "вас",
+        "їх", "себе", "нього", "неї", "них", "ньому", "ній", "нім", "нами", "вами", "ними", "нею", "ним"};
+    return std::ranges::find(kPronouns, word) != std::end(kPronouns);
+}
+
+// The place among `words` of the verb before a pronoun at `at` (and a preposition before the
+// pronoun), or nothing where the pronoun stands after no word.
+std::optional<std::size_t> verb_past_pronoun(const WordsAround& words, std::size_t at) {
+    if (!object_pronoun(words.before_word(at))) return std::nullopt;
+    std::size_t verb = at + 1;
+    if (verb < words.before_count() && GOVERNING_TABLE->contains(words.before_word(verb))) ++verb;
+    if (verb >= words.before_count() || GOVERNING_TABLE->contains(words.before_word(verb))) return std::nullopt;
+    return verb;
+}
+
+}  // namespace
+
 std::optional<Case> resolve_case(std::string_view before, std::string_view after, ContextReading reading,
                                      std::optional<std::uint64_t> number) {
     return resolve_case(WordsAround(before, after), reading, number);
@@ -750,6 +773,10 @@ std::optional<Case> resolve_case(const WordsAround& words, ContextReading readin
         }
     }
     if (const auto governed = governed_case(word, reading, cue, number)) return governed;
+    if (const auto verb = verb_past_pronoun(words, at)) {
+        return verb_object_case(words.before_word(*verb), words.after_text(), reading,
+                                [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(*verb); });
+    }
     if (GOVERNING_TABLE->contains(word)) return std::nullopt;
     if (const auto governed = past_genitive_attribute(words, at, reading, number)) return governed;
     if (const auto governed = stem_case(word, reading)) return governed;

@@ -62,6 +62,10 @@ std::vector<std::pair<std::size_t, std::size_t>> phone_number_spans(std::string_
 // "товарами або послугами"; units ("км/год"), short abbreviations and capitals stay.
 std::string read_word_slashes(std::string_view text);
 
+// "<" and ">" that open a value, as the words that govern its case: "(>10 %)" -> "(більше 10 %)",
+// which the number readings then say "більше десяти відсотків".
+std::string read_comparison_signs(std::string_view text);
+
 // Degree scales, mathematical signs and other symbols as words; spaces collapsed after.
 std::string expand_symbols(std::string text);
 

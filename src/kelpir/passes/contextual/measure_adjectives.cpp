@@ -71,10 +71,12 @@ std::string read_measure_adjectives(std::string_view text) {
         if (!n || cardinal_words(*n).find(' ') != std::string::npos) return std::string(m.text(0));
         const std::vector<WordAnalysis> nouns = described_noun(m.subject().substr(m.end(0)));
         if (nouns.empty()) return std::string(m.text(0));
-        // A neuter in -я has its genitive singular in the same form ("населення").
+        // A neuter in -я has its genitive singular in the form of its nominative ("населення"),
+        // though not of its other cases ("100 % працевлаштуванням").
         const bool whole = std::ranges::any_of(nouns, [](const WordAnalysis& noun) {
             return noun.grammatical_case == Case::genitive ||
-                   (noun.gender == WordGender::neuter && noun.number == WordNumber::singular && noun.lemma.ends_with("я"));
+                   (noun.gender == WordGender::neuter && noun.number == WordNumber::singular && noun.lemma.ends_with("я") &&
+                    (noun.grammatical_case == Case::nominative || noun.grammatical_case == Case::accusative));
         });
         if (whole && !quantity_before(m.subject().substr(0, m.start(2)))) return std::string(m.text(0));
         // A singular thing the measure describes: a plural is as often what it counts ("87 %

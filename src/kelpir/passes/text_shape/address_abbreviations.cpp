@@ -5,7 +5,8 @@
 // "м.", "с." and "корп." are read only before a capital or a digit, and "м." and "с." not
 // after a number, where they are metres and seconds for the unit readings; "с." before a
 // digit is a page. "кв. м" after a number is a square metre; "кв.", "пр." and "пов." after a
-// number are no address.
+// number are no address. "к." is read only before a number after a house's number: a building
+// ("15, к. 2" корпус) or, with three digits and more, a room ("60, к. 305" кімната).
 //
 // The name of a place after "м.", "с." or "смт" stands in the case of its noun: where nothing
 // before decides, a name the lexicon knows only in one case, or in the genitive among others,
@@ -34,7 +35,7 @@ namespace kelpir {
 namespace {
 
 const LazyPattern ADDRESS_ABBREVIATION_PATTERN{
-    R"(((?:смт|просп|пров|корп|каб|буд|вул|наб|бул|оф|кв|обл|під|пов|р-н|пр|пл|м|с|п|б(?!\.п)))\.)"
+    R"(((?:смт|просп|пров|корп|каб|буд|вул|наб|бул|оф|кв|обл|під|пов|р-н|пр|пл|м|с|п|б(?!\.п)|к))\.)"
     R"((?=\s*[A-Za-zА-Яа-яЄєІіЇїҐґ0-9]|(?<=обл\.|р-н\.)(?:[ \t]*(?:\n|$)|[,;:)\]])))",
     PatternCase::ascii_insensitive};
 
@@ -207,6 +208,16 @@ bool starts_with_town_genitive(std::string_view after) {
     return name.ends_with("ова") || name.ends_with("ева") || name.ends_with("єва");
 }
 
+// "вул. Шевченка, 15, к. 2", "буд. 15 к. 2": a house's number ends the text before "к.", and a
+// street or a house is named shortly before it.
+const LazyPattern kHouseNumberAtEnd{R"(\d[А-Яа-яЄєІіЇїҐґ]?\s*,?\s*$)"};
+
+bool ends_address(std::string_view before) {
+    if (!matches_anywhere(kHouseNumberAtEnd, before)) return false;
+    const std::string_view window = before.substr(before.size() - std::min<std::size_t>(before.size(), 80));
+    return contains_any_text(window, {"вул", "Вул", "просп", "буд.", "пров.", "бул.", "пл.", "пр."});
+}
+
 std::string expand_match(const MatchGroups& m) {
     const std::string_view text = m.subject();
     const std::string_view before = text.substr(0, m.start(0));
@@ -253,6 +264,13 @@ std::string expand_match(const MatchGroups& m) {
     // "кв. м" without a number is not a flat either; it stays for the unit readings.
     if (key == "кв" && matches_anywhere(kSquareUnitAhead, after)) return unchanged;
 
+    if (key == "к") {
+        if (!is_ascii_digit(next) || !ends_address(before)) return unchanged;
+        // "15, к. 2" a building of the house, "60, к. 305" a room.
+        const std::size_t digits = std::min(after.size(), after.find_first_not_of("0123456789"));
+        const std::string expansion = noun_in_case(key, digits < 3 ? "корпус" : "кімната", before, after);
+        return cat(expansion, right_after.size() == after.size() ? " " : "");
+    }
     const auto row = ADDRESS_ABBREVIATIONS->find(key);
     if (row == ADDRESS_ABBREVIATIONS->end()) return unchanged;
     std::string_view nominative = row->second;
@@ -278,7 +296,7 @@ std::string expand_address_abbreviations(std::string text) {
     }
     if (contains_text(out, "смт")) out = replace_all(kSettlementWithoutStop, std::move(out), expand_match);
     if (!precedes_period_as_word(out, {"смт", "просп", "пров", "корп", "каб", "буд", "вул", "наб", "бул", "оф", "кв",
-                                       "обл", "під", "пов", "р-н", "пр", "пл", "м", "с", "п", "б"})) {
+                                       "обл", "під", "пов", "р-н", "пр", "пл", "м", "с", "п", "б", "к"})) {
         return out;
     }
     return replace_all(ADDRESS_ABBREVIATION_PATTERN, std::move(out), expand_match);

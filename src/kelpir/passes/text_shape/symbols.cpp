@@ -19,6 +19,7 @@
 #include "kelpir/numbers.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/text_shape.h"
+#include "kelpir/re.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -160,6 +161,22 @@ std::string expand_rows(std::string out, const std::u32string& present) {
 }
 
 }  // namespace
+
+namespace {
+
+// "<" or ">" that opens a value: at the start, or after white space or a bracket, before a
+// number that is not the first side of a size ("<4 × 35 мкм"). Groups: 1 what stands before, 2
+// the sign.
+const LazyPattern kComparisonBeforeNumber{
+    R"((^|[\s(\[])([<>])[ \t]?(?=\d)(?!\d+(?:[.,]\d+)?\s*(?:×|\*|[xXх])\s*\d))"};
+
+}  // namespace
+
+std::string read_comparison_signs(std::string_view text) {
+    return replace_all(kComparisonBeforeNumber, text, [](const MatchGroups& m) {
+        return cat(m.text(1), m.text(2) == "<" ? "менше " : "більше ");
+    });
+}
 
 std::string expand_symbols(std::string text) {
     // No symbol, no reading and no number a sign looks ahead to runs over a line break, so the

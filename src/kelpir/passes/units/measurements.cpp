@@ -197,17 +197,17 @@ std::string unit_dative_singular(std::string_view lemma) {
     return noun;
 }
 
-// A whole quantity in the dative: "по одному центнеру", "завдяки п'яти кілограмам". The unit's
-// dative comes from the lexicon; a unit of two words, or one the lexicon does not know, is left
-// to the other readings.
-std::optional<std::string> dative_quantity(std::string_view number, const UnitForms& unit) {
+// A whole quantity in the dative or the instrumental: "по одному центнеру", "завдяки п'яти
+// кілограмам", "обмежується п'ятьма хвилинами". The unit's form comes from the lexicon; a unit of
+// two words, or one the lexicon does not know, is left to the other readings.
+std::optional<std::string> oblique_quantity(std::string_view number, const UnitForms& unit, Case c) {
     const auto value = parse_u64(number);
     if (!value || *value == 0 || unit.one.find(' ') != std::string_view::npos) return std::nullopt;
     const bool singular = plural_form(*value) == PluralForm::one;
-    const std::string noun = singular ? unit_dative_singular(unit.one)
-                                      : inflect_noun(unit.one, WordNumber::plural, Case::dative);
+    const std::string noun = singular && c == Case::dative ? unit_dative_singular(unit.one)
+                                                           : inflect_noun(unit.one, singular ? WordNumber::singular : WordNumber::plural, c);
     if (noun.empty()) return std::nullopt;
-    return cat(*read_number_in_case(number, Case::dative, unit.gender), " ", noun);
+    return cat(*read_number_in_case(number, c, unit.gender), " ", noun);
 }
 
 }  // namespace
@@ -218,13 +218,16 @@ std::optional<std::string> quantity_in_context(std::string_view number, const Un
     // "по" with 1, 21 ... and the words of the dative: "по 1 ц" -> "по одному центнеру".
     if (const auto value = parse_u64(number);
         value && governed_case(preposition, ContextReading::number, {}, *value) == Case::dative) {
-        if (auto quantity = dative_quantity(number, unit)) return quantity;
+        if (auto quantity = oblique_quantity(number, unit, Case::dative)) return quantity;
     }
     if (governs_accusative(preposition)) return accusative_quantity(number, unit);
     if (governs_genitive(preposition)) return genitive_quantity(number, unit);
     if (const auto governed = resolve_case(before, after, ContextReading::quantity)) {
         if (*governed == Case::genitive) return genitive_quantity(number, unit);
         if (*governed == Case::accusative) return accusative_quantity(number, unit);
+        if (*governed == Case::instrumental) {
+            if (auto quantity = oblique_quantity(number, unit, Case::instrumental)) return quantity;
+        }
     }
     if (unit.one != "година" && governs_locative_amount(before, after)) {
         return locative_amount(number, unit.few, unit.many, unit.decimal, unit.gender);

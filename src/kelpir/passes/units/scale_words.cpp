@@ -95,6 +95,15 @@ std::optional<std::string> scale_amount_in_context(std::string_view number, cons
     if (governed == Case::genitive) {
         if (auto words = genitive_scale_amount(number, scale)) return words;
     }
+    // The dative, the instrumental and the locative of a whole amount: "обмежувалася ста тисячами".
+    if (governed == Case::dative || governed == Case::instrumental || governed == Case::locative) {
+        const auto value = parse_u64(number);
+        const auto words = value ? read_number_in_case(number, *governed, scale.gender) : std::nullopt;
+        const std::string noun =
+            inflect_noun(scale.one, plural_form(value.value_or(0)) == PluralForm::one ? WordNumber::singular : WordNumber::plural,
+                         *governed);
+        if (words && !noun.empty()) return cat(*words, " ", noun);
+    }
     auto words = nominative_scale_amount(number, scale);
     if (words && governed == Case::accusative) return accusative_cardinal(*words);
     return words;

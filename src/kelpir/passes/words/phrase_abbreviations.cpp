@@ -149,12 +149,32 @@ std::string_view space_if_glued(std::string_view after) {
 // Group 1: the character before; group 2: "т. зв." or "так зв.".
 const LazyPattern kSoCalled{R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z0-9'’.])([Тт](?:\.|ак)\s*зв\.))"};
 
+// A noun before "не було", "немає" and the like is the genitive of negation ("т. зв. реформи не
+// було" -> "так званої реформи"): the ending of its genitive, where the lexicon knows one.
+const LazyPattern kNegatedBeing{R"(^\s+(?:не\s+(?:було|буде|існує|існувало|існуватиме|залишилося|лишилося)|немає|нема)(?![а-яєіїґ]))"};
+
+std::optional<std::string_view> negated_genitive_ending(std::string_view word, std::string_view after_word) {
+    if (!matches_anywhere(kNegatedBeing, after_word)) return std::nullopt;
+    const std::vector<Agreement> options = agreements_with(word);
+    for (const AdjectiveSlot slot : {AdjectiveSlot::feminine, AdjectiveSlot::masculine, AdjectiveSlot::neuter,
+                                     AdjectiveSlot::plural}) {
+        for (const Agreement& a : options) {
+            if (a.slot == slot && a.grammatical_case == Case::genitive) return hard_adjective_ending(slot, Case::genitive);
+        }
+    }
+    return std::nullopt;
+}
+
 std::string read_so_called(std::string_view text) {
     return replace_all(kSoCalled, text, [](const MatchGroups& m) {
         const std::string_view after = m.subject().substr(m.end(0));
         const std::string_view before = m.subject().substr(0, m.start(2));
-        const std::string next = lowercase_text(first_word(after_openers(after)));
-        const std::string_view ending = agreeing_ending(next, before).value_or("ий");
+        const std::string_view opened = after_openers(after);
+        const std::string_view written = first_word(opened);
+        const std::string next = lowercase_text(written);
+        const std::string_view after_word = opened.substr(written.size());
+        const std::string_view ending =
+            negated_genitive_ending(next, after_word).value_or(agreeing_ending(next, before).value_or("ий"));
         const bool capital = starts_with_cyrillic_capital(m.text(2));
         return cat(m.text(1), with_capital(cat("так зван", ending), capital), space_if_glued(after));
     });
@@ -285,10 +305,14 @@ std::string read_spoons(std::string_view text) {
 
 // ---- ст.: a century, a station ------------------------------------------------------------
 
+// What may not follow "ст." for it to be a century: a number or a capital (an article), a
+// spoon, the metro.
+constexpr std::string_view kNotAnArticle = R"((?!\s*(?:\d|л\.|л(?![А-Яа-яЄєІіЇїҐґ])|лож[ко]|м\.|[А-ЯЄІЇҐA-Z])))";
+
 // Group 1: a whole number up to 21; group 2: "ст."; what follows is a word in small letters,
 // a sign or the end.
 const LazyPattern kCentury{
-    R"((?<![\d.,/–-])(?<!\d\s)((?<!\d)(?:[1-9]|1\d|2[01]))\s+(ст\.)(?!\s*(?:\d|л\.|л(?![А-Яа-яЄєІіЇїҐґ])|лож[ко]|м\.|[А-ЯЄІЇҐA-Z])))"};
+    [] { return cat(R"((?<![\d.,/–-])(?<!\d\s)((?<!\d)(?:[1-9]|1\d|2[01]))\s+(ст\.))", kNotAnArticle); }};
 
 // "століття" by case.
 constexpr std::array<std::string_view, 6> kCenturyForms{"століття", "століття", "століттю",
@@ -312,6 +336,64 @@ std::string read_centuries(std::string_view text) {
         const std::size_t next = after.find_first_not_of(" \t");
         if (next == std::string_view::npos || after[next] == '\n') out += '.';
         return out;
+    });
+}
+
+
+// Groups 1 and 3: two whole numbers up to 21 joined by group 2's dash, before "ст.".
+const LazyPattern kCenturyRange{[] {
+    return cat(R"((?<![\d.,/–-])(?<!\d\s)((?<!\d)(?:[1-9]|1\d|2[01]))\s*([-–—])\s*((?:[1-9]|1\d|2[01]))\s+ст\.)",
+               kNotAnArticle);
+}};
+
+// Group 1: a number with the ending of a cardinal's oblique case ("23-х", "5-ти"); group 2 the
+// ending; "ст." follows.
+const LazyPattern kCountedCenturies{
+    [] { return cat(R"((?<![\d.,/–-])(\d{1,3})\s*-\s*(х|ти|ох|ьох|ми|ма|ьма)\s+ст\.)", kNotAnArticle); }};
+
+std::string roman_numeral(unsigned value) {
+    static constexpr std::pair<unsigned, std::string_view> kDigits[] = {
+        {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}};
+    std::string out;
+    for (const auto& [digit, letters] : kDigits) {
+        for (; value >= digit; value -= digit) out += letters;
+    }
+    return out;
+}
+
+// "18–19 ст." is written as the Roman "XVIII–XIX ст.", which the century readings read in the
+// case of the context ("у 18–19 ст." -> "у вісімнадцятому–дев'ятнадцятому століттях").
+std::string read_century_ranges(std::string_view text) {
+    return replace_all(kCenturyRange, text, [](const MatchGroups& m) {
+        const auto first = parse_u64(m.text(1));
+        const auto second = parse_u64(m.text(3));
+        if (!first || !second || *first >= *second) return std::string(m.text(0));
+        return cat(roman_numeral(static_cast<unsigned>(*first)), m.text(2),
+                   roman_numeral(static_cast<unsigned>(*second)), " ст.");
+    });
+}
+
+// A count with a cardinal's ending: centuries up to 21 ("протягом 2-х ст." -> "двох століть"),
+// articles above ("з преамбули, 23-х ст." -> "двадцяти трьох статей"), in the ending's case:
+// the genitive, or the locative after a preposition of place, or the instrumental.
+std::string read_counted_centuries(std::string_view text) {
+    return replace_all(kCountedCenturies, text, [](const MatchGroups& m) {
+        const auto value = parse_u64(m.text(1));
+        if (!value) return std::string(m.text(0));
+        const std::string_view e = m.text(2);
+        const std::string word = last_word_lowercase(m.subject().substr(0, m.start(1)));
+        const bool instrumental = e == "ми" || e == "ма" || e == "ьма";
+        const bool locative = !instrumental && (word == "у" || word == "в" || word == "на" || word == "при" ||
+                                                word == "о" || word == "об");
+        const bool centuries = *value <= 21;
+        const std::string_view noun = instrumental ? (centuries ? "століттями" : "статтями")
+                                      : locative   ? (centuries ? "століттях" : "статтях")
+                                                   : (centuries ? "століть" : "статей");
+        const std::string_view after = m.subject().substr(m.end(0));
+        const std::size_t next = after.find_first_not_of(" \t");
+        const bool stop = next == std::string_view::npos || after[next] == '\n' ||
+                          starts_with_cyrillic_capital(after.substr(next));
+        return cat(m.text(1), "-", e, " ", noun, stop ? "." : "");
     });
 }
 
@@ -484,6 +566,8 @@ std::string expand_phrase_abbreviations(std::string_view text, unsigned kinds) {
     if ((kinds & kClassKind) != 0) out = read_school_classes(out);
     if ((kinds & kSquareKind) != 0) out = read_square_adjectives(out);
     if ((kinds & kCenturyKind) != 0) {
+        out = read_century_ranges(out);
+        out = read_counted_centuries(out);
         out = read_centuries(out);
         out = read_stations(out);
     }
