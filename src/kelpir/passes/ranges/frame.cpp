@@ -94,11 +94,12 @@ std::optional<std::string> read_endpoint(std::string_view number, CaseTag tag, G
     }
     auto words = read_number(number, tag, gender);
     if (!words) return std::nullopt;
-    // The accusative changes a feminine count, every decimal ("на одну цілу і три десятих") and
-    // a thousand ("становить тисячу сто–тисячу двісті").
-    const bool accusative = code == PrepositionCode::on || code == PrepositionCode::through ||
-                            (code == PrepositionCode::object && tag == CaseTag::nom);
-    if (accusative && (gender == Gender::f || has_decimal_separator(number) || contains_text(*words, "тисяча"))) {
+    // The accusative changes a feminine count and every decimal ("на одну цілу і три десятих"),
+    // and the thousand of a verb's object ("становить тисячу сто–тисячу двісті"; after "на" a
+    // span of years may yet follow).
+    const bool object = code == PrepositionCode::object && tag == CaseTag::nom;
+    const bool accusative = code == PrepositionCode::on || code == PrepositionCode::through || object;
+    if (accusative && (gender == Gender::f || has_decimal_separator(number) || (object && contains_text(*words, "тисяча")))) {
         return accusative_cardinal(*words);
     }
     return words;
