@@ -410,11 +410,23 @@ std::size_t longest_english_word() { return ENGLISH_WORD_INDEX->longest; }
 
 bool is_common_english_word(std::string_view stored) { return stored.ends_with('='); }
 
-std::string english_word_reading(std::string_view stored, bool name) {
+bool is_english_name_spelling(std::string_view stored) { return stored.ends_with('+'); }
+
+std::string english_word_reading(std::string_view stored, bool name, bool person) {
     std::string reading;
     reading.reserve(stored.size() + 4);
-    if (stored.ends_with('=')) stored.remove_suffix(1);
+    const bool common = stored.ends_with('=');
+    if (common || stored.ends_with('+')) stored.remove_suffix(1);
+    // The only и of a reading is the short "i" after д, т, з, с, ц, ж, ч, ш, р before a consonant,
+    // as common words and place names write it ("система", "Madrid" мадрид): a person's name keeps
+    // і ("Eric" ерік, "Christopher" крістофер).
+    const bool name_vowels = person && !common;
     for (std::size_t i = 0; i < stored.size(); ++i) {
+        if (name_vowels && stored.substr(i, 2) == "и") {
+            reading += "і";
+            ++i;
+            continue;
+        }
         if (stored[i] != '~') {
             reading += stored[i];
             continue;

@@ -181,6 +181,9 @@ bool has_own_rules(LatinLanguage language);
 // How much a word's spelling weighs for English (data/language_marks.tsv): "Things" 2.5 (th,
 // ing), "Anna" 0.
 double english_spelling_weight(std::string_view word);
+// How much a word's spelling weighs for the language other than English and Ukrainian that it
+// points to most: "Vivaldi" 0.6, "Elton" 0.
+double foreign_spelling_weight(std::string_view word);
 // A name's word of the English dictionary, not a common word, is read as English only with English
 // spellings of this weight at least ("Abbey", not "Anna" or "Chopin").
 inline constexpr double kEnglishNameSpelling = 1;

@@ -25,7 +25,7 @@ const LazyPattern DOTTED_DAY_MONTH_RANGE_PATTERN{
     R"((?<![\d.,])(\d{2})\.(\d{2})\s*(?:-|−|–|—)\s*(\d{2})\.(\d{2})(?!\d|[.,]\d))"};
 // One after "з", "із", "від", "до" or "по" (the word before): groups 1-2 the day and the month; a
 // day of two digits, as "до 1.10" is more often a decimal. A day of one digit only after "ніч на"
-// ("у ніч на 4.03").
+// ("у ніч на 4.03") or in a clause about a birthday, a date or a term ("ДР у Олі 4.05").
 const LazyPattern DOTTED_DAY_MONTH_PATTERN{R"((?<![\d.,])(\d{1,2})\.(\d{2})(?!\d|[.,]\d))"};
 // Two of them joined by words after "з", "із" or "від": "з 15.06 по 20.06", "від 01.09 до 31.12",
 // "з 1.06 по 5.06" (after "по" even a day of one digit). Groups: 1-2 the first day and month, 3
@@ -226,8 +226,8 @@ std::string read_dotted_day_months(std::string text) {
         const std::string word = last_word_lowercase(before);
         const std::string_view following = m.subject().substr(m.end(0));
         const bool night = names_night_before(before);
-        if (m.text(1).size() == 1 && !night) return std::string(m.text(0));
         const std::optional<OrdinalForm> named = date_clause_form(before);
+        if (m.text(1).size() == 1 && !night && !named) return std::string(m.text(0));
         if (!named && !dates_lone_pair_after(word, m.text(1), following) && !night) return std::string(m.text(0));
         const std::string_view up_to_match = m.subject().substr(0, m.start(0));
         if (!is_day_and_month(m.text(1), m.text(2)) || amount_noun_follows(following) ||

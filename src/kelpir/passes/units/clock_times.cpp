@@ -553,7 +553,9 @@ std::string read_dash_scores(std::string text) {
 // Three numbers or more joined by colons after a fertiliser or chemical notation ("NPK 16:16:16",
 // "N:P:K 10:26:26") or after "співвідношенні" are a ratio, said with a pause between the numbers:
 // "шістнадцять – шістнадцять – шістнадцять". A time with seconds says so otherwise ("о 16:16:16").
-const LazyPattern kColonChain{R"((?<![\d:.,])(\d+)((?:\s*:\s*\d+){2,})(?![\d:]|[.,]\d))"};
+// Two numbers are a grade too after a fertiliser's notation or name ("NP 16:16", "РКД 10:34"), and
+// so is every pair or chain of a list that such a grade opens ("APP 10:34; 7:23").
+const LazyPattern kColonChain{R"((?<![\d:.,])(\d+)((?:\s*:\s*\d+)+)(?![\d:]|[.,]\d))"};
 const LazyPattern kChainNumber{R"(\d+)"};
 
 // "NPK", "P2O5", "NPKS": element symbols, two or more, with or without their counts.
@@ -573,7 +575,15 @@ bool is_element_notation(std::string_view token) {
     return symbols >= 2;
 }
 
-bool follows_ratio_notation(std::string_view before) {
+// Liquid fertilisers named by their abbreviations: ammonium polyphosphate (in Latin letters or
+// their Cyrillic look-alikes), liquid complex fertilisers, a urea-ammonium nitrate solution.
+bool is_fertiliser_name(std::string_view word) {
+    return word == "APP" || word == "АРР" || word == "АПП" || word == "РКД" || word == "КАС";
+}
+
+// The notation before a chain: element symbols ("NPK", "N:P:K") or a fertiliser's name, or, for
+// three numbers or more, "співвідношенні".
+bool follows_ratio_notation(std::string_view before, bool pair) {
     const std::string_view left = trim_white_space_end(before);
     std::size_t start = left.size();
     while (start > 0 && (is_ascii_letter(left[start - 1]) || is_ascii_digit(left[start - 1]) || left[start - 1] == ':')) {
@@ -584,13 +594,39 @@ bool follows_ratio_notation(std::string_view before) {
         if (c != ':') token += c;
     }
     if (is_element_notation(token)) return true;
+    const auto [word_start, word_end] = last_word_span(left);
+    if (is_fertiliser_name(left.substr(word_start, word_end - word_start))) return true;
+    if (pair) return false;
     const std::string word = last_word_lowercase(left);
     return word == "співвідношенні" || word == "співвідношенням" || word == "співвідношення";
 }
 
+// Whether a comma or a semicolon joins the chain to a grade before it: "APP 10:34; 7:23",
+// "NPK 5:20:5; 0:18:18". A few members back at most.
+bool continues_ratio_list(std::string_view before) {
+    for (int members = 0; members < 4; ++members) {
+        std::string_view left = trim_white_space_end(before);
+        if (left.empty() || (left.back() != ';' && left.back() != ',')) return false;
+        left = trim_white_space_end(left.substr(0, left.size() - 1));
+        std::size_t start = left.size();
+        bool colon = false;
+        while (start > 0 && (is_ascii_digit(left[start - 1]) || left[start - 1] == ':')) {
+            colon = colon || left[start - 1] == ':';
+            --start;
+        }
+        if (!colon || start == left.size() || left[start] == ':') return false;
+        before = left.substr(0, start);
+        if (start > 0 && !is_white_space(static_cast<unsigned char>(left[start - 1]))) return false;
+        if (follows_ratio_notation(before, true)) return true;
+    }
+    return false;
+}
+
 std::string read_colon_ratios(std::string text) {
     return replace_all(kColonChain, std::move(text), [](const MatchGroups& m) {
-        if (!follows_ratio_notation(m.subject().substr(0, m.start(0)))) return std::string(m.text(0));
+        const std::string_view before = m.subject().substr(0, m.start(0));
+        const bool pair = m.text(2).find(':', m.text(2).find(':') + 1) == std::string_view::npos;
+        if (!follows_ratio_notation(before, pair) && !continues_ratio_list(before)) return std::string(m.text(0));
         std::string out;
         bool readable = true;
         for_each_match(kChainNumber, m.text(0), [&](const MatchGroups& n) {

@@ -153,6 +153,15 @@ LatinLanguage add_word_marks(std::u32string_view word, LanguageScores& scores) {
     return small_word;
 }
 
+// The weight of the language other than English and Ukrainian that a word's marks point to most.
+double foreign_marks(const LanguageScores& word) {
+    double foreign = 0;
+    for (std::size_t l = 2; l < kLanguages; ++l) {
+        if (static_cast<LatinLanguage>(l) != LatinLanguage::uk) foreign = std::max(foreign, word[l]);
+    }
+    return foreign;
+}
+
 // A word that the English dictionary holds weighs this much for English; one of three letters or
 // fewer, or a name with marks of another language and no common English word, half as much beside
 // a foreign word: the dictionary holds most short spellings of any language ("Ant-schel") and
@@ -168,6 +177,9 @@ constexpr double kLeastForeignWeight = 1.5;
 constexpr double kLeastWeightAlone = 1.2;
 // A word keeps its own language in a phrase of another with a letter of that language alone.
 constexpr double kOwnLetterWeight = 3;
+// A name of the English dictionary with marks of another language of this weight is of that
+// language ("Kohl", "Ehrlich", "Mazzola").
+constexpr double kStrongForeignMarks = 2;
 // An English word that counts against a phrase of another language has this many letters.
 constexpr std::size_t kLongEnglishWord = 4;
 
@@ -201,6 +213,14 @@ bool is_common_english(std::u32string_view word) {
     if (!is_ascii_word(word)) return false;
     const auto stored = find_english_word(std::string(word.begin(), word.end()));
     return stored && is_common_english_word(*stored);
+}
+
+// A name of the English dictionary whose vowels are spelled as English alone spells them
+// ("Taylor", "Gates"), with no mark of another language ("Cyclamen").
+bool has_english_name_vowels(std::u32string_view word, const LanguageScores& marks) {
+    if (!is_ascii_word(word) || foreign_marks(marks) >= kEnglishNameSpelling) return false;
+    const auto stored = find_english_word(std::string(word.begin(), word.end()));
+    return stored && is_english_name_spelling(*stored);
 }
 
 bool is_phrase_code(char32_t c) {
@@ -489,19 +509,17 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
     const std::vector<std::u32string> words = phrase_words(written);
     std::vector<LanguageScores> word_scores(words.size());
     std::vector<bool> english(words.size());
-    const auto foreign_marks = [](const LanguageScores& word) {
-        double foreign = 0;
-        for (std::size_t l = 2; l < kLanguages; ++l) {
-            if (static_cast<LatinLanguage>(l) != LatinLanguage::uk) foreign = std::max(foreign, word[l]);
-        }
-        return foreign;
-    };
-    // A word outside the dictionary with marks of another language ("Ragazzi", "schel").
+    // A word outside the dictionary with marks of another language ("Ragazzi", "schel"), or one
+    // of the dictionary with strong marks, longer than a small word, that is no common word
+    // ("Kohl"; not "de", "Dickens").
     bool foreign_word = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         english[i] = in_english_dictionary(words[i]);
         add_word_marks(words[i], word_scores[i]);
-        foreign_word = foreign_word || (!english[i] && foreign_marks(word_scores[i]) >= 1);
+        const double marks = foreign_marks(word_scores[i]);
+        foreign_word = foreign_word || (!english[i] && marks >= 1) ||
+                       (marks >= kStrongForeignMarks && words[i].size() > kLongestShortWord &&
+                        !is_common_english(words[i]));
     }
     // Whether the words are names is told over the dashes too: "Queen - Bohemian Rhapsody" holds a
     // common English word, so neither side is a name.
@@ -529,9 +547,10 @@ PhraseLanguage phrase_language(std::string_view text, std::size_t start, std::si
         // weighs half ("Ant-schel", "Bologna Ragazzi"; but "teens", "hyphen-minus" alone).
         // Beside a foreign word, a name's word of the dictionary that is no common word and has no
         // English spelling is not read as English ("Chopin" of "Frédéric Chopin", "Wajda" of
-        // "Andrzej Wajda"), and weighs nothing for English.
+        // "Andrzej Wajda", "Helmut" of "Helmut Kohl"), and weighs nothing for English.
         const bool name_only = foreign_word && phrase.name && english[i] && !is_common_english(words[i]) &&
-                               word_scores[i][static_cast<std::size_t>(LatinLanguage::en)] < kEnglishNameSpelling;
+                               word_scores[i][static_cast<std::size_t>(LatinLanguage::en)] < kEnglishNameSpelling &&
+                               !has_english_name_vowels(words[i], word_scores[i]);
         if (english[i] && !name_only) {
             const double foreign = foreign_marks(word_scores[i]);
             const bool weak = foreign_word && (words[i].size() <= kLongestShortWord ||
@@ -672,6 +691,12 @@ double english_spelling_weight(std::string_view word) {
     LanguageScores scores{};
     add_word_marks(decode_lowercase(word), scores);
     return scores[static_cast<std::size_t>(LatinLanguage::en)];
+}
+
+double foreign_spelling_weight(std::string_view word) {
+    LanguageScores scores{};
+    add_word_marks(decode_lowercase(word), scores);
+    return foreign_marks(scores);
 }
 
 std::string read_foreign_words(std::string_view text) {

@@ -57,6 +57,7 @@ struct WordPlace {
     bool english = true;
     bool beside_english_word = false;
     bool name = false;  // a phrase of names, which only its common English words share
+    bool person = false;  // a name of two words or more, or of words joined ("Eric Kayser", "EricKayser")
 };
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
@@ -100,6 +101,7 @@ WordPlace place_of(std::string_view text, std::size_t start, std::size_t end, Ph
     const LatinLanguage language = word_language(word, phrase);
     place.english = !has_own_rules(language) || language == LatinLanguage::en;
     place.name = phrase.name;
+    place.person = phrase.name && text.substr(phrase.begin, phrase.stop - phrase.begin).find(' ') != std::string_view::npos;
     const bool capitals = all_capitals(word);
     const bool short_word = capitals ? word.size() < kShortestCapitalWord
                                      : word.size() < kShortestCapitalisedWord && is_ascii_capital(word[0]);
@@ -159,13 +161,15 @@ std::optional<std::string> find_built_in_reading(std::string_view word, std::str
     }
     if (!reading) return std::nullopt;
     // A word in capitals that the dictionary knows is that word ("SAFER"), a name or not.
-    // A name's word is read so only where its spelling is English too ("Things", "Abbey"):
-    // "Anna", "Franco" are names of other languages as often.
+    // A name's word is read so only where its spelling is English too ("Things", "Abbey",
+    // "Taylor", "Gates"; not "Cyclamen", a Latin "yc"): "Anna", "Franco", "Ivan" are names of other
+    // languages as often.
     if (place.name && !all_capitals(word) && !is_common_english_word(*reading) &&
-        english_spelling_weight(word) < kEnglishNameSpelling) {
+        english_spelling_weight(word) < kEnglishNameSpelling &&
+        !(is_english_name_spelling(*reading) && foreign_spelling_weight(word) < kEnglishNameSpelling)) {
         return std::nullopt;
     }
-    std::string out = english_word_reading(*reading, is_capitalised(word));
+    std::string out = english_word_reading(*reading, is_capitalised(word), place.person && is_capitalised(word));
     if (plural) out += ends_voiceless(out) ? "с" : "з";
     return out;
 }
@@ -245,6 +249,7 @@ std::optional<std::string> read_joined_words(std::string_view word, const Vocabu
             if (part.size() < kShortestPart || !word_shape) return std::nullopt;
             WordPlace place;
             place.beside_english_word = true;
+            place.person = true;
             const auto reading = read_whole(part, lowercase_text(part), vocabulary, false, place);
             if (!reading) return std::nullopt;
             out += *reading;

@@ -2,11 +2,14 @@
 //   "Shevchenko, Kyiv, Mykolaiv, café" -> "шевченко, київ, миколаїв, кафе"
 //
 // Groups of three, two and one letters are tried in that order, greedily from the left; accented
-// letters take the nearest Cyrillic letter. Case is not kept. Four contexts change a group:
+// letters take the nearest Cyrillic letter. Case is not kept. Six contexts change a group:
 // "yi" after a consonant is и and ї ("Kyiv"), "i" after a vowel is ї ("Mykolaiv"), a final
-// "a" after "i" is я ("Sofia", as "Mariia" марія), and "c" before "e", "i" or "y" is ц
-// ("Celan", "Cyclamen"). Ukrainian names never write "c", "qu", "ph", "th" or "ck": those are
-// read as the European names that hold them are ("Quintet" квінтет, "phos" фос, "Othman" отман).
+// "a" after "i" is я ("Sofia", as "Mariia" марія), "c" before "e", "i" or "y" is ц
+// ("Celan", "Cyclamen"), and "y" after a vowel and before none is й ("Andriy"). An "l" before a
+// consonant is ль ("Katapult"), but for an English word ("Elton") or one the Ukrainian lexicon knows
+// with л ("Poltava"). Ukrainian names never write "c", "qu", "ph", "th" or "ck": those are
+// read as the European names that hold them are ("Quintet" квінтет, "phos" фос, "Othman" отман,
+// "Christopher" крістофер), and so is the silent "h" of "ohn" ("Johnson" джонсон).
 
 #include <algorithm>
 #include <cstddef>
@@ -15,7 +18,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/text.h"
@@ -31,8 +36,8 @@ TransliterationMap build_transliteration_map() {
         {"h", "г"},  {"i", "і"},  {"j", "дж"}, {"k", "к"},  {"l", "л"},  {"m", "м"},   {"n", "н"},
         {"o", "о"},  {"p", "п"},  {"q", "к"},  {"r", "р"},  {"s", "с"},  {"t", "т"},   {"u", "у"},
         {"v", "в"},  {"w", "в"},  {"x", "кс"}, {"y", "и"},  {"z", "з"},  {"sh", "ш"},  {"ch", "ч"},
-        {"zh", "ж"}, {"kh", "х"}, {"ts", "ц"}, {"yu", "ю"}, {"ya", "я"}, {"ye", "є"},  {"yi", "ї"},
-        {"oo", "у"}, {"ee", "і"}, {"sch", "щ"}, {"iia", "ія"}, {"qu", "кв"}, {"ph", "ф"}, {"th", "т"},
+        {"zh", "ж"}, {"kh", "х"}, {"ts", "ц"}, {"yu", "ю"}, {"ya", "я"}, {"ye", "є"},  {"yi", "ї"},  {"yo", "йо"},
+        {"oo", "у"}, {"ee", "і"}, {"sch", "щ"}, {"chr", "кр"}, {"ohn", "он"}, {"iia", "ія"}, {"qu", "кв"}, {"ph", "ф"}, {"th", "т"},
         {"ck", "к"},
     };
 }
@@ -79,6 +84,8 @@ std::string_view group_in_context(std::string_view group, std::string_view cyril
     if (group == "i" && after_vowel) return "ї";
     if (group == "a" && (before | 0x20) == 'i' && word_end) return "я";
     if (group == "c" && ((after | 0x20) == 'e' || (after | 0x20) == 'i' || (after | 0x20) == 'y')) return "ц";
+    // A "y" after a vowel and before none is й: "Andriy" андрій, "Kayser" кайсер.
+    if (group == "y" && after_vowel && !(is_ascii_letter(after) && is_latin_vowel(after))) return "й";
     return cyrillic;
 }
 
@@ -125,6 +132,34 @@ const TransliterationMap::value_type* find_group(const TransliterationMap& group
     return it == groups.end() ? nullptr : &*it;
 }
 
+// An "l" before another consonant than "l", after none: "Helmut", "Vivaldi", "Melnyk".
+bool is_l_before_consonant(std::string_view word, std::size_t at) {
+    return (word[at] | 0x20) == 'l' && at + 1 < word.size() && !is_latin_vowel(word[at + 1]) &&
+           (word[at + 1] | 0x20) != 'l' && (at == 0 || (word[at - 1] | 0x20) != 'l');
+}
+
+// Whether the "l" before a consonant of a word is soft, as in the names of every language but
+// English ("Vivaldi" вівальді, "Katapult" катапульт, "Melnyk" мельник): not in a word of the
+// English dictionary without marks of another language ("Elton", "Westworld").
+bool softens_l(std::string_view word) {
+    bool any = false;
+    for (std::size_t i = 0; i < word.size() && !any; ++i) any = is_l_before_consonant(word, i);
+    if (!any) return false;
+    return !find_english_word(lowercase_text(word)) || foreign_spelling_weight(word) > 0;
+}
+
+// A word written with a soft l that the Ukrainian lexicon knows only with a hard one is written so:
+// "Poltava" полтава.
+void harden_known_word(std::string& out, std::size_t word_start, const std::vector<std::size_t>& soft_signs) {
+    if (soft_signs.empty()) return;
+    std::string hard = out.substr(word_start);
+    for (auto it = soft_signs.rbegin(); it != soft_signs.rend(); ++it) hard.erase(*it - word_start, 2);
+    if (!analyses(hard).empty() && analyses(std::string_view(out).substr(word_start)).empty()) {
+        out.resize(word_start);
+        out += hard;
+    }
+}
+
 }  // namespace
 
 std::string transliterate_latin_text(std::string_view text) {
@@ -134,7 +169,22 @@ std::string transliterate_latin_text(std::string_view text) {
     std::string out;
     out.reserve(text.size() * 2);
     char before = 0;  // the Latin letter the last group ended with
+    // The ASCII word being written: where its Cyrillic starts, whether its "l" before a consonant
+    // is soft, and where the soft signs of those stand.
+    std::size_t word_end = 0, word_start = 0;
+    bool soft_l = false;
+    std::vector<std::size_t> soft_signs;
     for (std::size_t p = 0; p < text.size();) {
+        if (p == word_end && !soft_signs.empty()) {
+            harden_known_word(out, word_start, soft_signs);
+            soft_signs.clear();
+        }
+        if (p >= word_end && is_ascii_letter(text[p])) {
+            word_end = p;
+            while (word_end < text.size() && is_ascii_letter(text[word_end])) ++word_end;
+            word_start = out.size();
+            soft_l = softens_l(text.substr(p, word_end - p));
+        }
         if (!is_ascii_letter(text[p])) {
             // A run of characters that the tables do not hold comes over whole.
             if (const std::size_t next = next_candidate(text, p); next > p) {
@@ -162,11 +212,16 @@ std::string transliterate_latin_text(std::string_view text) {
             const bool two_letters = before == 0 && (p + 2 >= text.size() || !is_ascii_letter(text[p + 2]));
             const char after = p + n < text.size() && !two_letters ? text[p + n] : 0;
             out += group_in_context(entry->first, entry->second, before, after);
+            if (soft_l && n == 1 && is_l_before_consonant(text.substr(0, word_end), p)) {
+                soft_signs.push_back(out.size());
+                out += "ь";
+            }
             before = entry->first == "qu" ? 'q' : text[p + n - 1];  // the "u" of "qu" is a consonant: "Quintet" квінтет
             p += n;
             break;
         }
     }
+    harden_known_word(out, word_start, soft_signs);
     return out;
 }
 
