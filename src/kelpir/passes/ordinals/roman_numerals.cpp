@@ -322,6 +322,54 @@ std::optional<OrdinalForm> agreeing_ordinal_form(std::string_view after, bool lo
     return form;
 }
 
+// A word and the word after it, within the paragraph: "двадцяте століття" of "двадцяте століття
+// страшне. XXI буде", the earlier numeral read already. Groups: 1 the word, 2 the next.
+const LazyPattern kWordThenWord{R"(([а-яєіїґ'’]+)(?=\s+([а-яєіїґ'’]+)[^\n]*$))"};
+
+// The dictionary forms of the ordinals' last words: "перший", "двадцятий", "сотий".
+const Lazy<std::unordered_set<std::string>> ORDINAL_LEMMAS{[] {
+    std::unordered_set<std::string> lemmas;
+    for (std::uint64_t n = 1; n <= 1000; ++n) {
+        const std::string words = ordinal_words(n, OrdinalForm::nom_m);
+        lemmas.insert(words.substr(words.rfind(' ') == std::string::npos ? 0 : words.rfind(' ') + 1));
+    }
+    return lemmas;
+}};
+
+// The nominative of the noun that a numeral standing for itself before a verb leaves out: the
+// noun after the last ordinal before it in the paragraph, of one gender ("XX століття страшне.
+// XXI буде страшніше" -> "двадцять перше"). Looks back over at most 200 bytes.
+std::optional<OrdinalForm> elided_noun_form(std::string_view text_before) {
+    constexpr std::size_t kWindow = 200;
+    std::size_t from = text_before.size() > kWindow ? text_before.size() - kWindow : 0;
+    while (from < text_before.size() && (static_cast<unsigned char>(text_before[from]) & 0xC0) == 0x80) ++from;
+    std::vector<std::pair<std::string_view, std::string_view>> pairs;
+    for_each_match(kWordThenWord, text_before.substr(from),
+                   [&pairs](const MatchGroups& m) { pairs.emplace_back(m.text(1), m.text(2)); });
+    for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair) {
+        const auto ordinal = analyses(pair->first);
+        if (!std::ranges::any_of(ordinal, [](const WordAnalysis& a) {
+                return a.part_of_speech == PartOfSpeech::adjective && ORDINAL_LEMMAS->contains(std::string(a.lemma));
+            })) {
+            continue;
+        }
+        std::optional<WordGender> gender;
+        for (const WordAnalysis& a : analyses(pair->second)) {
+            if (a.part_of_speech != PartOfSpeech::noun || a.number != WordNumber::singular) return std::nullopt;
+            if (gender && *gender != a.gender) return std::nullopt;
+            gender = a.gender;
+        }
+        if (!gender) return std::nullopt;
+        switch (*gender) {
+            case WordGender::feminine: return OrdinalForm::nom_f;
+            case WordGender::neuter: return OrdinalForm::nom_n;
+            case WordGender::masculine: return OrdinalForm::nom_m;
+            default: return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 // A list of numerals after a numeral, up to the word after the last: " й III" of "II й III
 // триместрах". At most eight members, so that a long run of letters and commas costs each numeral
 // a bounded look ahead.
@@ -438,6 +486,9 @@ std::optional<OrdinalForm> lexicon_agreeing_form(std::string_view before, std::s
         }
     }
     if (!ahead.empty() && !next_capital) return std::nullopt;
+    if (!next.empty() && !next_capital && !text_before.empty() && is_verb_form(next)) {
+        if (const auto form = elided_noun_form(text_before)) return form;
+    }
     // A noun right before it, in the singular unless a list names several.
     if (listed || !before.ends_with(' ')) return std::nullopt;
     const auto [start, end] = last_word_span(before);
@@ -587,6 +638,26 @@ std::string read_single_letter_numerals(std::string text) {
         // a noun is most often a letter: "X хромосома").
         // Before a capital only an oblique form: "V Всеукраїнського фестивалю".
         const bool capital_ahead = matches_anywhere(kCapitalWordAhead, after);
+        // "X Міжнародна Пасхальна асамблея": before a capitalised word that can only be an
+        // adjective, any of the three is a numeral in that adjective's form, the nominative too.
+        if (capital_ahead) {
+            const auto readings = analyses(first_word(after));
+            if (!readings.empty() && std::ranges::all_of(readings, [](const WordAnalysis& a) {
+                    return a.part_of_speech == PartOfSpeech::adjective && a.number == WordNumber::singular;
+                })) {
+                // A name in "-ський" alone is a surname after an initial ("I Зеленський"): a word
+                // of the lexicon that is no verb follows the adjective of a numbered name.
+                const std::string_view rest = after.substr(static_cast<std::size_t>(first_word(after).data() - after.data()) +
+                                                           first_word(after).size());
+                const auto next_readings = rest.starts_with(' ') ? analyses(first_word(rest)) : std::vector<WordAnalysis>{};
+                const bool named_thing = !next_readings.empty() && std::ranges::none_of(next_readings, [](const WordAnalysis& a) {
+                    return a.part_of_speech == PartOfSpeech::verb;
+                });
+                if (const auto form = single_form(agreeing_ordinal_forms(after)); form && named_thing) {
+                    return ordinal_words(value, *form);
+                }
+            }
+        }
         if (m.text(1) != "X" && (capital_ahead || matches_anywhere(kLowercaseWordAhead, after))) {
             const auto form = single_form(agreeing_ordinal_forms(after));
             if (form && *form != OrdinalForm::nom_pl && *form != OrdinalForm::pl && *form != OrdinalForm::ins_pl &&

@@ -184,7 +184,8 @@ bool is_locative_preposition(std::string_view word) {
 }
 
 // "2 нових книжки", "32 особливі дитини": after two to four an adjective in the nominative or
-// genitive plural describes the noun after it in the nominative plural, or in the genitive
+// genitive plural describes the noun after it (or after another adjective and a conjunction) in
+// the nominative plural, or in the genitive
 // singular that writers give a noun whose plural is another word ("дитини"); its readings as that
 // nominative plural, none where no such noun follows.
 std::vector<WordAnalysis> noun_after_plural_adjective(std::string_view word, std::string_view after) {
@@ -199,8 +200,22 @@ std::vector<WordAnalysis> noun_after_plural_adjective(std::string_view word, std
         })) {
         return nouns;
     }
-    const std::string_view next = first_word(after);
+    std::string_view next = first_word(after);
     if (next.empty() || is_capital_letter(decode_utf8_at(next, 0).code)) return nouns;
+    // "2 оперні й балетна вистави": another adjective joined by a conjunction stands before the
+    // noun.
+    if (next == "й" || next == "і" || next == "та") {
+        const std::string_view rest = after.substr(static_cast<std::size_t>(next.data() - after.data()) + next.size());
+        const std::string_view second = first_word(rest);
+        const auto second_readings = analyses(second);
+        if (second_readings.empty() || !std::all_of(second_readings.begin(), second_readings.end(), [](const WordAnalysis& a) {
+                return a.part_of_speech == PartOfSpeech::adjective;
+            })) {
+            return nouns;
+        }
+        next = first_word(rest.substr(static_cast<std::size_t>(second.data() - rest.data()) + second.size()));
+        if (next.empty() || is_capital_letter(decode_utf8_at(next, 0).code)) return nouns;
+    }
     for (WordAnalysis noun : analyses(next)) {
         if (noun.part_of_speech != PartOfSpeech::noun) continue;
         const bool nominative_plural = noun.number == WordNumber::plural &&

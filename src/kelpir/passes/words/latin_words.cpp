@@ -187,12 +187,34 @@ std::optional<std::string> read_possessive(std::string_view word, WordPlace plac
 
 bool is_vowel(char c) { return std::string_view("AEIOUYaeiouy").find(c) != std::string_view::npos; }
 
-// "BEETHOVEN", "AQUAMAN": six capitals or more with two vowels are a word.
+// "BEETHOVEN", "AQUAMAN": six capitals or more with two vowels are a word; so are four or five
+// where vowels and consonants take turns ("DITIB", "NATO"), said as a word, not spelled.
 bool is_capital_word(std::string_view word) {
-    if (word.size() < 6) return false;
+    constexpr std::size_t kShortestTurnTaking = 4;
     std::size_t vowels = 0;
-    for (const char c : word) vowels += is_vowel(c) ? 1 : 0;
-    return vowels >= 2;
+    bool turns = true;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        vowels += is_vowel(word[i]) ? 1 : 0;
+        turns = turns && (i == 0 || is_vowel(word[i]) != is_vowel(word[i - 1]));
+    }
+    return vowels >= 2 && (word.size() >= 6 || (turns && word.size() >= kShortestTurnTaking));
+}
+
+// "Cs", "Cb", "Ns": a capital and a small consonant, standing alone, are a symbol (of a cloud, an
+// element) said by the names of its letters; not the abbreviations of titles and places that
+// English writes so ("Mr", "Dr", "St").
+bool is_consonant_symbol(std::string_view word) {
+    if (word.size() != 2 || !is_ascii_capital(word[0]) || word[1] < 'a' || word[1] > 'z') return false;
+    if (is_vowel(word[0]) || is_vowel(word[1])) return false;
+    for (const std::string_view title : {"Mr", "Dr", "St", "Jr", "Sr", "Mt", "Ms", "Nr"}) {
+        if (word == title) return false;
+    }
+    return true;
+}
+
+std::string spell_symbol(std::string_view word) {
+    return cat(*latin_math_letter_name(static_cast<unsigned char>(word[0])), " ",
+               *latin_math_letter_name(static_cast<unsigned char>(word[1])));
 }
 
 // "pdf", "html", "sql": a small word of three or four letters with no vowel letter, standing
@@ -402,6 +424,9 @@ std::string read_latin_words(std::string text, const Vocabulary& vocabulary, boo
         std::string reading = map_latin_word(m.text(0), vocabulary, asr, place, reach);
         if (reading == m.text(0) && is_lowercase_acronym(reading) && stands_alone(m.subject(), m.start(0), m.end(0))) {
             return spell_latin(reading);
+        }
+        if (reading == m.text(0) && is_consonant_symbol(reading) && stands_alone(m.subject(), m.start(0), m.end(0))) {
+            return spell_symbol(reading);
         }
         return reading;
     });

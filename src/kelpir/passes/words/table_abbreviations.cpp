@@ -311,7 +311,83 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
 
 }  // namespace
 
-std::string expand_table_abbreviations(std::string_view text) {
+namespace {
+
+// ---- тис., млн, млрд, трлн after a number written in words --------------------------------
+
+// A scale word's forms: after one, after two to four, after five and more (and the genitive
+// plural), the genitive singular, and the dative, instrumental and locative plural.
+struct ScaleForms {
+    std::string_view abbreviation, one, few, many, genitive, dative, instrumental, locative;
+};
+
+constexpr ScaleForms kScales[] = {
+    {"тис", "тисяча", "тисячі", "тисяч", "тисячі", "тисячам", "тисячами", "тисячах"},
+    {"млн", "мільйон", "мільйони", "мільйонів", "мільйона", "мільйонам", "мільйонами", "мільйонах"},
+    {"млрд", "мільярд", "мільярди", "мільярдів", "мільярда", "мільярдам", "мільярдами", "мільярдах"},
+    {"трлн", "трильйон", "трильйони", "трильйонів", "трильйона", "трильйонам", "трильйонами", "трильйонах"},
+};
+
+// Group 1: a number word; group 2: the scale; group 3: its stop ("тис." always has one).
+const LazyPattern kScaleAfterNumberWord{
+    R"((?<![А-Яа-яЄєІіЇїҐґ'’])([А-Яа-яЄєІіЇїҐґ'’]{3,14})\s+(тис(?=\.)|млн|млрд|трлн)(\.?)(?![А-Яа-яЄєІіЇїҐґA-Za-z]))"};
+
+enum class CountForm : std::uint8_t { none, one, few, many, genitive_singular, genitive, dative, instrumental };
+
+// The form a scale word takes after a number word, or none for a word that is no number.
+CountForm count_form_of(std::string_view w) {
+    static constexpr std::string_view kMany[] = {
+        "п'ять", "шість", "сім", "вісім", "дев'ять", "десять", "двадцять", "тридцять", "сорок", "п'ятдесят",
+        "шістдесят", "сімдесят", "вісімдесят", "дев'яносто", "сто", "двісті", "триста", "чотириста", "п'ятсот",
+        "шістсот", "сімсот", "вісімсот", "дев'ятсот", "кілька", "декілька", "скільки", "стільки"};
+    if (w == "один" || w == "одна") return CountForm::one;
+    if (w == "два" || w == "дві" || w == "три" || w == "чотири" || w == "обидва" || w == "обидві") return CountForm::few;
+    if (w == "одного" || w == "однієї" || w == "півтора" || w == "півтори" || w == "пів") {
+        return CountForm::genitive_singular;
+    }
+    if (std::find(std::begin(kMany), std::end(kMany), w) != std::end(kMany) || w.ends_with("надцять")) {
+        return CountForm::many;
+    }
+    if (w == "двох" || w == "трьох" || w == "чотирьох" || w == "кількох" || w == "декількох" || w == "сорока" ||
+        w == "ста" || w == "дев'яноста" || w.ends_with("надцяти") || w.ends_with("дцяти") || w.ends_with("десяти") ||
+        w == "п'яти" || w == "шести" || w == "семи" || w == "восьми" || w == "дев'яти") {
+        return CountForm::genitive;
+    }
+    if (w == "двом" || w == "трьом" || w == "чотирьом" || w == "кільком") return CountForm::dative;
+    if (w == "двома" || w == "трьома" || w == "чотирма" || w == "кількома" || w.ends_with("тьма") ||
+        w == "сімома" || w == "сьома" || w == "вісьмома") {
+        return CountForm::instrumental;
+    }
+    return CountForm::none;
+}
+
+// "близько п'яти млн переглядів" -> "близько п'яти мільйонів": the scale word in the form the
+// number word before it asks for; a genitive after a preposition of place is the locative.
+std::string read_scales_after_number_words(std::string_view text) {
+    return replace_all(kScaleAfterNumberWord, text, [](const MatchGroups& m) {
+        const CountForm form = count_form_of(lowercase_text(m.text(1)));
+        const auto scale = std::find_if(std::begin(kScales), std::end(kScales),
+                                        [&](const ScaleForms& f) { return f.abbreviation == m.text(2); });
+        if (form == CountForm::none || scale == std::end(kScales)) return std::string(m.text(0));
+        std::string_view word;
+        switch (form) {
+            case CountForm::one: word = scale->one; break;
+            case CountForm::few: word = scale->few; break;
+            case CountForm::many: word = scale->many; break;
+            case CountForm::genitive_singular: word = scale->genitive; break;
+            case CountForm::dative: word = scale->dative; break;
+            case CountForm::instrumental: word = scale->instrumental; break;
+            default: {
+                const std::string before = last_word_lowercase(m.subject().substr(0, m.start(1)));
+                const bool place = before == "у" || before == "в" || before == "на" || before == "при" || before == "о";
+                word = place ? scale->locative : scale->many;
+            }
+        }
+        return cat(m.text(1), " ", word, sentence_stop(m, 3));
+    });
+}
+
+std::string expand_table_rows(std::string_view text) {
     const AbbreviationRows& rows = *ABBREVIATION_ROWS;
     std::string out;
     std::size_t copied = 0;
@@ -354,6 +430,14 @@ std::string expand_table_abbreviations(std::string_view text) {
     }
     if (copied == 0) return std::string(text);
     out.append(text.substr(copied));
+    return out;
+}
+
+}  // namespace
+
+std::string expand_table_abbreviations(std::string_view text) {
+    std::string out = expand_table_rows(text);
+    if (contains_any_text(out, {"тис.", "млн", "млрд", "трлн"})) out = read_scales_after_number_words(out);
     return out;
 }
 

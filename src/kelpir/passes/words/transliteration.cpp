@@ -5,7 +5,7 @@
 // letters take the nearest Cyrillic letter. Case is not kept. Six contexts change a group:
 // "yi" after a consonant is и and ї ("Kyiv"), "i" after a vowel is ї ("Mykolaiv"), a final
 // "a" after "i" is я ("Sofia", as "Mariia" марія), "c" before "e", "i" or "y" is ц
-// ("Celan", "Cyclamen"), and "y" after a vowel and before none is й ("Andriy"). An "l" before a
+// ("Celan", "Cyclamen"), and "y" or "j" after a vowel and before none is й ("Andriy"). An "l" before a
 // consonant is ль ("Katapult"), but for an English word ("Elton") or one the Ukrainian lexicon knows
 // with л ("Poltava"). Ukrainian names never write "c", "qu", "ph", "th" or "ck": those are
 // read as the European names that hold them are ("Quintet" квінтет, "phos" фос, "Othman" отман,
@@ -84,8 +84,10 @@ std::string_view group_in_context(std::string_view group, std::string_view cyril
     if (group == "i" && after_vowel) return "ї";
     if (group == "a" && (before | 0x20) == 'i' && word_end) return "я";
     if (group == "c" && ((after | 0x20) == 'e' || (after | 0x20) == 'i' || (after | 0x20) == 'y')) return "ц";
-    // A "y" after a vowel and before none is й: "Andriy" андрій, "Kayser" кайсер.
-    if (group == "y" && after_vowel && !(is_ascii_letter(after) && is_latin_vowel(after))) return "й";
+    // A "y" or "j" after a vowel and before none is й: "Andriy" андрій, "Kayser" кайсер, "Joryj".
+    if ((group == "y" || group == "j") && after_vowel && !(is_ascii_letter(after) && is_latin_vowel(after))) {
+        return "й";
+    }
     return cyrillic;
 }
 
