@@ -247,8 +247,8 @@ std::optional<std::string> read_whole(std::string_view word, std::string_view lo
 
 // "SmokeDrop" смоук дроп, "VoiceOver", "BankID" банк ID, "iGov" ай гов: words joined, each from a
 // capital, read as those words when every one is known: a word of three letters or more that the
-// tables read (any English word of the dictionary, a name's or not), or a run of capitals of four
-// at most (an acronym, spelled later). A small "i" before a capital is said as the letter.
+// tables read (any English word of the dictionary, a name's or not) or a common English word of
+// two ("UpSide" ап сайд), or a run of capitals of four at most (an acronym, spelled later). A small "i" before a capital is said as the letter.
 std::optional<std::string> read_joined_words(std::string_view word, const Vocabulary& vocabulary) {
     constexpr std::size_t kShortestPart = 3;
     constexpr std::size_t kLongestAcronymPart = 4;
@@ -266,9 +266,14 @@ std::optional<std::string> read_joined_words(std::string_view word, const Vocabu
             if (part.size() > kLongestAcronymPart) return std::nullopt;
             out += part;
         } else {
-            // A word from its capital on ("Drop"), or the first one in lowercase ("theMonth").
+            // A word from its capital on ("Drop"), or the first one in lowercase ("theMonth"); one
+            // of two letters only if it is a common English word ("UpSide", "GoGlobal").
             const bool word_shape = (begin == 0 || is_ascii_capital(part[0])) && !has_capital_after(part, 1);
-            if (part.size() < kShortestPart || !word_shape) return std::nullopt;
+            if (!word_shape || part.size() < kShortestPart - 1) return std::nullopt;
+            if (part.size() < kShortestPart) {
+                const auto stored = find_english_word(lowercase_text(part));
+                if (!stored || !is_common_english_word(*stored)) return std::nullopt;
+            }
             WordPlace place;
             place.beside_english_word = true;
             place.person = true;

@@ -274,6 +274,51 @@ std::optional<std::string_view> years_after_decade(std::string_view before) {
 
 // The abbreviation that starts at `p`, written out: its end in the text and the text put in
 // its place; nothing when no row matches there.
+// "та ін.", "і ін." after the last word of a list take its case, where that word shows one:
+// "з Іваненком, Петренком та ін." -> "та іншими", "представники Польщі, Литви та ін." -> "та
+// інших". A name the lexicon does not know, in -а or -я after a noun, is that noun's genitive
+// attribute ("зі шкалою Штоффлера та ін." -> "та інших"). A word in small letters counts only
+// alone after a comma ("грушами, сливами та ін.").
+std::optional<std::string_view> others_in_case(std::string_view before) {
+    const auto [start, end] = last_word_span(before);
+    if (start == end) return std::nullopt;
+    const std::string_view written = before.substr(start, end - start);
+    const bool name = is_cyrillic_capital(decode_utf8_at(written, 0).code);
+    // A word in small letters is a member of the list only where it stands alone after a comma:
+    // in "умови для відпочинку та ін." the others are more "умови", not more "відпочинку".
+    if (!name) {
+        const std::string_view head = trim_white_space_end(before.substr(0, start));
+        if (head.empty() || (head.back() != ',' && head.back() != ';')) return std::nullopt;
+    }
+    const std::string word = lowercase_text(written);
+    if (word.size() > 8) {  // four letters at least
+        for (const std::string_view ending : {"ом", "ем", "єм", "ою", "ею", "єю", "ами", "ями"}) {
+            if (word.ends_with(ending)) return "іншими";
+        }
+    }
+    bool known = false;
+    bool nominative = false;
+    bool genitive = false;
+    bool dative = false;
+    for (const WordAnalysis& a : analyses(word)) {
+        if (a.part_of_speech != PartOfSpeech::noun) continue;
+        known = true;
+        nominative = nominative || a.grammatical_case == Case::nominative;
+        genitive = genitive || a.grammatical_case == Case::genitive || a.grammatical_case == Case::locative;
+        dative = dative || a.grammatical_case == Case::dative;
+    }
+    if (known) {
+        if (nominative) return std::nullopt;
+        if (genitive) return "інших";
+        if (dative) return "іншим";
+        return std::nullopt;
+    }
+    if (name && (word.ends_with("а") || word.ends_with("я")) && noun_before(before.substr(0, start))) {
+        return "інших";
+    }
+    return std::nullopt;
+}
+
 std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view text, std::size_t p,
                                                              char32_t first,
                                                              const std::vector<std::size_t>& candidates) {
@@ -295,6 +340,13 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         if (found == rows.expansions.end()) continue;
         std::string_view expansion = found->second;
         if (key == "рр.") expansion = years_after_decade(text.substr(0, p)).value_or(expansion);
+        std::string agreeing;
+        if (expansion == "та інші" || expansion == "і інші") {
+            if (const auto others = others_in_case(text.substr(0, p))) {
+                agreeing = cat(expansion.substr(0, expansion.find(' ') + 1), *others);
+                expansion = agreeing;
+            }
+        }
         // A noun after a word that asks the instrumental of a label, as "за №" does: "за тел." -> "за
         // телефоном", "за табл. 3" -> "за таблицею".
         if (const NounForms* forms = find_noun_forms(expansion);
