@@ -344,6 +344,16 @@ std::optional<CountReading> count_by_word_after(std::uint64_t n, std::string_vie
             return CountReading{ordinal_words(n, position->second), std::string(word)};
         }
         if (one_gender && (cases & case_bit(Case::genitive)) != 0) {
+            // The object of a verb, an animate accusative: only the last word of a compound
+            // number changes ("опитали 2741 керівника" -> "дві тисячі сімсот сорок одного").
+            const std::string verb = last_word_lowercase(before);
+            if (n > 20 && (cases & case_bit(Case::accusative)) != 0 && !verb.empty() && is_verb_form(verb)) {
+                std::string words = cardinal_for_noun(n, gender, std::nullopt);
+                if (words.ends_with("один")) {
+                    words.resize(words.size() - std::string_view("один").size());
+                    return CountReading{cat(words, "одного"), std::string(word)};
+                }
+            }
             return CountReading{cardinal_for_noun(n, gender, GrammaticalCase::genitive), std::string(word)};
         }
     }
