@@ -23,7 +23,7 @@ no rule gives is listed in ESTABLISHED.
 The table is compact: rows are sorted by their Latin word, and each cell starts with the number
 of leading bytes it shares with the same cell of the row above, then the rest ("abandoned" after
 "abandon" is "7ed"); every sixteenth row shares nothing, so that a look-up decodes sixteen rows. A reading that ends in "=" is of a common English word, listed in
-data/tools/english_words.txt: such a word is read by its sound even where it stands capitalised
+data/tools/english_words.txt or the "-ed" or "-ing" form of a verb of the dictionary: such a word is read by its sound even where it stands capitalised
 among names, and a name of the dictionary is not ("Anna", "Nissan"). A reading that ends in "+" is of a name spelled as English alone spells its sounds ("Taylor",
 "Gates"), which is read by its sound among names too. A "~" after a consonant marks
 a double consonant letter of the
@@ -309,6 +309,26 @@ def is_english_name_spelling(word, phones):
     return ("AO", "aw") in heard
 
 
+def is_verb_form(word, dictionary):
+    """Whether the word is the "-ed" or "-ing" form of a verb whose other forms the dictionary
+    holds ("squared": square, squaring; "browning": brown, browned), which is a common word, not a
+    name, though the list of common words lacks it."""
+    if word.endswith("ed") and len(word) >= 6:
+        for stem in (word[:-2], word[:-1]):
+            base = stem[:-1] if stem.endswith("e") else stem
+            if len(stem) >= 3 and stem in dictionary and (stem + "ing" in dictionary or base + "ing" in dictionary):
+                return True
+        if len(word) >= 7 and word[-3] == word[-4] and word[:-3] in dictionary and word[:-2] + "ing" in dictionary:
+            return True  # "trekked": trek, trekking
+    if word.endswith("ing") and len(word) >= 7:
+        stem = word[:-3]
+        undoubled = stem[:-1] if len(stem) > 3 and stem[-1] == stem[-2] else None
+        for base in (stem, stem + "e", undoubled):
+            if base and len(base) >= 3 and base in dictionary and (base + "ed" in dictionary or base + "d" in dictionary):
+                return True
+    return False
+
+
 def read_dictionary(path):
     entries = {}
     with open(path, encoding="utf-8") as lines:
@@ -417,7 +437,7 @@ def main():
         reading = ESTABLISHED.get(word) or established_plural(word) or mark_double_consonants(
             word, spell(word, dictionary[word])
         )
-        if word in common or word in ESTABLISHED or established_plural(word):
+        if word in common or word in ESTABLISHED or established_plural(word) or is_verb_form(word, dictionary):
             reading += "="
         elif is_english_name_spelling(word, dictionary[word]):
             reading += "+"

@@ -283,6 +283,10 @@ constexpr PipelineStep kSteps[] = {
     // After the table, whose phrases ("та ін.") hold some of these abbreviations.
     {38, "expand_adjective_abbreviations", every, [](Text t, Options) { return has_char(t, '.') || has_char(t, '/'); },
      [](Owned t, Context) { return expand_adjective_abbreviations(t); }},
+    // After the abbreviations and units with a slash that the steps above read ("с/г").
+    {38, "read_word_slashes", every,
+     [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && has_char(t, '/'); },
+     [](Owned t, Context) { return read_word_slashes(t); }},
     // While the signs around a variable are still written; after the web addresses, whose
     // letters are theirs.
     {39, "read_lone_latin_letters", every,
@@ -433,7 +437,7 @@ constexpr PipelineStep kSteps[] = {
     {68, "expand_acronym_matches", every, [](Text, Options o) { return o.expand_known_acronyms; },
      [](Owned t, Context) { return expand_acronym_matches(t); }},
     {69, "spell_acronyms", every, [](Text, Options o) { return o.spell_unknown_acronyms; },
-     [](Owned t, Context) { return spell_acronyms(t); }},
+     [](Owned t, Context) { return spell_acronyms(t, AcronymSpelling::as_spoken); }},
     {70, "read_plus_between_digits", every,
      [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && contains(t, "+") && has_digit(t); },
      [](Owned t, Context) { return read_plus_between_digits(t); }},

@@ -96,7 +96,8 @@ TEST_P(TextShapeThroughPipeline, GiveExpectedText) {
 
 std::vector<CaseLine> pipeline_cases() {
     std::vector<CaseLine> all;
-    for (const char* file : {"text_shape_pipeline.tsv", "text_shape_signs.tsv", "text_shape_section_numbers.tsv"}) {
+    for (const char* file : {"text_shape_pipeline.tsv", "text_shape_signs.tsv", "text_shape_section_numbers.tsv",
+                             "text_shape_word_slashes.tsv"}) {
         for (CaseLine& c : load_cases(file)) all.push_back(std::move(c));
     }
     return all;

@@ -27,7 +27,8 @@ std::string read_latin_words_plain(std::string_view text) { return read_latin_wo
 constexpr WordsCaseFile kCaseFiles[] = {
     {"words_table_abbreviations.tsv", expand_table_abbreviations},
     {"words_transliteration.tsv", transliterate_latin_text},
-    {"words_acronym_spelling.tsv", spell_acronyms},
+    {"words_acronym_spelling.tsv", [](std::string_view t) { return spell_acronyms(t); }},
+    {"words_acronym_readings.tsv", [](std::string_view t) { return spell_acronyms(t, AcronymSpelling::as_spoken); }},
     {"words_acronyms.tsv", expand_acronym_matches},
     {"words_mixed_tokens.tsv", [](std::string_view t) { return read_mixed_cyrillic_tokens(std::string(t)); }},
     {"words_alphanumeric.tsv", [](std::string_view t) { return read_alphanumeric_tokens(std::string(t)); }},

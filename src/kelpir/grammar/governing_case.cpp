@@ -487,9 +487,11 @@ std::optional<Case> verb_object_case(std::string_view word, std::string_view aft
         return std::nullopt;
     }
     if (!only_verb_form(forms())) return std::nullopt;
-    // A verb of what a whole makes up has its amount for object whatever it counts: "втрати склали
-    // тисячу десять військовослужбовців".
-    const bool makes_up = word.starts_with("станов") || word.starts_with("склад") || word.starts_with("склал");
+    // A verb of what a whole makes up or numbers has its amount for object whatever it counts:
+    // "втрати склали тисячу десять військовослужбовців", "служба нараховує тисячу вісімсот
+    // співробітників".
+    const bool makes_up = word.starts_with("станов") || word.starts_with("склад") || word.starts_with("склал") ||
+                          word.starts_with("нарахову") || word.starts_with("налічу");
     if (!makes_up && counts_people(after)) return std::nullopt;
     return Case::accusative;
 }

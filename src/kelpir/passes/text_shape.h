@@ -58,6 +58,10 @@ std::string read_phone_numbers(std::string text, PhoneStyle style);
 // order; their spaces are not thousands separators.
 std::vector<std::pair<std::size_t, std::size_t>> phone_number_spans(std::string_view text);
 
+// Words joined by slashes read as a choice: "та/або" -> "та або", "товарами/послугами" ->
+// "товарами або послугами"; units ("км/год"), short abbreviations and capitals stay.
+std::string read_word_slashes(std::string_view text);
+
 // "<" and ">" that open a value, as the words that govern its case: "(>10 %)" -> "(більше 10 %)",
 // which the number readings then say "більше десяти відсотків".
 std::string read_comparison_signs(std::string_view text);

@@ -15,6 +15,7 @@
 // Each pass takes the working text and returns the new one; what a pass cannot read stays
 // exactly as written.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -105,8 +106,12 @@ std::string token_number_words(std::string_view digits);
 // The names of the text's capitals that have one, in order ("ЗСУ" -> зе, ес, у).
 std::vector<std::string_view> collect_letter_names(std::string_view text);
 
-// Runs of two or more Ukrainian capitals without a vowel, spelled by their letter names.
-std::string spell_acronyms(std::string_view text);
+// Which runs of capitals the speller spells: those without a vowel, or also the acronyms with a
+// vowel that speakers spell ("США", "ОТГ", "ТОВ"; not "НАТО", "ЗМІ" or a word in capitals).
+enum class AcronymSpelling : std::uint8_t { without_vowel, as_spoken };
+
+// Runs of two or more Ukrainian capitals spelled by their letter names: "МВС" -> "ем ве ес".
+std::string spell_acronyms(std::string_view text, AcronymSpelling which = AcronymSpelling::without_vowel);
 
 // Known acronyms replaced by their expansions where the case is known: at the start of a
 // sentence in the nominative (capitalised), after a preposition in the case it governs.

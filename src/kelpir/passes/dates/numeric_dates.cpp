@@ -45,10 +45,31 @@ const LazyPattern kYearWordAhead{R"(^\s*(?:рр?\.?|роки|років|рока
 
 // Sub-items of legal texts ("пп. 14.1.54", "ст. 5.2.10") and codes of fields of study
 // ("спеціальність 05.13.06") are numbers with dots, not dates.
-bool is_dotted_number_context(std::string_view preceding) {
+bool is_dotted_number_context(std::string_view preceding, int listed = 0) {
     const std::string word = last_word_lowercase(preceding);
     if (word == "п." || word == "пп." || word == "п.п." || word == "ст." || word == "§") return true;
     if (word.starts_with("пункт") || word.starts_with("підпункт")) return true;
+    // The next of a list: "п.п. 14.1.54 та 14.1.55", "пп. 14.1.54, 14.1.55".
+    if (listed < 3) {
+        std::string_view rest = trim_white_space_end(preceding);
+        if (word == "та" || word == "і" || word == "й" || word == "або" || word == "чи") {
+            rest = trim_white_space_end(rest.substr(0, last_word_span(rest).first));
+        } else if (rest.ends_with(',')) {
+            rest = trim_white_space_end(rest.substr(0, rest.size() - 1));
+        } else {
+            return is_specialty_code_context(preceding);
+        }
+        std::size_t start = rest.size();
+        std::size_t dots = 0;
+        while (start > 0 && (is_ascii_digit(rest[start - 1]) || rest[start - 1] == '.')) {
+            dots += rest[start - 1] == '.' ? 1 : 0;
+            --start;
+        }
+        if (dots >= 2 && start < rest.size() && is_ascii_digit(rest[start]) &&
+            is_dotted_number_context(rest.substr(0, start), listed + 1)) {
+            return true;
+        }
+    }
     return is_specialty_code_context(preceding);
 }
 
@@ -76,7 +97,7 @@ std::string read_numeric_date(std::string text, const LazyPattern& pattern, cons
     PrecedingText preceding;
     return replace_all(pattern, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
-        if (is_dotted_number_context(before)) return std::string(m.text(0));
+        if (is_dotted_number_context(m.subject().substr(0, m.start(0)))) return std::string(m.text(0));
         auto form = day_form_after_preposition(before);
         if (!form && follows_word(before)) form = OrdinalForm::gen;
         const bool month_first = options.numeric_date_order == NumericDateOrder::month_day_year;

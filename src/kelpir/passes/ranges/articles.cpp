@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "kelpir/passes/ranges/range_rules.h"
+#include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/readers.h"
 
 namespace kelpir {
@@ -43,9 +44,11 @@ const Lazy<std::unordered_map<std::string_view, ArticleNoun>> ARTICLE_ABBREVIATI
     };
 }};
 
+// Dotted numbers of sub-items or items in a range: "пп. 1.2-1.5", "п.п. 167.2 – 167.6", "п. 3.1–3.4",
+// "пунктами 3.1–3.4". Group 2 the abbreviation or the noun as written.
 const LazyPattern kSubitemRange{
-    R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(пп|підпункти)\.?\s*(\d+(?:\.\d+)+)\s*(?:-|−|–|—)\s*(\d+(?:\.\d+)+)(?![\d.]))",
-    PatternCase::ascii_insensitive};
+    R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])([Пп]\.\s?п|[Пп]п|[Пп]|[Пп]ідпункт(?:и|ів|ам|ами|ах)|[Пп]ункт(?:и|ів|ам|ами|ах))\.?\s*)"
+    R"((\d+(?:\.\d+)+)\s*(?:-|−|–|—)\s*(\d+(?:\.\d+)+)(?!\d|\.\d))"};
 
 const LazyPattern kArticleRange{
     R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(ст|статті|ч|частини|пп|підпункти|п|пункти|абз|розд|гл|табл|рис)\.?\s*(\d+)\s*(?:-|−|–|—)\s*(\d+)(?!\d))",
@@ -61,7 +64,7 @@ bool abbreviation_before_number(std::string_view text) {
         if (end > 0 && text[end - 1] == '.') --end;
         const std::string_view before = text.substr(0, end);
         for (const std::string_view key : {"ст", "ч", "п", "абз", "розд", "гл", "табл", "рис", "статті", "частини",
-                                           "пункти", "підпункти"}) {
+                                           "пункти", "підпункти", "пунктів", "пунктам", "пунктами", "пунктах"}) {
             if (before.ends_with(key)) return true;
         }
     }
@@ -71,8 +74,25 @@ bool abbreviation_before_number(std::string_view text) {
 std::optional<std::string> read_subitem_range(const RangeContext& c) {
     const std::string first = read_dotted_number(c.group(3));
     const std::string second = read_dotted_number(c.group(4));
-    if (c.style == RangeStyle::compact) return cat(c.left(), "підпункти ", first, "–", second);
-    return cat(c.left(), "від підпункту ", first, " до підпункту ", second);
+    const std::string_view noun = c.group(2);
+    // A noun written in full keeps its form: "пунктами три крапка один–три крапка чотири".
+    if (noun.size() > 4 && noun.find('.') == std::string_view::npos) return cat(c.left(), noun, " ", first, "–", second);
+    const bool items = lowercase_text(noun) == "п";
+    if (c.style == RangeStyle::compact) {
+        // The plural in the case of the word before: "у підпунктах", "згідно з пунктами".
+        const std::string before = cat(c.preceding, c.left());
+        const Case governed = case_from_word_before(before, Gender::m, WithPreposition::with).value_or(Case::nominative);
+        std::string_view ending = "и";
+        switch (governed) {
+            case Case::genitive: ending = "ів"; break;
+            case Case::dative: ending = "ам"; break;
+            case Case::instrumental: ending = "ами"; break;
+            case Case::locative: ending = "ах"; break;
+            default: break;
+        }
+        return cat(c.left(), items ? "пункт" : "підпункт", ending, " ", first, "–", second);
+    }
+    return cat(c.left(), items ? "від пункту " : "від підпункту ", first, items ? " до пункту " : " до підпункту ", second);
 }
 
 std::optional<std::string> read_article_range(const RangeContext& c) {

@@ -94,10 +94,14 @@ std::optional<std::string> read_endpoint(std::string_view number, CaseTag tag, G
     }
     auto words = read_number(number, tag, gender);
     if (!words) return std::nullopt;
-    // The accusative changes a feminine count and every decimal ("на одну цілу і три десятих").
-    const bool accusative = code == PrepositionCode::on || code == PrepositionCode::through ||
-                            (code == PrepositionCode::object && tag == CaseTag::nom);
-    if (accusative && (gender == Gender::f || has_decimal_separator(number))) return accusative_cardinal(*words);
+    // The accusative changes a feminine count and every decimal ("на одну цілу і три десятих"),
+    // and the thousand of a verb's object ("становить тисячу сто–тисячу двісті"; after "на" a
+    // span of years may yet follow).
+    const bool object = code == PrepositionCode::object && tag == CaseTag::nom;
+    const bool accusative = code == PrepositionCode::on || code == PrepositionCode::through || object;
+    if (accusative && (gender == Gender::f || has_decimal_separator(number) || (object && contains_text(*words, "тисяча")))) {
+        return accusative_cardinal(*words);
+    }
     return words;
 }
 
@@ -338,8 +342,9 @@ PrepositionCode preceding_preposition(std::string_view preceding, std::string_vi
         if (governed == Case::genitive) return PrepositionCode::genitive;
         if (governed == Case::accusative) return PrepositionCode::object;
         const auto as_quantity = resolve_case(words, ContextReading::quantity);
-        // A verb's object in the accusative reads as the range alone would ("чекали 1-21 день").
-        if (as_quantity == Case::accusative && object_of_verb(tail)) return code;
+        // A verb's object in the accusative reads as the range alone would ("чекали 1-21 день"),
+        // but for the forms the accusative changes ("коштують п'ятсот–тисячу євро").
+        if (as_quantity == Case::accusative && object_of_verb(tail)) return PrepositionCode::object;
         if (as_quantity == Case::genitive || as_quantity == Case::accusative) return code_of_case(as_quantity);
         return code;
     }

@@ -14,7 +14,7 @@
 // before a surname the lexicon knows in a case other than the nominative is "пан" in that case
 // ("пропонувати п. Стасюку" -> "пропонувати пану Стасюку"). "обл." and "р-н" are read at the end
 // of a line and before a comma or a bracket as well ("в Київській обл." -> "в Київській
-// області").
+// області"), and so is "губ." after its adjective ("Херсонської губ." -> "Херсонської губернії").
 
 #include <bit>
 #include <string>
@@ -35,8 +35,8 @@ namespace kelpir {
 namespace {
 
 const LazyPattern ADDRESS_ABBREVIATION_PATTERN{
-    R"(((?:смт|просп|пров|корп|каб|буд|вул|наб|бул|оф|кв|обл|під|пов|р-н|пр|пл|м|с|п|б(?!\.п)|к))\.)"
-    R"((?=\s*[A-Za-zА-Яа-яЄєІіЇїҐґ0-9]|(?<=обл\.|р-н\.)(?:[ \t]*(?:\n|$)|[,;:)\]])))",
+    R"(((?:смт|просп|пров|корп|каб|буд|вул|наб|бул|оф|кв|обл|губ|під|пов|р-н|пр|пл|м|с|п|б(?!\.п)|к))\.)"
+    R"((?=\s*[A-Za-zА-Яа-яЄєІіЇїҐґ0-9]|(?<=обл\.|губ\.|р-н\.)(?:[ \t]*(?:\n|$)|[,;:)\]])))",
     PatternCase::ascii_insensitive};
 
 // "смт" is also written without a stop before the name: "у смт Ворзель".
@@ -56,7 +56,7 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> ADDRESS_ABBRE
         {"пров", "провулок"}, {"пл", "площа"},   {"бул", "бульвар"},
         {"наб", "набережна"}, {"буд", "будинок"}, {"б", "будинок"},
         {"кв", "квартира"}, {"оф", "офіс"},      {"корп", "корпус"},
-        {"під", "під'їзд"}, {"пов", "поверх"},   {"обл", "область"},
+        {"під", "під'їзд"}, {"пов", "поверх"},   {"обл", "область"}, {"губ", "губернія"},
         {"р-н", "район"},   {"п", "пан"},        {"каб", "кабінет"},
     };
 }};
@@ -261,6 +261,8 @@ std::string expand_match(const MatchGroups& m) {
     // "обл. ради", "обл. центр": before a word in small letters, after anything but the adjective
     // of a region, "обл." is the adjective "обласний", which the adjective abbreviations read.
     if (key == "обл" && is_small_letter(next) && !ends_with_adjective(before)) return unchanged;
+    // "губ." is a province only after its adjective ("Херсонської губ."); a governor elsewhere.
+    if (key == "губ" && !ends_with_adjective(before)) return unchanged;
     // "кв. м" without a number is not a flat either; it stays for the unit readings.
     if (key == "кв" && matches_anywhere(kSquareUnitAhead, after)) return unchanged;
 
@@ -282,7 +284,7 @@ std::string expand_match(const MatchGroups& m) {
     const bool glued = !right_after.empty() && right_after.size() == after.size() &&
                        (is_letter(next) || is_ascii_digit(next));
     // "обл." and "р-н." at the end of a line keep the stop that ends the sentence there.
-    const bool line_ends = (key == "обл" || key == "р-н") && stop_ends_line(right_after);
+    const bool line_ends = (key == "обл" || key == "губ" || key == "р-н") && stop_ends_line(right_after);
     return cat(expansion, glued ? " " : "", line_ends ? sentence_stop(m) : "");
 }
 
@@ -296,7 +298,7 @@ std::string expand_address_abbreviations(std::string text) {
     }
     if (contains_text(out, "смт")) out = replace_all(kSettlementWithoutStop, std::move(out), expand_match);
     if (!precedes_period_as_word(out, {"смт", "просп", "пров", "корп", "каб", "буд", "вул", "наб", "бул", "оф", "кв",
-                                       "обл", "під", "пов", "р-н", "пр", "пл", "м", "с", "п", "б", "к"})) {
+                                       "обл", "губ", "під", "пов", "р-н", "пр", "пл", "м", "с", "п", "б", "к"})) {
         return out;
     }
     return replace_all(ADDRESS_ABBREVIATION_PATTERN, std::move(out), expand_match);

@@ -7,12 +7,14 @@
 #include <vector>
 #include <string_view>
 
+#include "kelpir/masking/masking.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/units/number_readings.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
+#include "kelpir/readers.h"
 #include "kelpir/text.h"
 #include "kelpir/grammar/word_forms.h"
 
@@ -90,6 +92,14 @@ std::string read_decimals(std::string_view text) {
         const std::string_view integer = m.text(kDecimalInteger);
         const std::string_view fraction = m.text(kDecimalFraction);
         const bool comma = m.subject()[m.end(kDecimalInteger)] == ',';
+        // A code with a full stop is no decimal: after a field of study's word ("за спеціальністю
+        // 8.0203020201"), or with a long tail led by a zero, as no measured value is written.
+        if (!comma && sign.empty() &&
+            ((fraction.size() >= 6 && fraction.front() == '0' && integer != "0") || is_specialty_code_context(before))) {
+            return cat(read_dotted_number(m.subject().substr(m.start(kDecimalInteger),
+                                                             m.end(kDecimalFraction) - m.start(kDecimalInteger))),
+                       space_before_glued_letter(m));
+        }
         // The genitive, dative, instrumental or locative the words before ask: "до 5,7", "при
         // двох цілих", "завдяки одній цілій і п'яти десятим"; "з" is left alone.
         // "з" is "from" where a change or a span starts there ("зросла з 1,5", "з 1,5 до 2").

@@ -6,7 +6,10 @@
 // sentence (the nominative, capitalised) and right after a preposition that governs a case (the
 // expansion in that case). Elsewhere ("Генштаб ЗСУ", "країни ЄС") the expansion's case is a
 // guess, so the acronym stays for the speller. The speller reads a run of two or more capitals
-// without a vowel by the names of its letters; a run with a vowel is said as a word.
+// without a vowel by the names of its letters. A run with a vowel is said as a word unless it is
+// asked to spell the ones speakers spell ("США" -> "ес ша а", "ОТГ" -> "о те ге"), while "НАТО",
+// "ОДА", the table's "ЗМІ" and capital words ("ПРО", "КОТЛЯР") stay:
+//   spell_acronyms("у США та ЄС", AcronymSpelling::as_spoken) -> "у ес ша а та є ес"
 
 #include <algorithm>
 #include <bit>
@@ -19,6 +22,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "kelpir/embedded_tables.h"
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
@@ -138,6 +143,143 @@ AcronymContext context_before(std::string_view text, std::size_t end) {
     return {false, *tag};
 }
 
+// How speakers say an acronym with a vowel whose letters mislead (data/acronym_readings.tsv).
+enum class AcronymReading : std::uint8_t { word, letters };
+
+std::unordered_map<std::string_view, AcronymReading> build_acronym_readings() {
+    std::unordered_map<std::string_view, AcronymReading> map;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("acronym_readings"), "acronym\treading")) {
+        map.emplace(row[0], row[1] == "letters" ? AcronymReading::letters : AcronymReading::word);
+    }
+    return map;
+}
+
+constinit const Lazy<std::unordered_map<std::string_view, AcronymReading>> ACRONYM_READINGS{build_acronym_readings};
+
+bool is_acronym_vowel(char32_t c) { return ACRONYM_VOWELS.find(c) != std::u32string_view::npos; }
+
+// The capitals of a run (two bytes each).
+std::u32string run_letters(std::string_view run) {
+    std::u32string letters;
+    for (std::size_t i = 0; i + 1 < run.size(); i += 2) letters += decode_utf8_at(run, i).code;
+    return letters;
+}
+
+std::size_t vowel_count(std::u32string_view letters) {
+    return static_cast<std::size_t>(std::count_if(letters.begin(), letters.end(), is_acronym_vowel));
+}
+
+// Whether capitals with a vowel cannot be said as a word: two letters, two consonants at the
+// start or the end, three together. A soft sign belongs to a word ("РЕДЬКО"), and so do five or
+// six letters with two vowels: a name or a word in capitals ("СМОЛІЯ", "ЗГОДЕН").
+bool unsayable(std::u32string_view letters) {
+    if (letters.find(U'Ь') != std::u32string_view::npos) return false;
+    const std::size_t n = letters.size();
+    if (n == 2) return true;
+    if (n >= 5 && vowel_count(letters) >= 2) return false;
+    if (!is_acronym_vowel(letters[0]) && !is_acronym_vowel(letters[1])) return true;
+    if (!is_acronym_vowel(letters[n - 1]) && !is_acronym_vowel(letters[n - 2])) return true;
+    for (std::size_t i = 0; i + 2 < n; ++i) {
+        if (!is_acronym_vowel(letters[i]) && !is_acronym_vowel(letters[i + 1]) && !is_acronym_vowel(letters[i + 2])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A Ukrainian word written in capitals: a function word or preposition ("НА", "ПРО", "ДЛЯ"), a
+// numeral ("ТРИ"), or from four letters on any word of the lexicon ("ЛИСТ"); shorter lexicon
+// words are left out, since acronyms collide with them ("ДНУ", "АР").
+bool is_capital_word(std::string_view run, std::size_t letters) {
+    const std::string lowered = lowercase_text(run);
+    if (is_listed_function_word(lowered) || preposition_case_tag(lowered)) return true;
+    const std::vector<WordAnalysis> readings = analyses(lowered);
+    if (letters >= 4) return !readings.empty();
+    return std::any_of(readings.begin(), readings.end(),
+                       [](const WordAnalysis& a) { return a.part_of_speech == PartOfSpeech::numeral; });
+}
+
+// A letter's name in capitals ("починається на БЕ").
+bool is_letter_name(std::string_view run) {
+    const std::string lowered = lowercase_text(run);
+    for (char32_t c = U'А'; c <= U'Я'; ++c) {
+        if (cyrillic_letter_name(c) == std::optional<std::string_view>(lowered)) return true;
+    }
+    return cyrillic_letter_name(U'Ґ') == std::optional<std::string_view>(lowered);
+}
+
+bool is_quote_or_blank(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'«' || c == U'»' || c == U'"' || c == U'“' || c == U'”' || c == U'„';
+}
+
+// The word of Ukrainian letters next to [start, end), across spaces and quotes only, on either
+// side; empty where there is none.
+std::string_view word_before(std::string_view text, std::size_t start) {
+    const std::size_t stop = trailing_run_start(text.substr(0, start), is_quote_or_blank);
+    const std::size_t begin = trailing_run_start(text.substr(0, stop), is_cyrillic_letter);
+    return text.substr(begin, stop - begin);
+}
+
+std::string_view word_after(std::string_view text, std::size_t end) {
+    std::size_t i = end;
+    while (i < text.size()) {
+        const DecodedChar c = decode_utf8_at(text, i);
+        if (!is_quote_or_blank(c.code)) break;
+        i += c.length;
+    }
+    std::size_t j = i;
+    while (j < text.size()) {
+        const DecodedChar c = decode_utf8_at(text, j);
+        if (!is_cyrillic_letter(c.code)) break;
+        j += c.length;
+    }
+    return text.substr(i, j - i);
+}
+
+// A neighbour that makes the run part of a line of capital words (a headline, a name in
+// capitals): a capital word of the lexicon, or five letters and more said as a word.
+bool is_headline_word(std::string_view word) {
+    const std::size_t letters = word.size() / 2;
+    if (letters < 2) return false;
+    for (std::size_t i = 0; i < word.size(); i += 2) {
+        if (capital_at(word, i) == 0) return false;
+    }
+    if (letters >= 5 && !unsayable(run_letters(word))) return true;
+    return is_capital_word(word, letters);
+}
+
+bool is_glued_mark(char32_t c) { return is_letter(c) || is_ascii_digit(c) || is_apostrophe(c) || c == U'\u02BC'; }
+
+// Whether the run of capitals with a vowel at [start, end) is spelled by letter names.
+bool spelled_as_letters(std::string_view text, std::size_t start, std::size_t end) {
+    const std::size_t letters = (end - start) / 2;
+    if (letters < 2 || letters > 6) return false;
+    // A whole word: nothing glued to it, not a piece of a hyphenated or dotted string of capitals
+    // ("МОДА-ТЕКС", "А-БА-БА-ГА", "КО.ЛТД"); a small-letter ending after a hyphen is its own.
+    const char32_t before = decode_utf8_before(text, start);
+    if (is_glued_mark(before)) return false;
+    if ((before == U'-' || before == U'.') && is_glued_mark(decode_utf8_before(text, start - 1))) return false;
+    if (end < text.size()) {
+        const char32_t after = decode_utf8_at(text, end).code;
+        if (is_glued_mark(after)) return false;
+        if ((after == U'-' || after == U'.') && end + 1 < text.size()) {
+            const char32_t next = decode_utf8_at(text, end + 1).code;
+            if (is_capital_letter(next) || (after == U'.' && is_glued_mark(next))) return false;
+        }
+    }
+    const std::string_view run = text.substr(start, end - start);
+    const std::u32string codes = run_letters(run);
+    if (codes.find_first_not_of(U"ІХ") == std::u32string::npos) return false;  // a Roman numeral
+    const auto& readings = *ACRONYM_READINGS;
+    if (const auto listed = readings.find(run); listed != readings.end()) {
+        return listed->second == AcronymReading::letters;
+    }
+    if (!unsayable(codes)) return false;
+    if (letters == 2 && is_letter_name(run)) return false;
+    if (is_capital_word(run, letters)) return false;
+    return !is_headline_word(word_before(text, start)) && !is_headline_word(word_after(text, end));
+}
+
 // The length of "(б)" at `at`: a bracket, one small Ukrainian letter and a bracket; 0 otherwise.
 std::size_t bracketed_letter_length(std::string_view text, std::size_t at) {
     if (at >= text.size() || text[at] != '(') return 0;
@@ -159,7 +301,7 @@ std::vector<std::string_view> collect_letter_names(std::string_view text) {
     return names;
 }
 
-std::string spell_acronyms(std::string_view text) {
+std::string spell_acronyms(std::string_view text, AcronymSpelling which) {
     if (!has_capital_pair(text)) return std::string(text);
     std::string out;
     // Spelled letters are longer than the letters: room for some, so that a large text is not
@@ -173,7 +315,8 @@ std::string spell_acronyms(std::string_view text) {
         for (; capital_at(text, q) != 0; q += 2, ++letters) {
             vowel = vowel || ACRONYM_VOWELS.find(decode_utf8_at(text, q).code) != std::u32string_view::npos;
         }
-        if (letters >= 2 && !vowel) {
+        if ((letters >= 2 && !vowel) ||
+            (vowel && which == AcronymSpelling::as_spoken && spelled_as_letters(text, p, q))) {
             out.append(text.substr(copied, p - copied));
             const std::vector<std::string_view> names = collect_letter_names(text.substr(p, q - p));
             for (std::size_t i = 0; i < names.size(); ++i) {

@@ -634,15 +634,15 @@ namespace {
 const LazyPattern FOREIGN_WORD_PATTERN{
     R"((?<![A-Za-z0-9_\x{00C0}-\x{024F}])[A-Za-z\x{00C0}-\x{024F}](?:[A-Za-z\x{00C0}-\x{024F}]|['’](?=[A-Za-z\x{00C0}-\x{024F}]))*)"};
 
-// An English word that the dictionary holds as two words of four letters or more: "smartwatch"
-// смартвотч.
+// An English word that the dictionary holds as two words of four letters or more, the first also a
+// common word of three: "smartwatch" смартвотч, "youcontrol" юконтрол.
 std::optional<std::string> read_english_compound(std::string_view word) {
     const std::string lowered = lowercase_text(word);
     constexpr std::size_t kShortestPart = 4;
-    for (std::size_t split = lowered.size() >= kShortestPart ? lowered.size() - kShortestPart : 0; split >= kShortestPart;
-         --split) {
+    for (std::size_t split = lowered.size() >= kShortestPart ? lowered.size() - kShortestPart : 0;
+         split >= kShortestPart - 1; --split) {
         const auto left = find_english_word(std::string_view(lowered).substr(0, split));
-        if (!left) continue;
+        if (!left || (split < kShortestPart && !is_common_english_word(*left))) continue;
         if (const auto right = find_english_word(std::string_view(lowered).substr(split))) {
             return cat(english_word_reading(*left, false), english_word_reading(*right, false));
         }

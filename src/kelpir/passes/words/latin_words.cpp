@@ -187,12 +187,34 @@ std::optional<std::string> read_possessive(std::string_view word, WordPlace plac
 
 bool is_vowel(char c) { return std::string_view("AEIOUYaeiouy").find(c) != std::string_view::npos; }
 
-// "BEETHOVEN", "AQUAMAN": six capitals or more with two vowels are a word.
+// "BEETHOVEN", "AQUAMAN": six capitals or more with two vowels are a word; so are four or five
+// where vowels and consonants take turns ("DITIB", "NATO"), said as a word, not spelled.
 bool is_capital_word(std::string_view word) {
-    if (word.size() < 6) return false;
+    constexpr std::size_t kShortestTurnTaking = 4;
     std::size_t vowels = 0;
-    for (const char c : word) vowels += is_vowel(c) ? 1 : 0;
-    return vowels >= 2;
+    bool turns = true;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        vowels += is_vowel(word[i]) ? 1 : 0;
+        turns = turns && (i == 0 || is_vowel(word[i]) != is_vowel(word[i - 1]));
+    }
+    return vowels >= 2 && (word.size() >= 6 || (turns && word.size() >= kShortestTurnTaking));
+}
+
+// "Cs", "Cb", "Ns": a capital and a small consonant, standing alone, are a symbol (of a cloud, an
+// element) said by the names of its letters; not the abbreviations of titles and places that
+// English writes so ("Mr", "Dr", "St").
+bool is_consonant_symbol(std::string_view word) {
+    if (word.size() != 2 || !is_ascii_capital(word[0]) || word[1] < 'a' || word[1] > 'z') return false;
+    if (is_vowel(word[0]) || is_vowel(word[1])) return false;
+    for (const std::string_view title : {"Mr", "Dr", "St", "Jr", "Sr", "Mt", "Ms", "Nr"}) {
+        if (word == title) return false;
+    }
+    return true;
+}
+
+std::string spell_symbol(std::string_view word) {
+    return cat(*latin_math_letter_name(static_cast<unsigned char>(word[0])), " ",
+               *latin_math_letter_name(static_cast<unsigned char>(word[1])));
 }
 
 // "pdf", "html", "sql": a small word of three or four letters with no vowel letter, standing
@@ -225,8 +247,8 @@ std::optional<std::string> read_whole(std::string_view word, std::string_view lo
 
 // "SmokeDrop" смоук дроп, "VoiceOver", "BankID" банк ID, "iGov" ай гов: words joined, each from a
 // capital, read as those words when every one is known: a word of three letters or more that the
-// tables read (any English word of the dictionary, a name's or not), or a run of capitals of four
-// at most (an acronym, spelled later). A small "i" before a capital is said as the letter.
+// tables read (any English word of the dictionary, a name's or not) or a common English word of
+// two ("UpSide" ап сайд), or a run of capitals of four at most (an acronym, spelled later). A small "i" before a capital is said as the letter.
 std::optional<std::string> read_joined_words(std::string_view word, const Vocabulary& vocabulary) {
     constexpr std::size_t kShortestPart = 3;
     constexpr std::size_t kLongestAcronymPart = 4;
@@ -244,9 +266,14 @@ std::optional<std::string> read_joined_words(std::string_view word, const Vocabu
             if (part.size() > kLongestAcronymPart) return std::nullopt;
             out += part;
         } else {
-            // A word from its capital on ("Drop"), or the first one in lowercase ("theMonth").
+            // A word from its capital on ("Drop"), or the first one in lowercase ("theMonth"); one
+            // of two letters only if it is a common English word ("UpSide", "GoGlobal").
             const bool word_shape = (begin == 0 || is_ascii_capital(part[0])) && !has_capital_after(part, 1);
-            if (part.size() < kShortestPart || !word_shape) return std::nullopt;
+            if (!word_shape || part.size() < kShortestPart - 1) return std::nullopt;
+            if (part.size() < kShortestPart) {
+                const auto stored = find_english_word(lowercase_text(part));
+                if (!stored || !is_common_english_word(*stored)) return std::nullopt;
+            }
             WordPlace place;
             place.beside_english_word = true;
             place.person = true;
@@ -402,6 +429,9 @@ std::string read_latin_words(std::string text, const Vocabulary& vocabulary, boo
         std::string reading = map_latin_word(m.text(0), vocabulary, asr, place, reach);
         if (reading == m.text(0) && is_lowercase_acronym(reading) && stands_alone(m.subject(), m.start(0), m.end(0))) {
             return spell_latin(reading);
+        }
+        if (reading == m.text(0) && is_consonant_symbol(reading) && stands_alone(m.subject(), m.start(0), m.end(0))) {
+            return spell_symbol(reading);
         }
         return reading;
     });

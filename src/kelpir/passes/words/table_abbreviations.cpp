@@ -274,6 +274,51 @@ std::optional<std::string_view> years_after_decade(std::string_view before) {
 
 // The abbreviation that starts at `p`, written out: its end in the text and the text put in
 // its place; nothing when no row matches there.
+// "та ін.", "і ін." after the last word of a list take its case, where that word shows one:
+// "з Іваненком, Петренком та ін." -> "та іншими", "представники Польщі, Литви та ін." -> "та
+// інших". A name the lexicon does not know, in -а or -я after a noun, is that noun's genitive
+// attribute ("зі шкалою Штоффлера та ін." -> "та інших"). A word in small letters counts only
+// alone after a comma ("грушами, сливами та ін.").
+std::optional<std::string_view> others_in_case(std::string_view before) {
+    const auto [start, end] = last_word_span(before);
+    if (start == end) return std::nullopt;
+    const std::string_view written = before.substr(start, end - start);
+    const bool name = is_cyrillic_capital(decode_utf8_at(written, 0).code);
+    // A word in small letters is a member of the list only where it stands alone after a comma:
+    // in "умови для відпочинку та ін." the others are more "умови", not more "відпочинку".
+    if (!name) {
+        const std::string_view head = trim_white_space_end(before.substr(0, start));
+        if (head.empty() || (head.back() != ',' && head.back() != ';')) return std::nullopt;
+    }
+    const std::string word = lowercase_text(written);
+    if (word.size() > 8) {  // four letters at least
+        for (const std::string_view ending : {"ом", "ем", "єм", "ою", "ею", "єю", "ами", "ями"}) {
+            if (word.ends_with(ending)) return "іншими";
+        }
+    }
+    bool known = false;
+    bool nominative = false;
+    bool genitive = false;
+    bool dative = false;
+    for (const WordAnalysis& a : analyses(word)) {
+        if (a.part_of_speech != PartOfSpeech::noun) continue;
+        known = true;
+        nominative = nominative || a.grammatical_case == Case::nominative;
+        genitive = genitive || a.grammatical_case == Case::genitive || a.grammatical_case == Case::locative;
+        dative = dative || a.grammatical_case == Case::dative;
+    }
+    if (known) {
+        if (nominative) return std::nullopt;
+        if (genitive) return "інших";
+        if (dative) return "іншим";
+        return std::nullopt;
+    }
+    if (name && (word.ends_with("а") || word.ends_with("я")) && noun_before(before.substr(0, start))) {
+        return "інших";
+    }
+    return std::nullopt;
+}
+
 std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view text, std::size_t p,
                                                              char32_t first,
                                                              const std::vector<std::size_t>& candidates) {
@@ -295,6 +340,13 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         if (found == rows.expansions.end()) continue;
         std::string_view expansion = found->second;
         if (key == "рр.") expansion = years_after_decade(text.substr(0, p)).value_or(expansion);
+        std::string agreeing;
+        if (expansion == "та інші" || expansion == "і інші") {
+            if (const auto others = others_in_case(text.substr(0, p))) {
+                agreeing = cat(expansion.substr(0, expansion.find(' ') + 1), *others);
+                expansion = agreeing;
+            }
+        }
         // A noun after a word that asks the instrumental of a label, as "за №" does: "за тел." -> "за
         // телефоном", "за табл. 3" -> "за таблицею".
         if (const NounForms* forms = find_noun_forms(expansion);
@@ -311,7 +363,83 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
 
 }  // namespace
 
-std::string expand_table_abbreviations(std::string_view text) {
+namespace {
+
+// ---- тис., млн, млрд, трлн after a number written in words --------------------------------
+
+// A scale word's forms: after one, after two to four, after five and more (and the genitive
+// plural), the genitive singular, and the dative, instrumental and locative plural.
+struct ScaleForms {
+    std::string_view abbreviation, one, few, many, genitive, dative, instrumental, locative;
+};
+
+constexpr ScaleForms kScales[] = {
+    {"тис", "тисяча", "тисячі", "тисяч", "тисячі", "тисячам", "тисячами", "тисячах"},
+    {"млн", "мільйон", "мільйони", "мільйонів", "мільйона", "мільйонам", "мільйонами", "мільйонах"},
+    {"млрд", "мільярд", "мільярди", "мільярдів", "мільярда", "мільярдам", "мільярдами", "мільярдах"},
+    {"трлн", "трильйон", "трильйони", "трильйонів", "трильйона", "трильйонам", "трильйонами", "трильйонах"},
+};
+
+// Group 1: a number word; group 2: the scale; group 3: its stop ("тис." always has one).
+const LazyPattern kScaleAfterNumberWord{
+    R"((?<![А-Яа-яЄєІіЇїҐґ'’])([А-Яа-яЄєІіЇїҐґ'’]{3,14})\s+(тис(?=\.)|млн|млрд|трлн)(\.?)(?![А-Яа-яЄєІіЇїҐґA-Za-z]))"};
+
+enum class CountForm : std::uint8_t { none, one, few, many, genitive_singular, genitive, dative, instrumental };
+
+// The form a scale word takes after a number word, or none for a word that is no number.
+CountForm count_form_of(std::string_view w) {
+    static constexpr std::string_view kMany[] = {
+        "п'ять", "шість", "сім", "вісім", "дев'ять", "десять", "двадцять", "тридцять", "сорок", "п'ятдесят",
+        "шістдесят", "сімдесят", "вісімдесят", "дев'яносто", "сто", "двісті", "триста", "чотириста", "п'ятсот",
+        "шістсот", "сімсот", "вісімсот", "дев'ятсот", "кілька", "декілька", "скільки", "стільки"};
+    if (w == "один" || w == "одна") return CountForm::one;
+    if (w == "два" || w == "дві" || w == "три" || w == "чотири" || w == "обидва" || w == "обидві") return CountForm::few;
+    if (w == "одного" || w == "однієї" || w == "півтора" || w == "півтори" || w == "пів") {
+        return CountForm::genitive_singular;
+    }
+    if (std::find(std::begin(kMany), std::end(kMany), w) != std::end(kMany) || w.ends_with("надцять")) {
+        return CountForm::many;
+    }
+    if (w == "двох" || w == "трьох" || w == "чотирьох" || w == "кількох" || w == "декількох" || w == "сорока" ||
+        w == "ста" || w == "дев'яноста" || w.ends_with("надцяти") || w.ends_with("дцяти") || w.ends_with("десяти") ||
+        w == "п'яти" || w == "шести" || w == "семи" || w == "восьми" || w == "дев'яти") {
+        return CountForm::genitive;
+    }
+    if (w == "двом" || w == "трьом" || w == "чотирьом" || w == "кільком") return CountForm::dative;
+    if (w == "двома" || w == "трьома" || w == "чотирма" || w == "кількома" || w.ends_with("тьма") ||
+        w == "сімома" || w == "сьома" || w == "вісьмома") {
+        return CountForm::instrumental;
+    }
+    return CountForm::none;
+}
+
+// "близько п'яти млн переглядів" -> "близько п'яти мільйонів": the scale word in the form the
+// number word before it asks for; a genitive after a preposition of place is the locative.
+std::string read_scales_after_number_words(std::string_view text) {
+    return replace_all(kScaleAfterNumberWord, text, [](const MatchGroups& m) {
+        const CountForm form = count_form_of(lowercase_text(m.text(1)));
+        const auto scale = std::find_if(std::begin(kScales), std::end(kScales),
+                                        [&](const ScaleForms& f) { return f.abbreviation == m.text(2); });
+        if (form == CountForm::none || scale == std::end(kScales)) return std::string(m.text(0));
+        std::string_view word;
+        switch (form) {
+            case CountForm::one: word = scale->one; break;
+            case CountForm::few: word = scale->few; break;
+            case CountForm::many: word = scale->many; break;
+            case CountForm::genitive_singular: word = scale->genitive; break;
+            case CountForm::dative: word = scale->dative; break;
+            case CountForm::instrumental: word = scale->instrumental; break;
+            default: {
+                const std::string before = last_word_lowercase(m.subject().substr(0, m.start(1)));
+                const bool place = before == "у" || before == "в" || before == "на" || before == "при" || before == "о";
+                word = place ? scale->locative : scale->many;
+            }
+        }
+        return cat(m.text(1), " ", word, sentence_stop(m, 3));
+    });
+}
+
+std::string expand_table_rows(std::string_view text) {
     const AbbreviationRows& rows = *ABBREVIATION_ROWS;
     std::string out;
     std::size_t copied = 0;
@@ -354,6 +482,14 @@ std::string expand_table_abbreviations(std::string_view text) {
     }
     if (copied == 0) return std::string(text);
     out.append(text.substr(copied));
+    return out;
+}
+
+}  // namespace
+
+std::string expand_table_abbreviations(std::string_view text) {
+    std::string out = expand_table_rows(text);
+    if (contains_any_text(out, {"тис.", "млн", "млрд", "трлн"})) out = read_scales_after_number_words(out);
     return out;
 }
 

@@ -2,10 +2,10 @@
 //   "Shevchenko, Kyiv, Mykolaiv, café" -> "шевченко, київ, миколаїв, кафе"
 //
 // Groups of three, two and one letters are tried in that order, greedily from the left; accented
-// letters take the nearest Cyrillic letter. Case is not kept. Six contexts change a group:
+// letters take the nearest Cyrillic letter. Case is not kept. Seven contexts change a group:
 // "yi" after a consonant is и and ї ("Kyiv"), "i" after a vowel is ї ("Mykolaiv"), a final
-// "a" after "i" is я ("Sofia", as "Mariia" марія), "c" before "e", "i" or "y" is ц
-// ("Celan", "Cyclamen"), and "y" after a vowel and before none is й ("Andriy"). An "l" before a
+// "a" after "i" is я ("Sofia", as "Mariia" марія), "iu" after a consonant is ю ("Protsiuk"), "c" before "e", "i" or "y" is ц
+// ("Celan", "Cyclamen"), and "y" or "j" after a vowel and before none is й ("Andriy"). An "l" before a
 // consonant is ль ("Katapult"), but for an English word ("Elton") or one the Ukrainian lexicon knows
 // with л ("Poltava"). Ukrainian names never write "c", "qu", "ph", "th" or "ck": those are
 // read as the European names that hold them are ("Quintet" квінтет, "phos" фос, "Othman" отман,
@@ -36,7 +36,7 @@ TransliterationMap build_transliteration_map() {
         {"h", "г"},  {"i", "і"},  {"j", "дж"}, {"k", "к"},  {"l", "л"},  {"m", "м"},   {"n", "н"},
         {"o", "о"},  {"p", "п"},  {"q", "к"},  {"r", "р"},  {"s", "с"},  {"t", "т"},   {"u", "у"},
         {"v", "в"},  {"w", "в"},  {"x", "кс"}, {"y", "и"},  {"z", "з"},  {"sh", "ш"},  {"ch", "ч"},
-        {"zh", "ж"}, {"kh", "х"}, {"ts", "ц"}, {"yu", "ю"}, {"ya", "я"}, {"ye", "є"},  {"yi", "ї"},  {"yo", "йо"},
+        {"zh", "ж"}, {"kh", "х"}, {"ts", "ц"}, {"yu", "ю"}, {"ya", "я"}, {"ye", "є"},  {"yi", "ї"},  {"yo", "йо"},  {"iu", "ю"},
         {"oo", "у"}, {"ee", "і"}, {"sch", "щ"}, {"chr", "кр"}, {"ohn", "он"}, {"iia", "ія"}, {"qu", "кв"}, {"ph", "ф"}, {"th", "т"},
         {"ck", "к"},
     };
@@ -83,9 +83,14 @@ std::string_view group_in_context(std::string_view group, std::string_view cyril
     if (group == "yi" && after_consonant) return "иї";
     if (group == "i" && after_vowel) return "ї";
     if (group == "a" && (before | 0x20) == 'i' && word_end) return "я";
+    // Ukrainian names write ю after a consonant as "iu" ("Protsiuk" процюк, "Liudmyla"), not the
+    // Latin "-ius", "-ium" ("Julius").
+    if (group == "iu") return after_consonant && (after | 0x20) != 's' && (after | 0x20) != 'm' ? "ю" : "іу";
     if (group == "c" && ((after | 0x20) == 'e' || (after | 0x20) == 'i' || (after | 0x20) == 'y')) return "ц";
-    // A "y" after a vowel and before none is й: "Andriy" андрій, "Kayser" кайсер.
-    if (group == "y" && after_vowel && !(is_ascii_letter(after) && is_latin_vowel(after))) return "й";
+    // A "y" or "j" after a vowel and before none is й: "Andriy" андрій, "Kayser" кайсер, "Joryj".
+    if ((group == "y" || group == "j") && after_vowel && !(is_ascii_letter(after) && is_latin_vowel(after))) {
+        return "й";
+    }
     return cyrillic;
 }
 
