@@ -33,7 +33,22 @@ bool follows_score_word(std::string_view before) {
     std::string_view window = before.substr(next_char_boundary(before, from));
     const std::size_t stop = window.find_last_of(".!?;");
     if (stop != std::string_view::npos) window.remove_prefix(stop + 1);
-    return lowercase_text(window).find("рахун") != std::string::npos;
+    const std::string lower = lowercase_text(window);
+    if (lower.find("рахун") != std::string::npos) return true;
+    // A game's outcome ("перемогу в «ІнБеву-2» 5:4", "поступилися 1:3"), unless a word of a clock
+    // time stands right before the pair ("перемогу святкували о 19:00").
+    constexpr std::string_view kOutcomes[] = {"перемог", "переміг", "поразк", "нічиє", "нічию", "програ", "виграл",
+                                              "виграв", "обіграл", "обіграв", "поступил", "поступив", "здолал", "здолав"};
+    for (const std::string_view outcome : kOutcomes) {
+        if (lower.find(outcome) == std::string::npos) continue;
+        const std::string word = last_word_lowercase(window);
+        constexpr std::string_view kClockWords[] = {"о", "об", "з", "із", "зі", "до", "від", "після", "близько", "на", "по"};
+        for (const std::string_view clock : kClockWords) {
+            if (word == clock) return false;
+        }
+        return true;
+    }
+    return false;
 }
 
 bool reads_as_score(std::string_view before, std::uint64_t first, std::uint64_t second) {

@@ -94,7 +94,8 @@ extern const LazyPattern CLOCK_TIME_PATTERN;
 extern const LazyPattern ZONE_AFTER_TIME_PATTERN;
 // 24:00 (and 24:00:00) is the end of a day; nothing later is.
 bool is_clock_time(int hours, int minutes, int seconds);
-// A form of "рахунок" (рахунок, рахунком, рахунку) in the same phrase before a pair of numbers.
+// A form of "рахунок" (рахунок, рахунком, рахунку) or a game's outcome ("перемогли", "поразки") in
+// the same phrase before a pair of numbers, no clock's word right before it.
 bool follows_score_word(std::string_view before);
 // Whether a colon pair of these numbers after `before` is a score: after "рахунок" (any form),
 // or numbers that no time or ratio has ("104:98"). The mask of impossible times leaves it, and

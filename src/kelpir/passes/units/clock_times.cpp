@@ -510,10 +510,10 @@ bool continues_past_pair(std::string_view before, std::string_view after) {
 }  // namespace
 
 // Scores are said as two numbers with a pause: "рахунок 104:98" -> "рахунок сто чотири –
-// дев'яносто вісім". Without a score word only a pair that nothing else can be is a score as
-// written without spaces. A spaced pair is no clock time: before "=" it is a division ("6 : 2 =
-// 3" -> "шість поділити на два дорівнює три"), elsewhere a ratio or a score, read as the colon
-// pairs read a ratio ("перемогли 2 : 1" -> "два до одного").
+// дев'яносто вісім", and so after a game's outcome ("перемогли 2 : 1" -> "два – один"). Without
+// such a word only a pair that nothing else can be is a score as written without spaces. A spaced
+// pair is no clock time: before "=" it is a division ("6 : 2 = 3" -> "шість поділити на два
+// дорівнює три"), elsewhere a ratio, read as the colon pairs read one ("1 : 2" -> "один до двох").
 std::string read_scores(std::string text) {
     PrecedingText preceding;
     return replace_all(kScorePair, std::move(text), [&preceding](const MatchGroups& m) {
