@@ -213,8 +213,9 @@ bool sentence_goes_on_without_verb(std::string_view text, std::size_t end, std::
     const char32_t last = decode_utf8_before(text, before);
     const bool decade = last == U'х' && text.substr(0, before).ends_with("-х");
     if (!is_ascii_digit(last) && !is_roman_letter(last) && !decade) return false;
-    // The word after the stop goes on with a noun phrase: a noun or an adjective in the nominative
-    // singular that opens the subject ("Далі" is also the plural of "даль"), or a noun in the
+    // The word after the stop goes on with a noun phrase: a noun in the nominative singular or an
+    // adjective in the nominative that opens the subject ("Народні збори"; "Далі" is also the
+    // plural of "даль"), or a noun in the
     // instrumental, the agent of a verb still to come ("у травні 2017 р. Президентом подано").
     const std::string_view next = first_word(rest.substr(skip_ascii_spaces(rest)));
     bool subject = false;
@@ -222,7 +223,8 @@ bool sentence_goes_on_without_verb(std::string_view text, std::size_t end, std::
         subject = subject || (analysis.part_of_speech != PartOfSpeech::verb &&
                               analysis.grammatical_case == Case::nominative &&
                               (analysis.number == WordNumber::singular ||
-                               analysis.gender == WordGender::plural_only)) ||
+                               analysis.gender == WordGender::plural_only ||
+                               analysis.part_of_speech == PartOfSpeech::adjective)) ||
                   (analysis.part_of_speech == PartOfSpeech::noun && analysis.grammatical_case == Case::instrumental);
     }
     if (!subject) return false;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "kelpir/numbers.h"
@@ -48,10 +49,14 @@ constexpr std::string_view kSectionNounForms{
     R"([Сс]татт(?:я|і|ю|ею)|[Чч]астин(?:а|и|і|у|ою)|[Пп]ідпункт(?:у|ом|і)?|[Пп]ункт(?:у|ом|і)?)"
     R"(|[Аа]бзац(?:у|ом|і)?|[Рр]озділ(?:у|ом|і)?|[Гг]лав(?:а|и|і|у|ою))"};
 
+// Their plurals, which number several parts ("у пунктах 3 і 5").
+constexpr std::string_view kSectionNounPlurals{
+    R"([Пп]ідпункт(?:и|ів|ах)|[Пп]ункт(?:и|ів|ах)|[Чч]астин(?:ах)?|[Сс]тат(?:ей|тях)|[Аа]бзац(?:и|ів|ах))"};
+
 // The end of a reference with its number, directly before the next abbreviation.
 const LazyPattern REFERENCE_BEFORE_PATTERN{[] {
     return cat(R"((?:^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:ст|ч|п|пп|п\.\s?п|Ст|Ч|П|Пп|абз|розд|гл|табл|рис|мал|дод|)",
-               kSectionNounForms, R"()\.?\s*(?:\d+(?:\.\d+)*|[MDCLXVI]+))",
+               kSectionNounForms, "|", kSectionNounPlurals, R"()\.?\s*(?:\d+(?:\.\d+)*|[MDCLXVI]+))",
                R"((?:(?:\s*,\s*|,?\s+(?:і|й|та)\s+)\d+)*\s+$)");
 }};
 
@@ -161,8 +166,75 @@ bool noun_governs_reference(std::string_view before) {
     });
 }
 
+// The words of a number an earlier reading spelled out: "сто шістдесят сім цілих і дві десятих",
+// "три–п'ять", "три крапка два".
+bool spelled_number_word(std::string_view word) {
+    static const std::unordered_set<std::string_view> words = [] {
+        std::unordered_set<std::string_view> all;
+        for (const std::string_view w : cardinal_vocabulary()) all.insert(w);
+        for (const std::string_view w : {"крапка", "ціла", "цілих", "десята", "десятих", "сота", "сотих", "і"}) all.insert(w);
+        return all;
+    }();
+    return words.contains(word);
+}
+
+// Whether `word` is a spelled number word, or the words of a span joined by a dash: "три–п'ять".
+bool spelled_span(std::string_view word) {
+    while (true) {
+        std::size_t dash = std::string_view::npos;
+        std::size_t dash_size = 0;
+        for (const std::string_view mark : {"–", "—", "-"}) {
+            const std::size_t at = word.find(mark);
+            if (at < dash) {
+                dash = at;
+                dash_size = mark.size();
+            }
+        }
+        if (!spelled_number_word(word.substr(0, dash))) return false;
+        if (dash == std::string_view::npos) return true;
+        word.remove_prefix(dash + dash_size);
+    }
+}
+
+// A section noun, written in full in the singular or the plural or abbreviated, that numbers
+// the parts of a document: "пункти", "п.п.", "ч.".
+bool numbering_section_noun(std::string_view word) {
+    static constexpr std::string_view kPlurals[] = {"пункти", "пунктів", "пунктах", "підпункти", "підпунктів",
+                                                     "підпунктах", "частин", "частинах", "статей", "статтях",
+                                                     "абзаци", "абзаців", "абзацах"};
+    static constexpr std::string_view kAbbreviations[] = {"п.", "пп.", "п.п.", "ч.", "ст.", "абз."};
+    const std::string lowered = lowercase_text(word);
+    return section_noun_case(lowered).has_value() || std::ranges::find(kPlurals, lowered) != std::end(kPlurals) ||
+           std::ranges::find(kAbbreviations, lowered) != std::end(kAbbreviations);
+}
+
+// Whether `before` ends with a section noun and a number (or a span of numbers) that an earlier
+// reading spelled out: "пункти три–п'ять ", "у п.п. сто шістдесят сім цілих і дві десятих–сто
+// шістдесят сім цілих і шість десятих ". The reference after is their genitive attribute.
+bool follows_spelled_reference(std::string_view before) {
+    constexpr std::size_t kWindow = 200;
+    before = tail(before, kWindow);
+    std::size_t end = before.size();
+    int numbers = 0;
+    for (int words = 0; words < 24; ++words) {
+        end = skip_ascii_spaces_back(before, end);
+        std::size_t start = end;
+        while (start > 0 && !is_ascii_space(before[start - 1])) --start;
+        if (start == end) return false;
+        const std::string_view word = before.substr(start, end - start);
+        if (spelled_span(word)) {
+            ++numbers;
+            end = start;
+            continue;
+        }
+        return numbers > 0 && numbering_section_noun(word);
+    }
+    return false;
+}
+
 Case reference_case(std::string_view before, Gender gender) {
     if (matches_anywhere(REFERENCE_BEFORE_PATTERN, tail(before, kCaseWindow))) return Case::genitive;
+    if (follows_spelled_reference(before)) return Case::genitive;
     if (const auto governed = case_from_word_before(before, gender, WithPreposition::with)) return *governed;
     return noun_governs_reference(before) ? Case::genitive : Case::nominative;
 }
