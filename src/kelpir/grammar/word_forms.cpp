@@ -370,6 +370,20 @@ bool is_verb_form(std::string_view word) {
     return false;
 }
 
+bool names_people(std::string_view lemma) {
+    if (lemma == "дитина" || lemma == "людина") return true;
+    for (const std::string_view suffix : {"ник", "ець", "іст", "ист", "ант", "ент", "тель", "ач"}) {
+        if (!lemma.ends_with(suffix)) continue;
+        for (const WordAnalysis& analysis : analyses(lemma)) {
+            if (analysis.part_of_speech == PartOfSpeech::noun && analysis.lemma == lemma &&
+                analysis.gender == WordGender::masculine) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool is_listed_function_word(std::string_view lowered) { return FUNCTION_WORDS->contains(lowered); }
 
 std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::string_view after,

@@ -76,6 +76,11 @@ enum class NounAfterAdjective : std::uint8_t { any_word, lower_case_word };
 std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::string_view after,
                                                   NounAfterAdjective next = NounAfterAdjective::any_word);
 
+// Whether the noun `lemma` (as `analyses` gives it) names people, whom two to four count with the
+// collective numeral ("троє дітей"): "дитина", "людина", or a masculine of a person's suffix
+// ("працівник", "мешканець", "учасник", "студент", "вчитель", "глядач").
+bool names_people(std::string_view lemma);
+
 // Whether `lowered` is a word of data/function_words.tsv: a conjunction, pronoun, particle,
 // preposition that gives a number no case, or adverb, which the lexicon of word forms leaves out.
 bool is_listed_function_word(std::string_view lowered);

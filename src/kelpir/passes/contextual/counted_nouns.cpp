@@ -209,6 +209,15 @@ const LazyPattern kCountedNoun{
     },
     PatternCase::ascii_insensitive};
 
+// Whether the word right before a number governs its case: a preposition or another word of the
+// governing table ("для", "понад"), or an impersonal verb in "-но", "-то" with its object.
+bool governs_before(std::string_view gap) {
+    const std::string word = last_word_lowercase(gap);
+    if (word.empty()) return false;
+    if (governed_case(word, ContextReading::number)) return true;
+    return (word.ends_with("но") || word.ends_with("то")) && is_verb_form(word);
+}
+
 }  // namespace
 
 constinit const Lazy<std::string> COUNTED_NOUN_ALTERNATION{build_counted_noun_alternation};
@@ -289,6 +298,12 @@ std::string read_counted_noun(std::string_view text) {
         const bool genitive_plural = written == row->many && form == PluralForm::few;
         const bool genitive_singular = written == row->few && row->few != row->one &&
                                        row->gender != Gender::m && form == PluralForm::one;
+        // People counted with nothing that governs a case before them take the collective
+        // numeral: "У родині 3 дітей" -> "троє дітей".
+        if (genitive_plural && n <= 4 && names_people(row->one) && !governs_before(gap)) {
+            static constexpr std::string_view kCollectives[] = {"", "", "двоє", "троє", "четверо"};
+            return cat(m.text(1), kCollectives[n], " ", m.text(3));
+        }
         if (genitive_plural || genitive_singular) {
             return cat(m.text(1), join_words(cardinal_words_case(n, CaseTag::gen, row->gender)),
                        " ", m.text(3));

@@ -251,6 +251,13 @@ std::vector<WordAnalysis> noun_after_plural_adjective(std::string_view word, std
     return nouns;
 }
 
+// Whether the word before is an impersonal verb form in "-но", "-то" ("зареєстровано", "вбито"),
+// whose object is in the accusative.
+bool after_impersonal_verb(std::string_view before) {
+    const std::string verb = last_word_lowercase(before);
+    return (verb.ends_with("но") || verb.ends_with("то")) && is_verb_form(verb);
+}
+
 // Whether `word`, an adjective in the genitive plural and nothing else, stands for a noun of
 // people ("затримано 2 підозрюваних", "поранено 3 цивільних"): no noun or adjective follows it and
 // an impersonal form in "-но", "-то", which takes an object, stands right before the number
@@ -270,8 +277,7 @@ bool names_people_after_verb(std::string_view word, std::string_view after, std:
             if (a.part_of_speech == PartOfSpeech::noun || a.part_of_speech == PartOfSpeech::adjective) return false;
         }
     }
-    const std::string verb = last_word_lowercase(before);
-    return (verb.ends_with("но") || verb.ends_with("то")) && is_verb_form(verb);
+    return after_impersonal_verb(before);
 }
 
 std::optional<CountReading> count_by_word_after(std::uint64_t n, std::string_view word, std::string_view after,
@@ -348,6 +354,31 @@ std::optional<CountReading> count_by_word_after(std::uint64_t n, std::string_vie
         }
     }
     if (cases == 0) return std::nullopt;
+    // A genitive singular after one, 21, 31 ... ("на території 1 району", "ціна 1 літра"): "один"
+    // agrees with it, "одного", "однієї"; a noun that numbers a position makes it the ordinal
+    // ("студент 1 курсу" -> "першого курсу").
+    if (form == PluralForm::one && cases != 0 && (cases & case_bit(Case::nominative)) == 0 &&
+        !names_time_of_day(lemma)) {
+        // "туру", which the lexicon reads as the dative only (or a form of "тура"), is the genitive
+        // too.
+        if (const auto position = PREPOSITION_ORDINAL_NOUN_FORMS->find(lowercase_text(word));
+            position != PREPOSITION_ORDINAL_NOUN_FORMS->end() && !is_locative_preposition(last_word_lowercase(before))) {
+            return CountReading{ordinal_words(n, position->second), std::string(word)};
+        }
+        if (one_gender && (cases & case_bit(Case::genitive)) != 0) {
+            // The object of a verb, an animate accusative: only the last word of a compound
+            // number changes ("опитали 2741 керівника" -> "дві тисячі сімсот сорок одного").
+            const std::string verb = last_word_lowercase(before);
+            if (n > 20 && (cases & case_bit(Case::accusative)) != 0 && !verb.empty() && is_verb_form(verb)) {
+                std::string words = cardinal_for_noun(n, gender, std::nullopt);
+                if (words.ends_with("один")) {
+                    words.resize(words.size() - std::string_view("один").size());
+                    return CountReading{cat(words, "одного"), std::string(word)};
+                }
+            }
+            return CountReading{cardinal_for_noun(n, gender, GrammaticalCase::genitive), std::string(word)};
+        }
+    }
     // A genitive plural after 2-4 that no nominative reading shares: the count is in the genitive
     // too, or the animate accusative ("зареєстровано 2 кандидатів" -> "двох кандидатів"). After
     // 22-24, 32-34 ... writers often put the genitive for the plural ("222 графічних творів"): a
@@ -355,6 +386,11 @@ std::optional<CountReading> count_by_word_after(std::uint64_t n, std::string_vie
     if (form == PluralForm::few && n % 100 < 10 && (cases & case_bit(Case::genitive)) != 0 &&
         (cases & (case_bit(Case::nominative) | case_bit(Case::dative) | case_bit(Case::instrumental) |
                   case_bit(Case::locative))) == 0) {
+        // People counted with no verb in "-но", "-то" before them take the collective numeral
+        // ("У родині 3 дітей" -> "троє дітей", "загинуло 2 дітей" -> "двоє").
+        if (n <= 4 && names_people(lemma) && !after_impersonal_verb(before)) {
+            return CountReading{std::string(kCollectives[n]), std::string(word)};
+        }
         return CountReading{cardinal_for_noun(n, gender, GrammaticalCase::genitive), std::string(word)};
     }
     // A form of the dative and the locative alike ("військовослужбовцю") is the locative only
