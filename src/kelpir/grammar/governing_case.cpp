@@ -177,6 +177,15 @@ std::uint8_t row_cues(const std::vector<GoverningRow>& rows) {
     return cues;
 }
 
+// The stems with cue rows ("зрос-"), and their cue bits.
+const Lazy<std::vector<std::pair<std::string_view, std::uint8_t>>> STEM_CUES{[] {
+    std::vector<std::pair<std::string_view, std::uint8_t>> stems;
+    for (const auto& [stem, rows] : *STEM_ROWS) {
+        if (const std::uint8_t cues = row_cues(*rows); cues != 0) stems.emplace_back(stem, cues);
+    }
+    return stems;
+}};
+
 // The cue bits that `word` raises for the word after it, by its own rows or, without them, by
 // the rows of its stem ("зросла" by "зрос-").
 std::uint8_t cues_of(std::string_view word) {
@@ -184,8 +193,8 @@ std::uint8_t cues_of(std::string_view word) {
     const auto found = GOVERNING_TABLE->find(word);
     if (found != GOVERNING_TABLE->end()) return row_cues(found->second);
     std::uint8_t cues = 0;
-    for (const auto& [stem, rows] : *STEM_ROWS) {
-        if (word.starts_with(stem)) cues |= row_cues(*rows);
+    for (const auto& [stem, stem_cues] : *STEM_CUES) {
+        if (word.starts_with(stem)) cues |= stem_cues;
     }
     return cues;
 }

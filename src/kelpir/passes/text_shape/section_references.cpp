@@ -252,13 +252,27 @@ std::string expand_section_references(std::string_view text) {
         return std::string(text);
     }
     std::vector<std::size_t> chain_ends;
-    const std::string chained = read_chain_starts(text, chain_ends);
-    text = chained;
+    std::string chained;
+    if (contains_any_text(text, {"ункт", "татт", "астин", "бзац", "озділ", "глав", "Глав"})) {
+        chained = read_chain_starts(text, chain_ends);
+        text = chained;
+    }
     PrecedingText preceding;
     // The case of the reference read last, which one joined to it takes: "до п. 2 та ч. 3" -> "до
     // пункту другого та частини третьої".
     std::optional<Case> previous_case;
     return replace_all(SECTION_REFERENCE_PATTERN, text, [&](const MatchGroups& m) {
+        const std::string_view before_key = text.substr(0, m.start(2));
+        const bool after_chain_start =
+            std::ranges::find(chain_ends, skip_ascii_spaces_back(before_key, before_key.size())) != chain_ends.end();
+        // Without a number of its own an article is read only after a reference with its number,
+        // whose genitive attribute it is: "ч. 2 ст. закону" -> "частина друга статті закону".
+        if (!m.has(3) && !m.has(5) && m.end(0) < text.size() && is_cyrillic_letter(decode_utf8_at(text, m.end(0)).code) &&
+            ((m.text(2) != "ст" && m.text(2) != "Ст") ||
+             !(after_chain_start || matches_anywhere(REFERENCE_BEFORE_PATTERN, tail(before_key, kCaseWindow)) ||
+               follows_spelled_reference(before_key)))) {
+            return std::string(m.text(0));
+        }
         const std::string_view since_previous = preceding.before(m);
         const std::optional<Case> joined_case =
             previous_case && joins_list_members(cat(since_previous, m.text(1))) ? previous_case : std::nullopt;
@@ -268,22 +282,12 @@ std::string expand_section_references(std::string_view text) {
         if (expansion.empty()) return std::string(m.text(0));
         if (key == "ст" && ends_with_roman_numeral(tail(since_previous, kCaseWindow))) return std::string(m.text(0));
         // "т.ч." and "т. ч." are "тому числі"; "п.м." and the like are one abbreviation.
-        const std::string_view before_key = text.substr(0, m.start(2));
         if (m.text(1) == "." && is_letter(decode_utf8_before(before_key, before_key.size() - 1))) {
             return std::string(m.text(0));
         }
         if (key == "ч" && last_word_lowercase(tail(before_key, 16)) == "т.") return std::string(m.text(0));
 
         const NounForms* forms = find_noun_forms(expansion);
-        const bool after_chain_start =
-            std::ranges::find(chain_ends, skip_ascii_spaces_back(before_key, before_key.size())) != chain_ends.end();
-        // Without a number of its own an article is read only after a reference with its number,
-        // whose genitive attribute it is: "ч. 2 ст. закону" -> "частина друга статті закону".
-        if (!m.has(3) && !m.has(5) && m.end(0) < text.size() && is_cyrillic_letter(decode_utf8_at(text, m.end(0)).code) &&
-            (key != "ст" ||
-             !(after_chain_start || matches_anywhere(REFERENCE_BEFORE_PATTERN, tail(before_key, kCaseWindow))))) {
-            return std::string(m.text(0));
-        }
         const Case c = forms == nullptr ? Case::nominative
                        : after_chain_start ? Case::genitive
                                            : joined_case.value_or(reference_case(before_key, forms->gender));

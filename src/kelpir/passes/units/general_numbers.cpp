@@ -36,6 +36,8 @@ constexpr int kDecimalFraction = 3;
 // Hyphen-minus, minus sign, en dash and em dash all stand for a minus before a number, at the
 // start of the text or after white space or an opening bracket.
 const LazyPattern kLeadingMinus{R"((^|[\s(\[])(?:-|−|–|—)(\d))"};
+// A number between two hyphens is a mark, not a negative number: "(позначка -0-)".
+const LazyPattern kHyphenedMark{R"((^|[\s(\[])-(\d{1,3})-(?=$|[\s)\],.;:]))"};
 
 // Group 1 is set when the noun тисяча follows in words: the number agrees with it
 // ("2 тисячі" -> "дві тисячі", not "два"), in the accusative before тисячу ("1 тисячу" ->
@@ -128,8 +130,18 @@ std::string read_decimals(std::string_view text) {
 }
 
 std::string read_leading_minus(std::string_view text) {
-    return replace_all(kLeadingMinus, text,
-                       [](const MatchGroups& m) { return cat(m.text(1), "мінус ", m.text(2)); });
+    // The mark needs a hyphen, one to three digits and a hyphen: a scan before the pattern.
+    bool marked = false;
+    for (std::size_t at = text.find('-'); at != std::string_view::npos && !marked; at = text.find('-', at + 1)) {
+        std::size_t end = at + 1;
+        while (end < text.size() && end - at <= 3 && is_ascii_digit(text[end])) ++end;
+        marked = end > at + 1 && end < text.size() && text[end] == '-';
+    }
+    const auto minus = [](std::string_view t) {
+        return replace_all(kLeadingMinus, t, [](const MatchGroups& m) { return cat(m.text(1), "мінус ", m.text(2)); });
+    };
+    if (!marked) return minus(text);
+    return minus(replace_all(kHyphenedMark, text, [](const MatchGroups& m) { return cat(m.text(1), m.text(2)); }));
 }
 
 namespace {
