@@ -323,6 +323,10 @@ std::string read_from_number_genitive(std::string_view text) {
             }
         }
         if (hour) return cat(m.text(1), m.text(2), " ", ordinal_words(*n, OrdinalForm::gen_f), " ", m.text(5));
+        // "з 25 прим.": a unit with its stop, which the measurement reading reads with its number.
+        if (m.subject().substr(m.end(5)).starts_with('.') && find_unit(cat(m.text(5), ".")) != nullptr) {
+            return std::string(m.text(0));
+        }
         const auto gender = genitive_noun_gender(m.text(5), *n);
         if (!gender) return std::string(m.text(0));
         const std::string words = genitive_words(*n, *gender);

@@ -45,7 +45,7 @@ const LazyPattern PUBLICATION_PLACE_PATTERN{
 
 // A count of illustrations, tables or figures: "45 іл.", "12 табл.", "3 рис.". Groups: 1 the
 // number, 2 the abbreviation and its full stop.
-const LazyPattern ILLUSTRATION_COUNT_PATTERN{R"((?<![\d.,])(\d+)\s*((?:іл|табл|рис)\.))"};
+const LazyPattern ILLUSTRATION_COUNT_PATTERN{R"((?<![\d.,/])(\d+)\s*((?:іл|табл|рис)\.))"};
 
 // "іл." with no number before it: the book has illustrations, or one is named by its number
 // ("іл. 5" ілюстрація п'ять). Groups: 1 the character before, 2 "іл.", 3 a number after it.
