@@ -193,10 +193,33 @@ Case post_case(std::string_view before) {
 // Group 1: the character before; group 2: "в. о.", "в.о."; a word follows.
 const LazyPattern kActing{R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z0-9'’.])([Вв]\.\s*о\.)(?=\s*[А-Яа-яЄєІіЇїҐґ]))"};
 
-// The acting official takes the case of a post (post_case).
+std::optional<Case> masculine_name_case(std::string_view name);
+
+// The case of the name after a post and the words of the post in small letters ("в.о. начальника
+// управління Дмитру"), where the lexicon names one; nothing where no name follows.
+std::optional<Case> name_case_after_post(std::string_view after) {
+    constexpr int kPostWords = 5;
+    for (int words = 0; words < kPostWords; ++words) {
+        const std::size_t start = skip_spaces_and_tabs(after);
+        if (start == 0 && words > 0) return std::nullopt;
+        after.remove_prefix(start);
+        const std::string_view word = first_word(after);
+        if (word.empty()) return std::nullopt;
+        if (starts_with_cyrillic_capital(word)) return masculine_name_case(word);
+        after.remove_prefix(word.size());
+    }
+    return std::nullopt;
+}
+
+// The acting official takes the case of a post (post_case), or the dative or the instrumental of
+// the name after it ("надіслав лист в.о. начальника Дмитру Петренку").
 std::string read_acting(std::string_view text) {
     return replace_all(kActing, text, [](const MatchGroups& m) {
-        const Case c = post_case(m.subject().substr(0, m.start(2)));
+        Case c = post_case(m.subject().substr(0, m.start(2)));
+        if (c == Case::nominative || c == Case::genitive) {
+            const auto named = name_case_after_post(m.subject().substr(m.end(0)));
+            if (named == Case::dative || named == Case::instrumental) c = *named;
+        }
         const std::string_view word = find_noun_forms("виконувач обов'язків")->in(c);
         const std::string_view after = m.subject().substr(m.end(0));
         return cat(m.text(1), with_capital(std::string(word), starts_with_cyrillic_capital(m.text(2))),
