@@ -439,6 +439,21 @@ std::string read_scales_after_number_words(std::string_view text) {
     });
 }
 
+// Whether a scale abbreviation stands right after a number word: a look at the word before
+// each one, far cheaper than the pattern's search of a long text.
+bool scale_after_number_word(std::string_view text) {
+    for (const std::string_view key : {"тис.", "млн", "млрд", "трлн"}) {
+        for (std::size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
+            if (at == 0 || text[at - 1] != ' ') continue;
+            if (count_form_of(lowercase_text(first_word(text.substr(last_word_span(text.substr(0, at)).first)))) !=
+                CountForm::none) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::string expand_table_rows(std::string_view text) {
     const AbbreviationRows& rows = *ABBREVIATION_ROWS;
     std::string out;
@@ -489,7 +504,7 @@ std::string expand_table_rows(std::string_view text) {
 
 std::string expand_table_abbreviations(std::string_view text) {
     std::string out = expand_table_rows(text);
-    if (contains_any_text(out, {"тис.", "млн", "млрд", "трлн"})) out = read_scales_after_number_words(out);
+    if (scale_after_number_word(out)) out = read_scales_after_number_words(out);
     return out;
 }
 
