@@ -384,6 +384,14 @@ bool names_people(std::string_view lemma) {
     return false;
 }
 
+bool takes_count_as_object(std::string_view lowered) {
+    if (lowered.empty() || lowered == "є" || lowered == "буде") return false;
+    for (const std::string_view ending : {"ло", "лося", "лось"}) {
+        if (lowered.ends_with(ending)) return false;
+    }
+    return is_verb_form(lowered);
+}
+
 bool is_listed_function_word(std::string_view lowered) { return FUNCTION_WORDS->contains(lowered); }
 
 std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::string_view after,
@@ -398,9 +406,13 @@ std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::st
     // A word that is a noun and an adjective alike ("чайну": also a teahouse) is the adjective
     // where the noun after it agrees with it ("1 чайну ложку"), and decides nothing otherwise.
     const bool also_noun = !nouns.empty();
-    nouns.clear();
     const std::string_view next = first_word(after);
-    if (next.empty()) return nouns;
+    // With no word after it, a word that is also a noun is that noun: "41 тонну.".
+    if (next.empty()) {
+        if (!also_noun) return nouns;
+        return after.empty() || !is_letter(decode_utf8_at(after, 0).code) ? nouns : std::vector<WordAnalysis>{};
+    }
+    nouns.clear();
     if ((next_word == NounAfterAdjective::lower_case_word || also_noun) && is_capital_letter(decode_utf8_at(next, 0).code)) {
         return nouns;
     }

@@ -71,8 +71,8 @@ enum class NounAfterAdjective : std::uint8_t { any_word, lower_case_word };
 // where it is only an adjective, the readings as a noun of the first word of `after` that agree
 // with one of its readings in number, case and, in the singular, gender ("256 новими голосами",
 // "5 мм сонячне затемнення"); for a word that is a noun and an adjective alike ("чайну", also a
-// teahouse) only those of a noun in small letters after it ("1 чайну ложку"), none where no such
-// noun follows ("світові").
+// teahouse) only those of a noun in small letters after it ("1 чайну ложку"), none where another
+// word follows ("світові війни"), its noun readings where no word does ("41 тонну.").
 std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::string_view after,
                                                   NounAfterAdjective next = NounAfterAdjective::any_word);
 
@@ -80,6 +80,11 @@ std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::st
 // collective numeral ("троє дітей"): "дитина", "людина", or a masculine of a person's suffix
 // ("працівник", "мешканець", "учасник", "студент", "вчитель", "глядач").
 bool names_people(std::string_view lemma);
+
+// Whether `lowered`, the word before a count of people, is a verb form whose object the count is
+// ("звільнили 3 заручників" трьох, "затримано 2 підозрюваних" двох), not one whose subject it is:
+// a neuter past ("загинуло", "залишилося") or "є", "буде" ("загинуло двоє дітей").
+bool takes_count_as_object(std::string_view lowered);
 
 // Whether `lowered` is a word of data/function_words.tsv: a conjunction, pronoun, particle,
 // preposition that gives a number no case, or adverb, which the lexicon of word forms leaves out.

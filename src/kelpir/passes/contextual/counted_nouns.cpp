@@ -210,12 +210,11 @@ const LazyPattern kCountedNoun{
     PatternCase::ascii_insensitive};
 
 // Whether the word right before a number governs its case: a preposition or another word of the
-// governing table ("для", "понад"), or an impersonal verb in "-но", "-то" with its object.
+// governing table ("для", "понад"), or a verb whose object the count is.
 bool governs_before(std::string_view gap) {
     const std::string word = last_word_lowercase(gap);
     if (word.empty()) return false;
-    if (governed_case(word, ContextReading::number)) return true;
-    return (word.ends_with("но") || word.ends_with("то")) && is_verb_form(word);
+    return governed_case(word, ContextReading::number) || takes_count_as_object(word);
 }
 
 }  // namespace

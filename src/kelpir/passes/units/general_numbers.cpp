@@ -386,9 +386,9 @@ std::optional<CountReading> count_by_word_after(std::uint64_t n, std::string_vie
     if (form == PluralForm::few && n % 100 < 10 && (cases & case_bit(Case::genitive)) != 0 &&
         (cases & (case_bit(Case::nominative) | case_bit(Case::dative) | case_bit(Case::instrumental) |
                   case_bit(Case::locative))) == 0) {
-        // People counted with no verb in "-но", "-то" before them take the collective numeral
-        // ("У родині 3 дітей" -> "троє дітей", "загинуло 2 дітей" -> "двоє").
-        if (n <= 4 && names_people(lemma) && !after_impersonal_verb(before)) {
+        // People counted with no verb before them whose object they are take the collective
+        // numeral ("У родині 3 дітей" -> "троє дітей", "загинуло 2 дітей" -> "двоє").
+        if (n <= 4 && names_people(lemma) && !takes_count_as_object(last_word_lowercase(before))) {
             return CountReading{std::string(kCollectives[n]), std::string(word)};
         }
         return CountReading{cardinal_for_noun(n, gender, GrammaticalCase::genitive), std::string(word)};
