@@ -795,14 +795,15 @@ std::optional<Case> resolve_case(const WordsAround& words, ContextReading readin
     return verb_object_case(word, words.after_text(), reading,
                             [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(at); });
 }
-bool object_of_verb(std::string_view before) {
-    const WordsBefore words = words_before(before);
+bool object_of_verb(const WordsAround& words) {
     std::size_t at = 0;
-    while (at < words.size && stands_between(words.words[at])) ++at;
-    if (at == words.size) return false;
-    const std::string_view word = words.words[at];
+    while (at < words.before_count() && stands_between(words.before_word(at))) ++at;
+    if (at == words.before_count()) return false;
+    const std::string_view word = words.before_word(at);
     return !GOVERNING_TABLE->contains(word) && !stem_case(word, ContextReading::quantity) &&
-           verb_object_case(word, {}, ContextReading::quantity, [word] { return analyses(word); }).has_value();
+           verb_object_case(word, {}, ContextReading::quantity,
+                            [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(at); })
+               .has_value();
 }
 
 std::string thousand_in_context(std::string words, std::string_view before, std::string_view after) {

@@ -118,9 +118,9 @@ std::optional<Case> resolve_case(std::string_view before, std::string_view after
 std::optional<Case> resolve_case(const WordsAround& words, ContextReading reading,
                                  std::optional<std::uint64_t> number = std::nullopt);
 
-// Whether the accusative `resolve_case` gives an amount after `before` is that of the object of a
+// Whether the accusative `resolve_case` gives an amount after `words` is that of the object of a
 // verb the table has no row for ("пролетів 1 200 км"), not that of a preposition or a verb of amount.
-bool object_of_verb(std::string_view before);
+bool object_of_verb(const WordsAround& words);
 
 // `words`, a whole amount read in the nominative, with its "тисяча" in the accusative where the
 // words before ask that of an amount ("на 1000 населення" -> "на тисячу населення", "за 1000

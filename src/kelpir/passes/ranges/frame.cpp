@@ -344,7 +344,7 @@ PrepositionCode preceding_preposition(std::string_view preceding, std::string_vi
         const auto as_quantity = resolve_case(words, ContextReading::quantity);
         // A verb's object in the accusative reads as the range alone would ("чекали 1-21 день"),
         // but for the forms the accusative changes ("коштують п'ятсот–тисячу євро").
-        if (as_quantity == Case::accusative && object_of_verb(tail)) return PrepositionCode::object;
+        if (as_quantity == Case::accusative && object_of_verb(words)) return PrepositionCode::object;
         if (as_quantity == Case::genitive || as_quantity == Case::accusative) return code_of_case(as_quantity);
         return code;
     }
