@@ -445,7 +445,10 @@ bool scale_after_number_word(std::string_view text) {
     for (const std::string_view key : {"тис.", "млн", "млрд", "трлн"}) {
         for (std::size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
             if (at == 0 || text[at - 1] != ' ') continue;
-            if (count_form_of(lowercase_text(first_word(text.substr(last_word_span(text.substr(0, at)).first)))) !=
+            // Only the few bytes before: the longest number word and its space.
+            const std::size_t from = char_boundary_at_or_before(text, at - std::min<std::size_t>(at, 32));
+            const std::string_view window = text.substr(from, at - from);
+            if (count_form_of(lowercase_text(first_word(window.substr(last_word_span(window).first)))) !=
                 CountForm::none) {
                 return true;
             }
