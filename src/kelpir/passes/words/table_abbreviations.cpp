@@ -439,24 +439,6 @@ std::string read_scales_after_number_words(std::string_view text) {
     });
 }
 
-// Whether a scale abbreviation stands right after a number word: a look at the word before
-// each one, far cheaper than the pattern's search of a long text.
-bool scale_after_number_word(std::string_view text) {
-    for (const std::string_view key : {"тис.", "млн", "млрд", "трлн"}) {
-        for (std::size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
-            if (at == 0 || text[at - 1] != ' ') continue;
-            // Only the few bytes before: the longest number word and its space.
-            const std::size_t from = char_boundary_at_or_before(text, at - std::min<std::size_t>(at, 32));
-            const std::string_view window = text.substr(from, at - from);
-            if (count_form_of(lowercase_text(first_word(window.substr(last_word_span(window).first)))) !=
-                CountForm::none) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 std::string expand_table_rows(std::string_view text) {
     const AbbreviationRows& rows = *ABBREVIATION_ROWS;
     std::string out;
@@ -507,7 +489,7 @@ std::string expand_table_rows(std::string_view text) {
 
 std::string expand_table_abbreviations(std::string_view text) {
     std::string out = expand_table_rows(text);
-    if (scale_after_number_word(out)) out = read_scales_after_number_words(out);
+    if (contains_any_text(out, {"тис.", "млн", "млрд", "трлн"})) out = read_scales_after_number_words(out);
     return out;
 }
 
