@@ -53,6 +53,19 @@ std::size_t trailing_run_start(std::string_view text, Test test) {
     return start;
 }
 
+// Where the run of characters that pass `test` from `from` on ends (`from` itself when the
+// character there fails): the scan forward over the word or the blanks after a match.
+template <class Test>
+std::size_t leading_run_end(std::string_view text, std::size_t from, Test test) {
+    std::size_t end = from;
+    while (end < text.size()) {
+        const DecodedChar c = decode_utf8_at(text, end);
+        if (!test(c.code)) break;
+        end += c.length;
+    }
+    return end;
+}
+
 void append_utf8(std::string& out, char32_t code);
 
 bool is_valid_utf8(std::string_view text);

@@ -35,13 +35,7 @@ std::size_t word_start_before(std::string_view text, std::size_t end) {
 }
 
 std::size_t word_end_after(std::string_view text, std::size_t start) {
-    std::size_t i = start;
-    while (i < text.size()) {
-        const DecodedChar c = decode_utf8_at(text, i);
-        if (!is_word_letter(c.code)) break;
-        i += c.length;
-    }
-    return i;
+    return leading_run_end(text, start, is_word_letter);
 }
 
 struct WordShape {

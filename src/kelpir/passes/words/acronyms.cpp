@@ -221,19 +221,8 @@ std::string_view word_before(std::string_view text, std::size_t start) {
 }
 
 std::string_view word_after(std::string_view text, std::size_t end) {
-    std::size_t i = end;
-    while (i < text.size()) {
-        const DecodedChar c = decode_utf8_at(text, i);
-        if (!is_quote_or_blank(c.code)) break;
-        i += c.length;
-    }
-    std::size_t j = i;
-    while (j < text.size()) {
-        const DecodedChar c = decode_utf8_at(text, j);
-        if (!is_cyrillic_letter(c.code)) break;
-        j += c.length;
-    }
-    return text.substr(i, j - i);
+    const std::size_t i = leading_run_end(text, end, is_quote_or_blank);
+    return text.substr(i, leading_run_end(text, i, is_cyrillic_letter) - i);
 }
 
 // A neighbour that makes the run part of a line of capital words (a headline, a name in
