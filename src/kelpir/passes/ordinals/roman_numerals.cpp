@@ -504,6 +504,28 @@ std::optional<OrdinalForm> lexicon_agreeing_form(std::string_view before, std::s
 
 // `text_before`, where given, is all the text before the numeral, of which `before` is the end
 // since the last numeral read: the list it closes.
+// "X Міжнародна Пасхальна асамблея", "XI Міжнародна конференція": before a capitalised word that
+// can only be an adjective, a numeral takes that adjective's form, the nominative too. A name in
+// "-ський" alone is a surname after an initial ("I Зеленський"): a word of the lexicon that is no
+// verb follows the adjective of a numbered name.
+std::optional<OrdinalForm> capital_adjective_form(std::string_view after) {
+    const std::string_view word = first_word(after);
+    const auto readings = analyses(word);
+    if (readings.empty() || !std::ranges::all_of(readings, [](const WordAnalysis& a) {
+            return a.part_of_speech == PartOfSpeech::adjective && a.number == WordNumber::singular;
+        })) {
+        return std::nullopt;
+    }
+    const std::string_view rest = after.substr(static_cast<std::size_t>(word.data() - after.data()) + word.size());
+    const auto next_readings = rest.starts_with(' ') ? analyses(first_word(rest)) : std::vector<WordAnalysis>{};
+    if (next_readings.empty() || std::ranges::any_of(next_readings, [](const WordAnalysis& a) {
+            return a.part_of_speech == PartOfSpeech::verb;
+        })) {
+        return std::nullopt;
+    }
+    return single_form(agreeing_ordinal_forms(after));
+}
+
 OrdinalForm bare_numeral_form(std::string_view before, std::string_view after, std::string_view text_before = {}) {
     if (resolve_case(before, after, ContextReading::ordinal) == Case::locative) {
         if (matches_anywhere(kDashThenLocativeWord, after)) return OrdinalForm::loc;
@@ -533,6 +555,10 @@ OrdinalForm bare_numeral_form(std::string_view before, std::string_view after, s
             }
         }
         if (const auto form = agreeing_ordinal_form(after, false)) return *form;
+        if (const std::string_view next = first_word(after);
+            !next.empty() && is_capital_letter(decode_utf8_at(next, 0).code)) {
+            if (const auto form = capital_adjective_form(after)) return *form;
+        }
         return lexicon_agreeing_form(before, after, false, text_before).value_or(OrdinalForm::nom_m);
     }
     return adjective->text(1) == "ої" ? OrdinalForm::gen_f : OrdinalForm::gen;
@@ -641,22 +667,7 @@ std::string read_single_letter_numerals(std::string text) {
         // "X Міжнародна Пасхальна асамблея": before a capitalised word that can only be an
         // adjective, any of the three is a numeral in that adjective's form, the nominative too.
         if (capital_ahead) {
-            const auto readings = analyses(first_word(after));
-            if (!readings.empty() && std::ranges::all_of(readings, [](const WordAnalysis& a) {
-                    return a.part_of_speech == PartOfSpeech::adjective && a.number == WordNumber::singular;
-                })) {
-                // A name in "-ський" alone is a surname after an initial ("I Зеленський"): a word
-                // of the lexicon that is no verb follows the adjective of a numbered name.
-                const std::string_view rest = after.substr(static_cast<std::size_t>(first_word(after).data() - after.data()) +
-                                                           first_word(after).size());
-                const auto next_readings = rest.starts_with(' ') ? analyses(first_word(rest)) : std::vector<WordAnalysis>{};
-                const bool named_thing = !next_readings.empty() && std::ranges::none_of(next_readings, [](const WordAnalysis& a) {
-                    return a.part_of_speech == PartOfSpeech::verb;
-                });
-                if (const auto form = single_form(agreeing_ordinal_forms(after)); form && named_thing) {
-                    return ordinal_words(value, *form);
-                }
-            }
+            if (const auto form = capital_adjective_form(after)) return ordinal_words(value, *form);
         }
         if (m.text(1) != "X" && (capital_ahead || matches_anywhere(kLowercaseWordAhead, after))) {
             const auto form = single_form(agreeing_ordinal_forms(after));
