@@ -91,18 +91,16 @@ const Lazy<WordTable> FORMULA_WORDS{[] { return word_table("formula_words"); }};
 // The words after which a capital letter names a kind ("вітамін D", "група A").
 const Lazy<WordTable> KIND_WORDS{[] { return word_table("letter_kind_words"); }};
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
 // The letters that are also Ukrainian words when typed with the look-alike key: а, і, о, у.
 bool is_word_look_alike(char c) { return c == 'a' || c == 'i' || c == 'o' || c == 'y'; }
 
 std::string_view skip_blanks_back(std::string_view before) {
-    while (!before.empty() && is_blank(before.back())) before.remove_suffix(1);
+    while (!before.empty() && is_space_or_tab(before.back())) before.remove_suffix(1);
     return before;
 }
 
 std::string_view skip_blanks(std::string_view after) {
-    while (!after.empty() && is_blank(after.front())) after.remove_prefix(1);
+    while (!after.empty() && is_space_or_tab(after.front())) after.remove_prefix(1);
     return after;
 }
 

@@ -60,13 +60,11 @@ struct WordPlace {
     bool person = false;  // a name of two words or more, or of words joined ("Eric Kayser", "EricKayser")
 };
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
 // The word before or after a word, across blanks: capitals only, or any ASCII letters.
 std::string_view word_before(std::string_view text, std::size_t start, bool capitals) {
     const auto letter = [capitals](char c) { return capitals ? is_ascii_capital(c) : is_ascii_letter(c); };
     std::size_t end = start;
-    while (end > 0 && is_blank(text[end - 1])) --end;
+    while (end > 0 && is_space_or_tab(text[end - 1])) --end;
     if (end == start) return {};
     std::size_t begin = end;
     while (begin > 0 && letter(text[begin - 1])) --begin;
@@ -77,7 +75,7 @@ std::string_view word_before(std::string_view text, std::size_t start, bool capi
 std::string_view word_after(std::string_view text, std::size_t end, bool capitals) {
     const auto letter = [capitals](char c) { return capitals ? is_ascii_capital(c) : is_ascii_letter(c); };
     std::size_t begin = end;
-    while (begin < text.size() && is_blank(text[begin])) ++begin;
+    while (begin < text.size() && is_space_or_tab(text[begin])) ++begin;
     if (begin == end) return {};
     std::size_t stop = begin;
     while (stop < text.size() && letter(text[stop])) ++stop;
