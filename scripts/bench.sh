@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
+morvane_need_writable
 morvane_configure -DMORVANE_BENCH=ON
 morvane_step "Building the benchmark program in $morvane_build (log: $morvane_logs/build.log)"
 morvane_build_targets morvane_bench

@@ -339,8 +339,8 @@ if [ -z "$morvane_make_venv" ] && [ ! -e .venv/bin/pip ]; then
     morvane_make_venv="Creating .venv anew: the one there has no pip"
 fi
 if [ -n "$morvane_make_venv" ]; then
-    morvane_step "$morvane_make_venv"
     morvane_need_writable
+    morvane_step "$morvane_make_venv"
     rm -rf .venv
     morvane_logged venv "$morvane_base_python" -m venv .venv
 fi
@@ -362,6 +362,7 @@ if [ -z "$morvane_cmake_version" ] || ! morvane_at_least "$morvane_cmake_version
 fi
 command -v ninja >/dev/null 2>&1 || morvane_missing_pips+=(ninja)
 if [ ${#morvane_missing_pips[@]} -gt 0 ]; then
+    morvane_need_writable
     morvane_step "Installing into .venv: ${morvane_missing_pips[*]} (log: $morvane_logs/pip-tools.log)"
     morvane_logged pip-tools "$morvane_python" -m pip install "${morvane_missing_pips[@]}"
 fi
@@ -389,6 +390,7 @@ morvane_configure() {
             rm -rf "$old"
         fi
     done
+    morvane_need_writable
     morvane_step "Configuring the build in $morvane_build (log: $morvane_logs/configure.log)"
     morvane_logged configure cmake -S . -B "$morvane_build" -G Ninja -DPython_EXECUTABLE="$morvane_python" "${options[@]}"
 }
@@ -410,6 +412,7 @@ morvane_install_module() {
         morvane_step "The module morvane in .venv is up to date"
         return
     fi
+    morvane_need_writable
     morvane_configure
     morvane_step "Building and installing the module morvane into .venv (log: $morvane_logs/module.log)"
     CMAKE_BUILD_PARALLEL_LEVEL=$morvane_jobs morvane_logged module "$morvane_python" -m pip install --verbose \

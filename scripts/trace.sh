@@ -12,6 +12,7 @@ if [ "$#" -eq 0 ]; then
     exit 2
 fi
 source scripts/setup.sh
+morvane_need_writable
 morvane_configure -DMORVANE_BENCH=ON
 morvane_step "Building the benchmark program, which prints the trace, in $morvane_build (log: $morvane_logs/build.log)"
 morvane_build_targets morvane_bench
