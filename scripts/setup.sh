@@ -36,7 +36,7 @@ if [ "$(id -u)" -eq 0 ] && [ "$(stat -c %u .)" -ne 0 ]; then
 fi
 morvane_hand_back() {
     [ -n "$morvane_owner" ] || return 0
-    find . -xdev -user 0 -exec chown -h "$morvane_owner" {} + 2>/dev/null || true
+    find "$morvane_root" -xdev -user 0 -exec chown -h "$morvane_owner" {} + 2>/dev/null || true
 }
 trap morvane_hand_back EXIT
 
@@ -188,24 +188,25 @@ morvane_logged() {
 # configured with was removed (a pip build environment, an old .venv). CMake would stop on such a
 # cache, or go on calling what is gone.
 morvane_drop_stale_build() {
-    local dir=$1 line key value why=
+    local dir=$1 line key value place= tool=
     [ -f "$dir/CMakeCache.txt" ] || return 0
     while IFS= read -r line; do
         key=${line%%:*} value=${line#*=}
         case $key in
-        CMAKE_HOME_DIRECTORY) [ "$value" = "$morvane_root" ] || why="in $value" ;;
-        CMAKE_CACHEFILE_DIR) [ "$value" = "$morvane_root/$dir" ] || why="in $value" ;;
+        CMAKE_HOME_DIRECTORY) [ "$value" = "$morvane_root" ] || place=$value ;;
         CMAKE_COMMAND | CMAKE_MAKE_PROGRAM | CMAKE_CXX_COMPILER | Python_EXECUTABLE)
-            [ "${value:0:1}" != / ] || [ -e "$value" ] || why="with $value" ;;
+            [ -n "$tool" ] || [ "${value:0:1}" != / ] || [ -e "$value" ] || tool=$value ;;
         esac
-        [ -z "$why" ] || break
     done <"$dir/CMakeCache.txt"
-    [ -n "$why" ] || return 0
+    [ -n "$place$tool" ] || return 0
     morvane_need_writable
-    if [ "${why#in }" != "$why" ] && [ -e "${why#in }" ]; then
-        morvane_step "$dir was configured $why, not here: building it anew"
+    # The place first: in a moved checkout the tools of its old .venv are gone too.
+    if [ -n "$place" ] && [ -e "$place" ]; then
+        morvane_step "$dir was configured in $place, not here: building it anew"
+    elif [ -n "$place" ]; then
+        morvane_step "$dir was configured in $place, which is gone: building it anew"
     else
-        morvane_step "$dir was configured $why, which is gone: building it anew"
+        morvane_step "$dir was configured with $tool, which is gone: building it anew"
     fi
     rm -rf "$dir"
 }
