@@ -278,6 +278,14 @@ bool stands_between(std::string_view word) {
     return false;
 }
 
+bool may_govern(std::string_view word, std::optional<Case> c) {
+    const auto found = GOVERNING_TABLE->find(word);
+    if (found == GOVERNING_TABLE->end()) return false;
+    return std::ranges::any_of(found->second, [c](const GoverningRow& row) {
+        return row.governed && !row.cue_word && (!c || row.governed == *c);
+    });
+}
+
 namespace {
 
 // Each word as written in lower case and with a capital, the space of a two-word row matching

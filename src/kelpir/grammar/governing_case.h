@@ -154,6 +154,11 @@ bool joins_list_members(std::string_view between);
 // A word that may stand between a governing word and its number ("до майже двох").
 bool stands_between(std::string_view word);
 
+// Whether a row of `word` (lower case, as the table writes it: no ending or stem rows) governs
+// `c` for some reading, or any case where `c` is none: "у" the accusative and the locative,
+// "протягом" the genitive.
+bool may_govern(std::string_view word, std::optional<Case> c = std::nullopt);
+
 // Whether some number in `text` (a digit after white space) has a governing word of `reading`
 // before it, perhaps with a word that stands between: the cheap test before a pattern. With
 // `by_ending_only` only the rows of endings count (a verbal noun before the number).
