@@ -24,8 +24,11 @@
 #include "kelpir/numbers.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/identifiers/identifiers.h"
+#include "kelpir/passes/money/currency_patterns.h"
+#include "kelpir/passes/ranges/ranges.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
+#include "kelpir/readers.h"
 #include "kelpir/text.h"
 #include "kelpir/validation.h"
 
@@ -439,6 +442,74 @@ std::string read_dialled_codes(std::string text) {
 std::string read_leading_zero_codes(std::string text) {
     return replace_all(kLeadingZeroCode, std::move(text),
                        [](const MatchGroups& m) { return digits_one_by_one(m.text(1)); });
+}
+
+namespace {
+
+// Eleven digits pass the hundreds of billions: an amount so large is written with separators or a
+// scale word, a run of them without either is a code.
+constexpr std::size_t kCodeRunDigits = 11;
+// A round run ("1000000000000") is an amount all the same.
+constexpr std::size_t kRoundAmountZeros = 6;
+
+// Whether a currency token ends right before `end`, blanks between allowed: "$ 12345678901",
+// "USD12345678901", "грн 12345678901".
+bool currency_token_before(std::string_view text, std::size_t end) {
+    end = skip_ascii_spaces_back(text, end);
+    const std::string_view before = text.substr(0, end);
+    if (before.empty()) return false;
+    // A sign is one character; a code three capitals.
+    if (before.ends_with("грн") || money::currency_token_at(before, previous_char_start(before, end))) return true;
+    return end >= 3 && is_ascii_capital(before[end - 3]) && money::currency_token_at(before, end - 3);
+}
+
+// The run of digits [start, end) stands alone: no ASCII letter, "_" or "+" is glued to it, and it is
+// no part of a decimal ("0.12345678901").
+bool stands_alone(std::string_view text, std::size_t start, std::size_t end) {
+    const auto decimal_mark = [](char c) { return c == '.' || c == ','; };
+    if (start > 0) {
+        const char before = text[start - 1];
+        if (is_ascii_word_char(before) || before == '+') return false;
+        if (decimal_mark(before) && start > 1 && is_ascii_digit(text[start - 2])) return false;
+    }
+    if (end < text.size()) {
+        const char after = text[end];
+        if (is_ascii_word_char(after)) return false;
+        if (decimal_mark(after) && end + 1 < text.size() && is_ascii_digit(text[end + 1])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool has_code_digit_run(std::string_view text) {
+    std::size_t run = 0;
+    for (const char c : text) {
+        run = is_ascii_digit(c) ? run + 1 : 0;
+        if (run == kCodeRunDigits) return true;
+    }
+    return false;
+}
+
+std::string read_code_digit_runs(std::string text) {
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t start = find_ascii_digit(text); start < text.size(); start = find_ascii_digit(text, start)) {
+        std::size_t end = start;
+        while (end < text.size() && is_ascii_digit(text[end])) ++end;
+        const std::string_view digits = std::string_view(text).substr(start, end - start);
+        const std::size_t zeros = digits.size() - std::min(digits.size(), digits.find_last_not_of('0') + 1);
+        if (digits.size() >= kCodeRunDigits && zeros < kRoundAmountZeros && stands_alone(text, start, end) &&
+            !currency_token_before(text, start) && !amount_noun_follows(std::string_view(text).substr(end))) {
+            out.append(text, copied, start - copied);
+            out += dictated_digit_groups(digits);
+            copied = end;
+        }
+        start = end;
+    }
+    if (copied == 0) return text;
+    out.append(text, copied);
+    return out;
 }
 
 std::string read_register_codes(std::string text) {
