@@ -341,6 +341,9 @@ constexpr PipelineStep kSteps[] = {
      }},
     // Once the telephone numbers and the dates have read theirs, and before any reading of an
     // amount: "з 03150" is a code.
+    // Once the telephone numbers have read theirs: "380501234567" is a telephone, not a code.
+    {46, "read_code_digit_runs", digits, [](Text t, Options) { return has_code_digit_run(t); },
+     [](Owned t, Context) { return read_code_digit_runs(std::move(t)); }},
     {46, "read_leading_zero_codes", digits, [](Text t, Options) { return has_leading_zero_run(t); },
      [](Owned t, Context) { return read_leading_zero_codes(std::move(t)); }},
     // Article ranges before the other ranges: "ст. 5-7" is not a plain range.
