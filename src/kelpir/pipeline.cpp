@@ -291,7 +291,7 @@ constexpr PipelineStep kSteps[] = {
     // letters are theirs.
     {39, "read_lone_latin_letters", every,
      [](Text t, Options o) { return o.normalize_english_words && has_latin_letter(t); },
-     [](Owned t, Context c) { return read_lone_latin_letters(t, c.options.vocabulary); }},
+     [](Owned t, Context c) { return read_lone_latin_letters(t, c.options.vocabulary, &c.spans); }},
     {39, "normalize_crypto_and_pairs", every, [](Text t, Options) { return mentions_crypto_ticker(t); },
      [](Owned t, Context) { return normalize_crypto_and_pairs(std::move(t), false); }},
     // Before the number block, whose unit readings would take "с" of "5 с⁻¹" for seconds.
@@ -471,7 +471,8 @@ constexpr PipelineStep kSteps[] = {
     {73, "read_latin_words", every,
      [](Text t, Options o) { return o.normalize_english_words && has_latin_letter(t); },
      [](Owned t, Context c) {
-         return read_latin_words(std::move(t), c.options.vocabulary, c.options.input_tolerance == InputTolerance::asr);
+         return read_latin_words(std::move(t), c.options.vocabulary, c.options.input_tolerance == InputTolerance::asr,
+                                 &c.spans);
      }},
     // The words that no table read, by their language's rules; the letters left, one by one.
     {74, "read_foreign_words", every, [](Text t, Options o) { return o.transliterate_latin && has_latin_letter(t); },
