@@ -17,6 +17,7 @@
 #include "kelpir/passes/money/money.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/passes/ranges/ranges.h"
+#include "kelpir/passes/references/references.h"
 #include "kelpir/passes/structural.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/passes/units/number_passes.h"
@@ -230,6 +231,11 @@ constexpr PipelineStep kSteps[] = {
     // ---- Characters, markup, web addresses and abbreviations ---------------------------------
     {25, "normalize_characters", every, always,
      [](Owned t, Context c) { return normalize_characters(t, c.options.quote_style).value_or(std::move(t)); }},
+    // Before the spacing, which joins "Handbook / ed." and "Київ : Наука" that tell an entry, and
+    // before the page references and every reading of abbreviations: in an entry "с." counts
+    // pages, not seconds, and "/" is a pause, not a word.
+    {25, "read_references", every, [](Text t, Options) { return may_hold_reference(t); },
+     [](Owned t, Context) { return read_references(std::move(t)); }},
     {26, "normalize_spacing", every, always, [](Owned t, Context) { return normalize_spacing_owned(std::move(t)); }},
     {27, "correct_asr_vocabulary", every, [](Text, Options o) { return o.input_tolerance == InputTolerance::asr; },
      [](Owned t, Context c) { return correct_asr_vocabulary(t, true, c.options.asr_vocabulary); }},
