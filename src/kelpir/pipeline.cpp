@@ -332,6 +332,9 @@ constexpr PipelineStep kSteps[] = {
     {42, "read_identifier_codes", digits, always, [](Owned t, Context) { return read_identifier_codes(std::move(t)); }},
     {42, "read_classification_codes", digits, [](Text t, Options) { return has_dot_before_digit(t); },
      [](Owned t, Context) { return read_classification_codes(std::move(t)); }},
+    // Before the mixed tokens, which would take "М8" of "М8×1,25" apart from its pitch.
+    {43, "read_thread_sizes", digits, [](Text t, Options) { return precedes_digit(t, {"М", "M"}); },
+     [](Owned t, Context) { return read_thread_sizes(std::move(t)); }},
     {43, "read_mixed_cyrillic_tokens", digits, always, [](Owned t, Context) { return read_mixed_cyrillic_tokens(std::move(t)); }},
     // Before the powers: "статті 185¹" is an inserted article, not a power.
     {44, "read_inserted_article_numbers", digits, [](Text t, Options) { return hyphen_after_section_number(t) || has_small_superscript(t); },
