@@ -7,8 +7,8 @@
 //       -> "ЦДАВО України. Фонд ер один, опис два, справа сорок п'ять, аркуші чотирнадцять–п'ятнадцять."
 //   "Спр. 45. 32 арк."   -> "Справа сорок п'ять. тридцять два аркуші."
 //
-// A part is read only in a text that holds two of them with their numbers (signs.cpp): alone,
-// "Ф." is an initial and "оп." may be an opus. Several sheets, a span of sheets or a list, take
+// A part is read only in a text that holds two of them with their numbers, or the sheets
+// (signs.cpp): alone, "Ф." is an initial and "оп." may be an opus. Several sheets, a span of sheets or a list, take
 // the plural; "зв." after a sheet's number is its back ("зворот").
 
 #include <algorithm>

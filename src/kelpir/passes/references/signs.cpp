@@ -111,13 +111,24 @@ unsigned stop_signs(std::string_view text, unsigned& archive_parts) {
     return signs;
 }
 
+// A capital or an opening quote, after white space.
+bool opens_title(std::string_view text, std::size_t from) {
+    const std::size_t at = skip_ascii_spaces(text, from);
+    if (at >= text.size()) return false;
+    const char32_t c = decode_utf8_at(text, at).code;
+    return is_capital_letter(c) || c == U'«' || c == U'"' || c == U'“';
+}
+
 unsigned slash_signs(std::string_view text) {
     unsigned signs = 0;
     for (std::size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
         if (slash + 1 < text.size() && text[slash + 1] == '/') {
-            // Not the "//" of a scheme ("https://") nor one at the start of a line.
+            // Not the "//" of a scheme ("https://"), nor one at the start of a line or before a
+            // comment in small letters: the title of a journal follows.
             const std::size_t end = skip_ascii_spaces_back(text, slash);
-            if (end > 0 && text[end - 1] != ':' && text[end - 1] != '/') signs |= kDoubleSlashSign;
+            if (end > 0 && text[end - 1] != ':' && text[end - 1] != '/' && opens_title(text, slash + 2)) {
+                signs |= kDoubleSlashSign;
+            }
             ++slash;
             continue;
         }
@@ -133,7 +144,9 @@ unsigned slash_signs(std::string_view text) {
 unsigned reference_signs_of(std::string_view text) {
     unsigned archive_parts = 0;
     unsigned signs = stop_signs(text, archive_parts);
-    if (std::popcount(archive_parts) >= 2) signs |= kArchiveSign;
+    // A sheet before its number is no initial and no opus: it alone names the place ("Там само.
+    // Арк. 5.").
+    if (std::popcount(archive_parts) >= 2 || (archive_parts & kSheet) != 0) signs |= kArchiveSign;
     if (text.find('/') != std::string_view::npos) signs |= slash_signs(text);
     return signs;
 }
