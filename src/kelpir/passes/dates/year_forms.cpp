@@ -162,14 +162,15 @@ std::string read_year_ordinal_suffix(std::string text) {
 }
 
 // "р." alone is "року" ("1985 р. народження"), except where the words before ask for the
-// accusative: "за 2023 р." -> "за дві тисячі двадцять третій рік".
+// accusative or the instrumental: "за 2023 р." -> "за дві тисячі двадцять третій рік", "датується
+// 1432 р." -> "датується тисяча чотириста тридцять другим роком".
 std::string read_year_abbreviation(std::string text) {
     PrecedingText preceding;
     return replace_all(YEAR_ABBREVIATION_PATTERN, std::move(text), [&](const MatchGroups& m) {
         if (ends_year_span(m.subject().substr(0, m.start(1)), m.text(1))) return std::string(m.text(0));
-        const bool accusative = resolve_case(preceding.before(m), {}, ContextReading::ordinal) == Case::accusative;
-        return cat(date_ordinal(m.text(1), accusative ? OrdinalForm::nom_m : OrdinalForm::gen),
-                   accusative ? " рік" : " року", year_abbreviation_stop(m));
+        Case c = resolve_case(preceding.before(m), {}, ContextReading::ordinal).value_or(Case::genitive);
+        if (c != Case::accusative && c != Case::instrumental) c = Case::genitive;
+        return cat(date_ordinal(m.text(1), year_form(c)), " ", year_noun(c, false), year_abbreviation_stop(m));
     });
 }
 

@@ -72,11 +72,16 @@ void fit_preposition(std::string& out, std::size_t tail, std::string& reading) {
     }
 }
 
+// The hour noun of the instrumental ("між десятою годиною"), and its plural after the last of two
+// whole hours that say it once ("між десятою та дванадцятою годинами").
+constexpr std::string_view kHourInstrumental = " годиною";
+constexpr std::string_view kHoursInstrumental = " годинами";
+
 // The hour noun a whole hour in an oblique case ends with (" годині" of "восьмій годині"), or
 // nothing.
 std::string_view whole_hour_noun(std::string_view reading) {
     for (const std::string_view noun : {std::string_view(" годині"), std::string_view(" години"),
-                                        std::string_view(" годину")}) {
+                                        std::string_view(" годину"), kHourInstrumental}) {
         if (reading.ends_with(noun)) return noun;
     }
     return {};
@@ -116,6 +121,9 @@ std::string replace_times(const CompiledPattern& pattern, std::string owned, Rea
         // шістнадцятій годині".
         if (joined && list_noun_at != std::string::npos && reading->ends_with(list_noun)) {
             out.erase(list_noun_at, list_noun.size());
+            if (list_noun == kHourInstrumental) {
+                reading->replace(reading->size() - kHourInstrumental.size(), kHourInstrumental.size(), kHoursInstrumental);
+            }
         }
         out.append(text.substr(copied, m.start(0) - copied));
         out.append(lead);
@@ -260,9 +268,10 @@ std::string read_clock_time(std::uint64_t hours, std::uint64_t minutes, bool has
         if (says_seconds) out.append(cat(" ", genitive_count_words(seconds, "секунди", "секунд")));
         return out;
     }
-    std::string out = hour_case == Case::locative     ? cat(ordinal_words(hours, OrdinalForm::loc_f), " годині")
-                      : hour_case == Case::accusative ? cat(ordinal_words(hours, OrdinalForm::acc_f), " годину")
-                                                           : hours_words(hours);
+    std::string out = hour_case == Case::locative       ? cat(ordinal_words(hours, OrdinalForm::loc_f), " годині")
+                      : hour_case == Case::accusative   ? cat(ordinal_words(hours, OrdinalForm::acc_f), " годину")
+                      : hour_case == Case::instrumental ? cat(ordinal_words(hours, OrdinalForm::ins_f), kHourInstrumental)
+                                                        : hours_words(hours);
     if (minutes != 0) out.append(cat(" ", minutes_words(minutes)));
     if (says_seconds) out.append(cat(" ", seconds_words(seconds)));
     return out;
@@ -284,8 +293,9 @@ Case clock_case_before(std::string_view before, std::string_view prefix) {
     // The resolver leaves a word in capitals to the heading it stands in; before a time it is
     // still the preposition of the time: "БЛИЗЬКО 12:02".
     if (!governed) governed = governed_case(word_before_time(before, prefix), ContextReading::clock);
-    if (governed == Case::locative) return Case::locative;
-    if (governed == Case::accusative) return Case::accusative;
+    // "у", "в" before a time are "о": "У 9:00 починається урок" -> "У дев'ятій годині".
+    if (!governed && span_role(word_before_time(before, prefix)) == SpanRole::in) return Case::locative;
+    if (governed == Case::locative || governed == Case::accusative || governed == Case::instrumental) return *governed;
     return governed == Case::genitive ? Case::genitive : Case::nominative;
 }
 
@@ -485,7 +495,8 @@ std::string read_dotted_clock_times(std::string text) {
                             joins_list_members(m.subject().substr(last_time_end, m.start(2) - last_time_end)) &&
                             !amount_noun_follows(m.subject().substr(m.end(0)));
         if (hour > 23 ||
-            (!marked && !listed && hour_case != Case::locative && !governed_dotted_time(m, hour_case))) {
+            (!marked && !listed && !(hour_case == Case::locative && preceded_by_o(m.subject().substr(0, m.start(0)), m.text(1))) &&
+             !governed_dotted_time(m, hour_case))) {
             return std::nullopt;
         }
         last_time_end = m.end(0);
