@@ -17,6 +17,7 @@
 #include "kelpir/passes/money/money.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/passes/ranges/ranges.h"
+#include "kelpir/passes/references/references.h"
 #include "kelpir/passes/structural.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/passes/units/number_passes.h"
@@ -230,6 +231,11 @@ constexpr PipelineStep kSteps[] = {
     // ---- Characters, markup, web addresses and abbreviations ---------------------------------
     {25, "normalize_characters", every, always,
      [](Owned t, Context c) { return normalize_characters(t, c.options.quote_style).value_or(std::move(t)); }},
+    // Before the spacing, which joins "Handbook / ed." and "Київ : Наука" that tell an entry, and
+    // before the page references and every reading of abbreviations: in an entry "с." counts
+    // pages, not seconds, and "/" is a pause, not a word.
+    {25, "read_references", every, [](Text t, Options) { return may_hold_reference(t); },
+     [](Owned t, Context) { return read_references(std::move(t)); }},
     {26, "normalize_spacing", every, always, [](Owned t, Context) { return normalize_spacing_owned(std::move(t)); }},
     {27, "correct_asr_vocabulary", every, [](Text, Options o) { return o.input_tolerance == InputTolerance::asr; },
      [](Owned t, Context c) { return correct_asr_vocabulary(t, true, c.options.asr_vocabulary); }},
@@ -291,7 +297,7 @@ constexpr PipelineStep kSteps[] = {
     // letters are theirs.
     {39, "read_lone_latin_letters", every,
      [](Text t, Options o) { return o.normalize_english_words && has_latin_letter(t); },
-     [](Owned t, Context c) { return read_lone_latin_letters(t, c.options.vocabulary); }},
+     [](Owned t, Context c) { return read_lone_latin_letters(t, c.options.vocabulary, &c.spans); }},
     {39, "normalize_crypto_and_pairs", every, [](Text t, Options) { return mentions_crypto_ticker(t); },
      [](Owned t, Context) { return normalize_crypto_and_pairs(std::move(t), false); }},
     // Before the number block, whose unit readings would take "с" of "5 с⁻¹" for seconds.
@@ -477,7 +483,8 @@ constexpr PipelineStep kSteps[] = {
     {73, "read_latin_words", every,
      [](Text t, Options o) { return o.normalize_english_words && has_latin_letter(t); },
      [](Owned t, Context c) {
-         return read_latin_words(std::move(t), c.options.vocabulary, c.options.input_tolerance == InputTolerance::asr);
+         return read_latin_words(std::move(t), c.options.vocabulary, c.options.input_tolerance == InputTolerance::asr,
+                                 &c.spans);
      }},
     // The words that no table read, by their language's rules; the letters left, one by one.
     {74, "read_foreign_words", every, [](Text t, Options o) { return o.transliterate_latin && has_latin_letter(t); },

@@ -367,10 +367,15 @@ std::optional<CountReading> count_by_word_after(std::uint64_t n, std::string_vie
             return CountReading{ordinal_words(n, position->second), std::string(word)};
         }
         if (one_gender && (cases & case_bit(Case::genitive)) != 0) {
-            // The object of a verb, an animate accusative: only the last word of a compound
-            // number changes ("опитали 2741 керівника" -> "дві тисячі сімсот сорок одного").
+            // The object of a verb or of a preposition of the accusative, an animate accusative:
+            // only the last word of a compound number changes ("опитали 2741 керівника" -> "дві
+            // тисячі сімсот сорок одного", "на 51 учасника" -> "на п'ятдесят одного"). After "у",
+            // "в" it is a possessor's genitive ("у 21 учасника").
             const std::string verb = last_word_lowercase(before);
-            if (n > 20 && (cases & case_bit(Case::accusative)) != 0 && !verb.empty() && is_verb_form(verb)) {
+            const bool accusative_preposition = may_govern(verb, Case::accusative) && !may_govern(verb, Case::genitive) &&
+                                                span_role(verb) != SpanRole::in;
+            if (n > 20 && (cases & case_bit(Case::accusative)) != 0 && !verb.empty() &&
+                (accusative_preposition || is_verb_form(verb))) {
                 std::string words = cardinal_for_noun(n, gender, std::nullopt);
                 if (words.ends_with("один")) {
                     words.resize(words.size() - std::string_view("один").size());
