@@ -332,6 +332,9 @@ constexpr PipelineStep kSteps[] = {
     {42, "read_identifier_codes", digits, always, [](Owned t, Context) { return read_identifier_codes(std::move(t)); }},
     {42, "read_classification_codes", digits, [](Text t, Options) { return has_dot_before_digit(t); },
      [](Owned t, Context) { return read_classification_codes(std::move(t)); }},
+    // Before the units, which would take the "W" of "5W-30" for watts, and the alphanumeric tokens.
+    {43, "read_letter_codes", digits, [](Text t, Options) { return has_latin_letter(t) && may_hold_letter_codes(t); },
+     [](Owned t, Context) { return read_letter_codes(std::move(t)); }},
     // Before the mixed tokens, which would take "М8" of "М8×1,25" apart from its pitch.
     {43, "read_thread_sizes", digits, [](Text t, Options) { return precedes_digit(t, {"М", "M"}); },
      [](Owned t, Context) { return read_thread_sizes(std::move(t)); }},
