@@ -47,7 +47,9 @@ const LazyPattern kYearWordAhead{R"(^\s*(?:рр?\.?|роки|років|рока
 // Sub-items of legal texts ("пп. 14.1.54", "ст. 5.2.10") and codes of fields of study
 // ("спеціальність 05.13.06") are numbers with dots, not dates.
 bool is_dotted_number_context(std::string_view preceding, int listed = 0) {
-    const std::string word = last_word_lowercase(preceding);
+    // Every word below is short ("підпунктами" the longest form): a longer last word, such as a run
+    // of numbers with no space, is none of them and is not walked whole.
+    const std::string word = short_last_word_lowercase(preceding, std::string_view("підпунктами").size());
     if (word == "п." || word == "пп." || word == "п.п." || word == "ст." || word == "§") return true;
     if (word.starts_with("пункт") || word.starts_with("підпункт")) return true;
     // The next of a list: "п.п. 14.1.54 та 14.1.55", "пп. 14.1.54, 14.1.55".

@@ -733,9 +733,10 @@ bool has_bracketed_numeral_start(std::string_view text) {
 // capitals words like "МІСТО" hold a run of look-alikes, but inside a longer word).
 bool has_lookalike_numeral_word(std::string_view text) {
     const auto outside_word = [](char32_t c) { return !is_letter(c) && !is_apostrophe(c) && !is_ascii_digit(c); };
+    // Each run of capitals is walked once: the search for the next letter goes on after its end.
     for (const std::string_view letter : {std::string_view("І"), std::string_view("Х")}) {
-        for (std::size_t at = find_text(text, letter); at != std::string_view::npos;
-             at = find_text(text, letter, at + 2)) {
+        for (std::size_t at = find_text(text, letter), end = 0; at != std::string_view::npos;
+             at = find_text(text, letter, end)) {
             std::size_t start = at;
             std::size_t letters = 1;
             while (start > 0) {
@@ -744,7 +745,7 @@ bool has_lookalike_numeral_word(std::string_view text) {
                 start = previous;
                 ++letters;
             }
-            std::size_t end = at + letter.size();
+            end = at + letter.size();
             while (const std::size_t length = roman_or_lookalike_at(text, end)) {
                 end += length;
                 ++letters;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "kelpir/grammar/governing_case.h"
+#include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/money/money.h"
 #include "kelpir/passes/ranges/range_rules.h"
 
@@ -20,10 +21,11 @@ namespace {
 const Lazy<std::string> kInWords{[] { return span_words_pattern({SpanRole::in}); }};
 
 // "у" or "в" before two years joined by a dash, a year noun after the second: "у 2014-2015 роках",
-// "у 1990–1991 р.".
+// "у 1990–1991 р.", "у 98–117 рр. до н. е." (a year of one or two digits only before the era:
+// `years_of_era`).
 const LazyPattern kYearRangePrep{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", *kInWords,
-               R"()\s+(\d{3,4})\s*(?:-|−|–|—)\s*(\d{3,4})\s*(?:рр?\.?|роки|роках|року|років|році)(?![\dа-яіїєґ]))");
+               R"()\s+(\d{1,4})\s*(?:-|−|–|—)\s*(\d{1,4})\s*(?:рр?\.?|роки|роках|року|років|році)(?![\dа-яіїєґ]))");
 }};
 // "у" or "в" before two four-digit years joined by a dash, no noun: "у 2014-2015".
 const LazyPattern kFullYearRangePrep{[] {
@@ -44,8 +46,8 @@ const LazyPattern kShortYearRangePrep{[] {
 // A full year, a dash and the second year's last two digits before a year noun: "2014-15 рр.".
 const LazyPattern kShortYearRange{
     R"(\b((?:19|20)\d{2})\s*(?:-|–|—)\s*(\d{2})\s*(?:рр?\.?|роки|роках|року|років)(?![\dа-яіїєґ]))"};
-// Two years joined by a dash before "рр." or "роки": "2014-2015 рр.".
-const LazyPattern kYearRange{R"(\b(\d{3,4})\s*(?:-|−|–|—)\s*(\d{3,4})\s*(?:рр\.?|роки)(?![а-яіїєґ]))"};
+// Two years joined by a dash before "рр." or "роки": "2014-2015 рр.", "98–117 рр. до н. е.".
+const LazyPattern kYearRange{R"(\b(\d{1,4})\s*(?:-|−|–|—)\s*(\d{1,4})\s*(?:рр\.?|роки)(?![а-яіїєґ]))"};
 
 // Two full years before a year noun in another case, with no preposition of their own
 // ("протягом 2014-2015 років", "у 1921-1923 роках" after a comma, "1995–1996 року", "2000–2001
@@ -67,6 +69,12 @@ const LazyPattern kAmountAfterYears{[] {
     return cat(R"(^\s*(?:%|)", *CURRENCY_TOKENS, "|(?:", *UNIT_ALTERNATION, "|", *RANGE_NOUN_ALTERNATION, "|",
                *CURRENCY_WORD_FORMS, "|", SCALE_ABBREVIATIONS, ")", NO_LETTER_AHEAD, ")");
 }};
+
+// Two years of three or four digits each, or, with the era after their noun, of any length up to
+// four: without the era "5–10 рр." counts years.
+bool years_of_era(std::string_view first, std::string_view second, std::string_view following) {
+    return (first.size() >= 3 && second.size() >= 3) || era_follows(following);
+}
 
 std::uint64_t second_year(std::uint64_t first, std::uint64_t two_digits) {
     std::uint64_t second = first / 100 * 100 + two_digits;
@@ -174,7 +182,10 @@ std::string read_year_ranges(std::string out, RangeStyle style) {
     const auto period = [](const RangeContext& c) -> std::optional<std::string> {
         return period_of_years(c, leading_u64(c.group(3)), leading_u64(c.group(4)));
     };
-    out = replace_ranges(kYearRangePrep, std::move(out), style, period);
+    out = replace_ranges(kYearRangePrep, std::move(out), style, [&](const RangeContext& c) -> std::optional<std::string> {
+        if (!years_of_era(c.group(3), c.group(4), c.following)) return std::nullopt;
+        return period(c);
+    });
     out = replace_ranges(kFullYearRangePrep, std::move(out), style, [&](const RangeContext& c) -> std::optional<std::string> {
         // "1930—1940-ві" is a span of decades; "у 5000-7000 грн" an amount.
         if (c.following.starts_with("-") || c.following.starts_with("–") || c.following.starts_with("—") ||
@@ -198,6 +209,7 @@ std::string read_year_ranges(std::string out, RangeStyle style) {
                    sentence_stop(c.m));
     });
     out = replace_ranges(kYearRange, std::move(out), style, [](const RangeContext& c) -> std::optional<std::string> {
+        if (!years_of_era(c.group(1), c.group(2), c.following)) return std::nullopt;
         // So after "від": "від 2014-2016 рр." is one span.
         const SpanRole role = span_role(last_word_lowercase(c.preceding));
         const bool joined = role == SpanRole::from || role == SpanRole::since;

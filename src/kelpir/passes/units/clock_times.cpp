@@ -6,6 +6,7 @@
 // pair, so a bare pair is read only when nothing around it said more. Every pattern takes the
 // one character in front of the time as group 1 and writes it back unchanged.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -518,13 +519,44 @@ bool continues_past_pair(std::string_view before, std::string_view after) {
     return rest.starts_with(":") || (rest.size() != after.size() && !rest.empty() && is_ascii_digit(rest.front()));
 }
 
+// A sign of arithmetic next to a pair: "36 : 4 + 2", "2 + 36 : 4", "6 : 2 = 3".
+bool next_to_arithmetic_sign(std::string_view before, std::string_view after) {
+    constexpr std::string_view kSigns[] = {"=", "+", "−", "-", "·", "×", "*", "÷"};
+    const std::string_view left = trim_white_space_end(before);
+    const std::string_view right = text_after_spaces(after);
+    return std::ranges::any_of(kSigns, [&](std::string_view sign) {
+        return right.starts_with(sign) || (left.ends_with(sign) && left.size() > sign.size());
+    });
+}
+
+// A task to compute in the clause before the pair: "Обчисліть 36 : 4", "Знайдіть значення виразу".
+bool follows_arithmetic_task(std::string_view before) {
+    constexpr std::size_t kTaskWindow = 64;
+    const std::size_t from = next_char_boundary(before, before.size() > kTaskWindow ? before.size() - kTaskWindow : 0);
+    std::string_view clause = before.substr(from);
+    if (const std::size_t stop = clause.find_last_of(".!?;\n"); stop != std::string_view::npos) clause.remove_prefix(stop + 1);
+    return contains_any_text(clause, {"бчисл", "найдіть", "найди", "виразу", "Вираз", "вираз "});
+}
+
+// The words that label what follows their number with a colon: "Глава 2: 100 років самотності",
+// "Рівень 3: 15 ворогів". The numbers are read apart, the colon a pause between them.
+bool labels_with_colon(std::string_view before) {
+    constexpr std::string_view kLabels[] = {"глава", "розділ", "рівень", "куплет", "крок", "етап", "пункт",
+                                            "частина", "серія", "сезон", "урок", "тема", "вправа", "завдання",
+                                            "питання", "модуль", "лекція", "день", "раунд", "тур", "том"};
+    const std::string word = last_word_lowercase(before);
+    return std::ranges::find(kLabels, word) != std::end(kLabels);
+}
+
 }  // namespace
 
 // Scores are said as two numbers with a pause: "рахунок 104:98" -> "рахунок сто чотири –
 // дев'яносто вісім", and so after a game's outcome ("перемогли 2 : 1" -> "два – один"). Without
 // such a word only a pair that nothing else can be is a score as written without spaces. A spaced
-// pair is no clock time: before "=" it is a division ("6 : 2 = 3" -> "шість поділити на два
-// дорівнює три"), elsewhere a ratio, read as the colon pairs read one ("1 : 2" -> "один до двох").
+// pair is no clock time: next to a sign of arithmetic or in a task to compute it is a division ("6 :
+// 2 = 3" -> "шість поділити на два дорівнює три", "Обчисліть 36 : 4"), after a label the colon
+// ends the label ("Глава 2: 100 років"), elsewhere a ratio, read as the colon pairs read one ("1 :
+// 2" -> "один до двох").
 std::string read_scores(std::string text) {
     PrecedingText preceding;
     return replace_all(kScorePair, std::move(text), [&preceding](const MatchGroups& m) {
@@ -538,7 +570,9 @@ std::string read_scores(std::string text) {
             } else {
                 const std::string_view after = m.subject().substr(m.end(0));
                 if (continues_past_pair(before, after)) return std::string(m.text(0));
-                if (text_after_spaces(after).starts_with("=")) {
+                // "Глава 2: 100 років": the pair is no pair; its numbers are read on their own.
+                if (m.text(3).empty() && labels_with_colon(before)) return std::string(m.text(0));
+                if (next_to_arithmetic_sign(before, after) || follows_arithmetic_task(before)) {
                     return cat(m.text(1), cardinal_words(first), " поділити на ", cardinal_words(second));
                 }
                 return cat(m.text(1), cardinal_words(first), " до ",

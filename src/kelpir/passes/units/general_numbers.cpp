@@ -2,6 +2,7 @@
 // read in the nominative. "2+2" -> "2 плюс 2", "3,5" -> "три цілих і п'ять десятих",
 // "-5" -> "мінус 5", "007" -> "нуль нуль сім", "1,500 грн" -> "один кома п'ять нуль нуль грн".
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -470,6 +471,19 @@ std::optional<std::string> count_of_part(std::uint64_t n, std::string_view after
     return words;
 }
 
+// Whether `count` names `n` as a name may: a cardinal in the nominative of some gender, or an
+// ordinal ("автобус двадцять п'ятого маршруту"), not a cardinal in another case.
+bool names_by_number(std::uint64_t n, std::string_view count) {
+    if (std::ranges::any_of(std::array{Gender::m, Gender::f, Gender::n},
+                            [&](Gender gender) { return cardinal_gender(n, gender) == count; })) {
+        return true;
+    }
+    for (std::size_t form = 0; form < ORDINAL_FORM_NAMES.size(); ++form) {
+        if (ordinal_words(n, static_cast<OrdinalForm>(form)) == count) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string read_remaining_integers(std::string_view text) {
@@ -497,8 +511,12 @@ std::string read_remaining_integers(std::string_view text) {
                              before.ends_with("(");
             if (own && n != 0 && !introduces_article_reference(before) && !names_reference(last_word_lowercase(before)) &&
                 !names_reference(word)) {
+                // After a route's noun the number is its name: a count of the word after it only
+                // where it agrees with it in the nominative ("Рейс 9101 компанії" is no count).
+                const bool route = names_a_route(before);
                 if (const auto reading = count_by_word_after(n, word, after, before)) {
-                    return cat(reading->count, space, reading->word);
+                    if (!route || names_by_number(n, reading->count)) return cat(reading->count, space, reading->word);
+                    return cat(integer_text_words(digits), space, word);
                 }
                 if (word == "з" || word == "із" || word == "зі") {
                     if (const auto count = count_of_part(n, after, before)) return cat(*count, space, word);

@@ -14,7 +14,8 @@
 // "пер." only sign a note ("(прим. ред.)" примітка редакції, "(... — Ред.)" Редакція), "за ред."
 // is "за редакцією" and "пер. з" "переклад з"; "п.м." after a number in a text about a payment
 // is the subsistence minimum ("прож. мін."). Posts and ranks ("акад.", "зав.", "заст.")
-// take the case of the word before them.
+// take the case of the word before them; "упоряд." before another note of an entry is the
+// compiling ("упоряд., вступ. ст. І. Дзюби" упорядкування), not the compiler.
 
 #include <array>
 #include <optional>
@@ -248,6 +249,13 @@ std::optional<std::string_view> note_signature(std::string_view key, std::string
     return std::nullopt;
 }
 
+// Another note of an entry follows, after a comma or a conjunction: "упоряд., вступ. ст. І.
+// Дзюби", "упоряд. і прим.".
+bool joins_another_note(std::string_view after) {
+    const std::string_view rest = after.substr(skip_spaces_and_tabs(after));
+    return rest.starts_with(",") || rest.starts_with("і ") || rest.starts_with("та ");
+}
+
 // A digit ordinal with its ending right before ("2-ге ", "3-тє ").
 const LazyPattern kOrdinalAtEnd{R"(\d\s*[-–](?:ге|тє|те|е|є)\s*$)"};
 bool ends_with_ordinal(std::string_view before) { return matches_anywhere(kOrdinalAtEnd, before); }
@@ -267,6 +275,8 @@ std::string expand_abbreviation(const MatchGroups& m) {
         word = noun_in_case("початок", before);
     } else if (key == "кін") {
         word = noun_in_case("кінець", before);
+    } else if (key == "упоряд" && joins_another_note(after)) {
+        word = "упорядкування";  // "упоряд., вступ. ст. І. Дзюби": the work of compiling, by the name after the notes
     } else if (const auto post = POSTS->find(key); post != POSTS->end()) {
         // "з акад. Патоном": before a person "з" is "with".
         const NounForms* forms = find_noun_forms(post->second);

@@ -193,16 +193,16 @@ bool keeps_its_letter(std::string_view before, char letter, std::string_view aft
     return false;
 }
 
-std::string variable_name(char letter, const Vocabulary& vocabulary) {
+std::string variable_name(char letter, const CallerVocabulary& vocabulary) {
     const char lower = static_cast<char>(letter | 0x20);
-    if (const auto it = vocabulary.find(std::string_view(&lower, 1)); it != vocabulary.end()) return it->second;
+    if (auto reading = vocabulary.reading(std::string_view(&lower, 1))) return std::move(*reading);
     return std::string(*latin_math_letter_name(static_cast<unsigned char>(letter)));
 }
 
 // "f(x)" -> "еф від ікс", "P(A)" -> "пе від а", "f(2)" -> "еф від 2"; a point with numbers only,
 // "A(2; 3)", keeps its brackets: "а (2; 3)", and a point with letters with indices is said with its
 // coordinates: "A(x1, y1)" -> "а ікс 1 ігрек 1".
-std::string read_function_calls(std::string_view text, const Vocabulary& vocabulary) {
+std::string read_function_calls(std::string_view text, const CallerVocabulary& vocabulary) {
     return replace_all(kFunctionCall, text, [&](const MatchGroups& m) -> std::string {
         const std::string_view function = m.text(1);
         const std::string_view arguments = m.text(2);
@@ -242,7 +242,7 @@ bool in_indexed_letter_list(std::string_view text, std::size_t start, std::size_
     return matches_anywhere(kIndexedLetterList, inside);
 }
 
-std::string read_subscript_indices(std::string_view text, const Vocabulary& vocabulary) {
+std::string read_subscript_indices(std::string_view text, const CallerVocabulary& vocabulary) {
     return replace_all(kSubscriptIndex, text, [&](const MatchGroups& m) {
         std::string index;
         const std::string_view written = m.text(2);
@@ -266,7 +266,7 @@ bool has_subscript_index(std::string_view text) {
                                   "\u2088", "\u2089", "\u1D62", "\u2C7C", "\u2096", "\u2098", "\u2099"});
 }
 
-std::string read_multiplied_letters(std::string_view text, const Vocabulary& vocabulary) {
+std::string read_multiplied_letters(std::string_view text, const CallerVocabulary& vocabulary) {
     return replace_all(kMultipliedLetter, text, [&](const MatchGroups& m) -> std::string {
         const std::string_view subject = m.subject();
         // A unit after its number, "5m", is read by the units.
@@ -282,7 +282,7 @@ std::string read_multiplied_letters(std::string_view text, const Vocabulary& voc
 }
 
 // A pair of letters that no Latin table reads as a word ("is", "of", "ok") is a product.
-std::string read_letter_products(std::string_view text, const Vocabulary& vocabulary) {
+std::string read_letter_products(std::string_view text, const CallerVocabulary& vocabulary) {
     return replace_all(kLetterProduct, text, [&](const MatchGroups& m) -> std::string {
         const std::string_view pair = m.text(0);
         const std::string_view subject = m.subject();
@@ -312,7 +312,8 @@ bool has_letter_before_bracket(std::string_view text) {
 
 }  // namespace
 
-std::string read_lone_latin_letters(std::string_view text, const Vocabulary& vocabulary) {
+std::string read_lone_latin_letters(std::string_view text, const Vocabulary& words, ProtectedSpans* spans) {
+    const CallerVocabulary vocabulary(words, spans);
     std::string called = has_letter_before_bracket(text) ? read_function_calls(text, vocabulary) : std::string(text);
     if (has_subscript_index(called)) called = read_subscript_indices(called, vocabulary);
     if (has_digit_beside_letter(called)) called = read_multiplied_letters(called, vocabulary);
