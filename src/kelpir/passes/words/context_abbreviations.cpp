@@ -263,7 +263,7 @@ bool ends_with_ordinal(std::string_view before) { return matches_anywhere(kOrdin
 
 std::string expand_abbreviation(const MatchGroups& m) {
     const std::string_view subject = m.subject();
-    const std::string_view before = subject.substr(0, m.start(2));
+    const std::string_view before = near_end(subject.substr(0, m.start(2)));
     const std::string_view after = subject.substr(m.end(0));
     const std::string key = lowercase_text(m.text(2));
     const bool capital = starts_with_cyrillic_capital(m.text(2));
