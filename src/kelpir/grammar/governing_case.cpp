@@ -27,6 +27,7 @@ struct GoverningRow {
     bool nominative = false;
     SpanRole span = SpanRole::none;
     bool joins = false;
+    bool aside = false;
 };
 
 enum CueBit : std::uint8_t { kComparison = 1, kEndsInOne = 2, kSource = 4, kApart = 8, kWhole = 16, kChange = 32, kWhen = 64 };
@@ -48,7 +49,7 @@ std::optional<Case> parse_case(std::string_view field) {
     if (field == "instr") return Case::instrumental;
     if (field == "loc") return Case::locative;
     if (field == "cue" || field == "between" || field == "none" || field == "nom" || field == "span" ||
-        field == "join") {
+        field == "join" || field == "aside") {
         return std::nullopt;
     }
     broken_row("case", field);
@@ -122,6 +123,12 @@ GoverningTable build_governing_table() {
             GoverningRow join_row;
             join_row.joins = true;
             table[row[0]].push_back(join_row);
+            continue;
+        }
+        if (row[1] == "aside") {
+            GoverningRow aside_row;
+            aside_row.aside = true;
+            table[row[0]].push_back(aside_row);
             continue;
         }
         if (row[1] == "span") {
@@ -356,14 +363,39 @@ std::size_t skip_spaces_back(std::string_view text, std::size_t end) {
 
 namespace {
 
+// Whether a word after `text` is the first of its sentence: nothing stands before it, or a full
+// stop, an exclamation or a question mark does.
+bool opens_sentence(std::string_view text) {
+    const std::size_t end = skip_spaces_back(text, text.size());
+    if (end == 0) return true;
+    const char last = text[end - 1];
+    return last == '.' || last == '!' || last == '?' || text.substr(0, end).ends_with("…");
+}
+
 // The words at the end of `before`, last first, lower case, each separated from the next by white
 // space only: a mark between two words ends the phrase ("в, межах" holds no preposition). A final
-// period stays with its word ("див.").
+// period stays with its word ("див."); a hyphen between letters joins one word ("з-поміж").
 struct WordsBefore {
     static constexpr std::size_t capacity = WordsAround::kCapacity;
     std::string words[capacity];
     std::size_t size = 0;
 };
+
+// Where the word that ends at `end` starts: letters, apostrophes ("з'їзді") and hyphens between
+// letters ("з-поміж"); `end` where no letter ends there.
+std::size_t word_start(std::string_view text, std::size_t end) {
+    std::size_t start = end;
+    while (start > 0) {
+        const char32_t c = decode_utf8_before(text, start);
+        if (c == U'-' && start < end && start > 1 && is_letter(decode_utf8_before(text, start - 1))) {
+            --start;
+            continue;
+        }
+        if (!is_letter(c) && !is_apostrophe(c)) break;
+        start = previous_char_start(text, start);
+    }
+    return start;
+}
 
 WordsBefore words_before(std::string_view before) {
     WordsBefore out;
@@ -373,15 +405,9 @@ WordsBefore words_before(std::string_view before) {
         if (out.size > 0 && word_end == end) break;  // no white space before the word after
         std::size_t letters_end = word_end;
         if (letters_end > 0 && before[letters_end - 1] == '.') --letters_end;
-        std::size_t start = letters_end;
-        // Letters and apostrophes: "з'їзді".
-        while (start > 0) {
-            const char32_t c = decode_utf8_before(before, start);
-            if (!is_letter(c) && !is_apostrophe(c)) break;
-            start -= c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-        }
+        const std::size_t start = word_start(before, letters_end);
         if (start == letters_end) break;
-        // A word joined by a hyphen is part of a longer one ("з-до"); a word in capitals is a
+        // A word after a hyphen is part of a longer one ("5-до"); a word in capitals is a
         // heading's, which the patterns of the readings do not take either.
         if (start > 0 && before[start - 1] == '-') break;
         const std::string_view written = before.substr(start, word_end - start);
@@ -453,6 +479,30 @@ bool only_verb_form(const std::vector<WordAnalysis>& forms) {
     });
 }
 
+// Whether `word`, a form the lexicon reads as a verb among `forms`, is its infinitive ("купити") or
+// by its ending an imperative ("купи", "купіть", "додай", "додайте", "всипте", "купімо"): a verb
+// whose objects a list may name before the amount ("Купи хліб і 1,5 кг цукру").
+bool imperative_or_infinitive(std::string_view word, const std::vector<WordAnalysis>& forms) {
+    bool verb = false;
+    for (const WordAnalysis& form : forms) {
+        if (form.part_of_speech != PartOfSpeech::verb) continue;
+        if (form.lemma == word) return true;
+        verb = true;
+    }
+    if (!verb) return false;
+    for (const std::string_view ending : {"іть", "їть", "йте", "імо", "ймо", "й"}) {
+        if (word.ends_with(ending)) return true;
+    }
+    // "-и" after any letter but the "л" of a past plural ("купили"); "-те" after a consonant, not
+    // the "-ите", "-ете" of the present ("купите").
+    const auto stem_before = [word](std::string_view ending) { return word.substr(0, word.size() - ending.size()); };
+    if (word.ends_with("и")) return !stem_before("и").ends_with("л");
+    if (!word.ends_with("те")) return false;
+    const std::string_view stem = stem_before("те");
+    return std::ranges::none_of(std::initializer_list<std::string_view>{"а", "е", "є", "и", "і", "ї", "о", "у", "ю", "я"},
+                                [stem](std::string_view vowel) { return stem.ends_with(vowel); });
+}
+
 // Whether the noun `lemma` names people: a count of them after a verb is as often its subject as
 // its object ("проголосували тисяча двісті виборців", "консультації отримали дві тисячі осіб").
 bool names_people(std::string_view lemma) {
@@ -497,15 +547,17 @@ bool counts_people(std::string_view after) {
 // in the accusative ("пролетів тисячу двісті кілометрів", "триває одну годину"), unless it may be
 // the verb's subject: after a reflexive verb or a verb of being, passing or remaining ("залишилось
 // п'ять хвилин", "минула одна година"), or a count of people after a verb other than "становити", "складати".
-// `forms` gives the lexicon's readings of the word, asked for only when the rest allows an object.
+// `forms` gives the lexicon's readings of the word, asked for only when the rest allows an object;
+// `imperative` says that the word is an imperative or infinitive known to govern the value (see
+// `WordsAround::imperative_before`), though the lexicon also knows it as a noun.
 template <typename Forms>
 std::optional<Case> verb_object_case(std::string_view word, std::string_view after, ContextReading reading,
-                                     const Forms& forms) {
+                                     const Forms& forms, bool imperative = false) {
     if (!object_reading(reading) || reflexive(word) || stem_keeps_nominative(word, reading) ||
         stem_governs_other_case(word)) {
         return std::nullopt;
     }
-    if (!only_verb_form(forms())) return std::nullopt;
+    if (!imperative && !only_verb_form(forms())) return std::nullopt;
     // A verb of what a whole makes up or numbers has its amount for object whatever it counts:
     // "втрати склали тисячу десять військовослужбовців", "служба нараховує тисячу вісімсот
     // співробітників".
@@ -581,29 +633,55 @@ bool is_ascii_digit_or_mark(char c) { return is_ascii_digit(c) || c == ',' || c 
 // Where the value that ends at `end` starts: digits with a decimal mark and perhaps a percent
 // sign ("5", "2,5 %"), or number words ("п'ятьма"), perhaps with their noun ("п'яти відсотків",
 // "5 учнів") where `with_noun`; `end` itself where none ends there.
+// The words that stand after a number as a part of its value, as written or as an earlier reading
+// spelled them: a unit ("км", "кілометрів"), a scale ("млн", "тис"), a percent ("відсотків"). A
+// list of such values shares the case of its first whatever governs it ("до 5 км і 7 км").
+const Lazy<std::unordered_set<std::string_view>> VALUE_WORDS{[] {
+    std::unordered_set<std::string_view> words{"тис", "млн", "млрд", "трлн"};
+    for (const auto& [key, row] : *UNIT_MAP) {
+        for (const std::string_view form : {key, row->one, row->few, row->many, row->decimal}) {
+            if (form.find(' ') == std::string_view::npos) words.insert(form);
+        }
+    }
+    return words;
+}};
+
+// Where the value ends whose unit, scale or percent word ends at `end` ("5 км", "п'яти
+// відсотків", "2 млн"), its period included ("тис."), or nothing.
+std::optional<std::size_t> before_value_word(std::string_view text, std::size_t end) {
+    const std::size_t word_end = end > 0 && text[end - 1] == '.' ? end - 1 : end;
+    const std::size_t word = word_start(text, word_end);
+    if (word == word_end) return std::nullopt;
+    const std::string_view written = text.substr(word, word_end - word);
+    if (!written.starts_with("відсот") && !VALUE_WORDS->contains(written)) return std::nullopt;
+    const std::size_t value_end = skip_spaces_back(text, word);
+    if (value_end == word) return std::nullopt;
+    return value_end;
+}
+
 std::size_t value_start(std::string_view text, std::size_t end, bool with_noun) {
     std::size_t at = end;
-    if (at > 0 && text[at - 1] == '%') at = skip_spaces_back(text, at - 1);
+    if (at > 0 && text[at - 1] == '%') {
+        at = skip_spaces_back(text, at - 1);
+    } else if (const auto value_end = before_value_word(text, end)) {
+        at = *value_end;
+        with_noun = false;
+    }
     std::size_t start = at;
     while (start > 0 && is_ascii_digit_or_mark(text[start - 1])) --start;
     if (start < at && is_ascii_digit(text[start])) {
         return start == 0 || is_pattern_space(text[start - 1]) ? start : end;
     }
     start = end;
-    for (std::size_t word_end = end;;) {
-        std::size_t word_start = word_end;
-        while (word_start > 0) {
-            const char32_t c = decode_utf8_before(text, word_start);
-            if (!is_letter(c) && !is_apostrophe(c)) break;
-            word_start = previous_char_start(text, word_start);
-        }
-        if (word_start == word_end || !CARDINAL_WORDS->contains(text.substr(word_start, word_end - word_start))) {
-            if (start == end && with_noun && word_start < word_end) return value_before_noun(text, word_start, word_end);
+    for (std::size_t word_end = at;;) {
+        const std::size_t word = word_start(text, word_end);
+        if (word == word_end || !CARDINAL_WORDS->contains(text.substr(word, word_end - word))) {
+            if (start == end && with_noun && word < word_end) return value_before_noun(text, word, word_end);
             break;
         }
-        start = word_start;
-        word_end = skip_spaces_back(text, word_start);
-        if (word_end == word_start) break;
+        start = word;
+        word_end = skip_spaces_back(text, word);
+        if (word_end == word) break;
     }
     return start;
 }
@@ -622,16 +700,112 @@ std::size_t value_before_noun(std::string_view text, std::size_t noun_start, std
     return noun ? value : noun_end;
 }
 
-// The text before the first of the values that a joining word or a comma adds one to, the second
-// and later members standing in the case of the first ("між 5 і ", "у 1994, 1997 і ", "до 5, "),
+bool is_aside(std::string_view words) {
+    const auto found = GOVERNING_TABLE->find(words);
+    return found != GOVERNING_TABLE->end() &&
+           std::ranges::any_of(found->second, [](const GoverningRow& row) { return row.aside; });
+}
+
+// The text before an aside set off by commas that ends `before` ("Купіть, будь ласка, " ->
+// "Купіть"), or nothing.
+std::optional<std::string_view> before_aside(std::string_view before) {
+    const std::size_t close = skip_spaces_back(before, before.size());
+    if (close < 2 || before[close - 1] != ',') return std::nullopt;
+    constexpr std::size_t kLongestAside = 32;  // bytes, the commas included: "як мінімум"
+    const std::size_t open = before.rfind(',', close - 2);
+    if (open == std::string_view::npos || close - open > kLongestAside) return std::nullopt;
+    const std::string_view aside = trim_white_space_end(trim_white_space_start(before.substr(open + 1, close - 2 - open)));
+    if (aside.empty() || !is_aside(lowercase_text(aside))) return std::nullopt;
+    return before.substr(0, open);
+}
+
+bool has_reading(const std::vector<WordAnalysis>& forms, PartOfSpeech part) {
+    return std::ranges::any_of(forms, [part](const WordAnalysis& form) { return form.part_of_speech == part; });
+}
+
+// The text that ends with the verb whose object the value after `before` may be, past the asides
+// between them ("Купи, будь ласка, " -> "Купи"), or nothing: any verb form, or with `imperative`
+// an imperative or an infinitive only, which the lexicon knows as a verb only or which opens its
+// sentence ("Купи", also heaps, but "рівень води"). `whole` says that `before` starts where the
+// text does.
+std::optional<std::string_view> through_asides_to_verb(std::string_view before, bool whole, bool imperative) {
+    while (const auto earlier = before_aside(before)) before = *earlier;
+    const std::size_t end = skip_spaces_back(before, before.size());
+    const std::size_t start = word_start(before, end);
+    if (start == end) return std::nullopt;
+    const std::string_view word = before.substr(start, end - start);
+    const std::vector<WordAnalysis> forms = analyses(word);
+    if (!has_reading(forms, PartOfSpeech::verb)) return std::nullopt;
+    if (imperative) {
+        const std::string lowered = lowercase_text(word);
+        if (!imperative_or_infinitive(lowered, forms) ||
+            !(only_verb_form(forms) || (whole && opens_sentence(before.substr(0, start))))) {
+            return std::nullopt;
+        }
+    }
+    return before.substr(0, end);
+}
+
+// Where the noun phrase that ends at `end` may start, nearest first: at a noun the lexicon knows,
+// and at an adjective before it ("свіжий хліб"), each after white space; none where no noun ends
+// there.
+struct PhraseStarts {
+    std::size_t at[2] = {};
+    std::size_t count = 0;
+};
+
+PhraseStarts noun_phrase_starts(std::string_view text, std::size_t end) {
+    PhraseStarts starts;
+    const auto word_of = [&starts, text](std::size_t word_end, PartOfSpeech part) {
+        const std::size_t start = word_start(text, word_end);
+        if (start == word_end || start == 0 || !is_pattern_space(text[start - 1]) ||
+            !has_reading(analyses(text.substr(start, word_end - start)), part)) {
+            return false;
+        }
+        starts.at[starts.count++] = start;
+        return true;
+    };
+    if (word_of(end, PartOfSpeech::noun)) word_of(skip_spaces_back(text, starts.at[0]), PartOfSpeech::adjective);
+    return starts;
+}
+
+// A value in brackets right after another ("у 23 (12 %) респондентів", "до 5 (7) учнів") stands
+// where the first does: the text before the first value, and the text after the closing bracket,
 // or nothing.
-std::optional<std::string_view> before_joined_values(std::string_view before) {
+struct OutsideBracket {
+    std::string_view before;
+    std::string_view after;
+};
+
+std::optional<OutsideBracket> outside_bracket(std::string_view before, std::string_view after) {
+    const std::size_t open = skip_spaces_back(before, before.size());
+    if (open == 0 || before[open - 1] != '(') return std::nullopt;
+    const std::size_t close = skip_ascii_spaces(after);
+    if (close == after.size() || after[close] != ')') return std::nullopt;
+    const std::size_t value_end = skip_spaces_back(before, open - 1);
+    const std::size_t value = value_start(before, value_end, false);
+    if (value == value_end) return std::nullopt;
+    return OutsideBracket{before.substr(0, value), after.substr(close + 1)};
+}
+
+// The text before the first member of a list that the value closes, the value standing in the
+// case of the first, or nothing. The members are joined by commas and a last joining word ("і",
+// "й", "та"):
+//   values, perhaps with their unit or percent, whatever governs the first ("між 5 і ", "у 1994,
+//     1997 і ", "до 5, ", "до 5 км і "); a value with another noun only before a comma ("до п'яти
+//     учнів, 10 "), or before the joining word after a verb whose objects the list names
+//     ("знищили 2 танки і "): after a preposition "до 44 років і 67 %" may start a new phrase;
+//   nouns, perhaps after an adjective, after an imperative or an infinitive whose objects they are
+//     ("Купи хліб і ", "купити хліб, 2 батони та ", "Купи, будь ласка, свіжий хліб і "), the text
+//     then ending with the verb; a comma before the joining word starts a new clause there ("хліб,
+//     і ").
+// `whole` says that `before` starts where the text does.
+std::optional<std::string_view> before_list_members(std::string_view before, bool whole) {
     const std::size_t end = skip_spaces_back(before, before.size());
     if (end == 0 || end == before.size()) return std::nullopt;
     std::size_t member_end = 0;
-    // A member with its noun only before a comma: "до п'яти відсотків, 10 %"; "до 44 років і 67 %"
-    // may start a new phrase.
     bool comma = before[end - 1] == ',';
+    bool comma_before_joiner = false;
     if (comma) {
         member_end = skip_spaces_back(before, end - 1);
     } else {
@@ -640,14 +814,36 @@ std::optional<std::string_view> before_joined_values(std::string_view before) {
         member_end = skip_spaces_back(before, start);
         if (member_end == start) return std::nullopt;
         // "5, та 7": a comma before the joining word.
-        if (member_end > 0 && before[member_end - 1] == ',') member_end = skip_spaces_back(before, member_end - 1);
+        if (member_end > 0 && before[member_end - 1] == ',') {
+            member_end = skip_spaces_back(before, member_end - 1);
+            comma_before_joiner = true;
+        }
     }
+    enum class Needs : std::uint8_t { nothing, verb, imperative };
+    Needs needs = Needs::nothing;
     constexpr int kLongestList = 8;
     for (int members = 0; members < kLongestList; ++members) {
-        const std::size_t member_start = value_start(before, member_end, comma);
-        if (member_start == member_end) return std::nullopt;
+        std::size_t member_start = value_start(before, member_end, comma);
+        if (member_start == member_end && !comma) {
+            member_start = value_start(before, member_end, true);
+            if (member_start != member_end) needs = std::max(needs, Needs::verb);
+        }
+        if (member_start == member_end) {
+            if (members == 0 && comma_before_joiner) return std::nullopt;
+            const PhraseStarts phrase = noun_phrase_starts(before, member_end);
+            if (phrase.count == 0) return std::nullopt;
+            for (std::size_t i = 0; i < phrase.count; ++i) {
+                if (const auto verb = through_asides_to_verb(before.substr(0, phrase.at[i]), whole, true)) return verb;
+            }
+            member_start = phrase.at[phrase.count - 1];
+            needs = Needs::imperative;
+        }
         const std::size_t comma_end = skip_spaces_back(before, member_start);
-        if (comma_end == 0 || before[comma_end - 1] != ',') return before.substr(0, member_start);
+        if (comma_end == 0 || before[comma_end - 1] != ',') {
+            const std::string_view earlier = before.substr(0, member_start);
+            if (needs == Needs::nothing) return earlier;
+            return through_asides_to_verb(earlier, whole, needs == Needs::imperative);
+        }
         member_end = skip_spaces_back(before, comma_end - 1);
         comma = true;
     }
@@ -672,7 +868,8 @@ std::optional<Case> object_across_ellipsis(const WordsAround& words, ContextRead
     if (words.before_count() == 0 || GOVERNING_TABLE->contains(words.before_word(0))) return std::nullopt;
     if (const auto governed = stem_case(words.before_word(0), reading)) return governed;
     return verb_object_case(words.before_word(0), words.after_text(), reading,
-                            [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(0); });
+                            [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(0); },
+                            words.imperative_before());
 }
 
 }  // namespace
@@ -680,15 +877,31 @@ std::optional<Case> object_across_ellipsis(const WordsAround& words, ContextRead
 WordsAround::WordsAround(std::string_view before, std::string_view after) : after_(after) {
     // A few words decide; the text between two matches can be long. The second value of a pair or
     // a list takes the case of the first: "між п'ятьма і десятьма".
+    // So do the members of a list of a verb's objects ("Купи хліб і 1,5 кг"), a value in brackets
+    // after another ("у 23 (12 %) респондентів"), and a value after an aside ("Купіть, будь ласка,
+    // 1,5 кг").
     constexpr std::size_t kLookBehindBytes = 96;
+    bool whole = true;
+    bool words_between = false;
     for (;;) {
         if (before.size() > kLookBehindBytes) {
             before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
+            whole = false;
         }
-        const auto earlier = before_joined_values(before);
-        if (!earlier) break;
-        before = *earlier;
+        if (const auto earlier = before_list_members(before, whole)) {
+            before = *earlier;
+            words_between = true;
+        } else if (const auto outside = outside_bracket(before, after_)) {
+            before = outside->before;
+            after_ = outside->after;
+        } else if (const auto past_aside = before_aside(before)) {
+            before = *past_aside;
+            words_between = true;
+        } else {
+            break;
+        }
     }
+    imperative_before_ = words_between && through_asides_to_verb(before, whole, true).has_value();
     // Words left out between a verb and its object: "стягнути … одну цілу".
     if (const auto cut = before_ellipsis(before)) {
         before = *cut;
@@ -781,6 +994,12 @@ std::optional<Case> resolve_case(const WordsAround& words, ContextReading readin
             return governed_case(pair, reading, earlier, number);
         }
     }
+    // "у", "в" before a count of people in the genitive plural say whose: "у п'ятнадцяти учнів",
+    // "у двадцяти трьох (дванадцяти відсотків) респондентів".
+    if ((reading == ContextReading::number || reading == ContextReading::quantity) && span_role(word) == SpanRole::in &&
+        people_genitive_plural(words.after_word())) {
+        return Case::genitive;
+    }
     // A preposition of place before a noun in the locative: the value takes the noun's case,
     // whether it stands after the noun ("у пункті III") or before it ("на IV з'їзді").
     if (reading == ContextReading::ordinal) {
@@ -803,7 +1022,8 @@ std::optional<Case> resolve_case(const WordsAround& words, ContextReading readin
     if (const auto governed = stem_case(word, reading)) return governed;
     if (const auto governed = verbal_noun_locative_case(word, words, at, reading)) return governed;
     return verb_object_case(word, words.after_text(), reading,
-                            [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(at); });
+                            [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(at); },
+                            at == 0 && words.imperative_before());
 }
 bool object_of_verb(const WordsAround& words) {
     std::size_t at = 0;
@@ -812,7 +1032,8 @@ bool object_of_verb(const WordsAround& words) {
     const std::string_view word = words.before_word(at);
     return !GOVERNING_TABLE->contains(word) && !stem_case(word, ContextReading::quantity) &&
            verb_object_case(word, {}, ContextReading::quantity,
-                            [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(at); })
+                            [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(at); },
+                            at == 0 && words.imperative_before())
                .has_value();
 }
 
@@ -866,13 +1087,13 @@ bool governing_word_before_number(std::string_view text, ContextReading reading,
         }
         if (number == 0 || !is_pattern_space(text[number - 1])) continue;
         std::size_t end = skip_spaces_back(text, number);
-        std::size_t start = letters_start(text, end);
+        std::size_t start = word_start(text, end);
         if (start == end) continue;
         std::string word = lowercase_text(text.substr(start, end - start));
         if (stands_between(word)) {
             end = skip_spaces_back(text, start);
             if (end == start) continue;
-            start = letters_start(text, end);
+            start = word_start(text, end);
             if (start == end) continue;
             word = lowercase_text(text.substr(start, end - start));
         }

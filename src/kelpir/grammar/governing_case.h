@@ -70,10 +70,13 @@ std::optional<Case> governed_case(std::string_view word, ContextReading reading,
 // match, so that a reading that asks several questions ("which case for a quantity, and for an
 // ordinal?") reads the words once:
 //   before: the last few words in front of the value, last first, in lower case, as far as white
-//     space alone parts them; the earlier members of a list the value closes are stepped over
-//     ("між 5 і 10": the words before "5");
-//   after: the first word behind it, and the noun past the second end of a span it opens
-//     ("у II-III кварталах": "кварталах");
+//     space alone parts them; stepped over are the earlier members of a list the value closes
+//     ("між 5 і 10": the words before "5"; "знищили 2 танки і 1 300": "знищили"), the nouns an
+//     imperative or an infinitive names before it as its objects ("Купи хліб і 1,5 кг": "купи"),
+//     an aside set off by commas ("Купіть, будь ласка, 1,5 кг": "купіть"), and the value a bracket
+//     holding this one follows ("у 23 (12 %) респондентів": "у");
+//   after: the first word behind it (past the closing bracket, for a value in brackets), and the
+//     noun past the second end of a span it opens ("у II-III кварталах": "кварталах");
 // each looked up in the lexicon on first use only.
 class WordsAround {
 public:
@@ -94,11 +97,16 @@ public:
     // Whether an ellipsis stands right before the value ("стягнути … 1,15"): the words before are
     // then those before it.
     bool across_ellipsis() const { return across_ellipsis_; }
+    // Whether the last word before the value is an imperative or an infinitive that has the value
+    // for its object past the words between them: "Купи, будь ласка, хліб і 1,5 кг" ("купи" is
+    // also a noun, but it opens the sentence).
+    bool imperative_before() const { return imperative_before_; }
 
 private:
     std::string before_[kCapacity];
     std::size_t before_count_ = 0;
     bool across_ellipsis_ = false;
+    bool imperative_before_ = false;
     std::string_view after_;
     mutable std::optional<std::vector<WordAnalysis>> before_forms_[kCapacity];
     mutable std::optional<std::string> after_word_;

@@ -386,6 +386,20 @@ bool names_people(std::string_view lemma) {
     return false;
 }
 
+bool people_genitive_plural(std::string_view word) {
+    if (word.empty()) return false;
+    const std::vector<WordAnalysis> forms = analyses(word);
+    return std::ranges::all_of(forms, [](const WordAnalysis& form) {
+               return form.part_of_speech != PartOfSpeech::noun ||
+                      (form.number == WordNumber::plural &&
+                       (form.grammatical_case == Case::genitive || form.grammatical_case == Case::accusative));
+           }) &&
+           std::ranges::any_of(forms, [](const WordAnalysis& form) {
+               return form.part_of_speech == PartOfSpeech::noun && form.grammatical_case == Case::genitive &&
+                      names_people(form.lemma);
+           });
+}
+
 bool takes_count_as_object(std::string_view lowered) {
     if (lowered.empty() || lowered == "є" || lowered == "буде") return false;
     for (const std::string_view ending : {"ло", "лося", "лось"}) {

@@ -81,6 +81,10 @@ std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::st
 // ("працівник", "мешканець", "учасник", "студент", "вчитель", "глядач").
 bool names_people(std::string_view lemma);
 
+// Whether `word` is the genitive plural of a noun naming people and no form of a place or a
+// measure: a count of them after "у", "в" says whose ("у 15 учнів", never "у 5 разів", "у 5 років").
+bool people_genitive_plural(std::string_view word);
+
 // Whether `lowered`, the word before a count of people, is a verb form whose object the count is
 // ("звільнили 3 заручників" трьох, "затримано 2 підозрюваних" двох), not one whose subject it is:
 // a neuter past ("загинуло", "залишилося") or "є", "буде" ("загинуло двоє дітей").

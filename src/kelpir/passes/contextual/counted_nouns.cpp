@@ -164,8 +164,9 @@ std::string build_feminine_accusative_alternation() {
     return build_alternation(forms);
 }
 
+// Not "з-понад", which governs the genitive.
 const LazyPattern kOverCountedNoun{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d])(Понад|понад)\s+([1-9]\d{0,5})\s+()",
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ\d-])(Понад|понад)\s+([1-9]\d{0,5})\s+()",
                COUNTED_NOUN_ALTERNATION(), "|", build_feminine_accusative_alternation(), R"()(?![А-Яа-яЄєІіЇїҐґ]))");
 }};
 
@@ -243,6 +244,7 @@ constinit const Lazy<std::string> COUNTED_NOUN_ALTERNATION{build_counted_noun_al
 std::string read_over_counted_noun(std::string_view text) {
     if (!contains_text(text, "онад")) return std::string(text);  // Понад, понад
     return replace_all(kOverCountedNoun, text, [](const MatchGroups& m) {
+        if (over_in_phrase(m.subject().substr(0, m.end(2)))) return std::string(m.text(0));
         const std::string written = lowercase_text(m.text(4));
         const CountedNoun* row = find_counted_noun(written);
         if (const auto found = FEMININE_ACCUSATIVES->find(written); !row && found != FEMININE_ACCUSATIVES->end()) {
@@ -330,7 +332,10 @@ std::string read_counted_noun(std::string_view text) {
             return cat(m.text(1), join_words(cardinal_words_case(n, CaseTag::gen, row->gender)),
                        " ", m.text(3));
         }
-        const std::string count = thousand_in_context(cardinal_gender(n, row->gender), gap, m.subject().substr(m.start(3)));
+        // The case question reads the whole text before, where an earlier member of a list is still
+        // in digits ("прочитати 2 книги і 1000 сторінок").
+        const std::string count = thousand_in_context(cardinal_gender(n, row->gender), m.subject().substr(0, m.start(2)),
+                                                      m.subject().substr(m.start(3)));
         return cat(m.text(1), count, " ", counted_form(n, *row));
     });
 }

@@ -157,8 +157,9 @@ constexpr std::string_view kThousandAhead{R"((?=\s+(тисяч)|))"};
 
 const LazyPattern kOverNumber{[] {
     // A decimal, a fraction, a percentage, a time, a range, a scale word or a unit after the
-    // number belong to the passes that read them with their noun.
-    return cat(START_OR_NON_UKRAINIAN_LETTER, R"((Понад|понад)\s+)", not_money_amount(),
+    // number belong to the passes that read them with their noun. "з-понад" is another word,
+    // of the genitive.
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ-]))", R"((Понад|понад)\s+)", not_money_amount(),
                R"((\d+)(?!\d)(?![.,]\d)(?!\s*%)(?![:/–—-]))", no_scale_abbreviation_ahead(), no_unit_ahead(),
                kThousandAhead);
 }};
@@ -222,21 +223,6 @@ const LazyPattern kInNumberLocativePlural{
 // ("У 23 (12 %) респондентів" -> "У двадцяти трьох (...) респондентів").
 const LazyPattern kInNumberPossessor{
     R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+(\d+)(\s*\([^()\n]{1,60}\))?\s+([а-яєіїґ']{2,}(?:ів|їв|ей))(?![А-Яа-яЄєІіЇїҐґ']))"};
-
-// Whether `word` is the genitive plural of a noun naming people and no form of a place or a
-// measure ("у 15 учнів", never "у 5 разів", "у 5 років").
-bool people_genitive_plural(std::string_view word) {
-    const std::vector<WordAnalysis> forms = analyses(word);
-    return std::ranges::all_of(forms, [](const WordAnalysis& form) {
-               return form.part_of_speech != PartOfSpeech::noun ||
-                      (form.number == WordNumber::plural &&
-                       (form.grammatical_case == Case::genitive || form.grammatical_case == Case::accusative));
-           }) &&
-           std::ranges::any_of(forms, [](const WordAnalysis& form) {
-               return form.part_of_speech == PartOfSpeech::noun && form.grammatical_case == Case::genitive &&
-                      names_people(form.lemma);
-           });
-}
 
 const LazyPattern kInNumberNounCase{
     [] {
@@ -310,11 +296,13 @@ std::optional<std::uint64_t> count_value(std::string_view digits) {
     return value;
 }
 
+bool over_in_phrase(std::string_view before) { return resolve_case(before, {}, ContextReading::number).has_value(); }
+
 std::string read_over_number(std::string_view text) {
     if (!contains_text(text, "онад")) return std::string(text);  // Понад, понад
     return replace_all(kOverNumber, text, [](const MatchGroups& m) {
         const auto n = count_value(m.text(3));
-        if (!n) return std::string(m.text(0));
+        if (!n || over_in_phrase(m.subject().substr(0, m.end(2)))) return std::string(m.text(0));
         const Gender gender = m.has(4) ? Gender::f : Gender::m;
         return cat(m.text(1), m.text(2), " ", accusative_cardinal(cardinal_gender(*n, gender)));
     });
@@ -541,7 +529,10 @@ std::string read_in_number_noun_case(std::string text) {
         (contains_text(known, "ів") || contains_text(known, "їв") || contains_text(known, "ей"))) {
         known = replace_all(kInNumberPossessor, std::move(known), [](const MatchGroups& m) {
             const auto n = count_value(m.text(3));
-            if (!n || !people_genitive_plural(m.text(5))) return std::string(m.text(0));
+            if (!n || resolve_case(m.subject().substr(0, m.start(3)), m.subject().substr(m.end(m.has(4) ? 4 : 3)),
+                                   ContextReading::number, *n) != Case::genitive) {
+                return std::string(m.text(0));
+            }
             // A count alone in the bracket agrees too: "у 5 (7) учнів" -> "у п'яти (семи) учнів".
             std::string bracket(m.text(4));
             const std::size_t open = bracket.find('(');

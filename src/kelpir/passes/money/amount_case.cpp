@@ -85,9 +85,18 @@ AmountContext amount_context(std::string_view preceding, std::string_view amount
         if (spaces == 0) return context;
     }
 
+    // The words before the amount with the white space after them, which the case question steps
+    // back over an aside or a list of objects with ("Знайди, будь ласка, 1000 гривень", "Купи хліб
+    // і 5 грн").
+    const std::string_view asked = preceding.substr(0, rest.size() + spaces);
     const std::size_t start = last_letters_start(rest);
+    if (start == rest.size() && rest.ends_with(",")) {
+        // No word to write back: the governing word stands before an aside.
+        if (const auto governed = preposition_case(asked, whole_amount(amount))) context.money_case = *governed;
+        return context;
+    }
     if (start == rest.size() || !starts_word(rest, start)) return context;
-    const auto governed = preposition_case(rest, whole_amount(amount));
+    const auto governed = preposition_case(asked, whole_amount(amount));
     if (!governed) return context;
     context.money_case = *governed;
     context.head_length = preceding.size() - start;

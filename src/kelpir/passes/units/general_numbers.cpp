@@ -125,9 +125,11 @@ std::string read_decimals(std::string_view text) {
                                                                m.end(kDecimalFraction) - m.start(kDecimalInteger));
             if (auto words = read_number_in_case(number, *governed, Gender::f)) return cat(sign, *words);
         }
+        // The accusative of a preposition, or of a verb whose object the decimal is ("Додайте сіль і
+        // 1,5 склянки": "одну цілу").
         const std::string words = decimal_or_digit_words(integer, fraction);
         if ((comma || preposition == "понад") &&
-            governed_case(preposition, ContextReading::decimal) == Case::accusative) {
+            (governed == Case::accusative || governed_case(preposition, ContextReading::decimal) == Case::accusative)) {
             return cat(sign, accusative_cardinal(words), space_before_glued_letter(m));
         }
         return cat(sign, words, space_before_glued_letter(m));

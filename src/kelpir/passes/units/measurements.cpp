@@ -142,11 +142,12 @@ std::optional<std::string> genitive_quantity(std::string_view number, const Unit
 }
 
 // A full stop after the unit is the unit's own; it is written back only where it also ends
-// the sentence: "5 км. за містом" -> "п'ять кілометрів за містом".
+// the sentence: "5 км. за містом" -> "п'ять кілометрів за містом". The case question reads the
+// whole text before, where an earlier member of a list is still in digits ("купити 2 батони та
+// 1,5 кг").
 std::string read_measurements(std::string text) {
-    PrecedingText preceding;
-    return replace_all(MEASUREMENT_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
-        const std::string_view before = preceding.before(m, 2);
+    return replace_all(MEASUREMENT_PATTERN, std::move(text), [](const MatchGroups& m) {
+        const std::string_view before = m.subject().substr(0, m.start(2));
         const UnitForms* unit = find_unit(m.text(3));
         if (unit == nullptr || glued_kelvin(m, 2, 3) || inside_code(m, 2, 3)) {
             return std::string(m.text(0));
@@ -220,8 +221,7 @@ std::optional<std::string> quantity_in_context(std::string_view number, const Un
         value && governed_case(preposition, ContextReading::number, {}, *value) == Case::dative) {
         if (auto quantity = oblique_quantity(number, unit, Case::dative)) return quantity;
     }
-    if (governs_accusative(preposition)) return accusative_quantity(number, unit);
-    if (governs_genitive(preposition)) return genitive_quantity(number, unit);
+    // The words before first: a row of two words wins over its last ("з понад 5 км").
     if (const auto governed = resolve_case(before, after, ContextReading::quantity)) {
         if (*governed == Case::genitive) return genitive_quantity(number, unit);
         if (*governed == Case::accusative) return accusative_quantity(number, unit);
@@ -229,6 +229,8 @@ std::optional<std::string> quantity_in_context(std::string_view number, const Un
             if (auto quantity = oblique_quantity(number, unit, Case::instrumental)) return quantity;
         }
     }
+    if (governs_accusative(preposition)) return accusative_quantity(number, unit);
+    if (governs_genitive(preposition)) return genitive_quantity(number, unit);
     if (unit.one != "година" && governs_locative_amount(before, after)) {
         return locative_amount(number, unit.few, unit.many, unit.decimal, unit.gender);
     }

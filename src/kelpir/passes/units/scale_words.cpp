@@ -168,11 +168,12 @@ std::string read_prepositional_scale_amounts(std::string_view text) {
 std::string expand_scale_abbreviations(std::string text, bool prepositional_only) {
     text = read_prepositional_scale_amounts(text);
     if (prepositional_only) return text;
-    PrecedingText preceding;
-    return replace_all(kScaleAmount, std::move(text), [&preceding](const MatchGroups& m) {
+    // The whole text before: an earlier member of a list is still in digits ("виділили 2 млн і 1,5 млн").
+    return replace_all(kScaleAmount, std::move(text), [](const MatchGroups& m) {
         const UnitForms* scale = find_scale_word(m.text(2));
         if (!scale) return std::string(m.text(0));
-        const auto words = scale_amount_in_context(m.text(1), *scale, preceding.before(m), m.subject().substr(m.end(0)));
+        const auto words = scale_amount_in_context(m.text(1), *scale, m.subject().substr(0, m.start(0)),
+                                                   m.subject().substr(m.end(0)));
         if (!words) return std::string(m.text(0));
         return cat(*words, sentence_stop(m, 3));
     });
