@@ -392,7 +392,7 @@ std::size_t word_start(std::string_view text, std::size_t end) {
             continue;
         }
         if (!is_letter(c) && !is_apostrophe(c)) break;
-        start = previous_char_start(text, start);
+        start -= c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
     }
     return start;
 }
@@ -479,28 +479,32 @@ bool only_verb_form(const std::vector<WordAnalysis>& forms) {
     });
 }
 
-// Whether `word`, a form the lexicon reads as a verb among `forms`, is its infinitive ("купити") or
-// by its ending an imperative ("купи", "купіть", "додай", "додайте", "всипте", "купімо"): a verb
-// whose objects a list may name before the amount ("Купи хліб і 1,5 кг цукру").
-bool imperative_or_infinitive(std::string_view word, const std::vector<WordAnalysis>& forms) {
-    bool verb = false;
-    for (const WordAnalysis& form : forms) {
-        if (form.part_of_speech != PartOfSpeech::verb) continue;
-        if (form.lemma == word) return true;
-        verb = true;
-    }
-    if (!verb) return false;
+bool has_reading(const std::vector<WordAnalysis>& forms, PartOfSpeech part) {
+    return std::ranges::any_of(forms, [part](const WordAnalysis& form) { return form.part_of_speech == part; });
+}
+
+// Whether `word` (its last letters in lower case) ends as an imperative does ("купи", "купіть",
+// "додай", "додайте", "всипте", "купімо"), or as an infinitive ("купити").
+bool imperative_or_infinitive_ending(std::string_view word) {
     for (const std::string_view ending : {"іть", "їть", "йте", "імо", "ймо", "й"}) {
         if (word.ends_with(ending)) return true;
     }
-    // "-и" after any letter but the "л" of a past plural ("купили"); "-те" after a consonant, not
-    // the "-ите", "-ете" of the present ("купите").
+    // "-и" after any letter but the "л" of a past plural ("купили"), the infinitive's "-ти"
+    // included; "-те" after a consonant, not the "-ите", "-ете" of the present ("купите").
     const auto stem_before = [word](std::string_view ending) { return word.substr(0, word.size() - ending.size()); };
     if (word.ends_with("и")) return !stem_before("и").ends_with("л");
     if (!word.ends_with("те")) return false;
     const std::string_view stem = stem_before("те");
     return std::ranges::none_of(std::initializer_list<std::string_view>{"а", "е", "є", "и", "і", "ї", "о", "у", "ю", "я"},
                                 [stem](std::string_view vowel) { return stem.ends_with(vowel); });
+}
+
+// Whether `word`, a form the lexicon reads as a verb among `forms`, is by its ending an imperative
+// or an infinitive: a verb whose objects a list may name before the amount ("Купи хліб і 1,5 кг
+// цукру").
+bool imperative_or_infinitive(std::string_view word, const std::vector<WordAnalysis>& forms) {
+    if (!imperative_or_infinitive_ending(word)) return false;
+    return has_reading(forms, PartOfSpeech::verb);
 }
 
 // Whether the noun `lemma` names people: a count of them after a verb is as often its subject as
@@ -630,9 +634,6 @@ std::size_t value_before_noun(std::string_view text, std::size_t noun_start, std
 
 bool is_ascii_digit_or_mark(char c) { return is_ascii_digit(c) || c == ',' || c == '.'; }
 
-// Where the value that ends at `end` starts: digits with a decimal mark and perhaps a percent
-// sign ("5", "2,5 %"), or number words ("п'ятьма"), perhaps with their noun ("п'яти відсотків",
-// "5 учнів") where `with_noun`; `end` itself where none ends there.
 // The words that stand after a number as a part of its value, as written or as an earlier reading
 // spelled them: a unit ("км", "кілометрів"), a scale ("млн", "тис"), a percent ("відсотків"). A
 // list of such values shares the case of its first whatever governs it ("до 5 км і 7 км").
@@ -659,6 +660,10 @@ std::optional<std::size_t> before_value_word(std::string_view text, std::size_t 
     return value_end;
 }
 
+// Where the value that ends at `end` starts: digits with a decimal mark and perhaps a percent
+// sign, a unit or a scale ("5", "2,5 %", "5 км", "2 млн"), or number words ("п'ятьма", "п'яти
+// відсотків"), perhaps with another noun ("5 учнів") where `with_noun`; `end` itself where none
+// ends there.
 std::size_t value_start(std::string_view text, std::size_t end, bool with_noun) {
     std::size_t at = end;
     if (at > 0 && text[at - 1] == '%') {
@@ -719,10 +724,6 @@ std::optional<std::string_view> before_aside(std::string_view before) {
     return before.substr(0, open);
 }
 
-bool has_reading(const std::vector<WordAnalysis>& forms, PartOfSpeech part) {
-    return std::ranges::any_of(forms, [part](const WordAnalysis& form) { return form.part_of_speech == part; });
-}
-
 // The text that ends with the verb whose object the value after `before` may be, past the asides
 // between them ("Купи, будь ласка, " -> "Купи"), or nothing: any verb form, or with `imperative`
 // an imperative or an infinitive only, which the lexicon knows as a verb only or which opens its
@@ -734,6 +735,8 @@ std::optional<std::string_view> through_asides_to_verb(std::string_view before, 
     const std::size_t start = word_start(before, end);
     if (start == end) return std::nullopt;
     const std::string_view word = before.substr(start, end - start);
+    // The ending first, the lexicon only where it may be one.
+    if (imperative && !imperative_or_infinitive_ending(word)) return std::nullopt;
     const std::vector<WordAnalysis> forms = analyses(word);
     if (!has_reading(forms, PartOfSpeech::verb)) return std::nullopt;
     if (imperative) {
@@ -746,27 +749,42 @@ std::optional<std::string_view> through_asides_to_verb(std::string_view before, 
     return before.substr(0, end);
 }
 
-// Where the noun phrase that ends at `end` may start, nearest first: at a noun the lexicon knows,
-// and at an adjective before it ("свіжий хліб"), each after white space; none where no noun ends
-// there.
-struct PhraseStarts {
-    std::size_t at[2] = {};
-    std::size_t count = 0;
+// A member of a list that names an object, not an amount: a noun the lexicon knows, perhaps after
+// an adjective ("свіжий хліб"), after white space; it follows the imperative or infinitive that
+// governs the list (`verb`, the text that ends with it) or a comma before an earlier member. The
+// words before it are looked at first, the lexicon only where one of them may be such.
+struct ObjectMember {
+    std::size_t start = 0;
+    std::optional<std::string_view> verb;
 };
 
-PhraseStarts noun_phrase_starts(std::string_view text, std::size_t end) {
-    PhraseStarts starts;
-    const auto word_of = [&starts, text](std::size_t word_end, PartOfSpeech part) {
-        const std::size_t start = word_start(text, word_end);
-        if (start == word_end || start == 0 || !is_pattern_space(text[start - 1]) ||
-            !has_reading(analyses(text.substr(start, word_end - start)), part)) {
-            return false;
-        }
-        starts.at[starts.count++] = start;
-        return true;
+std::optional<ObjectMember> object_member(std::string_view before, std::size_t end, bool whole) {
+    const auto spaced_word = [before](std::size_t word_end) {
+        const std::size_t start = word_start(before, word_end);
+        return start == word_end || start == 0 || !is_pattern_space(before[start - 1]) ? word_end : start;
     };
-    if (word_of(end, PartOfSpeech::noun)) word_of(skip_spaces_back(text, starts.at[0]), PartOfSpeech::adjective);
-    return starts;
+    const auto is = [before](std::size_t start, std::size_t stop, PartOfSpeech part) {
+        return has_reading(analyses(before.substr(start, stop - start)), part);
+    };
+    const auto after_comma = [before](std::size_t start) {
+        const std::size_t comma_end = skip_spaces_back(before, start);
+        return comma_end > 0 && before[comma_end - 1] == ',';
+    };
+    const std::size_t noun = spaced_word(end);
+    if (noun == end) return std::nullopt;
+    if (const auto verb = through_asides_to_verb(before.substr(0, noun), whole, true); verb || after_comma(noun)) {
+        if (!is(noun, end, PartOfSpeech::noun)) return std::nullopt;
+        return ObjectMember{noun, verb};
+    }
+    const std::size_t adjective_end = skip_spaces_back(before, noun);
+    const std::size_t adjective = spaced_word(adjective_end);
+    if (adjective == adjective_end) return std::nullopt;
+    const auto verb = through_asides_to_verb(before.substr(0, adjective), whole, true);
+    if ((!verb && !after_comma(adjective)) || !is(noun, end, PartOfSpeech::noun) ||
+        !is(adjective, adjective_end, PartOfSpeech::adjective)) {
+        return std::nullopt;
+    }
+    return ObjectMember{adjective, verb};
 }
 
 // A value in brackets right after another ("у 23 (12 %) респондентів", "до 5 (7) учнів") stands
@@ -800,7 +818,12 @@ std::optional<OutsideBracket> outside_bracket(std::string_view before, std::stri
 //     then ending with the verb; a comma before the joining word starts a new clause there ("хліб,
 //     і ").
 // `whole` says that `before` starts where the text does.
-std::optional<std::string_view> before_list_members(std::string_view before, bool whole) {
+struct ListStart {
+    std::string_view before;
+    bool past_objects = false;  // nouns that an imperative or an infinitive governs stood between
+};
+
+std::optional<ListStart> before_list_members(std::string_view before, bool whole) {
     const std::size_t end = skip_spaces_back(before, before.size());
     if (end == 0 || end == before.size()) return std::nullopt;
     std::size_t member_end = 0;
@@ -830,19 +853,19 @@ std::optional<std::string_view> before_list_members(std::string_view before, boo
         }
         if (member_start == member_end) {
             if (members == 0 && comma_before_joiner) return std::nullopt;
-            const PhraseStarts phrase = noun_phrase_starts(before, member_end);
-            if (phrase.count == 0) return std::nullopt;
-            for (std::size_t i = 0; i < phrase.count; ++i) {
-                if (const auto verb = through_asides_to_verb(before.substr(0, phrase.at[i]), whole, true)) return verb;
-            }
-            member_start = phrase.at[phrase.count - 1];
+            const auto member = object_member(before, member_end, whole);
+            if (!member) return std::nullopt;
+            if (member->verb) return ListStart{*member->verb, true};
+            member_start = member->start;
             needs = Needs::imperative;
         }
         const std::size_t comma_end = skip_spaces_back(before, member_start);
         if (comma_end == 0 || before[comma_end - 1] != ',') {
             const std::string_view earlier = before.substr(0, member_start);
-            if (needs == Needs::nothing) return earlier;
-            return through_asides_to_verb(earlier, whole, needs == Needs::imperative);
+            if (needs == Needs::nothing) return ListStart{earlier};
+            const auto verb = through_asides_to_verb(earlier, whole, needs == Needs::imperative);
+            if (!verb) return std::nullopt;
+            return ListStart{*verb, needs == Needs::imperative};
         }
         member_end = skip_spaces_back(before, comma_end - 1);
         comma = true;
@@ -888,9 +911,9 @@ WordsAround::WordsAround(std::string_view before, std::string_view after) : afte
             before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
             whole = false;
         }
-        if (const auto earlier = before_list_members(before, whole)) {
-            before = *earlier;
-            words_between = true;
+        if (const auto list = before_list_members(before, whole)) {
+            before = list->before;
+            words_between = words_between || list->past_objects;
         } else if (const auto outside = outside_bracket(before, after_)) {
             before = outside->before;
             after_ = outside->after;
@@ -1087,13 +1110,15 @@ bool governing_word_before_number(std::string_view text, ContextReading reading,
         }
         if (number == 0 || !is_pattern_space(text[number - 1])) continue;
         std::size_t end = skip_spaces_back(text, number);
-        std::size_t start = word_start(text, end);
+        std::size_t start = letters_start(text, end);
         if (start == end) continue;
+        // A word joined by a hyphen: "з-поміж 5".
+        if (start > 1 && text[start - 1] == '-') start = word_start(text, end);
         std::string word = lowercase_text(text.substr(start, end - start));
         if (stands_between(word)) {
             end = skip_spaces_back(text, start);
             if (end == start) continue;
-            start = word_start(text, end);
+            start = letters_start(text, end);
             if (start == end) continue;
             word = lowercase_text(text.substr(start, end - start));
         }

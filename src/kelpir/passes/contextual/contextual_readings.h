@@ -80,9 +80,9 @@ std::optional<std::uint64_t> count_value(std::string_view digits);
 // ---------------------------------------------------------------------------
 // Numbers after prepositions and quantifiers
 
-// Whether "понад" at the end of `before` ends a row of two words that governs the number after it
-// in another case than its own ("з понад 100 країн": the genitive).
-bool over_in_phrase(std::string_view before);
+// Whether "понад" at the end of `before` ends a row of two words that governs the genitive ("з
+// понад 100 країн"), not the accusative of "понад" alone.
+bool over_in_genitive_phrase(std::string_view before);
 std::string read_over_number(std::string_view text);               // понад + number
 std::string read_from_number_genitive(std::string_view text);      // з + number + genitive plural
 std::string read_more_less_than_number(std::string_view text);     // до більш ніж + number

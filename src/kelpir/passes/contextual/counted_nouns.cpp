@@ -244,7 +244,8 @@ constinit const Lazy<std::string> COUNTED_NOUN_ALTERNATION{build_counted_noun_al
 std::string read_over_counted_noun(std::string_view text) {
     if (!contains_text(text, "онад")) return std::string(text);  // Понад, понад
     return replace_all(kOverCountedNoun, text, [](const MatchGroups& m) {
-        if (over_in_phrase(m.subject().substr(0, m.end(2)))) return std::string(m.text(0));
+        // "з понад 100 країн": the number is read in the genitive later, the noun as written.
+        if (over_in_genitive_phrase(m.subject().substr(0, m.end(2)))) return std::string(m.text(0));
         const std::string written = lowercase_text(m.text(4));
         const CountedNoun* row = find_counted_noun(written);
         if (const auto found = FEMININE_ACCUSATIVES->find(written); !row && found != FEMININE_ACCUSATIVES->end()) {

@@ -296,13 +296,20 @@ std::optional<std::uint64_t> count_value(std::string_view digits) {
     return value;
 }
 
-bool over_in_phrase(std::string_view before) { return resolve_case(before, {}, ContextReading::number).has_value(); }
+bool over_in_genitive_phrase(std::string_view before) {
+    return resolve_case(before, {}, ContextReading::quantity) == Case::genitive;
+}
 
 std::string read_over_number(std::string_view text) {
     if (!contains_text(text, "онад")) return std::string(text);  // Понад, понад
     return replace_all(kOverNumber, text, [](const MatchGroups& m) {
         const auto n = count_value(m.text(3));
-        if (!n || over_in_phrase(m.subject().substr(0, m.end(2)))) return std::string(m.text(0));
+        if (!n) return std::string(m.text(0));
+        // "з понад 21 країни": the noun after it stays as written.
+        if (over_in_genitive_phrase(m.subject().substr(0, m.end(2)))) {
+            const Gender gender = m.has(4) ? Gender::f : genitive_count_gender(first_word_lowercase(m.subject().substr(m.end(0))));
+            return cat(m.text(1), m.text(2), " ", genitive_words(*n, gender));
+        }
         const Gender gender = m.has(4) ? Gender::f : Gender::m;
         return cat(m.text(1), m.text(2), " ", accusative_cardinal(cardinal_gender(*n, gender)));
     });
