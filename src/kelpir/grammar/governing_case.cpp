@@ -167,14 +167,21 @@ const Lazy<std::vector<std::pair<std::string_view, const std::vector<GoverningRo
 constexpr std::size_t kLongestEnding = 8;
 constexpr std::size_t kShortestStem = 6;  // three letters before the ending
 
-// The row of the ending of `word`, for a word without a row of its own.
-GoverningTable::const_iterator ending_row(std::string_view word) {
+// The rows written for `word` itself, or none.
+const std::vector<GoverningRow>* rows_of(std::string_view word) {
+    const GoverningTable& table = *GOVERNING_TABLE;
+    const auto found = table.find(word);
+    return found == table.end() ? nullptr : &found->second;
+}
+
+// The rows of the ending of `word`, for a word without a row of its own, or none.
+const std::vector<GoverningRow>* ending_rows(std::string_view word) {
     const GoverningTable& table = *GOVERNING_TABLE;
     for (std::size_t length = 4; length <= kLongestEnding && length + kShortestStem <= word.size(); length += 2) {
         const std::string key = cat("-", word.substr(word.size() - length));
-        if (const auto found = table.find(key); found != table.end()) return found;
+        if (const auto found = table.find(key); found != table.end()) return &found->second;
     }
-    return table.end();
+    return nullptr;
 }
 
 std::uint8_t row_cues(const std::vector<GoverningRow>& rows) {
@@ -198,8 +205,7 @@ const Lazy<std::vector<std::pair<std::string_view, std::uint8_t>>> STEM_CUES{[] 
 // the rows of its stem ("зросла" by "зрос-").
 std::uint8_t cues_of(std::string_view word) {
     if (word.empty()) return 0;
-    const auto found = GOVERNING_TABLE->find(word);
-    if (found != GOVERNING_TABLE->end()) return row_cues(found->second);
+    if (const auto* rows = rows_of(word)) return row_cues(*rows);
     std::uint8_t cues = 0;
     for (const auto& [stem, stem_cues] : *STEM_CUES) {
         if (word.starts_with(stem)) cues |= stem_cues;
@@ -211,11 +217,11 @@ std::uint8_t cues_of(std::string_view word) {
 
 std::optional<Case> governed_case(std::string_view word, ContextReading reading, std::string_view word_before,
                                       std::optional<std::uint64_t> number) {
-    auto found = GOVERNING_TABLE->find(word);
-    if (found == GOVERNING_TABLE->end()) found = ending_row(word);
-    if (found == GOVERNING_TABLE->end()) return std::nullopt;
+    const auto* rows = rows_of(word);
+    if (rows == nullptr) rows = ending_rows(word);
+    if (rows == nullptr) return std::nullopt;
     std::optional<std::uint8_t> cues;
-    for (const GoverningRow& row : found->second) {
+    for (const GoverningRow& row : *rows) {
         if (!row.governed || (row.readings & bit(reading)) == 0) continue;
         if (row.cue != 0) {
             if (!cues) {
@@ -240,17 +246,16 @@ std::string_view numero_noun(std::string_view before) {
 }
 
 bool keeps_nominative(std::string_view word, ContextReading reading) {
-    const auto found = GOVERNING_TABLE->find(word);
-    if (found == GOVERNING_TABLE->end()) return false;
-    return std::ranges::any_of(found->second, [reading](const GoverningRow& row) {
+    const auto* rows = rows_of(word);
+    return rows != nullptr && std::ranges::any_of(*rows, [reading](const GoverningRow& row) {
         return row.nominative && (row.readings & bit(reading)) != 0;
     });
 }
 
 SpanRole span_role(std::string_view word) {
-    const auto found = GOVERNING_TABLE->find(word);
-    if (found == GOVERNING_TABLE->end()) return SpanRole::none;
-    for (const GoverningRow& row : found->second) {
+    const auto* rows = rows_of(word);
+    if (rows == nullptr) return SpanRole::none;
+    for (const GoverningRow& row : *rows) {
         if (row.span != SpanRole::none) return row.span;
     }
     return SpanRole::none;
@@ -279,18 +284,13 @@ std::string span_words_pattern(std::initializer_list<SpanRole> roles, bool lower
 }
 
 bool stands_between(std::string_view word) {
-    const auto found = GOVERNING_TABLE->find(word);
-    if (found == GOVERNING_TABLE->end()) return false;
-    for (const GoverningRow& row : found->second) {
-        if (row.between) return true;
-    }
-    return false;
+    const auto* rows = rows_of(word);
+    return rows != nullptr && std::ranges::any_of(*rows, [](const GoverningRow& row) { return row.between; });
 }
 
 bool may_govern(std::string_view word, std::optional<Case> c) {
-    const auto found = GOVERNING_TABLE->find(word);
-    if (found == GOVERNING_TABLE->end()) return false;
-    return std::ranges::any_of(found->second, [c](const GoverningRow& row) {
+    const auto* rows = rows_of(word);
+    return rows != nullptr && std::ranges::any_of(*rows, [c](const GoverningRow& row) {
         return row.governed && !row.cue_word && (!c || row.governed == *c);
     });
 }
@@ -334,10 +334,9 @@ namespace {
 bool is_pattern_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool governs_for(std::string_view word, ContextReading reading, bool by_ending_only) {
-    auto found = by_ending_only ? GOVERNING_TABLE->end() : GOVERNING_TABLE->find(word);
-    if (found == GOVERNING_TABLE->end()) found = ending_row(word);
-    if (found == GOVERNING_TABLE->end()) return false;
-    return std::ranges::any_of(found->second, [reading](const GoverningRow& row) {
+    const auto* rows = by_ending_only ? nullptr : rows_of(word);
+    if (rows == nullptr) rows = ending_rows(word);
+    return rows != nullptr && std::ranges::any_of(*rows, [reading](const GoverningRow& row) {
         return row.governed && (row.readings & bit(reading)) != 0;
     });
 }
@@ -618,9 +617,8 @@ std::string noun_after(std::string_view after) {
 }
 
 bool joins_values(std::string_view word) {
-    const auto found = GOVERNING_TABLE->find(word);
-    return found != GOVERNING_TABLE->end() &&
-           std::ranges::any_of(found->second, [](const GoverningRow& row) { return row.joins; });
+    const auto* rows = rows_of(word);
+    return rows != nullptr && std::ranges::any_of(*rows, [](const GoverningRow& row) { return row.joins; });
 }
 
 // Every form of the number words, as the readings spell them: a value before a joining word
@@ -706,9 +704,8 @@ std::size_t value_before_noun(std::string_view text, std::size_t noun_start, std
 }
 
 bool is_aside(std::string_view words) {
-    const auto found = GOVERNING_TABLE->find(words);
-    return found != GOVERNING_TABLE->end() &&
-           std::ranges::any_of(found->second, [](const GoverningRow& row) { return row.aside; });
+    const auto* rows = rows_of(words);
+    return rows != nullptr && std::ranges::any_of(*rows, [](const GoverningRow& row) { return row.aside; });
 }
 
 // The text before an aside set off by commas that ends `before` ("Купіть, будь ласка, " ->
@@ -1144,8 +1141,8 @@ bool noun_before(std::string_view before) {
         if (start == end) return false;
         word = lowercase_text(before.substr(start, end - start));
     }
-    if (const auto found = GOVERNING_TABLE->find(word); found != GOVERNING_TABLE->end()) {
-        for (const GoverningRow& row : found->second) {
+    if (const auto* rows = rows_of(word)) {
+        for (const GoverningRow& row : *rows) {
             if (row.governed || row.nominative) return false;  // a preposition, a conjunction
         }
     }
