@@ -24,13 +24,4 @@ std::size_t CharWalk::back(std::size_t pos, std::size_t count) const {
     return pos;
 }
 
-bool is_segment_whitespace(char32_t code) {
-    return (code >= 0x09 && code <= 0x0D) || code == U' ' || code == U'\u00A0' || code == U'\u2009' ||
-           code == U'\u202F';
-}
-
-bool is_sentence_final_mark(char32_t code) {
-    return code == U'.' || code == U'?' || code == U'!' || code == U'…';
-}
-
 }  // namespace drobnyk

@@ -57,9 +57,14 @@ private:
 
 // TAB to CR, the space and the no-break space, and the thin (U+2009) and narrow no-break
 // (U+202F) spaces that Ukrainian typesetting puts around dashes and between digit groups.
-bool is_segment_whitespace(char32_t code);
+constexpr bool is_segment_whitespace(char32_t code) {
+    return (code >= 0x09 && code <= 0x0D) || code == U' ' || code == U'\u00A0' || code == U'\u2009' ||
+           code == U'\u202F';
+}
 
 // . ? ! and the ellipsis.
-bool is_sentence_final_mark(char32_t code);
+constexpr bool is_sentence_final_mark(char32_t code) {
+    return code == U'.' || code == U'?' || code == U'!' || code == U'…';
+}
 
 }  // namespace drobnyk

@@ -7,6 +7,7 @@
 #include "drobnyk/sentences.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -78,10 +79,20 @@ struct Range {
 struct Candidate {
     std::size_t first;  // where its first character starts
     std::size_t next;   // where the first character after it starts
-    std::size_t index;  // how many characters come before it
     char32_t code;      // its first character
     bool emoticon;
 };
+
+// The bytes that may start a character the scan looks at (a candidate, an emoticon's eyes, a
+// line break, a guillemet): those characters themselves where they are ASCII, the first bytes
+// of the others ("«", "»" C2; "…", "„", "”", "’" E2), and the first bytes of the sequences too
+// long for what they encode, which an invalid text may hold and the decoder reads all the same
+// (E0, F0). Every other character is stepped over unread.
+constexpr std::array<bool, 256> kMayMatter = [] {
+    std::array<bool, 256> bytes{};
+    for (const unsigned char byte : std::string_view(".?!;\"')]}:=\n\r\xC2\xE2\xE0\xF0")) bytes[byte] = true;
+    return bytes;
+}();
 
 enum class Verdict { split, keep, undecided };
 
@@ -97,29 +108,28 @@ public:
     template <class Emit>
     void run(Emit&& emit) {
         const std::size_t n = chars_.size();
-        std::size_t index = 0;  // characters before i
         for (std::size_t i = 0; i < n;) {
+            const auto byte = static_cast<unsigned char>(text_[i]);
+            if (!kMayMatter[byte]) {
+                i += byte < 0x80 ? 1 : chars_.at(i).length;
+                continue;
+            }
             const kelpir::DecodedChar c = chars_.at(i);
-            std::size_t emoticon = 0;  // its characters
+            bool emoticon = false;
             const std::size_t emoticon_stop = emoticon_end(i, n, emoticon);
-            if (emoticon == 0 && !is_sentence_terminator(c.code)) {
+            if (!emoticon && !is_sentence_terminator(c.code)) {
                 if (is_line_break(c.code)) line_start_ = i + c.length;
-                if (c.code == U'«') {
-                    opening_quote_ = i;
-                    opening_quote_index_ = index;
-                }
+                if (c.code == U'«') opening_quote_ = i;
                 i += c.length;
-                ++index;
                 continue;
             }
             if (c.code == U'»') closing_quote_ = i;
-            const Candidate candidate{i, emoticon != 0 ? emoticon_stop : i + c.length, index, c.code, emoticon != 0};
+            const Candidate candidate{i, emoticon ? emoticon_stop : i + c.length, c.code, emoticon};
             if (splits(candidate)) {
                 const std::size_t end = candidate.next;
                 emit_trimmed(sentence_start_, end, emit);
                 sentence_start_ = end;
             }
-            index += emoticon != 0 ? emoticon : 1;
             i = candidate.next;
         }
         emit_trimmed(sentence_start_, n, emit);
@@ -149,22 +159,18 @@ private:
     }
 
     // An emoticon starting at i: eyes, an optional nose, and one to three brackets. Where it
-    // ends, with how many characters it has in `count` (0 when there is none).
-    std::size_t emoticon_end(std::size_t i, std::size_t limit, std::size_t& count) const {
-        count = 0;
+    // ends, and in `found` whether there is one.
+    std::size_t emoticon_end(std::size_t i, std::size_t limit, bool& found) const {
+        found = false;
         if (!is_emoticon_eyes(code(i))) return i;
         std::size_t j = after(i);
-        std::size_t taken = 1;
-        if (j < limit && code(j) == U'-') {
-            j = after(j);
-            ++taken;
-        }
+        if (j < limit && code(j) == U'-') j = after(j);
         std::size_t brackets = 0;
         while (j < limit && brackets < 3 && is_emoticon_mouth(code(j))) {
             j = after(j);
             ++brackets;
         }
-        if (brackets > 0) count = taken + brackets;
+        found = brackets > 0;
         return j;
     }
 
@@ -403,9 +409,9 @@ private:
 
     bool after_ellipsis(const Candidate& candidate) const {
         if (candidate.code == U'…') return true;
-        if (candidate.code != U'.' || candidate.index < 2) return false;
+        if (candidate.code != U'.' || candidate.first == 0) return false;
         const std::size_t one_before = before(candidate.first);
-        return code(one_before) == U'.' && code(before(one_before)) == U'.';
+        return one_before > 0 && code(one_before) == U'.' && code(before(one_before)) == U'.';
     }
 
     // "[2; 5; 9]", "[Іваненко, 2005; Петренко, 2010]", "(3; 7)": a semicolon inside square
@@ -426,11 +432,15 @@ private:
     // a stop inside a quotation that closes before any other sentence mark, with a small word
     // after it (perhaps after a comma or a dash), is a title's inner stop. The last opening and
     // closing quotes are remembered by the scan, so only a stop inside a quotation looks ahead.
-    bool inside_quoted_title(const Candidate& candidate, std::size_t ahead) const {
-        if (opening_quote_ == kNone || (closing_quote_ != kNone && closing_quote_ > opening_quote_) ||
-            candidate.index - opening_quote_index_ > kQuotedTitle) {
-            return false;
+    bool inside_quoted_title(const Candidate& candidate, std::size_t ahead) {
+        if (opening_quote_ == kNone || (closing_quote_ != kNone && closing_quote_ > opening_quote_)) return false;
+        // Where the stop would stand more than kQuotedTitle characters after the quote, walked
+        // once per quote.
+        if (title_reach_quote_ != opening_quote_) {
+            title_reach_quote_ = opening_quote_;
+            title_reach_ = chars_.forward(opening_quote_, kQuotedTitle + 1);
         }
+        if (title_reach_ <= candidate.first) return false;
         const std::size_t limit = chars_.forward(ahead, kQuotedTitle);
         std::size_t i = ahead;
         while (i < limit && code(i) != U'»') {
@@ -584,7 +594,8 @@ private:
     std::size_t heading_line_ = kNone;
     std::size_t heading_text_ = 0;
     std::size_t opening_quote_ = kNone;  // where the last « starts
-    std::size_t opening_quote_index_ = 0;  // and how many characters come before it
+    std::size_t title_reach_quote_ = kNone;  // the « that title_reach_ was walked from
+    std::size_t title_reach_ = 0;
     std::size_t closing_quote_ = kNone;  // where the last » starts
 };
 

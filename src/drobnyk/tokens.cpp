@@ -7,6 +7,7 @@
 
 #include "drobnyk/tokens.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -109,7 +110,7 @@ constinit const kelpir::Lazy<std::unordered_set<std::string_view>> TOP_LEVEL_DOM
 // The raw tokens of a text, one at a time, in order. Positions are byte offsets of characters.
 class RawTokenizer {
 public:
-    explicit RawTokenizer(std::string_view text) : text_(text), chars_(text) {}
+    explicit RawTokenizer(std::string_view text) : text_(text), chars_(text), next_at_sign_(next_possible_at_sign(0)) {}
 
     // The next raw token, or none at the end of the text.
     std::optional<RawToken> next() {
@@ -123,7 +124,7 @@ public:
                 continue;
             }
             TokenKind kind = TokenKind::Other;
-            std::size_t j = compound_end(i);
+            std::size_t j = compound_end(i, c);
             if (j != 0) {
                 kind = TokenKind::Other;
             } else if (kelpir::is_cyrillic_letter(c)) {
@@ -135,7 +136,7 @@ public:
             } else if (is_ascii_digit(c)) {
                 kind = TokenKind::Number;
                 j = grouped_number_end(i, run_end(i, is_ascii_digit));
-            } else if ((j = whole_end(i)) != 0) {
+            } else if ((j = whole_end(i, c)) != 0) {
                 kind = TokenKind::Whole;
             } else {
                 kind = is_token_punctuation(c) ? TokenKind::Punctuation : TokenKind::Other;
@@ -201,14 +202,14 @@ private:
 
     // Emoticons written with letters or carets (":D", ";-P", "^_^", "<3") and emoji (a flag, a
     // sequence joined by U+200D, with its modifiers): raw tokens that never join.
-    std::size_t whole_end(std::size_t i) const {
-        if (const std::size_t j = letter_emoticon_end(i)) return j;
-        return emoji_end(i);
+    std::size_t whole_end(std::size_t i, char32_t c) const {
+        if (const std::size_t j = letter_emoticon_end(i, c)) return j;
+        return emoji_end(i, c);
     }
 
-    std::size_t letter_emoticon_end(std::size_t i) const {
+    std::size_t letter_emoticon_end(std::size_t i, char32_t c) const {
+        if (c != U':' && c != U';' && c != U'=' && c != U'^' && c != U'<') return 0;
         const std::size_t n = chars_.size();
-        const char32_t c = code(i);
         const auto code_at = [&](std::size_t k) { return k < n ? code(k) : char32_t{0}; };
         const auto free_after = [&](std::size_t k) { return k == n || !is_ascii_alnum(code(k)); };
         if (i > 0 && is_ascii_alnum(code(before(i)))) return 0;  // "A:D", "x<3"
@@ -233,9 +234,8 @@ private:
         return 0;
     }
 
-    std::size_t emoji_end(std::size_t i) const {
+    std::size_t emoji_end(std::size_t i, char32_t first) const {
         const std::size_t n = chars_.size();
-        const char32_t first = code(i);
         if (!is_emoji(first)) return 0;
         std::size_t j = after(i);
         if (is_regional_indicator(first) && j < n && is_regional_indicator(code(j))) j = after(j);  // a flag
@@ -258,7 +258,6 @@ private:
     // failed scan is never repeated from inside it.
     std::size_t bare_web_address_end(std::size_t i) const {
         const std::size_t n = chars_.size();
-        if (!is_ascii_alnum(code(i))) return 0;
         if (i > 0) {
             const char32_t preceding = code(before(i));
             if (is_domain_char(preceding) || preceding == U'.' || preceding == U'@' || preceding == U'/') return 0;
@@ -291,18 +290,21 @@ private:
 
     std::string_view slice(std::size_t first, std::size_t last) const { return text_.substr(first, last - first); }
 
-    // The compound forms, tried in this order before any word.
-    std::size_t compound_end(std::size_t i) {
-        if (const std::size_t j = numbered_reference_end(i)) return j;
-        if (const std::size_t j = web_address_end(i)) return j;
-        if (const std::size_t j = handle_end(i)) return j;
+    // The compound forms, tried in this order before any word, each where its first character
+    // `c` can start it.
+    std::size_t compound_end(std::size_t i, char32_t c) {
+        if (c == U'№') return numbered_reference_end(i);
+        if (c == U'h') {
+            if (const std::size_t j = web_address_end(i)) return j;
+        }
+        if (c == U'@' || c == U'#') return handle_end(i);
+        if (!is_token_letter(c) && !is_ascii_digit(c)) return 0;
         if (const std::size_t j = email_end(i)) return j;
-        return bare_web_address_end(i);
+        return is_ascii_alnum(c) ? bare_web_address_end(i) : 0;
     }
 
     // "№5", "№-12/А"; a bare "№" is punctuation.
     std::size_t numbered_reference_end(std::size_t i) const {
-        if (code(i) != U'№') return 0;
         std::size_t k = after(i);
         if (k < chars_.size() && code(k) == U'-') k = after(k);
         const std::size_t j = run_end(k, [](char32_t c) {
@@ -321,8 +323,6 @@ private:
 
     // "@нік_1", "#тег".
     std::size_t handle_end(std::size_t i) const {
-        const char32_t c = code(i);
-        if (c != U'@' && c != U'#') return 0;
         const std::size_t run = after(i);
         const std::size_t j = run_end(run, [](char32_t d) {
             return is_token_letter(d) || is_ascii_digit(d) || d == U'_' || d == U'-';
@@ -332,11 +332,12 @@ private:
 
     // A run of address characters with one @ and a full stop somewhere after it. A failed scan
     // is remembered: every later start inside it, before its @, would fail the same way, and
-    // scanning again from each word of "a-a-a-..." would make the tokenizer quadratic.
+    // scanning again from each word of "a-a-a-..." would make the tokenizer quadratic. Where no
+    // @ is left in the text, no scan is made at all.
     std::size_t email_end(std::size_t i) {
-        const char32_t c = code(i);
-        if (!is_token_letter(c) && !is_ascii_digit(c)) return 0;
         if (i < failed_email_end_ && i < failed_email_at_) return 0;
+        if (next_at_sign_ != kNone && next_at_sign_ < i) next_at_sign_ = next_possible_at_sign(i);
+        if (next_at_sign_ == kNone) return 0;
         const std::size_t n = chars_.size();
         std::size_t j = i;
         std::size_t at = kNone;
@@ -360,6 +361,14 @@ private:
         }
         while (j > after(i) && is_trailing_cut(code(before(j)))) j = before(j);
         return j;
+    }
+
+    // Where an "@" may stand at or after `from`: the sign, or the lead byte of a sequence that the
+    // decoder reads as one though it is too long for it (as an invalid text may hold).
+    std::size_t next_possible_at_sign(std::size_t from) const {
+        std::size_t first = kNone;
+        for (const char byte : {'@', '\xE0', '\xF0'}) first = std::min(first, text_.find(byte, from));
+        return first;
     }
 
     // Apostrophes belong to a word only between two Cyrillic letters: "пам'ять", not "'слово'".
@@ -386,6 +395,7 @@ private:
     std::string_view text_;
     CharWalk chars_;
     std::size_t i_ = 0;  // where the next raw token is looked for
+    std::size_t next_at_sign_;  // where an "@" may stand, at or after the last e-mail scan's start
     std::size_t failed_email_end_ = 0;
     std::size_t failed_email_at_ = kNone;
 };
