@@ -372,7 +372,7 @@ bool precedes_period_as_word(std::string_view text, std::span<const std::string>
 }
 
 bool contains_symbol(std::string_view text) {
-    return contains_any_char(text, "°℃℉\u212A±≈≠≤≥×÷=<>‰§₿•·~&#_²³№");
+    return contains_any_char(text, "°℃℉\u212A±≈≠≤≥×÷=<>‰§₿•·~&#_²³№→←↔⟶↑↓");
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> word_spans(std::string_view text) {

@@ -302,7 +302,8 @@ std::string read_identifier_codes(std::string text) {
         run(read_keyword_codes);
     }
     if (out.find('#') != std::string::npos && out.find('*') != std::string::npos) run(read_dialled_codes);
-    const bool account_sign = out.find('/') != std::string::npos && contains_any_text(out, {"р/р", "Р/р", "Р/Р"});
+    const bool account_sign = (out.find('/') != std::string::npos && contains_any_text(out, {"р/р", "Р/р", "Р/Р"})) ||
+                              contains_text(out, "ий рахунок");
     if (digits >= 3 && (account_sign || contains_any_text(out, {"ртикул", "трих"}))) run(read_label_codes);
     if (digits >= 4 && may_hold_plate(out)) run(read_vehicle_plate);
     if (has_slashed_triple(out)) run(read_slashed_case_numbers);

@@ -222,6 +222,23 @@ bool is_table_reference(std::string_view key, std::string_view text, std::size_t
     return q < text.size() && text[q] >= '0' && text[q] <= '9';
 }
 
+// "р/р" before an account's number ("р/р 2600...", "р/р UA21...", "р/р №") names the account, not
+// a change "рік до року".
+bool names_account(std::string_view key, std::string_view text, std::size_t q) {
+    if (key != "р/р") return false;
+    const std::string_view rest = text.substr(skip_spaces(text, q));
+    return !rest.empty() && (is_ascii_digit(rest.front()) || rest.starts_with("UA") || rest.starts_with("№"));
+}
+
+// "п/п" is "по порядку" only in a table's head after "№" ("№ п/п"); elsewhere it may be a
+// signature ("п/п Іваненко"), and stays.
+bool is_unnumbered_row_mark(std::string_view key, std::string_view text, std::size_t p) {
+    if (key != "п/п") return false;
+    std::size_t end = p;
+    while (end > 0 && text[end - 1] == ' ') --end;
+    return !text.substr(0, end).ends_with("№");
+}
+
 // "пров. н. с." is a research fellow's rank, which the context abbreviations read in its case.
 bool is_rank(std::string_view key, std::string_view text, std::size_t q) {
     if (key != "пров.") return false;
@@ -328,7 +345,8 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         const std::string_view key = table[row].first;
         const std::size_t q = walk_key(key, text, p);
         if (q == std::string_view::npos || is_unit_after_amount(key, text, p) || is_table_reference(key, text, q) ||
-            is_rank(key, text, q) || written_as_initials(key, text.substr(p, q - p))) {
+            is_rank(key, text, q) || is_unnumbered_row_mark(key, text, p) ||
+            written_as_initials(key, text.substr(p, q - p))) {
             continue;
         }
         const char32_t last = decode_utf8_before(key, key.size());
@@ -340,6 +358,7 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         if (found == rows.expansions.end()) continue;
         std::string_view expansion = found->second;
         if (key == "рр.") expansion = years_after_decade(text.substr(0, p)).value_or(expansion);
+        if (names_account(key, text, q)) expansion = "розрахунковий рахунок";
         std::string agreeing;
         if (expansion == "та інші" || expansion == "і інші") {
             if (const auto others = others_in_case(text.substr(0, p))) {
@@ -349,9 +368,16 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         }
         // A noun after a word that asks the instrumental of a label, as "за №" does: "за тел." -> "за
         // телефоном", "за табл. 3" -> "за таблицею".
-        if (const NounForms* forms = find_noun_forms(expansion);
-            forms != nullptr && resolve_case(text.substr(0, p), {}, ContextReading::sign) == Case::instrumental) {
-            expansion = forms->in(Case::instrumental);
+        if (const NounForms* forms = find_noun_forms(expansion); forms != nullptr) {
+            if (resolve_case(text.substr(0, p), {}, ContextReading::sign) == Case::instrumental) {
+                expansion = forms->in(Case::instrumental);
+            } else if (key.find('/') != std::string_view::npos) {
+                // A noun written with a slash takes the case of the word before: "у к/т" -> "у
+                // кінотеатрі", "з в/ч" -> "з військової частини".
+                if (const auto c = case_from_word_before(text.substr(0, p), forms->gender, WithPreposition::from)) {
+                    expansion = forms->in(*c);
+                }
+            }
         }
         std::string written = is_cyrillic_capital(first) ? capitalize_first(expansion) : std::string(expansion);
         if (last == U'.') written += after_expansion(key, text, q);
