@@ -39,10 +39,10 @@ std::optional<std::string_view> latin_math_letter_name(char32_t letter) {
     return LATIN_MATH_LETTER_NAMES[letter - U'A'];
 }
 
-std::string spell_latin_math(std::string_view letters) {
+std::string join_latin_letter_names(std::string_view letters, std::optional<std::string_view> (*name_of)(char32_t)) {
     std::string out;
     for (const char c : letters) {
-        const auto name = latin_math_letter_name(static_cast<unsigned char>(c));
+        const auto name = name_of(static_cast<unsigned char>(c));
         if (!name) continue;
         if (!out.empty()) out += ' ';
         out += *name;

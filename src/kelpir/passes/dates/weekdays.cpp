@@ -5,9 +5,11 @@
 //
 // Two letters are a day only where a schedule shows them to be one: joined by a dash to another
 // day (a range, "з ... по ..."), in a list with another day, before a clock time or a number of
-// hours ("пт з 14:00", "сб 10-16"), before "вихідний", or on a line that has such a day. Elsewhere
+// hours ("пт з 14:00", "сб 10-16"), before "вихідний", after a preposition that asks its case
+// ("у нд", "крім пн"; not "ср", also "середній"), or on a line that has such a day. Elsewhere
 // they may be a word, a unit or a code and stay: "ср. арифметичне" (an adjective the abbreviated
-// adjectives read), "100 Вт" (watts: a day never follows a number), "пт-123". A day takes the
+// adjectives read), "100 Вт" (watts: a day never follows a number), "пт-123"; in capitals ("ПН",
+// "НД") only beside another day, as the letters are also acronyms. A day takes the
 // case of the word before it (data/governing_words.tsv, the reading "weekday"); the later days
 // of a list take the first one's.
 
@@ -75,21 +77,35 @@ struct DayMention {
     std::size_t letters_end = 0;
     std::size_t end = 0;
     const Weekday* day = nullptr;
-    bool shown = false;  // the schedule shows it to be a day
+    bool capitals = false;  // "ПН", "НД": also an acronym ("ПН" податкова накладна, "НД" нормативний документ)
+    bool shown = false;     // the schedule shows it to be a day
 };
 
+// A full stop after the letters is the abbreviation's unless it ends a sentence: at the end of the
+// line, or before a capital.
+std::size_t mention_end(std::string_view text, std::size_t letters_end) {
+    if (letters_end >= text.size() || text[letters_end] != '.') return letters_end;
+    const std::size_t next = skip_spaces_and_tabs(text, letters_end + 1);
+    if (next >= text.size() || text[next] == '\n' || is_capital_letter(decode_utf8_at(text, next).code)) {
+        return letters_end;
+    }
+    return letters_end + 1;
+}
+
 // The day written at `at` as a word of its own, or none.
-const Weekday* day_at(std::string_view text, std::size_t at) {
-    if (at + 4 > text.size()) return nullptr;
-    if (at > 0 && is_word_mark(decode_utf8_before(text, at))) return nullptr;
-    if (at + 4 < text.size() && is_word_mark(decode_utf8_at(text, at + 4).code)) return nullptr;
+std::optional<DayMention> day_at(std::string_view text, std::size_t at) {
+    if (at + 4 > text.size()) return std::nullopt;
+    if (at > 0 && is_word_mark(decode_utf8_before(text, at))) return std::nullopt;
+    if (at + 4 < text.size() && is_word_mark(decode_utf8_at(text, at + 4).code)) return std::nullopt;
     const std::uint32_t written = four_bytes(text, at);
     for (const Weekday& day : *WEEKDAYS) {
-        for (const std::uint32_t spelling : day.spellings) {
-            if (spelling == written) return &day;
+        for (std::size_t i = 0; i < day.spellings.size(); ++i) {
+            if (day.spellings[i] == written) {
+                return DayMention{at, at + 4, mention_end(text, at + 4), &day, i + 1 == day.spellings.size()};
+            }
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 // Sixteen bytes at once (the vector extension of GCC and Clang).
@@ -129,23 +145,10 @@ std::size_t next_two_letter_word(std::string_view text, std::size_t from) {
     return size;
 }
 
-// A full stop after the letters is the abbreviation's unless it ends a sentence: at the end of the
-// line, or before a capital.
-std::size_t mention_end(std::string_view text, std::size_t letters_end) {
-    if (letters_end >= text.size() || text[letters_end] != '.') return letters_end;
-    const std::size_t next = skip_spaces_and_tabs(text, letters_end + 1);
-    if (next >= text.size() || text[next] == '\n' || is_capital_letter(decode_utf8_at(text, next).code)) {
-        return letters_end;
-    }
-    return letters_end + 1;
-}
-
 std::vector<DayMention> day_mentions(std::string_view text) {
     std::vector<DayMention> mentions;
     for (std::size_t at = next_two_letter_word(text, 0); at < text.size(); at = next_two_letter_word(text, at + 1)) {
-        if (const Weekday* day = day_at(text, at)) {
-            mentions.push_back(DayMention{at, at + 4, mention_end(text, at + 4), day});
-        }
+        if (auto mention = day_at(text, at)) mentions.push_back(*mention);
     }
     return mentions;
 }
@@ -174,6 +177,8 @@ bool joins_a_list(std::string_view between) {
 // What after a day shows a schedule: a clock time or hours ("9:00", "з 14:00", "10-16"), or a
 // day off ("— вихідний").
 bool schedule_after(std::string_view after) {
+    // A hyphen glued to the letters joins a code: "пт-123".
+    if (after.starts_with("-")) return false;
     std::string_view rest = trim_blanks(after.substr(0, std::min<std::size_t>(after.size(), 48)));
     if (rest.starts_with(":") || rest.starts_with(",")) rest = trim_blanks(rest.substr(1));
     for (const std::string_view dash : {"—", "–", "-"}) {
@@ -243,8 +248,9 @@ std::string read_weekday_abbreviations(std::string text) {
             const std::string_view between = std::string_view(text).substr(m.end, mentions[i + 1].start - m.end);
             if (joins_a_range(between) || joins_a_list(between)) m.shown = mentions[i + 1].shown = true;
         }
-        m.shown = m.shown || schedule_after(std::string_view(text).substr(m.end)) ||
-                  (m.day->alone && after_preposition(text, m.start));
+        // Capitals alone may be an acronym: only a neighbouring day shows them to be one.
+        m.shown = m.shown || (!m.capitals && (schedule_after(std::string_view(text).substr(m.end)) ||
+                                              (m.day->alone && after_preposition(text, m.start))));
     }
     // The other days of a line that shows one.
     for (std::size_t i = 0; i < mentions.size(); ++i) {

@@ -301,12 +301,7 @@ std::optional<std::pair<std::size_t, std::size_t>> mixed_case_acronym(std::strin
 }
 
 bool has_vowel(std::string_view word) {
-    for (std::size_t i = 0; i < word.size();) {
-        const DecodedChar c = decode_utf8_at(word, i);
-        if (is_vowel(c.code)) return true;
-        i += c.length;
-    }
-    return false;
+    return leading_run_end(word, 0, [](char32_t c) { return !is_vowel(c); }) < word.size();
 }
 
 }  // namespace

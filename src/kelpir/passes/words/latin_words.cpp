@@ -429,16 +429,7 @@ bool has_capital_latin(std::string_view text) {
 
 }  // namespace
 
-std::string spell_latin(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto name = latin_letter_name(static_cast<unsigned char>(c));
-        if (!name) continue;
-        if (!out.empty()) out += ' ';
-        out += *name;
-    }
-    return out;
-}
+std::string spell_latin(std::string_view text) { return join_latin_letter_names(text, latin_letter_name); }
 
 std::string read_latin_words(std::string text, const Vocabulary& vocabulary, bool asr) {
     PhraseLanguage phrase;
