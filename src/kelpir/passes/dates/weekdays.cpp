@@ -56,16 +56,25 @@ std::uint32_t spelled(std::string_view small, bool first_capital, bool second_ca
     return four_bytes(out, 0);
 }
 
-const Lazy<std::vector<Weekday>> WEEKDAYS{[] {
+struct Weekdays {
     std::vector<Weekday> days;
+    std::array<bool, 256> last_bytes{};  // the last bytes of every spelling: a cheap first test
+};
+
+const Lazy<Weekdays> WEEKDAYS{[] {
+    Weekdays table;
+    std::vector<Weekday>& days = table.days;
     for (const LexiconRow& row :
          parse_lexicon_table(embedded_table("weekdays"),
                              "abbreviation\talone\tnominative\tgenitive\tdative\taccusative\tinstrumental\tlocative")) {
         days.push_back(Weekday{{spelled(row[0], false, false), spelled(row[0], true, false), spelled(row[0], true, true)},
                                row[1] == "yes",
                                {row[2], row[3], row[4], row[5], row[6], row[7]}});
+        for (const std::uint32_t spelling : days.back().spellings) {
+            table.last_bytes[static_cast<unsigned char>(reinterpret_cast<const char*>(&spelling)[3])] = true;
+        }
     }
-    return days;
+    return table;
 }};
 
 bool is_word_mark(char32_t c) { return is_letter(c) || is_ascii_digit(c) || is_apostrophe(c) || c == U'_'; }
@@ -93,12 +102,12 @@ std::size_t mention_end(std::string_view text, std::size_t letters_end) {
 }
 
 // The day written at `at` as a word of its own, or none.
-std::optional<DayMention> day_at(std::string_view text, std::size_t at) {
-    if (at + 4 > text.size()) return std::nullopt;
+std::optional<DayMention> day_at(const Weekdays& table, std::string_view text, std::size_t at) {
+    if (at + 4 > text.size() || !table.last_bytes[static_cast<unsigned char>(text[at + 3])]) return std::nullopt;
     if (at > 0 && is_word_mark(decode_utf8_before(text, at))) return std::nullopt;
     if (at + 4 < text.size() && is_word_mark(decode_utf8_at(text, at + 4).code)) return std::nullopt;
     const std::uint32_t written = four_bytes(text, at);
-    for (const Weekday& day : *WEEKDAYS) {
+    for (const Weekday& day : table.days) {
         for (std::size_t i = 0; i < day.spellings.size(); ++i) {
             if (day.spellings[i] == written) {
                 return DayMention{at, at + 4, mention_end(text, at + 4), &day, i + 1 == day.spellings.size()};
@@ -117,39 +126,55 @@ Bytes16 load16(const unsigned char* bytes) {
     return block;
 }
 
-// Where a word of exactly two Cyrillic letters (lead bytes D0 or D1) may start, at or after
-// `from`: no lead byte of a Cyrillic letter two bytes before, none and no ASCII letter right
-// after. Every abbreviation of a day is such a word; most texts have few, and every text is asked.
-std::size_t next_two_letter_word(std::string_view text, std::size_t from) {
+// Calls `visit` with every place where a word of exactly two Cyrillic letters (lead bytes D0 or
+// D1) may start: no lead byte of a Cyrillic letter two bytes before, none and no ASCII letter
+// right after. Every abbreviation of a day is such a word; most texts have none of the days, and
+// every text is asked, so sixteen places are tested at a time.
+template <class Visit>
+void for_each_two_letter_word(std::string_view text, Visit visit) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
-    std::size_t i = from;
-    for (; std::endian::native == std::endian::little && i >= 2 && i + 20 <= size; i += 16) {
+    const auto two_letters = [bytes](std::size_t at) {
+        return (bytes[at] & 0xFE) == 0xD0 && (bytes[at + 2] & 0xFE) == 0xD0;
+    };
+    std::size_t i = 0;
+    for (; i < 2 && i + 4 <= size; ++i) {
+        if (two_letters(i)) visit(i);
+    }
+    for (; std::endian::native == std::endian::little && i + 20 <= size; i += 16) {
         const Bytes16 before = load16(bytes + i - 2);
         const Bytes16 first = load16(bytes + i);
         const Bytes16 second = load16(bytes + i + 2);
         const Bytes16 after = load16(bytes + i + 4);
-        const auto letters = ((first & 0xFE) == 0xD0) & ((second & 0xFE) == 0xD0);
-        const auto free_before = ((before & 0xFE) != 0xD0) & (before != 0xD2);
-        const auto free_after = ((after & 0xFE) != 0xD0) & (after != 0xD2) &
-                                (static_cast<Bytes16>((after | 0x20) - 'a') >= 26);
+        // D0 and D1 lead a Cyrillic letter of a day; D0 to D2 any Ukrainian letter.
+        const auto letters = (static_cast<Bytes16>(first - 0xD0) < 2) & (static_cast<Bytes16>(second - 0xD0) < 2);
+        const auto free_before = static_cast<Bytes16>(before - 0xD0) >= 3;
+        const auto free_after = (static_cast<Bytes16>(after - 0xD0) >= 3) & (static_cast<Bytes16>((after | 0x20) - 'a') >= 26);
         const auto lanes = reinterpret_cast<Bytes16>(letters & free_before & free_after);
         std::uint64_t halves[2];
         std::memcpy(halves, &lanes, sizeof halves);
-        if (halves[0] != 0) return i + static_cast<std::size_t>(__builtin_ctzll(halves[0])) / 8;
-        if (halves[1] != 0) return i + 8 + static_cast<std::size_t>(__builtin_ctzll(halves[1])) / 8;
+        if ((halves[0] | halves[1]) == 0) continue;
+        for (std::size_t half = 0; half < 2; ++half) {
+            // Lane k is byte k of the block in memory, the low byte of a little-endian half.
+            for (std::uint64_t bits = halves[half]; bits != 0;) {
+                const auto lane = static_cast<unsigned>(__builtin_ctzll(bits)) / 8;
+                visit(i + half * 8 + lane);
+                bits &= ~(std::uint64_t{0xFF} << (lane * 8));
+            }
+        }
     }
     for (; i + 4 <= size; ++i) {
-        if ((bytes[i] & 0xFE) == 0xD0 && (bytes[i + 2] & 0xFE) == 0xD0) return i;
+        if (two_letters(i)) visit(i);
     }
-    return size;
 }
 
 std::vector<DayMention> day_mentions(std::string_view text) {
     std::vector<DayMention> mentions;
-    for (std::size_t at = next_two_letter_word(text, 0); at < text.size(); at = next_two_letter_word(text, at + 1)) {
-        if (auto mention = day_at(text, at)) mentions.push_back(*mention);
-    }
+    const Weekdays& table = *WEEKDAYS;
+    for_each_two_letter_word(text, [&](std::size_t at) {
+        if (!table.last_bytes[static_cast<unsigned char>(text[at + 3])]) return;
+        if (auto mention = day_at(table, text, at)) mentions.push_back(*mention);
+    });
     return mentions;
 }
 
@@ -237,7 +262,6 @@ std::string written_day(std::string_view text, const DayMention& mention, std::s
 }  // namespace
 
 std::string read_weekday_abbreviations(std::string text) {
-    if (next_two_letter_word(text, 0) >= text.size()) return text;
     std::vector<DayMention> mentions = day_mentions(text);
     if (mentions.empty()) return text;
     // What shows each to be a day: a neighbour of a range or a list, or a schedule after it.

@@ -123,16 +123,17 @@ std::string_view root_words(std::string_view sign) {
 }  // namespace
 
 bool may_hold_rating_sign(std::string_view text) {
-    for (std::size_t at = text.find_first_of("*+"); at != std::string_view::npos; at = text.find_first_of("*+", at + 1)) {
-        if (at > 0 && (text[at] == '*' ? is_ascii_digit(text[at - 1]) : (text[at - 1] >= 'A' && text[at - 1] <= 'G'))) {
-            return true;
-        }
+    for (std::size_t at = text.find('*'); at != std::string_view::npos; at = text.find('*', at + 1)) {
+        if (at > 0 && is_ascii_digit(text[at - 1])) return true;
     }
-    return contains_text(text, "★") || contains_text(text, "А+");
+    for (std::size_t at = text.find('+'); at != std::string_view::npos; at = text.find('+', at + 1)) {
+        if (at > 0 && ((text[at - 1] >= 'A' && text[at - 1] <= 'G') || text.substr(0, at).ends_with("А"))) return true;
+    }
+    return text.find("★") != std::string_view::npos;
 }
 
 std::string read_rating_signs(std::string text) {
-    if (text.find('*') != std::string::npos || contains_text(text, "★")) {
+    if (text.find('*') != std::string::npos || text.find("★") != std::string::npos) {
         text = replace_all(kStarClass, std::move(text), [](const MatchGroups& m) {
             const std::uint64_t stars = leading_u64(m.text(1));
             const std::string_view subject = m.subject();
@@ -165,8 +166,13 @@ std::string read_rating_signs(std::string text) {
     return text;
 }
 
+// √, ∛ and ∜ are E2 88 9A to 9C: one search for their first two bytes, which few other
+// characters share.
 bool may_hold_root_sign(std::string_view text) {
-    return contains_text(text, "√") || contains_text(text, "∛") || contains_text(text, "∜");
+    for (std::size_t at = text.find("\xE2\x88"); at != std::string_view::npos; at = text.find("\xE2\x88", at + 2)) {
+        if (at + 2 < text.size() && text[at + 2] >= '\x9A' && text[at + 2] <= '\x9C') return true;
+    }
+    return false;
 }
 
 std::string read_root_signs(std::string_view text) {

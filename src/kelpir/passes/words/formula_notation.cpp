@@ -254,10 +254,13 @@ std::vector<EquationTerm> equation_side(std::string_view text, std::size_t from,
 }  // namespace
 
 bool may_hold_chemical_equation(std::string_view text) {
-    for (const EquationJoint& joint : kJoints) {
-        if (joint.sign == "=" ? text.find('=') != std::string_view::npos && text.find('+') != std::string_view::npos
-                              : contains_text(text, joint.sign)) {
-            return true;
+    if (text.find('=') != std::string_view::npos && text.find('+') != std::string_view::npos) return true;
+    // Every arrow of a joint starts with E2 86, E2 87 or E2 9F; dashes and quotes, with E2 80.
+    for (std::size_t at = text.find('\xE2'); at != std::string_view::npos; at = text.find('\xE2', at + 1)) {
+        if (at + 1 < text.size() && text[at + 1] == '\x80') continue;
+        const std::string_view rest = text.substr(at);
+        for (const EquationJoint& joint : kJoints) {
+            if (rest.starts_with(joint.sign)) return true;
         }
     }
     return false;

@@ -404,7 +404,7 @@ bool has_letter_before_bracket(std::string_view text) {
 std::string read_lone_latin_letters(std::string_view text, const Vocabulary& vocabulary) {
     std::string called = has_letter_before_bracket(text) ? read_function_calls(text, vocabulary) : std::string(text);
     if (contains_text(called, "PM")) called = read_particle_sizes(called);
-    if (contains_text(called, "промен")) {
+    if (called.find('X') != std::string::npos && contains_text(called, "промен")) {
         called = replace_all(kRayLetter, called, [](const MatchGroups&) { return std::string("ікс"); });
     }
     called = read_point_names(called, vocabulary);

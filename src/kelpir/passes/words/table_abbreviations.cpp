@@ -71,6 +71,14 @@ constexpr char32_t kFirstLetterBase = 0x400;
 struct AbbreviationRows {
     // Row indexes by the lowercase first letter of their key, less U+0400, in table order.
     std::array<std::vector<std::size_t>, 256> by_first_letter;
+    // By row: the bytes before its first space or sign. A first word that ends with a sign is
+    // written whole; one that ends with a space may run on into the next ("дон.е.").
+    std::vector<std::size_t> first_word_bytes;
+    std::vector<bool> first_word_joins;
+
+    bool may_start(std::size_t row, std::size_t word_bytes) const {
+        return first_word_joins[row] ? word_bytes >= first_word_bytes[row] : word_bytes == first_word_bytes[row];
+    }
     std::unordered_map<std::string, std::string_view> expansions;  // ABBREVIATION_MAP
 
     const std::vector<std::size_t>* rows_for(char32_t c) const {
@@ -92,6 +100,8 @@ AbbreviationRows build_abbreviation_rows() {
             throw BrokenInvariant("an abbreviation key does not start with a short Cyrillic word");
         }
         rows.by_first_letter[first - kFirstLetterBase].push_back(i);
+        rows.first_word_bytes.push_back(key.find_first_of(" .-/"));
+        rows.first_word_joins.push_back(key[rows.first_word_bytes.back()] == ' ');
         rows.expansions.emplace(abbreviation_key(table[i].first), table[i].second);
     }
     return rows;
@@ -163,18 +173,21 @@ std::size_t word_char_length(std::string_view text, std::size_t p) {
 bool is_key_sign(char c) { return c == '.' || c == '-' || c == '/'; }
 
 // Every key holds a full stop, a hyphen or a slash, and the word written right before its first
-// one (spaces aside) is the key's head: "див" of "див. також", "т" or "іт" of "і т. д.", "грн".
+// one (spaces aside) is the key's head, kept with that sign: "див." of "див. також", "т." or "іт."
+// of "і т. д.", "грн.", "б/" of "б/у" ("б." is no head: a word before a full stop is common).
 std::unordered_set<std::string> build_key_heads() {
     std::unordered_set<std::string> heads;
     for (const LexiconPair& row : *ABBREVIATION_TABLE) {
-        const std::string_view head = row.first.substr(0, row.first.find_first_of(".-/"));
+        const std::size_t sign_at = row.first.find_first_of(".-/");
+        const std::string_view head = row.first.substr(0, sign_at);
+        const char sign = row.first[sign_at];
         const std::size_t last_space = head.rfind(' ');
-        if (last_space != std::string_view::npos) heads.insert(lowercase_text(head.substr(last_space + 1)));
+        if (last_space != std::string_view::npos) heads.insert(cat(lowercase_text(head.substr(last_space + 1)), std::string_view(&sign, 1)));
         std::string joined;
         for (const char c : head) {
             if (c != ' ') joined += c;
         }
-        heads.insert(lowercase_text(joined));
+        heads.insert(cat(lowercase_text(joined), std::string_view(&sign, 1)));
     }
     return heads;
 }
@@ -196,7 +209,7 @@ bool may_hold_abbreviation(std::string_view text) {
             start = before;
         }
         if (start < end && end - start <= kLongestFirstWordBytes &&
-            heads.contains(lowercase_text(text.substr(start, end - start)))) {
+            heads.contains(cat(lowercase_text(text.substr(start, end - start)), text.substr(sign, 1)))) {
             return true;
         }
     }
@@ -336,12 +349,15 @@ std::optional<std::string_view> others_in_case(std::string_view before) {
     return std::nullopt;
 }
 
+// `word_bytes` is the length of the word that starts at `p`: a row whose first word cannot be
+// written so is passed over without a walk.
 std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view text, std::size_t p,
-                                                             char32_t first,
+                                                             std::size_t word_bytes, char32_t first,
                                                              const std::vector<std::size_t>& candidates) {
     const AbbreviationRows& rows = *ABBREVIATION_ROWS;
     const auto& table = *ABBREVIATION_TABLE;
     for (const std::size_t row : candidates) {
+        if (!rows.may_start(row, word_bytes)) continue;
         const std::string_view key = table[row].first;
         const std::size_t q = walk_key(key, text, p);
         if (q == std::string_view::npos || is_unit_after_amount(key, text, p) || is_table_reference(key, text, q) ||
@@ -491,7 +507,7 @@ std::string expand_table_rows(std::string_view text) {
                 std::string_view(" .-/").find(text[word_end]) != std::string_view::npos) {
                 const DecodedChar c = decode_utf8_at(text, p);
                 if (const std::vector<std::size_t>* candidates = rows.rows_for(c.code)) {
-                    if (auto expanded = expand_at(text, p, c.code, *candidates)) {
+                    if (auto expanded = expand_at(text, p, word_end - p, c.code, *candidates)) {
                         // Room for expansions a little longer than what they replace, so that a
                         // large text is not grown by doubling (which holds twice its size in memory).
                         if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
