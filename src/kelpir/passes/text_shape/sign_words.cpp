@@ -39,17 +39,19 @@ const LazyPattern kLanguageName{
 
 // A plus that touches a word or a number on at least one side, or stands with spaces (not a
 // line break) between two of them. Group 1: the word character before the sign; group 2: the one after; a "+" next
-// to another "+" is not read.
+// to another "+" is not read. A masked span counts as a word: the caller's reading of a letter
+// stands masked ("x + y" with x and y read by the caller's vocabulary), and its placeholder ends
+// with U+E001 and starts with U+E000.
 const LazyPattern kPlusSign{
-    R"(([A-Za-zА-Яа-яЄєІіЇїҐґ0-9'’])[ \t]*\+(?!\+)(?:[ \t]*(?=[A-Za-zА-Яа-яЄєІіЇїҐґ0-9]))?)"
-    R"(|(?<![+A-Za-zА-Яа-яЄєІіЇїҐґ0-9'’])\+(?=[A-Za-zА-Яа-яЄєІіЇїҐґ0-9]))"};
+    R"(([A-Za-zА-Яа-яЄєІіЇїҐґ0-9'’\x{E001}])[ \t]*\+(?!\+)(?:[ \t]*(?=[A-Za-zА-Яа-яЄєІіЇїҐґ0-9\x{E000}]))?)"
+    R"(|(?<![+A-Za-zА-Яа-яЄєІіЇїҐґ0-9'’\x{E001}])\+(?=[A-Za-zА-Яа-яЄєІіЇїҐґ0-9\x{E000}]))"};
 
 // "No" or "No." before a number, the Latin stand-in for "№" ("No 10-рп/2002"); nothing of a word
 // touches it.
 const LazyPattern kLatinNumero{R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’])No\.?\s*(?=\d))"};
 
 bool is_space_byte(char c) { return c == ' ' || c == '\t'; }
-bool is_word_char(char32_t c) { return is_letter(c) || (c >= U'0' && c <= U'9'); }
+bool is_word_char(char32_t c) { return is_letter(c) || (c >= U'0' && c <= U'9') || c == U'\uE000'; }
 
 // ---- Stars of a class ---------------------------------------------------------------------------
 

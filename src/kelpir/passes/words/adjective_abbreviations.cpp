@@ -228,18 +228,38 @@ std::string_view agreeing_ending(std::string_view next, std::string_view before,
 
 // The word the adjective agrees with, in lower case: the first word after it, or past the
 // abbreviated adjectives that stand between ("мол. наук. співробітника" -> "співробітника").
-std::string agreeing_word(std::string_view after) {
-    for (;;) {
-        after = trim_white_space_start(after);
-        if (after.empty() || !is_cyrillic_letter(decode_utf8_at(after, 0).code)) return {};
-        const std::string_view word = first_word(after);
-        after.remove_prefix(word.size());
-        if (!after.starts_with(".") || !ADJECTIVE_STEMS->contains(lowercase_text(word))) return lowercase_text(word);
-        after.remove_prefix(1);
+// Abbreviations in a row share that word: the walk from the first of them passes the starts of
+// the others, so it is made once for the run, and each later one takes its word.
+class AgreeingWords {
+public:
+    std::string_view after(std::string_view subject, std::size_t from) {
+        while (next_ < starts_.size() && starts_[next_] < from) ++next_;
+        if (next_ < starts_.size() && starts_[next_] == from) return word_;
+        starts_.clear();
+        next_ = 0;
+        std::string_view rest = subject.substr(from);
+        for (;;) {
+            starts_.push_back(subject.size() - rest.size());
+            rest = trim_white_space_start(rest);
+            if (rest.empty() || !is_cyrillic_letter(decode_utf8_at(rest, 0).code)) {
+                word_.clear();
+                return word_;
+            }
+            const std::string_view word = first_word(rest);
+            rest.remove_prefix(word.size());
+            word_ = lowercase_text(word);
+            if (!rest.starts_with(".") || !ADJECTIVE_STEMS->contains(word_)) return word_;
+            rest.remove_prefix(1);
+        }
     }
-}
 
-std::string expand_adjective(const MatchGroups& m) {
+private:
+    std::vector<std::size_t> starts_;  // where the last walk stood after each abbreviation, in order
+    std::size_t next_ = 0;
+    std::string word_;
+};
+
+std::string expand_adjective(const MatchGroups& m, AgreeingWords& agreeing) {
     const std::string_view subject = m.subject();
     const auto stem = ADJECTIVE_STEMS->find(stem_key(m.text(2)));
     if (stem == ADJECTIVE_STEMS->end()) return std::string(m.text(0));
@@ -252,7 +272,7 @@ std::string expand_adjective(const MatchGroups& m) {
         if (stem->second.word || !matches_anywhere(kEndAhead, rest)) return std::string(m.text(0));
         keep_stop = true;
     }
-    const std::string next = agreeing_word(subject.substr(m.end(0)));
+    const std::string next(agreeing.after(subject, m.end(0)));
     if (stem->second.before_word_only &&
         (next.empty() || is_listed_function_word(next) || preposition_case_tag(next))) {
         return std::string(m.text(0));
@@ -282,7 +302,8 @@ bool may_hold_adjective_abbreviation(std::string_view text) {
     for (std::size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
         const std::size_t from = char_boundary_at_or_before(text, slash - std::min(slash, kLongestStemKeyBytes));
         const std::size_t start = from + trailing_run_start(text.substr(from, slash - from), is_cyrillic_letter);
-        const std::size_t end = leading_run_end(text, slash + 1, is_cyrillic_letter);
+        const std::string_view window = text.substr(0, char_boundary_at_or_before(text, slash + 1 + kLongestStemKeyBytes + 2));
+        const std::size_t end = leading_run_end(window, slash + 1, is_cyrillic_letter);
         if (start < slash && end > slash + 1 && end - start <= kLongestStemKeyBytes &&
             ADJECTIVE_STEMS->contains(lowercase_text(text.substr(start, end - start)))) {
             return true;
@@ -306,7 +327,8 @@ bool may_hold_adjective_abbreviation(std::string_view text) {
 
 std::string expand_adjective_abbreviations(std::string_view text) {
     if (!may_hold_adjective_abbreviation(text)) return std::string(text);
-    return replace_all(kAdjectiveAbbreviation, text, expand_adjective);
+    AgreeingWords agreeing;
+    return replace_all(kAdjectiveAbbreviation, text, [&agreeing](const MatchGroups& m) { return expand_adjective(m, agreeing); });
 }
 
 }  // namespace kelpir

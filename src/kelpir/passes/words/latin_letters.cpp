@@ -214,16 +214,16 @@ bool keeps_its_letter(std::string_view before, char letter, std::string_view aft
     return false;
 }
 
-std::string variable_name(char letter, const Vocabulary& vocabulary) {
+std::string variable_name(char letter, const CallerVocabulary& vocabulary) {
     const char lower = static_cast<char>(letter | 0x20);
-    if (const auto it = vocabulary.find(std::string_view(&lower, 1)); it != vocabulary.end()) return it->second;
+    if (auto reading = vocabulary.reading(std::string_view(&lower, 1))) return std::move(*reading);
     return std::string(*latin_math_letter_name(static_cast<unsigned char>(letter)));
 }
 
 // "f(x)" -> "еф від ікс", "P(A)" -> "пе від а", "f(2)" -> "еф від 2"; a point with numbers only,
 // "A(2; 3)", keeps its brackets: "а (2; 3)", and a point with letters with indices is said with its
 // coordinates: "A(x1, y1)" -> "а ікс 1 ігрек 1".
-std::string read_function_calls(std::string_view text, const Vocabulary& vocabulary) {
+std::string read_function_calls(std::string_view text, const CallerVocabulary& vocabulary) {
     return replace_all(kFunctionCall, text, [&](const MatchGroups& m) -> std::string {
         const std::string_view function = m.text(1);
         const std::string_view arguments = m.text(2);
@@ -253,17 +253,41 @@ std::string read_function_calls(std::string_view text, const Vocabulary& vocabul
     });
 }
 
-// Whether the letter with its index stands in a bracketed list of such letters: "(x1, y1)".
-bool in_indexed_letter_list(std::string_view text, std::size_t start, std::size_t end) {
-    const std::size_t open = text.rfind('(', start);
-    const std::size_t close = text.find(')', end);
-    if (open == std::string_view::npos || close == std::string_view::npos) return false;
-    const std::string_view inside = text.substr(open + 1, close - open - 1);
-    if (inside.find_first_of("()") != std::string_view::npos) return false;
-    return matches_anywhere(kIndexedLetterList, inside);
-}
+// Whether a letter with its index stands in a bracketed list of such letters: "(x1, y1)". The
+// letters of one scan come in order, so the text is searched once for all of them: the last "("
+// before a letter is carried forward, the first ")" after it is found again only past the last
+// one, and a pair of brackets is judged once for every letter inside it.
+class IndexedLetterLists {
+public:
+    explicit IndexedLetterLists(std::string_view text) : text_(text) {}
 
-std::string read_subscript_indices(std::string_view text, const Vocabulary& vocabulary) {
+    bool contain(std::size_t start, std::size_t end) {
+        for (; scanned_ < start; ++scanned_) {
+            if (text_[scanned_] == '(') open_ = scanned_;
+        }
+        if (close_ == kUnknown || (close_ != std::string_view::npos && close_ < end)) close_ = text_.find(')', end);
+        if (open_ == std::string_view::npos || close_ == std::string_view::npos) return false;
+        if (open_ != judged_open_ || close_ != judged_close_) {
+            judged_open_ = open_;
+            judged_close_ = close_;
+            const std::string_view inside = text_.substr(open_ + 1, close_ - open_ - 1);
+            judged_ = inside.find_first_of("()") == std::string_view::npos && matches_anywhere(kIndexedLetterList, inside);
+        }
+        return judged_;
+    }
+
+private:
+    static constexpr std::size_t kUnknown = std::string_view::npos - 1;
+    std::string_view text_;
+    std::size_t scanned_ = 0;                        // the text before here has been looked at for "("
+    std::size_t open_ = std::string_view::npos;      // the last "(" before `scanned_`
+    std::size_t close_ = kUnknown;                   // the first ")" after the last letter, or npos
+    std::size_t judged_open_ = std::string_view::npos;
+    std::size_t judged_close_ = std::string_view::npos;
+    bool judged_ = false;
+};
+
+std::string read_subscript_indices(std::string_view text, const CallerVocabulary& vocabulary) {
     return replace_all(kSubscriptIndex, text, [&](const MatchGroups& m) {
         std::string index;
         const std::string_view written = m.text(2);
@@ -287,14 +311,15 @@ bool has_subscript_index(std::string_view text) {
                                   "\u2088", "\u2089", "\u1D62", "\u2C7C", "\u2096", "\u2098", "\u2099"});
 }
 
-std::string read_multiplied_letters(std::string_view text, const Vocabulary& vocabulary) {
+std::string read_multiplied_letters(std::string_view text, const CallerVocabulary& vocabulary) {
+    IndexedLetterLists lists(text);
     return replace_all(kMultipliedLetter, text, [&](const MatchGroups& m) -> std::string {
         const std::string_view subject = m.subject();
         // A unit after its number, "5m", is read by the units.
         if (m.has(1) && find_unit(m.text(2))) return std::string(m.text(0));
         const std::string_view before = subject.substr(0, m.start(0));
         if (!sign_before(before) && !sign_after(subject.substr(m.end(0))) && !after_formula_word(before) &&
-            !in_indexed_letter_list(subject, m.start(0), m.end(0))) {
+            !lists.contain(m.start(0), m.end(0))) {
             return std::string(m.text(0));
         }
         if (m.has(1)) return cat(m.text(1), " ", variable_name(m.text(2)[0], vocabulary));
@@ -303,7 +328,7 @@ std::string read_multiplied_letters(std::string_view text, const Vocabulary& voc
 }
 
 // A pair of letters that no Latin table reads as a word ("is", "of", "ok") is a product.
-std::string read_letter_products(std::string_view text, const Vocabulary& vocabulary) {
+std::string read_letter_products(std::string_view text, const CallerVocabulary& vocabulary) {
     return replace_all(kLetterProduct, text, [&](const MatchGroups& m) -> std::string {
         const std::string_view pair = m.text(0);
         const std::string_view subject = m.subject();
@@ -340,7 +365,7 @@ bool names_points(std::string_view run) {
 
 // "у трикутнику KLM", "сторони AB і BC": capitals after a word of a figure, and the capitals of a
 // list that follows them, by the names geometry gives their letters.
-std::string read_point_names(std::string_view text, const Vocabulary& vocabulary) {
+std::string read_point_names(std::string_view text, const CallerVocabulary& vocabulary) {
     std::string out;
     std::size_t copied = 0;
     std::size_t last_points_end = std::string_view::npos;
@@ -371,7 +396,7 @@ std::string read_point_names(std::string_view text, const Vocabulary& vocabulary
 }
 
 // "I = U/R": letters with a slash beside a sign of a formula.
-std::string read_letter_quotients(std::string_view text, const Vocabulary& vocabulary) {
+std::string read_letter_quotients(std::string_view text, const CallerVocabulary& vocabulary) {
     return replace_all(kLetterQuotient, text, [&](const MatchGroups& m) -> std::string {
         const std::string_view subject = m.subject();
         if (!sign_before(subject.substr(0, m.start(0))) && !sign_after(subject.substr(m.end(0)))) {
@@ -401,7 +426,8 @@ bool has_letter_before_bracket(std::string_view text) {
 
 }  // namespace
 
-std::string read_lone_latin_letters(std::string_view text, const Vocabulary& vocabulary) {
+std::string read_lone_latin_letters(std::string_view text, const Vocabulary& words, ProtectedSpans* spans) {
+    const CallerVocabulary vocabulary(words, spans);
     std::string called = has_letter_before_bracket(text) ? read_function_calls(text, vocabulary) : std::string(text);
     if (contains_text(called, "PM")) called = read_particle_sizes(called);
     if (called.find('X') != std::string::npos && contains_text(called, "промен")) {
