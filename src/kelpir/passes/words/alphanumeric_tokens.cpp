@@ -150,9 +150,12 @@ bool letter_named_in_ukrainian(std::string_view run) {
     return run.size() == 1 && run != "G" && run != "i" && run != "v";
 }
 
-// "B2B", "B2C", "P2P": the parties of a trade, "2" said as English "to".
+// "B2B", "B2C", "P2P", "p2p": the parties of a trade, "2" said as English "to".
 std::optional<std::string> read_party_pair(std::string_view token) {
-    const auto party = [](char c) { return c == 'B' || c == 'C' || c == 'G' || c == 'P'; };
+    const auto party = [](char c) {
+        const char capital = static_cast<char>(c & ~0x20);
+        return capital == 'B' || capital == 'C' || capital == 'G' || capital == 'P';
+    };
     if (token.size() != 3 || token[1] != '2' || !party(token[0]) || !party(token[2])) return std::nullopt;
     return cat(spell_latin(token.substr(0, 1)), " ту ", spell_latin(token.substr(2, 1)));
 }

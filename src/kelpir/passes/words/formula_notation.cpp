@@ -279,6 +279,12 @@ bool is_term_char(char32_t c) { return is_formula_char(c) && c != U'[' && c != U
 
 // The formulas joined by "+" on one side of the joint: going back from `from` (the left side) or
 // forward (the right side), in the text's order.
+// The gas or the precipitate a reaction gives, marked after its formula ("H2↑", "AgCl↓"): the
+// equation is said without the mark.
+std::size_t state_mark_length(std::string_view rest) {
+    return rest.starts_with("↑") || rest.starts_with("↓") ? std::string_view("↑").size() : 0;
+}
+
 std::vector<EquationTerm> equation_side(std::string_view text, std::size_t from, bool forward) {
     std::vector<EquationTerm> terms;
     std::size_t at = from;
@@ -288,16 +294,21 @@ std::vector<EquationTerm> equation_side(std::string_view text, std::size_t from,
             const std::size_t end = leading_run_end(text, start, is_term_char);
             auto term = end > start ? equation_term(text, start, end) : std::nullopt;
             if (!term) return {};
+            term->end += state_mark_length(text.substr(end));
             terms.push_back(std::move(*term));
-            const std::size_t next = skip_spaces_and_tabs(text, end);
+            const std::size_t next = skip_spaces_and_tabs(text, terms.back().end);
             if (next >= text.size() || text[next] != '+') break;
             at = next + 1;
         } else {
             std::size_t end = at;
             while (end > 0 && is_space_or_tab(text[end - 1])) --end;
+            const std::size_t marked_end = end;
+            const std::size_t mark = std::string_view("↑").size();
+            if (end >= mark && state_mark_length(text.substr(end - mark)) == mark) end -= mark;
             const std::size_t start = trailing_run_start(text.substr(0, end), is_term_char);
             auto term = end > start ? equation_term(text, start, end) : std::nullopt;
             if (!term) return {};
+            term->end = marked_end;
             terms.insert(terms.begin(), std::move(*term));
             std::size_t previous = start;
             while (previous > 0 && is_space_or_tab(text[previous - 1])) --previous;
