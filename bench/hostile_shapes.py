@@ -7,7 +7,9 @@ or stops over the whole text, for normalize() and flag_uncertain() at two sizes.
 
 Every cost should grow in proportion to the text: the large size is four times the small one by
 default (10 KB and 40 KB), and a shape whose time grows more than six times, or that takes more
-than 0.25 s at the large size, is marked. Each figure is the median of seven calls, the two sizes
+than 0.25 s at the large size, is marked, and so is a trigger before a run of digits that costs
+more than four times the same run alone: what opens a reading must not make each digit dear.
+Each figure is the median of seven calls, the two sizes
 taken in turn. Prints the marked shapes (all of them with --all) and the worst ratio and time.
 A pattern scan sees the text in windows of 16 KB: a shape whose cost grows with the square of its
 length only inside one window shows between 4 and 16 KB (`4 16`), and seems cheaper at 40 KB.
@@ -32,6 +34,10 @@ TRIGGERS = {
 
 # What runs on after it, repeated up to the size.
 RUNS = ["0", "9", "1 ", "0.", "0,", "-", ".", ",", ":", "/", " ", "а", "x", "$", "%"]
+# The runs of digits, whose cost after a trigger is also weighed against the run alone.
+DIGIT_RUNS = ["0", "9"]
+# What a trigger before a run of digits may cost, at most, in multiples of the run alone.
+DIGIT_RUN_LIMIT = 4.0
 
 # Letters, numerals and abbreviation-like letters joined by dashes or stops, with and without
 # spaces, repeated over the whole text: every piece is a word whose readings look at the words
@@ -41,7 +47,18 @@ JOINED = ["a-", "I-", "Wi-", "pay-for-", "X-", "X–", "a–", "X—", "XIX-", "
           "a.", "x.", "A.B.", "X.", "I.", "XIX.", "ab.", "ABC.", "a.b-", "X.X–", "X.–", "A-1.",
           "a. ", "A. B. ", "I. ", "X – ", "a - ", "XIX – ", "X,", "X, ",
           "а.", "А.Б.", "А. ", "т.", "т.-", "ст.", "р.–", "б. ", "п. ", "І–",
-          "Wi - ", "ab - ", "Wi – ", "Wi-Fi - ", "Anna - "]
+          "Wi - ", "ab - ", "Wi – ", "Wi-Fi - ", "Anna - ",
+          # Runs whose every piece is a reading that looks over the run: Cyrillic capitals that
+          # look like Roman numerals, two-digit groups joined by stops or dashes (each a date or a
+          # dotted number whose word before is the whole run), abbreviated adjectives (each agreeing
+          # with the word after all the others).
+          "Х", "І", "ХІ", "ІХ", "ХС", "ІV", "XІ", "ХХ ", "ІІ-",
+          "12.", "31-", "12−", "12.03.", "12-03-", "1.2.", "12.03 ", "12,",
+          "обл. ", "міжнар. ", "нац. ", "держ. ", "обл.", "мол. наук. ",
+          # Their kin: school years, pages, tablets and abbreviations read by the word before them,
+          # and letters with an index or a number, whose brackets around are looked for.
+          "2023/2024-", "2023/24-", "с.5", "с.5-", "стор.5", "5табл.-", "ред.", "пер.", "англ.", "англ.-",
+          "x2 ", "x2, ", "5 m", "5x ", "5µg"]
 
 
 def median_times(function, small_text, large_text):
@@ -111,6 +128,9 @@ def main():
     shapes = 0
     cases = [(kind, trigger, run) for kind, triggers in TRIGGERS.items() for trigger in triggers for run in RUNS]
     cases += [("joined", "", run) for run in JOINED]
+    # The run of digits alone at the large size, for each function.
+    alone = {(name, run): median_times(function, shaped("", run, small), shaped("", run, large))[1]
+             for name, function in functions for run in DIGIT_RUNS}
     for kind, trigger, run in cases:
         for name, function in functions:
             shapes += 1
@@ -120,6 +140,8 @@ def main():
             ratio = t_large / max(t_small, 1e-3)
             label = f"{name:14} {kind:10} {trigger!r:>14} + {run!r:5}"
             bad = ratio > growth_limit or t_large > 0.25
+            if trigger and run in DIGIT_RUNS:
+                bad = bad or t_large > DIGIT_RUN_LIMIT * max(alone[name, run], 1e-3)
             marked += bad
             if ratio > worst_ratio[0]:
                 worst_ratio = (ratio, label)

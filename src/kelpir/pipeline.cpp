@@ -17,6 +17,7 @@
 #include "kelpir/passes/money/money.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/passes/ranges/ranges.h"
+#include "kelpir/passes/references/references.h"
 #include "kelpir/passes/structural.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/passes/units/number_passes.h"
@@ -230,6 +231,11 @@ constexpr PipelineStep kSteps[] = {
     // ---- Characters, markup, web addresses and abbreviations ---------------------------------
     {25, "normalize_characters", every, always,
      [](Owned t, Context c) { return normalize_characters(t, c.options.quote_style).value_or(std::move(t)); }},
+    // Before the spacing, which joins "Handbook / ed." and "Київ : Наука" that tell an entry, and
+    // before the page references and every reading of abbreviations: in an entry "с." counts
+    // pages, not seconds, and "/" is a pause, not a word.
+    {25, "read_references", every, [](Text t, Options) { return may_hold_reference(t); },
+     [](Owned t, Context) { return read_references(std::move(t)); }},
     {26, "normalize_spacing", every, always, [](Owned t, Context) { return normalize_spacing_owned(std::move(t)); }},
     {27, "correct_asr_vocabulary", every, [](Text, Options o) { return o.input_tolerance == InputTolerance::asr; },
      [](Owned t, Context c) { return correct_asr_vocabulary(t, true, c.options.asr_vocabulary); }},
@@ -237,6 +243,9 @@ constexpr PipelineStep kSteps[] = {
     // Before the number block is chosen: the counts of "H₂O" become its digits.
     {28, "read_formula_notation", every, [](Text t, Options) { return may_hold_formula_notation(t); },
      [](Owned t, Context) { return read_formula_notation(t); }},
+    // After the subscripts: the formulas of an equation with the signs between them.
+    {28, "read_chemical_equations", every, [](Text t, Options) { return may_hold_chemical_equation(t); },
+     [](Owned t, Context) { return read_chemical_equations(t); }},
     {29, "replace_prefixed_currency_symbols", every, [](Text t, Options) { return contains_one_of(t, {"$", "¥"}); },
      [](Owned t, Context) { return replace_prefixed_currency_symbols(std::move(t)); }},
     {30, "heading lines", every, [](Text t, Options) { return contains(t, "=="); },
@@ -278,6 +287,9 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Options) { return contains(t, ".") || contains(t, "смт"); },
      [](Owned t, Context) { return expand_address_abbreviations(std::move(t)); }},
     {38, "expand_table_abbreviations", every, always, [](Owned t, Context) { return expand_table_abbreviations(t); }},
+    // Before the abbreviated adjectives, which would read the "ср." of a list of days as "середній".
+    {38, "read_weekday_abbreviations", every, always,
+     [](Owned t, Context) { return read_weekday_abbreviations(std::move(t)); }},
     {38, "expand_context_abbreviations", every, [](Text t, Options) { return has_char(t, '.'); },
      [](Owned t, Context) { return expand_context_abbreviations(t); }},
     // After the table, whose phrases ("та ін.") hold some of these abbreviations.
@@ -287,11 +299,17 @@ constexpr PipelineStep kSteps[] = {
     {38, "read_word_slashes", every,
      [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && has_char(t, '/'); },
      [](Owned t, Context) { return read_word_slashes(t); }},
+    // Before the numbers and the letters the signs belong to: "3*" is a class, "A+++" a grade and
+    // "√16" asks the genitive of its number.
+    {39, "read_rating_signs", every, [](Text t, Options) { return may_hold_rating_sign(t); },
+     [](Owned t, Context) { return read_rating_signs(std::move(t)); }},
+    {39, "read_root_signs", every, [](Text t, Options) { return may_hold_root_sign(t); },
+     [](Owned t, Context) { return read_root_signs(t); }},
     // While the signs around a variable are still written; after the web addresses, whose
     // letters are theirs.
     {39, "read_lone_latin_letters", every,
      [](Text t, Options o) { return o.normalize_english_words && has_latin_letter(t); },
-     [](Owned t, Context c) { return read_lone_latin_letters(t, c.options.vocabulary); }},
+     [](Owned t, Context c) { return read_lone_latin_letters(t, c.options.vocabulary, &c.spans); }},
     {39, "normalize_crypto_and_pairs", every, [](Text t, Options) { return mentions_crypto_ticker(t); },
      [](Owned t, Context) { return normalize_crypto_and_pairs(std::move(t), false); }},
     // Before the number block, whose unit readings would take "с" of "5 с⁻¹" for seconds.
@@ -326,6 +344,12 @@ constexpr PipelineStep kSteps[] = {
     {42, "read_identifier_codes", digits, always, [](Owned t, Context) { return read_identifier_codes(std::move(t)); }},
     {42, "read_classification_codes", digits, [](Text t, Options) { return has_dot_before_digit(t); },
      [](Owned t, Context) { return read_classification_codes(std::move(t)); }},
+    // Before the units, which would take the "W" of "5W-30" for watts, and the alphanumeric tokens.
+    {43, "read_letter_codes", digits, [](Text t, Options) { return has_latin_letter(t) && may_hold_letter_codes(t); },
+     [](Owned t, Context) { return read_letter_codes(std::move(t)); }},
+    // Before the mixed tokens, which would take "М8" of "М8×1,25" apart from its pitch.
+    {43, "read_thread_sizes", digits, [](Text t, Options) { return precedes_digit(t, {"М", "M"}); },
+     [](Owned t, Context) { return read_thread_sizes(std::move(t)); }},
     {43, "read_mixed_cyrillic_tokens", digits, always, [](Owned t, Context) { return read_mixed_cyrillic_tokens(std::move(t)); }},
     // Before the powers: "статті 185¹" is an inserted article, not a power.
     {44, "read_inserted_article_numbers", digits, [](Text t, Options) { return hyphen_after_section_number(t) || has_small_superscript(t); },
@@ -341,6 +365,9 @@ constexpr PipelineStep kSteps[] = {
      }},
     // Once the telephone numbers and the dates have read theirs, and before any reading of an
     // amount: "з 03150" is a code.
+    // Once the telephone numbers have read theirs: "380501234567" is a telephone, not a code.
+    {46, "read_code_digit_runs", digits, [](Text t, Options) { return has_code_digit_run(t); },
+     [](Owned t, Context) { return read_code_digit_runs(std::move(t)); }},
     {46, "read_leading_zero_codes", digits, [](Text t, Options) { return has_leading_zero_run(t); },
      [](Owned t, Context) { return read_leading_zero_codes(std::move(t)); }},
     // Article ranges before the other ranges: "ст. 5-7" is not a plain range.
@@ -468,7 +495,8 @@ constexpr PipelineStep kSteps[] = {
     {73, "read_latin_words", every,
      [](Text t, Options o) { return o.normalize_english_words && has_latin_letter(t); },
      [](Owned t, Context c) {
-         return read_latin_words(std::move(t), c.options.vocabulary, c.options.input_tolerance == InputTolerance::asr);
+         return read_latin_words(std::move(t), c.options.vocabulary, c.options.input_tolerance == InputTolerance::asr,
+                                 &c.spans);
      }},
     // The words that no table read, by their language's rules; the letters left, one by one.
     {74, "read_foreign_words", every, [](Text t, Options o) { return o.transliterate_latin && has_latin_letter(t); },

@@ -18,9 +18,7 @@ constexpr std::size_t kMaxMarkers = 5;
 
 constexpr std::string_view kOpenUtf8 = "\xEE\x80\x80";
 
-// Every character a placeholder is made of lies here; input characters in this range are masked
-// before any step runs.
-bool in_placeholder_range(char32_t code) { return code >= kOpen && code <= kLastMarker; }
+static_assert(is_placeholder_character(kOpen) && is_placeholder_character(kLastMarker));
 
 struct FoundPlaceholder {
     std::size_t index;
@@ -94,7 +92,7 @@ std::string ProtectedSpans::escape_input(std::string_view text) {
         std::size_t end = pos;
         while (end < text.size()) {
             const DecodedChar d = decode_utf8_at(text, end);
-            if (!in_placeholder_range(d.code)) break;
+            if (!is_placeholder_character(d.code)) break;
             end += d.length;
         }
         if (end == pos) {

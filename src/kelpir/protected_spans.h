@@ -64,6 +64,11 @@ private:
 // The placeholder of the entry with this index.
 std::string placeholder_for(std::size_t index);
 
+// Whether a character lies in the range placeholders are made of (U+E000..U+F8FF). Text that the
+// pipeline puts in after the masking steps must hold none: the restoring step would take it for
+// a masked span.
+constexpr bool is_placeholder_character(char32_t code) { return code >= 0xE000 && code <= 0xF8FF; }
+
 // The pipeline's names for the operations above.
 inline std::string protect(ProtectedSpans& spans, std::string_view text) { return spans.protect(text); }
 inline std::string protect_owned(ProtectedSpans& spans, std::string text) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "kelpir/protected_spans.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -49,6 +50,26 @@ bool is_trimmed_nonempty(std::string_view field) {
     return !is_white_space(decode_utf8_at(field, last).code);
 }
 
+// A tab, a line break (which would cut a line of the output in two), NUL, or a character of the
+// placeholders' range (which the pipeline's last step would take for a masked span).
+bool is_markup_character(char32_t c) {
+    switch (c) {
+        case U'\0': case U'\t': case U'\n': case U'\v': case U'\f': case U'\r':
+        case U'\u0085': case U'\u2028': case U'\u2029':
+            return true;
+        default:
+            return is_placeholder_character(c);
+    }
+}
+
+bool is_plain_text(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const DecodedChar c = decode_utf8_at(text, i);
+        if (is_markup_character(c.code)) return false;
+        i += c.length;
+    }
+    return true;
+}
 
 // Letters with inner apostrophes and hyphens: rock'n'roll, e-mail.
 bool is_latin_word(std::string_view word) {
@@ -86,6 +107,15 @@ VocabularyError os_error(int code) {
 std::optional<std::string_view> latin_row_error(std::string_view latin, std::string_view cyrillic) {
     if (!is_latin_word(latin)) return "latin must be one ASCII Latin word";
     if (!is_trimmed_nonempty(cyrillic)) return "cyrillic must be nonempty without surrounding whitespace";
+    if (!is_plain_text(cyrillic)) {
+        return "cyrillic must hold no tab, line break, NUL or private-use character U+E000 to U+F8FF";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> asr_word_error(std::string_view word) {
+    if (!is_trimmed_nonempty(word)) return "word must be nonempty without surrounding whitespace";
+    if (!is_plain_text(word)) return "word must hold no tab, line break, NUL or private-use character U+E000 to U+F8FF";
     return std::nullopt;
 }
 
@@ -122,9 +152,7 @@ VocabularyResult<AsrVocabulary> parse_word_list(std::string_view text) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const auto [number, line] = lines[i];
         if (line.find('\t') != std::string_view::npos) return parse_error("expected a single column", number);
-        if (!is_trimmed_nonempty(line)) {
-            return parse_error("word must be nonempty without surrounding whitespace", number);
-        }
+        if (const auto error = asr_word_error(line)) return parse_error(std::string(*error), number);
         words.emplace_back(line);
     }
     return words;

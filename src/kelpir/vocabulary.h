@@ -58,9 +58,15 @@ std::variant<std::string, VocabularyError> read_vocabulary_file(std::string_view
 std::variant<std::string, VocabularyError> read_file_bytes(std::string_view path);
 
 // The message that `parse_latin_vocabulary` gives a row of these two fields, or none: the checks
-// of a vocabulary given as a map. A row that passes is stored under `fold_latin_word(latin)`.
+// of a vocabulary given as a map too. A row that passes is stored under `fold_latin_word(latin)`.
+// A reading is plain text, put into the output as it stands: besides surrounding white space it
+// may hold no tab, line break (LF, VT, FF, CR, U+0085, U+2028, U+2029), NUL or character of the
+// range the pipeline's placeholders are made of (U+E000..U+F8FF).
 std::optional<std::string_view> latin_row_error(std::string_view latin, std::string_view cyrillic);
 std::string fold_latin_word(std::string_view latin);
+// The message that `parse_word_list` gives a word of the list (a line without a tab), or none: the
+// checks of a list given as a sequence too. A word is plain text as a reading is.
+std::optional<std::string_view> asr_word_error(std::string_view word);
 // The message of a row whose folded word an earlier row holds.
 inline constexpr std::string_view kDuplicateLatinWord = "duplicate latin word";
 

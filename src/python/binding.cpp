@@ -194,16 +194,17 @@ std::string type_name(PyObject* object) {
     return *text;
 }
 
+std::string not_an_instance(PyObject* object, std::string_view expected) {
+    if (object == Py_None) return "'None' is not an instance of '" + std::string(expected) + "'";
+    return "'" + type_name(object) + "' object is not an instance of '" + std::string(expected) + "'";
+}
+
 namespace {
 
 // Raises the TypeError of an argument that is no str.
 bool is_str_argument(PyObject* object, const char* parameter) {
     if (PyUnicode_Check(object)) return true;
-    if (object == Py_None) {
-        raise_type_error("'None' is not an instance of 'str'");
-    } else {
-        raise_type_error("'" + type_name(object) + "' object is not an instance of 'str'");
-    }
+    raise_type_error(not_an_instance(object, "str"));
     add_parameter_note(parameter);
     return false;
 }

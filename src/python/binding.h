@@ -85,6 +85,9 @@ void add_parameter_note(const char* parameter);
 
 // The name of an object's type, as messages show it.
 std::string type_name(PyObject* object);
+// "'int' object is not an instance of 'str'" ("'None' is not an instance of 'str'" for None): the
+// message of a value of the wrong type.
+std::string not_an_instance(PyObject* object, std::string_view expected);
 
 // The quoted form of a text used in ValueError messages and representations: double quotes,
 // backslash escapes for NUL, tab, line feed, carriage return, backslash and double quote, and

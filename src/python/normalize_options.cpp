@@ -30,11 +30,26 @@ PyObject* g_type = nullptr;  // created once, with the interpreter lock held, ne
 NormalizeOptionsObject* as_options(PyObject* self) { return reinterpret_cast<NormalizeOptionsObject*>(self); }
 
 void raise_not_instance(PyObject* value, const char* expected, const char* parameter) {
-    const std::string message = value == Py_None
-                                    ? "'None' is not an instance of '" + std::string(expected) + "'"
-                                    : "'" + type_name(value) + "' object is not an instance of '" + expected + "'";
-    PyErr_SetString(PyExc_TypeError, message.c_str());
+    PyErr_SetString(PyExc_TypeError, not_an_instance(value, expected).c_str());
     add_parameter_note(parameter);
+}
+
+// An entry of a vocabulary as text; a value that is not a str is refused with the entry named
+// (`entry`: "vocabulary key", "asr_vocabulary item 2"), since Python 3.10 shows no note.
+std::optional<std::string> entry_text(PyObject* value, const std::string& entry, const char* property) {
+    if (!PyUnicode_Check(value)) {
+        PyErr_SetString(PyExc_TypeError, (entry + ": " + not_an_instance(value, "str")).c_str());
+        add_parameter_note(property);
+        return std::nullopt;
+    }
+    return text_argument(value, property);
+}
+
+// A ValueError for an entry that the vocabulary's parser would refuse, with the parser's message.
+int refuse_entry(const std::string& entry, std::string_view message, const char* property) {
+    PyErr_SetString(PyExc_ValueError, (entry + ": " + std::string(message)).c_str());
+    add_parameter_note(property);
+    return -1;
 }
 
 // A shared borrow for the time a record is read.
@@ -179,9 +194,11 @@ void options_dealloc(PyObject* self) {
 
 // ---- Properties ---------------------------------------------------------------------------
 
-int refuse_deletion(PyObject* value) {
+// A property is deleted when the value is null; the message is the one newer interpreters give.
+int refuse_deletion(PyObject* value, std::string_view property) {
     if (value != nullptr) return 0;
-    PyErr_SetString(PyExc_AttributeError, "property has no deleter");
+    const std::string message = "property '" + std::string(property) + "' of 'NormalizeOptions' object has no deleter";
+    PyErr_SetString(PyExc_AttributeError, message.c_str());
     return -1;
 }
 
@@ -211,7 +228,7 @@ PyObject* get_flag(PyObject* self, void* closure) {
 
 int set_flag(PyObject* self, PyObject* value, void* closure) {
     const FlagField& property = *static_cast<const FlagField*>(closure);
-    if (refuse_deletion(value) < 0) return -1;
+    if (refuse_deletion(value, property.name) < 0) return -1;
     bool flag = false;
     if (PyBool_Check(value)) {
         flag = value == Py_True;
@@ -234,7 +251,7 @@ PyObject* get_text(PyObject* self, void* closure) {
 
 int set_text(PyObject* self, PyObject* value, void* closure) {
     const TextField& property = *static_cast<const TextField*>(closure);
-    if (refuse_deletion(value) < 0) return -1;
+    if (refuse_deletion(value, property.name) < 0) return -1;
     std::optional<std::string> text = text_argument(value, property.name);
     if (!text) return -1;
     return store(self, property.field, std::move(*text));
@@ -256,7 +273,7 @@ PyObject* get_asr_vocabulary(PyObject* self, void*) {
 
 int set_asr_vocabulary(PyObject* self, PyObject* value, void*) {
     constexpr const char* kName = "asr_vocabulary";
-    if (refuse_deletion(value) < 0) return -1;
+    if (refuse_deletion(value, kName) < 0) return -1;
     if (PyUnicode_Check(value)) {
         // A str is a sequence of characters, which would otherwise be taken for a list of one-letter words.
         PyErr_SetString(PyExc_TypeError, "expected a list of str, not a single str");
@@ -279,6 +296,7 @@ int set_asr_vocabulary(PyObject* self, PyObject* value, void*) {
         return -1;
     }
     // The reported length is not trusted for reserving memory: the list grows as items arrive.
+    // Each word is checked as a line of `parse_asr_vocabulary`.
     kelpir::AsrVocabulary words;
     for (Py_ssize_t i = 0; i < size; ++i) {
         PyRef item = PyRef::steal(PySequence_GetItem(value, i));
@@ -286,8 +304,12 @@ int set_asr_vocabulary(PyObject* self, PyObject* value, void*) {
             add_parameter_note(kName);
             return -1;
         }
-        std::optional<std::string> word = text_argument(item.get(), kName);
+        const std::string entry = std::string(kName) + " item " + std::to_string(i);
+        std::optional<std::string> word = entry_text(item.get(), entry, kName);
         if (!word) return -1;
+        if (const auto error = kelpir::asr_word_error(*word)) {
+            return refuse_entry(entry + " " + echoed_form(*word), *error, kName);
+        }
         words.push_back(std::move(*word));
     }
     return store(self, &NormalizeOptionsRecord::asr_vocabulary, std::move(words));
@@ -308,7 +330,7 @@ PyObject* get_vocabulary(PyObject* self, void*) {
 
 int set_vocabulary(PyObject* self, PyObject* value, void*) {
     constexpr const char* kName = "vocabulary";
-    if (refuse_deletion(value) < 0) return -1;
+    if (refuse_deletion(value, kName) < 0) return -1;
     if (!PyDict_Check(value)) {
         raise_not_instance(value, "dict", kName);
         return -1;
@@ -320,20 +342,16 @@ int set_vocabulary(PyObject* self, PyObject* value, void*) {
     PyObject* key = nullptr;
     PyObject* reading = nullptr;
     while (PyDict_Next(value, &pos, &key, &reading)) {
-        std::optional<std::string> latin = text_argument(key, kName);
+        std::optional<std::string> latin = entry_text(key, "vocabulary key", kName);
         if (!latin) return -1;
-        std::optional<std::string> cyrillic = text_argument(reading, kName);
+        const std::string entry = "vocabulary key " + echoed_form(*latin);
+        std::optional<std::string> cyrillic = entry_text(reading, entry, kName);
         if (!cyrillic) return -1;
         std::optional<std::string_view> error = kelpir::latin_row_error(*latin, *cyrillic);
         if (!error && !vocabulary.emplace(kelpir::fold_latin_word(*latin), std::move(*cyrillic)).second) {
             error = kelpir::kDuplicateLatinWord;
         }
-        if (error) {
-            const std::string message = "vocabulary key " + echoed_form(*latin) + ": " + std::string(*error);
-            PyErr_SetString(PyExc_ValueError, message.c_str());
-            add_parameter_note(kName);
-            return -1;
-        }
+        if (error) return refuse_entry(entry, *error, kName);
     }
     return store(self, &NormalizeOptionsRecord::vocabulary, std::move(vocabulary));
 }
@@ -432,6 +450,12 @@ PyObject* options_setstate(PyObject* self, PyObject* state) {
     PyObject* name = nullptr;
     PyObject* value = nullptr;
     while (PyDict_Next(values, &pos, &name, &value)) {
+        if (!PyUnicode_Check(name)) {
+            const std::string message = "NormalizeOptions state must name each property by a str: " +
+                                        not_an_instance(name, "str");
+            PyErr_SetString(PyExc_TypeError, message.c_str());
+            return nullptr;
+        }
         if (PyObject_SetAttr(self, name, value) < 0) return nullptr;
     }
     Py_RETURN_NONE;

@@ -201,8 +201,11 @@ PyObject* span_class() {
 
 bool offsets_fit_text(std::uint64_t start, std::uint64_t stop, std::string_view text) {
     if (start <= stop && stop - start == text.size()) return true;
-    const std::string message = "offsets " + std::to_string(start) + " to " + std::to_string(stop) +
-                                " do not span the " + std::to_string(text.size()) + " UTF-8 bytes of the text";
+    const auto bytes = [](std::uint64_t count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); };
+    const std::string message =
+        start > stop ? "span start " + std::to_string(start) + " is after its stop " + std::to_string(stop)
+                     : "span from " + std::to_string(start) + " to " + std::to_string(stop) + " holds " +
+                           bytes(stop - start) + ", but its text is " + bytes(text.size()) + " long in UTF-8";
     PyErr_SetString(PyExc_ValueError, message.c_str());
     return false;
 }

@@ -33,8 +33,12 @@ std::string describe(const VocabularyResult<AsrVocabulary>& result) {
 
 struct VocabularyCase {
     std::string_view text;
-    std::string_view expected;
+    std::string expected;
 };
+
+const std::string kCyrillicNotPlain =
+    "cyrillic must hold no tab, line break, NUL or private-use character U+E000 to U+F8FF";
+const std::string kWordNotPlain = "word must hold no tab, line break, NUL or private-use character U+E000 to U+F8FF";
 
 class LatinVocabularyTest : public testing::TestWithParam<VocabularyCase> {};
 
@@ -73,7 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
         VocabularyCase{"latin\tcyrillic\ngit\tgit lab\n", "git=git lab;"},
         VocabularyCase{"latin\tcyrillic\nDocker\tдокер\n# c\ndocker\tдокер\n", "line 4: duplicate latin word"},
         VocabularyCase{"latin\tcyrillic\ngit\tгіт\r\r\n",
-                       "line 2: cyrillic must be nonempty without surrounding whitespace"}),
+                       "line 2: cyrillic must be nonempty without surrounding whitespace"},
+        // A reading goes into the output as written: no line break inside it, and none of the
+        // private-use characters the pipeline's placeholders are made of (U+E000 to U+F8FF).
+        VocabularyCase{"latin\tcyrillic\nwifi\tвай\rфай\n", "line 2: " + kCyrillicNotPlain},
+        VocabularyCase{"latin\tcyrillic\nwifi\tвай\xE2\x80\xA8фай\n", "line 2: " + kCyrillicNotPlain},
+        VocabularyCase{"latin\tcyrillic\nwifi\tвай\xC2\x85фай\n", "line 2: " + kCyrillicNotPlain},
+        VocabularyCase{"latin\tcyrillic\nwifi\t\xEE\x80\x80\xEE\x84\x80\xEE\x80\x81\n", "line 2: " + kCyrillicNotPlain},
+        VocabularyCase{"latin\tcyrillic\nwifi\tвай\xEF\xA3\xBF\n", "line 2: " + kCyrillicNotPlain},
+        VocabularyCase{"latin\tcyrillic\nwifi\tвай\xEF\xA4\x80 фай\xC2\xA0фай\n",
+                       "wifi=вай\xEF\xA4\x80 фай\xC2\xA0фай;"}),
     [](const testing::TestParamInfo<VocabularyCase>& info) { return "case_" + std::to_string(info.index); });
 
 class WordListTest : public testing::TestWithParam<VocabularyCase> {};
@@ -93,7 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
         VocabularyCase{"word\tx\n", "line 1: expected a `word` header"},
         VocabularyCase{"word\nДія\tдія\n", "line 2: expected a single column"},
         VocabularyCase{"word\n  \n", "line 2: word must be nonempty without surrounding whitespace"},
-        VocabularyCase{"word\n Дія\n", "line 2: word must be nonempty without surrounding whitespace"}),
+        VocabularyCase{"word\n Дія\n", "line 2: word must be nonempty without surrounding whitespace"},
+        VocabularyCase{"word\nНова\rпошта\n", "line 2: " + kWordNotPlain},
+        VocabularyCase{"word\nДія\xEE\x80\x80\n", "line 2: " + kWordNotPlain},
+        VocabularyCase{"word\nНова\xE2\x80\xA9пошта\n", "line 2: " + kWordNotPlain}),
     [](const testing::TestParamInfo<VocabularyCase>& info) { return "case_" + std::to_string(info.index); });
 
 TEST(VocabularyFile, ReadsUtf8AndReportsFailures) {

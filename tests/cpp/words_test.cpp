@@ -105,6 +105,25 @@ TEST(LatinWords, NearMissesOnlyWithAsr) {
     EXPECT_EQ(read_latin_words("dokcer", {}, false), "dokcer");
 }
 
+// The caller's readings over words_vocabulary.tsv: each entry of the second column is
+// "latin=reading". The core takes the map as the module's setter stores it.
+class CallerReadingCases : public ::testing::TestWithParam<CaseLine> {};
+
+TEST_P(CallerReadingCases, AreReadOnce) {
+    const CaseLine& c = GetParam();
+    CoreOptions options = preset_options(Preset::default_preset);
+    for (const std::string& entry : testing_cases::split_list(c.cells[1])) {
+        const std::size_t equals = entry.find('=');
+        ASSERT_NE(equals, std::string::npos) << entry;
+        options.vocabulary.emplace(entry.substr(0, equals), entry.substr(equals + 1));
+    }
+    EXPECT_EQ(run_pipeline(c.input(), options), c.expected(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CallerReadingCases,
+                         ::testing::ValuesIn(testing_cases::load_cases("words_vocabulary.tsv")),
+                         testing_cases::case_name);
+
 TEST(LatinWords, PipelinePassesVocabularyAndTolerance) {
     CoreOptions options = preset_options(Preset::default_preset);
     options.vocabulary = {{"kyiv", "київ"}};
@@ -147,7 +166,7 @@ TEST(AcronymSpelling, FindsRunsAtEveryOffset) {
 
 // A digit run too long for 64 bits is read digit by digit.
 TEST(WordPasses, ReadOverlongDigitRunsDigitByDigit) {
-    std::string nines = "ей";
+    std::string nines = "а";
     for (int i = 0; i < 30; ++i) nines += " дев'ять";
     EXPECT_EQ(read_alphanumeric_tokens("A" + std::string(30, '9')), nines);
 }

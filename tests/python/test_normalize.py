@@ -172,18 +172,18 @@ def test_assigned_values_are_stored_as_given():
     options.range_style = "wide"
     options.quote_style = ""
     options.validate_dates = False
-    options.asr_vocabulary = (" слово ", "слово")
+    options.asr_vocabulary = ("Нова пошта", "слово")
     options.vocabulary = {"Wi-Fi": "вай-фай", "x": "ікс"}
     assert options.range_style == "wide"
     assert options.quote_style == ""
     assert options.validate_dates is False
-    assert options.asr_vocabulary == [" слово ", "слово"]
+    assert options.asr_vocabulary == ["Нова пошта", "слово"]
     assert options.vocabulary == {"wi-fi": "вай-фай", "x": "ікс"}
 
     words = options.asr_vocabulary
     words.append("інше")
     options.vocabulary["y"] = "у"
-    assert options.asr_vocabulary == [" слово ", "слово"]
+    assert options.asr_vocabulary == ["Нова пошта", "слово"]
     assert "y" not in options.vocabulary
 
 
@@ -195,10 +195,10 @@ def test_assigned_values_are_stored_as_given():
         ("quote_style", b"keep", TypeError, "'bytes' object is not an instance of 'str'"),
         ("asr_vocabulary", "слово", TypeError, "expected a list of str, not a single str"),
         ("asr_vocabulary", 5, TypeError, "'int' object is not an instance of 'Sequence'"),
-        ("asr_vocabulary", ["a", 1], TypeError, "'int' object is not an instance of 'str'"),
+        ("asr_vocabulary", ["a", 1], TypeError, "asr_vocabulary item 1: 'int' object is not an instance of 'str'"),
         ("vocabulary", [("a", "б")], TypeError, "'list' object is not an instance of 'dict'"),
-        ("vocabulary", {"a": 1}, TypeError, "'int' object is not an instance of 'str'"),
-        ("vocabulary", {1: "б"}, TypeError, "'int' object is not an instance of 'str'"),
+        ("vocabulary", {"a": 1}, TypeError, "vocabulary key \"a\": 'int' object is not an instance of 'str'"),
+        ("vocabulary", {1: "б"}, TypeError, "vocabulary key: 'int' object is not an instance of 'str'"),
     ],
 )
 def test_refused_assignments_leave_the_field_unchanged(name, value, error, message):
@@ -218,9 +218,12 @@ def test_numpy_bool_is_a_flag():
     assert options.repair_homoglyphs is False
 
 
-def test_properties_cannot_be_deleted():
-    with pytest.raises(AttributeError, match="^property has no deleter$"):
-        del NormalizeOptions().quote_style
+@pytest.mark.parametrize("name", ["quote_style", "validate_dates", "asr_vocabulary", "vocabulary"])
+def test_properties_cannot_be_deleted(name):
+    options = NormalizeOptions()
+    with pytest.raises(AttributeError) as raised:
+        delattr(options, name)
+    assert str(raised.value) == f"property '{name}' of 'NormalizeOptions' object has no deleter"
 
 
 def test_copies_are_independent():

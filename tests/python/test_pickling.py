@@ -37,13 +37,13 @@ ROUND_TRIPS = [pickled, copy.deepcopy, copy.copy, lambda value: pickle.loads(pic
 ROUND_TRIP_IDS = ["pickle", "deepcopy", "copy", "pickle protocol 0"]
 
 # Values stored unchecked must come back exactly: an invalid style, an empty one, text with a tab,
-# a NUL and a combining mark, words with surrounding spaces and duplicates; vocabulary words as
+# a NUL and a combining mark; words with duplicates and inner spaces as given; vocabulary words as
 # stored, in lowercase.
 OPTIONS = [
     options_with("default"),
     options_with("tts_friendly", date_style="formal", validate_dates=False, asr_vocabulary=["ПриватБанк"]),
     options_with("conservative", range_style="wide", quote_style="", phone_style="a\tb\0c\u0301",
-                 asr_vocabulary=(" Укрзалізниця ", "Укрзалізниця", ""), vocabulary={"Wi-Fi": "вай-фай", "EU": "є ес"}),
+                 asr_vocabulary=("Укрзалізниця", "укрзалізниця", "Укрзалізниця", "Нова пошта"), vocabulary={"Wi-Fi": "вай-фай", "EU": "є ес"}),
     options_with("search_indexing", input_tolerance="asr", expand_known_acronyms=False,
                  vocabulary={"wifi": "вайфай"}),
 ]
@@ -121,8 +121,8 @@ def test_spans_compare_by_every_field():
 @pytest.mark.parametrize(
     "rebuild, arguments, error, message",
     [
-        ("_restore_span", (0, 4, "слово"), ValueError, "offsets 0 to 4 do not span the 10 UTF-8 bytes of the text"),
-        ("_restore_span", (5, 4, ""), ValueError, "offsets 5 to 4 do not span"),
+        ("_restore_span", (0, 4, "слово"), ValueError, "span from 0 to 4 holds 4 bytes, but its text is 10 bytes long in UTF-8"),
+        ("_restore_span", (5, 4, ""), ValueError, "span start 5 is after its stop 4"),
         ("_restore_span", (-1, 0, ""), OverflowError, ""),
         ("_restore_span", (0, 1, b"x"), TypeError, "'bytes' object is not an instance of 'str'"),
         ("_restore_uncertain_span", (0, 1, "5", "r", "guess", "info"), ValueError,

@@ -74,6 +74,49 @@ def test_parse_asr_vocabulary_errors(source, message):
     assert str(error.value) == message
 
 
+NOT_PLAIN = "must hold no tab, line break, NUL or private-use character U+E000 to U+F8FF"
+BLANKS = "must be nonempty without surrounding whitespace"
+
+
+# A reading or a word that a vocabulary refuses is refused alike wherever it comes in: the parser
+# and the file loader name its line, the property its entry, and the rest of the message is the
+# parser's. The text, its quoted form in messages, and the message.
+@pytest.mark.parametrize(
+    ("kind", "text", "quoted", "message"),
+    [
+        ("latin", "вай\rфай", '"вай\\rфай"', f"cyrillic {NOT_PLAIN}"),
+        ("latin", "вай\u2028фай", '"вай\\u{2028}фай"', f"cyrillic {NOT_PLAIN}"),
+        ("latin", "вай\x00фай", '"вай\\0фай"', f"cyrillic {NOT_PLAIN}"),
+        ("latin", "\ue000\ue100\ue001", '"\\u{e000}\\u{e100}\\u{e001}"', f"cyrillic {NOT_PLAIN}"),
+        ("latin", "вай\uf8ff", '"вай\\u{f8ff}"', f"cyrillic {NOT_PLAIN}"),
+        ("latin", "вайфай ", '"вайфай "', f"cyrillic {BLANKS}"),
+        ("word", "Нова\x85пошта", '"Нова\\u{85}пошта"', f"word {NOT_PLAIN}"),
+        ("word", "Дія\x00", '"Дія\\0"', f"word {NOT_PLAIN}"),
+        ("word", "\ue000\ue100\ue001", '"\\u{e000}\\u{e100}\\u{e001}"', f"word {NOT_PLAIN}"),
+        ("word", " Дія", '" Дія"', f"word {BLANKS}"),
+    ],
+    ids=["cr", "line-separator", "nul", "placeholder", "private-use-end", "trailing-space",
+         "next-line", "word-nul", "word-placeholder", "word-leading-space"],
+)
+def test_every_entry_refuses_alike(kind, text, quoted, message, tmp_path):
+    if kind == "latin":
+        source, parse, load = LATIN + "wifi\t" + text + "\n", morvane.parse_vocabulary, morvane.load_vocabulary_tsv
+        name, value, entry = "vocabulary", {"wifi": text}, 'vocabulary key "wifi"'
+    else:
+        source, parse, load = "word\n" + text + "\n", morvane.parse_asr_vocabulary, morvane.load_asr_vocabulary_tsv
+        name, value, entry = "asr_vocabulary", ["Дія", text], f"asr_vocabulary item 1 {quoted}"
+    (tmp_path / "vocabulary.tsv").write_bytes(source.encode())
+    for call in (lambda: parse(source), lambda: load(str(tmp_path / "vocabulary.tsv"))):
+        with pytest.raises(ValueError) as error:
+            call()
+        assert str(error.value) == f"vocabulary line 2: {message}"
+    options = morvane.NormalizeOptions()
+    with pytest.raises(ValueError) as error:
+        setattr(options, name, value)
+    assert str(error.value) == f"{entry}: {message}"
+    assert getattr(options, name) == ({} if kind == "latin" else [])
+
+
 def test_load_reads_whole_files(tmp_path, monkeypatch):
     (tmp_path / "latin.tsv").write_bytes(("\ufeff" + LATIN + "Slack\tслак\n").encode())
     (tmp_path / "words.tsv").write_bytes("word\r\nДія\r\n".encode())

@@ -40,6 +40,14 @@ def test_normalize_reads_words(text, expected):
     assert morvane.normalize(text) == expected
 
 
+@pytest.mark.parametrize(("text", "vocabulary", "expected"),
+                         cases.params("words_vocabulary.tsv", "input", "vocabulary", "expected"))
+def test_the_callers_readings_are_read_once(text, vocabulary, expected):
+    options = morvane.NormalizeOptions()
+    options.vocabulary = dict(entry.split("=", 1) for entry in cases.split_list(vocabulary))
+    assert morvane.normalize_with(text, options) == expected
+
+
 def test_the_functions_run_their_pass_alone():
     # No masking and no other step: a known acronym is spelled, not expanded, and the text of a
     # code span is transliterated like any other.

@@ -21,9 +21,29 @@
 #include <string_view>
 #include <vector>
 
+#include "kelpir/protected_spans.h"
 #include "kelpir/vocabulary.h"
 
 namespace kelpir {
+
+// ---- The caller's vocabulary as the Latin readings use it (latin_words.cpp) -----------------
+
+// A caller's reading is final: it is put into the text masked in `spans`, so that it comes out
+// exactly as the caller wrote it and no later step reads it again ({"a": "ЕЙ"} stays "ЕЙ", never
+// spelled as an acronym). Without spans (a pass run on its own) it is put in as written.
+class CallerVocabulary {
+public:
+    CallerVocabulary(const Vocabulary& words, ProtectedSpans* spans) : words_(words), spans_(spans) {}
+
+    bool contains(std::string_view lowered) const { return words_.contains(lowered); }
+    // The text that stands for the caller's reading of a lowercase word, or none.
+    std::optional<std::string> reading(std::string_view lowered) const;
+    const Vocabulary& words() const { return words_; }
+
+private:
+    const Vocabulary& words_;
+    ProtectedSpans* spans_;
+};
 
 // ---- ASR vocabulary correction (asr_vocabulary.cpp) -----------------------------------------
 
@@ -72,8 +92,23 @@ std::optional<std::string_view> adjective_ending_before(std::string_view word, s
 // an ion's superscript charge in words, and the acidity "pH": "Н₂SO₄" -> "H2SO4", "SO₄²⁻" ->
 // "SO4 два мінус", "pH" -> "пе аш".
 std::string read_formula_notation(std::string_view text);
-// The gate of the step: a subscript digit, a superscript plus or minus, or the letters of "pH".
+// The gate of the step: a subscript digit, a superscript plus or minus, a superscript digit or the
+// letters of "pH".
 bool may_hold_formula_notation(std::string_view text);
+// A chemical equation, its formulas joined by "+" and its sides by an arrow or "=":
+// "2Na + Cl₂ → 2NaCl" -> "два натрій плюс хлор два дає два натрій хлор".
+std::string read_chemical_equations(std::string_view text);
+// The gate: an arrow of a reaction (→ ⟶ ⇌ ⇄), or "=" in a text with "+".
+bool may_hold_chemical_equation(std::string_view text);
+
+// ---- Codes of letters and digits (letter_codes.cpp) ------------------------------------------
+
+// Codes whose Latin letters Ukrainians name the Ukrainian way, read before the units take a letter
+// for a unit: an oil's viscosity grade ("5W-30" -> "п'ять ве тридцять") and an error or socket
+// code after its noun ("Помилка E27" -> "Помилка е двадцять сім", "цоколь E14").
+std::string read_letter_codes(std::string text);
+// The gate of the step: a "W" after a digit, or a noun of an error, a code or a socket.
+bool may_hold_letter_codes(std::string_view text);
 
 // ---- Greek letters (greek_letters.cpp) ------------------------------------------------------
 
@@ -133,6 +168,11 @@ std::string alnum_number_words(std::string_view digits);
 // Whether a token is a chemical formula, a coefficient before it included: "CO2", "2H2O".
 bool is_chemical_formula(std::string_view token);
 
+// A token read as element symbols, whatever formula they make: a coefficient and counts as
+// numbers, a bracket's count as a multiple: "2NaCl" -> "два натрій хлор", "Ca(OH)2" -> "кальцій о
+// аш двічі". Nothing where a letter is no element's symbol or no symbol is written.
+std::optional<std::string> read_element_symbols(std::string_view token);
+
 // ---- Model names (model_names.cpp) ----------------------------------------------------------
 
 // "i7-13700K", "Ryzen 5 5600X", "RTX 4090" -> "ай сім тринадцять тисяч сімсот кей", "Ryzen 5 п'ять
@@ -147,8 +187,10 @@ std::string spell_latin(std::string_view text);
 
 // Latin words read from the caller's vocabulary, then the built-in map, the acronyms said as a
 // word and the English words by their sound (and, with `asr`, the built-in map's nearest entry);
-// capital words that none knows spelled letter by letter.
-std::string read_latin_words(std::string text, const Vocabulary& vocabulary, bool asr);
+// capital words that none knows spelled letter by letter. The caller's readings are masked in
+// `spans` where the pipeline gives them (see CallerVocabulary).
+std::string read_latin_words(std::string text, const Vocabulary& vocabulary, bool asr,
+                             ProtectedSpans* spans = nullptr);
 
 // ---- Words in no table, by their language (foreign_words.cpp) -------------------------------
 
@@ -206,8 +248,10 @@ std::string read_foreign_words(std::string_view text);
 // lowercase letter standing alone ("n = 30", "(p < 0,01)"), a capital beside a sign or after a
 // word such as "точка", a function call ("f(x)" -> "еф від ікс") and a number's multiplied
 // letter ("2x + 1"). Units after numbers, Ukrainian one-letter words typed with a Latin
-// look-alike and letters of Latin phrases stay.
-std::string read_lone_latin_letters(std::string_view text, const Vocabulary& vocabulary);
+// look-alike and letters of Latin phrases stay. The caller's readings are masked in `spans` where
+// the pipeline gives them (see CallerVocabulary).
+std::string read_lone_latin_letters(std::string_view text, const Vocabulary& vocabulary,
+                                    ProtectedSpans* spans = nullptr);
 
 // ---- Transliteration (transliteration.cpp) --------------------------------------------------
 

@@ -631,6 +631,14 @@ private:
     std::unordered_map<std::string_view, std::size_t> last_;
 };
 
+// Whether the first word of `after` is a noun in the singular and nothing else.
+bool singular_noun_ahead(std::string_view after) {
+    const auto readings = analyses(first_word(after));
+    return !readings.empty() && std::ranges::all_of(readings, [](const WordAnalysis& a) {
+        return a.part_of_speech == PartOfSpeech::noun && a.number == WordNumber::singular;
+    });
+}
+
 // The lowercase word right after a position: "з'їзді" of " з'їзді.".
 std::string_view next_lowercase_word(std::string_view after) {
     if (!matches_anywhere(kLowercaseWordAhead, after)) return {};
@@ -671,8 +679,12 @@ std::string read_single_letter_numerals(std::string text) {
         }
         if (m.text(1) != "X" && (capital_ahead || matches_anywhere(kLowercaseWordAhead, after))) {
             const auto form = single_form(agreeing_ordinal_forms(after));
+            // "I Універсал", "I Собор": an I before a capitalised noun in the nominative numbers a
+            // name as "II Універсал" does; an initial would have its full stop ("I. Франко").
+            const bool numbered_name = m.text(1) == "I" && capital_ahead && form && nominative_form(*form) &&
+                                       singular_noun_ahead(after);
             if (form && *form != OrdinalForm::nom_pl && *form != OrdinalForm::pl && *form != OrdinalForm::ins_pl &&
-                !(capital_ahead && nominative_form(*form))) {
+                (!(capital_ahead && nominative_form(*form)) || numbered_name)) {
                 return ordinal_words(value, *form);
             }
         }
@@ -733,9 +745,10 @@ bool has_bracketed_numeral_start(std::string_view text) {
 // capitals words like "МІСТО" hold a run of look-alikes, but inside a longer word).
 bool has_lookalike_numeral_word(std::string_view text) {
     const auto outside_word = [](char32_t c) { return !is_letter(c) && !is_apostrophe(c) && !is_ascii_digit(c); };
+    // Each run of capitals is walked once: the search for the next letter goes on after its end.
     for (const std::string_view letter : {std::string_view("І"), std::string_view("Х")}) {
-        for (std::size_t at = find_text(text, letter); at != std::string_view::npos;
-             at = find_text(text, letter, at + 2)) {
+        for (std::size_t at = find_text(text, letter), end = 0; at != std::string_view::npos;
+             at = find_text(text, letter, end)) {
             std::size_t start = at;
             std::size_t letters = 1;
             while (start > 0) {
@@ -744,7 +757,7 @@ bool has_lookalike_numeral_word(std::string_view text) {
                 start = previous;
                 ++letters;
             }
-            std::size_t end = at + letter.size();
+            end = at + letter.size();
             while (const std::size_t length = roman_or_lookalike_at(text, end)) {
                 end += length;
                 ++letters;

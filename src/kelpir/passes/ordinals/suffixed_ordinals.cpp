@@ -236,7 +236,8 @@ std::string uppercase_text(std::string_view text) {
 // A digit run, one hyphen-minus, en dash or em dash with no space around it, an ending that
 // ends the word; before it, the first end of a range and its dash ("2-3-х", "5-6-ти"). A heading
 // in capitals writes the ending in capitals ("5-Й КЛАС", "3-ТЯ ЧЕРГА"), but a single capital
-// other than "Й" and "Х" is a class's or a building's letter ("5-А клас"). Groups: 1 the first end of a
+// other than "Й" and "Х" is a class's or a building's letter ("5-А клас"). The number starts its digit
+// run, so that a long run is not tried again from each of its digits. Groups: 1 the first end of a
 // range, 2 the number, 3 the ending, 4 a scale abbreviation after it ("30-ти млн."), 5 its stop.
 std::string suffixed_ordinal_source() {
     std::vector<std::string_view> endings = ORDINAL_ENDINGS->endings;
@@ -250,7 +251,7 @@ std::string suffixed_ordinal_source() {
         }
     }
     endings.insert(endings.end(), capitals.begin(), capitals.end());
-    return cat(R"((?:(?<![\d\-–—])(\d+)(?:-|–|—))?(\d+)(?:-|–|—)()", build_alternation(std::move(endings)), ")",
+    return cat(R"((?:(?<![\d\-–—])(\d+)(?:-|–|—))?(?<!\d)(\d+)(?:-|–|—)()", build_alternation(std::move(endings)), ")",
                NO_UKRAINIAN_LETTER_AHEAD, R"((?:\s*(тис|млн|млрд|трлн)(\.)?(?![а-яіїєґ]))?)");
 }
 

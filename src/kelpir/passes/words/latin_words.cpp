@@ -240,14 +240,14 @@ bool stands_alone(std::string_view text, std::size_t start, std::size_t end) {
            (end == text.size() || stop_ends_sentence || kGlue.find(text[end]) == std::string_view::npos);
 }
 
-std::optional<std::string> read_whole(std::string_view word, std::string_view lowered, const Vocabulary& vocabulary,
-                                      bool asr, WordPlace place);
+std::optional<std::string> read_whole(std::string_view word, std::string_view lowered,
+                                      const CallerVocabulary& vocabulary, bool asr, WordPlace place);
 
 // "SmokeDrop" смоук дроп, "VoiceOver", "BankID" банк ID, "iGov" ай гов: words joined, each from a
 // capital, read as those words when every one is known: a word of three letters or more that the
 // tables read (any English word of the dictionary, a name's or not) or a common English word of
 // two ("UpSide" ап сайд), or a run of capitals of four at most (an acronym, spelled later). A small "i" before a capital is said as the letter.
-std::optional<std::string> read_joined_words(std::string_view word, const Vocabulary& vocabulary) {
+std::optional<std::string> read_joined_words(std::string_view word, const CallerVocabulary& vocabulary) {
     constexpr std::size_t kShortestPart = 3;
     constexpr std::size_t kLongestAcronymPart = 4;
     std::string out;
@@ -285,9 +285,9 @@ std::optional<std::string> read_joined_words(std::string_view word, const Vocabu
 }
 
 // The reading of `word` as a whole (`lowered` is its lowercase form), or none.
-std::optional<std::string> read_whole(std::string_view word, std::string_view lowered, const Vocabulary& vocabulary,
-                                      bool asr, WordPlace place) {
-    if (const auto it = vocabulary.find(lowered); it != vocabulary.end()) return it->second;
+std::optional<std::string> read_whole(std::string_view word, std::string_view lowered,
+                                      const CallerVocabulary& vocabulary, bool asr, WordPlace place) {
+    if (auto reading = vocabulary.reading(lowered)) return reading;
     if (auto reading = find_built_in_reading(word, lowered, place)) return reading;
     if (auto reading = read_possessive(word, place)) return reading;
     if (asr) {
@@ -334,7 +334,7 @@ private:
 // A compound that no table holds whole reads part by part, each rest after a part again whole
 // first ("pay-for-performance"). A rest longer than every key is not looked up, so a long chain
 // of parts costs its length, not its length squared.
-std::string map_latin_word(std::string_view word, const Vocabulary& vocabulary, bool asr, WordPlace place,
+std::string map_latin_word(std::string_view word, const CallerVocabulary& vocabulary, bool asr, WordPlace place,
                            CompoundReach& reach) {
     const std::string lowered_word = lowercase_text(word);
     const std::string_view lowered(lowered_word);
@@ -363,7 +363,7 @@ bool touches_accented_letter(std::string_view text, std::size_t start, std::size
            (end < text.size() && accented(decode_utf8_at(text, end).code));
 }
 
-std::string spell_uppercase_latin(const MatchGroups& m, const Vocabulary& vocabulary) {
+std::string spell_uppercase_latin(const MatchGroups& m, const CallerVocabulary& vocabulary) {
     const std::string_view word = m.text(0);
     if (touches_accented_letter(m.subject(), m.start(0), m.end(0))) return std::string(word);
     const std::string lowered = lowercase_text(word);
@@ -397,6 +397,29 @@ std::string read_colon_notations(std::string text) {
     });
 }
 
+// "UA:" before the name of a channel of the public broadcaster ("UA:Перший", "UA: Культура") is
+// said by the Ukrainian names of its letters, without the colon: "у а Перший".
+std::string read_channel_prefixes(std::string text) {
+    constexpr std::string_view kPrefix = "UA:";
+    std::size_t at = text.find(kPrefix);
+    if (at == std::string::npos) return text;
+    std::string out;
+    std::size_t copied = 0;
+    for (; at != std::string::npos; at = text.find(kPrefix, at + kPrefix.size())) {
+        const std::size_t name = skip_spaces_and_tabs(text, at + kPrefix.size());
+        if ((at > 0 && is_ascii_word_char(text[at - 1])) || name >= text.size() ||
+            !is_cyrillic_capital(decode_utf8_at(text, name).code)) {
+            continue;
+        }
+        out.append(text, copied, at - copied);
+        out += "у а ";
+        copied = name;
+    }
+    if (copied == 0) return text;
+    out.append(text, copied);
+    return out;
+}
+
 bool has_capital_latin(std::string_view text) {
     for (const char c : text) {
         if (is_ascii_capital(c)) return true;
@@ -406,21 +429,19 @@ bool has_capital_latin(std::string_view text) {
 
 }  // namespace
 
-std::string spell_latin(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto name = latin_letter_name(static_cast<unsigned char>(c));
-        if (!name) continue;
-        if (!out.empty()) out += ' ';
-        out += *name;
-    }
-    return out;
+std::optional<std::string> CallerVocabulary::reading(std::string_view lowered) const {
+    const auto it = words_.find(lowered);
+    if (it == words_.end()) return std::nullopt;
+    return spans_ != nullptr ? spans_->protect(it->second) : it->second;
 }
 
-std::string read_latin_words(std::string text, const Vocabulary& vocabulary, bool asr) {
+std::string spell_latin(std::string_view text) { return join_latin_letter_names(text, latin_letter_name); }
+
+std::string read_latin_words(std::string text, const Vocabulary& words, bool asr, ProtectedSpans* spans) {
+    const CallerVocabulary vocabulary(words, spans);
     PhraseLanguage phrase;
-    CompoundReach reach(vocabulary);
-    text = read_colon_notations(std::move(text));
+    CompoundReach reach(words);
+    text = read_channel_prefixes(read_colon_notations(std::move(text)));
     std::string mapped = replace_all(LATIN_WORD_PATTERN, std::move(text), [&](const MatchGroups& m) {
         if (touches_accented_letter(m.subject(), m.start(0), m.end(0))) return std::string(m.text(0));
         const WordPlace place = place_of(m.subject(), m.start(0), m.end(0), phrase);
