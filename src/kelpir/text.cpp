@@ -220,28 +220,62 @@ bool contains_any_char(std::string_view text, std::string_view set) {
     return false;
 }
 
+namespace {
+
+// How rare each byte is in Ukrainian text, higher for rarer, so that a search for a piece can
+// look for its rarest byte. The first bytes of Cyrillic letters (D0, D1) and the space are the
+// commonest; the last byte of a letter is as common as the commonest small letter that ends with
+// it (capitals alone are rarer); the comma and the full stop come next, and digits, Latin
+// letters, other signs and the first bytes of other characters are the rarest.
+constexpr std::array<unsigned char, 256> kByteRarity = [] {
+    std::array<unsigned char, 256> rarity{};
+    rarity.fill(250);
+    for (unsigned byte = 0x80; byte < 0xC0; ++byte) rarity[byte] = 200;
+    // The small letters from the commonest to the rarest in Ukrainian text.
+    constexpr std::u32string_view kLetters = U"оаниітвресклдумпзяьгбчйхцїжюшєщфґ";
+    for (std::size_t i = 0; i < kLetters.size(); ++i) {
+        const unsigned last = 0x80 | (kLetters[i] & 0x3F);
+        rarity[last] = std::min<unsigned>(rarity[last], 10 + 5 * i);
+    }
+    rarity[','] = rarity['.'] = 120;
+    rarity[' '] = rarity[0xD0] = rarity[0xD1] = 0;
+    return rarity;
+}();
+
+// The index of the piece's rarest byte (the last of equals).
+std::size_t rarest_byte(std::string_view piece) {
+    std::size_t key = 0;
+    for (std::size_t i = 1; i < piece.size(); ++i) {
+        if (kByteRarity[static_cast<unsigned char>(piece[i])] >= kByteRarity[static_cast<unsigned char>(piece[key])]) key = i;
+    }
+    return key;
+}
+
+}  // namespace
+
 std::size_t find_text(std::string_view text, std::string_view piece, std::size_t from) {
     if (from > text.size()) return std::string_view::npos;
     if (piece.empty()) return from;
     if (piece.size() > text.size() - from) return std::string_view::npos;
-    // The piece's last byte is found with memchr (for a Cyrillic piece a continuation byte, far
-    // rarer than the lead bytes D0 and D1) and the rest compared: memmem prepares a table on
-    // every call and then reads each byte of the text, which costs more than these jumps. Where
-    // the last byte keeps turning up without the piece (a text of one letter over and over),
-    // memmem takes the rest of a long text once the misses outnumber one in 16 bytes.
+    // The piece's rarest byte is found with memchr and the piece compared around it: memmem
+    // prepares a table on every call and then reads each byte of the text, which costs more than
+    // these jumps. Where that byte keeps turning up without the piece (a text of one letter over
+    // and over), memmem takes the rest of a long text once the misses outnumber one in 16 bytes.
     constexpr std::size_t kShortText = 1024;
     const char* const begin = text.data() + from;
     const char* const end = text.data() + text.size();
     const bool long_text = text.size() - from >= kShortText;
-    const std::size_t last = piece.size() - 1;
+    const std::size_t key = rarest_byte(piece);
+    const char* const last_key = end - (piece.size() - 1 - key);  // a key byte past it leaves no room
     std::size_t misses = 0;
-    for (const char* at = begin + last; at < end; ++at) {
-        at = static_cast<const char*>(memchr(at, piece[last], static_cast<std::size_t>(end - at)));
+    for (const char* at = begin + key; at < last_key; ++at) {
+        at = static_cast<const char*>(memchr(at, piece[key], static_cast<std::size_t>(last_key - at)));
         if (at == nullptr) return std::string_view::npos;
-        if (std::memcmp(at - last, piece.data(), last) == 0) return static_cast<std::size_t>(at - last - text.data());
+        const char* const start = at - key;
+        if (std::memcmp(start, piece.data(), piece.size()) == 0) return static_cast<std::size_t>(start - text.data());
         if (long_text && ++misses > 32 && misses * 16 > static_cast<std::size_t>(at - begin)) {
-            // No match ends at or before `at`: one may start right after `at - last`.
-            const char* const rest = at - last + 1;
+            // No match starts at or before `start`: one may start right after it.
+            const char* const rest = start + 1;
             const void* const found = memmem(rest, static_cast<std::size_t>(end - rest), piece.data(), piece.size());
             if (found == nullptr) return std::string_view::npos;
             return static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
