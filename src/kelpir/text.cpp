@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace kelpir {
@@ -200,21 +201,45 @@ std::string collapse_spaces_owned(std::string text) {
 bool contains_any_char(std::string_view text, std::string_view set) {
     // Every character of valid UTF-8 starts with a byte that never occurs inside another
     // character, so a byte scan that stops only at the first bytes of the set's characters and
-    // compares whole characters there finds exactly the characters of the set.
+    // compares whole characters there finds exactly the characters of the set. Sixteen bytes at a
+    // time are passed over where none of them is such a byte, as in most of a text.
+    using Bytes16 = unsigned char __attribute__((vector_size(16)));
+    using Mask16 = signed char __attribute__((vector_size(16)));
+    constexpr std::size_t kMostFirstBytes = 12;
     std::array<bool, 256> first_byte{};
+    std::array<unsigned char, kMostFirstBytes> firsts{};
+    std::size_t distinct = 0;
     for (std::size_t i = 0; i < set.size(); i += utf8_sequence_length(static_cast<unsigned char>(set[i]))) {
-        first_byte[static_cast<unsigned char>(set[i])] = true;
+        const auto byte = static_cast<unsigned char>(set[i]);
+        if (!first_byte[byte] && distinct++ < kMostFirstBytes) firsts[distinct - 1] = byte;
+        first_byte[byte] = true;
     }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (!first_byte[c]) continue;
-        const std::size_t length = utf8_sequence_length(c);
-        if (length == 1) return true;  // an ASCII member
-        const std::string_view candidate = text.substr(i, length);
-        for (std::size_t k = 0; k < set.size();) {
-            const std::size_t member = utf8_sequence_length(static_cast<unsigned char>(set[k]));
-            if (set.substr(k, member) == candidate) return true;
-            k += member;
+    const auto block_may_hold = [&](std::size_t at) {
+        if (distinct > kMostFirstBytes) return true;
+        Bytes16 block;
+        std::memcpy(&block, text.data() + at, sizeof block);
+        Mask16 hit{};
+        for (std::size_t k = 0; k < distinct; ++k) hit |= reinterpret_cast<Mask16>(block == firsts[k]);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &hit, sizeof halves);
+        return (halves[0] | halves[1]) != 0;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        if (i + 16 <= text.size() && !block_may_hold(i)) {
+            i += 16;
+            continue;
+        }
+        for (const std::size_t stop = std::min(text.size(), i + 16); i < stop; ++i) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            if (!first_byte[c]) continue;
+            const std::size_t length = utf8_sequence_length(c);
+            if (length == 1) return true;  // an ASCII member
+            const std::string_view candidate = text.substr(i, length);
+            for (std::size_t k = 0; k < set.size();) {
+                const std::size_t member = utf8_sequence_length(static_cast<unsigned char>(set[k]));
+                if (set.substr(k, member) == candidate) return true;
+                k += member;
+            }
         }
     }
     return false;

@@ -38,6 +38,13 @@ TEST(TextPredicates, ContainsAnyChar) {
     EXPECT_TRUE(contains_any_char("ціна ₴", "$₴"));
     // Sets compare whole characters: ц and ч share their first byte.
     EXPECT_FALSE(contains_any_char("ціна", "ч"));
+    // Past sixteen bytes the text is passed over a block at a time: a member is found in a later
+    // block and across the end of one, a character that only shares its first byte is not.
+    const std::string words = "довгий текст без дробів, лише слова ";
+    EXPECT_TRUE(contains_any_char(words + words + "⅓", "½⅓"));
+    EXPECT_TRUE(contains_any_char(std::string(15, 'a') + "½", "½⅓"));
+    EXPECT_FALSE(contains_any_char(words + "«" + words + "»", "½⅓"));
+    EXPECT_TRUE(contains_any_char(words + words + "=", "°=<>~&#_²³№±≈≠≤≥×÷‰§₿•·"));
 }
 
 struct FindCase {
