@@ -371,12 +371,31 @@ private:
         return first;
     }
 
+    // Whether a letter of the Cyrillic class starts at j, told from its two bytes without decoding
+    // them: Є І Ї (D0 84, 86, 87), А to п (D0 90 to BF), р to я (D1 80 to 8F), є і ї (D1 94, 96,
+    // 97), Ґ ґ (D2 90, 91). The bulk of a word's characters, read this way.
+    bool cyrillic_letter_at(std::size_t j) const {
+        if (j + 1 >= text_.size()) return false;
+        const auto trail = static_cast<unsigned char>(text_[j + 1]);
+        switch (static_cast<unsigned char>(text_[j])) {
+            case 0xD0: return (trail >= 0x90 && trail <= 0xBF) || trail == 0x84 || trail == 0x86 || trail == 0x87;
+            case 0xD1: return (trail >= 0x80 && trail <= 0x8F) || trail == 0x94 || trail == 0x96 || trail == 0x97;
+            case 0xD2: return trail == 0x90 || trail == 0x91;
+            default: return false;
+        }
+    }
+
     // Apostrophes belong to a word only between two Cyrillic letters: "пам'ять", not "'слово'".
     std::size_t cyrillic_word_end(std::size_t i) const {
         const std::size_t n = chars_.size();
         std::size_t previous = i;
         std::size_t j = after(i);
         while (j < n) {
+            if (cyrillic_letter_at(j)) {
+                previous = j;
+                j += 2;
+                continue;
+            }
             const kelpir::DecodedChar d = chars_.at(j);
             if (!kelpir::is_cyrillic_letter(d.code)) {
                 const std::size_t following = j + d.length;
@@ -422,23 +441,28 @@ public:
 
     template <class Emit>
     void run(Emit&& emit) {
-        std::optional<RawToken> prev = raw_.next();
-        if (!prev) return;
-        std::optional<RawToken> before;
-        std::optional<RawToken> cur = raw_.next();
-        std::optional<RawToken> after = cur ? raw_.next() : std::nullopt;
-        std::size_t group_start = prev->start;
-        std::size_t group_stop = prev->stop;
-        while (cur) {
-            if (!joins(before ? &*before : nullptr, *prev, *cur, after ? &*after : nullptr, group_start)) {
+        // Raw token k stands in slot k % 4 while tokens k - 2 to k + 1 are read.
+        RawToken slots[4];
+        std::size_t read = 0;
+        const auto read_next = [&] {
+            if (std::optional<RawToken> token = raw_.next()) slots[read++ % 4] = *token;
+        };
+        read_next();
+        if (read == 0) return;
+        read_next();
+        read_next();
+        std::size_t group_start = slots[0].start;
+        std::size_t group_stop = slots[0].stop;
+        for (std::size_t k = 1; k < read; ++k) {
+            const RawToken& cur = slots[k % 4];
+            const RawToken* before = k >= 2 ? &slots[(k - 2) % 4] : nullptr;
+            const RawToken* after = k + 1 < read ? &slots[(k + 1) % 4] : nullptr;
+            if (!joins(before, slots[(k - 1) % 4], cur, after, group_start)) {
                 emit(group_start, group_stop);
-                group_start = cur->start;
+                group_start = cur.start;
             }
-            group_stop = cur->stop;
-            before = prev;
-            prev = cur;
-            cur = after;
-            if (cur) after = raw_.next();
+            group_stop = cur.stop;
+            if (read == k + 2) read_next();  // token k + 2 takes the slot of `before`
         }
         emit(group_start, group_stop);
     }
