@@ -116,8 +116,7 @@ bool after_arithmetic_sign(const MatchGroups& m, std::size_t group) {
 }  // namespace
 
 bool has_product_after_digit(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') continue;
+    for (std::size_t i = find_ascii_digit(text); i != std::string_view::npos; i = find_ascii_digit(text, i + 1)) {
         const std::string_view rest = after_spaces(text.substr(i + 1));
         for (const std::string_view sign : kProductSigns) {
             if (rest.starts_with(sign)) return true;
