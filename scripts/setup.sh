@@ -104,7 +104,8 @@ morvane_show_progress() {
         width=$(morvane_columns)
         line=$("$@")
         line="   $((SECONDS - start)) s${line:+: $line}"
-        printf '\r\033[K%s' "${line:0:width-1}"
+        # Room is left for the "^C" that the terminal echoes: a wrapped line would not be cleared.
+        printf '\r\033[K%s' "${line:0:width-3}"
     done
 }
 
