@@ -372,7 +372,10 @@ bool precedes_period_as_word(std::string_view text, std::span<const std::string>
 }
 
 bool contains_symbol(std::string_view text) {
-    return contains_any_char(text, "°℃℉\u212A±≈≠≤≥×÷=<>‰§₿•·~&#_²³№");
+    if (contains_any_char(text, "°℃℉\u212A±≈≠≤≥×÷=<>‰§₿•·~&#_²³№")) return true;
+    // The arrows → ← ↑ ↓ ↔ are E2 86 90 to 94, and ⟶ is E2 9F B6: one search for each lead pair
+    // costs less than more members of the set above, which every dash and quote is compared with.
+    return text.find("\xE2\x86") != std::string_view::npos || text.find("\xE2\x9F\xB6") != std::string_view::npos;
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> word_spans(std::string_view text) {
@@ -540,6 +543,11 @@ std::pair<std::size_t, std::size_t> short_last_word_span(std::string_view text, 
     const auto [start, stop] = last_word_span(text.substr(begin));
     if (begin > 0 && start == 0 && stop > 0) return {text.size(), text.size()};
     return {begin + start, begin + stop};
+}
+
+std::string_view near_end(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    return text.substr(next_char_boundary(text, text.size() - bytes));
 }
 
 std::string short_last_word_lowercase(std::string_view text, std::size_t longest) {
