@@ -85,4 +85,8 @@ inline constexpr std::string_view TIMES_PERIOD =
 // The four scale abbreviations: "тис", "млн", "млрд", "трлн".
 inline constexpr std::string_view SCALE_ABBREVIATIONS = "(?:тис|млн|млрд|трлн)";
 
+// The era after a year and its noun, as written or as the abbreviation table reads it: "до н. е.",
+// "н. е.", "до нашої ери", "нашої ери". No group.
+inline constexpr std::string_view ERA = R"((?:до\s+)?(?:нашої\s+ери|н\.\s*е\.))";
+
 }  // namespace kelpir

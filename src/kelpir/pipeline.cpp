@@ -17,6 +17,7 @@
 #include "kelpir/passes/money/money.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/passes/ranges/ranges.h"
+#include "kelpir/passes/references/references.h"
 #include "kelpir/passes/structural.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/passes/units/number_passes.h"
@@ -230,6 +231,11 @@ constexpr PipelineStep kSteps[] = {
     // ---- Characters, markup, web addresses and abbreviations ---------------------------------
     {25, "normalize_characters", every, always,
      [](Owned t, Context c) { return normalize_characters(t, c.options.quote_style).value_or(std::move(t)); }},
+    // Before the spacing, which joins "Handbook / ed." and "Київ : Наука" that tell an entry, and
+    // before the page references and every reading of abbreviations: in an entry "с." counts
+    // pages, not seconds, and "/" is a pause, not a word.
+    {25, "read_references", every, [](Text t, Options) { return may_hold_reference(t); },
+     [](Owned t, Context) { return read_references(std::move(t)); }},
     {26, "normalize_spacing", every, always, [](Owned t, Context) { return normalize_spacing_owned(std::move(t)); }},
     {27, "correct_asr_vocabulary", every, [](Text, Options o) { return o.input_tolerance == InputTolerance::asr; },
      [](Owned t, Context c) { return correct_asr_vocabulary(t, true, c.options.asr_vocabulary); }},
@@ -326,6 +332,12 @@ constexpr PipelineStep kSteps[] = {
     {42, "read_identifier_codes", digits, always, [](Owned t, Context) { return read_identifier_codes(std::move(t)); }},
     {42, "read_classification_codes", digits, [](Text t, Options) { return has_dot_before_digit(t); },
      [](Owned t, Context) { return read_classification_codes(std::move(t)); }},
+    // Before the units, which would take the "W" of "5W-30" for watts, and the alphanumeric tokens.
+    {43, "read_letter_codes", digits, [](Text t, Options) { return has_latin_letter(t) && may_hold_letter_codes(t); },
+     [](Owned t, Context) { return read_letter_codes(std::move(t)); }},
+    // Before the mixed tokens, which would take "М8" of "М8×1,25" apart from its pitch.
+    {43, "read_thread_sizes", digits, [](Text t, Options) { return precedes_digit(t, {"М", "M"}); },
+     [](Owned t, Context) { return read_thread_sizes(std::move(t)); }},
     {43, "read_mixed_cyrillic_tokens", digits, always, [](Owned t, Context) { return read_mixed_cyrillic_tokens(std::move(t)); }},
     // Before the powers: "статті 185¹" is an inserted article, not a power.
     {44, "read_inserted_article_numbers", digits, [](Text t, Options) { return hyphen_after_section_number(t) || has_small_superscript(t); },
@@ -341,6 +353,9 @@ constexpr PipelineStep kSteps[] = {
      }},
     // Once the telephone numbers and the dates have read theirs, and before any reading of an
     // amount: "з 03150" is a code.
+    // Once the telephone numbers have read theirs: "380501234567" is a telephone, not a code.
+    {46, "read_code_digit_runs", digits, [](Text t, Options) { return has_code_digit_run(t); },
+     [](Owned t, Context) { return read_code_digit_runs(std::move(t)); }},
     {46, "read_leading_zero_codes", digits, [](Text t, Options) { return has_leading_zero_run(t); },
      [](Owned t, Context) { return read_leading_zero_codes(std::move(t)); }},
     // Article ranges before the other ranges: "ст. 5-7" is not a plain range.

@@ -220,6 +220,17 @@ std::string phone_group_words(std::string_view group) {
     return cardinal_words(leading_u64(group));
 }
 
+std::string dictated_digit_groups(std::string_view digits) {
+    std::vector<std::string_view> groups;
+    append_local_slices(digits, groups);
+    std::string out;
+    for (const std::string_view group : groups) {
+        if (!out.empty()) out += ' ';
+        out += phone_group_words(group);
+    }
+    return out;
+}
+
 std::string read_phone(std::string_view text, PhoneStyle style) {
     PhoneDigits phone = collect_phone_digits(text);
     const bool double_zero = text.starts_with("00");

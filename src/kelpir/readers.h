@@ -57,5 +57,9 @@ std::string read_phone(std::string_view text, PhoneStyle style);
 // One written group of a telephone number: digit by digit when a leading zero must be heard
 // ("05", "012") or the group is longer than three digits, otherwise its value ("0" is "нуль").
 std::string phone_group_words(std::string_view group);
+// A run of digits too long to be heard as one number, read as a code is dictated: in pairs, after
+// a leading three when the length is odd, each as `phone_group_words` reads it ("59000812345678"
+// -> "п'ятдесят дев'ять нуль нуль нуль вісім дванадцять тридцять чотири ...").
+std::string dictated_digit_groups(std::string_view digits);
 
 }  // namespace kelpir

@@ -29,7 +29,7 @@ struct GoverningRow {
     bool joins = false;
 };
 
-enum CueBit : std::uint8_t { kComparison = 1, kEndsInOne = 2, kSource = 4, kApart = 8, kWhole = 16, kChange = 32 };
+enum CueBit : std::uint8_t { kComparison = 1, kEndsInOne = 2, kSource = 4, kApart = 8, kWhole = 16, kChange = 32, kWhen = 64 };
 
 static_assert(static_cast<unsigned>(ContextReading::season) < 32, "one bit per reading in 32");
 
@@ -62,6 +62,7 @@ std::uint8_t parse_cue(std::string_view field) {
     if (field == "apart") return kApart;
     if (field == "whole") return kWhole;
     if (field == "change") return kChange;
+    if (field == "when") return kWhen;
     broken_row("cue", field);
 }
 
@@ -222,7 +223,8 @@ std::optional<Case> governed_case(std::string_view word, ContextReading reading,
 }
 
 bool raises_cue(std::string_view word, Cue cue) {
-    const std::uint8_t bit_of_cue = cue == Cue::apart ? kApart : cue == Cue::whole ? kWhole : kChange;
+    constexpr std::uint8_t kBits[] = {kApart, kWhole, kChange, kWhen};
+    const std::uint8_t bit_of_cue = kBits[static_cast<std::size_t>(cue)];
     return (cues_of(word) & bit_of_cue) != 0;
 }
 
@@ -276,6 +278,14 @@ bool stands_between(std::string_view word) {
         if (row.between) return true;
     }
     return false;
+}
+
+bool may_govern(std::string_view word, std::optional<Case> c) {
+    const auto found = GOVERNING_TABLE->find(word);
+    if (found == GOVERNING_TABLE->end()) return false;
+    return std::ranges::any_of(found->second, [c](const GoverningRow& row) {
+        return row.governed && !row.cue_word && (!c || row.governed == *c);
+    });
 }
 
 namespace {

@@ -130,8 +130,9 @@ std::string thousand_in_context(std::string words, std::string_view before, std:
 // What a word next to an amount says of it, as the table's cue rows name the words: `apart`, that
 // the amount is not a part of a whole named after it ("у 2 % більше"); `whole`, that the whole
 // follows ("у 40 % від загальної кількості"); `change`, before "з", that the amount is where a
-// change starts ("зросла з 5").
-enum class Cue : std::uint8_t { apart, whole, change };
+// change starts ("зросла з 5"); `when`, that the word names the day of an event, whose date after
+// it is in the genitive ("вчора, 12.11.2025, у Києві").
+enum class Cue : std::uint8_t { apart, whole, change, when };
 bool raises_cue(std::string_view word, Cue cue);
 
 // The noun that reads the sign "№" after `before`: "номером" where the word before asks for the
@@ -153,6 +154,11 @@ bool joins_list_members(std::string_view between);
 
 // A word that may stand between a governing word and its number ("до майже двох").
 bool stands_between(std::string_view word);
+
+// Whether a row of `word` (lower case, as the table writes it: no ending or stem rows) governs
+// `c` for some reading, or any case where `c` is none: "у" the accusative and the locative,
+// "протягом" the genitive.
+bool may_govern(std::string_view word, std::optional<Case> c = std::nullopt);
 
 // Whether some number in `text` (a digit after white space) has a governing word of `reading`
 // before it, perhaps with a word that stands between: the cheap test before a pattern. With

@@ -371,7 +371,9 @@ bool is_verb_form(std::string_view word) {
 }
 
 bool names_people(std::string_view lemma) {
-    if (lemma == "дитина" || lemma == "людина") return true;
+    static constexpr std::string_view kPeople[] = {"дитина", "людина", "особа", "учень", "школяр", "член",
+                                                   "громадянин", "чоловік", "жінка", "дівчина", "юнак"};
+    if (std::ranges::find(kPeople, lemma) != std::end(kPeople)) return true;
     for (const std::string_view suffix : {"ник", "ець", "іст", "ист", "ант", "ент", "тель", "ач"}) {
         if (!lemma.ends_with(suffix)) continue;
         for (const WordAnalysis& analysis : analyses(lemma)) {

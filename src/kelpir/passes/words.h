@@ -91,8 +91,18 @@ std::optional<std::string_view> adjective_ending_before(std::string_view word, s
 // an ion's superscript charge in words, and the acidity "pH": "Н₂SO₄" -> "H2SO4", "SO₄²⁻" ->
 // "SO4 два мінус", "pH" -> "пе аш".
 std::string read_formula_notation(std::string_view text);
-// The gate of the step: a subscript digit, a superscript plus or minus, or the letters of "pH".
+// The gate of the step: a subscript digit, a superscript plus or minus, a superscript digit or the
+// letters of "pH".
 bool may_hold_formula_notation(std::string_view text);
+
+// ---- Codes of letters and digits (letter_codes.cpp) ------------------------------------------
+
+// Codes whose Latin letters Ukrainians name the Ukrainian way, read before the units take a letter
+// for a unit: an oil's viscosity grade ("5W-30" -> "п'ять ве тридцять") and an error or socket
+// code after its noun ("Помилка E27" -> "Помилка е двадцять сім", "цоколь E14").
+std::string read_letter_codes(std::string text);
+// The gate of the step: a "W" after a digit, or a noun of an error, a code or a socket.
+bool may_hold_letter_codes(std::string_view text);
 
 // ---- Greek letters (greek_letters.cpp) ------------------------------------------------------
 

@@ -102,6 +102,9 @@ std::string read_counted_noun(std::string_view text);              // number + n
 // Whether the last word of `gap` is a noun of a document's parts in any case ("пункт",
 // "частиною", "розділі"): the number after it is that part's, not a count.
 bool introduces_article_reference(std::string_view gap);
+// Whether `gap` ends with a noun of a flight, a train, a bus or a route, perhaps with a carrier's
+// code or "№" after it ("Рейс PS "): the number after it is its name, in the nominative.
+bool names_a_route(std::string_view gap);
 // The form of an ordinal that agrees with that noun, from its gender and ending ("розділу" ->
 // genitive, "частиною" -> feminine instrumental); none for a plural or an unknown word.
 std::optional<OrdinalForm> reference_ordinal_form(std::string_view gap);

@@ -88,6 +88,25 @@ std::string reference_word_before(std::string_view gap) { return short_last_word
 
 bool introduces_article_reference(std::string_view gap) { return reference_noun(reference_word_before(gap)).has_value(); }
 
+// "Рейс PS 9101 компанії МАУ" -> "рейс пі ес дев'ять тисяч сто один компанії": whatever noun
+// follows, the number of a flight is not its count.
+bool names_a_route(std::string_view gap) {
+    static constexpr std::string_view kRouteNouns[] = {
+        "рейс",      "рейсу",      "рейсом",      "рейсі",      "поїзд",      "поїзда",     "поїзду",
+        "поїздом",   "поїзді",     "потяг",       "потяга",     "потягу",     "потягом",    "потязі",
+        "маршрут",   "маршруту",   "маршрутом",   "маршруті",   "маршрутка",  "маршрутки",  "маршрутку",
+        "маршруткою", "маршрутці", "автобус",     "автобуса",   "автобусу",   "автобусом",  "автобусі",
+        "тролейбус", "тролейбуса", "тролейбусу",  "тролейбусом", "тролейбусі", "трамвай",   "трамвая",
+        "трамваю",   "трамваєм",   "трамваї",     "електричка", "електрички", "електричку", "електричкою",
+        "електричці"};
+    std::string_view before = trim_white_space_end(gap);
+    const std::size_t code = trailing_run_start(before, [](char32_t c) { return is_ascii_capital(c); });
+    if (before.size() - code >= 2 && before.size() - code <= 3) before = trim_white_space_end(before.substr(0, code));
+    if (before.ends_with("№")) before = trim_white_space_end(before.substr(0, before.size() - std::string_view("№").size()));
+    const std::string word = last_word_lowercase(before);
+    return std::ranges::find(kRouteNouns, word) != std::end(kRouteNouns);
+}
+
 std::optional<OrdinalForm> reference_ordinal_form(std::string_view gap) {
     const std::string word = reference_word_before(gap);
     const auto found = reference_noun(word);
@@ -268,6 +287,10 @@ std::string read_counted_noun(std::string_view text) {
         if (introduces_article_reference(gap)) return std::string(m.text(0));
         const std::uint64_t n = leading_u64(m.text(2));
         const PluralForm form = plural_form(n);
+        // After a route's noun the number is its name; a noun after it that does not agree with it
+        // in the nominative is no count of it ("Рейс 9101 компанії").
+        const bool route = names_a_route(gap);
+        if (route && (!row || written != counted_form(n, *row))) return std::string(m.text(0));
         if (!row) {
             // A feminine noun in the accusative after 1, 21 ... : "одну таблетку".
             if (const auto found = FEMININE_ACCUSATIVES->find(written); found != FEMININE_ACCUSATIVES->end()) {

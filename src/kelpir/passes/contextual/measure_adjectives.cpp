@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/re.h"
@@ -60,6 +61,25 @@ bool quantity_before(std::string_view before) {
     return found && find_unit(found->text(1)) != nullptr;
 }
 
+// Whether the words before the measure let the noun after it stand in the case of `noun`, as the
+// adjective's head: a preposition's cases ("у 10 % розчині", never "у 30 % причина"), where an
+// accusative is the noun's only when the noun follows the measure at once ("на 100 % оплачене
+// ведення" is an amount); an adjective's that agrees ("з подальшим 100 % працевлаштуванням");
+// after any other word a subject's or an object's, and the instrumental of a transitive verb's
+// means ("промити 10 % розчином"), not a predicate's.
+bool head_case_fits(std::string_view before, std::string_view after, const WordAnalysis& noun, bool noun_first) {
+    const Case c = noun.grammatical_case;
+    const std::string word = last_word_lowercase(before);
+    if (may_govern(word)) return may_govern(word, c) && (c != Case::accusative || noun_first);
+    if (word.empty()) return c == Case::nominative || c == Case::accusative;
+    const auto agrees = [c](const WordAnalysis& form) {
+        return form.part_of_speech == PartOfSpeech::adjective && form.grammatical_case == c;
+    };
+    if (std::ranges::any_of(analyses(word), agrees)) return true;
+    if (c == Case::nominative || c == Case::accusative) return true;
+    return c == Case::instrumental && object_of_verb(WordsAround(before, after));
+}
+
 }  // namespace
 
 std::string read_measure_adjectives(std::string_view text) {
@@ -69,7 +89,10 @@ std::string read_measure_adjectives(std::string_view text) {
         // count ("вісімдесят сім відсотків").
         const auto n = count_value(m.text(2));
         if (!n || cardinal_words(*n).find(' ') != std::string::npos) return std::string(m.text(0));
-        const std::vector<WordAnalysis> nouns = described_noun(m.subject().substr(m.end(0)));
+        const std::string_view after = m.subject().substr(m.end(0));
+        // A preposition is no head: "на 30 % протягом місяця".
+        if (may_govern(first_word_lowercase(after))) return std::string(m.text(0));
+        const std::vector<WordAnalysis> nouns = described_noun(after);
         if (nouns.empty()) return std::string(m.text(0));
         // A neuter in -я has its genitive singular in the form of its nominative ("населення"),
         // though not of its other cases ("100 % працевлаштуванням").
@@ -78,14 +101,31 @@ std::string read_measure_adjectives(std::string_view text) {
                    (noun.gender == WordGender::neuter && noun.number == WordNumber::singular && noun.lemma.ends_with("я") &&
                     (noun.grammatical_case == Case::nominative || noun.grammatical_case == Case::accusative));
         });
-        if (whole && !quantity_before(m.subject().substr(0, m.start(2)))) return std::string(m.text(0));
+        const std::string_view before = m.subject().substr(0, m.start(2));
+        const bool after_quantity = quantity_before(before);
+        if (whole && !after_quantity) return std::string(m.text(0));
         // A singular thing the measure describes: a plural is as often what it counts ("87 %
-        // одержувачам"). The nominative where the noun may be it.
-        const auto singular = [](const WordAnalysis& noun) { return noun.number == WordNumber::singular; };
-        auto chosen = std::ranges::find_if(nouns, [&](const WordAnalysis& noun) {
-            return singular(noun) && noun.grammatical_case == Case::nominative;
+        // одержувачам"). The nominative where the noun may be it; a case the words before allow.
+        const bool noun_first = std::ranges::any_of(analyses(first_word(after)), [](const WordAnalysis& form) {
+            return form.part_of_speech == PartOfSpeech::noun;
         });
-        if (chosen == nouns.end()) chosen = std::ranges::find_if(nouns, singular);
+        // The lexicon gives a feminine in "-а", "-я" its nominative for the accusative too ("у 30 %
+        // причина" is no accusative).
+        const auto false_accusative = [&](const WordAnalysis& noun) {
+            return noun.grammatical_case == Case::accusative && noun.gender == WordGender::feminine &&
+                   std::ranges::any_of(nouns, [&](const WordAnalysis& other) {
+                       return other.lemma == noun.lemma && other.number == noun.number &&
+                              other.grammatical_case == Case::nominative;
+                   });
+        };
+        const auto head = [&](const WordAnalysis& noun) {
+            return noun.number == WordNumber::singular && !false_accusative(noun) &&
+                   (after_quantity || head_case_fits(before, after, noun, noun_first));
+        };
+        auto chosen = std::ranges::find_if(nouns, [&](const WordAnalysis& noun) {
+            return noun.grammatical_case == Case::nominative && head(noun);
+        });
+        if (chosen == nouns.end()) chosen = std::ranges::find_if(nouns, head);
         if (chosen == nouns.end()) return std::string(m.text(0));
         const WordAnalysis& noun = *chosen;
         return cat(m.text(1), compound_numeral_stem(*n), measure_stem(m.text(3)), ending_for(noun), m.text(4));

@@ -50,6 +50,19 @@ bool starts_longer_unit(const MatchGroups& m, std::size_t noun) {
     return unit && unit->end(0) > m.end(noun) - m.start(noun) + 1;
 }
 
+// "Ручна поклажа — 1 місце до 8 кг", "2 місця багажу", "1 місце для валізи": places of baggage, of
+// luggage or of storage are counted, not ranked ("посів 1 місце" is a rank).
+bool counts_places(const MatchGroups& m) {
+    constexpr std::size_t kClauseWindow = 48;
+    const std::string_view subject = m.subject();
+    const std::size_t from = next_char_boundary(subject, m.start(2) > kClauseWindow ? m.start(2) - kClauseWindow : 0);
+    std::string_view clause = subject.substr(from, m.start(2) - from);
+    if (const std::size_t stop = clause.find_last_of(".!?;"); stop != std::string_view::npos) clause.remove_prefix(stop + 1);
+    const std::string next = first_word_lowercase(subject.substr(m.end(3)));
+    return next == "для" || next == "багажу" || next == "поклажі" ||
+           contains_any_text(clause, {"поклаж", "Поклаж", "багаж", "Багаж"});
+}
+
 }  // namespace
 
 constinit const Lazy<OrdinalNounForms> ORDINAL_NOUN_FORMS{[] { return build_ordinal_noun_forms("any"); }};
@@ -81,7 +94,7 @@ std::string read_noun_ordinal(std::string_view text) {
         if (form == ORDINAL_NOUN_FORMS->end()) return std::string(m.text(0));
         OrdinalForm ordinal = form->second;
         if (noun == "сесії" && !noun_before(m.subject().substr(0, m.start(2)))) return std::string(m.text(0));
-        if (starts_longer_unit(m, 3)) return std::string(m.text(0));
+        if (starts_longer_unit(m, 3) || (noun == "місце" && counts_places(m))) return std::string(m.text(0));
         // A period or a term after a noun is its genitive attribute: "культура 17 століття".
         if (ordinal == OrdinalForm::nom_n && noun != "місце" && noun != "село" && noun != "місто" &&
             noun_before(m.subject().substr(0, m.start(2)))) {

@@ -217,6 +217,27 @@ const LazyPattern kPrepositionNumber{[] {
 const LazyPattern kInNumberLocativePlural{
     R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в|На|на)\s+(\d+)\s+([а-яєіїґ']{2,}[ая]х)(?![А-Яа-яЄєІіЇїҐґ']))"};
 
+// "у", "в" before a count of people in the genitive plural say whose: "У 15 учнів виявили грип"
+// -> "У п'ятнадцяти учнів". A bracket between the count and its noun (group 4) passes the case on
+// ("У 23 (12 %) респондентів" -> "У двадцяти трьох (...) респондентів").
+const LazyPattern kInNumberPossessor{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+(\d+)(\s*\([^()\n]{1,60}\))?\s+([а-яєіїґ']{2,}(?:ів|їв|ей))(?![А-Яа-яЄєІіЇїҐґ']))"};
+
+// Whether `word` is the genitive plural of a noun naming people and no form of a place or a
+// measure ("у 15 учнів", never "у 5 разів", "у 5 років").
+bool people_genitive_plural(std::string_view word) {
+    const std::vector<WordAnalysis> forms = analyses(word);
+    return std::ranges::all_of(forms, [](const WordAnalysis& form) {
+               return form.part_of_speech != PartOfSpeech::noun ||
+                      (form.number == WordNumber::plural &&
+                       (form.grammatical_case == Case::genitive || form.grammatical_case == Case::accusative));
+           }) &&
+           std::ranges::any_of(forms, [](const WordAnalysis& form) {
+               return form.part_of_speech == PartOfSpeech::noun && form.grammatical_case == Case::genitive &&
+                      names_people(form.lemma);
+           });
+}
+
 const LazyPattern kInNumberNounCase{
     [] {
         std::vector<std::string_view> forms;
@@ -515,10 +536,24 @@ std::string read_in_number_noun_case(std::string text) {
         return cat(m.text(1), m.text(2), " ", cardinal_in_case(*n, case_from_tag(*tag)), " ",
                    m.text(4));
     });
-    if (!in_on_before_number(known) ||
-        (!contains_text(known, "ах") && !contains_text(known, "ях"))) {
-        return known;
+    if (!in_on_before_number(known)) return known;
+    if (precedes_spaced_digit(known, {"у", "У", "в", "В"}) &&
+        (contains_text(known, "ів") || contains_text(known, "їв") || contains_text(known, "ей"))) {
+        known = replace_all(kInNumberPossessor, std::move(known), [](const MatchGroups& m) {
+            const auto n = count_value(m.text(3));
+            if (!n || !people_genitive_plural(m.text(5))) return std::string(m.text(0));
+            // A count alone in the bracket agrees too: "у 5 (7) учнів" -> "у п'яти (семи) учнів".
+            std::string bracket(m.text(4));
+            const std::size_t open = bracket.find('(');
+            const std::string_view digits = std::string_view(bracket).substr(open + 1, bracket.size() - open - 2);
+            const bool bare_count = !digits.empty() && std::ranges::all_of(digits, [](char c) { return is_ascii_digit(c); });
+            if (const auto inner = bare_count ? count_value(digits) : std::nullopt) {
+                bracket = cat(bracket.substr(0, open + 1), cardinal_in_case(*inner, GrammaticalCase::genitive), ")");
+            }
+            return cat(m.text(1), m.text(2), " ", cardinal_in_case(*n, GrammaticalCase::genitive), bracket, " ", m.text(5));
+        });
     }
+    if (!contains_text(known, "ах") && !contains_text(known, "ях")) return known;
     return replace_all(kInNumberLocativePlural, std::move(known), [](const MatchGroups& m) {
         const auto n = count_value(m.text(3));
         if (!n) return std::string(m.text(0));

@@ -130,7 +130,7 @@ struct DateSigns {
     bool before_span_word = false;   // up to four digits, white space, a word that closes a span
     bool span = false;               // that, and a word that opens one (з, від), space, a digit
     bool year_preposition = false;   // a preposition of a year ("у", "з", ...), white space, a digit
-    bool year_abbreviation = false;  // three or four digits, "р." or "рік" after them
+    bool year_abbreviation = false;  // three or four digits, "р." or "рік" after them; fewer, "р." and the era
     bool year_noun = false;          // three or four digits, white space, "ро" or "рі" (роках too)
     bool year_suffix = false;        // three or four digits, a dash, a letter
 };
@@ -198,6 +198,10 @@ std::string read_month_years(std::string text);
 std::string read_year_span(std::string text);
 
 // year_forms.cpp: years marked by a preposition, a noun of "рік", "р." or an ending.
+// `era_follows`: the era, after white space, starts `rest` ("до н. е.", "нашої ери"): a number
+// of one or two digits before "р." and the era is a year ("у 63 р. до н. е."), which without
+// it counts years ("15 р. тому").
+bool era_follows(std::string_view rest);
 std::string read_year_after_preposition(std::string text);
 std::string read_plural_years(std::string text);
 // "у 1991, 1994 та 1998 роках": every year of a list in the case of the one noun after it.

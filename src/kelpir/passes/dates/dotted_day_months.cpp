@@ -9,6 +9,8 @@
 // The month has two digits, the day is one the month has, and no unit, "%" or counted noun
 // follows: "15.06 %" and "від 1.10 до 1.20 мм" are decimals.
 
+#include <algorithm>
+
 #include "kelpir/masking/masking.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
@@ -174,6 +176,32 @@ bool closes_clause(std::string_view following) {
     return word == std::string_view::npos || rest[word] == '\n' || !is_ascii_digit(rest[word]);
 }
 
+// The stems of verbs of coming, waiting, paying and delivering: a pair that closes the clause of
+// one is the day it happens on ("Посилка прийде 21.03.", "Приїду 15.04, зустрінь мене"). Their
+// objects keep their own readings, which is why they are no rows of the governing table.
+constexpr std::string_view kArrivalStems[] = {"прийд",  "приїд",  "приїж",  "прибуд", "прилеч", "прилет", "повернус",
+                                              "повернем", "повернет", "повернут", "виїд", "виїж", "вилет", "виліт",
+                                              "чека",   "очіку",  "оплат",  "сплат",  "оплач",  "сплач",  "достав",
+                                              "відправ", "надішл"};
+
+bool tells_an_arrival(std::string_view word) {
+    return std::ranges::any_of(kArrivalStems, [word](std::string_view stem) { return word.starts_with(stem); });
+}
+
+// Whether some dotted pair has such a verb right before it.
+bool has_pair_after_arrival(std::string_view text) {
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        if (dot == 0 || dot + 2 >= text.size() || !is_ascii_digit(text[dot - 1]) || !is_ascii_digit(text[dot + 1]) ||
+            !is_ascii_digit(text[dot + 2])) {
+            continue;
+        }
+        std::size_t start = dot - 1;
+        while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+        if (tells_an_arrival(short_last_word_lowercase(text.substr(0, start), 32))) return true;
+    }
+    return false;
+}
+
 // "в ніч на ", "у ніч на ": the night before the day the pair names ("в ніч на 24.02").
 bool names_night_before(std::string_view before) {
     if (last_word_lowercase(before) != "на") return false;
@@ -187,7 +215,7 @@ bool names_night_before(std::string_view before) {
 // its clause after a verb of an event ("Вибори відбудуться 31.10.").
 bool dates_lone_pair_after(std::string_view word, std::string_view day, std::string_view following) {
     if (dates_lone_pair(word)) return true;
-    if (tells_an_event(word) && closes_clause(following)) return true;
+    if ((tells_an_event(word) || tells_an_arrival(word)) && closes_clause(following)) return true;
     return day.starts_with('0') && governed_case(word, ContextReading::clock) != Case::locative;
 }
 
@@ -200,7 +228,8 @@ std::string read_dotted_day_months(std::string text) {
     if (!precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_from)) &&
         !precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_to)) &&
         !precedes_spaced_digit(text, governing_word_pieces(ContextReading::date)) && !has_zero_led_pair(text) &&
-        !contains_any_text(text, {"ДР", "народження", "дат", "Дат", "ермін", "трок", "едлайн", "ніч на", "Ніч на"})) {
+        !contains_any_text(text, {"ДР", "народження", "дат", "Дат", "ермін", "трок", "едлайн", "ніч на", "Ніч на"}) &&
+        !has_pair_after_arrival(text)) {
         return text;
     }
     enum Group : std::size_t { kFirstDay = 1, kFirstMonth, kTo, kSecondDay, kSecondMonth };
@@ -227,7 +256,10 @@ std::string read_dotted_day_months(std::string text) {
         const std::string_view following = m.subject().substr(m.end(0));
         const bool night = names_night_before(before);
         const std::optional<OrdinalForm> named = date_clause_form(before);
-        if (m.text(1).size() == 1 && !night && !named) return std::string(m.text(0));
+        // A day of one digit only where the words say it is a day: a verb of an event or of coming
+        // before a pair that closes its clause ("Приїду 5.04.").
+        const bool told = (tells_an_event(word) || tells_an_arrival(word)) && closes_clause(following);
+        if (m.text(1).size() == 1 && !night && !named && !told) return std::string(m.text(0));
         if (!named && !dates_lone_pair_after(word, m.text(1), following) && !night) return std::string(m.text(0));
         const std::string_view up_to_match = m.subject().substr(0, m.start(0));
         if (!is_day_and_month(m.text(1), m.text(2)) || amount_noun_follows(following) ||
@@ -236,7 +268,7 @@ std::string read_dotted_day_months(std::string text) {
             return std::string(m.text(0));
         }
         const OrdinalForm form = day_form_after_preposition(before).value_or(
-            dates_lone_pair(word) || tells_an_event(word) ? OrdinalForm::gen : named.value_or(OrdinalForm::nom_n));
+            dates_lone_pair(word) || tells_an_event(word) || told ? OrdinalForm::gen : named.value_or(OrdinalForm::nom_n));
         return cat(date_ordinal(m.text(1), form), " ", month_genitive_of(m.text(2)));
     });
 }

@@ -21,12 +21,33 @@ constexpr std::uint64_t kLastDay = 31;
 // decimal), and a single comma with no joining word may end a count ("було 5, 17 березня").
 constexpr std::string_view kDayList{R"((?:(?:\d{1,2},\s+)*\d{1,2},?\s+(?:і|й|та)\s+|(?:\d{1,2},\s+){2,}))"};
 
+// The day, with the day of the other calendar in brackets after it: "3 (16) березня".
+constexpr std::string_view kDay{R"(\d{1,2}(?:\s*\(\d{1,2}\))?)"};
+
+// The day's ordinal and, where the text gives one, the bracketed day's in the same form: "третього
+// (шістнадцятого)".
+std::string day_words(std::string_view day, OrdinalForm form) {
+    std::string out = ordinal_words(leading_u64(day), form);
+    if (const std::size_t open = day.find('('); open != std::string_view::npos) {
+        out += cat(" (", ordinal_words(leading_u64(day.substr(open + 1)), form), ")");
+    }
+    return out;
+}
+
+// Whether the day and a bracketed day are days of a month.
+bool days_of_month(std::string_view day) {
+    const std::size_t open = day.find('(');
+    const std::uint64_t first = leading_u64(day);
+    const std::uint64_t second = open == std::string_view::npos ? first : leading_u64(day.substr(open + 1));
+    return first >= 1 && first <= kLastDay && second >= 1 && second <= kLastDay;
+}
+
 // Groups: 1 the list of days before the date, 2 the day, 3 the month, 4 the year. A year written
 // with its ending ("1977-го") takes the ending in (group 5): it says the case, and no "року" is
 // said after it.
 const LazyPattern WORDED_DATE_PATTERN{
     [] {
-        return cat(R"(\b()", kDayList, R"()?(\d{1,2})\s+()", DATE_MONTH_WORDS,
+        return cat(R"(\b()", kDayList, R"()?()", kDay, R"()\s+()", DATE_MONTH_WORDS,
                    R"()\s+(\d{3,4})(?:\s+року(?![А-Яа-яЄєІіЇїҐґ])|\s*р\.(?![а-яіїєґ])|([-–—](?:ого|ому|го|му|й|м)(?![А-Яа-яЄєІіЇїҐґ])))?)");
     },
     PatternCase::ascii_insensitive};
@@ -34,7 +55,7 @@ const LazyPattern WORDED_DATE_PATTERN{
 // Groups: 1 the list of days before the date, 2 the day, 3 the month.
 const LazyPattern DAY_MONTH_PATTERN{
     [] {
-        return cat(R"(\b()", kDayList, R"()?(\d{1,2})\s+()", DATE_MONTH_FORMS,
+        return cat(R"(\b()", kDayList, R"()?()", kDay, R"()\s+()", DATE_MONTH_FORMS,
                    R"()(?!\s+\d{2,4})(?![А-Яа-яЄєІіЇїҐґ]))");
     },
     PatternCase::ascii_insensitive};
@@ -66,7 +87,8 @@ std::string read_worded_dates(std::string text) {
     PrecedingText preceding;
     return replace_all(WORDED_DATE_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const OrdinalForm form = day_form_after_preposition(preceding.before(m)).value_or(OrdinalForm::gen);
-        return cat(ordinals_in_list(m.text(1), form, kLastDay).value_or(std::string(m.text(1))), ordinal_words(leading_u64(m.text(2)), form), " ",
+        if (m.text(2).find('(') != std::string_view::npos && !days_of_month(m.text(2))) return std::string(m.text(0));
+        return cat(ordinals_in_list(m.text(1), form, kLastDay).value_or(std::string(m.text(1))), day_words(m.text(2), form), " ",
                    month_genitive(m.text(3)), " ", ordinal_words(leading_u64(m.text(4)), OrdinalForm::gen),
                    m.has(5) ? "" : " року", year_abbreviation_stop(m));
     });
@@ -77,10 +99,9 @@ std::string read_day_months(std::string text) {
     PrecedingText preceding;
     return replace_all(DAY_MONTH_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
-        const std::uint64_t day = leading_u64(m.text(2));
-        if (day < 1 || day > kLastDay) return std::string(m.text(0));
+        if (!days_of_month(m.text(2))) return std::string(m.text(0));
         const OrdinalForm form = day_form_after_preposition(before).value_or(OrdinalForm::gen);
-        return cat(ordinals_in_list(m.text(1), form, kLastDay).value_or(std::string(m.text(1))), ordinal_words(day, form), " ", month_genitive(m.text(3)));
+        return cat(ordinals_in_list(m.text(1), form, kLastDay).value_or(std::string(m.text(1))), day_words(m.text(2), form), " ", month_genitive(m.text(3)));
     });
 }
 

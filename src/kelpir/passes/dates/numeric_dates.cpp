@@ -10,6 +10,7 @@
 
 #include "kelpir/masking/masking.h"
 #include "kelpir/grammar/governing_case.h"
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/ranges/range_rules.h"
 #include "kelpir/passes/ranges/ranges.h"
@@ -76,17 +77,34 @@ bool is_dotted_number_context(std::string_view preceding, int listed = 0) {
 }
 
 // A date right after a word (not after a sign, a stop or the start) is the time of what the word
-// tells, in the genitive: "Угоду підписано 14.03.2022" -> "чотирнадцятого березня".
-bool follows_word(std::string_view before) {
-    const auto [start, end] = last_word_span(before);
-    if (start == end) return false;
-    const std::string_view word = before.substr(start, end - start);
+// tells, in the genitive: "Угоду підписано 14.03.2022" -> "чотирнадцятого березня". After a word
+// of the day of an event it is that day, unless it ends the sentence, which names the day
+// ("Сьогодні 12.11.2025."). Between commas, after such a word or a verb, or with a comma after
+// it, it is the time of the clause too ("Зустріч відбулася вчора, 12.11.2025, у Києві"); a label
+// ("Дата: 12.11.2025"), a heading or a subject at the start, and a place's dateline ("Київ,
+// 12.11.2025") name it in the nominative.
+bool follows_word(std::string_view before, std::string_view after) {
+    std::string_view text = before;
+    const std::size_t end = text.find_last_not_of(" \t");
+    const bool comma = end != std::string_view::npos && text[end] == ',';
+    if (comma) text = text.substr(0, end);
+    const auto [start, stop] = last_word_span(text);
+    if (start == stop) return false;
+    const std::string_view word = text.substr(start, stop - start);
     for (std::size_t i = 0; i < word.size();) {
         const DecodedChar c = decode_utf8_at(word, i);
         if (!is_cyrillic_letter(c.code) && !is_apostrophe(c.code)) return false;
         i += c.length;
     }
-    return !keeps_nominative(lowercase_text(word), ContextReading::date);
+    const std::string lowered = lowercase_text(word);
+    const std::string_view rest = after.substr(after.find_first_not_of(" \t") == std::string_view::npos
+                                                   ? after.size()
+                                                   : after.find_first_not_of(" \t"));
+    if (raises_cue(lowered, Cue::when)) {
+        return comma || !(rest.empty() || rest.starts_with(".") || rest.starts_with("!") || rest.starts_with("?"));
+    }
+    if (comma) return rest.starts_with(",") || is_verb_form(lowered);
+    return !keeps_nominative(lowered, ContextReading::date);
 }
 
 std::string date_or_match(const MatchGroups& m, const std::optional<std::string>& date) {
@@ -101,7 +119,7 @@ std::string read_numeric_date(std::string text, const LazyPattern& pattern, cons
         const std::string_view before = preceding.before(m);
         if (is_dotted_number_context(m.subject().substr(0, m.start(0)))) return std::string(m.text(0));
         auto form = day_form_after_preposition(before);
-        if (!form && follows_word(before)) form = OrdinalForm::gen;
+        if (!form && follows_word(before, m.subject().substr(m.end(0)))) form = OrdinalForm::gen;
         const bool month_first = options.numeric_date_order == NumericDateOrder::month_day_year;
         return date_or_match(m, month_first ? format_numeric_date(options, m.text(2), m.text(1), m.text(3), form)
                                             : format_numeric_date(options, m.text(1), m.text(2), m.text(3), form));

@@ -86,9 +86,16 @@ void note_digit_run(std::string_view text, std::size_t start, std::size_t end, D
         s.before_span_word = s.before_span_word || starts_with_span_end(next);
     }
     if (length <= 2 && word > end) s.day_month = s.day_month || starts_with_month_stem(next);
+    // The day of the other calendar in brackets: "3 (16) березня".
+    if (length <= 2 && after.starts_with(")")) {
+        s.day_month = s.day_month || starts_with_month_stem(text.substr(skip_ascii_spaces(text, end + 1)));
+    }
     if (length == 4) s.month_year = s.month_year || follows_month_word(text, start);
     if (length == 2 && after.size() >= 5 && after[0] == '.') {
         s.dotted_month_year = s.dotted_month_year || digits_end(text, end + 1) - (end + 1) == 4;
+    }
+    if (length <= 2 && next.starts_with("р.")) {
+        s.year_abbreviation = s.year_abbreviation || era_follows(next.substr(std::string_view("р.").size()));
     }
     if (length == 3 || length == 4) {
         s.year_abbreviation = s.year_abbreviation || next.starts_with("р.") || next.starts_with("рік");

@@ -28,11 +28,15 @@ const LazyPattern YEAR_OF_BIRTH_PATTERN{R"((?<![\d.,]|[-–—]|[-–—]\s)(\d{
 const LazyPattern BRACKETED_YEAR_PATTERN{R"(\((1[4-9]\d{2}|20\d{2})\))"};
 const LazyPattern kWordOrQuoteBefore{R"([А-Яа-яЄєІіЇїҐґ'’»"”] $)"};
 
+// The digits of a year, one group: three or four, or one or two before "р." and the era ("у 63
+// р. до н. е."); without the era "15 р." counts years.
+std::string year_digits() { return cat(R"((\d{3,4}|\d{1,2}(?=\s*р\.\s*)", ERA, "))"); }
+
 // A year after a word that governs an ordinal: "у 2022 р.", "з 1990 р.", "на початку 2000 р.",
 // "за 2023 рік"; the word, from the table, gives the case.
 const LazyPattern PREPOSITION_YEAR_PATTERN{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", governing_words_pattern(ContextReading::ordinal),
-               R"()\s+(\d{3,4})\s*(?:р\.|рік)(?![а-яіїєґ]))");
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", governing_words_pattern(ContextReading::ordinal), R"()\s+)",
+               year_digits(), R"(\s*(?:р\.|рік)(?![а-яіїєґ]))");
 }};
 // Two years or more joined by commas or a conjunction before one plural noun: groups 1 the first
 // year, 2 the rest of the list, 3 the noun ("роки" as the abbreviations pass writes "рр.").
@@ -48,7 +52,8 @@ const LazyPattern PLURAL_YEARS_PATTERN{[] {
 const LazyPattern YEAR_NOUN_PATTERN{R"((?<![0-9])()(\d{3,4})\s+(році|року|роком|рік)(?![А-Яа-яЄєІіЇїҐґ]))"};
 const LazyPattern YEAR_SUFFIX_PATTERN{
     [] { return cat(R"((?<![0-9])()(\d{3,4})[-–—](го|му|й|м))", NO_UKRAINIAN_LETTER_AHEAD); }};
-const LazyPattern YEAR_ABBREVIATION_PATTERN{R"(\b(\d{3,4})\s*р\.(?![а-яіїєґ]))"};
+const LazyPattern YEAR_ABBREVIATION_PATTERN{[] { return cat(R"(\b)", year_digits(), R"(\s*р\.(?![а-яіїєґ]))"); }};
+const LazyPattern kEraAhead{[] { return cat(R"(^\s*)", ERA); }};
 
 // A year is masculine ("рік"); its locative is written "-ому" ("двадцять другому році").
 OrdinalForm year_form(Case c) { return c == Case::locative ? OrdinalForm::prep : ordinal_form_for(c, Gender::m); }
@@ -78,6 +83,8 @@ bool ends_year_span(std::string_view before, std::string_view year) {
 }
 
 }  // namespace
+
+bool era_follows(std::string_view rest) { return matches_anywhere(kEraAhead, rest); }
 
 std::string read_year_after_preposition(std::string text) {
     return replace_all(PREPOSITION_YEAR_PATTERN, std::move(text), [](const MatchGroups& m) {
@@ -162,14 +169,15 @@ std::string read_year_ordinal_suffix(std::string text) {
 }
 
 // "р." alone is "року" ("1985 р. народження"), except where the words before ask for the
-// accusative: "за 2023 р." -> "за дві тисячі двадцять третій рік".
+// accusative or the instrumental: "за 2023 р." -> "за дві тисячі двадцять третій рік", "датується
+// 1432 р." -> "датується тисяча чотириста тридцять другим роком".
 std::string read_year_abbreviation(std::string text) {
     PrecedingText preceding;
     return replace_all(YEAR_ABBREVIATION_PATTERN, std::move(text), [&](const MatchGroups& m) {
         if (ends_year_span(m.subject().substr(0, m.start(1)), m.text(1))) return std::string(m.text(0));
-        const bool accusative = resolve_case(preceding.before(m), {}, ContextReading::ordinal) == Case::accusative;
-        return cat(date_ordinal(m.text(1), accusative ? OrdinalForm::nom_m : OrdinalForm::gen),
-                   accusative ? " рік" : " року", year_abbreviation_stop(m));
+        Case c = resolve_case(preceding.before(m), {}, ContextReading::ordinal).value_or(Case::genitive);
+        if (c != Case::accusative && c != Case::instrumental) c = Case::genitive;
+        return cat(date_ordinal(m.text(1), year_form(c)), " ", year_noun(c, false), year_abbreviation_stop(m));
     });
 }
 

@@ -5,6 +5,7 @@
 //   "АА 1234 ВВ"                 -> "номерний знак а а один два три чотири ве ве"
 //   "дійсна до 01/27"            -> "дійсна до нуль один двадцять сім"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -77,9 +78,33 @@ std::string read_card_expiry(std::string text) {
     });
 }
 
+namespace {
+
+// Whether the words right before a plate (a colon or a dash between allowed) already name it:
+// "Номерний знак КА 5678 АВ", "Держномер АІ 1234 КВ", "з номером АА 1234 ВВ".
+bool names_plate(std::string_view before) {
+    constexpr std::string_view kPlateWords[] = {
+        "знак",  "знака",  "знаком",  "знаку",   "знаки",   "держномер", "держномера", "держномером",
+        "держномеру", "номер", "номера", "номером", "номері", "номеру",   "авто",       "автомобіля", "машини"};
+    while (!before.empty() && (is_white_space(decode_utf8_before(before, before.size())) ||
+                               is_dash(decode_utf8_before(before, before.size())) || before.back() == ':')) {
+        before.remove_suffix(before.size() - previous_char_start(before, before.size()));
+    }
+    const std::string word = short_last_word_lowercase(before, 24);
+    if (std::ranges::find(kPlateWords, word) == std::end(kPlateWords)) return false;
+    // "авто", "знак" name a plate only after "номер", "номерний": "номер авто", "номерний знак".
+    if (word.starts_with("номер") || word.starts_with("держномер")) return true;
+    const std::string_view rest = before.substr(0, short_last_word_span(before, 24).first);
+    return short_last_word_lowercase(rest, 24).starts_with("номер");
+}
+
+}  // namespace
+
 std::string read_vehicle_plate(std::string text) {
-    return replace_all(kVehiclePlate, std::move(text), [](const MatchGroups& m) {
-        return cat(m.text(1), "номерний знак ", spell_letters(m.text(2)), " ", digits_one_by_one(m.text(3)), " ",
+    PrecedingText preceding;
+    return replace_all(kVehiclePlate, std::move(text), [&preceding](const MatchGroups& m) {
+        const std::string_view noun = names_plate(preceding.before(m, 2)) ? "" : "номерний знак ";
+        return cat(m.text(1), noun, spell_letters(m.text(2)), " ", digits_one_by_one(m.text(3)), " ",
                    spell_letters(m.text(4)));
     });
 }

@@ -141,6 +141,13 @@ std::string read_bare_hyphenated_numbers(std::string text);
 // reading of amounts.
 std::string read_leading_zero_codes(std::string text);
 
+// A run of eleven digits or more that no separator groups, no currency and no unit or counted
+// noun follows, is a code (a tracking, account or card number), read in pairs as codes are
+// dictated, never an amount: "Номер відстеження 59000812345678" -> "... п'ятдесят дев'ять нуль
+// нуль нуль вісім ...". Run where the leading-zero codes are.
+bool has_code_digit_run(std::string_view text);
+std::string read_code_digit_runs(std::string text);
+
 // A designation's number part by part: "В.2.2-15:2019" -> "ве крапка два крапка два дефіс
 // п'ятнадцять двокрапка дві тисячі дев'ятнадцять".
 std::string read_standard_number(std::string_view number);

@@ -24,8 +24,11 @@
 #include "kelpir/numbers.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/identifiers/identifiers.h"
+#include "kelpir/passes/money/currency_patterns.h"
+#include "kelpir/passes/ranges/ranges.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
+#include "kelpir/readers.h"
 #include "kelpir/text.h"
 #include "kelpir/validation.h"
 
@@ -56,11 +59,18 @@ const LazyPattern kDocumentNumber{
 // A number with a slash, or a number and letters joined by a hyphen, after "№" and no keyword
 // before it ("№ 12/2021", "№ 01-06/1389/15", "№ 1-р/2019", "№ 312-к"): a document's number,
 // never a fraction or a range. Its groups may be joined by dots before a digit ("№ 33.01.01/2109").
-const LazyPattern kSlashedNumber{
-    R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9№])№\s*()"
-    R"(\d+(?:[-.]\d+)*(?:-[а-яєіїґ]{1,3})?(?:/[0-9A-Za-zА-Яа-яЄєІіЇїҐґ]+(?:[-.][0-9A-Za-zА-Яа-яЄєІіЇїҐґ]+)*)+|)"
-    R"(\d+(?:[-.]\d+)*-[а-яєіїґ]{1,3}(?![А-Яа-яЄєІіЇїҐґ])))"
-    R"((?![\d/]|[.\-]\d))"};
+constexpr std::string_view kSlashedDocumentNumber =
+    R"(\d+(?:[-.]\d+)*(?:-[а-яєіїґ]{1,3})?(?:/[0-9A-Za-zА-Яа-яЄєІіЇїҐґ]+(?:[-.][0-9A-Za-zА-Яа-яЄєІіЇїҐґ]+)*)+)";
+// The members of a list that such a number opens are numbers of the same kind, each read as the
+// first is ("№ 1234/05, 4321/05", "№ 12/2021 та 13/2021"), never a fraction: group 3.
+const LazyPattern kSlashedNumber{[] {
+    return cat(R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ0-9№])№\s*()", kSlashedDocumentNumber, R"(|)",
+               R"(\d+(?:[-.]\d+)*-[а-яєіїґ]{1,3}(?![А-Яа-яЄєІіЇїҐґ])))", R"((?![\d/]|[.\-]\d))",
+               R"(((?:(?:\s*[,;]\s*|\s+(?:і|й|та|або)\s+)(?:№\s*)?)", kSlashedDocumentNumber,
+               R"((?![\d/]|[.\-]\d))*))");
+}};
+// One member of that list, with its own "№" (group 1) where it has one.
+const LazyPattern kListedSlashedNumber{[] { return cat(R"((№\s*)?()", kSlashedDocumentNumber, ")"); }};
 // Three numbers joined by slashes and no "№" before them, the first or the second of three digits
 // or more ("справа 910/1234/23", "522/12345/21-ц"): a case number, read as one after "№" is. A date
 // written so ("12/03/1985") stays for the dates.
@@ -338,6 +348,34 @@ std::string read_postal_codes_before_towns(std::string text) {
                        [](const MatchGroups& m) { return digits_one_by_one(m.text(1)); });
 }
 
+namespace {
+
+// The part after the last slash: "05" of "1234/05".
+std::string_view last_slash_part(std::string_view number) { return number.substr(number.rfind('/') + 1); }
+
+// The members of a list after a slashed number `first` (`tail`: separators and numbers), each a
+// number of the same kind where its last part is as long as the first's ("1234/05, 4321/05"); from
+// the first that is not (a fraction: "№ 12/2021 і 3/4 склянки") the rest stays as written.
+std::string listed_document_numbers(std::string_view first, std::string_view tail, std::string_view noun) {
+    std::string out;
+    std::size_t copied = 0;
+    bool listing = true;
+    for_each_match(kListedSlashedNumber, tail, [&](const MatchGroups& member) {
+        const std::string_view number = member.text(2);
+        listing = listing && last_slash_part(number).size() == last_slash_part(first).size() &&
+                  !amount_noun_follows(tail.substr(member.end(0)));
+        if (!listing) return;
+        out += tail.substr(copied, member.start(0) - copied);
+        if (member.has(1)) out += cat(noun, " ");
+        out += read_document_number(number);
+        copied = member.end(0);
+    });
+    out += tail.substr(copied);
+    return out;
+}
+
+}  // namespace
+
 std::string read_document_numbers(std::string text) {
     std::string out = replace_all(kDocumentNumber, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), m.text(2), numero_noun(m.text(2)), " ", read_document_number(m.text(3)));
@@ -345,7 +383,8 @@ std::string read_document_numbers(std::string text) {
     if (!contains_text(out, "№")) return out;
     PrecedingText preceding_slashed;
     out = replace_all(kSlashedNumber, std::move(out), [&preceding_slashed](const MatchGroups& m) {
-        return cat(m.text(1), numero_noun(preceding_slashed.before(m, 1)), " ", read_document_number(m.text(2)));
+        const std::string_view noun = numero_noun(preceding_slashed.before(m, 1));
+        return cat(m.text(1), noun, " ", read_document_number(m.text(2)), listed_document_numbers(m.text(2), m.text(3), noun));
     });
     if (!contains_text(out, "№")) return out;
     PrecedingText preceding_convocation;
@@ -439,6 +478,74 @@ std::string read_dialled_codes(std::string text) {
 std::string read_leading_zero_codes(std::string text) {
     return replace_all(kLeadingZeroCode, std::move(text),
                        [](const MatchGroups& m) { return digits_one_by_one(m.text(1)); });
+}
+
+namespace {
+
+// Eleven digits pass the hundreds of billions: an amount so large is written with separators or a
+// scale word, a run of them without either is a code.
+constexpr std::size_t kCodeRunDigits = 11;
+// A round run ("1000000000000") is an amount all the same.
+constexpr std::size_t kRoundAmountZeros = 6;
+
+// Whether a currency token ends right before `end`, blanks between allowed: "$ 12345678901",
+// "USD12345678901", "грн 12345678901".
+bool currency_token_before(std::string_view text, std::size_t end) {
+    end = skip_ascii_spaces_back(text, end);
+    const std::string_view before = text.substr(0, end);
+    if (before.empty()) return false;
+    // A sign is one character; a code three capitals.
+    if (before.ends_with("грн") || money::currency_token_at(before, previous_char_start(before, end))) return true;
+    return end >= 3 && is_ascii_capital(before[end - 3]) && money::currency_token_at(before, end - 3);
+}
+
+// The run of digits [start, end) stands alone: no ASCII letter, "_" or "+" is glued to it, and it is
+// no part of a decimal ("0.12345678901").
+bool stands_alone(std::string_view text, std::size_t start, std::size_t end) {
+    const auto decimal_mark = [](char c) { return c == '.' || c == ','; };
+    if (start > 0) {
+        const char before = text[start - 1];
+        if (is_ascii_word_char(before) || before == '+') return false;
+        if (decimal_mark(before) && start > 1 && is_ascii_digit(text[start - 2])) return false;
+    }
+    if (end < text.size()) {
+        const char after = text[end];
+        if (is_ascii_word_char(after)) return false;
+        if (decimal_mark(after) && end + 1 < text.size() && is_ascii_digit(text[end + 1])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool has_code_digit_run(std::string_view text) {
+    std::size_t run = 0;
+    for (const char c : text) {
+        run = is_ascii_digit(c) ? run + 1 : 0;
+        if (run == kCodeRunDigits) return true;
+    }
+    return false;
+}
+
+std::string read_code_digit_runs(std::string text) {
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t start = find_ascii_digit(text); start < text.size(); start = find_ascii_digit(text, start)) {
+        std::size_t end = start;
+        while (end < text.size() && is_ascii_digit(text[end])) ++end;
+        const std::string_view digits = std::string_view(text).substr(start, end - start);
+        const std::size_t zeros = digits.size() - std::min(digits.size(), digits.find_last_not_of('0') + 1);
+        if (digits.size() >= kCodeRunDigits && zeros < kRoundAmountZeros && stands_alone(text, start, end) &&
+            !currency_token_before(text, start) && !amount_noun_follows(std::string_view(text).substr(end))) {
+            out.append(text, copied, start - copied);
+            out += dictated_digit_groups(digits);
+            copied = end;
+        }
+        start = end;
+    }
+    if (copied == 0) return text;
+    out.append(text, copied);
+    return out;
 }
 
 std::string read_register_codes(std::string text) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kelpir/numbers.h"
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/passes/money/money.h"
 #include "kelpir/text.h"
 
@@ -140,6 +141,17 @@ std::optional<std::string> unit_after_integer(const MoneyUnit& unit, std::uint64
         return unit_genitive_singular(unit);
     }
     if (money_case.oblique) {
+        // The dative, instrumental or locative of a unit of one word, as the lexicon gives it: "із
+        // двомастами гривнями", though the text wrote "грн".
+        if (unit.one.find(' ') == std::string_view::npos) {
+            const GrammaticalCase oblique = *money_case.oblique;
+            const Case c = oblique == GrammaticalCase::instrumental ? Case::instrumental
+                           : oblique == GrammaticalCase::dative     ? Case::dative
+                                                                    : Case::locative;
+            std::string inflected =
+                inflect_noun(unit.one, form == PluralForm::one ? WordNumber::singular : WordNumber::plural, c);
+            if (!inflected.empty()) return inflected;
+        }
         if (!written) return std::nullopt;
         return std::string(*written);
     }

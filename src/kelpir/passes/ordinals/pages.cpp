@@ -65,8 +65,9 @@ const LazyPattern DESCRIBED_PAGE_COUNT_PATTERN{
     R"(((?:^|(?<![А-Яа-яЄєІіЇїҐґ']))(?:має|містить|налічує|обсягом|Обсяг|обсяг)[\s:—–-]*)?(\d+)\s*(?:с|С)\.)"
     R"((?=(\s*[,:;]?\s*(?:\d+\s*)?(?:іл|табл|рис)\.)?))"};
 
-// "Т. 2": the number of one volume. After a number "т." is tonnes ("5 т. 2 машини").
-const LazyPattern VOLUME_NUMBER_PATTERN{R"((^|(?<![\d])[^А-Яа-яЄєІіЇїҐґA-Za-z\d])(?:т|Т)\.\s*(\d+)(?!\d))"};
+// "Т. 2", "Vol. 521": the number of one volume, read as its label after the noun. After a
+// number "т." is tonnes ("5 т. 2 машини").
+const LazyPattern VOLUME_NUMBER_PATTERN{R"((^|(?<![\d])[^А-Яа-яЄєІіЇїҐґA-Za-z\d])(?:т|Т|[Vv]ol)\.\s*(\d+)(?!\d))"};
 
 // "Вип. 12": the number of an issue.
 const LazyPattern ISSUE_NUMBER_PATTERN{R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(вип|Вип)\.\s*(\d+)(?![\d.,]\d))"};
@@ -191,11 +192,13 @@ std::string read_single_pages(std::string text) {
 }
 
 std::string read_volume_numbers(std::string text) {
-    if (!contains_any_text(text, {"т.", "Т."})) return text;
+    if (!contains_any_text(text, {"т.", "Т.", "ol."})) return text;
     return replace_all(VOLUME_NUMBER_PATTERN, std::move(text), [](const MatchGroups& m) {
-        const bool capital = m.text(0).substr(m.text(1).size()).starts_with("Т");
+        const std::string_view written = m.text(0).substr(m.text(1).size());
+        const bool latin = written.front() == 'V' || written.front() == 'v';
+        const bool capital = latin ? written.front() == 'V' : written.starts_with("Т");
         // A volume is never numbered from zero: "Т. 067 1234567" is a telephone number, read later.
-        if (m.text(2).size() > 1 && m.text(2).front() == '0') {
+        if (!latin && m.text(2).size() > 1 && m.text(2).front() == '0') {
             return cat(m.text(1), capital ? "Телефон " : "телефон ", m.text(2));
         }
         return cat(m.text(1), capital ? "Том " : "том ", cardinal_words(leading_u64(m.text(2))));

@@ -631,6 +631,14 @@ private:
     std::unordered_map<std::string_view, std::size_t> last_;
 };
 
+// Whether the first word of `after` is a noun in the singular and nothing else.
+bool singular_noun_ahead(std::string_view after) {
+    const auto readings = analyses(first_word(after));
+    return !readings.empty() && std::ranges::all_of(readings, [](const WordAnalysis& a) {
+        return a.part_of_speech == PartOfSpeech::noun && a.number == WordNumber::singular;
+    });
+}
+
 // The lowercase word right after a position: "з'їзді" of " з'їзді.".
 std::string_view next_lowercase_word(std::string_view after) {
     if (!matches_anywhere(kLowercaseWordAhead, after)) return {};
@@ -671,8 +679,12 @@ std::string read_single_letter_numerals(std::string text) {
         }
         if (m.text(1) != "X" && (capital_ahead || matches_anywhere(kLowercaseWordAhead, after))) {
             const auto form = single_form(agreeing_ordinal_forms(after));
+            // "I Універсал", "I Собор": an I before a capitalised noun in the nominative numbers a
+            // name as "II Універсал" does; an initial would have its full stop ("I. Франко").
+            const bool numbered_name = m.text(1) == "I" && capital_ahead && form && nominative_form(*form) &&
+                                       singular_noun_ahead(after);
             if (form && *form != OrdinalForm::nom_pl && *form != OrdinalForm::pl && *form != OrdinalForm::ins_pl &&
-                !(capital_ahead && nominative_form(*form))) {
+                (!(capital_ahead && nominative_form(*form)) || numbered_name)) {
                 return ordinal_words(value, *form);
             }
         }

@@ -53,7 +53,7 @@ bool has_capital_triple(std::string_view t) {
 }
 
 // A number with a year's three digits or more, a dash and two digits or more: what every
-// year and decade rule needs.
+// year and decade rule needs, but for the years of an era, which "нашої ери" marks.
 const LazyPattern kYearlikeDash{R"(\d{3}\s*(?:-|−|–|—)\s*\d{2})"};
 
 // A number with the first character of a temperature unit after it; a bare small "с" is never
@@ -375,7 +375,9 @@ std::string expand_ranges(std::string text, RangeStyle style) {
     // Dotted times before the clock times: after "о" they are written with colons for those rules.
     if (dotted_pair) text = read_dotted_time_ranges(std::move(text), style);
     if (dashed) {
-        if (matches_anywhere(kYearlikeDash, text)) text = read_year_ranges(std::move(text), style);
+        if (matches_anywhere(kYearlikeDash, text) || contains_text(text, "нашої ери")) {
+            text = read_year_ranges(std::move(text), style);
+        }
         if (contains_text(text, ":")) text = read_clock_time_ranges(std::move(text), style);
         if (contains_text(text, "/")) text = read_fraction_ranges(std::move(text), style);
     }

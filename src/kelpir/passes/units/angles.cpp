@@ -2,7 +2,8 @@
 // хвилин", "45°30'15"" -> "сорок п'ять градусів тридцять хвилин п'ятнадцять секунд". After a
 // degree the apostrophe and the straight double quote are primes too; after a bare number only
 // the primes are: "27′" -> "двадцять сім хвилин". Next to a screen, its diagonal, a wheel or a
-// pipe the double prime is the inch: "екран 6,1″" -> "шість цілих і одна десята дюйма".
+// pipe the double prime is the inch: "екран 6,1″" -> "шість цілих і одна десята дюйма"; so is a
+// straight double quote glued to the number there: "Телевізор 55\"" -> "п'ятдесят п'ять дюймів".
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ const LazyPattern kDegreesMinutesSeconds{
     R"re((^|[^\d.,])([+\-−]?\d+(?:[.,]\d+)?)\s*°\s*(\d{1,2}(?:[.,]\d+)?)\s*(?:′|'|’)(?:\s*(\d{1,2}(?:[.,]\d+)?)\s*(?:″|"|”|''))?)re"};
 
 const LazyPattern kPrimes{R"((^|[^\d.,])(\d+(?:[.,]\d+)?)\s*(′|″))"};
+// The straight double quote typed for the inch, glued to the number: "Телевізор 55\"".
+const LazyPattern kQuoteInch{R"re((^|[^\d.,])(\d+(?:[.,]\d+)?)"(?![\dA-Za-zА-Яа-яЄєІіЇїҐґ]))re"};
 
 // How far before and after the number a word of screens is looked for, in bytes.
 constexpr std::size_t kInchWindow = 60;
@@ -69,6 +72,20 @@ std::string read_angles(std::string text) {
         std::string out = cat(m.text(1), read_quantity(degrees, *degree), " ", read_quantity(m.text(kMinutes), kMinute));
         if (m.has(kSeconds)) out += cat(" ", read_quantity(m.text(kSeconds), kSecond));
         return out;
+    });
+}
+
+std::string read_quote_inches(std::string text) {
+    return replace_all(kQuoteInch, std::move(text), [](const MatchGroups& m) {
+        // A quote that closes one opened before it ("модель \"X 55\"") is no inch: the last quote
+        // before it opens one, being no inch itself (no digit before it) and glued to what follows.
+        const std::string_view before = m.subject().substr(0, m.start(0) + m.text(1).size());
+        const std::size_t last = before.rfind('"');
+        const bool closes = last != std::string_view::npos && (last == 0 || !is_ascii_digit(before[last - 1])) &&
+                            last + 1 < before.size() && !is_ascii_space(before[last + 1]);
+        const UnitForms* inch = find_unit("in");
+        if (closes || inch == nullptr || !near_screen_word(m)) return std::string(m.text(0));
+        return cat(m.text(1), read_quantity(m.text(2), *inch));
     });
 }
 

@@ -6,6 +6,7 @@
 // pair, so a bare pair is read only when nothing around it said more. Every pattern takes the
 // one character in front of the time as group 1 and writes it back unchanged.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,11 +72,16 @@ void fit_preposition(std::string& out, std::size_t tail, std::string& reading) {
     }
 }
 
+// The hour noun of the instrumental ("між десятою годиною"), and its plural after the last of two
+// whole hours that say it once ("між десятою та дванадцятою годинами").
+constexpr std::string_view kHourInstrumental = " годиною";
+constexpr std::string_view kHoursInstrumental = " годинами";
+
 // The hour noun a whole hour in an oblique case ends with (" годині" of "восьмій годині"), or
 // nothing.
 std::string_view whole_hour_noun(std::string_view reading) {
     for (const std::string_view noun : {std::string_view(" годині"), std::string_view(" години"),
-                                        std::string_view(" годину")}) {
+                                        std::string_view(" годину"), kHourInstrumental}) {
         if (reading.ends_with(noun)) return noun;
     }
     return {};
@@ -115,6 +121,9 @@ std::string replace_times(const CompiledPattern& pattern, std::string owned, Rea
         // шістнадцятій годині".
         if (joined && list_noun_at != std::string::npos && reading->ends_with(list_noun)) {
             out.erase(list_noun_at, list_noun.size());
+            if (list_noun == kHourInstrumental) {
+                reading->replace(reading->size() - kHourInstrumental.size(), kHourInstrumental.size(), kHoursInstrumental);
+            }
         }
         out.append(text.substr(copied, m.start(0) - copied));
         out.append(lead);
@@ -259,9 +268,10 @@ std::string read_clock_time(std::uint64_t hours, std::uint64_t minutes, bool has
         if (says_seconds) out.append(cat(" ", genitive_count_words(seconds, "секунди", "секунд")));
         return out;
     }
-    std::string out = hour_case == Case::locative     ? cat(ordinal_words(hours, OrdinalForm::loc_f), " годині")
-                      : hour_case == Case::accusative ? cat(ordinal_words(hours, OrdinalForm::acc_f), " годину")
-                                                           : hours_words(hours);
+    std::string out = hour_case == Case::locative       ? cat(ordinal_words(hours, OrdinalForm::loc_f), " годині")
+                      : hour_case == Case::accusative   ? cat(ordinal_words(hours, OrdinalForm::acc_f), " годину")
+                      : hour_case == Case::instrumental ? cat(ordinal_words(hours, OrdinalForm::ins_f), kHourInstrumental)
+                                                        : hours_words(hours);
     if (minutes != 0) out.append(cat(" ", minutes_words(minutes)));
     if (says_seconds) out.append(cat(" ", seconds_words(seconds)));
     return out;
@@ -283,8 +293,9 @@ Case clock_case_before(std::string_view before, std::string_view prefix) {
     // The resolver leaves a word in capitals to the heading it stands in; before a time it is
     // still the preposition of the time: "БЛИЗЬКО 12:02".
     if (!governed) governed = governed_case(word_before_time(before, prefix), ContextReading::clock);
-    if (governed == Case::locative) return Case::locative;
-    if (governed == Case::accusative) return Case::accusative;
+    // "у", "в" before a time are "о": "У 9:00 починається урок" -> "У дев'ятій годині".
+    if (!governed && span_role(word_before_time(before, prefix)) == SpanRole::in) return Case::locative;
+    if (governed == Case::locative || governed == Case::accusative || governed == Case::instrumental) return *governed;
     return governed == Case::genitive ? Case::genitive : Case::nominative;
 }
 
@@ -484,7 +495,8 @@ std::string read_dotted_clock_times(std::string text) {
                             joins_list_members(m.subject().substr(last_time_end, m.start(2) - last_time_end)) &&
                             !amount_noun_follows(m.subject().substr(m.end(0)));
         if (hour > 23 ||
-            (!marked && !listed && hour_case != Case::locative && !governed_dotted_time(m, hour_case))) {
+            (!marked && !listed && !(hour_case == Case::locative && preceded_by_o(m.subject().substr(0, m.start(0)), m.text(1))) &&
+             !governed_dotted_time(m, hour_case))) {
             return std::nullopt;
         }
         last_time_end = m.end(0);
@@ -507,13 +519,44 @@ bool continues_past_pair(std::string_view before, std::string_view after) {
     return rest.starts_with(":") || (rest.size() != after.size() && !rest.empty() && is_ascii_digit(rest.front()));
 }
 
+// A sign of arithmetic next to a pair: "36 : 4 + 2", "2 + 36 : 4", "6 : 2 = 3".
+bool next_to_arithmetic_sign(std::string_view before, std::string_view after) {
+    constexpr std::string_view kSigns[] = {"=", "+", "−", "-", "·", "×", "*", "÷"};
+    const std::string_view left = trim_white_space_end(before);
+    const std::string_view right = text_after_spaces(after);
+    return std::ranges::any_of(kSigns, [&](std::string_view sign) {
+        return right.starts_with(sign) || (left.ends_with(sign) && left.size() > sign.size());
+    });
+}
+
+// A task to compute in the clause before the pair: "Обчисліть 36 : 4", "Знайдіть значення виразу".
+bool follows_arithmetic_task(std::string_view before) {
+    constexpr std::size_t kTaskWindow = 64;
+    const std::size_t from = next_char_boundary(before, before.size() > kTaskWindow ? before.size() - kTaskWindow : 0);
+    std::string_view clause = before.substr(from);
+    if (const std::size_t stop = clause.find_last_of(".!?;\n"); stop != std::string_view::npos) clause.remove_prefix(stop + 1);
+    return contains_any_text(clause, {"бчисл", "найдіть", "найди", "виразу", "Вираз", "вираз "});
+}
+
+// The words that label what follows their number with a colon: "Глава 2: 100 років самотності",
+// "Рівень 3: 15 ворогів". The numbers are read apart, the colon a pause between them.
+bool labels_with_colon(std::string_view before) {
+    constexpr std::string_view kLabels[] = {"глава", "розділ", "рівень", "куплет", "крок", "етап", "пункт",
+                                            "частина", "серія", "сезон", "урок", "тема", "вправа", "завдання",
+                                            "питання", "модуль", "лекція", "день", "раунд", "тур", "том"};
+    const std::string word = last_word_lowercase(before);
+    return std::ranges::find(kLabels, word) != std::end(kLabels);
+}
+
 }  // namespace
 
 // Scores are said as two numbers with a pause: "рахунок 104:98" -> "рахунок сто чотири –
 // дев'яносто вісім", and so after a game's outcome ("перемогли 2 : 1" -> "два – один"). Without
 // such a word only a pair that nothing else can be is a score as written without spaces. A spaced
-// pair is no clock time: before "=" it is a division ("6 : 2 = 3" -> "шість поділити на два
-// дорівнює три"), elsewhere a ratio, read as the colon pairs read one ("1 : 2" -> "один до двох").
+// pair is no clock time: next to a sign of arithmetic or in a task to compute it is a division ("6 :
+// 2 = 3" -> "шість поділити на два дорівнює три", "Обчисліть 36 : 4"), after a label the colon
+// ends the label ("Глава 2: 100 років"), elsewhere a ratio, read as the colon pairs read one ("1 :
+// 2" -> "один до двох").
 std::string read_scores(std::string text) {
     PrecedingText preceding;
     return replace_all(kScorePair, std::move(text), [&preceding](const MatchGroups& m) {
@@ -527,7 +570,9 @@ std::string read_scores(std::string text) {
             } else {
                 const std::string_view after = m.subject().substr(m.end(0));
                 if (continues_past_pair(before, after)) return std::string(m.text(0));
-                if (text_after_spaces(after).starts_with("=")) {
+                // "Глава 2: 100 років": the pair is no pair; its numbers are read on their own.
+                if (m.text(3).empty() && labels_with_colon(before)) return std::string(m.text(0));
+                if (next_to_arithmetic_sign(before, after) || follows_arithmetic_task(before)) {
                     return cat(m.text(1), cardinal_words(first), " поділити на ", cardinal_words(second));
                 }
                 return cat(m.text(1), cardinal_words(first), " до ",

@@ -118,6 +118,9 @@ std::string_view sign_words(std::string_view sign) {
     return "";
 }
 
+std::optional<std::string> fraction_words_in_context(std::uint64_t numerator, std::uint64_t denominator,
+                                                     std::string_view before, std::string_view after);
+
 std::string read_vulgar_fraction(std::string text, std::size_t row) {
     const VulgarFraction& fraction = VULGAR_FRACTIONS[row];
     const CharacterRules& rules = kCharacterRules[row];
@@ -132,7 +135,9 @@ std::string read_vulgar_fraction(std::string text, std::size_t row) {
     out = replace_all(rules.with_unit, std::move(out), [&](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(2));
         if (unit == nullptr) return std::string(m.text(0));
-        return cat(m.text(1), fraction_text, " ", unit->decimal, sentence_stop(m, 2));
+        const auto in_case = fraction_words_in_context(fraction.numerator, fraction.denominator,
+                                                       m.subject().substr(0, m.end(1)), m.subject().substr(m.end(0)));
+        return cat(m.text(1), in_case.value_or(fraction_text), " ", unit->decimal, sentence_stop(m, 2));
     });
     out = replace_all(rules.whole_part, std::move(out), [&](const MatchGroups& m) {
         const auto [sign, whole] = split_minus(m.text(1));
@@ -146,8 +151,18 @@ std::string read_vulgar_fraction(std::string text, std::size_t row) {
         const std::size_t found = out.find(fraction.character, start);
         rest.append(out, start, found == std::string::npos ? std::string::npos : found - start);
         if (found == std::string::npos) break;
-        rest += spoken;
-        start = found + fraction.character.size();
+        // In the case of the words around: "Додайте ½ склянки" -> "одну другу", "по ¼" -> "по одній
+        // четвертій".
+        const std::size_t end = found + fraction.character.size();
+        const auto in_case = fraction_words_in_context(fraction.numerator, fraction.denominator,
+                                                       std::string_view(out).substr(0, found),
+                                                       std::string_view(out).substr(end));
+        if (in_case) {
+            rest += cat(" ", *in_case);
+        } else {
+            rest += spoken;
+        }
+        start = end;
     }
     return rest;
 }
@@ -201,6 +216,13 @@ std::optional<Case> fraction_case(std::string_view before, std::string_view afte
 }
 
 }  // namespace
+
+std::optional<std::string> fraction_words_in_context(std::uint64_t numerator, std::uint64_t denominator,
+                                                     std::string_view before, std::string_view after) {
+    const auto governed = fraction_case(before, after, numerator);
+    if (!governed) return std::nullopt;
+    return fraction_words_in_case(numerator, denominator, *governed);
+}
 
 // The fraction takes the case of the words before it, as a bare one does: "до 1/2 г" -> "до
 // однієї другої грама", "по 1/2 г" -> "по одній другій грама".

@@ -2,6 +2,7 @@
 // read in the nominative. "2+2" -> "2 плюс 2", "3,5" -> "три цілих і п'ять десятих",
 // "-5" -> "мінус 5", "007" -> "нуль нуль сім", "1,500 грн" -> "один кома п'ять нуль нуль грн".
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -110,7 +111,11 @@ std::string read_decimals(std::string_view text) {
         if (comma && !matches_anywhere(kRangeDashAhead, after)) {
             const std::string_view whole_before = m.subject().substr(0, m.start(0));
             if (span_role(preposition) != SpanRole::since) {
-                governed = resolve_case(whole_before, after, ContextReading::number);
+                // The words that govern a decimal alone answer where those of a number do not:
+                // "бракує нуля цілих і трьох десятих".
+                const WordsAround words(whole_before, after);
+                governed = resolve_case(words, ContextReading::number);
+                if (!governed) governed = resolve_case(words, ContextReading::decimal);
             } else if (means_from(whole_before, after)) {
                 governed = Case::genitive;
             }
@@ -366,10 +371,15 @@ std::optional<CountReading> count_by_word_after(std::uint64_t n, std::string_vie
             return CountReading{ordinal_words(n, position->second), std::string(word)};
         }
         if (one_gender && (cases & case_bit(Case::genitive)) != 0) {
-            // The object of a verb, an animate accusative: only the last word of a compound
-            // number changes ("опитали 2741 керівника" -> "дві тисячі сімсот сорок одного").
+            // The object of a verb or of a preposition of the accusative, an animate accusative:
+            // only the last word of a compound number changes ("опитали 2741 керівника" -> "дві
+            // тисячі сімсот сорок одного", "на 51 учасника" -> "на п'ятдесят одного"). After "у",
+            // "в" it is a possessor's genitive ("у 21 учасника").
             const std::string verb = last_word_lowercase(before);
-            if (n > 20 && (cases & case_bit(Case::accusative)) != 0 && !verb.empty() && is_verb_form(verb)) {
+            const bool accusative_preposition = may_govern(verb, Case::accusative) && !may_govern(verb, Case::genitive) &&
+                                                span_role(verb) != SpanRole::in;
+            if (n > 20 && (cases & case_bit(Case::accusative)) != 0 && !verb.empty() &&
+                (accusative_preposition || is_verb_form(verb))) {
                 std::string words = cardinal_for_noun(n, gender, std::nullopt);
                 if (words.ends_with("один")) {
                     words.resize(words.size() - std::string_view("один").size());
@@ -461,6 +471,19 @@ std::optional<std::string> count_of_part(std::uint64_t n, std::string_view after
     return words;
 }
 
+// Whether `count` names `n` as a name may: a cardinal in the nominative of some gender, or an
+// ordinal ("автобус двадцять п'ятого маршруту"), not a cardinal in another case.
+bool names_by_number(std::uint64_t n, std::string_view count) {
+    if (std::ranges::any_of(std::array{Gender::m, Gender::f, Gender::n},
+                            [&](Gender gender) { return cardinal_gender(n, gender) == count; })) {
+        return true;
+    }
+    for (std::size_t form = 0; form < ORDINAL_FORM_NAMES.size(); ++form) {
+        if (ordinal_words(n, static_cast<OrdinalForm>(form)) == count) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string read_remaining_integers(std::string_view text) {
@@ -488,8 +511,12 @@ std::string read_remaining_integers(std::string_view text) {
                              before.ends_with("(");
             if (own && n != 0 && !introduces_article_reference(before) && !names_reference(last_word_lowercase(before)) &&
                 !names_reference(word)) {
+                // After a route's noun the number is its name: a count of the word after it only
+                // where it agrees with it in the nominative ("Рейс 9101 компанії" is no count).
+                const bool route = names_a_route(before);
                 if (const auto reading = count_by_word_after(n, word, after, before)) {
-                    return cat(reading->count, space, reading->word);
+                    if (!route || names_by_number(n, reading->count)) return cat(reading->count, space, reading->word);
+                    return cat(integer_text_words(digits), space, word);
                 }
                 if (word == "з" || word == "із" || word == "зі") {
                     if (const auto count = count_of_part(n, after, before)) return cat(*count, space, word);

@@ -100,6 +100,8 @@ std::string expand_percentages(std::string text);
 std::string read_angles(std::string text);
 // "27′" -> "двадцять сім хвилин", "2″" -> "дві секунди": a prime after a bare number.
 std::string read_primes(std::string text);
+// A straight double quote glued to a number next to a word of screens, wheels or pipes: the inch.
+std::string read_quote_inches(std::string text);
 
 // slash_pairs.cpp: "24/7" -> "двадцять чотири на сім", "2023/24 навчальний рік", "будинок 5/2",
 // "на 5/9 поверсі" -> "на п'ятому поверсі з дев'яти"; and a school year written with a dash,

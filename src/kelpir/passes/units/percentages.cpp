@@ -103,7 +103,13 @@ std::string read_signed_percent(std::string text) {
 std::optional<std::string> percent_in_context(std::string_view number, std::string_view before,
                                               std::string_view after, const WordsAround& words) {
     if (const auto governed = resolve_case(words, ContextReading::quantity)) {
-        // "порівняно з 15 %": "з п'ятнадцятьма відсотками".
+        // "порівняно з 15 %": "з п'ятнадцятьма відсотками"; a decimal counts the singular, "з
+        // чотирма цілими і трьома десятими відсотка".
+        if (*governed == Case::instrumental && has_decimal_separator(number)) {
+            const auto words = read_number_in_case(number, Case::instrumental, Gender::f);
+            if (!words) return std::nullopt;
+            return cat(*words, " ", kPercentDecimal);
+        }
         if (*governed == Case::instrumental) {
             const auto value = parse_u64(number);
             if (!value) return std::nullopt;

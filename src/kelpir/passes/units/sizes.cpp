@@ -57,6 +57,15 @@ const LazyPattern kRepeatedCount{
     R"((^|[^\d.,])(\d{1,3})\s*(?:×|[xXх])\s*(\d{1,3})(?=\s+((?:хвилин|секунд|годин|раз|повтор|підход)[а-яєіїґ]*)))"
     R"((?![\d.,]\d))"};
 
+// A metric thread: "М" (Cyrillic or Latin), the diameter, a cross and the pitch, and perhaps a
+// cross and the length ("M10×1,5×40"), and perhaps their unit. Groups: 2 the diameter, 3 the pitch
+// and the length, 4 the unit, 5 its full stop.
+const LazyPattern kThreadSize{[] {
+    return cat(R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d'’])[МM](\d{1,3})((?:\s*[×xх]\s*\d{1,3}(?:[.,]\d{1,3})?){1,2}))",
+               R"((?![.,]\d|\d)(?:\s*()", UNIT_ALTERNATION(), R"()(\.?))", NO_LETTER_AHEAD,
+               R"()?(?![A-Za-zА-Яа-яЄєІіЇїҐґ]))");
+}};
+
 // A dot sign between two numbers: the symbol readings would take it for a separator.
 const LazyPattern kDotProduct{R"((\d)\s*(?:·|∙|•|⋅)\s*(?=\d))"};
 
@@ -170,6 +179,25 @@ std::string read_repeated_counts(std::string text) {
         const auto words = read_number(m.text(3), CaseTag::nom, gender);
         if (plural_form(each) == PluralForm::one || !words) return std::string(m.text(0));
         return cat(m.text(1), cardinal_words(leading_u64(m.text(2))), " по ", *words);
+    });
+}
+
+std::string read_thread_sizes(std::string text) {
+    return replace_all(kThreadSize, std::move(text), [](const MatchGroups& m) {
+        const UnitForms* unit = m.has(4) ? find_unit(m.text(4)) : nullptr;
+        if (m.has(4) && unit == nullptr) return std::string(m.text(0));
+        std::string out = cat(m.text(1), "ем ", cardinal_words(leading_u64(m.text(2))));
+        const std::vector<std::string_view> numbers = size_numbers(m.text(3));
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            if (unit != nullptr && i + 1 == numbers.size()) {
+                out += cat(" на ", accusative_cardinal(read_quantity(numbers[i], *unit)), sentence_stop(m, 5));
+                break;
+            }
+            const auto words = read_number(numbers[i], CaseTag::nom, Gender::m);
+            if (!words) return std::string(m.text(0));
+            out += cat(" на ", accusative_cardinal(*words));
+        }
+        return out;
     });
 }
 

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <utility>
 
+#include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/grammar/governing_case.h"
@@ -102,11 +103,27 @@ const LazyPattern kFloorAfterNoun{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])([Пп]оверх(?:у|і|ом)?)\s+(\d{1,2})/(\d{1,3}))", kPairEnd);
 }};
 
-// "10/12 балів": points out of a maximum, "десять із дванадцяти балів".
+// "10/12 балів": points out of a maximum, "десять із дванадцяти балів"; so the tasks or questions
+// done of all ("8/10 завдань") and the seats taken or free of all ("15/40 місць", where a small
+// denominator is a part of the seats: "2/3 місць"). Group 4: the noun.
 constexpr int kPoints = 2;
 constexpr int kMaximum = 3;
+constexpr int kCountedNoun = 4;
 const LazyPattern kPointsOutOf{
-    R"((^|[^\d.,/])(\d{1,3})/(\d{1,3})(?=\s+бал(?:ів|и|а)?(?![А-Яа-яЄєІіЇїҐґ])))"};
+    R"((^|[^\d.,/])(\d{1,3})/(\d{1,3})(?=\s+(бал(?:ів|и|а)?|завдань|питань|місць)(?![А-Яа-яЄєІіЇїҐґ])))"};
+// A gauge of a game or a task after its name: "Здоров'я 30/100", "HP 45/60", "Прогрес: 3/5".
+const LazyPattern kGaugeOutOf{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z'’])((?:[Зз]доров['’]я|HP|[Пп]рогрес(?:у)?)\s*:?\s*)(\d{1,4})/(\d{1,4}))",
+               kPairEnd);
+}};
+// A schedule of work shifts, days on and days off: "графіком 2/2", "графік 5/2" -> "два через два",
+// "п'ять через два". Groups: 2 the noun and the blanks, 3 and 4 the days.
+const LazyPattern kShiftSchedule{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])((?:[Гг]рафік(?:у|ом|а|и)?|[Рр]ежим(?:і|ом|у)?)\s+(?:роботи\s+)?)(\d{1,2})/(\d{1,2}))",
+               kPairEnd);
+}};
+// The smallest count of seats that is no part of a whole: "15/40 місць", not "2/3 місць".
+constexpr std::uint64_t kSeatsInAPlace = 10;
 
 // A score out of a maximum in a review: "Оцінка 7/10", "Рейтинг 4/5", "Ставлю 9/10", "5/10 не
 // рекомендую". The noun of a score may name any maximum; a verb of rating (whose "оцінили 2/3
@@ -152,6 +169,33 @@ constexpr int kConventionSecondYear = 3;
 const LazyPattern kConventionYears{[] {
     return cat(R"((\b[A-Z][A-Za-z]{2,}\s+)(\d\d)/(\d\d))", kPairEnd);
 }};
+
+// A class of concrete: the letter and the strengths of a cylinder and of a cube, "C20/25" (a Latin
+// letter or its Cyrillic look-alike), said by the letters' Ukrainian names and "на": "це двадцять
+// на двадцять п'ять". The cube's strength is a little above the cylinder's. Groups: 2 the letters,
+// 3 and 4 the strengths.
+const LazyPattern kConcreteClass{[] {
+    return cat(R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d])(LC|C|B|С|В)(\d{1,3})/(\d{1,3}))", kPairEnd);
+}};
+
+std::string read_concrete_classes(std::string text) {
+    return replace_all(kConcreteClass, std::move(text), [](const MatchGroups& m) {
+        const std::uint64_t cylinder = leading_u64(m.text(3));
+        const std::uint64_t cube = leading_u64(m.text(4));
+        constexpr std::uint64_t kWeakest = 8;
+        if (cylinder < kWeakest || cube <= cylinder || cube * 10 > cylinder * 14) return std::string(m.text(0));
+        std::string letters;
+        const std::string_view written = m.text(2);
+        for (std::size_t at = 0; at < written.size();) {
+            const auto [letter, length] = decode_utf8_at(written, at);
+            at += length;
+            if (!letters.empty()) letters += ' ';
+            // The Cyrillic look-alikes С and В stand for the Latin C and B.
+            letters += letter == U'С' ? "це" : letter == U'В' ? "бе" : latin_math_letter_name(letter).value_or("");
+        }
+        return cat(m.text(1), letters, " ", cardinal_words(cylinder), " на ", cardinal_words(cube));
+    });
+}
 
 std::string read_fixed_pairs(std::string text) {
     return replace_all(kFixedPair, std::move(text), [](const MatchGroups& m) {
@@ -271,9 +315,9 @@ std::string read_house_numbers(std::string text) {
 }
 
 // "сім із десяти", "два з п'яти": "із" between two consonants, "з" after a vowel.
-std::optional<std::string> points_words(const MatchGroups& m) {
-    const std::uint64_t points = leading_u64(m.text(kPoints));
-    const std::uint64_t maximum = leading_u64(m.text(kMaximum));
+std::optional<std::string> points_words(const MatchGroups& m, int points_group, int maximum_group) {
+    const std::uint64_t points = leading_u64(m.text(points_group));
+    const std::uint64_t maximum = leading_u64(m.text(maximum_group));
     if (maximum == 0 || points > maximum) return std::nullopt;
     const std::string first = cardinal_words(points);
     const char32_t last = decode_utf8_before(first, first.size());
@@ -282,9 +326,28 @@ std::optional<std::string> points_words(const MatchGroups& m) {
 }
 
 std::string read_points_out_of(std::string text) {
-    return replace_all(kPointsOutOf, std::move(text), [](const MatchGroups& m) {
-        const auto words = points_words(m);
-        return words ? cat(m.text(1), *words) : std::string(m.text(0));
+    if (contains_any_text(text, {" бал", "завдань", "питань", "місць"})) {
+        text = replace_all(kPointsOutOf, std::move(text), [](const MatchGroups& m) {
+            if (m.text(kCountedNoun) == "місць" && leading_u64(m.text(kMaximum)) <= kSeatsInAPlace) {
+                return std::string(m.text(0));
+            }
+            const auto words = points_words(m, kPoints, kMaximum);
+            return words ? cat(m.text(1), *words) : std::string(m.text(0));
+        });
+    }
+    if (contains_any_text(text, {"доров", "HP", "рогрес"})) {
+        text = replace_all(kGaugeOutOf, std::move(text), [](const MatchGroups& m) {
+            const auto words = points_words(m, 3, 4);
+            return words ? cat(m.text(1), m.text(2), *words) : std::string(m.text(0));
+        });
+    }
+    return text;
+}
+
+std::string read_shift_schedules(std::string text) {
+    return replace_all(kShiftSchedule, std::move(text), [](const MatchGroups& m) {
+        return cat(m.text(1), m.text(2), cardinal_words(leading_u64(m.text(3))), " через ",
+                   cardinal_words(leading_u64(m.text(4))));
     });
 }
 
@@ -307,7 +370,7 @@ std::string read_review_scores(std::string text) {
         const bool score = matches_anywhere(kScoreNounBefore, before) ||
                            (scale && (matches_anywhere(kRatingVerbBefore, before) ||
                                       matches_anywhere(kRatingWordAfter, m.subject().substr(m.end(0)))));
-        const auto words = score ? points_words(m) : std::nullopt;
+        const auto words = score ? points_words(m, kPoints, kMaximum) : std::nullopt;
         return words ? cat(m.text(1), *words) : std::string(m.text(0));
     });
 }
@@ -383,6 +446,7 @@ std::string read_slash_pairs(std::string text) {
     if (names_school_year(text)) text = read_school_years(kDashedSchoolYear, std::move(text));
     if (text.find('/') == std::string::npos) return text;
     text = read_fixed_pairs(std::move(text));
+    if (contains_any_text(text, {"C", "B", "С", "В"})) text = read_concrete_classes(std::move(text));
     if (contains_any_text(text, {"г", "мл", "МО", "од."})) text = read_dose_pairs(std::move(text));
     text = read_hundred_splits(std::move(text));
     if (const std::size_t slash = text.find('/'); text.find('/', slash + 1) != std::string::npos) {
@@ -392,7 +456,8 @@ std::string read_slash_pairs(std::string text) {
     text = read_convention_years(std::move(text));
     text = read_house_numbers(std::move(text));
     if (contains_any_text(text, {"оверх", "оверс"})) text = read_floors(std::move(text));
-    if (contains_text(text, " бал")) text = read_points_out_of(std::move(text));
+    text = read_points_out_of(std::move(text));
+    if (contains_any_text(text, {"рафік", "ежим"})) text = read_shift_schedules(std::move(text));
     if (contains_any_text(text, {"цін", "ейтинг", "бал", "Бал", "тав", "рекоменд", "раджу"})) {
         text = read_review_scores(std::move(text));
     }

@@ -73,6 +73,11 @@ bool has_product_after_digit(std::string_view text);
 // "5 × 5 хвилин" -> "п'ять по п'ять хвилин", "3×10 разів" -> "три по десять разів".
 std::string read_repeated_counts(std::string text);
 
+// A metric thread: its diameter after "М", its pitch and its length, said with "на" as a size is:
+// "М8×1,25" -> "ем вісім на одну цілу і двадцять п'ять сотих". Read before the mixed tokens take
+// "М8" apart from its pitch.
+std::string read_thread_sizes(std::string text);
+
 // Superscript powers, products with a power of ten, E-notation, ranges and lone negative
 // powers of ten, and caret powers; `range_style` joins the ends of a range of powers.
 std::string expand_scientific_notation(std::string text, RangeStyle range_style);

@@ -14,7 +14,8 @@
 // "пер." only sign a note ("(прим. ред.)" примітка редакції, "(... — Ред.)" Редакція), "за ред."
 // is "за редакцією" and "пер. з" "переклад з"; "п.м." after a number in a text about a payment
 // is the subsistence minimum ("прож. мін."). Posts and ranks ("акад.", "зав.", "заст.")
-// take the case of the word before them.
+// take the case of the word before them; "упоряд." before another note of an entry is the
+// compiling ("упоряд., вступ. ст. І. Дзюби" упорядкування), not the compiler.
 
 #include <array>
 #include <optional>
@@ -31,6 +32,7 @@
 #include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 #include "kelpir/validation.h"
 
@@ -61,7 +63,7 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> POSTS{[] {
 const Lazy<std::vector<std::string>> ABBREVIATION_WORDS{[] {
     std::vector<std::string> words;
     for (const std::string_view word : {"мал", "дод", "поч", "кін", "реєстр", "ауд", "вид", "прим", "ред", "авт", "пер",
-                                        "акад", "зав", "заст", "викл", "співроб", "упоряд"}) {
+                                        "акад", "зав", "заст", "викл", "співроб", "упоряд", "підруч"}) {
         words.emplace_back(word);
         words.push_back(capitalize_first(word));
     }
@@ -248,6 +250,13 @@ std::optional<std::string_view> note_signature(std::string_view key, std::string
     return std::nullopt;
 }
 
+// Another note of an entry follows, after a comma or a conjunction: "упоряд., вступ. ст. І.
+// Дзюби", "упоряд. і прим.".
+bool joins_another_note(std::string_view after) {
+    const std::string_view rest = after.substr(skip_spaces_and_tabs(after));
+    return rest.starts_with(",") || rest.starts_with("і ") || rest.starts_with("та ");
+}
+
 // A digit ordinal with its ending right before ("2-ге ", "3-тє ").
 const LazyPattern kOrdinalAtEnd{R"(\d\s*[-–](?:ге|тє|те|е|є)\s*$)"};
 bool ends_with_ordinal(std::string_view before) { return matches_anywhere(kOrdinalAtEnd, before); }
@@ -267,6 +276,8 @@ std::string expand_abbreviation(const MatchGroups& m) {
         word = noun_in_case("початок", before);
     } else if (key == "кін") {
         word = noun_in_case("кінець", before);
+    } else if (key == "упоряд" && joins_another_note(after)) {
+        word = "упорядкування";  // "упоряд., вступ. ст. І. Дзюби": the work of compiling, by the name after the notes
     } else if (const auto post = POSTS->find(key); post != POSTS->end()) {
         // "з акад. Патоном": before a person "з" is "with".
         const NounForms* forms = find_noun_forms(post->second);
@@ -275,6 +286,9 @@ std::string expand_abbreviation(const MatchGroups& m) {
         word = "переклад";  // "пер. з англ.": translated from
     } else if (key == "ауд") {
         word = noun_in_case("аудиторія", before);
+    } else if (key == "підруч") {
+        // The kind of a book in an entry ("Історія : підруч. Київ"), whose stop may close its title.
+        word = cat(noun_in_case("підручник", before), sentence_stop(m));
     } else if (key == "вид") {
         // "вид. 2-ге", "2-ге вид.": an edition only beside its number; elsewhere "вид" is a word.
         if (!starts_with_digit(after) && !ends_with_ordinal(before)) return std::string(m.text(0));

@@ -4,6 +4,7 @@
 //   "Н₂О"    -> "H2O"              (Cyrillic look-alikes of a formula's symbols)
 //   "SO₄²⁻"  -> "SO4 два мінус"    (an ion's charge)
 //   "pH 7"   -> "пе аш 7"
+//   "²³⁵U"   -> "уран-двісті тридцять п'ять" (an isotope)
 //
 // A subscript digit counts the atoms of the symbol before it, so it is read as that digit; a
 // superscript after a formula with a plus or a minus is a charge. A superscript alone after a
@@ -13,7 +14,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
+#include "kelpir/embedded_tables.h"
+#include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"
@@ -152,13 +156,68 @@ std::string read_subscripts(std::string_view text) {
     return out;
 }
 
+// An isotope: a mass number in superscripts before an element's symbol, "²³⁵U", "¹³⁷Cs", "¹⁴C".
+// A superscript after a letter or a digit is a power ("м²", "10²"). Groups: 1 the mass number, 2
+// the symbol.
+const LazyPattern kIsotope{
+    R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ'’\d⁰¹²³⁴-⁹])([⁰¹²³⁴-⁹]{1,3})([A-Z][a-z]?)(?![A-Za-zА-Яа-яЄєІіЇїҐґ'’\d]))"};
+
+// The elements named otherwise than their formula reading (data/element_names.tsv).
+const Lazy<std::unordered_map<std::string_view, std::string_view>> ELEMENT_NAMES{[] {
+    std::unordered_map<std::string_view, std::string_view> names;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("element_names"), "symbol\tname")) {
+        names.emplace(row[0], row[1]);
+    }
+    return names;
+}};
+
+// The element's name and its mass number joined by a hyphen, as "уран-235" is written: "уран-двісті
+// тридцять п'ять".
+std::string read_isotopes(std::string text) {
+    return replace_all(kIsotope, std::move(text), [](const MatchGroups& m) {
+        const std::string_view symbol = m.text(2);
+        std::optional<std::string_view> name;
+        if (const auto found = ELEMENT_NAMES->find(symbol); found != ELEMENT_NAMES->end()) {
+            name = found->second;
+        } else {
+            name = find_chemical_element(symbol);
+        }
+        std::string digits;
+        for (std::size_t at = 0; at < m.text(1).size();) {
+            const DecodedChar c = decode_utf8_at(m.text(1), at);
+            digits.push_back(*superscript_digit(c.code));
+            at += c.length;
+        }
+        if (!name || digits.front() == '0') return std::string(m.text(0));
+        return cat(*name, "-", cardinal_words(leading_u64(digits)));
+    });
+}
+
+// A superscript digit: "¹", "²", "³" (C2 B9, C2 B2, C2 B3) or U+2070, U+2074 to U+2079 (E2 81 B0,
+// E2 81 B4 to E2 81 B9).
+bool has_superscript_digit(std::string_view text) {
+    for (std::size_t at = text.find('\xC2'); at != std::string_view::npos; at = text.find('\xC2', at + 1)) {
+        if (at + 1 < text.size() && (text[at + 1] == '\xB9' || text[at + 1] == '\xB2' || text[at + 1] == '\xB3')) {
+            return true;
+        }
+    }
+    for (std::size_t at = text.find('\xE2'); at != std::string_view::npos; at = text.find('\xE2', at + 1)) {
+        if (at + 2 >= text.size()) break;
+        const auto third = static_cast<unsigned char>(text[at + 2]);
+        if (text[at + 1] == '\x81' && (third == 0xB0 || (third >= 0xB4 && third <= 0xB9))) return true;
+    }
+    return false;
+}
+
 bool mentions_acidity(std::string_view text) {
     return contains_text(text, "pH") || contains_text(text, "рН") || contains_text(text, "рH");
 }
 
 }  // namespace
 
-bool may_hold_formula_notation(std::string_view text) { return has_index_or_charge(text) || mentions_acidity(text); }
+bool may_hold_formula_notation(std::string_view text) {
+    return has_index_or_charge(text) || mentions_acidity(text) || has_superscript_digit(text);
+}
 
 std::string read_formula_notation(std::string_view text) {
     std::string out;
@@ -170,6 +229,7 @@ std::string read_formula_notation(std::string_view text) {
     } else {
         out = std::string(text);
     }
+    if (has_superscript_digit(out)) out = read_isotopes(std::move(out));
     if (mentions_acidity(out)) {
         out = replace_all(kAcidity, std::move(out), [](const MatchGroups&) { return std::string("пе аш"); });
     }

@@ -1,0 +1,112 @@
+// A bibliographic entry and the readings that only an entry gives its signs.
+//
+//   "Франко І. Зібрання творів : у 50 т. Київ : Наук. думка, 1980. 421 с."
+//       -> "... 1980. чотириста двадцять одна сторінка."       ("с." is seconds elsewhere)
+//   "Іванов П. Фізика : навч. посіб. / за ред. О. Петренка."
+//       -> "Іванов П. Фізика : навч. посіб., за ред. О. Петренка."
+//   "LeCun Y. Deep learning // Nature. 2015."  -> "LeCun Y. Deep learning. Nature. 2015."
+//   "Smith J. (ed.) Handbook. London, 2001. 300 p."
+//       -> "Smith J. (редактор) Handbook. London, 2001. триста сторінок."
+//
+// A text is an entry when it holds a "//" before the journal, or a "/" before the names of
+// those responsible for the work, or a year of publication closing a part where the text starts
+// with an author's surname and initials or names the publisher between a colon and the year. Anywhere else a number before "с." counts seconds and "/" stays for the
+// word-slash reading.
+
+#include <string>
+#include <string_view>
+
+#include "kelpir/numbers.h"
+#include "kelpir/passes/references/reference_rules.h"
+#include "kelpir/re.h"
+#include "kelpir/sentence_stops.h"
+#include "kelpir/text.h"
+
+namespace kelpir::references {
+namespace {
+
+// The author opens the entry: a surname, then one or two initials ("Франко І.", "LeCun Y.",
+// "Шевченко Т. Г.,").
+const LazyPattern kAuthorAtStart{
+    R"(^\s*[А-ЯЄІЇҐA-Z][А-Яа-яЄєІіЇїҐґA-Za-z'’-]+,?\s+[А-ЯЄІЇҐA-Z]\.(?:\s?[А-ЯЄІЇҐA-Z]\.)?(?=[\s,]))"};
+
+// A year of publication that closes a part: ", 1980.", ": 2005.", ". 2015.".
+const LazyPattern kPublicationYear{R"([,.:]\s*(?:1[5-9]|20)\d{2}\.(?!\S))"};
+
+// The place, a colon, the publisher and the year: "Київ : Наук. думка, 1980.".
+const LazyPattern kPublisherBeforeYear{
+    R"((?:^|[\s.])[А-ЯЄІЇҐA-Z][а-яєіїґa-z'’-]+\s*:\s*[^:,;/]{2,60}?,\s*(?:1[5-9]|20)\d{2}\.(?!\S))"};
+
+// A slash before those responsible: an editor, a compiler, a translator, or a name with its
+// initials ("/ за ред. О. Петренка", "/ упоряд.", "/ І. Франко").
+const LazyPattern kResponsibilitySlash{
+    R"(\s/\s+(?:за\s+(?:ред|заг)|ред\.|упоряд|уклад|пер\.|відп\.|авт\.|наук\.\s*ред|гол\.\s*ред|)"
+    R"([А-ЯЄІЇҐA-Z]\.\s?(?:[А-ЯЄІЇҐA-Z]\.\s?)?[А-ЯЄІЇҐA-Z]|ed\.|eds\.|edited\s))"};
+
+// "//" between two parts, before the title of the journal. Group 1 the character before it, which
+// a scheme's colon never is.
+const LazyPattern kDoubleSlash{R"(([^\s:/])[ \t]*//[ \t]*(?=[«"“А-ЯЄІЇҐA-Z]))"};
+
+// " / " between two parts. Group 1 the character before it.
+const LazyPattern kSpacedSlash{R"(([^\s/])[ \t]+/[ \t]+(?=\S))"};
+
+// The page count that closes the entry or comes before its series or ISBN (a masked one, when its
+// checksum fails, is a placeholder that starts with U+E000): groups 1 the start or the stop,
+// comma or semicolon before it, 2 the count.
+const LazyPattern kEntryPageCount{
+    R"((^|[.,;]\s+)(\d+)\s*(?:с|С|pp?)\.(?=\s*(?:$|[;:(\[]|ISBN|\x{E000}|[-–—]\s)))"};
+
+// Groups: 1 the character before, 2 the word, 3 " by" after it.
+const LazyPattern kEditorWord{R"((^|[\s(,;])(ed|eds|Ed|Eds)\.(\s+by(?![A-Za-z]))?)"};
+
+}  // namespace
+
+bool is_reference_entry(std::string_view text, unsigned signs) {
+    if ((signs & kDoubleSlashSign) != 0) return true;
+    if ((signs & kSpacedSlashSign) != 0 && matches_anywhere(kResponsibilitySlash, text)) return true;
+    if (!matches_anywhere(kPublicationYear, text)) return false;
+    return matches_anywhere(kAuthorAtStart, text) || matches_anywhere(kPublisherBeforeYear, text);
+}
+
+std::string read_entry_pauses(std::string text, unsigned signs) {
+    // After a sentence's own mark the pause is there already.
+    if ((signs & kDoubleSlashSign) != 0) {
+        text = replace_all(kDoubleSlash, std::move(text), [](const MatchGroups& m) {
+            const std::string_view before = m.text(1);
+            const bool marked = before == "." || before == "!" || before == "?";
+            return cat(before, marked ? " " : ". ");
+        });
+    }
+    if ((signs & kSpacedSlashSign) != 0) {
+        text = replace_all(kSpacedSlash, std::move(text), [](const MatchGroups& m) {
+            const std::string_view before = m.text(1);
+            const bool marked = before == "," || before == ";" || before == ":";
+            return cat(before, marked ? " " : ", ");
+        });
+    }
+    return text;
+}
+
+std::string read_entry_page_counts(std::string text) {
+    return replace_all(kEntryPageCount, std::move(text), [](const MatchGroups& m) {
+        const auto n = parse_u64(m.text(2));
+        if (!n) return std::string(m.text(0));
+        return cat(m.text(1), cardinal_gender(*n, Gender::f), " ", counted_form(*n, "сторінка", "сторінки", "сторінок"),
+                   sentence_stop(m));
+    });
+}
+
+std::string read_editors(std::string text, bool in_entry) {
+    return replace_all(kEditorWord, std::move(text), [in_entry](const MatchGroups& m) {
+        if (!in_entry && m.text(1) != "(") return std::string(m.text(0));
+        const bool capital = is_ascii_capital(static_cast<unsigned char>(m.text(2).front()));
+        if (m.has(3)) return cat(m.text(1), capital ? "За редакцією" : "за редакцією");
+        const bool plural = m.text(2).size() == 3;
+        const std::string_view word = plural ? "редактори" : "редактор";
+        // In brackets the stop ends nothing: "(ed.) Handbook".
+        const bool bracketed = m.subject().substr(m.end(0)).starts_with(")");
+        return cat(m.text(1), capital ? capitalize_first(word) : std::string(word), bracketed ? "" : sentence_stop(m));
+    });
+}
+
+}  // namespace kelpir::references
