@@ -6,7 +6,7 @@
 #   - a virtual environment in .venv with scikit-build-core, and CMake (3.26 or newer) and Ninja
 #     from the package index when the system's are missing or too old.
 # A script that runs the tests sets `morvane_setup_for=tests` before sourcing this file: then
-# GoogleTest (Debian) and pytest, Dask and distributed (into .venv) are installed too.
+# GoogleTest (Debian) and pytest, Dask, distributed and tokenize-uk (into .venv) are installed too.
 # Sourced by the other scripts from the checkout's root. Sets `morvane_python` and puts .venv/bin
 # first on PATH. Each phase prints one line; its output goes to build/logs/. On a terminal, and
 # not under CI, a long phase also shows its progress on a line of its own, rewritten in place;
@@ -352,7 +352,7 @@ export PATH="$morvane_root/.venv/bin:$PATH"
 
 # Python modules and what to install for each when it is missing.
 morvane_pips=(scikit_build_core "scikit-build-core>=0.10")
-[ "${morvane_setup_for:-}" != tests ] || morvane_pips+=(pytest pytest dask dask distributed distributed)
+[ "${morvane_setup_for:-}" != tests ] || morvane_pips+=(pytest pytest dask dask distributed distributed tokenize_uk tokenize-uk)
 mapfile -t morvane_missing_pips < <("$morvane_python" -c '
 import importlib.util, sys
 for module, requirement in zip(sys.argv[1::2], sys.argv[2::2]):

@@ -123,19 +123,6 @@ bool is_valid_utf8(std::string_view text) {
 
 // ---- Letter classes -------------------------------------------------------------------------
 
-namespace {
-
-bool is_ukrainian_extra(char32_t c) {
-    switch (c) {
-        case U'Є': case U'І': case U'Ї': case U'є': case U'і': case U'ї': case U'Ґ': case U'ґ':
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
-
 bool is_white_space(char32_t c) {
     switch (c) {
         case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20: case 0x85: case 0xA0:
@@ -144,14 +131,6 @@ bool is_white_space(char32_t c) {
         default:
             return c >= 0x2000 && c <= 0x200A;
     }
-}
-
-bool is_cyrillic_letter(char32_t c) {
-    return (c >= 0x0410 && c <= 0x044F) || is_ukrainian_extra(c);
-}
-
-bool is_letter(char32_t c) {
-    return is_ascii_letter(c) || is_cyrillic_letter(c);
 }
 
 bool is_apostrophe(char32_t c) { return c == U'\'' || c == U'\u2019'; }

@@ -81,10 +81,6 @@ std::string cat(const Pieces&... pieces) {
 
 // ---- Letter classes -------------------------------------------------------------------------
 
-// A-Z, a-z, U+0410..U+044F and Є І Ї є і ї Ґ ґ. Ё and other Cyrillic letters are not letters here.
-bool is_letter(char32_t c);
-// U+0410..U+044F and Є І Ї є і ї Ґ ґ: the class that patterns write as [А-Яа-яЄєІіЇїҐґ].
-bool is_cyrillic_letter(char32_t c);
 bool is_apostrophe(char32_t c);  // ' and U+2019
 // A capital of the Cyrillic letters above: U+0410..U+042F and Є І Ї Ґ.
 bool is_cyrillic_capital(char32_t c);
@@ -105,6 +101,14 @@ constexpr bool is_ascii_space(char c) {
 // A-Z and a-z only. Like the two above, true for no byte of a multi-byte character.
 constexpr bool is_ascii_letter(char32_t c) { return is_ascii_capital(c) || (c >= U'a' && c <= U'z'); }
 constexpr bool is_ascii_alnum(char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c); }
+// U+0410..U+044F and Є І Ї є і ї Ґ ґ: the class that patterns write as [А-Яа-яЄєІіЇїҐґ]. Inline,
+// as the scans over words ask it of every character.
+constexpr bool is_cyrillic_letter(char32_t c) {
+    return (c >= 0x0410 && c <= 0x044F) || c == U'Є' || c == U'І' || c == U'Ї' || c == U'є' || c == U'і' ||
+           c == U'ї' || c == U'Ґ' || c == U'ґ';
+}
+// A-Z, a-z, U+0410..U+044F and Є І Ї є і ї Ґ ґ. Ё and other Cyrillic letters are not letters here.
+constexpr bool is_letter(char32_t c) { return is_ascii_letter(c) || is_cyrillic_letter(c); }
 // A character of an ASCII identifier or code: a letter, a digit or "_".
 constexpr bool is_ascii_word_char(char32_t c) { return is_ascii_alnum(c) || c == U'_'; }
 // A space or a TAB: the blanks between the words of a line.
