@@ -190,16 +190,8 @@ bool tells_an_arrival(std::string_view word) {
 
 // Whether some dotted pair has such a verb right before it.
 bool has_pair_after_arrival(std::string_view text) {
-    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
-        if (dot == 0 || dot + 2 >= text.size() || !is_ascii_digit(text[dot - 1]) || !is_ascii_digit(text[dot + 1]) ||
-            !is_ascii_digit(text[dot + 2])) {
-            continue;
-        }
-        std::size_t start = dot - 1;
-        while (start > 0 && is_ascii_digit(text[start - 1])) --start;
-        if (tells_an_arrival(short_last_word_lowercase(text.substr(0, start), 32))) return true;
-    }
-    return false;
+    return some_dotted_pair_after(
+        text, [](std::string_view before) { return tells_an_arrival(short_last_word_lowercase(before, 32)); });
 }
 
 // "в ніч на ", "у ніч на ": the night before the day the pair names ("в ніч на 24.02").
