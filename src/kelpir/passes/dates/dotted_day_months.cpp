@@ -178,11 +178,12 @@ bool closes_clause(std::string_view following) {
 
 // The stems of verbs of coming, waiting, paying and delivering: a pair that closes the clause of
 // one is the day it happens on ("Посилка прийде 21.03.", "Приїду 15.04, зустрінь мене"). Their
-// objects keep their own readings, which is why they are no rows of the governing table.
-constexpr std::string_view kArrivalStems[] = {"прийд",  "приїд",  "приїж",  "прибуд", "прилеч", "прилет", "повернус",
-                                              "повернем", "повернет", "повернут", "виїд", "виїж", "вилет", "виліт",
-                                              "чека",   "очіку",  "оплат",  "сплат",  "оплач",  "сплач",  "достав",
-                                              "відправ", "надішл"};
+// objects keep their own readings, which is why they are no rows of the governing table. The nouns
+// of a departure or an arrival ("виліт", "відправлення") name its time, and are left to it.
+constexpr std::string_view kArrivalStems[] = {
+    "прийд",    "приїд",    "приїж",     "прибуд",     "прилеч",    "прилет",   "повернус", "повернем",
+    "повернет", "повернут", "виїд",      "виїж",       "чека",      "очіку",    "оплат",    "сплат",
+    "оплач",    "сплач",    "достав",    "відправим",  "відправлю", "відправить", "відправлять", "надішл"};
 
 bool tells_an_arrival(std::string_view word) {
     return std::ranges::any_of(kArrivalStems, [word](std::string_view stem) { return word.starts_with(stem); });
