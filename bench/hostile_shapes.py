@@ -54,7 +54,11 @@ JOINED = ["a-", "I-", "Wi-", "pay-for-", "X-", "X–", "a–", "X—", "XIX-", "
           # with the word after all the others).
           "Х", "І", "ХІ", "ІХ", "ХС", "ІV", "XІ", "ХХ ", "ІІ-",
           "12.", "31-", "12−", "12.03.", "12-03-", "1.2.", "12.03 ", "12,",
-          "обл. ", "міжнар. ", "нац. ", "держ. ", "обл.", "мол. наук. "]
+          "обл. ", "міжнар. ", "нац. ", "держ. ", "обл.", "мол. наук. ",
+          # Their kin: school years, pages, tablets and abbreviations read by the word before them,
+          # and letters with an index or a number, whose brackets around are looked for.
+          "2023/2024-", "2023/24-", "с.5", "с.5-", "стор.5", "5табл.-", "ред.", "пер.", "англ.", "англ.-",
+          "x2 ", "x2, ", "5 m", "5x ", "5µg"]
 
 
 def median_times(function, small_text, large_text):

@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-morvane_drop_stale_build build/bench
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVANE_BENCH=ON -DMORVANE_PYTHON=OFF >/dev/null
-cmake --build build/bench -j"${MORVANE_JOBS:-$(nproc)}" --target morvane_bench
-./build/bench/morvane_bench "${1:-all}" "${2:-../shared/corpus/uk-real.txt}" "${3:-lines}"
+morvane_need_writable
+morvane_configure -DMORVANE_BENCH=ON
+morvane_step "Building the benchmark program in $morvane_build (log: $morvane_logs/build.log)"
+morvane_build_targets morvane_bench
+"./$morvane_build/morvane_bench" "${1:-all}" "${2:-../shared/corpus/uk-real.txt}" "${3:-lines}"

@@ -1,5 +1,6 @@
 """Normalizes each line of a text file with the default options and prints it beside the result."""
 
+import signal
 import sys
 
 import morvane
@@ -13,4 +14,6 @@ def main(path: str) -> None:
 
 
 if __name__ == "__main__":
+    # Output cut short by its reader (`| head`) ends the demo quietly, as it ends other commands.
+    signal.signal(signal.SIGPIPE, signal.SIG_DFL)
     main(sys.argv[1] if len(sys.argv) > 1 else "sample.txt")

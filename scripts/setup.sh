@@ -1,8 +1,8 @@
 # Prepares what building and testing need, inside this checkout, and installs only what is
 # missing, so that a second run is quick:
-#   - Debian packages: a C++ compiler, PCRE2, pkg-config, and the Python headers and venv module
-#     when the interpreter lacks them (apt-get, as root or through sudo, without the packages they
-#     merely recommend);
+#   - Debian packages: a C++ compiler, PCRE2, pkg-config, python3 when there is none, and the
+#     Python headers and venv module when the interpreter lacks them (apt-get, as root or through
+#     sudo, without the packages they merely recommend);
 #   - a virtual environment in .venv with scikit-build-core, and CMake (3.26 or newer) and Ninja
 #     from the package index when the system's are missing or too old.
 # A script that runs the tests sets `morvane_setup_for=tests` before sourcing this file: then
@@ -11,18 +11,132 @@
 # first on PATH. Each phase prints one line; its output goes to build/logs/. On a terminal, and
 # not under CI, a long phase also shows its progress on a line of its own, rewritten in place;
 # never while a command may read the terminal: sudo asks for its password once, before anything
-# is installed, and the commands themselves read nothing.
-# The scripts build in build/module (the module), build/tests and build/bench; build/wheel is the
-# folder of a `pip install .` of the user's own (pyproject.toml), and neither touches the other's.
+# is installed, and the commands themselves read nothing. Ctrl-C ends a run with one line.
+# The library is built once, in build/tests, for all that uses it: the module (installed into
+# .venv by pip from that folder), the C++ tests and the benchmark program that prints the trace.
+# build/wheel is the folder of a `pip install .` of the user's own (pyproject.toml), and neither
+# touches the other's.
 
 morvane_root=$(pwd -P)
-morvane_logs=$morvane_root/build/logs
+morvane_logs=build/logs
+morvane_build=build/tests
+morvane_jobs=${MORVANE_JOBS:-$(nproc)}
 
 morvane_step() { echo "== $*"; }
 
+# Run as root in a checkout that another user owns (`sudo bash scripts/test.sh`), the files the run
+# writes go back to that user when it ends, however it ends: their next run finds build/ and .venv
+# theirs again.
+morvane_owner=
+if [ "$(id -u)" -eq 0 ] && [ "$(stat -c %u .)" -ne 0 ]; then
+    morvane_owner=$(stat -c %u:%g .)
+    morvane_owner_name=$(stat -c %U .)
+    [ "$morvane_owner_name" != UNKNOWN ] || morvane_owner_name="user ${morvane_owner%:*}"
+    morvane_step "Running as root${SUDO_USER:+ under sudo} in a checkout of $morvane_owner_name: what this run writes here goes back to $morvane_owner_name at its end"
+fi
+morvane_hand_back() {
+    [ -n "$morvane_owner" ] || return 0
+    find "$morvane_root" -xdev -user 0 -exec chown -h "$morvane_owner" {} + 2>/dev/null || true
+}
+trap morvane_hand_back EXIT
+
+morvane_progress=
+if [ -t 1 ] && [ -z "${CI:-}" ]; then morvane_progress=1; fi
+morvane_watcher=
+morvane_background=
+
+# Ctrl-C: the command in the foreground has ended on it too; the progress line and the jobs in
+# the background (started with morvane_background_job) go with them. Each step resumes where it
+# was on the next run, so nothing of their output is shown.
+morvane_interrupted() {
+    local job
+    trap - INT
+    morvane_unwatch
+    [ ! -t 2 ] || printf '\r\033[K' >&2
+    for job in $morvane_background; do kill -TERM -- "-$job" 2>/dev/null || true; done
+    echo "interrupted; the next run resumes" >&2
+    exit 130
+}
+trap morvane_interrupted INT
+
+# Starts "$@" in the background in a process group of its own, whose id is added to
+# morvane_background and left in morvane_job: Ctrl-C reaches only the foreground, and
+# morvane_interrupted ends the group.
+morvane_background_job() {
+    set -m
+    "$@" &
+    morvane_job=$!
+    set +m
+    morvane_background+=" $morvane_job"
+}
+
+# The width of the terminal, read from the terminal itself: a job in the background has no
+# terminal on its standard input and output.
+morvane_columns() {
+    local size
+    size=$(stty size </dev/tty 2>/dev/null) || size=
+    size=${size#* }
+    [ "${size:-0}" -ge 20 ] 2>/dev/null || size=${morvane_width:-80}
+    echo "$size"
+}
+
+# The log's latest line without its colours: the build tool's "[n/N] what" line where there is
+# one, without CMake's folder of the target. The log's last bytes may begin inside a character:
+# grep reads them as text all the same (-a).
+morvane_log_status() {
+    local tail line
+    tail=$(tail -c 4000 "$1" 2>/dev/null | tr '\r' '\n' | sed 's/\x1b\[[0-9;]*[A-Za-z]//g')
+    line=$(grep -a -E '^[[:space:]]*\[[0-9]+/[0-9]+\] ' <<<"$tail" | tail -n 1)
+    [ -n "$line" ] || line=$(grep -a -v '^[[:space:]]*$' <<<"$tail" | tail -n 1)
+    line=${line/CMakeFiles\/*.dir\//}
+    echo "${line#"${line%%[![:space:]]*}"}"
+}
+
+# Every 2 seconds until stopped (or until the script is gone): the time so far and what the
+# command $1 says of the rest of the arguments, on one line rewritten in place, cut to the
+# terminal's width. Runs in the background: a grep that finds nothing must not end it under
+# `set -e`.
+morvane_show_progress() {
+    set +e
+    local script=$1 start=$SECONDS width line
+    shift
+    while sleep 2 && kill -0 "$script" 2>/dev/null; do
+        width=$(morvane_columns)
+        line=$("$@")
+        line="   $((SECONDS - start)) s${line:+: $line}"
+        printf '\r\033[K%s' "${line:0:width-1}"
+    done
+}
+
+# Shows the progress of log $1 while the script goes on (on a terminal, not under CI); with more
+# arguments, what that command prints instead of the log's latest line.
+morvane_watch() {
+    [ -n "$morvane_progress" ] || return 0
+    morvane_width=$(tput cols 2>/dev/null) || morvane_width=
+    if [ $# -gt 1 ]; then
+        morvane_show_progress $$ "${@:2}" &
+    else
+        morvane_show_progress $$ morvane_log_status "$1" &
+    fi
+    morvane_watcher=$!
+}
+
+morvane_unwatch() {
+    [ -n "$morvane_watcher" ] || return 0
+    kill "$morvane_watcher" 2>/dev/null || true
+    wait "$morvane_watcher" 2>/dev/null || true
+    morvane_watcher=
+    printf '\r\033[K'
+}
+
 # Stops with one line when build/ or .venv, or something inside them that the scripts write, is
-# not writable by this user, as after a run under sudo: what, whose, and the command that fixes it.
-morvane_check_writable() {
+# not writable by this user, as after a run under sudo that could not give them back: what, whose,
+# and the command that fixes it. Checked once, before the first thing the run writes: a run that
+# writes nothing (a demo with everything in place) is not stopped.
+morvane_writable_checked=
+morvane_need_writable() {
+    [ -z "$morvane_writable_checked" ] || return 0
+    morvane_writable_checked=1
     [ "$(id -u)" -ne 0 ] || return 0
     local place folder blocked= owner me
     for place in build .venv; do
@@ -49,53 +163,14 @@ morvane_check_writable() {
     fi
     exit 1
 }
-morvane_check_writable
-mkdir -p "$morvane_logs"
 
-morvane_progress=
-if [ -t 1 ] && [ -z "${CI:-}" ]; then morvane_progress=1; fi
-morvane_watcher=
-
-# Every 2 seconds until stopped (or until the script is gone): the time so far and the log's
-# latest line without its colours, the build tool's "[n/N] what" line where there is one, on one
-# line rewritten in place. Runs in the background: a grep that finds nothing must not end it under
-# `set -e`. The log's last bytes may begin inside a character: grep reads them as text all the
-# same (-a).
-morvane_show_progress() {
-    set +e
-    local log=$1 script=$2 start=$SECONDS width tail line
-    width=$(tput cols 2>/dev/null || true)
-    [ "${width:-0}" -ge 20 ] 2>/dev/null || width=80
-    while sleep 2 && kill -0 "$script" 2>/dev/null; do
-        tail=$(tail -c 4000 "$log" 2>/dev/null | tr '\r' '\n' | sed 's/\x1b\[[0-9;]*[A-Za-z]//g')
-        line=$(grep -a -E '^[[:space:]]*\[[0-9]+/[0-9]+\] ' <<<"$tail" | tail -n 1)
-        [ -n "$line" ] || line=$(grep -a -v '^[[:space:]]*$' <<<"$tail" | tail -n 1)
-        line=${line/CMakeFiles\/*.dir\//}
-        line="   $((SECONDS - start)) s${line:+: ${line#"${line%%[![:space:]]*}"}}"
-        printf '\r\033[K%s' "${line:0:width-1}"
-    done
-}
-
-# Shows the progress of log $1 while the script goes on (on a terminal, not under CI).
-morvane_watch() {
-    [ -n "$morvane_progress" ] || return 0
-    morvane_show_progress "$1" $$ &
-    morvane_watcher=$!
-}
-
-morvane_unwatch() {
-    [ -n "$morvane_watcher" ] || return 0
-    kill "$morvane_watcher" 2>/dev/null || true
-    wait "$morvane_watcher" 2>/dev/null || true
-    morvane_watcher=
-    printf '\r\033[K'
-}
-
-# Runs a command with its output in a log and nothing to read from the terminal; on failure shows
-# the log's end and stops.
+# Runs a command with its output in the log build/logs/$1.log and nothing to read from the
+# terminal; on failure shows the log's end and stops.
 morvane_logged() {
     local log="$morvane_logs/$1.log" status=0
     shift
+    morvane_need_writable
+    mkdir -p "$morvane_logs"
     : >"$log"
     morvane_watch "$log"
     "$@" </dev/null >"$log" 2>&1 || status=$?
@@ -108,28 +183,30 @@ morvane_logged() {
     fi
 }
 
-# Removes the build folder $1 when its CMake cache points at a place that is gone or elsewhere:
-# the checkout was moved or copied, or the CMake, Ninja, compiler or Python it was configured with
-# was removed (a pip build environment, an old .venv). CMake would stop on such a cache, or go on
-# calling what is gone.
+# Removes the build folder $1 when its CMake cache points at another place or at a tool that is
+# gone: the checkout was moved or copied, or the CMake, Ninja, compiler or Python it was
+# configured with was removed (a pip build environment, an old .venv). CMake would stop on such a
+# cache, or go on calling what is gone.
 morvane_drop_stale_build() {
-    local dir=$1 line key value why=
+    local dir=$1 line key value place= tool=
     [ -f "$dir/CMakeCache.txt" ] || return 0
     while IFS= read -r line; do
         key=${line%%:*} value=${line#*=}
         case $key in
-        CMAKE_HOME_DIRECTORY) [ "$value" = "$morvane_root" ] || why="in $value" ;;
-        CMAKE_CACHEFILE_DIR) [ "$value" = "$morvane_root/$dir" ] || why="in $value" ;;
+        CMAKE_HOME_DIRECTORY) [ "$value" = "$morvane_root" ] || place=$value ;;
         CMAKE_COMMAND | CMAKE_MAKE_PROGRAM | CMAKE_CXX_COMPILER | Python_EXECUTABLE)
-            [ "${value:0:1}" != / ] || [ -e "$value" ] || why="with $value" ;;
+            [ -n "$tool" ] || [ "${value:0:1}" != / ] || [ -e "$value" ] || tool=$value ;;
         esac
-        [ -z "$why" ] || break
     done <"$dir/CMakeCache.txt"
-    [ -n "$why" ] || return 0
-    if [ "${why#in }" != "$why" ] && [ -e "${why#in }" ]; then
-        morvane_step "$dir was configured $why, not here: building it anew"
+    [ -n "$place$tool" ] || return 0
+    morvane_need_writable
+    # The place first: in a moved checkout the tools of its old .venv are gone too.
+    if [ -n "$place" ] && [ -e "$place" ]; then
+        morvane_step "$dir was configured in $place, not here: building it anew"
+    elif [ -n "$place" ]; then
+        morvane_step "$dir was configured in $place, which is gone: building it anew"
     else
-        morvane_step "$dir was configured $why, which is gone: building it anew"
+        morvane_step "$dir was configured with $tool, which is gone: building it anew"
     fi
     rm -rf "$dir"
 }
@@ -153,31 +230,35 @@ morvane_base_of() {
     "$1" -c 'import os, sys; print(os.path.realpath(getattr(sys, "_base_executable", sys.executable)))' 2>/dev/null
 }
 
+# How a hint names a command that needs root: through sudo for anyone else.
+morvane_as_root=
+[ "$(id -u)" -eq 0 ] || morvane_as_root="sudo "
+
 # The interpreter: the one of .venv while it works and PYTHON asks for no other, else PYTHON or
-# python3; a .venv made with another than the one PYTHON names is made anew.
+# python3; a .venv made with another than the one PYTHON names is made anew. Where there is no
+# python3 at all and PYTHON names none, Debian's is installed with the other packages below, and
+# checked afterwards.
 morvane_venv_base=
 [ ! -x .venv/bin/python ] || morvane_venv_base=$(morvane_base_of .venv/bin/python) || morvane_venv_base=
 morvane_make_venv=
-if [ -n "$morvane_venv_base" ] && [ -z "${PYTHON:-}" ]; then
-    morvane_base_python=$morvane_venv_base
-else
-    morvane_base_python=${PYTHON:-python3}
-    morvane_asked=$morvane_base_python${PYTHON:+ (asked for by PYTHON)}
+morvane_install_python=
+morvane_choose_python() {
+    local version
     if [ -n "${PYTHON:-}" ]; then
         morvane_choose="set PYTHON to one of them that is 3.10 or newer, or unset it to use python3"
     else
-        morvane_choose="install Python 3.10 or newer (on Debian: apt-get install python3), or set PYTHON to one of them"
+        morvane_choose="install Python 3.10 or newer (on Debian: ${morvane_as_root}apt-get install python3), or set PYTHON to one of them"
     fi
     if ! command -v "$morvane_base_python" >/dev/null 2>&1; then
         echo "no $morvane_asked on PATH; found: $(morvane_pythons_found): $morvane_choose" >&2
         exit 1
     fi
-    if ! morvane_version=$("$morvane_base_python" -c 'import platform; print(platform.python_version())' 2>/dev/null); then
+    if ! version=$("$morvane_base_python" -c 'import platform; print(platform.python_version())' 2>/dev/null); then
         echo "$morvane_asked does not run; found: $(morvane_pythons_found): $morvane_choose" >&2
         exit 1
     fi
-    if ! morvane_at_least "$morvane_version" 3.10; then
-        echo "$morvane_asked is Python $morvane_version, older than 3.10; found: $(morvane_pythons_found): $morvane_choose" >&2
+    if ! morvane_at_least "$version" 3.10; then
+        echo "$morvane_asked is Python $version, older than 3.10; found: $(morvane_pythons_found): $morvane_choose" >&2
         exit 1
     fi
     if [ -z "$morvane_venv_base" ]; then
@@ -186,21 +267,38 @@ else
     elif [ "$(morvane_base_of "$morvane_base_python")" != "$morvane_venv_base" ]; then
         morvane_make_venv="Creating .venv anew with $morvane_asked: it was made with $morvane_venv_base"
     fi
+}
+if [ -n "$morvane_venv_base" ] && [ -z "${PYTHON:-}" ]; then
+    morvane_base_python=$morvane_venv_base
+else
+    morvane_base_python=${PYTHON:-python3}
+    morvane_asked=$morvane_base_python${PYTHON:+ (asked for by PYTHON)}
+    if [ -z "${PYTHON:-}" ] && ! command -v python3 >/dev/null 2>&1; then
+        morvane_install_python=1
+    else
+        morvane_choose_python
+    fi
 fi
 
 morvane_debs=(g++ libpcre2-dev pkg-config)
 [ "${morvane_setup_for:-}" != tests ] || morvane_debs+=(libgtest-dev)
 morvane_missing_debs=()
+if [ -n "$morvane_install_python" ]; then
+    morvane_missing_debs+=(python3 python3-dev python3-venv)
+fi
 for package in "${morvane_debs[@]}"; do
     dpkg -s "$package" >/dev/null 2>&1 || morvane_missing_debs+=("$package")
 done
-if [ ! -f "$("$morvane_base_python" -c 'import sysconfig; print(sysconfig.get_paths()["include"])')/Python.h" ]; then
-    morvane_missing_debs+=(python3-dev)
-fi
-if [ -n "$morvane_make_venv" ] && ! "$morvane_base_python" -c 'import ensurepip, venv' >/dev/null 2>&1; then
-    morvane_missing_debs+=(python3-venv)
+if [ -z "$morvane_install_python" ]; then
+    if [ ! -f "$("$morvane_base_python" -c 'import sysconfig; print(sysconfig.get_paths()["include"])')/Python.h" ]; then
+        morvane_missing_debs+=(python3-dev)
+    fi
+    if [ -n "$morvane_make_venv" ] && ! "$morvane_base_python" -c 'import ensurepip, venv' >/dev/null 2>&1; then
+        morvane_missing_debs+=(python3-venv)
+    fi
 fi
 if [ ${#morvane_missing_debs[@]} -gt 0 ]; then
+    morvane_need_writable
     morvane_step "Installing Debian packages: ${morvane_missing_debs[*]} (logs: $morvane_logs/apt-*.log)"
     morvane_sudo=()
     morvane_apt_progress=$morvane_progress
@@ -213,7 +311,7 @@ if [ ${#morvane_missing_debs[@]} -gt 0 ]; then
         # is seen; apt-get then runs under `sudo -n`, which never asks. Where sudo keeps no
         # password between calls, each call asks again, with no progress line over its prompt.
         if ! sudo -n true 2>/dev/null && ! sudo -v -p "[sudo] password for %p, to install them: "; then
-            echo "sudo failed: install them as root with: apt-get install --no-install-recommends ${morvane_missing_debs[*]}" >&2
+            echo "sudo failed: install them with sudo apt-get install --no-install-recommends ${morvane_missing_debs[*]}, or as root" >&2
             exit 1
         fi
         if sudo -n true 2>/dev/null; then
@@ -230,16 +328,21 @@ if [ ${#morvane_missing_debs[@]} -gt 0 ]; then
         apt-get install -y -q --no-install-recommends "${morvane_missing_debs[@]}"
     morvane_progress=$morvane_apt_progress
 fi
+[ -z "$morvane_install_python" ] || morvane_choose_python
 
 # A .venv moved or copied with its checkout still runs, but its programs (pip, cmake, pytest)
-# start the Python of the place it was made in: .venv/morvane-root names that place.
+# start the Python of the place it was made in: .venv/morvane-root names that place. One without
+# pip was left unfinished (an interrupted run) or made without it.
 if [ -z "$morvane_make_venv" ] && [ -f .venv/morvane-root ] && [ "$(<.venv/morvane-root)" != "$morvane_root" ]; then
     morvane_make_venv="Creating .venv anew: it was made in $(<.venv/morvane-root), whose Python its programs start"
 fi
+if [ -z "$morvane_make_venv" ] && [ ! -e .venv/bin/pip ]; then
+    morvane_make_venv="Creating .venv anew: the one there has no pip"
+fi
 if [ -n "$morvane_make_venv" ]; then
+    morvane_need_writable
     morvane_step "$morvane_make_venv"
-    # The module's build folder holds a cache made with the old interpreter.
-    rm -rf .venv build/module
+    rm -rf .venv
     morvane_logged venv "$morvane_base_python" -m venv .venv
 fi
 [ -f .venv/morvane-root ] || echo "$morvane_root" >.venv/morvane-root
@@ -260,12 +363,49 @@ if [ -z "$morvane_cmake_version" ] || ! morvane_at_least "$morvane_cmake_version
 fi
 command -v ninja >/dev/null 2>&1 || morvane_missing_pips+=(ninja)
 if [ ${#morvane_missing_pips[@]} -gt 0 ]; then
+    morvane_need_writable
     morvane_step "Installing into .venv: ${morvane_missing_pips[*]} (log: $morvane_logs/pip-tools.log)"
     morvane_logged pip-tools "$morvane_python" -m pip install "${morvane_missing_pips[@]}"
 fi
 
-# Installs the module into .venv, unless it is installed and no source changed since. It builds
-# in build/module, a folder of its own: a `pip install .` elsewhere uses build/wheel.
+# Configures build/tests, the one build of the library and of all that uses it, with the options
+# "$@" on top of those every run needs (-DMORVANE_TESTS=ON for the tests); those a run does not
+# name stay as an earlier run left them. Configured only when the folder is new or lacks one of
+# them: afterwards the build itself runs CMake again when a CMake file changed.
+morvane_configure() {
+    local options=(-DCMAKE_BUILD_TYPE=Release -DMORVANE_PYTHON=ON "$@") option missing= old
+    morvane_drop_stale_build "$morvane_build"
+    if [ -f "$morvane_build/build.ninja" ]; then
+        for option in "${options[@]}"; do
+            option=${option#-D}
+            grep -q -x -F -e "${option%%=*}:BOOL=${option#*=}" -e "${option%%=*}:STRING=${option#*=}" \
+                "$morvane_build/CMakeCache.txt" || missing=1
+        done
+        [ -n "$missing" ] || return 0
+    fi
+    # The module and the benchmark program had folders of their own before they were built here.
+    for old in build/module build/bench; do
+        if [ -d "$old" ]; then
+            morvane_need_writable
+            morvane_step "Removing $old: the library and all that uses it build in $morvane_build now"
+            rm -rf "$old"
+        fi
+    done
+    morvane_need_writable
+    morvane_step "Configuring the build in $morvane_build (log: $morvane_logs/configure.log)"
+    morvane_logged configure cmake -S . -B "$morvane_build" -G Ninja -DPython_EXECUTABLE="$morvane_python" "${options[@]}"
+}
+
+# Builds the targets "$@" of build/tests (configured first, see morvane_configure) on every core
+# or on MORVANE_JOBS of them.
+morvane_build_targets() {
+    morvane_logged build cmake --build "$morvane_build" -j"$morvane_jobs" --target "$@"
+}
+
+# Installs the module into .venv, unless it is installed and no source changed since: pip builds
+# it in build/tests (only what changed since that folder's last build) and installs it as any
+# package, so that pip lists it and can remove it. A `pip install .` of the user's own uses
+# build/wheel instead.
 morvane_install_module() {
     local stamp=.venv/morvane-installed
     if [ -f "$stamp" ] && "$morvane_python" -c 'import morvane' >/dev/null 2>&1 &&
@@ -273,9 +413,11 @@ morvane_install_module() {
         morvane_step "The module morvane in .venv is up to date"
         return
     fi
-    morvane_drop_stale_build build/module
+    morvane_need_writable
+    morvane_configure
     morvane_step "Building and installing the module morvane into .venv (log: $morvane_logs/module.log)"
-    morvane_logged module "$morvane_python" -m pip install --verbose --no-build-isolation \
-        --config-settings=build-dir="$morvane_root/build/module" .
+    CMAKE_BUILD_PARALLEL_LEVEL=$morvane_jobs morvane_logged module "$morvane_python" -m pip install --verbose \
+        --no-build-isolation --config-settings=build-dir="$morvane_root/$morvane_build" \
+        --config-settings=build.targets=morvane .
     touch "$stamp"
 }

@@ -4,10 +4,10 @@
         names each failing C++ case, and each case that started but never finished (a crash
         leaves no results file; CTest's log of the failed entries still shows where it was),
         and prints the command that runs just those again;
-    test_report.py summary GTEST_RESULTS_DIR PYTEST_RESULTS_FILE CPP_STATUS PYTHON_STATUS
+    test_report.py summary GTEST_RESULTS_DIR CTEST_LOG CPP_STATUS PYTHON_STATUS PYTEST_RESULTS_FILE...
         prints a line for each reason tests were skipped, with how many C++ and Python tests it
-        skipped, then one short line: how many tests passed, or which tests failed (by the exit
-        status of CTest and of pytest).
+        skipped, then one short line: whether all passed (by the exit status of CTest and of
+        pytest), and how many C++ and how many Python tests passed, failed and were skipped.
 
 Used by scripts/test.sh. Reads only the files it is given; a missing file counts as no results.
 """
@@ -106,26 +106,45 @@ def report_skips(by_language):
     for why, _ in totals.most_common():
         counted = [tests(counts[why], language) for language, counts in by_language.items() if why in counts]
         print(f"  {' and '.join(counted)}: {why}")
-    return sum(totals.values())
 
 
-def report_summary(results_dir, pytest_file, cpp_status, python_status):
+def outcomes(files):
+    """How many of the cases of the given XML files passed, failed and were skipped."""
+    counts = Counter(passed=0, failed=0, skipped=0)
+    for _, case in cases(files):
+        if case.find("failure") is not None or case.find("error") is not None:
+            counts["failed"] += 1
+        elif case.find("skipped") is not None:
+            counts["skipped"] += 1
+        else:
+            counts["passed"] += 1
+    return counts
+
+
+def language_summary(language, counts, runner, status):
+    """The counts of one language, as in "C++: 6435 passed, 0 failed, 2 skipped", and the runner's
+    failure where no case failed (a crash before any results, a test file that does not load)."""
+    line = f"{language}: {counts['passed']} passed, {counts['failed']} failed, {counts['skipped']} skipped"
+    if status != "0" and not counts["failed"]:
+        line += f", but {runner} failed: see above"
+    return line
+
+
+def report_summary(results_dir, ctest_log, cpp_status, python_status, *pytest_files):
     files = gtest_files(results_dir)
-    skipped = report_skips({"C++": skip_reasons(files), "Python": skip_reasons([pytest_file])})
-    failed = [language for language, status in (("C++", cpp_status), ("Python", python_status)) if status != "0"]
-    if failed:
-        print(f"FAILED: the {' and the '.join(failed)} tests (see above)")
-        return
-    cpp_cases = sum(1 for _ in cases(files))
-    python_tests = sum(1 for _ in cases([pytest_file]))
-    print(f"All tests passed: {cpp_cases} C++ cases in {len(files)} suites, {tests(python_tests, 'Python')}"
-          + (f" ({skipped} skipped, see above)" if skipped else ""))
+    report_skips({"C++": skip_reasons(files), "Python": skip_reasons(pytest_files)})
+    cpp = outcomes(files)
+    # A case that crashed its process left no results: it counts as failed.
+    cpp["failed"] += len(unfinished(ctest_log))
+    verdict = "All tests passed" if cpp_status == "0" and python_status == "0" else "FAILED"
+    print(f"{verdict}. {language_summary('C++', cpp, 'CTest', cpp_status)}; "
+          f"{language_summary('Python', outcomes(pytest_files), 'pytest', python_status)}")
 
 
 def main(argv):
     if len(argv) == 4 and argv[1] == "failures":
         report_failures(argv[2], argv[3])
-    elif len(argv) == 6 and argv[1] == "summary":
+    elif len(argv) >= 7 and argv[1] == "summary":
         report_summary(*argv[2:])
     else:
         sys.exit(__doc__)

@@ -390,12 +390,15 @@ const StartFilter* build_start_filter(const StartFilterPlan& plan) {
 }  // namespace
 
 // The scans of a pattern over long texts besides the plain one, planned with the pattern (a look
-// at its text). The start filter is compiled only when a scan first needs it (a large text),
-// since most patterns only ever meet short ones.
+// at its text). The start filter is compiled only when a scan first needs it (a text longer
+// than a short line), since many patterns only ever meet short ones.
 enum class LongScan : std::uint8_t { plain, body, sign };
 
-// Texts shorter than this are scanned plainly: the filtered scans pay only over a long one.
-constexpr std::size_t kLongTextFrom = 8 * 1024;
+// Texts shorter than this are scanned plainly: the filtered scans pay for their setup only past
+// it. A line of prose is longer already, and there the plain scan of a boundary-led pattern
+// tries every character while the filtered ones try a few places near a sign or a body (on
+// lines of real text, a fifth of all the work of normalize; both kinds of scan find the same).
+constexpr std::size_t kLongTextFrom = 256;
 
 struct LongTextSearch {
     std::optional<StartFilterPlan> plan;

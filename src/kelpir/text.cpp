@@ -542,6 +542,11 @@ std::pair<std::size_t, std::size_t> short_last_word_span(std::string_view text, 
     return {begin + start, begin + stop};
 }
 
+std::string_view near_end(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    return text.substr(next_char_boundary(text, text.size() - bytes));
+}
+
 std::string short_last_word_lowercase(std::string_view text, std::size_t longest) {
     const auto [start, end] = short_last_word_span(text, longest);
     return lowercase_text(text.substr(start, end - start));

@@ -236,6 +236,13 @@ std::string last_word_lowercase(std::string_view text);
 std::pair<std::size_t, std::size_t> short_last_word_span(std::string_view text, std::size_t longest);
 // That word lowercased, or empty.
 std::string short_last_word_lowercase(std::string_view text, std::size_t longest);
+// The end of the text before a match that a reading of the words before it looks at: its last
+// `bytes` bytes from a character's start, or all of it when shorter. The words near the match read
+// as in the whole text, and a word longer than that comes out cut to a tail as long, which no word
+// of a table equals; so a long run of matches with no space between them ("ред.ред.ред.") is not
+// walked again at each of them.
+inline constexpr std::size_t kNearEndBytes = 256;
+std::string_view near_end(std::string_view text, std::size_t bytes = kNearEndBytes);
 // The same for two texts joined, read in place where the second directly follows the first in
 // memory (the text before a match and the match's first group), so that a long stretch before a
 // match is never copied.

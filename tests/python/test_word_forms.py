@@ -1,5 +1,6 @@
 """The committed table of Ukrainian word forms is what its generator makes of the dictionary."""
 
+import os
 import pathlib
 import subprocess
 import sys
@@ -8,10 +9,11 @@ import pytest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 DICTIONARY = pathlib.Path("/usr/share/hunspell")
+AS_ROOT = "sudo " if os.geteuid() else ""
 
 
 @pytest.mark.skipif(not (DICTIONARY / "uk_UA.dic").exists(),
-                    reason="the Ukrainian Hunspell dictionary is not installed: apt-get install hunspell-uk")
+                    reason=f"the Ukrainian Hunspell dictionary is not installed: {AS_ROOT}apt-get install hunspell-uk")
 def test_generator_remakes_the_committed_table():
     made = subprocess.run([sys.executable, str(ROOT / "data/tools/ukrainian_lexicon.py"), str(DICTIONARY)],
                           check=True, capture_output=True).stdout

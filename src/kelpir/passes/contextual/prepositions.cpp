@@ -537,7 +537,8 @@ std::string read_in_number_noun_case(std::string text) {
                    m.text(4));
     });
     if (!in_on_before_number(known)) return known;
-    if (contains_text(known, "ів") || contains_text(known, "їв") || contains_text(known, "ей")) {
+    if (precedes_spaced_digit(known, {"у", "У", "в", "В"}) &&
+        (contains_text(known, "ів") || contains_text(known, "їв") || contains_text(known, "ей"))) {
         known = replace_all(kInNumberPossessor, std::move(known), [](const MatchGroups& m) {
             const auto n = count_value(m.text(3));
             if (!n || !people_genitive_plural(m.text(5))) return std::string(m.text(0));

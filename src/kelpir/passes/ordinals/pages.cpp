@@ -176,7 +176,7 @@ std::string read_page_ranges(std::string text, RangeStyle range_style) {
 // "див. с. 15" points to the page: the accusative "сторінку", as after any word that asks it
 // of a section.
 bool follows_see(const MatchGroups& m) {
-    const std::string word = last_word_before(m.subject().substr(0, m.start(0) + m.text(1).size()));
+    const std::string word = last_word_before(near_end(m.subject().substr(0, m.start(0) + m.text(1).size())));
     return governed_case(word, ContextReading::section) == Case::accusative;
 }
 

@@ -58,7 +58,7 @@ const LazyPattern kDoseAhead{
 
 // The count of a dose: "по" before the number, or the words of a dose after the abbreviation.
 bool counts_tablets(const MatchGroups& m) {
-    if (last_word_lowercase(m.subject().substr(0, m.start(1))) == "по") return true;
+    if (short_last_word_lowercase(m.subject().substr(0, m.start(1)), std::string_view("по").size()) == "по") return true;
     return matches_anywhere(kDoseAhead, m.subject().substr(m.end(0)));
 }
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "kelpir/grammar/governing_case.h"
-#include "kelpir/passes/dates/dates.h"
+#include "kelpir/pattern_pieces.h"
 #include "kelpir/passes/money/money.h"
 #include "kelpir/passes/ranges/range_rules.h"
 
@@ -20,13 +20,26 @@ namespace {
 // The words that set a span of years in a time: "у", "в" (the table's rows of the role "in").
 const Lazy<std::string> kInWords{[] { return span_words_pattern({SpanRole::in}); }};
 
+// Two years joined by a dash and a year noun after the second, from `digits` each: groups the
+// first year, then the second.
+std::string years_joined(std::string_view digits, std::string_view nouns) {
+    return cat("(", digits, R"()\s*(?:-|−|–|—)\s*()", digits, R"()\s*(?:)", nouns, ")");
+}
+constexpr std::string_view kYearDigits = R"(\d{3,4})";
+// A year of one or two digits is a year only before the era ("у 98–117 рр. до н. е."): without
+// it "5–10 рр." counts years. Those rules run only where the era is written.
+constexpr std::string_view kEraYearDigits = R"(\d{1,4})";
+const Lazy<std::string> kEraAhead{[] { return cat(R"((?=\s*)", ERA, ")"); }};
+constexpr std::string_view kPrepYearNouns = R"(рр?\.?|роки|роках|року|років|році)";
+
+std::string year_range_prep(std::string_view digits) {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", *kInWords, R"()\s+)", years_joined(digits, kPrepYearNouns));
+}
+
 // "у" or "в" before two years joined by a dash, a year noun after the second: "у 2014-2015 роках",
-// "у 1990–1991 р.", "у 98–117 рр. до н. е." (a year of one or two digits only before the era:
-// `years_of_era`).
-const LazyPattern kYearRangePrep{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", *kInWords,
-               R"()\s+(\d{1,4})\s*(?:-|−|–|—)\s*(\d{1,4})\s*(?:рр?\.?|роки|роках|року|років|році)(?![\dа-яіїєґ]))");
-}};
+// "у 1990–1991 р.".
+const LazyPattern kYearRangePrep{[] { return cat(year_range_prep(kYearDigits), R"((?![\dа-яіїєґ]))"); }};
+const LazyPattern kEraYearRangePrep{[] { return cat(year_range_prep(kEraYearDigits), *kEraAhead); }};
 // "у" or "в" before two four-digit years joined by a dash, no noun: "у 2014-2015".
 const LazyPattern kFullYearRangePrep{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])()", *kInWords, R"()\s+(\d{4})\s*(?:-|−|–|—)\s*(\d{4})(?![\dа-яіїєґ]))");
@@ -47,7 +60,9 @@ const LazyPattern kShortYearRangePrep{[] {
 const LazyPattern kShortYearRange{
     R"(\b((?:19|20)\d{2})\s*(?:-|–|—)\s*(\d{2})\s*(?:рр?\.?|роки|роках|року|років)(?![\dа-яіїєґ]))"};
 // Two years joined by a dash before "рр." or "роки": "2014-2015 рр.", "98–117 рр. до н. е.".
-const LazyPattern kYearRange{R"(\b(\d{1,4})\s*(?:-|−|–|—)\s*(\d{1,4})\s*(?:рр\.?|роки)(?![а-яіїєґ]))"};
+constexpr std::string_view kPluralYearNouns = R"(рр\.?|роки)";
+const LazyPattern kYearRange{[] { return cat(R"(\b)", years_joined(kYearDigits, kPluralYearNouns), R"((?![а-яіїєґ]))"); }};
+const LazyPattern kEraYearRange{[] { return cat(R"(\b)", years_joined(kEraYearDigits, kPluralYearNouns), *kEraAhead); }};
 
 // Two full years before a year noun in another case, with no preposition of their own
 // ("протягом 2014-2015 років", "у 1921-1923 роках" after a comma, "1995–1996 року", "2000–2001
@@ -69,12 +84,6 @@ const LazyPattern kAmountAfterYears{[] {
     return cat(R"(^\s*(?:%|)", *CURRENCY_TOKENS, "|(?:", *UNIT_ALTERNATION, "|", *RANGE_NOUN_ALTERNATION, "|",
                *CURRENCY_WORD_FORMS, "|", SCALE_ABBREVIATIONS, ")", NO_LETTER_AHEAD, ")");
 }};
-
-// Two years of three or four digits each, or, with the era after their noun, of any length up to
-// four: without the era "5–10 рр." counts years.
-bool years_of_era(std::string_view first, std::string_view second, std::string_view following) {
-    return (first.size() >= 3 && second.size() >= 3) || era_follows(following);
-}
 
 std::uint64_t second_year(std::uint64_t first, std::uint64_t two_digits) {
     std::uint64_t second = first / 100 * 100 + two_digits;
@@ -182,10 +191,9 @@ std::string read_year_ranges(std::string out, RangeStyle style) {
     const auto period = [](const RangeContext& c) -> std::optional<std::string> {
         return period_of_years(c, leading_u64(c.group(3)), leading_u64(c.group(4)));
     };
-    out = replace_ranges(kYearRangePrep, std::move(out), style, [&](const RangeContext& c) -> std::optional<std::string> {
-        if (!years_of_era(c.group(3), c.group(4), c.following)) return std::nullopt;
-        return period(c);
-    });
+    const bool era = contains_text(out, "нашої ери");
+    out = replace_ranges(kYearRangePrep, std::move(out), style, period);
+    if (era) out = replace_ranges(kEraYearRangePrep, std::move(out), style, period);
     out = replace_ranges(kFullYearRangePrep, std::move(out), style, [&](const RangeContext& c) -> std::optional<std::string> {
         // "1930—1940-ві" is a span of decades; "у 5000-7000 грн" an amount.
         if (c.following.starts_with("-") || c.following.starts_with("–") || c.following.starts_with("—") ||
@@ -208,14 +216,15 @@ std::string read_year_ranges(std::string out, RangeStyle style) {
                              joined),
                    sentence_stop(c.m));
     });
-    out = replace_ranges(kYearRange, std::move(out), style, [](const RangeContext& c) -> std::optional<std::string> {
-        if (!years_of_era(c.group(1), c.group(2), c.following)) return std::nullopt;
+    const auto span = [](const RangeContext& c) -> std::optional<std::string> {
         // So after "від": "від 2014-2016 рр." is one span.
         const SpanRole role = span_role(last_word_lowercase(c.preceding));
         const bool joined = role == SpanRole::from || role == SpanRole::since;
         return cat(year_span(c.style, c.preceding, c.group(0), leading_u64(c.group(1)), leading_u64(c.group(2)), joined),
                    sentence_stop(c.m));
-    });
+    };
+    out = replace_ranges(kYearRange, std::move(out), style, span);
+    if (era) out = replace_ranges(kEraYearRange, std::move(out), style, span);
     return replace_ranges(kYearRangeNoun, out, style, [](const RangeContext& c) -> std::optional<std::string> {
         const bool abbreviated = c.m.has(4);
         const bool of_birth = abbreviated && c.group(4).ends_with("н.");

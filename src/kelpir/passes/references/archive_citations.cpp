@@ -7,8 +7,8 @@
 //       -> "ЦДАВО України. Фонд ер один, опис два, справа сорок п'ять, аркуші чотирнадцять–п'ятнадцять."
 //   "Спр. 45. 32 арк."   -> "Справа сорок п'ять. тридцять два аркуші."
 //
-// A part is read only in a text that holds two of them with their numbers (signs.cpp): alone,
-// "Ф." is an initial and "оп." may be an opus. Several sheets, a span of sheets or a list, take
+// A part is read only in a text that holds two of them with their numbers, or the sheets
+// (signs.cpp): alone, "Ф." is an initial and "оп." may be an opus. Several sheets, a span of sheets or a list, take
 // the plural; "зв." after a sheet's number is its back ("зворот").
 
 #include <algorithm>
@@ -51,13 +51,6 @@ const LazyPattern kArchivePart{[] {
 // Groups: 1 the count of sheets.
 const LazyPattern kCountedSheets{R"((?<![\d.,/])(\d+)\s*арк\.)"};
 
-const ArchivePartNoun* find_archive_part(std::string_view abbreviation) {
-    for (const ArchivePartNoun& part : kArchiveParts) {
-        if (part.abbreviation == abbreviation) return &part;
-    }
-    return nullptr;
-}
-
 // The numbers of a part in words, the signs between them kept and a hyphen made a dash:
 // "14–15" -> "чотирнадцять–п'ятнадцять", "3 зв." -> "три зворот", "Р-1" -> "ер один".
 std::string numbers_in_words(std::string_view numbers) {
@@ -97,7 +90,7 @@ bool names_several(std::string_view numbers) {
 
 std::string read_archive_citations(std::string text) {
     return replace_all(kArchivePart, std::move(text), [](const MatchGroups& m) {
-        const ArchivePartNoun* part = find_archive_part(lowercase_text(m.text(2)));
+        const ArchivePartNoun* part = find_abbreviation(kArchiveParts, lowercase_text(m.text(2)));
         const NounForms* forms = part == nullptr ? nullptr : find_noun_forms(part->noun);
         if (forms == nullptr) return std::string(m.text(0));
         const std::string_view numbers = m.text(3);

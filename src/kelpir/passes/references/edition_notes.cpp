@@ -48,19 +48,13 @@ const LazyPattern kEditionNote{[] {
                R"((?:(?:\s*,\s*|\s+(?:і|й|та)\s+))", word, R"()*))");
 }};
 
-std::string_view edition_adjective(std::string_view abbreviation) {
-    for (const EditionAdjective& a : kEditionAdjectives) {
-        if (a.abbreviation == abbreviation) return a.adjective;
-    }
-    return abbreviation;
-}
-
 }  // namespace
 
 std::string read_edition_notes(std::string text) {
     return replace_all(kEditionNote, std::move(text), [](const MatchGroups& m) {
         const std::string adjectives = replace_all(kEditionWord, m.text(2), [](const MatchGroups& word) {
-            return std::string(edition_adjective(word.text(1)));
+            const EditionAdjective* a = find_abbreviation(kEditionAdjectives, word.text(1));
+            return std::string(a == nullptr ? word.text(0) : a->adjective);
         });
         // The last stop also ends the sentence where the line ends or a new one starts.
         return cat(m.text(1), adjectives, sentence_stop(m.text(2), m.subject().substr(m.end(0))));

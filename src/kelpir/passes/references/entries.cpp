@@ -43,8 +43,9 @@ const LazyPattern kResponsibilitySlash{
     R"(\s/\s+(?:за\s+(?:ред|заг)|ред\.|упоряд|уклад|пер\.|відп\.|авт\.|наук\.\s*ред|гол\.\s*ред|)"
     R"([А-ЯЄІЇҐA-Z]\.\s?(?:[А-ЯЄІЇҐA-Z]\.\s?)?[А-ЯЄІЇҐA-Z]|ed\.|eds\.|edited\s))"};
 
-// "//" between two parts. Group 1 the character before it, which a scheme's colon never is.
-const LazyPattern kDoubleSlash{R"(([^\s:/])[ \t]*//[ \t]*(?=\S))"};
+// "//" between two parts, before the title of the journal. Group 1 the character before it, which
+// a scheme's colon never is.
+const LazyPattern kDoubleSlash{R"(([^\s:/])[ \t]*//[ \t]*(?=[«"“А-ЯЄІЇҐA-Z]))"};
 
 // " / " between two parts. Group 1 the character before it.
 const LazyPattern kSpacedSlash{R"(([^\s/])[ \t]+/[ \t]+(?=\S))"};

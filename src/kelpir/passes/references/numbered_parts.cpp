@@ -4,6 +4,7 @@
 //   "в 1 кн."                           -> "в одній книзі"
 //   "Збірник : у 3 ч. / за ред."        -> "Збірник : у трьох частинах / за ред."
 //   "у 2 вип."                          -> "у двох випусках"
+//   "в 11 т., 12 кн."                   -> "в 11 т., дванадцяти книгах"
 //   "у кн. 2"                           -> "у книзі другій"
 //
 // A book is numbered by an ordinal, as its title page says ("Книга перша"), in the case the
@@ -18,6 +19,7 @@
 #include "kelpir/passes/references/reference_rules.h"
 #include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/re.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir::references {
@@ -36,28 +38,16 @@ constexpr PartNoun kPartNouns[] = {
 };
 
 // "у 2 кн." before what follows the count in an entry: a comma, semicolon, colon, slash or
-// dash, the end of the text, or a capitalised word (the number of one book, the place).
-// Groups: 1 the start or the character before, 2 the preposition, 3 the count, 4 the
-// abbreviation.
+// dash, the end of the text, or a capitalised word (the number of one book, the place). The
+// books of a work in volumes follow its volumes, under the same preposition: "в 11 т., 12 кн.".
+// Groups: 1 the start or the character before, 2 the preposition, 3 the volumes and their
+// comma, or nothing, 4 the count, 5 the abbreviation.
 const LazyPattern kPartSet{
-    R"((^|[\s,:;(])(У|у|В|в)\s+(\d+)\s+(кн|ч|вип)\.(?=\s*(?:[,;:/—–)]|$)|\s+[А-ЯЄІЇҐ]))"};
+    R"((^|[\s,:;(])(У|у|В|в)\s+((?:\d+\s+(?:т|Т)(?:т|Т)?\.\s*,\s*)?)(\d+)\s+(кн|ч|вип)\.)"
+    R"((?=\s*(?:[,;:/—–)]|$)|\s+[А-ЯЄІЇҐ]))"};
 
 // Groups: 1 the start or the character before, 2 "Кн" or "кн", 3 the number.
 const LazyPattern kBookNumber{R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z0-9'’])(Кн|кн)\.\s*(\d{1,3})(?!\d))"};
-
-const PartNoun* find_part_noun(std::string_view abbreviation) {
-    for (const PartNoun& part : kPartNouns) {
-        if (part.abbreviation == abbreviation) return &part;
-    }
-    return nullptr;
-}
-
-// The stop of the abbreviation also ends the phrase where a capital or nothing follows it.
-std::string_view stop_before_capital(std::string_view after) {
-    const std::size_t next = skip_ascii_spaces(after);
-    if (next == after.size() || starts_with_cyrillic_capital(after.substr(next))) return ".";
-    return "";
-}
 
 // The count in the locative, in the noun's gender: "двох", "одній", "двадцяти одному".
 std::string locative_count(std::uint64_t n, Gender gender) {
@@ -71,14 +61,13 @@ std::string locative_count(std::uint64_t n, Gender gender) {
 
 std::string read_numbered_parts(std::string text) {
     text = replace_all(kPartSet, std::move(text), [](const MatchGroups& m) {
-        const PartNoun* part = find_part_noun(m.text(4));
-        const auto n = parse_u64(m.text(3));
+        const PartNoun* part = find_abbreviation(kPartNouns, m.text(5));
+        const auto n = parse_u64(m.text(4));
         const NounForms* forms = part == nullptr ? nullptr : find_noun_forms(part->noun);
         if (forms == nullptr || !n) return std::string(m.text(0));
         const std::string_view noun =
             plural_form(*n) == PluralForm::one ? forms->in(Case::locative) : part->locative_plural;
-        return cat(m.text(1), m.text(2), " ", locative_count(*n, forms->gender), " ", noun,
-                   stop_before_capital(m.subject().substr(m.end(0))));
+        return cat(m.text(1), m.text(2), " ", m.text(3), locative_count(*n, forms->gender), " ", noun, sentence_stop(m));
     });
     if (!contains_any_text(text, {"кн.", "Кн."})) return text;
     return replace_all(kBookNumber, std::move(text), [](const MatchGroups& m) {

@@ -2,10 +2,20 @@
 // The rule groups of the reference pass, one file each, and the signs that tell which of them
 // can match.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace kelpir::references {
+
+// The row of a small table whose `abbreviation` is `key`, or null.
+template <class Row, std::size_t N>
+const Row* find_abbreviation(const Row (&rows)[N], std::string_view key) {
+    for (const Row& row : rows) {
+        if (row.abbreviation == key) return &row;
+    }
+    return nullptr;
+}
 
 // What one scan over the stops and slashes of a text found (signs.cpp).
 enum ReferenceSign : unsigned {

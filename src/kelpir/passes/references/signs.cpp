@@ -7,6 +7,7 @@
 //   "Deep learning // Nature."   -> kDoubleSlashSign
 //   "Він прибіг за 5 с."         -> kPageCountSign, and the entry test then finds no entry
 
+#include <array>
 #include <bit>
 #include <string>
 #include <string_view>
@@ -45,15 +46,34 @@ constexpr StopWord kStopWords[] = {
 // The longest word of the list, in bytes ("перероб").
 constexpr std::size_t kLongestStopWordBytes = 14;
 
-// The word right before the stop at `dot`: letters only, and no letter before it.
+// The last bytes of the words of the list: a stop after any other byte needs no closer look. Most
+// stops of running text end a word in "а", "и", "і", "в", "у", "я", "о", which pass no further.
+constexpr std::array<bool, 256> kLastBytes = [] {
+    std::array<bool, 256> last{};
+    for (const StopWord& stop : kStopWords) last[static_cast<unsigned char>(stop.word.back())] = true;
+    return last;
+}();
+
+// A letter of two bytes: a Ukrainian or Russian letter (lead byte D0 to D2).
+bool is_two_byte_letter(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    return lead >= 0xD0 && lead <= 0xD2 && at + 1 < text.size() && (static_cast<unsigned char>(text[at + 1]) & 0xC0) == 0x80;
+}
+
+// The word right before the stop at `dot`: ASCII or Cyrillic letters, and no letter before it.
 std::string_view word_before(std::string_view text, std::size_t dot) {
+    if (dot == 0 || !kLastBytes[static_cast<unsigned char>(text[dot - 1])]) return {};
     std::size_t start = dot;
-    while (start > 0 && dot - start <= kLongestStopWordBytes) {
-        const std::size_t previous = previous_char_start(text, start);
-        if (!is_letter(decode_utf8_at(text, previous).code)) break;
-        start = previous;
+    while (dot - start <= kLongestStopWordBytes) {
+        if (start >= 1 && is_ascii_letter(static_cast<unsigned char>(text[start - 1]))) {
+            --start;
+        } else if (start >= 2 && is_two_byte_letter(text, start - 2)) {
+            start -= 2;
+        } else {
+            break;
+        }
     }
-    if (start == dot || dot - start > kLongestStopWordBytes) return {};
+    if (start == dot || dot - start > kLongestStopWordBytes || (start > 0 && text[start - 1] == '\'')) return {};
     return text.substr(start, dot - start);
 }
 
@@ -91,13 +111,24 @@ unsigned stop_signs(std::string_view text, unsigned& archive_parts) {
     return signs;
 }
 
+// A capital or an opening quote, after white space.
+bool opens_title(std::string_view text, std::size_t from) {
+    const std::size_t at = skip_ascii_spaces(text, from);
+    if (at >= text.size()) return false;
+    const char32_t c = decode_utf8_at(text, at).code;
+    return is_capital_letter(c) || c == U'«' || c == U'"' || c == U'“';
+}
+
 unsigned slash_signs(std::string_view text) {
     unsigned signs = 0;
     for (std::size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
         if (slash + 1 < text.size() && text[slash + 1] == '/') {
-            // Not the "//" of a scheme ("https://") nor one at the start of a line.
+            // Not the "//" of a scheme ("https://"), nor one at the start of a line or before a
+            // comment in small letters: the title of a journal follows.
             const std::size_t end = skip_ascii_spaces_back(text, slash);
-            if (end > 0 && text[end - 1] != ':' && text[end - 1] != '/') signs |= kDoubleSlashSign;
+            if (end > 0 && text[end - 1] != ':' && text[end - 1] != '/' && opens_title(text, slash + 2)) {
+                signs |= kDoubleSlashSign;
+            }
             ++slash;
             continue;
         }
@@ -113,7 +144,9 @@ unsigned slash_signs(std::string_view text) {
 unsigned reference_signs_of(std::string_view text) {
     unsigned archive_parts = 0;
     unsigned signs = stop_signs(text, archive_parts);
-    if (std::popcount(archive_parts) >= 2) signs |= kArchiveSign;
+    // A sheet before its number is no initial and no opus: it alone names the place ("Там само.
+    // Арк. 5.").
+    if (std::popcount(archive_parts) >= 2 || (archive_parts & kSheet) != 0) signs |= kArchiveSign;
     if (text.find('/') != std::string_view::npos) signs |= slash_signs(text);
     return signs;
 }

@@ -111,7 +111,11 @@ std::string read_decimals(std::string_view text) {
         if (comma && !matches_anywhere(kRangeDashAhead, after)) {
             const std::string_view whole_before = m.subject().substr(0, m.start(0));
             if (span_role(preposition) != SpanRole::since) {
-                governed = resolve_case(whole_before, after, ContextReading::number);
+                // The words that govern a decimal alone answer where those of a number do not:
+                // "бракує нуля цілих і трьох десятих".
+                const WordsAround words(whole_before, after);
+                governed = resolve_case(words, ContextReading::number);
+                if (!governed) governed = resolve_case(words, ContextReading::decimal);
             } else if (means_from(whole_before, after)) {
                 governed = Case::genitive;
             }

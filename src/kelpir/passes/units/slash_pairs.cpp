@@ -259,7 +259,7 @@ OrdinalForm year_form(std::string_view noun) {
 // After a noun in the nominative ("сезон 2023/24") the years name it, in the nominative too: a
 // masculine noun in the nominative ends in a consonant, its other cases in a vowel.
 Case year_case_around(const MatchGroups& m) {
-    const std::string_view before = m.subject().substr(0, m.start(kFirstYear));
+    const std::string_view before = near_end(m.subject().substr(0, m.start(kFirstYear)));
     const Case around = time_ordinal_case(before, m.subject().substr(m.end(0)));
     if (around != Case::genitive || governed_case(last_word_lowercase(before), ContextReading::ordinal)) return around;
     const std::string word = last_word_lowercase(before);
@@ -283,7 +283,7 @@ std::string read_school_years(const LazyPattern& pattern, std::string text) {
         if (!second || after_numero_sign(m)) return std::string(m.text(0));
         // A year is masculine ("рік"); after the year noun the years agree with it ("навчальний рік
         // 2023/2024", "навчального року 2023/2024").
-        const std::string noun_before = last_word_lowercase(m.subject().substr(0, m.start(kFirstYear)));
+        const std::string noun_before = last_word_lowercase(near_end(m.subject().substr(0, m.start(kFirstYear))));
         const bool after_year_noun = noun_before == "рік" || noun_before == "року" || noun_before == "році" ||
                                      noun_before == "роком";
         const Case around = m.has(kYearNoun) || after_year_noun ? Case::nominative : year_case_around(m);

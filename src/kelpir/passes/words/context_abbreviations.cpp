@@ -32,6 +32,7 @@
 #include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 #include "kelpir/validation.h"
 
@@ -62,7 +63,7 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> POSTS{[] {
 const Lazy<std::vector<std::string>> ABBREVIATION_WORDS{[] {
     std::vector<std::string> words;
     for (const std::string_view word : {"мал", "дод", "поч", "кін", "реєстр", "ауд", "вид", "прим", "ред", "авт", "пер",
-                                        "акад", "зав", "заст", "викл", "співроб", "упоряд"}) {
+                                        "акад", "зав", "заст", "викл", "співроб", "упоряд", "підруч"}) {
         words.emplace_back(word);
         words.push_back(capitalize_first(word));
     }
@@ -262,7 +263,7 @@ bool ends_with_ordinal(std::string_view before) { return matches_anywhere(kOrdin
 
 std::string expand_abbreviation(const MatchGroups& m) {
     const std::string_view subject = m.subject();
-    const std::string_view before = subject.substr(0, m.start(2));
+    const std::string_view before = near_end(subject.substr(0, m.start(2)));
     const std::string_view after = subject.substr(m.end(0));
     const std::string key = lowercase_text(m.text(2));
     const bool capital = starts_with_cyrillic_capital(m.text(2));
@@ -285,6 +286,9 @@ std::string expand_abbreviation(const MatchGroups& m) {
         word = "переклад";  // "пер. з англ.": translated from
     } else if (key == "ауд") {
         word = noun_in_case("аудиторія", before);
+    } else if (key == "підруч") {
+        // The kind of a book in an entry ("Історія : підруч. Київ"), whose stop may close its title.
+        word = cat(noun_in_case("підручник", before), sentence_stop(m));
     } else if (key == "вид") {
         // "вид. 2-ге", "2-ге вид.": an edition only beside its number; elsewhere "вид" is a word.
         if (!starts_with_digit(after) && !ends_with_ordinal(before)) return std::string(m.text(0));

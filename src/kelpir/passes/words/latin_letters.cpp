@@ -232,15 +232,39 @@ std::string read_function_calls(std::string_view text, const CallerVocabulary& v
     });
 }
 
-// Whether the letter with its index stands in a bracketed list of such letters: "(x1, y1)".
-bool in_indexed_letter_list(std::string_view text, std::size_t start, std::size_t end) {
-    const std::size_t open = text.rfind('(', start);
-    const std::size_t close = text.find(')', end);
-    if (open == std::string_view::npos || close == std::string_view::npos) return false;
-    const std::string_view inside = text.substr(open + 1, close - open - 1);
-    if (inside.find_first_of("()") != std::string_view::npos) return false;
-    return matches_anywhere(kIndexedLetterList, inside);
-}
+// Whether a letter with its index stands in a bracketed list of such letters: "(x1, y1)". The
+// letters of one scan come in order, so the text is searched once for all of them: the last "("
+// before a letter is carried forward, the first ")" after it is found again only past the last
+// one, and a pair of brackets is judged once for every letter inside it.
+class IndexedLetterLists {
+public:
+    explicit IndexedLetterLists(std::string_view text) : text_(text) {}
+
+    bool contain(std::size_t start, std::size_t end) {
+        for (; scanned_ < start; ++scanned_) {
+            if (text_[scanned_] == '(') open_ = scanned_;
+        }
+        if (close_ == kUnknown || (close_ != std::string_view::npos && close_ < end)) close_ = text_.find(')', end);
+        if (open_ == std::string_view::npos || close_ == std::string_view::npos) return false;
+        if (open_ != judged_open_ || close_ != judged_close_) {
+            judged_open_ = open_;
+            judged_close_ = close_;
+            const std::string_view inside = text_.substr(open_ + 1, close_ - open_ - 1);
+            judged_ = inside.find_first_of("()") == std::string_view::npos && matches_anywhere(kIndexedLetterList, inside);
+        }
+        return judged_;
+    }
+
+private:
+    static constexpr std::size_t kUnknown = std::string_view::npos - 1;
+    std::string_view text_;
+    std::size_t scanned_ = 0;                        // the text before here has been looked at for "("
+    std::size_t open_ = std::string_view::npos;      // the last "(" before `scanned_`
+    std::size_t close_ = kUnknown;                   // the first ")" after the last letter, or npos
+    std::size_t judged_open_ = std::string_view::npos;
+    std::size_t judged_close_ = std::string_view::npos;
+    bool judged_ = false;
+};
 
 std::string read_subscript_indices(std::string_view text, const CallerVocabulary& vocabulary) {
     return replace_all(kSubscriptIndex, text, [&](const MatchGroups& m) {
@@ -267,13 +291,14 @@ bool has_subscript_index(std::string_view text) {
 }
 
 std::string read_multiplied_letters(std::string_view text, const CallerVocabulary& vocabulary) {
+    IndexedLetterLists lists(text);
     return replace_all(kMultipliedLetter, text, [&](const MatchGroups& m) -> std::string {
         const std::string_view subject = m.subject();
         // A unit after its number, "5m", is read by the units.
         if (m.has(1) && find_unit(m.text(2))) return std::string(m.text(0));
         const std::string_view before = subject.substr(0, m.start(0));
         if (!sign_before(before) && !sign_after(subject.substr(m.end(0))) && !after_formula_word(before) &&
-            !in_indexed_letter_list(subject, m.start(0), m.end(0))) {
+            !lists.contain(m.start(0), m.end(0))) {
             return std::string(m.text(0));
         }
         if (m.has(1)) return cat(m.text(1), " ", variable_name(m.text(2)[0], vocabulary));
