@@ -372,7 +372,10 @@ bool precedes_period_as_word(std::string_view text, std::span<const std::string>
 }
 
 bool contains_symbol(std::string_view text) {
-    return contains_any_char(text, "°℃℉\u212A±≈≠≤≥×÷=<>‰§₿•·~&#_²³№");
+    if (contains_any_char(text, "°℃℉\u212A±≈≠≤≥×÷=<>‰§₿•·~&#_²³№")) return true;
+    // The arrows → ← ↑ ↓ ↔ are E2 86 90 to 94, and ⟶ is E2 9F B6: one search for each lead pair
+    // costs less than more members of the set above, which every dash and quote is compared with.
+    return text.find("\xE2\x86") != std::string_view::npos || text.find("\xE2\x9F\xB6") != std::string_view::npos;
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> word_spans(std::string_view text) {

@@ -203,7 +203,8 @@ bool precedes_spaced_digit(std::string_view text, std::span<const std::string_vi
 bool precedes_period_as_word(std::string_view text, std::initializer_list<std::string_view> words);
 bool precedes_period_as_word(std::string_view text, std::span<const std::string> words);
 
-// The gate of symbol expansion: one of ° ℃ ℉ K(U+212A) ± ≈ ≠ ≤ ≥ × ÷ = < > ‰ § ₿ • · ~ & # _ ² ³ №.
+// The gate of symbol expansion: one of ° ℃ ℉ K(U+212A) ± ≈ ≠ ≤ ≥ × ÷ = < > ‰ § ₿ • · ~ & # _ ² ³ № and
+// the arrows → ← ↔ ⟶ ↑ ↓.
 bool contains_symbol(std::string_view text);
 
 // Maximal runs of letters, apostrophes and word joiners (- and U+2013) holding at least one

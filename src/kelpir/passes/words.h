@@ -95,6 +95,11 @@ std::string read_formula_notation(std::string_view text);
 // The gate of the step: a subscript digit, a superscript plus or minus, a superscript digit or the
 // letters of "pH".
 bool may_hold_formula_notation(std::string_view text);
+// A chemical equation, its formulas joined by "+" and its sides by an arrow or "=":
+// "2Na + Cl₂ → 2NaCl" -> "два натрій плюс хлор два дає два натрій хлор".
+std::string read_chemical_equations(std::string_view text);
+// The gate: an arrow of a reaction (→ ⟶ ⇌ ⇄), or "=" in a text with "+".
+bool may_hold_chemical_equation(std::string_view text);
 
 // ---- Codes of letters and digits (letter_codes.cpp) ------------------------------------------
 
@@ -162,6 +167,11 @@ std::string alnum_number_words(std::string_view digits);
 
 // Whether a token is a chemical formula, a coefficient before it included: "CO2", "2H2O".
 bool is_chemical_formula(std::string_view token);
+
+// A token read as element symbols, whatever formula they make: a coefficient and counts as
+// numbers, a bracket's count as a multiple: "2NaCl" -> "два натрій хлор", "Ca(OH)2" -> "кальцій о
+// аш двічі". Nothing where a letter is no element's symbol or no symbol is written.
+std::optional<std::string> read_element_symbols(std::string_view token);
 
 // ---- Model names (model_names.cpp) ----------------------------------------------------------
 

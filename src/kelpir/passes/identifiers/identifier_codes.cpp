@@ -302,8 +302,13 @@ std::string read_identifier_codes(std::string text) {
         run(read_keyword_codes);
     }
     if (out.find('#') != std::string::npos && out.find('*') != std::string::npos) run(read_dialled_codes);
-    const bool account_sign = out.find('/') != std::string::npos && contains_any_text(out, {"р/р", "Р/р", "Р/Р"});
-    if (digits >= 3 && (account_sign || contains_any_text(out, {"ртикул", "трих"}))) run(read_label_codes);
+    // "р/р", or the account it names written out ("розрахунковий рахунок"), before a long number.
+    constexpr std::size_t kShortestAccount = 10;
+    const auto account_sign = [&out, digits] {
+        return (out.find('/') != std::string::npos && contains_any_text(out, {"р/р", "Р/р", "Р/Р"})) ||
+               (digits >= kShortestAccount && contains_text(out, "ий рахунок"));
+    };
+    if (digits >= 3 && (contains_any_text(out, {"ртикул", "трих"}) || account_sign())) run(read_label_codes);
     if (digits >= 4 && may_hold_plate(out)) run(read_vehicle_plate);
     if (has_slashed_triple(out)) run(read_slashed_case_numbers);
     if (digits >= 5 && contains_sign(out, "№")) run(read_long_numbers);

@@ -109,9 +109,10 @@ const LazyPattern kKeywordCode{
 
 // The same for the labels of goods and bank accounts, a pattern of its own so that the keyword
 // pattern keeps its rare first letters: "штрихкод 4823063112345", "артикул 12345-678", "р/р
-// 26001234567890".
+// 26001234567890" (which the abbreviations have written out as "розрахунковий рахунок").
 const LazyPattern kLabelCode{
-    R"(()(?<![A-Za-zА-Яа-яЄєІіЇїҐґ'’\-])((?:[Шш]трих-?код(?:у|ом)?|[Аа]ртикул(?:у|ом)?|[Рр]/[Рр]))"
+    R"(()(?<![A-Za-zА-Яа-яЄєІіЇїҐґ'’\-])((?:[Шш]трих-?код(?:у|ом)?|[Аа]ртикул(?:у|ом)?|[Рр]/[Рр]|)"
+    R"((?:[Рр]озрахунковий|[Пп]оточний)\s+рахунок))"
     R"(\s*(?:[:№#\-–—]\s*)?)(\d+(?:[ \-]\d+)*)(?![\d.,]\d|[\d\-/]|\s*%|\s+(?:року|рік|р\.)))"};
 
 // A service code dialled on a phone: a star, digits (more stars between groups), a hash.

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/words.h"
@@ -132,26 +133,31 @@ std::optional<std::vector<std::string_view>> chemical_symbols(std::string_view t
 // "H2SO4" -> "аш два ес о чотири": the symbols by their readings, the counts as numbers.
 std::optional<std::string> read_chemical_formula(std::string_view token) {
     if (!chemical_symbols(token)) return std::nullopt;
-    std::string out;
-    for (std::size_t i = 0; i < token.size();) {
-        std::size_t j = i + 1;
-        if (is_ascii_digit(token[i])) {
-            while (j < token.size() && is_ascii_digit(token[j])) ++j;
-        } else if (j < token.size() && token[j] >= 'a' && token[j] <= 'z' && find_chemical_element(token.substr(i, 2))) {
-            ++j;
-        }
-        const std::string_view piece = token.substr(i, j - i);
-        if (!out.empty()) out += ' ';
-        out += is_ascii_digit(piece[0]) ? alnum_number_words(piece) : std::string(*find_chemical_element(piece));
-        i = j;
-    }
-    return out;
+    return read_element_symbols(token);
 }
 
 // A run of capitals: a Latin acronym said as a word ("COVID"), else the names of its letters.
 std::string read_capital_run(std::string_view run) {
     if (const auto reading = find_latin_acronym(lowercase_text(run))) return std::string(*reading);
     return spell_latin(run);
+}
+
+// A letter before a number, in a token that starts with a letter, names a kind, a format or a
+// variable ("B12", "A4", "D3", "x1", "H1N1"), said by the Ukrainian name of the letter. English
+// names stay for "G" of "G7" and "G20", "i" of a processor ("i7") and "v" of a version ("v2"); the
+// letters of a model number that starts with digits ("13700K", "7800X3D") keep theirs too.
+bool letter_named_in_ukrainian(std::string_view run) {
+    return run.size() == 1 && run != "G" && run != "i" && run != "v";
+}
+
+// "B2B", "B2C", "P2P", "p2p": the parties of a trade, "2" said as English "to".
+std::optional<std::string> read_party_pair(std::string_view token) {
+    const auto party = [](char c) {
+        const char capital = static_cast<char>(c & ~0x20);
+        return capital == 'B' || capital == 'C' || capital == 'G' || capital == 'P';
+    };
+    if (token.size() != 3 || token[1] != '2' || !party(token[0]) || !party(token[2])) return std::nullopt;
+    return cat(spell_latin(token.substr(0, 1)), " ту ", spell_latin(token.substr(2, 1)));
 }
 
 }  // namespace
@@ -165,6 +171,7 @@ std::string read_letter_digit_token(std::string_view token) {
     }
     if (!letter || !digit) return std::string(token);
     if (auto formula = read_chemical_formula(token)) return std::move(*formula);
+    if (auto parties = read_party_pair(token)) return std::move(*parties);
     std::string out;
     for (std::size_t i = 0; i < token.size();) {
         const bool digits = is_ascii_digit(token[i]);
@@ -173,10 +180,19 @@ std::string read_letter_digit_token(std::string_view token) {
         const std::string_view run = token.substr(i, j - i);
         bool capitals = true;
         for (const char c : run) capitals = capitals && is_ascii_capital(c);
-        // A single letter before the digits is a variable with its index ("x2").
+        // A letter before digits: a kind or a variable with its index ("B12", "x2").
+        const bool before_number = j < token.size() && !is_ascii_digit(token[0]) && letter_named_in_ukrainian(run);
         const bool index_letter = i == 0 && run.size() == 1 && j < token.size();
         if (!out.empty()) out += ' ';
-        out += digits ? alnum_number_words(run) : capitals ? read_capital_run(run) : index_letter ? spell_latin(run) : std::string(run);
+        if (digits) {
+            out += alnum_number_words(run);
+        } else if (before_number && (capitals || index_letter)) {
+            out += spell_latin_math(run);
+        } else if (capitals) {
+            out += read_capital_run(run);
+        } else {
+            out += index_letter ? spell_latin(run) : std::string(run);
+        }
         i = j;
     }
     return out;
@@ -264,6 +280,41 @@ std::string read_letter_digit_tokens(std::string_view text) {
 }  // namespace
 
 bool is_chemical_formula(std::string_view token) { return chemical_symbols(token).has_value(); }
+
+std::optional<std::string> read_element_symbols(std::string_view token) {
+    std::string out;
+    bool symbol = false;
+    const auto say = [&out](std::string_view words) {
+        if (!out.empty()) out += ' ';
+        out += words;
+    };
+    for (std::size_t i = 0; i < token.size();) {
+        std::size_t j = i + 1;
+        if (is_ascii_digit(token[i])) {
+            while (j < token.size() && is_ascii_digit(token[j])) ++j;
+            const std::string_view count = token.substr(i, j - i);
+            // The count of a bracket's group: "(OH)2" is "о аш двічі".
+            if (i > 0 && token[i - 1] == ')') {
+                say(count == "2" ? std::string("двічі") : count == "3" ? std::string("тричі")
+                                                                       : cat(alnum_number_words(count), " ",
+                                                                             plural_form(leading_u64(count)) == PluralForm::few ? "рази" : "разів"));
+            } else {
+                say(alnum_number_words(count));
+            }
+        } else if (token[i] == '(' || token[i] == ')') {
+            if (token[i] == ')' && (j >= token.size() || !is_ascii_digit(token[j]))) return std::nullopt;
+        } else {
+            if (j < token.size() && token[j] >= 'a' && token[j] <= 'z' && find_chemical_element(token.substr(i, 2))) ++j;
+            const auto reading = find_chemical_element(token.substr(i, j - i));
+            if (!reading) return std::nullopt;
+            say(*reading);
+            symbol = true;
+        }
+        i = j;
+    }
+    if (!symbol) return std::nullopt;
+    return out;
+}
 
 std::string alnum_number_words(std::string_view digits) {
     const std::optional<std::uint64_t> value = parse_u64(digits);
