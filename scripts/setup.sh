@@ -92,8 +92,8 @@ morvane_log_status() {
     echo "${line#"${line%%[![:space:]]*}"}"
 }
 
-# Every 2 seconds until stopped (or until the script is gone): the time so far and what the
-# command $1 says of the rest of the arguments, on one line rewritten in place, cut to the
+# Every 2 seconds until stopped (or until the script, process $1, is gone): the time so far and
+# what the command in the other arguments prints, on one line rewritten in place, cut to the
 # terminal's width. Runs in the background: a grep that finds nothing must not end it under
 # `set -e`.
 morvane_show_progress() {
@@ -104,7 +104,8 @@ morvane_show_progress() {
         width=$(morvane_columns)
         line=$("$@")
         line="   $((SECONDS - start)) s${line:+: $line}"
-        printf '\r\033[K%s' "${line:0:width-1}"
+        # Room is left for the "^C" that the terminal echoes: a wrapped line would not be cleared.
+        printf '\r\033[K%s' "${line:0:width-3}"
     done
 }
 

@@ -348,7 +348,7 @@ constexpr PipelineStep kSteps[] = {
     {43, "read_letter_codes", digits, [](Text t, Options) { return has_latin_letter(t) && may_hold_letter_codes(t); },
      [](Owned t, Context) { return read_letter_codes(std::move(t)); }},
     // Before the mixed tokens, which would take "М8" of "М8×1,25" apart from its pitch.
-    {43, "read_thread_sizes", digits, [](Text t, Options) { return precedes_digit(t, {"М", "M"}); },
+    {43, "read_thread_sizes", digits, [](Text t, Options) { return may_hold_thread_size(t); },
      [](Owned t, Context) { return read_thread_sizes(std::move(t)); }},
     {43, "read_mixed_cyrillic_tokens", digits, always, [](Owned t, Context) { return read_mixed_cyrillic_tokens(std::move(t)); }},
     // Before the powers: "статті 185¹" is an inserted article, not a power.

@@ -93,6 +93,23 @@ bool starts_with_cyrillic_capital(std::string_view text);
 constexpr bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 // A-Z only: the capitals of the Latin codes, tickers and acronyms.
 constexpr bool is_ascii_capital(char32_t c) { return c >= U'A' && c <= U'Z'; }
+// Whether some number with a full stop and two digits after it ("7.30", "21.03") has before it
+// the text that `test` asks for; `test` gets the text up to the number's first digit. A walk from
+// each full stop between digits, so that no word is looked for through the whole text.
+template <class Test>
+bool some_dotted_pair_after(std::string_view text, Test test) {
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        if (dot == 0 || dot + 2 >= text.size() || !is_ascii_digit(text[dot - 1]) ||
+            !is_ascii_digit(text[dot + 1]) || !is_ascii_digit(text[dot + 2])) {
+            continue;
+        }
+        std::size_t start = dot - 1;
+        while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+        if (test(text.substr(0, start))) return true;
+    }
+    return false;
+}
+
 // Space, tab, line feed, carriage return, vertical tab and form feed: what the patterns' \s
 // matches.
 constexpr bool is_ascii_space(char c) {

@@ -38,7 +38,6 @@ public:
     bool contains(std::string_view lowered) const { return words_.contains(lowered); }
     // The text that stands for the caller's reading of a lowercase word, or none.
     std::optional<std::string> reading(std::string_view lowered) const;
-    const Vocabulary& words() const { return words_; }
 
 private:
     const Vocabulary& words_;

@@ -519,11 +519,17 @@ bool stands_alone(std::string_view text, std::size_t start, std::size_t end) {
 
 }  // namespace
 
+// Every run of eleven digits covers one byte of each eleven in a row: only those bytes are looked at
+// until a digit is met, and then the run around it.
 bool has_code_digit_run(std::string_view text) {
-    std::size_t run = 0;
-    for (const char c : text) {
-        run = is_ascii_digit(c) ? run + 1 : 0;
-        if (run == kCodeRunDigits) return true;
+    for (std::size_t at = kCodeRunDigits - 1; at < text.size(); at += kCodeRunDigits) {
+        if (!is_ascii_digit(text[at])) continue;
+        std::size_t start = at;
+        while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+        std::size_t end = at + 1;
+        while (end < text.size() && is_ascii_digit(text[end])) ++end;
+        if (end - start >= kCodeRunDigits) return true;
+        at = end - 1;  // the next look is ten bytes past this run
     }
     return false;
 }

@@ -75,6 +75,13 @@ std::string read_angles(std::string text) {
     });
 }
 
+bool has_quote_after_digit(std::string_view text) {
+    for (std::size_t at = text.find('"'); at != std::string_view::npos; at = text.find('"', at + 1)) {
+        if (at > 0 && is_ascii_digit(text[at - 1])) return true;
+    }
+    return false;
+}
+
 std::string read_quote_inches(std::string text) {
     return replace_all(kQuoteInch, std::move(text), [](const MatchGroups& m) {
         // A quote that closes one opened before it ("модель \"X 55\"") is no inch: the last quote

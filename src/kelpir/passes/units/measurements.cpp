@@ -265,7 +265,7 @@ std::string expand_measurement_units(std::string text) {
     }
     out = read_measurements(std::move(out));
     if (contains_any_text(out, {"′", "″"})) out = read_primes(std::move(out));
-    if (contains_text(out, "\"")) out = read_quote_inches(std::move(out));
+    if (has_quote_after_digit(out)) out = read_quote_inches(std::move(out));
     if (product) {
         out = read_bare_sizes(std::move(out));
         out = read_dot_products(std::move(out));

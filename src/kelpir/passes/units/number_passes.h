@@ -102,6 +102,8 @@ std::string read_angles(std::string text);
 std::string read_primes(std::string text);
 // A straight double quote glued to a number next to a word of screens, wheels or pipes: the inch.
 std::string read_quote_inches(std::string text);
+// A straight double quote right after a digit: the gate of `read_quote_inches`.
+bool has_quote_after_digit(std::string_view text);
 
 // slash_pairs.cpp: "24/7" -> "двадцять чотири на сім", "2023/24 навчальний рік", "будинок 5/2",
 // "на 5/9 поверсі" -> "на п'ятому поверсі з дев'яти"; and a school year written with a dash,

@@ -181,6 +181,16 @@ std::string read_repeated_counts(std::string text) {
     });
 }
 
+bool may_hold_thread_size(std::string_view text) {
+    for (const std::string_view letter : {std::string_view("M"), std::string_view("М")}) {
+        for (std::size_t at = find_text(text, letter); at != std::string_view::npos; at = find_text(text, letter, at + 1)) {
+            const std::size_t digit = at + letter.size();
+            if (digit < text.size() && is_ascii_digit(text[digit])) return true;
+        }
+    }
+    return false;
+}
+
 std::string read_thread_sizes(std::string text) {
     return replace_all(kThreadSize, std::move(text), [](const MatchGroups& m) {
         const UnitForms* unit = m.has(4) ? find_unit(m.text(4)) : nullptr;

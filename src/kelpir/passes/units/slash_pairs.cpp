@@ -178,6 +178,19 @@ const LazyPattern kConcreteClass{[] {
     return cat(R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d])(LC|C|B|С|В)(\d{1,3})/(\d{1,3}))", kPairEnd);
 }};
 
+// A class's letter glued to the first number of a slash pair: "C20/25", "С20/25" (the Cyrillic
+// look-alike ends in the byte 0xA1, В in 0x92).
+bool has_letter_before_slash_pair(std::string_view text) {
+    for (std::size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
+        std::size_t start = slash;
+        while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+        if (start == slash || start == 0) continue;
+        const char letter = text[start - 1];
+        if (letter == 'C' || letter == 'B' || letter == '\xA1' || letter == '\x92') return true;
+    }
+    return false;
+}
+
 std::string read_concrete_classes(std::string text) {
     return replace_all(kConcreteClass, std::move(text), [](const MatchGroups& m) {
         const std::uint64_t cylinder = leading_u64(m.text(3));
@@ -446,7 +459,7 @@ std::string read_slash_pairs(std::string text) {
     if (names_school_year(text)) text = read_school_years(kDashedSchoolYear, std::move(text));
     if (text.find('/') == std::string::npos) return text;
     text = read_fixed_pairs(std::move(text));
-    if (contains_any_text(text, {"C", "B", "С", "В"})) text = read_concrete_classes(std::move(text));
+    if (has_letter_before_slash_pair(text)) text = read_concrete_classes(std::move(text));
     if (contains_any_text(text, {"г", "мл", "МО", "од."})) text = read_dose_pairs(std::move(text));
     text = read_hundred_splits(std::move(text));
     if (const std::size_t slash = text.find('/'); text.find('/', slash + 1) != std::string::npos) {

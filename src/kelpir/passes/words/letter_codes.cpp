@@ -50,20 +50,22 @@ std::string code_number_words(std::string_view digits) {
 namespace {
 
 bool has_grade_letter(std::string_view text) {
-    for (std::size_t at = text.find_first_of("Ww"); at != std::string_view::npos; at = text.find_first_of("Ww", at + 1)) {
-        if (at > 0 && is_ascii_digit(text[at - 1])) return true;
+    for (const char letter : {'W', 'w'}) {
+        for (std::size_t at = text.find(letter); at != std::string_view::npos; at = text.find(letter, at + 1)) {
+            if (at > 0 && is_ascii_digit(text[at - 1])) return true;
+        }
     }
     return false;
 }
 
-// A Latin capital with a digit after it (a dash between allowed), and a noun of a code.
+// A noun of a code, and a Latin capital with a digit after it (a dash between allowed).
 bool may_hold_named_code(std::string_view text) {
-    bool code = false;
-    for (std::size_t at = 0; at + 1 < text.size() && !code; ++at) {
-        const std::size_t digit = text[at + 1] == '-' ? at + 2 : at + 1;
-        code = is_ascii_capital(text[at]) && digit < text.size() && is_ascii_digit(text[digit]);
+    if (!contains_any_text(text, {"омилк", "код", "Код", "окол"})) return false;
+    for (std::size_t at = find_ascii_digit(text, 1); at != std::string_view::npos; at = find_ascii_digit(text, at + 1)) {
+        const std::size_t letter = text[at - 1] == '-' && at >= 2 ? at - 2 : at - 1;
+        if (is_ascii_capital(text[letter])) return true;
     }
-    return code && contains_any_text(text, {"омилк", "код", "Код", "окол"});
+    return false;
 }
 
 }  // namespace
