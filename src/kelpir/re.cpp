@@ -700,7 +700,11 @@ public:
             }
             unsigned last = byte;
             while (last + 1 < 256 && triggers_[last + 1]) ++last;
-            if (count_ < kMostRanges) ranges_[count_] = {static_cast<unsigned char>(byte), static_cast<unsigned char>(last - byte)};
+            if (count_ < kMostRanges) {
+                // Each range's bounds stand in every lane already, so that a block is compared at once.
+                lows_[count_] = Block{} + static_cast<unsigned char>(byte);
+                spans_[count_] = Block{} + static_cast<unsigned char>(last - byte);
+            }
             ++count_;
             byte = last + 1;
         }
@@ -731,7 +735,7 @@ private:
         std::memcpy(&block, bytes, 16);
         Block hit{};
         for (std::size_t r = 0; r < count_; ++r) {
-            const auto in_range = static_cast<Block>(block - ranges_[r].low) <= ranges_[r].span;
+            const auto in_range = static_cast<Block>(block - lows_[r]) <= spans_[r];
             hit |= __builtin_convertvector(in_range, Block);
         }
         std::uint64_t halves[2];
@@ -760,11 +764,8 @@ private:
         return n;
     }
 
-    struct Range {
-        unsigned char low;
-        unsigned char span;
-    };
-    Range ranges_[kMostRanges] = {};
+    Block lows_[kMostRanges] = {};   // the first byte of each range of trigger bytes
+    Block spans_[kMostRanges] = {};  // and how many follow it
     std::size_t count_ = 0;
     struct Character {
         std::string text;      // in UTF-8

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,13 +79,21 @@ std::optional<OrdinalForm> agreeing_form(std::string_view noun, std::string_view
     const std::vector<OrdinalForm> forms = agreeing_ordinal_forms(noun);
     if (forms.size() <= 1) return forms.empty() ? std::nullopt : std::optional<OrdinalForm>(forms.front());
     using F = OrdinalForm;
-    std::initializer_list<OrdinalForm> wanted = {F::nom_m, F::nom_f, F::nom_n, F::nom_pl};
+    // The forms each case may take, most likely first; static, since a braced list assigned to a
+    // view would not outlive its statement.
+    static constexpr OrdinalForm kNominative[] = {F::nom_m, F::nom_f, F::nom_n, F::nom_pl};
+    static constexpr OrdinalForm kGenitive[] = {F::gen, F::gen_f, F::pl};
+    static constexpr OrdinalForm kDative[] = {F::dat, F::loc_f, F::ins};
+    static constexpr OrdinalForm kAccusative[] = {F::acc_f, F::nom_m, F::nom_n, F::nom_pl};
+    static constexpr OrdinalForm kInstrumental[] = {F::ins, F::ins_f, F::ins_pl};
+    static constexpr OrdinalForm kLocative[] = {F::loc, F::prep, F::loc_f, F::loc_pl};
+    std::span<const OrdinalForm> wanted = kNominative;
     switch (resolve_case(before, noun, ContextReading::address).value_or(Case::nominative)) {
-        case Case::genitive: wanted = {F::gen, F::gen_f, F::pl}; break;
-        case Case::dative: wanted = {F::dat, F::loc_f, F::ins}; break;
-        case Case::accusative: wanted = {F::acc_f, F::nom_m, F::nom_n, F::nom_pl}; break;
-        case Case::instrumental: wanted = {F::ins, F::ins_f, F::ins_pl}; break;
-        case Case::locative: wanted = {F::loc, F::prep, F::loc_f, F::loc_pl}; break;
+        case Case::genitive: wanted = kGenitive; break;
+        case Case::dative: wanted = kDative; break;
+        case Case::accusative: wanted = kAccusative; break;
+        case Case::instrumental: wanted = kInstrumental; break;
+        case Case::locative: wanted = kLocative; break;
         case Case::nominative: break;
     }
     for (const OrdinalForm form : wanted) {
