@@ -349,9 +349,16 @@ bool has_digit_beside_letter(std::string_view text) {
     return false;
 }
 
-// A word of the rays, "промені", "променів", next to the letter.
+// The longest word of the rays looked for before the letter, in bytes: "променевими" takes 22,
+// and compounds ("променезахисний") up to twice as many.
+constexpr std::size_t kLongestRayWord = 48;
+
+// A word of the rays, "промені", "променів", next to the letter. The word before is looked for
+// near the letter: in a run of letters joined by dashes ("X–X–X–..."), one word with no separator
+// in it, a walk back to the run's start at every letter would cost the square of its length.
 bool beside_ray_word(std::string_view before, std::string_view after) {
-    return last_word_lowercase(before).starts_with("промен") || first_word_lowercase(skip_blanks(after)).starts_with("промен");
+    return short_last_word_lowercase(before, kLongestRayWord).starts_with("промен") ||
+           first_word_lowercase(skip_blanks(after)).starts_with("промен");
 }
 
 // Capitals of a figure's points: one to four, none twice ("ABC", "KL", "A"; not "BBC").
