@@ -347,6 +347,9 @@ constexpr PipelineStep kSteps[] = {
     // Before the units, which would take the "W" of "5W-30" for watts, and the alphanumeric tokens.
     {43, "read_letter_codes", digits, [](Text t, Options) { return has_latin_letter(t) && may_hold_letter_codes(t); },
      [](Owned t, Context) { return read_letter_codes(std::move(t)); }},
+    // Before the dotted numbers, which would say the stop of "H.264".
+    {43, "read_dotted_letter_codes", digits, [](Text t, Options) { return has_dotted_letter_code(t); },
+     [](Owned t, Context) { return read_dotted_letter_codes(std::move(t)); }},
     // Before the mixed tokens, which would take "М8" of "М8×1,25" apart from its pitch.
     {43, "read_thread_sizes", digits, [](Text t, Options) { return may_hold_thread_size(t); },
      [](Owned t, Context) { return read_thread_sizes(std::move(t)); }},

@@ -4,7 +4,8 @@
 //   "Н₂О"    -> "H2O"              (Cyrillic look-alikes of a formula's symbols)
 //   "SO₄²⁻"  -> "SO4 два мінус"    (an ion's charge)
 //   "pH 7"   -> "пе аш 7"
-//   "²³⁵U"   -> "уран-двісті тридцять п'ять" (an isotope)
+//   "²³⁵U"   -> "уран-двісті тридцять п'ять" (an isotope; "ізотопу ²³⁵U" -> "ізотопу урану-...")
+//   "Cl-апатит" -> "хлор-апатит"          (an element naming a mineral's kind)
 //   "2Na + Cl₂ → 2NaCl" -> "два натрій плюс хлор два дає два натрій хлор"
 //
 // Every formula of an equation is read by its element symbols, as a chemistry lesson reads them
@@ -27,8 +28,11 @@
 #include <vector>
 
 #include "kelpir/embedded_tables.h"
+#include "kelpir/grammar/governing_case.h"
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
+#include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
@@ -181,17 +185,60 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> ELEMENT_NAMES
     return names;
 }};
 
-// The element's name and its mass number joined by a hyphen, as "уран-235" is written: "уран-двісті
-// тридцять п'ять".
+// The Ukrainian name of the element of `symbol`, or none.
+std::optional<std::string_view> element_name(std::string_view symbol) {
+    if (const auto found = ELEMENT_NAMES->find(symbol); found != ELEMENT_NAMES->end()) return found->second;
+    return find_chemical_element(symbol);
+}
+
+// The words that name the kind of an isotope: "ізотоп ²³⁵U" puts the element beside it in the
+// nominative, and any other form of a noun before it asks its genitive ("ізотопу урану-235",
+// "розпад цезію-137").
+bool names_isotope_kind(std::string_view lemma) {
+    return lemma == "ізотоп" || lemma == "нуклід" || lemma == "радіонуклід" || lemma == "елемент";
+}
+
+// Longer words before an element are not looked up.
+constexpr std::size_t kLongestWordBefore = 40;
+
+// The case of an element's name read from a symbol, from the words before it: a preposition's or
+// an adjective's ("в ²³⁵U", "радіоактивного ¹³⁷Cs"), the genitive after a noun, the nominative
+// elsewhere.
+Case element_case(std::string_view before, std::string_view name) {
+    Gender gender = Gender::m;
+    for (const WordAnalysis& form : analyses(name)) {
+        if (form.part_of_speech != PartOfSpeech::noun) continue;
+        gender = form.gender == WordGender::feminine ? Gender::f : form.gender == WordGender::neuter ? Gender::n : Gender::m;
+        break;
+    }
+    if (const auto governed = case_from_word_before(before, gender, WithPreposition::from)) return *governed;
+    const std::string word = short_last_word_lowercase(before, kLongestWordBefore);
+    if (word.empty() || is_verb_form(word)) return Case::nominative;
+    bool noun = false;
+    for (const WordAnalysis& form : analyses(word)) {
+        if (form.part_of_speech != PartOfSpeech::noun) continue;
+        if (names_isotope_kind(form.lemma) && form.grammatical_case == Case::nominative) return Case::nominative;
+        noun = true;
+    }
+    return noun ? Case::genitive : Case::nominative;
+}
+
+// The name in `c`, as the lexicon gives its singular; the name itself where it has none.
+std::string element_name_in(std::string_view name, Case c) {
+    if (c == Case::nominative) return std::string(name);
+    std::string form = inflect_noun(name, WordNumber::singular, c);
+    return form.empty() ? std::string(name) : form;
+}
+
+// The element's name and its mass number joined by a hyphen, as "уран-235" is written, the name
+// in the case of its place and the number a name's, in the nominative: "уран-двісті тридцять
+// п'ять", "ізотопу урану-двісті тридцять п'ять". The members of a list take the first one's case
+// ("розпад ¹³⁷Cs і ⁹⁰Sr").
 std::string read_isotopes(std::string text) {
-    return replace_all(kIsotope, std::move(text), [](const MatchGroups& m) {
-        const std::string_view symbol = m.text(2);
-        std::optional<std::string_view> name;
-        if (const auto found = ELEMENT_NAMES->find(symbol); found != ELEMENT_NAMES->end()) {
-            name = found->second;
-        } else {
-            name = find_chemical_element(symbol);
-        }
+    std::size_t previous_end = std::string_view::npos;
+    Case previous_case = Case::nominative;
+    return replace_all(kIsotope, std::move(text), [&](const MatchGroups& m) {
+        const auto name = element_name(m.text(2));
         std::string digits;
         for (std::size_t at = 0; at < m.text(1).size();) {
             const DecodedChar c = decode_utf8_at(m.text(1), at);
@@ -199,8 +246,66 @@ std::string read_isotopes(std::string text) {
             at += c.length;
         }
         if (!name || digits.front() == '0') return std::string(m.text(0));
-        return cat(*name, "-", cardinal_words(leading_u64(digits)));
+        const std::string_view subject = m.subject();
+        const bool listed = previous_end != std::string_view::npos && previous_end <= m.start(0) &&
+                            joins_list_members(subject.substr(previous_end, m.start(0) - previous_end));
+        const Case c = listed ? previous_case : element_case(near_end(subject.substr(0, m.start(0))), *name);
+        previous_end = m.end(0);
+        previous_case = c;
+        return cat(element_name_in(*name, c), "-", cardinal_words(leading_u64(digits)));
     });
+}
+
+// ---- Elements that name a mineral's kind ----------------------------------------------------
+
+// Whether a word (lower case) is a mineral's name: a stem in "-ит" or "-іт" with a noun's ending
+// ("апатит", "кальцитом", "доломіти"); a cell's "-оцит" is none ("лімфоцит").
+bool names_mineral(std::string_view word) {
+    constexpr std::string_view kEndings[] = {"", "а", "у", "ом", "і", "и", "ів", "ам", "ами", "ах", "ові"};
+    for (const std::string_view ending : kEndings) {
+        if (!word.ends_with(ending)) continue;
+        const std::string_view stem = word.substr(0, word.size() - ending.size());
+        if ((stem.ends_with("ит") || stem.ends_with("іт")) && !stem.ends_with("оцит")) return true;
+    }
+    return false;
+}
+
+// Where the element's symbol before the hyphen at `hyphen` starts, or npos: one capital and at
+// most one small letter, with no letter, digit, stop or hyphen before it.
+std::size_t symbol_start(std::string_view text, std::size_t hyphen) {
+    std::size_t start = hyphen;
+    if (start > 0 && text[start - 1] >= 'a' && text[start - 1] <= 'z') --start;
+    if (start == 0 || !is_ascii_capital(text[start - 1])) return std::string_view::npos;
+    --start;
+    if (start > 0) {
+        const char32_t c = decode_utf8_before(text, start);
+        if (is_letter(c) || is_ascii_digit(c) || c == U'.' || c == U'-' || c == U'_') return std::string_view::npos;
+    }
+    return start;
+}
+
+// The Cyrillic letters after a hyphen, lower-cased; empty where none follows.
+std::string word_after(std::string_view text, std::size_t from) {
+    return lowercase_text(text.substr(from, leading_run_end(text, from, is_cyrillic_letter) - from));
+}
+
+// "Cl-апатит" -> "хлор-апатит", "F-апатитом" -> "фтор-апатитом": an element's symbol before a
+// mineral's name names the mineral's kind, in the form a compound's first part keeps.
+std::string read_element_prefixes(std::string_view text) {
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t hyphen = text.find('-'); hyphen != std::string_view::npos; hyphen = text.find('-', hyphen + 1)) {
+        const std::size_t start = symbol_start(text, hyphen);
+        if (start == std::string_view::npos || start < copied) continue;
+        const auto name = element_name(text.substr(start, hyphen - start));
+        if (!name || !names_mineral(word_after(text, hyphen + 1))) continue;
+        out.append(text.substr(copied, start - copied));
+        out += *name;
+        copied = hyphen;
+    }
+    if (copied == 0) return std::string(text);
+    out.append(text.substr(copied));
+    return out;
 }
 
 // A superscript digit: "¹", "²", "³" (C2 B9, C2 B2, C2 B3) or U+2070, U+2074 to U+2079 (E2 81 B0,
@@ -371,7 +476,8 @@ std::string read_chemical_equations(std::string_view text) {
 }
 
 bool may_hold_formula_notation(std::string_view text) {
-    return has_index_or_charge(text) || mentions_acidity(text) || has_superscript_digit(text);
+    return has_index_or_charge(text) || mentions_acidity(text) || has_superscript_digit(text) ||
+           has_latin_letter_before_hyphenated_word(text);
 }
 
 std::string read_formula_notation(std::string_view text) {
@@ -385,6 +491,7 @@ std::string read_formula_notation(std::string_view text) {
         out = std::string(text);
     }
     if (has_superscript_digit(out)) out = read_isotopes(std::move(out));
+    if (has_latin_letter_before_hyphenated_word(out)) out = read_element_prefixes(out);
     if (mentions_acidity(out)) {
         out = replace_all(kAcidity, std::move(out), [](const MatchGroups&) { return std::string("пе аш"); });
     }

@@ -9,7 +9,8 @@
 // for a capital, a kind by its letter (вітамін D, група A; data/letter_kind_words.tsv), or in a
 // list that follows one ("точки A і B"). A capital elsewhere is left to the acronym readings; a
 // capital I, V or X after a word, without a sign, to the Roman numerals ("типу I"), but "X"
-// beside "промені" is the letter of the rays ("X-промені" -> "ікс-промені").
+// beside "промені" is the letter of the rays ("X-промені" -> "ікс-промені"), and a capital joined
+// by a hyphen to a word names a kind or a shape ("T-клітини" -> "те-клітини", "U-подібна").
 // Capitals after a word of a figure name its points (data/figure_words.tsv): "у трикутнику KLM
 // сторона KL" -> "у трикутнику ка ел ем сторона ка ел", each letter once ("BBC" is no figure).
 // Two letters with a slash in a formula are a quotient: "I = U/R" -> "і дорівнює у поділити на
@@ -424,6 +425,39 @@ std::string read_particle_sizes(std::string_view text) {
     });
 }
 
+// "B-лімфоцити", "T-клітини", "U-подібна", "Y-з'єднувач": a capital joined by a hyphen to a word
+// names a kind or a shape by its letter, said by the letter's Ukrainian name: "бе-лімфоцити". An
+// ending after the hyphen makes a Roman numeral of it ("I-им"), left to the ordinals; "G" keeps
+// its English name ("G-сенсор"). An element's symbol before a mineral's name was read before.
+std::string read_kind_letters_before_words(std::string_view text, const CallerVocabulary& vocabulary) {
+    constexpr std::size_t kShortestWord = 4;
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t hyphen = text.find('-'); hyphen != std::string_view::npos; hyphen = text.find('-', hyphen + 1)) {
+        if (hyphen == 0 || !is_ascii_capital(text[hyphen - 1]) || text[hyphen - 1] == 'G') continue;
+        const std::size_t letter = hyphen - 1;
+        if (letter > 0) {
+            const char32_t c = decode_utf8_before(text, letter);
+            if (is_letter(c) || is_ascii_digit(c) || c == U'.' || c == U'-' || c == U'_' || c == U'\'' || c == U'’') continue;
+        }
+        std::size_t end = hyphen + 1;
+        std::size_t letters = 0;
+        while (end < text.size()) {
+            const DecodedChar c = decode_utf8_at(text, end);
+            if (!is_cyrillic_letter(c.code) && c.code != U'\'' && c.code != U'’') break;
+            letters += is_cyrillic_letter(c.code) ? 1 : 0;
+            end += c.length;
+        }
+        if (letters < kShortestWord) continue;
+        out.append(text.substr(copied, letter - copied));
+        out += variable_name(text[letter], vocabulary);
+        copied = hyphen;
+    }
+    if (copied == 0) return std::string(text);
+    out.append(text.substr(copied));
+    return out;
+}
+
 bool has_letter_before_bracket(std::string_view text) {
     for (std::size_t i = 1; i < text.size(); ++i) {
         if (text[i] == '(' && is_ascii_letter(text[i - 1])) return true;
@@ -433,10 +467,22 @@ bool has_letter_before_bracket(std::string_view text) {
 
 }  // namespace
 
+bool has_latin_letter_before_hyphenated_word(std::string_view text) {
+    for (std::size_t hyphen = text.find('-'); hyphen != std::string_view::npos; hyphen = text.find('-', hyphen + 1)) {
+        // Every lead byte of a Cyrillic letter is D0 or D1.
+        if (hyphen > 0 && hyphen + 1 < text.size() && is_ascii_letter(text[hyphen - 1]) &&
+            (text[hyphen + 1] == '\xD0' || text[hyphen + 1] == '\xD1')) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string read_lone_latin_letters(std::string_view text, const Vocabulary& words, ProtectedSpans* spans) {
     const CallerVocabulary vocabulary(words, spans);
     std::string called = has_letter_before_bracket(text) ? read_function_calls(text, vocabulary) : std::string(text);
     if (contains_text(called, "PM")) called = read_particle_sizes(called);
+    if (has_latin_letter_before_hyphenated_word(called)) called = read_kind_letters_before_words(called, vocabulary);
     if (called.find('X') != std::string::npos && contains_text(called, "промен")) {
         called = replace_all(kRayLetter, called, [](const MatchGroups&) { return std::string("ікс"); });
     }

@@ -114,12 +114,6 @@ bool has_capital_after(std::string_view word, std::size_t from) {
     return std::any_of(word.begin() + static_cast<std::ptrdiff_t>(from), word.end(), [](char c) { return is_ascii_capital(c); });
 }
 
-bool has_inner_capital(std::string_view word) {
-    for (std::size_t i = 1; i < word.size(); ++i) {
-        if (is_ascii_capital(word[i]) && word[i - 1] >= 'a' && word[i - 1] <= 'z') return true;
-    }
-    return false;
-}
 
 // A capitalised word ("Bunny", not "BUNNY") is taken for a name, which keeps its double consonants.
 bool is_capitalised(std::string_view word) {
@@ -429,6 +423,13 @@ bool has_capital_latin(std::string_view text) {
 
 }  // namespace
 
+bool has_inner_capital(std::string_view word) {
+    for (std::size_t i = 1; i < word.size(); ++i) {
+        if (is_ascii_capital(word[i]) && word[i - 1] >= 'a' && word[i - 1] <= 'z') return true;
+    }
+    return false;
+}
+
 std::optional<std::string> CallerVocabulary::reading(std::string_view lowered) const {
     const auto it = words_.find(lowered);
     if (it == words_.end()) return std::nullopt;
@@ -446,6 +447,9 @@ std::string read_latin_words(std::string text, const Vocabulary& words, bool asr
         if (touches_accented_letter(m.subject(), m.start(0), m.end(0))) return std::string(m.text(0));
         const WordPlace place = place_of(m.subject(), m.start(0), m.end(0), phrase);
         std::string reading = map_latin_word(m.text(0), vocabulary, asr, place, reach);
+        if (reading == m.text(0)) {
+            if (auto formula = read_uncounted_formula(reading)) return std::move(*formula);
+        }
         if (reading == m.text(0) && is_lowercase_acronym(reading) && stands_alone(m.subject(), m.start(0), m.end(0))) {
             return spell_latin(reading);
         }
