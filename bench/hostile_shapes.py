@@ -58,7 +58,10 @@ JOINED = ["a-", "I-", "Wi-", "pay-for-", "X-", "X–", "a–", "X—", "XIX-", "
           # Their kin: school years, pages, tablets and abbreviations read by the word before them,
           # and letters with an index or a number, whose brackets around are looked for.
           "2023/2024-", "2023/24-", "с.5", "с.5-", "стор.5", "5табл.-", "ред.", "пер.", "англ.", "англ.-",
-          "x2 ", "x2, ", "5 m", "5x ", "5µg"]
+          "x2 ", "x2, ", "5 m", "5x ", "5µg",
+          # A capital standing alone between signs that end no word: the word before each letter
+          # is the whole run, and the letter's readings look for a noun there.
+          "X!", "X»", "X…", "X="]
 
 
 def median_times(function, small_text, large_text):

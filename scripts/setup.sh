@@ -6,7 +6,7 @@
 #   - a virtual environment in .venv with scikit-build-core, and CMake (3.26 or newer) and Ninja
 #     from the package index when the system's are missing or too old.
 # A script that runs the tests sets `morvane_setup_for=tests` before sourcing this file: then
-# GoogleTest (Debian) and pytest, Dask and distributed (into .venv) are installed too.
+# GoogleTest (Debian) and pytest, Dask, distributed and tokenize-uk (into .venv) are installed too.
 # Sourced by the other scripts from the checkout's root. Sets `morvane_python` and puts .venv/bin
 # first on PATH. Each phase prints one line; its output goes to build/logs/. On a terminal, and
 # not under CI, a long phase also shows its progress on a line of its own, rewritten in place;
@@ -92,8 +92,8 @@ morvane_log_status() {
     echo "${line#"${line%%[![:space:]]*}"}"
 }
 
-# Every 2 seconds until stopped (or until the script is gone): the time so far and what the
-# command $1 says of the rest of the arguments, on one line rewritten in place, cut to the
+# Every 2 seconds until stopped (or until the script, process $1, is gone): the time so far and
+# what the command in the other arguments prints, on one line rewritten in place, cut to the
 # terminal's width. Runs in the background: a grep that finds nothing must not end it under
 # `set -e`.
 morvane_show_progress() {
@@ -104,7 +104,8 @@ morvane_show_progress() {
         width=$(morvane_columns)
         line=$("$@")
         line="   $((SECONDS - start)) s${line:+: $line}"
-        printf '\r\033[K%s' "${line:0:width-1}"
+        # Room is left for the "^C" that the terminal echoes: a wrapped line would not be cleared.
+        printf '\r\033[K%s' "${line:0:width-3}"
     done
 }
 
@@ -351,7 +352,7 @@ export PATH="$morvane_root/.venv/bin:$PATH"
 
 # Python modules and what to install for each when it is missing.
 morvane_pips=(scikit_build_core "scikit-build-core>=0.10")
-[ "${morvane_setup_for:-}" != tests ] || morvane_pips+=(pytest pytest dask dask distributed distributed)
+[ "${morvane_setup_for:-}" != tests ] || morvane_pips+=(pytest pytest dask dask distributed distributed tokenize_uk tokenize-uk)
 mapfile -t morvane_missing_pips < <("$morvane_python" -c '
 import importlib.util, sys
 for module, requirement in zip(sys.argv[1::2], sys.argv[2::2]):

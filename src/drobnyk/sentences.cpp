@@ -7,6 +7,8 @@
 #include "drobnyk/sentences.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -66,21 +68,31 @@ bool is_dialogue_dash(char32_t c) {
 bool is_emoticon_eyes(char32_t c) { return c == U':' || c == U';' || c == U'='; }
 bool is_emoticon_mouth(char32_t c) { return c == U'(' || c == U')'; }
 
-// Characters [first, last) of the array: a word, or a run the checks read.
+// The characters from byte `first` to byte `last`: a word, or a run the checks read.
 struct Range {
     std::size_t first = 0;
     std::size_t last = 0;
 
     bool empty() const { return first >= last; }
-    std::size_t size() const { return last - first; }
 };
 
 struct Candidate {
-    std::size_t first;  // index of its first character
-    std::size_t next;   // index of the first character after it
+    std::size_t first;  // where its first character starts
+    std::size_t next;   // where the first character after it starts
     char32_t code;      // its first character
     bool emoticon;
 };
+
+// The bytes that may start a character the scan looks at (a candidate, an emoticon's eyes, a
+// line break, a guillemet): those characters themselves where they are ASCII, the first bytes
+// of the others ("«", "»" C2; "…", "„", "”", "’" E2), and the first bytes of the sequences too
+// long for what they encode, which an invalid text may hold and the decoder reads all the same
+// (E0, F0). Every other character is stepped over unread.
+constexpr std::array<bool, 256> kMayMatter = [] {
+    std::array<bool, 256> bytes{};
+    for (const unsigned char byte : std::string_view(".?!;\"')]}:=\n\r\xC2\xE2\xE0\xF0")) bytes[byte] = true;
+    return bytes;
+}();
 
 enum class Verdict { split, keep, undecided };
 
@@ -90,69 +102,108 @@ enum class PairBehind { none, holds, ends };
 
 class SentenceSplitter {
 public:
-    SentenceSplitter(std::string_view text, const std::vector<IndexedChar>& chars) : text_(text), chars_(chars) {}
+    explicit SentenceSplitter(std::string_view text) : text_(text), chars_(text) {}
 
-    std::vector<Segment> run() {
+    // Hands each sentence's offsets to `emit`, in order.
+    template <class Emit>
+    void run(Emit&& emit) {
         const std::size_t n = chars_.size();
         for (std::size_t i = 0; i < n;) {
-            const std::size_t emoticon = emoticon_length(i, n);
-            if (emoticon == 0 && !is_sentence_terminator(code(i))) {
-                if (is_line_break(code(i))) line_start_ = chars_[i].end();
-                if (code(i) == U'«') opening_quote_ = i;
-                ++i;
+            const auto byte = static_cast<unsigned char>(text_[i]);
+            if (!kMayMatter[byte]) {
+                i += byte < 0x80 ? 1 : chars_.at(i).length;
                 continue;
             }
-            if (code(i) == U'»') closing_quote_ = i;
-            const Candidate candidate{i, i + std::max<std::size_t>(emoticon, 1), code(i), emoticon != 0};
+            const kelpir::DecodedChar c = chars_.at(i);
+            bool emoticon = false;
+            const std::size_t emoticon_stop = emoticon_end(i, n, emoticon);
+            if (!emoticon && !is_sentence_terminator(c.code)) {
+                if (is_line_break(c.code)) line_start_ = i + c.length;
+                if (c.code == U'«') opening_quote_ = i;
+                i += c.length;
+                continue;
+            }
+            if (c.code == U'»') closing_quote_ = i;
+            const Candidate candidate{i, emoticon ? emoticon_stop : i + c.length, c.code, emoticon};
             if (splits(candidate)) {
-                const std::size_t end = byte_end(candidate.next);
-                push_segment(sentences_, text_, sentence_start_, end, true);
+                const std::size_t end = candidate.next;
+                emit_trimmed(sentence_start_, end, emit);
                 sentence_start_ = end;
-                sentence_first_ = candidate.next;
             }
             i = candidate.next;
         }
-        push_segment(sentences_, text_, sentence_start_, text_.size(), true);
-        return std::move(sentences_);
+        emit_trimmed(sentence_start_, n, emit);
     }
 
 private:
-    char32_t code(std::size_t i) const { return chars_[i].code; }
-    bool is_space(std::size_t i) const { return is_segment_whitespace(chars_[i].code); }
-    std::size_t byte_end(std::size_t next) const { return next < chars_.size() ? chars_[next].start : text_.size(); }
+    char32_t code(std::size_t i) const { return chars_.code(i); }
+    bool is_space(std::size_t i) const { return is_segment_whitespace(chars_.code(i)); }
+    std::size_t after(std::size_t i) const { return chars_.next(i); }
+    std::size_t before(std::size_t i) const { return chars_.prev(i); }
 
-    // The characters of an emoticon (all ASCII) starting at i: eyes, an optional nose, and one
-    // to three brackets; 0 when there is none.
-    std::size_t emoticon_length(std::size_t i, std::size_t limit) const {
-        if (!is_emoticon_eyes(code(i))) return 0;
-        std::size_t j = i + 1;
-        if (j < limit && code(j) == U'-') ++j;
-        const std::size_t mouth = j;
-        while (j < limit && j - mouth < 3 && is_emoticon_mouth(code(j))) ++j;
-        return j > mouth ? j - i : 0;
+    // text[first, last) without white space at either end, when anything else is left.
+    template <class Emit>
+    void emit_trimmed(std::size_t first, std::size_t last, Emit& emit) const {
+        while (first < last) {
+            const kelpir::DecodedChar d = kelpir::decode_utf8_at(text_, first);
+            if (!is_segment_whitespace(d.code)) break;
+            first += d.length;
+        }
+        while (last > first) {
+            const std::size_t lead = kelpir::previous_char_start(text_, last);
+            const kelpir::DecodedChar d = kelpir::decode_utf8_at(text_, lead);
+            if (lead + d.length != last || !is_segment_whitespace(d.code)) break;
+            last = lead;
+        }
+        if (first < last) emit(first, last);
+    }
+
+    // An emoticon starting at i: eyes, an optional nose, and one to three brackets. Where it
+    // ends, and in `found` whether there is one.
+    std::size_t emoticon_end(std::size_t i, std::size_t limit, bool& found) const {
+        found = false;
+        if (!is_emoticon_eyes(code(i))) return i;
+        std::size_t j = after(i);
+        if (j < limit && code(j) == U'-') j = after(j);
+        std::size_t brackets = 0;
+        while (j < limit && brackets < 3 && is_emoticon_mouth(code(j))) {
+            j = after(j);
+            ++brackets;
+        }
+        found = brackets > 0;
+        return j;
     }
 
     // ---- reading words ------------------------------------------------------------------------
 
+    // The start of the last character in [from, to) that is no white space, or kNone.
     std::size_t last_non_space(std::size_t from, std::size_t to) const {
-        for (std::size_t i = to; i > from; --i) {
-            if (!is_space(i - 1)) return i - 1;
-        }
-        return kNone;
-    }
-
-    std::size_t first_non_space(std::size_t from, std::size_t to) const {
-        for (std::size_t i = from; i < to; ++i) {
+        for (std::size_t i = to; i > from;) {
+            i = before(i);
             if (!is_space(i)) return i;
         }
         return kNone;
     }
 
-    // The run of `member` characters that ends at character `last`, not reaching before `from`.
-    Range run_ending_at(std::size_t last, std::size_t from, bool (*member)(char32_t)) const {
-        std::size_t first = last + 1;
-        while (first > from && member(code(first - 1))) --first;
-        return {first, last + 1};
+    std::size_t first_non_space(std::size_t from, std::size_t to) const {
+        for (std::size_t i = from; i < to; i = after(i)) {
+            if (!is_space(i)) return i;
+        }
+        return kNone;
+    }
+
+    // The run of `member` characters that ends with the character at `last`, not reaching
+    // before `from`.
+    template <class Member>
+    Range run_ending_at(std::size_t last, std::size_t from, Member member) const {
+        const std::size_t end = after(last);
+        std::size_t first = end;
+        while (first > from) {
+            const std::size_t previous = before(first);
+            if (!member(code(previous))) break;
+            first = previous;
+        }
+        return {first, end};
     }
 
     // A run of sentence letters, a run of digits, or the one character at i.
@@ -160,23 +211,27 @@ private:
         bool (*member)(char32_t) = is_sentence_letter(code(i)) ? is_sentence_letter
                                    : is_ascii_digit(code(i))   ? is_ascii_digit
                                                                : nullptr;
-        std::size_t j = i + 1;
-        while (member != nullptr && j < limit && member(code(j))) ++j;
+        std::size_t j = after(i);
+        while (member != nullptr && j < limit) {
+            const kelpir::DecodedChar d = chars_.at(j);
+            if (!member(d.code)) break;
+            j += d.length;
+        }
         return {i, j};
     }
 
-    // The word that ends at character `last` (the last non-space of the before window).
+    // The word that ends with the character at `last` (the last non-space of the before window).
     Range word_ending_at(std::size_t last, std::size_t from) const {
         if (is_sentence_letter(code(last))) return run_ending_at(last, from, is_sentence_letter);
         if (is_ascii_digit(code(last))) return run_ending_at(last, from, is_ascii_digit);
-        return {last, last + 1};
+        return {last, after(last)};
     }
 
     std::vector<Range> split_words(std::size_t from, std::size_t to) const {
         std::vector<Range> words;
         for (std::size_t i = from; i < to;) {
             if (is_space(i)) {
-                ++i;
+                i = after(i);
                 continue;
             }
             words.push_back(word_at(i, to));
@@ -185,9 +240,7 @@ private:
         return words;
     }
 
-    std::string_view text_of(Range word) const {
-        return text_.substr(chars_[word.first].start, chars_[word.last - 1].end() - chars_[word.first].start);
-    }
+    std::string_view text_of(Range word) const { return text_.substr(word.first, word.last - word.first); }
     std::string lowercase(Range word) const {
         return word.empty() ? std::string() : kelpir::lowercase_text(text_of(word));
     }
@@ -195,8 +248,10 @@ private:
     template <class Predicate>
     bool every(Range word, Predicate predicate) const {
         if (word.empty()) return false;
-        for (std::size_t i = word.first; i < word.last; ++i) {
-            if (!predicate(code(i))) return false;
+        for (std::size_t i = word.first; i < word.last;) {
+            const kelpir::DecodedChar d = chars_.at(i);
+            if (!predicate(d.code)) return false;
+            i += d.length;
         }
         return true;
     }
@@ -208,8 +263,9 @@ private:
     }
 
     bool is_initial(Range word) const {
-        const char32_t c = word.empty() ? 0 : code(word.first);
-        return word.size() == 1 && is_sentence_letter(c) && c != U'_' && is_uppercase(c);
+        if (word.empty() || after(word.first) != word.last) return false;  // one character
+        const char32_t c = code(word.first);
+        return is_sentence_letter(c) && c != U'_' && is_uppercase(c);
     }
 
     // Digits, a lowercase word, or something that is not a plain word ("5", "і", "«так»"):
@@ -245,8 +301,7 @@ private:
     }
 
     bool piece_is_list_marker(const Candidate& candidate) const {
-        return chars_[candidate.first].start - sentence_start_ < kListMarkerPiece &&
-               is_list_marker(sentence_first_, candidate.first);
+        return candidate.first - sentence_start_ < kListMarkerPiece && is_list_marker(sentence_start_, candidate.first);
     }
 
     // "т.д", "ж/м", "чл.-кор": the word before the candidate with its inner separators, when it
@@ -258,7 +313,7 @@ private:
         });
         if (every(run, is_word_char)) return {};
         std::size_t first = run.first;
-        while (!is_word_char(code(first))) ++first;
+        while (!is_word_char(code(first))) first = after(first);
         return {first, run.last};
     }
 
@@ -276,19 +331,19 @@ private:
                 ++heading_text_;
             }
         }
-        return heading_text_ + 2 <= chars_[candidate.first].start && text_.substr(heading_text_, 2) == "==";
+        return heading_text_ + 2 <= candidate.first && text_.substr(heading_text_, 2) == "==";
     }
 
     bool heading_mark_ahead(std::size_t next, std::size_t limit) const {
         std::size_t i = next;
-        while (i < limit && is_blank(code(i))) ++i;
-        return i + 1 < limit && code(i) == U'=' && code(i + 1) == U'=';
+        while (i < limit && is_blank(code(i))) i = after(i);
+        return i < limit && code(i) == U'=' && after(i) < limit && code(after(i)) == U'=';
     }
 
     // A line break anywhere in the blanks after the candidate, however many there are: blank
     // lines and indentation between two sentences must not hide it.
     bool line_break_follows(std::size_t next) const {
-        for (std::size_t i = next; i < chars_.size() && is_blank(code(i)); ++i) {
+        for (std::size_t i = next; i < chars_.size() && is_blank(code(i)); i = after(i)) {
             if (is_line_break(code(i))) return true;
         }
         return false;
@@ -298,8 +353,8 @@ private:
 
     bool splits(const Candidate& candidate) {
         const std::size_t n = chars_.size();
-        const std::size_t before_from = candidate.first >= kWindow ? candidate.first - kWindow : 0;
-        const std::size_t after_to = std::min(n, candidate.next + kWindow);
+        const std::size_t before_from = chars_.back(candidate.first, kWindow);
+        const std::size_t after_to = chars_.forward(candidate.next, kWindow);
         const std::size_t last = last_non_space(before_from, candidate.first);
         if (last == kNone || candidate.next >= n) return false;  // nothing before or after
         if (!is_space(candidate.next)) return false;             // "Привіт.Світ", "5.6"
@@ -312,14 +367,15 @@ private:
         const Range next = word_at(ahead, after_to);
         const char32_t first_next = code(ahead);
         // "Кінець. а) перший": a list item starts even with a lowercase letter.
-        if (is_token_letter(first_next) && ahead + 1 < after_to && code(ahead + 1) == U')' &&
-            (ahead + 2 >= after_to || is_space(ahead + 2))) {
+        const std::size_t second = after(ahead);
+        if (is_token_letter(first_next) && second < after_to && code(second) == U')' &&
+            (after(second) >= after_to || is_space(after(second)))) {
             return true;
         }
         if (is_all_lowercase(next)) return false;
         // "рослини його... «їдять»": after an ellipsis a quoted small word goes on.
-        if (after_ellipsis(candidate) && is_any_opening_quote(first_next) && ahead + 1 < after_to &&
-            is_all_lowercase(word_at(ahead + 1, after_to))) {
+        if (after_ellipsis(candidate) && is_any_opening_quote(first_next) && second < after_to &&
+            is_all_lowercase(word_at(second, after_to))) {
             return false;
         }
         if (candidate.code == U';' && !candidate.emoticon && inside_citation(candidate.first, ahead)) return false;
@@ -340,11 +396,11 @@ private:
         const char32_t c = candidate.code;
         if (is_closing_quote(c) || is_closing_bracket(c) || is_opening_quote(c)) {
             if (!is_sentence_final_mark(code(prev.first))) return false;
-            if (is_opening_quote(c) && candidate.first > 0 && is_space(candidate.first - 1)) return false;
+            if (is_opening_quote(c) && candidate.first > 0 && is_space(before(candidate.first))) return false;
         }
         // "— Привіт! — сказав він.": the dialogue goes on after a dash and a lowercase word.
         if (is_dialogue_dash(first_next)) {
-            for (std::size_t i = ahead; i < after_to; ++i) {
+            for (std::size_t i = ahead; i < after_to; i = after(i)) {
                 if (is_word_char(code(i))) return !is_all_lowercase(word_at(i, after_to));
             }
         }
@@ -352,17 +408,19 @@ private:
     }
 
     bool after_ellipsis(const Candidate& candidate) const {
-        return candidate.code == U'…' ||
-               (candidate.code == U'.' && candidate.first >= 2 && code(candidate.first - 1) == U'.' &&
-                code(candidate.first - 2) == U'.');
+        if (candidate.code == U'…') return true;
+        if (candidate.code != U'.' || candidate.first == 0) return false;
+        const std::size_t one_before = before(candidate.first);
+        return one_before > 0 && code(one_before) == U'.' && code(before(one_before)) == U'.';
     }
 
     // "[2; 5; 9]", "[Іваненко, 2005; Петренко, 2010]", "(3; 7)": a semicolon inside square
     // brackets separates references, and inside round ones before a number it separates numbers.
     bool inside_citation(std::size_t first, std::size_t ahead) const {
-        const std::size_t from = first >= kCitation ? first - kCitation : 0;
-        for (std::size_t i = first; i > from; --i) {
-            const char32_t c = code(i - 1);
+        const std::size_t from = chars_.back(first, kCitation);
+        for (std::size_t i = first; i > from;) {
+            i = before(i);
+            const char32_t c = code(i);
             if (c == U'[') return true;
             if (c == U'(') return is_ascii_digit(code(ahead));
             if (is_closing_bracket(c) || is_line_break(c) || c == U'?' || c == U'!') return false;
@@ -374,32 +432,36 @@ private:
     // a stop inside a quotation that closes before any other sentence mark, with a small word
     // after it (perhaps after a comma or a dash), is a title's inner stop. The last opening and
     // closing quotes are remembered by the scan, so only a stop inside a quotation looks ahead.
-    bool inside_quoted_title(const Candidate& candidate, std::size_t ahead) const {
-        if (opening_quote_ == kNone || (closing_quote_ != kNone && closing_quote_ > opening_quote_) ||
-            candidate.first - opening_quote_ > kQuotedTitle) {
-            return false;
+    bool inside_quoted_title(const Candidate& candidate, std::size_t ahead) {
+        if (opening_quote_ == kNone || (closing_quote_ != kNone && closing_quote_ > opening_quote_)) return false;
+        // Where the stop would stand more than kQuotedTitle characters after the quote, walked
+        // once per quote.
+        if (title_reach_quote_ != opening_quote_) {
+            title_reach_quote_ = opening_quote_;
+            title_reach_ = chars_.forward(opening_quote_, kQuotedTitle + 1);
         }
-        const std::size_t n = chars_.size();
-        const std::size_t limit = std::min(n, ahead + kQuotedTitle);
+        if (title_reach_ <= candidate.first) return false;
+        const std::size_t limit = chars_.forward(ahead, kQuotedTitle);
         std::size_t i = ahead;
         while (i < limit && code(i) != U'»') {
             const char32_t c = code(i);
             if (is_sentence_final_mark(c) || c == U'«' || is_line_break(c)) return false;
-            ++i;
+            i = after(i);
         }
         if (i == limit) return false;
-        std::size_t after = first_non_space(i + 1, std::min(n, i + 1 + kWindow));
-        if (after != kNone && (code(after) == U',' || code(after) == U':' || code(after) == U';' ||
-                               is_dialogue_dash(code(after)))) {
-            after = first_non_space(after + 1, std::min(n, after + 1 + kWindow));
+        const auto word_after = [&](std::size_t from) { return first_non_space(from, chars_.forward(from, kWindow)); };
+        std::size_t word = word_after(after(i));
+        if (word != kNone && (code(word) == U',' || code(word) == U':' || code(word) == U';' ||
+                              is_dialogue_dash(code(word)))) {
+            word = word_after(after(word));
         }
-        return after != kNone && is_all_lowercase(word_at(after, std::min(n, after + kWindow)));
+        return word != kNone && is_all_lowercase(word_at(word, chars_.forward(word, kWindow)));
     }
 
     bool emoticon_ahead(std::size_t i, std::size_t limit) const {
         if (!is_emoticon_eyes(code(i))) return false;
-        std::size_t j = i + 1;
-        if (j < limit && code(j) == U'-') ++j;
+        std::size_t j = after(i);
+        if (j < limit && code(j) == U'-') j = after(j);
         return j < limit && is_emoticon_mouth(code(j));
     }
 
@@ -480,13 +542,12 @@ private:
             }
             // "У 1926 р. Академія", "1861 р. Ф. А. Кекуле": the phrase alone is no sentence.
             if (row->closes_phrase && number_or_numeral_before(last, before_from) &&
-                (kelpir::initials_follow(text_.substr(byte_end(candidate.next))) ||
+                (kelpir::initials_follow(text_.substr(candidate.next)) ||
                  kelpir::only_phrase_before(text_.substr(sentence_start_),
-                                            chars_[abbreviation_first(last, before_from)].start - sentence_start_) ||
-                 kelpir::sentence_goes_on_without_verb(
-                     text_.substr(sentence_start_),
-                     chars_[abbreviation_first(last, before_from)].start - sentence_start_,
-                     text_.substr(byte_end(candidate.next))))) {
+                                            abbreviation_first(last, before_from) - sentence_start_) ||
+                 kelpir::sentence_goes_on_without_verb(text_.substr(sentence_start_),
+                                                       abbreviation_first(last, before_from) - sentence_start_,
+                                                       text_.substr(candidate.next)))) {
                 return true;
             }
         }
@@ -495,7 +556,9 @@ private:
 
     // Two capitals or more: an acronym that an abbreviation stands before ("дол. США").
     bool is_acronym(Range word) const {
-        return word.size() >= 2 && is_uppercase(code(word.first)) && is_uppercase(code(word.first + 1));
+        if (word.empty()) return false;
+        const std::size_t second = after(word.first);
+        return second < word.last && is_uppercase(code(word.first)) && is_uppercase(code(second));
     }
 
     // An opening bracket (or, with `quotes`, an opening quote or a dash) and then a capitalised
@@ -503,9 +566,10 @@ private:
     bool capital_after_opening_mark(std::size_t ahead, std::size_t after_to, bool quotes) const {
         const char32_t c = code(ahead);
         if (c != U'(' && c != U'[' && !(quotes && (is_any_opening_quote(c) || is_dialogue_dash(c)))) return false;
-        const std::size_t word = first_non_space(ahead + 1, after_to);
+        const std::size_t word = first_non_space(after(ahead), after_to);
         if (word == kNone || !is_uppercase(code(word))) return false;
-        return word + 1 >= after_to || !is_uppercase(code(word + 1));
+        const std::size_t second = after(word);
+        return second >= after_to || !is_uppercase(code(second));
     }
 
     // The first character of the abbreviation (or dotted word) that ends at `last`; a number
@@ -524,22 +588,29 @@ private:
     }
 
     std::string_view text_;
-    const std::vector<IndexedChar>& chars_;
-    std::vector<Segment> sentences_;
-    std::size_t sentence_start_ = 0;  // byte offset
-    std::size_t sentence_first_ = 0;  // character index of the same place
-    std::size_t line_start_ = 0;      // byte offset after the last line break seen
+    CharWalk chars_;
+    std::size_t sentence_start_ = 0;
+    std::size_t line_start_ = 0;  // after the last line break seen
     std::size_t heading_line_ = kNone;
     std::size_t heading_text_ = 0;
-    std::size_t opening_quote_ = kNone;  // character index of the last «
-    std::size_t closing_quote_ = kNone;  // character index of the last »
+    std::size_t opening_quote_ = kNone;  // where the last « starts
+    std::size_t title_reach_quote_ = kNone;  // the « that title_reach_ was walked from
+    std::size_t title_reach_ = 0;
+    std::size_t closing_quote_ = kNone;  // where the last » starts
 };
 
 }  // namespace
 
+void for_each_sentence(std::string_view text, const std::function<void(std::size_t, std::size_t)>& visit) {
+    SentenceSplitter(text).run(visit);
+}
+
 std::vector<Segment> segment_sentences(std::string_view text) {
-    const std::vector<IndexedChar> chars = index_characters(text);
-    return SentenceSplitter(text, chars).run();
+    std::vector<Segment> sentences;
+    SentenceSplitter(text).run([&](std::size_t start, std::size_t stop) {
+        sentences.push_back({text.substr(start, stop - start), start, stop});
+    });
+    return sentences;
 }
 
 }  // namespace drobnyk

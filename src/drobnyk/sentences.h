@@ -5,6 +5,8 @@
 // a citation in brackets). What an abbreviation's stop does before a capital is the table
 // data/stop_abbreviations.tsv, shared with the normalizer (kelpir/sentence_stops.h).
 
+#include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -15,5 +17,8 @@ namespace drobnyk {
 // The sentences of any UTF-8 text, in order, each without surrounding white space; none for
 // empty or white-space-only text. Linear in the length of the text.
 std::vector<Segment> segment_sentences(std::string_view text);
+// The same sentences handed over one at a time as their byte offsets [start, stop), with nothing
+// kept for the whole text.
+void for_each_sentence(std::string_view text, const std::function<void(std::size_t start, std::size_t stop)>& visit);
 
 }  // namespace drobnyk

@@ -7,7 +7,10 @@
 
 #include "drobnyk/tokens.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -104,28 +107,24 @@ constinit const kelpir::Lazy<std::unordered_set<std::string_view>> TOP_LEVEL_DOM
     return domains;
 }};
 
+// The raw tokens of a text, one at a time, in order. Positions are byte offsets of characters.
 class RawTokenizer {
 public:
-    RawTokenizer(std::string_view text, const std::vector<IndexedChar>& chars) : text_(text), chars_(chars) {}
+    explicit RawTokenizer(std::string_view text) : text_(text), chars_(text), next_at_sign_(next_possible_at_sign(0)) {}
 
-    std::vector<RawToken> run() {
-        std::vector<RawToken> tokens;
-        tokens.reserve(chars_.size() / 4 + 1);  // prose has a token every five or six characters
+    // The next raw token, or none at the end of the text.
+    std::optional<RawToken> next() {
         const std::size_t n = chars_.size();
-        for (std::size_t i = 0; i < n;) {
-            const char32_t c = chars_[i].code;
+        while (i_ < n) {
+            const std::size_t i = i_;
+            const kelpir::DecodedChar decoded = chars_.at(i);
+            const char32_t c = decoded.code;
             if (is_segment_whitespace(c)) {
-                ++i;
-                continue;
-            }
-            // A soft hyphen shows only where a line breaks: the token it touches goes on through it.
-            if (c == kSoftHyphen && !tokens.empty() && tokens.back().stop == chars_[i].start) {
-                tokens.back().stop = chars_[i].end();
-                ++i;
+                i_ += decoded.length;
                 continue;
             }
             TokenKind kind = TokenKind::Other;
-            std::size_t j = compound_end(i);
+            std::size_t j = compound_end(i, c);
             if (j != 0) {
                 kind = TokenKind::Other;
             } else if (kelpir::is_cyrillic_letter(c)) {
@@ -137,92 +136,117 @@ public:
             } else if (is_ascii_digit(c)) {
                 kind = TokenKind::Number;
                 j = grouped_number_end(i, run_end(i, is_ascii_digit));
-            } else if ((j = whole_end(i)) != 0) {
+            } else if ((j = whole_end(i, c)) != 0) {
                 kind = TokenKind::Whole;
             } else {
                 kind = is_token_punctuation(c) ? TokenKind::Punctuation : TokenKind::Other;
-                j = i + 1;
+                j = i + decoded.length;
             }
-            tokens.push_back({chars_[i].start, chars_[j - 1].end(), kind, j == i + 1 ? c : kNoChar});
-            i = j;
+            const char32_t single = j == i + decoded.length ? c : kNoChar;
+            // A soft hyphen shows only where a line breaks: the token it touches goes on through it.
+            std::size_t stop = j;
+            while (stop < n && chars_.code(stop) == kSoftHyphen) stop = chars_.next(stop);
+            i_ = stop;
+            return RawToken{i, stop, kind, single};
         }
-        return tokens;
+        return std::nullopt;
     }
 
 private:
-    // Each rule returns the index one past its token's last character, or 0 for no token.
+    char32_t code(std::size_t pos) const { return chars_.code(pos); }
+    std::size_t after(std::size_t pos) const { return chars_.next(pos); }
+    std::size_t before(std::size_t pos) const { return chars_.prev(pos); }
+
+    // Each rule returns the offset one past its token's last character, or 0 for no token.
 
     // The run of `member` characters from i, read past a soft hyphen between two of them.
     std::size_t run_end(std::size_t i, bool (*member)(char32_t)) const {
         std::size_t j = i;
-        while (j < chars_.size() && (member(chars_[j].code) || soft_hyphen_inside(j, member))) ++j;
+        while (j < chars_.size()) {
+            const kelpir::DecodedChar d = chars_.at(j);
+            if (!member(d.code) && !soft_hyphen_inside(j, d.code, member)) break;
+            j += d.length;
+        }
         return j;
     }
 
-    bool soft_hyphen_inside(std::size_t j, bool (*member)(char32_t)) const {
-        return chars_[j].code == kSoftHyphen && j > 0 && j + 1 < chars_.size() && member(chars_[j - 1].code) &&
-               member(chars_[j + 1].code);
+    bool soft_hyphen_inside(std::size_t j, char32_t c, bool (*member)(char32_t)) const {
+        if (c != kSoftHyphen || j == 0) return false;
+        const std::size_t following = after(j);
+        return following < chars_.size() && member(code(before(j))) && member(code(following));
     }
 
     // "15 000", "1 234 567": one to three digits (not a leading zero) and groups of exactly three
     // after one space each. The digits `i` to `j` are already taken; a number that follows
     // digits, a separator or a plus ("+38 067") is left alone.
     std::size_t grouped_number_end(std::size_t i, std::size_t j) const {
-        if (j - i > 3 || chars_[i].code == U'0') return j;
+        if (j - i > 3 || code(i) == U'0') return j;
         if (i > 0) {
-            const char32_t before = chars_[i - 1].code;
-            if (is_ascii_digit(before) || is_number_separator(before) || before == U'+') return j;
+            const char32_t preceding = code(before(i));
+            if (is_ascii_digit(preceding) || is_number_separator(preceding) || preceding == U'+') return j;
         }
         const std::size_t n = chars_.size();
-        while (j + 3 < n && is_group_space(chars_[j].code) && is_ascii_digit(chars_[j + 1].code) &&
-               is_ascii_digit(chars_[j + 2].code) && is_ascii_digit(chars_[j + 3].code) &&
-               (j + 4 == n || !is_ascii_digit(chars_[j + 4].code))) {
-            j += 4;
+        const auto digit = [&](std::size_t k) { return k < n && is_ascii_digit(code(k)); };
+        while (j < n && is_group_space(code(j))) {
+            std::size_t group_end = after(j);
+            bool three = true;
+            for (int k = 0; k < 3 && three; ++k) {
+                three = digit(group_end);
+                if (three) group_end = after(group_end);
+            }
+            if (!three || digit(group_end)) break;
+            j = group_end;
         }
         return j;
     }
 
     // Emoticons written with letters or carets (":D", ";-P", "^_^", "<3") and emoji (a flag, a
     // sequence joined by U+200D, with its modifiers): raw tokens that never join.
-    std::size_t whole_end(std::size_t i) const {
-        if (const std::size_t j = letter_emoticon_end(i)) return j;
-        return emoji_end(i);
+    std::size_t whole_end(std::size_t i, char32_t c) const {
+        if (const std::size_t j = letter_emoticon_end(i, c)) return j;
+        return emoji_end(i, c);
     }
 
-    std::size_t letter_emoticon_end(std::size_t i) const {
+    std::size_t letter_emoticon_end(std::size_t i, char32_t c) const {
+        if (c != U':' && c != U';' && c != U'=' && c != U'^' && c != U'<') return 0;
         const std::size_t n = chars_.size();
-        const char32_t c = chars_[i].code;
-        const auto code_at = [&](std::size_t k) { return k < n ? chars_[k].code : char32_t{0}; };
-        const auto free_after = [&](std::size_t k) { return k == n || !is_ascii_alnum(chars_[k].code); };
-        if (i > 0 && is_ascii_alnum(chars_[i - 1].code)) return 0;  // "A:D", "x<3"
+        const auto code_at = [&](std::size_t k) { return k < n ? code(k) : char32_t{0}; };
+        const auto free_after = [&](std::size_t k) { return k == n || !is_ascii_alnum(code(k)); };
+        if (i > 0 && is_ascii_alnum(code(before(i)))) return 0;  // "A:D", "x<3"
+        const std::size_t second = after(i);
         if (c == U':' || c == U';' || c == U'=') {
-            std::size_t k = code_at(i + 1) == U'-' ? i + 2 : i + 1;
+            const std::size_t k = code_at(second) == U'-' ? after(second) : second;
             const char32_t mouth = code_at(k);
             if ((mouth == U'D' || mouth == U'P' || mouth == U'p' || mouth == U'O' || mouth == U'o' || mouth == U'*') &&
-                free_after(k + 1)) {
-                return k + 1;
+                free_after(after(k))) {
+                return after(k);
             }
             return 0;
         }
         if (c == U'^') {
-            if (code_at(i + 1) == U'^') return i + 2;
-            if ((code_at(i + 1) == U'_' || code_at(i + 1) == U'-') && code_at(i + 2) == U'^') return i + 3;
+            if (code_at(second) == U'^') return after(second);
+            if ((code_at(second) == U'_' || code_at(second) == U'-') && code_at(after(second)) == U'^') {
+                return after(after(second));
+            }
             return 0;
         }
-        if (c == U'<' && code_at(i + 1) == U'3' && free_after(i + 2)) return i + 2;
+        if (c == U'<' && code_at(second) == U'3' && free_after(after(second))) return after(second);
         return 0;
     }
 
-    std::size_t emoji_end(std::size_t i) const {
+    std::size_t emoji_end(std::size_t i, char32_t first) const {
         const std::size_t n = chars_.size();
-        if (!is_emoji(chars_[i].code)) return 0;
-        std::size_t j = i + 1;
-        if (is_regional_indicator(chars_[i].code) && j < n && is_regional_indicator(chars_[j].code)) ++j;  // a flag
+        if (!is_emoji(first)) return 0;
+        std::size_t j = after(i);
+        if (is_regional_indicator(first) && j < n && is_regional_indicator(code(j))) j = after(j);  // a flag
         for (;;) {
-            while (j < n && is_emoji_modifier(chars_[j].code)) ++j;
-            if (j + 1 < n && chars_[j].code == U'\u200D' && is_emoji(chars_[j + 1].code)) {
-                j += 2;
-                continue;
+            while (j < n && is_emoji_modifier(code(j))) j = after(j);
+            if (j < n && code(j) == U'\u200D') {
+                const std::size_t joined = after(j);
+                if (joined < n && is_emoji(code(joined))) {
+                    j = after(joined);
+                    continue;
+                }
             }
             return j;
         }
@@ -234,10 +258,9 @@ private:
     // failed scan is never repeated from inside it.
     std::size_t bare_web_address_end(std::size_t i) const {
         const std::size_t n = chars_.size();
-        if (!is_ascii_alnum(chars_[i].code)) return 0;
         if (i > 0) {
-            const char32_t before = chars_[i - 1].code;
-            if (is_domain_char(before) || before == U'.' || before == U'@' || before == U'/') return 0;
+            const char32_t preceding = code(before(i));
+            if (is_domain_char(preceding) || preceding == U'.' || preceding == U'@' || preceding == U'/') return 0;
         }
         std::size_t j = i;
         std::size_t labels = 0;
@@ -249,40 +272,41 @@ private:
             if (++labels == 1) first_label_end = label_end;
             last_label = j;
             j = label_end;
-            if (j + 1 < n && chars_[j].code == U'.' && is_ascii_alnum(chars_[j + 1].code)) {
-                ++j;
+            if (j < n && code(j) == U'.' && after(j) < n && is_ascii_alnum(code(after(j)))) {
+                j = after(j);
                 continue;
             }
             break;
         }
-        if (labels < 2 || (j < n && (is_token_letter(chars_[j].code) || chars_[j].code == U'@'))) return 0;
+        if (labels < 2 || (j < n && (is_token_letter(code(j)) || code(j) == U'@'))) return 0;
         const bool www = kelpir::lowercase_text(slice(i, first_label_end)) == "www";
         if (!www && !TOP_LEVEL_DOMAINS->contains(kelpir::lowercase_text(slice(last_label, j)))) return 0;
-        if (j < n && chars_[j].code == U'/') {
+        if (j < n && code(j) == U'/') {
             j = run_end(j, [](char32_t c) { return !is_segment_whitespace(c) && !is_url_stop(c); });
-            while (is_trailing_cut(chars_[j - 1].code)) --j;
+            while (is_trailing_cut(code(before(j)))) j = before(j);
         }
         return j;
     }
 
-    std::string_view slice(std::size_t first, std::size_t last) const {
-        return text_.substr(chars_[first].start, chars_[last - 1].end() - chars_[first].start);
-    }
+    std::string_view slice(std::size_t first, std::size_t last) const { return text_.substr(first, last - first); }
 
-    // The compound forms, tried in this order before any word.
-    std::size_t compound_end(std::size_t i) {
-        if (const std::size_t j = numbered_reference_end(i)) return j;
-        if (const std::size_t j = web_address_end(i)) return j;
-        if (const std::size_t j = handle_end(i)) return j;
+    // The compound forms, tried in this order before any word, each where its first character
+    // `c` can start it.
+    std::size_t compound_end(std::size_t i, char32_t c) {
+        if (c == U'№') return numbered_reference_end(i);
+        if (c == U'h') {
+            if (const std::size_t j = web_address_end(i)) return j;
+        }
+        if (c == U'@' || c == U'#') return handle_end(i);
+        if (!is_token_letter(c) && !is_ascii_digit(c)) return 0;
         if (const std::size_t j = email_end(i)) return j;
-        return bare_web_address_end(i);
+        return is_ascii_alnum(c) ? bare_web_address_end(i) : 0;
     }
 
     // "№5", "№-12/А"; a bare "№" is punctuation.
     std::size_t numbered_reference_end(std::size_t i) const {
-        if (chars_[i].code != U'№') return 0;
-        std::size_t k = i + 1;
-        if (k < chars_.size() && chars_[k].code == U'-') ++k;
+        std::size_t k = after(i);
+        if (k < chars_.size() && code(k) == U'-') k = after(k);
         const std::size_t j = run_end(k, [](char32_t c) {
             return is_token_letter(c) || is_ascii_digit(c) || c == U'-' || c == U'/';
         });
@@ -290,66 +314,97 @@ private:
     }
 
     std::size_t web_address_end(std::size_t i) const {
-        const std::string_view rest = text_.substr(chars_[i].start);
+        const std::string_view rest = text_.substr(i);
         if (!rest.starts_with("http://") && !rest.starts_with("https://")) return 0;
         std::size_t j = run_end(i, [](char32_t c) { return !is_segment_whitespace(c) && !is_url_stop(c); });
-        while (j > i + 1 && is_trailing_cut(chars_[j - 1].code)) --j;
+        while (j > after(i) && is_trailing_cut(code(before(j)))) j = before(j);
         return j;
     }
 
     // "@нік_1", "#тег".
     std::size_t handle_end(std::size_t i) const {
-        const char32_t c = chars_[i].code;
-        if (c != U'@' && c != U'#') return 0;
-        const std::size_t j = run_end(i + 1, [](char32_t d) {
+        const std::size_t run = after(i);
+        const std::size_t j = run_end(run, [](char32_t d) {
             return is_token_letter(d) || is_ascii_digit(d) || d == U'_' || d == U'-';
         });
-        return j > i + 1 ? j : 0;
+        return j > run ? j : 0;
     }
 
     // A run of address characters with one @ and a full stop somewhere after it. A failed scan
     // is remembered: every later start inside it, before its @, would fail the same way, and
-    // scanning again from each word of "a-a-a-..." would make the tokenizer quadratic.
+    // scanning again from each word of "a-a-a-..." would make the tokenizer quadratic. Where no
+    // @ is left in the text, no scan is made at all.
     std::size_t email_end(std::size_t i) {
-        const char32_t c = chars_[i].code;
-        if (!is_token_letter(c) && !is_ascii_digit(c)) return 0;
         if (i < failed_email_end_ && i < failed_email_at_) return 0;
+        if (next_at_sign_ != kNone && next_at_sign_ < i) next_at_sign_ = next_possible_at_sign(i);
+        if (next_at_sign_ == kNone) return 0;
         const std::size_t n = chars_.size();
         std::size_t j = i;
         std::size_t at = kNone;
         bool full_stop_after_at = false;
-        for (; j < n; ++j) {
-            const char32_t d = chars_[j].code;
-            if (d == U'@') {
+        while (j < n) {
+            const kelpir::DecodedChar d = chars_.at(j);
+            if (d.code == U'@') {
                 if (at != kNone) break;
                 at = j;
-            } else if (d == U'.') {
+            } else if (d.code == U'.') {
                 full_stop_after_at = full_stop_after_at || at != kNone;
-            } else if (!is_token_letter(d) && !is_ascii_digit(d) && d != U'-' && d != U'_') {
+            } else if (!is_token_letter(d.code) && !is_ascii_digit(d.code) && d.code != U'-' && d.code != U'_') {
                 break;
             }
+            j += d.length;
         }
         if (!full_stop_after_at) {
             failed_email_end_ = j;
             failed_email_at_ = at;
             return 0;
         }
-        while (j > i + 1 && is_trailing_cut(chars_[j - 1].code)) --j;
+        while (j > after(i) && is_trailing_cut(code(before(j)))) j = before(j);
         return j;
+    }
+
+    // Where an "@" may stand at or after `from`: the sign, or the lead byte of a sequence that the
+    // decoder reads as one though it is too long for it (as an invalid text may hold).
+    std::size_t next_possible_at_sign(std::size_t from) const {
+        std::size_t first = kNone;
+        for (const char byte : {'@', '\xE0', '\xF0'}) first = std::min(first, text_.find(byte, from));
+        return first;
+    }
+
+    // Whether a letter of the Cyrillic class starts at j, told from its two bytes without decoding
+    // them: Є І Ї (D0 84, 86, 87), А to п (D0 90 to BF), р to я (D1 80 to 8F), є і ї (D1 94, 96,
+    // 97), Ґ ґ (D2 90, 91). The bulk of a word's characters, read this way.
+    bool cyrillic_letter_at(std::size_t j) const {
+        if (j + 1 >= text_.size()) return false;
+        const auto trail = static_cast<unsigned char>(text_[j + 1]);
+        switch (static_cast<unsigned char>(text_[j])) {
+            case 0xD0: return (trail >= 0x90 && trail <= 0xBF) || trail == 0x84 || trail == 0x86 || trail == 0x87;
+            case 0xD1: return (trail >= 0x80 && trail <= 0x8F) || trail == 0x94 || trail == 0x96 || trail == 0x97;
+            case 0xD2: return trail == 0x90 || trail == 0x91;
+            default: return false;
+        }
     }
 
     // Apostrophes belong to a word only between two Cyrillic letters: "пам'ять", not "'слово'".
     std::size_t cyrillic_word_end(std::size_t i) const {
         const std::size_t n = chars_.size();
-        std::size_t j = i + 1;
+        std::size_t previous = i;
+        std::size_t j = after(i);
         while (j < n) {
-            const char32_t d = chars_[j].code;
-            const bool inner_apostrophe = is_apostrophe(d) && kelpir::is_cyrillic_letter(chars_[j - 1].code) &&
-                                          j + 1 < n && kelpir::is_cyrillic_letter(chars_[j + 1].code);
-            if (!kelpir::is_cyrillic_letter(d) && !inner_apostrophe && !soft_hyphen_inside(j, kelpir::is_cyrillic_letter)) {
-                break;
+            if (cyrillic_letter_at(j)) {
+                previous = j;
+                j += 2;
+                continue;
             }
-            ++j;
+            const kelpir::DecodedChar d = chars_.at(j);
+            if (!kelpir::is_cyrillic_letter(d.code)) {
+                const std::size_t following = j + d.length;
+                const bool inner_apostrophe = is_apostrophe(d.code) && kelpir::is_cyrillic_letter(code(previous)) &&
+                                              following < n && kelpir::is_cyrillic_letter(code(following));
+                if (!inner_apostrophe && !soft_hyphen_inside(j, d.code, kelpir::is_cyrillic_letter)) break;
+            }
+            previous = j;
+            j += d.length;
         }
         return j;
     }
@@ -357,7 +412,9 @@ private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
     std::string_view text_;
-    const std::vector<IndexedChar>& chars_;
+    CharWalk chars_;
+    std::size_t i_ = 0;  // where the next raw token is looked for
+    std::size_t next_at_sign_;  // where an "@" may stand, at or after the last e-mail scan's start
     std::size_t failed_email_end_ = 0;
     std::size_t failed_email_at_ = kNone;
 };
@@ -376,25 +433,38 @@ bool is_emoticon(std::string_view text) {
     return true;
 }
 
+// Glues touching raw tokens into tokens, and hands each token's offsets to `emit` in order.
+// A raw token is judged with the two before it and the one after it.
 class TokenMerger {
 public:
-    TokenMerger(std::string_view text, const std::vector<RawToken>& raw) : text_(text), raw_(raw) {}
+    explicit TokenMerger(std::string_view text) : text_(text), raw_(text) {}
 
-    std::vector<Segment> run() {
-        std::vector<Segment> tokens;
-        if (raw_.empty()) return tokens;
-        tokens.reserve(raw_.size());
-        std::size_t group_start = raw_[0].start;
-        std::size_t group_stop = raw_[0].stop;
-        for (std::size_t k = 1; k < raw_.size(); ++k) {
-            if (!joins(k, group_start)) {
-                push_segment(tokens, text_, group_start, group_stop, false);
-                group_start = raw_[k].start;
+    template <class Emit>
+    void run(Emit&& emit) {
+        // Raw token k stands in slot k % 4 while tokens k - 2 to k + 1 are read.
+        RawToken slots[4];
+        std::size_t read = 0;
+        const auto read_next = [&] {
+            if (std::optional<RawToken> token = raw_.next()) slots[read++ % 4] = *token;
+        };
+        read_next();
+        if (read == 0) return;
+        read_next();
+        read_next();
+        std::size_t group_start = slots[0].start;
+        std::size_t group_stop = slots[0].stop;
+        for (std::size_t k = 1; k < read; ++k) {
+            const RawToken& cur = slots[k % 4];
+            const RawToken* before = k >= 2 ? &slots[(k - 2) % 4] : nullptr;
+            const RawToken* after = k + 1 < read ? &slots[(k + 1) % 4] : nullptr;
+            if (!joins(before, slots[(k - 1) % 4], cur, after, group_start)) {
+                emit(group_start, group_stop);
+                group_start = cur.start;
             }
-            group_stop = raw_[k].stop;
+            group_stop = cur.stop;
+            if (read == k + 2) read_next();  // token k + 2 takes the slot of `before`
         }
-        push_segment(tokens, text_, group_start, group_stop, false);
-        return tokens;
+        emit(group_start, group_stop);
     }
 
 private:
@@ -402,14 +472,11 @@ private:
         return text_.substr(token.start, token.stop - token.start);
     }
 
-    // Whether raw token k belongs to the group that runs from group_start through token k - 1.
-    bool joins(std::size_t k, std::size_t group_start) const {
-        const RawToken& prev = raw_[k - 1];
-        const RawToken& cur = raw_[k];
+    // Whether `cur` belongs to the group that runs from group_start through `prev`.
+    bool joins(const RawToken* before, const RawToken& prev, const RawToken& cur, const RawToken* after,
+               std::size_t group_start) const {
         if (prev.stop != cur.start) return false;  // white space between
         if (prev.kind == TokenKind::Whole || cur.kind == TokenKind::Whole) return false;
-        const RawToken* before = k >= 2 ? &raw_[k - 2] : nullptr;
-        const RawToken* after = k + 1 < raw_.size() ? &raw_[k + 1] : nullptr;
         const auto punctuation = [](const RawToken* token) { return token->kind == TokenKind::Punctuation; };
 
         // "як-небудь", "5-6", "Wi-Fi": a joiner between two non-punctuation tokens. The token
@@ -471,15 +538,21 @@ private:
     }
 
     std::string_view text_;
-    const std::vector<RawToken>& raw_;
+    RawTokenizer raw_;
 };
 
 }  // namespace
 
+void for_each_token(std::string_view text, const std::function<void(std::size_t, std::size_t)>& visit) {
+    TokenMerger(text).run(visit);
+}
+
 std::vector<Segment> segment_tokens(std::string_view text) {
-    const std::vector<IndexedChar> chars = index_characters(text);
-    const std::vector<RawToken> raw = RawTokenizer(text, chars).run();
-    return TokenMerger(text, raw).run();
+    std::vector<Segment> tokens;
+    TokenMerger(text).run([&](std::size_t start, std::size_t stop) {
+        tokens.push_back({text.substr(start, stop - start), start, stop});
+    });
+    return tokens;
 }
 
 }  // namespace drobnyk

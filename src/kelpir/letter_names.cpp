@@ -11,7 +11,7 @@ const std::array<std::string_view, 26> LATIN_LETTER_NAMES{
 };
 
 const std::array<std::string_view, 26> LATIN_MATH_LETTER_NAMES{
-    "а",  "бе", "це", "де", "е",  "еф", "ге", "аш", "і",  "йот", "ка",        "ель", "ем",
+    "а",  "бе", "це", "де", "е",  "еф", "ге", "аш", "і",  "йот", "ка",        "ел",  "ем",
     "ен", "о",  "пе", "ку", "ер", "ес", "те", "у",  "ве", "дубль-ве", "ікс", "ігрек", "зет",
 };
 
@@ -37,6 +37,17 @@ std::optional<std::string_view> latin_math_letter_name(char32_t letter) {
     if (letter >= U'a' && letter <= U'z') letter -= 32;
     if (letter < U'A' || letter > U'Z') return std::nullopt;
     return LATIN_MATH_LETTER_NAMES[letter - U'A'];
+}
+
+std::string join_latin_letter_names(std::string_view letters, std::optional<std::string_view> (*name_of)(char32_t)) {
+    std::string out;
+    for (const char c : letters) {
+        const auto name = name_of(static_cast<unsigned char>(c));
+        if (!name) continue;
+        if (!out.empty()) out += ' ';
+        out += *name;
+    }
+    return out;
 }
 
 std::optional<std::string_view> cyrillic_letter_name(char32_t capital) {

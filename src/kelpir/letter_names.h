@@ -26,6 +26,15 @@ extern const std::array<std::string_view, 26> LATIN_MATH_LETTER_NAMES;
 // The mathematical name of an ASCII letter of either case, or none.
 std::optional<std::string_view> latin_math_letter_name(char32_t letter);
 
+// The names `name_of` gives the text's ASCII letters, in order, joined by single spaces; every
+// other character is skipped.
+std::string join_latin_letter_names(std::string_view letters, std::optional<std::string_view> (*name_of)(char32_t));
+
+// The mathematical names of the text's ASCII letters: "KLM" -> "ка ел ем", "PM" -> "пе ем".
+inline std::string spell_latin_math(std::string_view letters) {
+    return join_latin_letter_names(letters, latin_math_letter_name);
+}
+
 // The name of one of the 33 capitals of the Ukrainian alphabet (А to Я without Ъ, Ы
 // and Э, and Є, І, Ї, Ґ), or none: small letters and other characters have no name.
 std::optional<std::string_view> cyrillic_letter_name(char32_t capital);

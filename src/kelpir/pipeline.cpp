@@ -243,6 +243,9 @@ constexpr PipelineStep kSteps[] = {
     // Before the number block is chosen: the counts of "H₂O" become its digits.
     {28, "read_formula_notation", every, [](Text t, Options) { return may_hold_formula_notation(t); },
      [](Owned t, Context) { return read_formula_notation(t); }},
+    // After the subscripts: the formulas of an equation with the signs between them.
+    {28, "read_chemical_equations", every, [](Text t, Options) { return may_hold_chemical_equation(t); },
+     [](Owned t, Context) { return read_chemical_equations(t); }},
     {29, "replace_prefixed_currency_symbols", every, [](Text t, Options) { return contains_one_of(t, {"$", "¥"}); },
      [](Owned t, Context) { return replace_prefixed_currency_symbols(std::move(t)); }},
     {30, "heading lines", every, [](Text t, Options) { return contains(t, "=="); },
@@ -284,6 +287,9 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Options) { return contains(t, ".") || contains(t, "смт"); },
      [](Owned t, Context) { return expand_address_abbreviations(std::move(t)); }},
     {38, "expand_table_abbreviations", every, always, [](Owned t, Context) { return expand_table_abbreviations(t); }},
+    // Before the abbreviated adjectives, which would read the "ср." of a list of days as "середній".
+    {38, "read_weekday_abbreviations", every, always,
+     [](Owned t, Context) { return read_weekday_abbreviations(std::move(t)); }},
     {38, "expand_context_abbreviations", every, [](Text t, Options) { return has_char(t, '.'); },
      [](Owned t, Context) { return expand_context_abbreviations(t); }},
     // After the table, whose phrases ("та ін.") hold some of these abbreviations.
@@ -293,6 +299,12 @@ constexpr PipelineStep kSteps[] = {
     {38, "read_word_slashes", every,
      [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && has_char(t, '/'); },
      [](Owned t, Context) { return read_word_slashes(t); }},
+    // Before the numbers and the letters the signs belong to: "3*" is a class, "A+++" a grade and
+    // "√16" asks the genitive of its number.
+    {39, "read_rating_signs", every, [](Text t, Options) { return may_hold_rating_sign(t); },
+     [](Owned t, Context) { return read_rating_signs(std::move(t)); }},
+    {39, "read_root_signs", every, [](Text t, Options) { return may_hold_root_sign(t); },
+     [](Owned t, Context) { return read_root_signs(t); }},
     // While the signs around a variable are still written; after the web addresses, whose
     // letters are theirs.
     {39, "read_lone_latin_letters", every,
@@ -335,8 +347,11 @@ constexpr PipelineStep kSteps[] = {
     // Before the units, which would take the "W" of "5W-30" for watts, and the alphanumeric tokens.
     {43, "read_letter_codes", digits, [](Text t, Options) { return has_latin_letter(t) && may_hold_letter_codes(t); },
      [](Owned t, Context) { return read_letter_codes(std::move(t)); }},
+    // Before the dotted numbers, which would say the stop of "H.264".
+    {43, "read_dotted_letter_codes", digits, [](Text t, Options) { return has_dotted_letter_code(t); },
+     [](Owned t, Context) { return read_dotted_letter_codes(std::move(t)); }},
     // Before the mixed tokens, which would take "М8" of "М8×1,25" apart from its pitch.
-    {43, "read_thread_sizes", digits, [](Text t, Options) { return precedes_digit(t, {"М", "M"}); },
+    {43, "read_thread_sizes", digits, [](Text t, Options) { return may_hold_thread_size(t); },
      [](Owned t, Context) { return read_thread_sizes(std::move(t)); }},
     {43, "read_mixed_cyrillic_tokens", digits, always, [](Owned t, Context) { return read_mixed_cyrillic_tokens(std::move(t)); }},
     // Before the powers: "статті 185¹" is an inserted article, not a power.

@@ -394,11 +394,15 @@ const StartFilter* build_start_filter(const StartFilterPlan& plan) {
 // than a short line), since many patterns only ever meet short ones.
 enum class LongScan : std::uint8_t { plain, body, sign };
 
-// Texts shorter than this are scanned plainly: the filtered scans pay for their setup only past
-// it. A line of prose is longer already, and there the plain scan of a boundary-led pattern
-// tries every character while the filtered ones try a few places near a sign or a body (on
-// lines of real text, a fifth of all the work of normalize; both kinds of scan find the same).
-constexpr std::size_t kLongTextFrom = 256;
+// Texts shorter than this (a word or two) are scanned plainly. Past it the filtered scans pay
+// for themselves: the plain scan of a boundary-led pattern tries every character, while the
+// filtered ones try a few places near a sign or a body (on lines of real text the plain scan
+// took two fifths of all the work of normalize). Both kinds of scan find the same matches.
+constexpr std::size_t kLongTextFrom = 64;
+
+namespace {
+class SignBytes;
+}  // namespace
 
 struct LongTextSearch {
     std::optional<StartFilterPlan> plan;
@@ -410,8 +414,12 @@ struct LongTextSearch {
     // less. All find the same matches, so the choice changes only the time a scan takes, and the
     // same text costs the same in any process.
     LongScan scan = LongScan::plain;
+    // The search for the sign's bytes, made from `sign` when a scan first needs it and shared by
+    // every scan after it.
+    std::once_flag sign_once;
+    const SignBytes* sign_bytes = nullptr;
 
-    ~LongTextSearch() { delete built; }
+    ~LongTextSearch();
 };
 
 namespace {
@@ -485,7 +493,9 @@ CompiledPattern::CompiledPattern(std::string_view source, std::string rewritten,
                               kCompileOptions, &error, &error_offset, compile_context().context);
     }
     if (code_ != nullptr && (plan || sign)) {
-        long_text_ = new LongTextSearch{std::move(plan), std::move(sign), {}, nullptr, LongScan::plain};
+        long_text_ = new LongTextSearch();
+        long_text_->plan = std::move(plan);
+        long_text_->sign = std::move(sign);
         long_text_->scan = choose_long_scan(code_, *long_text_);
     }
     if (code_ == nullptr) {
@@ -690,7 +700,11 @@ public:
             }
             unsigned last = byte;
             while (last + 1 < 256 && triggers_[last + 1]) ++last;
-            if (count_ < kMostRanges) ranges_[count_] = {static_cast<unsigned char>(byte), static_cast<unsigned char>(last - byte)};
+            if (count_ < kMostRanges) {
+                // Each range's bounds stand in every lane already, so that a block is compared at once.
+                lows_[count_] = Block{} + static_cast<unsigned char>(byte);
+                spans_[count_] = Block{} + static_cast<unsigned char>(last - byte);
+            }
             ++count_;
             byte = last + 1;
         }
@@ -721,7 +735,7 @@ private:
         std::memcpy(&block, bytes, 16);
         Block hit{};
         for (std::size_t r = 0; r < count_; ++r) {
-            const auto in_range = static_cast<Block>(block - ranges_[r].low) <= ranges_[r].span;
+            const auto in_range = static_cast<Block>(block - lows_[r]) <= spans_[r];
             hit |= __builtin_convertvector(in_range, Block);
         }
         std::uint64_t halves[2];
@@ -750,11 +764,8 @@ private:
         return n;
     }
 
-    struct Range {
-        unsigned char low;
-        unsigned char span;
-    };
-    Range ranges_[kMostRanges] = {};
+    Block lows_[kMostRanges] = {};   // the first byte of each range of trigger bytes
+    Block spans_[kMostRanges] = {};  // and how many follow it
     std::size_t count_ = 0;
     struct Character {
         std::string text;      // in UTF-8
@@ -763,6 +774,11 @@ private:
     std::bitset<256> triggers_;  // the sign's ASCII bytes and one byte of each of its characters
     std::vector<Character> characters_;
 };
+
+const SignBytes& sign_bytes_of(LongTextSearch& search) {
+    std::call_once(search.sign_once, [&] { search.sign_bytes = new SignBytes(*search.sign); });
+    return *search.sign_bytes;
+}
 
 // Finds leftmost matches of one pattern in one text, holding the scan's work budget.
 class Searcher {
@@ -788,7 +804,7 @@ public:
                                                                : search->scan;
         if (scan == LongScan::sign) {
             if (!search->sign || sign_given_up_) return find_from(pos);
-            if (!sign_bytes_) sign_bytes_ = std::make_unique<SignBytes>(*search->sign);
+            if (sign_bytes_ == nullptr) sign_bytes_ = &sign_bytes_of(*search);
             return find_by_sign(*search->sign, pos);
         }
         const StartFilter* filter = scan == LongScan::body ? pattern_.start_filter() : nullptr;
@@ -1087,7 +1103,7 @@ private:
     ScratchMatchData scratch_;
     std::size_t budget_;
     std::unique_ptr<Searcher> body_;  // the body's own scan, for a filtered pattern
-    std::unique_ptr<SignBytes> sign_bytes_;  // the search for the sign, for a sign-filtered one
+    const SignBytes* sign_bytes_ = nullptr;  // the search for the sign, for a sign-filtered one
     std::size_t sampled_from_ = kNoHandOver;  // the block whose kind was last decided
     bool sampled_through_body_ = false;
     std::size_t body_work_ = 0;    // bytes of body matches found so far
@@ -1153,6 +1169,11 @@ bool replace_matches_traced(const CompiledPattern& pattern, std::string_view tex
 }
 
 }  // namespace
+
+LongTextSearch::~LongTextSearch() {
+    delete built;
+    delete sign_bytes;
+}
 
 ScopedRuleTrace::ScopedRuleTrace(RuleTraceSink& sink) : previous_(t_trace_sink) { t_trace_sink = &sink; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace kelpir {
@@ -123,19 +124,6 @@ bool is_valid_utf8(std::string_view text) {
 
 // ---- Letter classes -------------------------------------------------------------------------
 
-namespace {
-
-bool is_ukrainian_extra(char32_t c) {
-    switch (c) {
-        case U'Є': case U'І': case U'Ї': case U'є': case U'і': case U'ї': case U'Ґ': case U'ґ':
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
-
 bool is_white_space(char32_t c) {
     switch (c) {
         case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20: case 0x85: case 0xA0:
@@ -144,14 +132,6 @@ bool is_white_space(char32_t c) {
         default:
             return c >= 0x2000 && c <= 0x200A;
     }
-}
-
-bool is_cyrillic_letter(char32_t c) {
-    return (c >= 0x0410 && c <= 0x044F) || is_ukrainian_extra(c);
-}
-
-bool is_letter(char32_t c) {
-    return is_ascii_letter(c) || is_cyrillic_letter(c);
 }
 
 bool is_apostrophe(char32_t c) { return c == U'\'' || c == U'\u2019'; }
@@ -221,48 +201,106 @@ std::string collapse_spaces_owned(std::string text) {
 bool contains_any_char(std::string_view text, std::string_view set) {
     // Every character of valid UTF-8 starts with a byte that never occurs inside another
     // character, so a byte scan that stops only at the first bytes of the set's characters and
-    // compares whole characters there finds exactly the characters of the set.
+    // compares whole characters there finds exactly the characters of the set. Sixteen bytes at a
+    // time are passed over where none of them is such a byte, as in most of a text.
+    using Bytes16 = unsigned char __attribute__((vector_size(16)));
+    using Mask16 = signed char __attribute__((vector_size(16)));
+    constexpr std::size_t kMostFirstBytes = 12;
     std::array<bool, 256> first_byte{};
+    std::array<unsigned char, kMostFirstBytes> firsts{};
+    std::size_t distinct = 0;
     for (std::size_t i = 0; i < set.size(); i += utf8_sequence_length(static_cast<unsigned char>(set[i]))) {
-        first_byte[static_cast<unsigned char>(set[i])] = true;
+        const auto byte = static_cast<unsigned char>(set[i]);
+        if (!first_byte[byte] && distinct++ < kMostFirstBytes) firsts[distinct - 1] = byte;
+        first_byte[byte] = true;
     }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (!first_byte[c]) continue;
-        const std::size_t length = utf8_sequence_length(c);
-        if (length == 1) return true;  // an ASCII member
-        const std::string_view candidate = text.substr(i, length);
-        for (std::size_t k = 0; k < set.size();) {
-            const std::size_t member = utf8_sequence_length(static_cast<unsigned char>(set[k]));
-            if (set.substr(k, member) == candidate) return true;
-            k += member;
+    const auto block_may_hold = [&](std::size_t at) {
+        if (distinct > kMostFirstBytes) return true;
+        Bytes16 block;
+        std::memcpy(&block, text.data() + at, sizeof block);
+        Mask16 hit{};
+        for (std::size_t k = 0; k < distinct; ++k) hit |= reinterpret_cast<Mask16>(block == firsts[k]);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &hit, sizeof halves);
+        return (halves[0] | halves[1]) != 0;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        if (i + 16 <= text.size() && !block_may_hold(i)) {
+            i += 16;
+            continue;
+        }
+        for (const std::size_t stop = std::min(text.size(), i + 16); i < stop; ++i) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            if (!first_byte[c]) continue;
+            const std::size_t length = utf8_sequence_length(c);
+            if (length == 1) return true;  // an ASCII member
+            const std::string_view candidate = text.substr(i, length);
+            for (std::size_t k = 0; k < set.size();) {
+                const std::size_t member = utf8_sequence_length(static_cast<unsigned char>(set[k]));
+                if (set.substr(k, member) == candidate) return true;
+                k += member;
+            }
         }
     }
     return false;
 }
 
+namespace {
+
+// How rare each byte is in Ukrainian text, higher for rarer, so that a search for a piece can
+// look for its rarest byte. The first bytes of Cyrillic letters (D0, D1) and the space are the
+// commonest; the last byte of a letter is as common as the commonest small letter that ends with
+// it (capitals alone are rarer); the comma and the full stop come next, and digits, Latin
+// letters, other signs and the first bytes of other characters are the rarest.
+constexpr std::array<unsigned char, 256> kByteRarity = [] {
+    std::array<unsigned char, 256> rarity{};
+    rarity.fill(250);
+    for (unsigned byte = 0x80; byte < 0xC0; ++byte) rarity[byte] = 200;
+    // The small letters from the commonest to the rarest in Ukrainian text.
+    constexpr std::u32string_view kLetters = U"оаниітвресклдумпзяьгбчйхцїжюшєщфґ";
+    for (std::size_t i = 0; i < kLetters.size(); ++i) {
+        const unsigned last = 0x80 | (kLetters[i] & 0x3F);
+        rarity[last] = std::min<unsigned>(rarity[last], 10 + 5 * i);
+    }
+    rarity[','] = rarity['.'] = 120;
+    rarity[' '] = rarity[0xD0] = rarity[0xD1] = 0;
+    return rarity;
+}();
+
+// The index of the piece's rarest byte (the last of equals).
+std::size_t rarest_byte(std::string_view piece) {
+    std::size_t key = 0;
+    for (std::size_t i = 1; i < piece.size(); ++i) {
+        if (kByteRarity[static_cast<unsigned char>(piece[i])] >= kByteRarity[static_cast<unsigned char>(piece[key])]) key = i;
+    }
+    return key;
+}
+
+}  // namespace
+
 std::size_t find_text(std::string_view text, std::string_view piece, std::size_t from) {
     if (from > text.size()) return std::string_view::npos;
     if (piece.empty()) return from;
     if (piece.size() > text.size() - from) return std::string_view::npos;
-    // The piece's last byte is found with memchr (for a Cyrillic piece a continuation byte, far
-    // rarer than the lead bytes D0 and D1) and the rest compared: memmem prepares a table on
-    // every call and then reads each byte of the text, which costs more than these jumps. Where
-    // the last byte keeps turning up without the piece (a text of one letter over and over),
-    // memmem takes the rest of a long text once the misses outnumber one in 16 bytes.
+    // The piece's rarest byte is found with memchr and the piece compared around it: memmem
+    // prepares a table on every call and then reads each byte of the text, which costs more than
+    // these jumps. Where that byte keeps turning up without the piece (a text of one letter over
+    // and over), memmem takes the rest of a long text once the misses outnumber one in 16 bytes.
     constexpr std::size_t kShortText = 1024;
     const char* const begin = text.data() + from;
     const char* const end = text.data() + text.size();
     const bool long_text = text.size() - from >= kShortText;
-    const std::size_t last = piece.size() - 1;
+    const std::size_t key = rarest_byte(piece);
+    const char* const last_key = end - (piece.size() - 1 - key);  // a key byte past it leaves no room
     std::size_t misses = 0;
-    for (const char* at = begin + last; at < end; ++at) {
-        at = static_cast<const char*>(memchr(at, piece[last], static_cast<std::size_t>(end - at)));
+    for (const char* at = begin + key; at < last_key; ++at) {
+        at = static_cast<const char*>(memchr(at, piece[key], static_cast<std::size_t>(last_key - at)));
         if (at == nullptr) return std::string_view::npos;
-        if (std::memcmp(at - last, piece.data(), last) == 0) return static_cast<std::size_t>(at - last - text.data());
+        const char* const start = at - key;
+        if (std::memcmp(start, piece.data(), piece.size()) == 0) return static_cast<std::size_t>(start - text.data());
         if (long_text && ++misses > 32 && misses * 16 > static_cast<std::size_t>(at - begin)) {
-            // No match ends at or before `at`: one may start right after `at - last`.
-            const char* const rest = at - last + 1;
+            // No match starts at or before `start`: one may start right after it.
+            const char* const rest = start + 1;
             const void* const found = memmem(rest, static_cast<std::size_t>(end - rest), piece.data(), piece.size());
             if (found == nullptr) return std::string_view::npos;
             return static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
@@ -372,7 +410,10 @@ bool precedes_period_as_word(std::string_view text, std::span<const std::string>
 }
 
 bool contains_symbol(std::string_view text) {
-    return contains_any_char(text, "°℃℉\u212A±≈≠≤≥×÷=<>‰§₿•·~&#_²³№");
+    if (contains_any_char(text, "°℃℉\u212A±≈≠≤≥×÷=<>‰§₿•·~&#_²³№")) return true;
+    // The arrows → ← ↑ ↓ ↔ are E2 86 90 to 94, and ⟶ is E2 9F B6: one search for each lead pair
+    // costs less than more members of the set above, which every dash and quote is compared with.
+    return text.find("\xE2\x86") != std::string_view::npos || text.find("\xE2\x9F\xB6") != std::string_view::npos;
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> word_spans(std::string_view text) {

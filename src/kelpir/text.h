@@ -81,10 +81,6 @@ std::string cat(const Pieces&... pieces) {
 
 // ---- Letter classes -------------------------------------------------------------------------
 
-// A-Z, a-z, U+0410..U+044F and Є І Ї є і ї Ґ ґ. Ё and other Cyrillic letters are not letters here.
-bool is_letter(char32_t c);
-// U+0410..U+044F and Є І Ї є і ї Ґ ґ: the class that patterns write as [А-Яа-яЄєІіЇїҐґ].
-bool is_cyrillic_letter(char32_t c);
 bool is_apostrophe(char32_t c);  // ' and U+2019
 // A capital of the Cyrillic letters above: U+0410..U+042F and Є І Ї Ґ.
 bool is_cyrillic_capital(char32_t c);
@@ -97,6 +93,23 @@ bool starts_with_cyrillic_capital(std::string_view text);
 constexpr bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 // A-Z only: the capitals of the Latin codes, tickers and acronyms.
 constexpr bool is_ascii_capital(char32_t c) { return c >= U'A' && c <= U'Z'; }
+// Whether some number with a full stop and two digits after it ("7.30", "21.03") has before it
+// the text that `test` asks for; `test` gets the text up to the number's first digit. A walk from
+// each full stop between digits, so that no word is looked for through the whole text.
+template <class Test>
+bool some_dotted_pair_after(std::string_view text, Test test) {
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        if (dot == 0 || dot + 2 >= text.size() || !is_ascii_digit(text[dot - 1]) ||
+            !is_ascii_digit(text[dot + 1]) || !is_ascii_digit(text[dot + 2])) {
+            continue;
+        }
+        std::size_t start = dot - 1;
+        while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+        if (test(text.substr(0, start))) return true;
+    }
+    return false;
+}
+
 // Space, tab, line feed, carriage return, vertical tab and form feed: what the patterns' \s
 // matches.
 constexpr bool is_ascii_space(char c) {
@@ -105,6 +118,14 @@ constexpr bool is_ascii_space(char c) {
 // A-Z and a-z only. Like the two above, true for no byte of a multi-byte character.
 constexpr bool is_ascii_letter(char32_t c) { return is_ascii_capital(c) || (c >= U'a' && c <= U'z'); }
 constexpr bool is_ascii_alnum(char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c); }
+// U+0410..U+044F and Є І Ї є і ї Ґ ґ: the class that patterns write as [А-Яа-яЄєІіЇїҐґ]. Inline,
+// as the scans over words ask it of every character.
+constexpr bool is_cyrillic_letter(char32_t c) {
+    return (c >= 0x0410 && c <= 0x044F) || c == U'Є' || c == U'І' || c == U'Ї' || c == U'є' || c == U'і' ||
+           c == U'ї' || c == U'Ґ' || c == U'ґ';
+}
+// A-Z, a-z, U+0410..U+044F and Є І Ї є і ї Ґ ґ. Ё and other Cyrillic letters are not letters here.
+constexpr bool is_letter(char32_t c) { return is_ascii_letter(c) || is_cyrillic_letter(c); }
 // A character of an ASCII identifier or code: a letter, a digit or "_".
 constexpr bool is_ascii_word_char(char32_t c) { return is_ascii_alnum(c) || c == U'_'; }
 // A space or a TAB: the blanks between the words of a line.
@@ -186,7 +207,8 @@ bool precedes_spaced_digit(std::string_view text, std::span<const std::string_vi
 bool precedes_period_as_word(std::string_view text, std::initializer_list<std::string_view> words);
 bool precedes_period_as_word(std::string_view text, std::span<const std::string> words);
 
-// The gate of symbol expansion: one of ° ℃ ℉ K(U+212A) ± ≈ ≠ ≤ ≥ × ÷ = < > ‰ § ₿ • · ~ & # _ ² ³ №.
+// The gate of symbol expansion: one of ° ℃ ℉ K(U+212A) ± ≈ ≠ ≤ ≥ × ÷ = < > ‰ § ₿ • · ~ & # _ ² ³ № and
+// the arrows → ← ↔ ⟶ ↑ ↓.
 bool contains_symbol(std::string_view text);
 
 // Maximal runs of letters, apostrophes and word joiners (- and U+2013) holding at least one

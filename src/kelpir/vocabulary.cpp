@@ -63,12 +63,7 @@ bool is_markup_character(char32_t c) {
 }
 
 bool is_plain_text(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const DecodedChar c = decode_utf8_at(text, i);
-        if (is_markup_character(c.code)) return false;
-        i += c.length;
-    }
-    return true;
+    return leading_run_end(text, 0, [](char32_t c) { return !is_markup_character(c); }) == text.size();
 }
 
 // Letters with inner apostrophes and hyphens: rock'n'roll, e-mail.

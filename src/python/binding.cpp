@@ -1,6 +1,7 @@
 #include "python/binding.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -21,37 +22,73 @@ std::string quoted_names(const std::vector<std::string>& names) {
 
 void raise_type_error(const std::string& message) { PyErr_SetString(PyExc_TypeError, message.c_str()); }
 
-// The UTF-8 form of a large str, encoded a slice at a time into temporary bytes objects; the
-// string of the exact size then takes each slice over and lets it go, so that the text is held
-// once and a slice, never twice (a bytes object of the whole text and its copy).
-std::optional<std::string> utf8_in_slices(PyObject* object, Py_ssize_t length) {
+// The UTF-8 form of a large str, encoded a slice at a time into temporary bytes objects, so that
+// whatever takes the slices over one by one holds the text once and a slice, never twice (a
+// bytes object of the whole text and its copy). A text that cannot be encoded (a lone surrogate)
+// is encoded whole again, so that the error raised gives the caller's positions.
+std::optional<std::vector<PyRef>> utf8_slices(PyObject* object, Py_ssize_t length) {
     constexpr Py_ssize_t kSliceLength = 1 << 20;
     std::vector<PyRef> slices;
-    std::size_t total = 0;
     for (Py_ssize_t start = 0; start < length; start += kSliceLength) {
         const PyRef slice = PyRef::steal(PyUnicode_Substring(object, start, std::min(length, start + kSliceLength)));
         PyRef bytes = slice ? PyRef::steal(PyUnicode_AsUTF8String(slice.get())) : PyRef();
         if (!bytes) {
-            // A text that cannot be encoded (a lone surrogate): encoded whole again, so that the
-            // error raised gives the caller's positions.
             PyErr_Clear();
-            const PyRef whole = PyRef::steal(PyUnicode_AsUTF8String(object));
-            char* data = nullptr;
-            Py_ssize_t size = 0;
-            if (!whole || PyBytes_AsStringAndSize(whole.get(), &data, &size) < 0) return std::nullopt;
-            return std::string(data, static_cast<std::size_t>(size));
+            PyRef whole = PyRef::steal(PyUnicode_AsUTF8String(object));
+            if (!whole) return std::nullopt;
+            slices.clear();
+            slices.push_back(std::move(whole));
+            return slices;
         }
-        total += static_cast<std::size_t>(PyBytes_Size(bytes.get()));
         slices.push_back(std::move(bytes));
     }
-    std::string out;
-    out.reserve(total);
+    return slices;
+}
+
+// Hands each slice's bytes to `append` in order and lets the slice go; false with the exception
+// set where a slice cannot be read.
+template <class Append>
+bool drain_slices(std::vector<PyRef>& slices, Append&& append) {
     for (PyRef& bytes : slices) {
         char* data = nullptr;
         Py_ssize_t size = 0;
-        if (PyBytes_AsStringAndSize(bytes.get(), &data, &size) < 0) return std::nullopt;
-        out.append(data, static_cast<std::size_t>(size));
+        if (PyBytes_AsStringAndSize(bytes.get(), &data, &size) < 0) return false;
+        append(data, static_cast<std::size_t>(size));
         bytes = PyRef();
+    }
+    return true;
+}
+
+std::size_t total_size(const std::vector<PyRef>& slices) {
+    std::size_t total = 0;
+    for (const PyRef& bytes : slices) total += static_cast<std::size_t>(PyBytes_Size(bytes.get()));
+    return total;
+}
+
+std::optional<std::string> utf8_in_slices(PyObject* object, Py_ssize_t length) {
+    std::optional<std::vector<PyRef>> slices = utf8_slices(object, length);
+    if (!slices) return std::nullopt;
+    std::string out;
+    out.reserve(total_size(*slices));
+    if (!drain_slices(*slices, [&](const char* data, std::size_t size) { out.append(data, size); })) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+// The same as one bytes object, written in place as the slices are let go.
+PyRef utf8_bytes_in_slices(PyObject* object, Py_ssize_t length) {
+    std::optional<std::vector<PyRef>> slices = utf8_slices(object, length);
+    if (!slices) return PyRef();
+    if (slices->size() == 1) return std::move(slices->front());
+    PyRef out = PyRef::steal(PyBytes_FromStringAndSize(nullptr, static_cast<Py_ssize_t>(total_size(*slices))));
+    if (!out) return PyRef();
+    char* at = PyBytes_AsString(out.get());
+    if (at == nullptr || !drain_slices(*slices, [&](const char* data, std::size_t size) {
+            std::memcpy(at, data, size);
+            at += size;
+        })) {
+        return PyRef();
     }
     return out;
 }
@@ -162,12 +199,20 @@ std::string not_an_instance(PyObject* object, std::string_view expected) {
     return "'" + type_name(object) + "' object is not an instance of '" + std::string(expected) + "'";
 }
 
+namespace {
+
+// Raises the TypeError of an argument that is no str.
+bool is_str_argument(PyObject* object, const char* parameter) {
+    if (PyUnicode_Check(object)) return true;
+    raise_type_error(not_an_instance(object, "str"));
+    add_parameter_note(parameter);
+    return false;
+}
+
+}  // namespace
+
 std::optional<std::string> text_argument(PyObject* object, const char* parameter) {
-    if (!PyUnicode_Check(object)) {
-        raise_type_error(not_an_instance(object, "str"));
-        add_parameter_note(parameter);
-        return std::nullopt;
-    }
+    if (!is_str_argument(object, parameter)) return std::nullopt;
     std::optional<std::string> text = utf8_of(object);
     if (!text) add_parameter_note(parameter);
     return text;
@@ -191,6 +236,32 @@ std::optional<std::string_view> text_argument_view(PyObject* object, const char*
     if (!text) return std::nullopt;
     storage = std::move(*text);
     return std::string_view(storage);
+}
+
+std::optional<OwnedUtf8> text_argument_owned(PyObject* object, const char* parameter) {
+    if (!is_str_argument(object, parameter)) return std::nullopt;
+    const Py_ssize_t length = PyUnicode_GetLength(object);
+    if (length < 0) return std::nullopt;
+    // A subclass's instance may refer back to what holds it: only a plain str is kept.
+    PyRef owner = PyUnicode_CheckExact(object) && length <= kUtf8CachedUpTo
+                      ? PyRef::borrow(object)
+                      : utf8_bytes_in_slices(object, length);
+    if (owner && (!PyUnicode_Check(owner.get()) || PyUnicode_AsUTF8AndSize(owner.get(), nullptr) != nullptr)) {
+        return OwnedUtf8{owner, owned_utf8(owner.get())};
+    }
+    add_parameter_note(parameter);
+    return std::nullopt;
+}
+
+std::string_view owned_utf8(PyObject* owner) {
+    char* data = nullptr;
+    Py_ssize_t size = 0;
+    if (PyBytes_Check(owner)) {
+        PyBytes_AsStringAndSize(owner, &data, &size);
+        return {data, static_cast<std::size_t>(size)};
+    }
+    const char* utf8 = PyUnicode_AsUTF8AndSize(owner, &size);  // kept by the str: cannot fail again
+    return {utf8, static_cast<std::size_t>(size)};
 }
 
 std::optional<std::string> sole_text_argument(const Signature& signature, PyObject* const* args,

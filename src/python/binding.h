@@ -62,6 +62,19 @@ std::optional<std::uint64_t> number_argument(PyObject* object, const char* param
 std::optional<std::string_view> text_argument_view(PyObject* object, const char* parameter,
                                                    std::string& storage);
 
+// A str argument's UTF-8 form held by a Python object that may outlive the call, so that results
+// can point into it: the str itself where it keeps that form (a plain str of up to
+// kUtf8CachedUpTo characters), otherwise a new bytes object encoded as text_argument encodes a
+// large text. The view lives as long as the owner. On failure the exception is set, with the
+// parameter's note.
+struct OwnedUtf8 {
+    PyRef owner;
+    std::string_view text;
+};
+std::optional<OwnedUtf8> text_argument_owned(PyObject* object, const char* parameter);
+// The UTF-8 form an owner of text_argument_owned holds (or a str whose UTF-8 form was made).
+std::string_view owned_utf8(PyObject* owner);
+
 // The one argument of a one-parameter function, bound and converted as text.
 std::optional<std::string> sole_text_argument(const Signature& signature, PyObject* const* args,
                                               Py_ssize_t nargs, PyObject* kwnames);

@@ -1,11 +1,11 @@
 // split_sentences and tokenize: a str in, a list of Span out, segmented with the interpreter
-// lock released.
+// lock released. The spans point into the input's UTF-8 form, which they keep alive together;
+// no text is copied per span.
 
+#include <cstddef>
+#include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "drobnyk/sentences.h"
 #include "drobnyk/tokens.h"
@@ -18,26 +18,34 @@ namespace {
 
 constexpr const char* kTextParameter[] = {"text"};
 
-template <std::vector<drobnyk::Segment> (*Segmenter)(std::string_view)>
+using Segmenter = void (*)(std::string_view, const std::function<void(std::size_t, std::size_t)>&);
+
+template <Segmenter ForEachSegment>
 PyObject* segment_text(const Signature& signature, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-    const std::optional<std::string> text = sole_text_argument(signature, args, nargs, kwnames);
+    PyObject* bound[1];
+    if (!bind_arguments(signature, args, nargs, kwnames, bound)) return nullptr;
+    const std::optional<OwnedUtf8> text = text_argument_owned(bound[0], signature.parameters[0]);
     if (!text) return nullptr;
-    auto segment = [&] { return span_records(Segmenter(*text)); };
-    std::optional<std::vector<SpanRecord>> records =
-        text->size() >= kReleaseLockFromBytes ? call_core(segment) : call_core_holding_lock(segment);
-    return records ? span_list(std::move(*records)) : nullptr;
+    auto segment = [&] {
+        SegmentOffsets offsets;
+        ForEachSegment(text->text, [&](std::size_t start, std::size_t stop) { offsets.add(start, stop); });
+        return offsets;
+    };
+    const std::optional<SegmentOffsets> offsets =
+        text->text.size() >= kReleaseLockFromBytes ? call_core(segment) : call_core_holding_lock(segment);
+    return offsets ? span_list(text->owner.get(), *offsets) : nullptr;
 }
 
 }  // namespace
 
 PyObject* split_sentences(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
     static constexpr Signature kSignature{"split_sentences()", kTextParameter, 1, 1};
-    return segment_text<drobnyk::segment_sentences>(kSignature, args, nargs, kwnames);
+    return segment_text<drobnyk::for_each_sentence>(kSignature, args, nargs, kwnames);
 }
 
 PyObject* tokenize(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
     static constexpr Signature kSignature{"tokenize()", kTextParameter, 1, 1};
-    return segment_text<drobnyk::segment_tokens>(kSignature, args, nargs, kwnames);
+    return segment_text<drobnyk::for_each_token>(kSignature, args, nargs, kwnames);
 }
 
 }  // namespace morvane_py

@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"stop_abbreviation_pair",
                   [] { return table_keys("stop_abbreviation_pairs", "pair\tbefore_capital"); }},
         TableCase{"top_level_domain", [] { return table_keys("top_level_domains", "domain"); }},
+        TableCase{"letter_digit_name", [] { return table_keys("letter_digit_names", "token\treading"); }},
         TableCase{"counted_noun_ending", [] { return table_keys("counted_noun_endings", "ending\tform\tgender"); }},
         // An ending may name several forms, one row each: the ending and the case make the key.
         TableCase{"ordinal_ending", [] {

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OddText{"$", "$"}, OddText{"₿", "біткоїн"}, OddText{"(грн)", "(грн)"},
                       OddText{"$$$ €€€ 12 $", "$$$ €€€ дванадцять доларів"},
                       OddText{std::string(1000, '-'), std::string(1000, '-')},
-                      OddText{"x" + std::string(500, '1'), "екс" + repeated(" один", 500)},
+                      OddText{"x" + std::string(500, '1'), "ікс" + repeated(" один", 500)},
                       // A NUL byte stays where it stands.
                       OddText{std::string("ЗСУ") + '\0' + "ПДВ", std::string("Збройні сили України") + '\0' + "пе де ве"}));
 

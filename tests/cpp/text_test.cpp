@@ -38,6 +38,13 @@ TEST(TextPredicates, ContainsAnyChar) {
     EXPECT_TRUE(contains_any_char("ціна ₴", "$₴"));
     // Sets compare whole characters: ц and ч share their first byte.
     EXPECT_FALSE(contains_any_char("ціна", "ч"));
+    // Past sixteen bytes the text is passed over a block at a time: a member is found in a later
+    // block and across the end of one, a character that only shares its first byte is not.
+    const std::string words = "довгий текст без дробів, лише слова ";
+    EXPECT_TRUE(contains_any_char(words + words + "⅓", "½⅓"));
+    EXPECT_TRUE(contains_any_char(std::string(15, 'a') + "½", "½⅓"));
+    EXPECT_FALSE(contains_any_char(words + "«" + words + "»", "½⅓"));
+    EXPECT_TRUE(contains_any_char(words + words + "=", "°=<>~&#_²³№±≈≠≤≥×÷‰§₿•·"));
 }
 
 struct FindCase {
@@ -49,8 +56,9 @@ struct FindCase {
 
 class FindText : public ::testing::TestWithParam<FindCase> {};
 
-// Texts are scanned by the piece's last byte; a long one where that byte keeps turning up without
-// the piece goes on with memmem from where the scan stopped: each gives the same place.
+// Texts are scanned by the piece's rarest byte (the last of equally rare ones); a long one where
+// that byte keeps turning up without the piece goes on with memmem from where the scan stopped:
+// each gives the same place.
 TEST_P(FindText, GivesTheFirstPlaceAtOrAfterFrom) {
     const FindCase& c = GetParam();
     EXPECT_EQ(find_text(c.text, c.piece, c.from), c.expected) << c.text.substr(0, 40);
@@ -63,6 +71,8 @@ const std::string kLong = std::string(2000, 'a') + "ІІ";
 // The last byte of "ba" is everywhere: memmem takes over a few dozen bytes in.
 const std::string kRepeated = std::string(3000, 'a') + "ba" + std::string(20, 'a');
 const std::string kEarly = std::string(40, 'a') + "b" + std::string(2000, 'a');
+// The full stop of "т.д" is its rarest byte, here everywhere but before the piece.
+const std::string kStops = std::string(3000, '.') + "т.д";
 INSTANTIATE_TEST_SUITE_P(
     TextPredicates, FindText,
     ::testing::Values(FindCase{"розділ ІІІ", "І", 0, 13}, FindCase{"розділ ІІІ", "І", 14, 15},
@@ -74,7 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FindCase{kLong, "І", 2001, 2002}, FindCase{kLong, "ІІ", 2001, std::string_view::npos},
                       FindCase{kRepeated, "ba", 0, 3000}, FindCase{kRepeated, "aab", 0, 2998},
                       FindCase{kRepeated, "bab", 0, std::string_view::npos}, FindCase{kRepeated, "ba", 3001, std::string_view::npos},
-                      FindCase{kEarly, "ba", 0, 40}, FindCase{kEarly, "aaba", 0, 38}, FindCase{kEarly, "ba", 41, std::string_view::npos}));
+                      FindCase{kEarly, "ba", 0, 40}, FindCase{kEarly, "aaba", 0, 38}, FindCase{kEarly, "ba", 41, std::string_view::npos},
+                      // A rarer byte inside the piece: the piece around it is compared, up to the text's end.
+                      FindCase{"і т.д", "т.д", 0, 3}, FindCase{"т.д т.д", "т.д", 1, 6},
+                      FindCase{"слово т.", "т.д", 0, std::string_view::npos}, FindCase{"слово .д", "т.д", 0, std::string_view::npos},
+                      FindCase{kStops, "т.д", 0, 3000}));
 
 struct DigitNeighbourCase {
     std::string_view text;

@@ -166,7 +166,7 @@ TEST(AcronymSpelling, FindsRunsAtEveryOffset) {
 
 // A digit run too long for 64 bits is read digit by digit.
 TEST(WordPasses, ReadOverlongDigitRunsDigitByDigit) {
-    std::string nines = "ей";
+    std::string nines = "а";
     for (int i = 0; i < 30; ++i) nines += " дев'ять";
     EXPECT_EQ(read_alphanumeric_tokens("A" + std::string(30, '9')), nines);
 }

@@ -1,5 +1,6 @@
 """tokenize, split_sentences and the Span class: the shared case files, offsets and the binding contract."""
 
+import gc
 import threading
 
 import pytest
@@ -159,6 +160,32 @@ def test_accepts_str_subclasses_and_empty_text(name):
     assert [(s.start, s.stop, s.text) for s in function(Text(text))] == [
         (s.start, s.stop, s.text) for s in function(text)
     ]
+
+
+# A span reads its text from the input's UTF-8 form, which the spans of one call share: a short
+# str keeps that form itself, a long one (past 65,536 characters) and a subclass's instance are
+# encoded into a buffer of their own.
+LAZY_TEXT_SENTENCE = "Він живе у м. Київ, пам’ять — 15\u00a0000 грн. Так :)\nДалі \U0001F600 слово. "
+
+
+@pytest.mark.parametrize("segment", [morvane.tokenize, morvane.split_sentences], ids=["tokenize", "split_sentences"])
+@pytest.mark.parametrize(
+    "make",
+    [lambda: LAZY_TEXT_SENTENCE * 3, lambda: LAZY_TEXT_SENTENCE * 2000, lambda: Text(LAZY_TEXT_SENTENCE * 3)],
+    ids=["short", "long", "str_subclass"],
+)
+def test_spans_read_their_text_after_the_input_is_gone(segment, make):
+    text = make()
+    data = text.encode()
+    spans = segment(text)
+    del text
+    gc.collect()
+    assert [(s.start, s.stop, s.text) for s in spans] == [
+        (s.start, s.stop, data[s.start:s.stop].decode()) for s in spans
+    ]
+    again = segment(data.decode())
+    assert spans == again and [hash(s) for s in spans] == [hash(s) for s in again]
+    assert [repr(s) for s in spans] == [repr(s) for s in again]
 
 
 def test_threads_share_the_segmenter():

@@ -32,7 +32,7 @@ struct GoverningRow {
 
 enum CueBit : std::uint8_t { kComparison = 1, kEndsInOne = 2, kSource = 4, kApart = 8, kWhole = 16, kChange = 32, kWhen = 64 };
 
-static_assert(static_cast<unsigned>(ContextReading::season) < 32, "one bit per reading in 32");
+static_assert(static_cast<unsigned>(ContextReading::weekday) < 32, "one bit per reading in 32");
 
 constexpr std::uint32_t bit(ContextReading reading) {
     return static_cast<std::uint32_t>(1U << static_cast<unsigned>(reading));
@@ -86,7 +86,8 @@ std::uint32_t parse_readings(std::string_view field, bool cue_word) {
             {"suffix", ContextReading::suffix}, {"agreement", ContextReading::agreement},
             {"sign", ContextReading::sign}, {"date", ContextReading::date},
             {"span_from", ContextReading::span_from}, {"span_to", ContextReading::span_to},
-            {"period", ContextReading::period}, {"season", ContextReading::season}};
+            {"period", ContextReading::period}, {"season", ContextReading::season},
+            {"weekday", ContextReading::weekday}};
         bool known = false;
         for (const auto& [text, reading] : kNames) {
             if (name == text) {

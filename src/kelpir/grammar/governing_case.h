@@ -43,6 +43,7 @@ enum class ContextReading : std::uint8_t {
     span_to,  // the word that closes it: "по", "до"
     period,   // a decade after a noun of a part of a period ("на початку 1990-х")
     season,   // a year after a season, its genitive ("весна 2020" -> "весна ... двадцятого року")
+    weekday,  // a day of the week named by its abbreviation ("у пн" -> "у понеділок", "до пт")
 };
 
 // The part a word plays in a span of two values, from the rows "span" of the table: it opens

@@ -74,6 +74,18 @@ std::string read_language_names(std::string_view text);
 // "No 5", "No. 5": the sign "№", for the readings of document numbers.
 std::string read_latin_numero_signs(std::string_view text);
 
+// Whether a star or a plus stands where `read_rating_signs` reads one: "*" after a digit, "+"
+// after a capital A to G, or "★".
+bool may_hold_rating_sign(std::string_view text);
+// The stars of a class after a word counted in them or before one ("Санаторій 3*" -> "Санаторій
+// три зірки", "у 5* готелі" -> "у п'ятизірковому готелі"), and the pluses of a grade ("A+++" ->
+// "а плюс плюс плюс").
+std::string read_rating_signs(std::string text);
+// "√", "∛" or "∜" anywhere in the text.
+bool may_hold_root_sign(std::string_view text);
+// "√16" -> "корінь квадратний з шістнадцяти", "∛x" -> "корінь кубічний з ікс".
+std::string read_root_signs(std::string_view text);
+
 // A "+" glued to a word or a number, after it ("12+", "Disney+") or before it ("+4"), or with
 // spaces between two words, read "плюс"; "++" is left.
 std::string read_plus_signs(std::string_view text);

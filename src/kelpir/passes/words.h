@@ -38,7 +38,6 @@ public:
     bool contains(std::string_view lowered) const { return words_.contains(lowered); }
     // The text that stands for the caller's reading of a lowercase word, or none.
     std::optional<std::string> reading(std::string_view lowered) const;
-    const Vocabulary& words() const { return words_; }
 
 private:
     const Vocabulary& words_;
@@ -89,12 +88,18 @@ std::optional<std::string_view> adjective_ending_before(std::string_view word, s
 // ---- Formula notation (formula_notation.cpp) ------------------------------------------------
 
 // Subscript counts of a chemical formula as digits (its Cyrillic look-alikes as Latin symbols),
-// an ion's superscript charge in words, and the acidity "pH": "Н₂SO₄" -> "H2SO4", "SO₄²⁻" ->
-// "SO4 два мінус", "pH" -> "пе аш".
+// an ion's superscript charge in words, the acidity "pH", isotopes and the elements that name a
+// mineral's kind: "Н₂SO₄" -> "H2SO4", "SO₄²⁻" -> "SO4 два мінус", "pH" -> "пе аш", "²³⁵U" ->
+// "уран-двісті тридцять п'ять", "Cl-апатит" -> "хлор-апатит".
 std::string read_formula_notation(std::string_view text);
-// The gate of the step: a subscript digit, a superscript plus or minus, a superscript digit or the
-// letters of "pH".
+// The gate of the step: a subscript digit, a superscript plus or minus, a superscript digit, the
+// letters of "pH", or a Latin letter joined by a hyphen to a Cyrillic word.
 bool may_hold_formula_notation(std::string_view text);
+// A chemical equation, its formulas joined by "+" and its sides by an arrow or "=":
+// "2Na + Cl₂ → 2NaCl" -> "два натрій плюс хлор два дає два натрій хлор".
+std::string read_chemical_equations(std::string_view text);
+// The gate: an arrow of a reaction (→ ⟶ ⇌ ⇄), or "=" in a text with "+".
+bool may_hold_chemical_equation(std::string_view text);
 
 // ---- Codes of letters and digits (letter_codes.cpp) ------------------------------------------
 
@@ -104,6 +109,11 @@ bool may_hold_formula_notation(std::string_view text);
 std::string read_letter_codes(std::string text);
 // The gate of the step: a "W" after a digit, or a noun of an error, a code or a socket.
 bool may_hold_letter_codes(std::string_view text);
+// A recommendation's code with its stop, "H.264" -> "аш двісті шістдесят чотири", "X.509" -> "ікс
+// п'ятсот дев'ять": read as the code written without the stop.
+std::string read_dotted_letter_codes(std::string text);
+// Its gate: a capital, a stop and three digits.
+bool has_dotted_letter_code(std::string_view text);
 
 // ---- Greek letters (greek_letters.cpp) ------------------------------------------------------
 
@@ -162,6 +172,15 @@ std::string alnum_number_words(std::string_view digits);
 
 // Whether a token is a chemical formula, a coefficient before it included: "CO2", "2H2O".
 bool is_chemical_formula(std::string_view token);
+// A word of element symbols without counts that can only be a formula, read by its symbols: a
+// metal's halide, sulphide, oxide or hydroxide ("NaCl" -> "натрій хлор", "MgO", "NaOH"); nothing
+// for any other word ("NaN", "HeLa").
+std::optional<std::string> read_uncounted_formula(std::string_view word);
+
+// A token read as element symbols, whatever formula they make: a coefficient and counts as
+// numbers, a bracket's count as a multiple: "2NaCl" -> "два натрій хлор", "Ca(OH)2" -> "кальцій о
+// аш двічі". Nothing where a letter is no element's symbol or no symbol is written.
+std::optional<std::string> read_element_symbols(std::string_view token);
 
 // ---- Model names (model_names.cpp) ----------------------------------------------------------
 
@@ -174,6 +193,10 @@ std::string read_model_names(std::string text);
 
 // The Ukrainian names of the text's ASCII letters joined by single spaces.
 std::string spell_latin(std::string_view text);
+
+// Whether a capital follows a small letter in the word: words joined ("VoiceOver"), a name written
+// so ("iPhone").
+bool has_inner_capital(std::string_view word);
 
 // Latin words read from the caller's vocabulary, then the built-in map, the acronyms said as a
 // word and the English words by their sound (and, with `asr`, the built-in map's nearest entry);
@@ -233,6 +256,10 @@ std::string read_by_language(std::string_view word, LatinLanguage language);
 std::string read_foreign_words(std::string_view text);
 
 // ---- Lone Latin letters (latin_letters.cpp) ------------------------------------------------
+
+// A Latin letter, a hyphen and a Cyrillic letter ("Cl-апатит", "T-клітини"): the gate of the
+// readings of an element or a letter before a hyphenated word.
+bool has_latin_letter_before_hyphenated_word(std::string_view text);
 
 // A Latin letter of a formula read by its name in mathematics, or by the caller's vocabulary: a
 // lowercase letter standing alone ("n = 30", "(p < 0,01)"), a capital beside a sign or after a

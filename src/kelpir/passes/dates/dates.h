@@ -220,6 +220,11 @@ std::string read_year_of_birth(std::string text);
 bool may_hold_roman_month_date(std::string_view text);
 std::string read_roman_month_dates(std::string text);
 
+// weekdays.cpp: "пн–пт 9:00–18:00, сб — вихідний" -> "з понеділка по п'ятницю 9:00–18:00, субота —
+// вихідний": the abbreviations of days where a schedule shows them, before the abbreviated
+// adjectives could read "ср." as "середній"; no digit needed.
+std::string read_weekday_abbreviations(std::string text);
+
 std::string normalize_dates(std::string text, DateStyle date_style, bool validate_dates, RangeStyle range_style,
                             NumericDateOrder numeric_date_order);
 

@@ -178,11 +178,12 @@ bool closes_clause(std::string_view following) {
 
 // The stems of verbs of coming, waiting, paying and delivering: a pair that closes the clause of
 // one is the day it happens on ("Посилка прийде 21.03.", "Приїду 15.04, зустрінь мене"). Their
-// objects keep their own readings, which is why they are no rows of the governing table.
-constexpr std::string_view kArrivalStems[] = {"прийд",  "приїд",  "приїж",  "прибуд", "прилеч", "прилет", "повернус",
-                                              "повернем", "повернет", "повернут", "виїд", "виїж", "вилет", "виліт",
-                                              "чека",   "очіку",  "оплат",  "сплат",  "оплач",  "сплач",  "достав",
-                                              "відправ", "надішл"};
+// objects keep their own readings, which is why they are no rows of the governing table. The nouns
+// of a departure or an arrival ("виліт", "відправлення") name its time, and are left to it.
+constexpr std::string_view kArrivalStems[] = {
+    "прийд",    "приїд",    "приїж",     "прибуд",     "прилеч",    "прилет",   "повернус", "повернем",
+    "повернет", "повернут", "виїд",      "виїж",       "чека",      "очіку",    "оплат",    "сплат",
+    "оплач",    "сплач",    "достав",    "відправим",  "відправлю", "відправить", "відправлять", "надішл"};
 
 bool tells_an_arrival(std::string_view word) {
     return std::ranges::any_of(kArrivalStems, [word](std::string_view stem) { return word.starts_with(stem); });
@@ -190,16 +191,8 @@ bool tells_an_arrival(std::string_view word) {
 
 // Whether some dotted pair has such a verb right before it.
 bool has_pair_after_arrival(std::string_view text) {
-    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
-        if (dot == 0 || dot + 2 >= text.size() || !is_ascii_digit(text[dot - 1]) || !is_ascii_digit(text[dot + 1]) ||
-            !is_ascii_digit(text[dot + 2])) {
-            continue;
-        }
-        std::size_t start = dot - 1;
-        while (start > 0 && is_ascii_digit(text[start - 1])) --start;
-        if (tells_an_arrival(short_last_word_lowercase(text.substr(0, start), 32))) return true;
-    }
-    return false;
+    return some_dotted_pair_after(
+        text, [](std::string_view before) { return tells_an_arrival(short_last_word_lowercase(before, 32)); });
 }
 
 // "в ніч на ", "у ніч на ": the night before the day the pair names ("в ніч на 24.02").

@@ -1,8 +1,9 @@
 // Codes of a diagnosis or a classification: a capital Latin letter, two digits, a stop and one or
-// two digits, the stop said "крапка":
-//   "J18.9"  -> "джей вісімнадцять крапка дев'ять"
+// two digits, the stop said "крапка", the letter by the name medicine gives it, as "C50" without
+// the stop reads (the alphanumeric tokens read that one):
+//   "J18.9"  -> "йот вісімнадцять крапка дев'ять"
 //   "F32.01" -> "еф тридцять два крапка нуль один"
-// Without the stop ("C50") the letter and the number are read apart by the alphanumeric tokens.
+//   "U07.1"  -> "у нуль сім крапка один"      (a leading zero is said)
 
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "kelpir/letter_names.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/identifiers/identifiers.h"
+#include "kelpir/passes/words.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -21,19 +23,13 @@ namespace {
 const LazyPattern kClassificationCode{
     R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_.'’])([A-Z])(\d{2})\.(\d{1,2})(?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_]|[.,]\d))"};
 
-// The digits after the stop: a number, or digit by digit after a leading zero ("01").
-std::string code_part_words(std::string_view digits) {
-    if (digits.size() > 1 && digits.front() == '0') return join_words(digit_words(digits));
-    return cardinal_words(leading_u64(digits));
-}
-
 }  // namespace
 
 std::string read_classification_codes(std::string text) {
     return replace_all(kClassificationCode, std::move(text), [](const MatchGroups& m) {
-        const auto letter = latin_letter_name(decode_utf8_at(m.text(1), 0).code);
+        const auto letter = latin_math_letter_name(decode_utf8_at(m.text(1), 0).code);
         if (!letter) return std::string(m.text(0));
-        return cat(*letter, " ", cardinal_words(leading_u64(m.text(2))), " крапка ", code_part_words(m.text(3)));
+        return cat(*letter, " ", alnum_number_words(m.text(2)), " крапка ", alnum_number_words(m.text(3)));
     });
 }
 

@@ -32,7 +32,7 @@ bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') ||
 enum Keyword : unsigned {
     kIso = 1u << 0, kIec = 1u << 1, kIeee = 1u << 2, kUuid = 1u << 3, kSha = 1u << 4, kMd5 = 1u << 5,
     kBlake2 = 1u << 6, kIsbn = 1u << 7, kIssn = 1u << 8, kVin = 1u << 9, kSwift = 1u << 10, kBic = 1u << 11,
-    kUa = 1u << 12, kIban = 1u << 13,
+    kUa = 1u << 12, kIban = 1u << 13, kNationalStandard = 1u << 14,
 };
 using KeywordSet = unsigned;
 
@@ -44,6 +44,8 @@ KeywordSet ascii_keywords(std::string_view text) {
         {"iso", kIso},     {"iec", kIec},   {"ieee", kIeee},   {"uuid", kUuid}, {"sha", kSha},
         {"md5", kMd5},     {"blake2", kBlake2}, {"isbn", kIsbn}, {"issn", kIssn}, {"vin", kVin},
         {"swift", kSwift}, {"bic", kBic},   {"ua", kUa},       {"iban", kIban},
+        {"en", kNationalStandard}, {"din", kNationalStandard}, {"bs", kNationalStandard},
+        {"astm", kNationalStandard}, {"ansi", kNationalStandard},
     };
     KeywordSet found = 0;
     bool after_word_char = false;
@@ -263,7 +265,8 @@ std::string read_identifier_codes(std::string text) {
     const KeywordSet keywords = latin ? ascii_keywords(out) : 0;
     // Readings add no ASCII letters: a keyword not found now is not in any later text either.
     const auto mentions = [keywords](KeywordSet wanted) { return (keywords & wanted) != 0; };
-    if (contains_any_text(out, {"ТУ", "ДНАОП", "ГОСТ", "ДБН"}) || mentions(kIso | kIec | kIeee)) {
+    if (contains_any_text(out, {"ТУ", "ДНАОП", "НПАОП", "ДСанПіН", "СНиП", "ГОСТ", "ДБН"}) ||
+        mentions(kIso | kIec | kIeee | kNationalStandard)) {
         run(read_standard_designations);
     }
     if (contains_text(out, "802.")) run(read_ieee_802);
@@ -302,8 +305,13 @@ std::string read_identifier_codes(std::string text) {
         run(read_keyword_codes);
     }
     if (out.find('#') != std::string::npos && out.find('*') != std::string::npos) run(read_dialled_codes);
-    const bool account_sign = out.find('/') != std::string::npos && contains_any_text(out, {"р/р", "Р/р", "Р/Р"});
-    if (digits >= 3 && (account_sign || contains_any_text(out, {"ртикул", "трих"}))) run(read_label_codes);
+    // "р/р", or the account it names written out ("розрахунковий рахунок"), before a long number.
+    constexpr std::size_t kShortestAccount = 10;
+    const auto account_sign = [&out, digits] {
+        return (out.find('/') != std::string::npos && contains_any_text(out, {"р/р", "Р/р", "Р/Р"})) ||
+               (digits >= kShortestAccount && contains_text(out, "ий рахунок"));
+    };
+    if (digits >= 3 && (contains_any_text(out, {"ртикул", "трих"}) || account_sign())) run(read_label_codes);
     if (digits >= 4 && may_hold_plate(out)) run(read_vehicle_plate);
     if (has_slashed_triple(out)) run(read_slashed_case_numbers);
     if (digits >= 5 && contains_sign(out, "№")) run(read_long_numbers);

@@ -109,9 +109,10 @@ const LazyPattern kKeywordCode{
 
 // The same for the labels of goods and bank accounts, a pattern of its own so that the keyword
 // pattern keeps its rare first letters: "штрихкод 4823063112345", "артикул 12345-678", "р/р
-// 26001234567890".
+// 26001234567890" (which the abbreviations have written out as "розрахунковий рахунок").
 const LazyPattern kLabelCode{
-    R"(()(?<![A-Za-zА-Яа-яЄєІіЇїҐґ'’\-])((?:[Шш]трих-?код(?:у|ом)?|[Аа]ртикул(?:у|ом)?|[Рр]/[Рр]))"
+    R"(()(?<![A-Za-zА-Яа-яЄєІіЇїҐґ'’\-])((?:[Шш]трих-?код(?:у|ом)?|[Аа]ртикул(?:у|ом)?|[Рр]/[Рр]|)"
+    R"((?:[Рр]озрахунковий|[Пп]оточний)\s+рахунок))"
     R"(\s*(?:[:№#\-–—]\s*)?)(\d+(?:[ \-]\d+)*)(?![\d.,]\d|[\d\-/]|\s*%|\s+(?:року|рік|р\.)))"};
 
 // A service code dialled on a phone: a star, digits (more stars between groups), a hash.
@@ -518,11 +519,17 @@ bool stands_alone(std::string_view text, std::size_t start, std::size_t end) {
 
 }  // namespace
 
+// Every run of eleven digits covers one byte of each eleven in a row: only those bytes are looked at
+// until a digit is met, and then the run around it.
 bool has_code_digit_run(std::string_view text) {
-    std::size_t run = 0;
-    for (const char c : text) {
-        run = is_ascii_digit(c) ? run + 1 : 0;
-        if (run == kCodeRunDigits) return true;
+    for (std::size_t at = kCodeRunDigits - 1; at < text.size(); at += kCodeRunDigits) {
+        if (!is_ascii_digit(text[at])) continue;
+        std::size_t start = at;
+        while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+        std::size_t end = at + 1;
+        while (end < text.size() && is_ascii_digit(text[end])) ++end;
+        if (end - start >= kCodeRunDigits) return true;
+        at = end - 1;  // the next look is ten bytes past this run
     }
     return false;
 }

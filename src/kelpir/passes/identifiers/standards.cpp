@@ -1,5 +1,6 @@
 // Standards designations and IEEE 802 numbers: the name stays as written (a slash in it said
-// "слеш"), the number is read part by part.
+// "слеш"), the number is read part by part, never a date or a fraction ("EN 1090-2", "СНиП
+// 2.01.07-85").
 //
 //   "ДБН В.2.2-15:2019" -> "ДБН ве крапка два крапка два дефіс п'ятнадцять двокрапка дві тисячі
 //                           дев'ятнадцять"
@@ -21,8 +22,12 @@
 namespace kelpir {
 namespace {
 
+// The names of standards and codes of practice, with the prefixes one takes from another ("ДСТУ
+// EN ISO", "DIN EN", "ДСТУ Б" of building, "ДСТУ-Н" of guidance). The European and national Latin
+// names match in capitals only: "EN 1090-2" is a standard, not a month and a year.
 constexpr std::string_view STANDARD_NAME_ALTERNATION =
-    R"((?:(?:ДСТУ|ТУ\s+У)(?:\s+(?:EN\s+)?ISO)?|ДНАОП|ISO(?:\s*/\s*IEC)?|IEC|IEEE|ГОСТ|ДБН))";
+    R"((?:(?:ДСТУ(?:-Н)?|ТУ\s+У)(?:\s+(?:(?:EN\s+)?ISO|EN|Б))?|ДНАОП|НПАОП|ДСанПіН|СНиП|ISO(?:\s*/\s*IEC)?|IEC|IEEE|ГОСТ|ДБН|)"
+    R"((?-i:(?:DIN|BS)(?:\s+EN)?(?:\s+ISO)?|EN(?:\s+ISO)?|ASTM|ANSI)))";
 
 // The 32 Ukrainian capitals without Ь.
 constexpr std::string_view CYRILLIC_CAPITAL_ALTERNATION =

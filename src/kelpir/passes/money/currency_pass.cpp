@@ -54,9 +54,10 @@ const LazyPattern AMOUNT_CODE_PATTERN{
     [] { return cat(money::NOT_INSIDE_NUMBER, "(", AMOUNT_PATTERN, R"()\s*()", CURRENCY_CODES(), ")", NO_LETTER_AHEAD); },
     PatternCase::ascii_insensitive};
 
+// The code is a word of its own: the end of "Football 2" or "Porsche 911" is no lek or franc.
 const LazyPattern CODE_AMOUNT_PATTERN{
     [] {
-        return cat("(", CURRENCY_CODES(), R"()\s*()", AMOUNT_PATTERN, R"())", NO_SCALE_AHEAD,
+        return cat(R"((?<![A-Za-z0-9_])()", CURRENCY_CODES(), R"()\s*()", AMOUNT_PATTERN, R"())", NO_SCALE_AHEAD,
                    NO_LETTER_AHEAD);
     },
     PatternCase::ascii_insensitive};
@@ -129,7 +130,7 @@ std::string read_amount_code(std::string text) {
     });
 }
 
-// "USD 100": no guard, nothing is required before the code.
+// "USD 100": nothing but the end of a word is required before the code.
 std::string read_code_amount(std::string text) {
     return money::read_amounts(CODE_AMOUNT_PATTERN, std::move(text), false, [](const MatchGroups& m, MoneyCase c) {
         return read_with_code(m.text(1), m.text(2), c);

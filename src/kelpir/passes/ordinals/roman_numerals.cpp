@@ -706,6 +706,9 @@ std::string read_bare_roman_numerals(std::string text) {
         const std::string_view before = preceding.before(m);
         const std::string_view token = m.text(0);
         if (ROMAN_EXCLUSIONS->contains(token) || !is_latin_numeral(token)) return std::string(token);
+        // Letters joined by a hyphen to a number name a model: "Mazda CX-5", "Volvo XC-90".
+        const std::string_view rest = m.subject().substr(m.end(0));
+        if (rest.size() >= 2 && rest[0] == '-' && is_ascii_digit(rest[1])) return std::string(token);
         // The second end of a span takes the form of the first: "у другому–третьому кварталах".
         const std::string_view subject = m.subject();
         if (const auto first = span_first_end_start(subject, m.start(0));

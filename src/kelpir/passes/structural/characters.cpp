@@ -11,6 +11,7 @@
 #include <cstddef>
 
 #include "kelpir/passes/structural.h"
+#include "kelpir/passes/units/number_passes.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -78,6 +79,12 @@ std::string_view rewrite_quote(QuoteStyle style, std::string_view text, std::siz
     return text.substr(start, end - start);
 }
 
+// A straight double quote after a screen's size is the inch, which the units read later: it
+// becomes the double prime, which no quote style changes ("Телевізор 55\"").
+bool is_inch_mark(std::string_view text, std::size_t start, char32_t quote) {
+    return quote == U'"' && start > 0 && is_ascii_digit(text[start - 1]) && is_inch_quote(text, start);
+}
+
 // What the character at [start, end) becomes; itself when no rule names it. Combining marks are
 // not judged here: they rewrite the letter before them as well.
 std::string_view rewrite_char(std::string_view text, std::size_t start, std::size_t end, char32_t c,
@@ -107,7 +114,10 @@ std::string_view rewrite_char(std::string_view text, std::size_t start, std::siz
         default:
             break;
     }
-    if (is_opening_quote(c) || is_closing_quote(c)) return rewrite_quote(style, text, start, end, c);
+    if (is_opening_quote(c) || is_closing_quote(c)) {
+        if (style != QuoteStyle::keep && is_inch_mark(text, start, c)) return "″";
+        return rewrite_quote(style, text, start, end, c);
+    }
     return text.substr(start, end - start);
 }
 

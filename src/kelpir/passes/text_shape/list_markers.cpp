@@ -5,7 +5,9 @@
 //   "а) паспорт; б) довідка"           -> "а – паспорт; бе – довідка"
 //
 // An item starts a line, or follows a colon, a semicolon or the end of the item before it ("1)
-// Вступ. 2) Основна частина"); the marker is followed by a word.
+// Вступ. 2) Основна частина"); the marker is followed by a word. After a comma a marker is one
+// only where it goes on from the marker read before it on its line ("1) паспорт, 2) фото": "2"
+// after "1", "б" after "а"), so that every marker of the list reads alike.
 
 #include <string>
 #include <string_view>
@@ -22,7 +24,7 @@ namespace {
 // Group 1 the start of the item, 2 a number of one or two digits, 3 a lowercase letter. A full
 // stop ends an item only after a word.
 const LazyPattern kListMarker{
-    R"((^|\n[ \t]*|[:;][ \t]*|(?<=[А-Яа-яЄєІіЇїҐґ])[.!?][ \t]+)(?:(\d{1,2})|([а-яєіїґ]))\)[ \t]+(?=[А-Яа-яЄєІіЇїҐґA-Za-z«"„“]))"};
+    R"((^|\n[ \t]*|[:;,][ \t]*|(?<=[А-Яа-яЄєІіЇїҐґ])[.!?][ \t]+)(?:(\d{1,2})|([а-яєіїґ]))\)[ \t]+(?=[А-Яа-яЄєІіЇїҐґA-Za-z«"„“]))"};
 
 // A closing bracket after a digit, or after a lowercase Cyrillic letter (two bytes, led by D0,
 // D1 or D2) that stands alone: the shape every marker has. Brackets are common; markers are not.
@@ -41,26 +43,52 @@ bool opens_with_capital(std::string_view text) {
     return !text.empty() && is_capital_letter(decode_utf8_at(text, 0).code);
 }
 
+// The letters that mark a list's items, in their order.
+constexpr std::u32string_view kMarkerLetters = U"абвгґдеєжзиіїйклмнопрстуфхцчшщюя";
+
+// A marker's place in its list: its number, or its letter's place in the alphabet counted from one.
+std::size_t marker_place(const MatchGroups& m) {
+    if (m.has(2)) return static_cast<std::size_t>(leading_u64(m.text(2)));
+    const std::size_t at = kMarkerLetters.find(decode_utf8_at(m.text(3), 0).code);
+    return at == std::u32string_view::npos ? 0 : at + 1;
+}
+
+// The marker read last: its place, whether it was a number, and where its match ended.
+struct LastMarker {
+    std::size_t place = 0;
+    bool number = false;
+    std::size_t end = 0;
+};
+
 }  // namespace
 
 // The number as a neuter ordinal ("перше", as in "по-перше"), a letter by its name; a dash for the
 // pause the bracket made.
 std::string read_list_markers(std::string text) {
     if (!has_marker_shape(text)) return text;
-    return replace_all(kListMarker, std::move(text), [](const MatchGroups& m) {
+    LastMarker last;
+    return replace_all(kListMarker, std::move(text), [&last](const MatchGroups& m) {
+        const std::string_view start = m.text(1);
         // After a full stop only an item that opens with a capital: "(див. п. 3) та" is no list.
-        if (m.text(1).find_first_of(".!?") != std::string_view::npos &&
-            !opens_with_capital(m.subject().substr(m.end(0)))) {
+        if (start.find_first_of(".!?") != std::string_view::npos && !opens_with_capital(m.subject().substr(m.end(0)))) {
             return std::string(m.text(0));
         }
-        if (m.has(2)) {
-            const std::uint64_t n = leading_u64(m.text(2));
-            if (n == 0) return std::string(m.text(0));
-            return cat(m.text(1), ordinal_words(n, OrdinalForm::nom_n), " – ");
+        const std::size_t place = marker_place(m);
+        // After a comma: the next marker of the list read last on this line, or none.
+        if (start.starts_with(',') &&
+            (last.place == 0 || place != last.place + 1 || last.number != m.has(2) ||
+             m.subject().substr(last.end, m.start(0) - last.end).find('\n') != std::string_view::npos)) {
+            return std::string(m.text(0));
         }
-        const std::string name = spell_letters(m.text(3));
-        if (name.empty()) return std::string(m.text(0));
-        return cat(m.text(1), name, " – ");
+        std::string read;
+        if (m.has(2)) {
+            if (place != 0) read = ordinal_words(place, OrdinalForm::nom_n);
+        } else {
+            read = spell_letters(m.text(3));
+        }
+        if (read.empty()) return std::string(m.text(0));
+        last = LastMarker{place, m.has(2), m.end(0)};
+        return cat(start, read, " – ");
     });
 }
 

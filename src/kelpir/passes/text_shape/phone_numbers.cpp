@@ -59,7 +59,10 @@ const LazyPattern INTERNATIONAL_PHONE_PATTERN{
 // Whether the text holds `wanted` ASCII digits at least; a large text is not counted to its end.
 bool has_digits(std::string_view text, std::size_t wanted) {
     std::size_t found = 0;
-    for (std::size_t i = 0; i < text.size() && found < wanted; ++i) found += is_ascii_digit(text[i]) ? 1 : 0;
+    for (std::size_t i = find_ascii_digit(text); i != std::string_view::npos && found < wanted;
+         i = find_ascii_digit(text, i + 1)) {
+        ++found;
+    }
     return found >= wanted;
 }
 
@@ -87,13 +90,12 @@ bool starts_number_at(std::string_view text, std::size_t i) {
     return i == 0 || !(is_ascii_digit(text[i - 1]) || text[i - 1] == '.' || text[i - 1] == ',');
 }
 
-// A national number has ten digits at least and starts with "0", "380" or "+380".
+// A national number has ten digits at least and starts with "0", "380" or "+380" (whose "380"
+// starts a number of its own after the "+", so the digits alone are looked at).
 bool may_hold_national_phone(std::string_view text) {
     if (!has_digits(text, 10)) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((text[i] == '0' || text.substr(i, 4) == "+380" || text.substr(i, 3) == "380") && starts_number_at(text, i)) {
-            return true;
-        }
+    for (std::size_t i = find_ascii_digit(text); i != std::string_view::npos; i = find_ascii_digit(text, i + 1)) {
+        if ((text[i] == '0' || text.substr(i, 3) == "380") && starts_number_at(text, i)) return true;
     }
     return false;
 }

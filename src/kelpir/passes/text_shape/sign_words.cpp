@@ -3,15 +3,29 @@
 //   "фільм 12+", "Disney+" -> "фільм дванадцять плюс", ... (read_plus_signs, last)
 //   "+4 до рейтингу"      -> "плюс чотири до рейтингу"
 //   "No 10-рп/2002"       -> "№ 10-рп/2002"                (read_latin_numero_signs, early)
+//   "Санаторій 3*", "у 5* готелі" -> "Санаторій три зірки", "у п'ятизірковому готелі"
+//   "класу A+++"          -> "класу а плюс плюс плюс"      (read_rating_signs, before the numbers)
+//   "√16 + ∛27"           -> "корінь квадратний з шістнадцяти + корінь кубічний з двадцяти семи"
 //
 // The language names go before the web addresses and the Latin words, which would read "#" as
 // a tag and "C" as a letter. The plus signs are read after every number reading: by then the
 // number before or after a sign is in words, whichever reading spelled it, and a plus between
 // two digits has been read as a sum already.
 
+#include <algorithm>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "kelpir/embedded_tables.h"
+#include "kelpir/grammar/governing_case.h"
+#include "kelpir/grammar/word_forms.h"
+#include "kelpir/letter_names.h"
+#include "kelpir/lexicon.h"
+#include "kelpir/numbers.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
@@ -40,7 +54,152 @@ const LazyPattern kLatinNumero{R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’]
 bool is_space_byte(char c) { return c == ' ' || c == '\t'; }
 bool is_word_char(char32_t c) { return is_letter(c) || (c >= U'0' && c <= U'9') || c == U'\uE000'; }
 
+// ---- Stars of a class ---------------------------------------------------------------------------
+
+// A class of one to seven stars: the number, then "*" or "★" glued to it, and no word, number or
+// further sign after. Group 1 the number.
+const LazyPattern kStarClass{R"((?<![\d.,*])([1-7])(?:\*|★)(?![\w*★]|\s*[\d(]))"};
+
+// The starts of the words whose class is counted in stars (data/star_rated_words.tsv).
+const Lazy<std::vector<std::string_view>> STAR_RATED_STEMS{[] {
+    std::vector<std::string_view> stems;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("star_rated_words"), "stem")) stems.push_back(row[0]);
+    return stems;
+}};
+
+bool is_star_rated(std::string_view lowered) {
+    return std::any_of(STAR_RATED_STEMS->begin(), STAR_RATED_STEMS->end(),
+                       [&](std::string_view stem) { return lowered.starts_with(stem); });
+}
+
+// The form of an adjective that agrees with the noun starting `noun` ("готелі", "санаторій"):
+// the one form its ending names or, where it names several, the one of the case the words
+// before it (`before`) ask of a place: "у готелі" is the locative.
+std::optional<OrdinalForm> agreeing_form(std::string_view noun, std::string_view before) {
+    const std::vector<OrdinalForm> forms = agreeing_ordinal_forms(noun);
+    if (forms.size() <= 1) return forms.empty() ? std::nullopt : std::optional<OrdinalForm>(forms.front());
+    using F = OrdinalForm;
+    // The forms each case may take, most likely first; static, since a braced list assigned to a
+    // view would not outlive its statement.
+    static constexpr OrdinalForm kNominative[] = {F::nom_m, F::nom_f, F::nom_n, F::nom_pl};
+    static constexpr OrdinalForm kGenitive[] = {F::gen, F::gen_f, F::pl};
+    static constexpr OrdinalForm kDative[] = {F::dat, F::loc_f, F::ins};
+    static constexpr OrdinalForm kAccusative[] = {F::acc_f, F::nom_m, F::nom_n, F::nom_pl};
+    static constexpr OrdinalForm kInstrumental[] = {F::ins, F::ins_f, F::ins_pl};
+    static constexpr OrdinalForm kLocative[] = {F::loc, F::prep, F::loc_f, F::loc_pl};
+    std::span<const OrdinalForm> wanted = kNominative;
+    switch (resolve_case(before, noun, ContextReading::address).value_or(Case::nominative)) {
+        case Case::genitive: wanted = kGenitive; break;
+        case Case::dative: wanted = kDative; break;
+        case Case::accusative: wanted = kAccusative; break;
+        case Case::instrumental: wanted = kInstrumental; break;
+        case Case::locative: wanted = kLocative; break;
+        case Case::nominative: break;
+    }
+    for (const OrdinalForm form : wanted) {
+        if (std::find(forms.begin(), forms.end(), form) != forms.end()) return form;
+    }
+    return forms.front();
+}
+
+// "п'ятизірковий" in `form`: the numeral's stem of a compound and the ending an ordinal takes in
+// that form, which is a hard adjective's ("перш-ого").
+std::string stars_adjective(std::uint64_t stars, OrdinalForm form) {
+    constexpr std::string_view kOrdinalStem = "перш";
+    return cat(compound_numeral_stem(stars), "зірков", std::string_view(ordinal_words(1, form)).substr(kOrdinalStem.size()));
+}
+
+std::string stars_count(std::uint64_t stars) {
+    constexpr std::string_view kForms[] = {"зірка", "зірки", "зірок", "зірки"};
+    return cat(cardinal_gender(stars, Gender::f), " ", kForms[static_cast<std::size_t>(plural_form(stars))]);
+}
+
+// ---- Pluses of a grade --------------------------------------------------------------------------
+
+// A grade or energy class: one capital A to G (or the Cyrillic А) standing alone, one to three
+// pluses glued to it, and nothing of a word after. Group 1 the letter, group 2 the pluses.
+const LazyPattern kGradePluses{R"((?<![\w'’А-Яа-яЄєІіЇїҐґ])([A-GА])(\+{1,3})(?![\w+А-Яа-яЄєІіЇїҐґ]))"};
+
+// ---- Roots --------------------------------------------------------------------------------------
+
+// A root sign, and what it is taken of: a number (group 1) or a letter standing alone (group 2).
+const LazyPattern kRoot{R"((√|∛|∜)\s*(?:(\d+(?:[.,]\d+)?)(?![\d.,]\d)|([A-Za-z])(?![\w]))?)"};
+
+std::string_view root_words(std::string_view sign) {
+    if (sign == "∛") return "корінь кубічний";
+    if (sign == "∜") return "корінь четвертого степеня";
+    return "корінь квадратний";
+}
+
 }  // namespace
+
+bool may_hold_rating_sign(std::string_view text) {
+    for (std::size_t at = text.find('*'); at != std::string_view::npos; at = text.find('*', at + 1)) {
+        if (at > 0 && is_ascii_digit(text[at - 1])) return true;
+    }
+    for (std::size_t at = text.find('+'); at != std::string_view::npos; at = text.find('+', at + 1)) {
+        if (at > 0 && ((text[at - 1] >= 'A' && text[at - 1] <= 'G') || text.substr(0, at).ends_with("А"))) return true;
+    }
+    return text.find("★") != std::string_view::npos;
+}
+
+std::string read_rating_signs(std::string text) {
+    if (text.find('*') != std::string::npos || text.find("★") != std::string::npos) {
+        text = replace_all(kStarClass, std::move(text), [](const MatchGroups& m) {
+            const std::uint64_t stars = leading_u64(m.text(1));
+            const std::string_view subject = m.subject();
+            const std::string_view before = subject.substr(0, m.start(0));
+            const std::string_view after = subject.substr(m.end(0));
+            // Next to a word of the table the stars are its class, an adjective that agrees with it:
+            // "у 5* готелі" -> "у п'ятизірковому готелі", "у готелі 5*" -> "у готелі
+            // п'ятизірковому"; where the word's form is unknown, the count: "п'ять зірок".
+            if (is_star_rated(first_word_lowercase(trim_white_space_start(after)))) {
+                const auto form = agreeing_form(after, before);
+                return form ? stars_adjective(stars, *form) : stars_count(stars);
+            }
+            const auto [noun_start, noun_end] = last_word_span(before);
+            if (noun_start == noun_end || !is_star_rated(lowercase_text(before.substr(noun_start, noun_end - noun_start)))) {
+                return std::string(m.text(0));
+            }
+            const auto form = agreeing_form(before.substr(noun_start - std::min<std::size_t>(noun_start, 1)),
+                                            before.substr(0, noun_start));
+            return form ? stars_adjective(stars, *form) : stars_count(stars);
+        });
+    }
+    if (text.find('+') != std::string::npos) {
+        text = replace_all(kGradePluses, std::move(text), [](const MatchGroups& m) {
+            const char32_t letter = decode_utf8_at(m.text(1), 0).code;
+            std::string out(letter == U'А' ? std::string_view("а") : *latin_math_letter_name(letter));
+            for (std::size_t i = 0; i < m.text(2).size(); ++i) out += " плюс";
+            return out;
+        });
+    }
+    return text;
+}
+
+// √, ∛ and ∜ are E2 88 9A to 9C: one search for their first two bytes, which few other
+// characters share.
+bool may_hold_root_sign(std::string_view text) {
+    for (std::size_t at = text.find("\xE2\x88"); at != std::string_view::npos; at = text.find("\xE2\x88", at + 2)) {
+        if (at + 2 < text.size() && text[at + 2] >= '\x9A' && text[at + 2] <= '\x9C') return true;
+    }
+    return false;
+}
+
+std::string read_root_signs(std::string_view text) {
+    return replace_all(kRoot, text, [](const MatchGroups& m) {
+        const std::string_view words = root_words(m.text(1));
+        if (m.has(2)) {
+            const auto number = read_number_in_case(m.text(2), Case::genitive, Gender::m);
+            if (!number) return std::string(m.text(0));
+            return cat(words, " з ", *number);
+        }
+        if (m.has(3)) return cat(words, " з ", *latin_math_letter_name(static_cast<unsigned char>(m.text(3)[0])));
+        // A bracket after the sign: what it is taken of follows.
+        const std::string_view after = trim_white_space_start(m.subject().substr(m.end(0)));
+        return after.starts_with("(") ? cat(words, " з ") : std::string(words);
+    });
+}
 
 std::string read_language_names(std::string_view text) {
     return replace_all(kLanguageName, text, [](const MatchGroups& m) -> std::string {

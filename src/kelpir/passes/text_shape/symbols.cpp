@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -46,7 +47,35 @@ constexpr SymbolWord SYMBOL_WORDS[] = {
     {"~", "тильда"},                {"&", "і"},                   {"#", "решітка"},
     {"_", "нижнє підкреслення"},    {"²", "у квадраті"},          {"³", "у кубі"},
     {"№№", "номери"},               {"№", "номер"},
+    // Arrows: see `arrow_word`; one of a reaction was read "дає" with its formulas.
+    {"→", "–"}, {"←", "–"}, {"↔", "–"}, {"⟶", "–"}, {"↑", "вгору"}, {"↓", "вниз"},
 };
+
+// The direction an arrow names where it stands alone ("рухів ←, →, ↑, ↓").
+constexpr SymbolWord ARROW_DIRECTIONS[] = {
+    {"→", "вправо"}, {"←", "вліво"}, {"↔", "вліво-вправо"}, {"↑", "вгору"}, {"↓", "вниз"},
+};
+
+bool is_word_end(char32_t c) { return is_letter(c) || is_ascii_digit(c); }
+
+// An arrow across, between two words or numbers, is a pause ("Київ → Львів" -> "Київ – Львів");
+// an arrow up or down, or one that stands alone, in a list or after a word, names its direction
+// ("рухів ←, →" -> "рухів вліво, вправо", "ціни ↑" -> "ціни вгору"); an arrow glued to the word
+// before it ("H2↑", the gas of a reaction) stays.
+std::optional<std::string_view> arrow_word(std::string_view row_symbol, std::string_view before, std::string_view after) {
+    const auto direction = std::find_if(std::begin(ARROW_DIRECTIONS), std::end(ARROW_DIRECTIONS),
+                                        [&](const SymbolWord& arrow) { return arrow.symbol == row_symbol; });
+    const bool arrow = direction != std::end(ARROW_DIRECTIONS) || row_symbol == "⟶";
+    if (!arrow) return std::nullopt;
+    if (!before.empty() && is_word_end(decode_utf8_before(before, before.size()))) return row_symbol;
+    const std::string_view left = trim_white_space_end(before);
+    const std::string_view right = trim_white_space_start(after);
+    const bool word_before = !left.empty() && is_word_end(decode_utf8_before(left, left.size()));
+    const bool word_after = !right.empty() && is_word_end(decode_utf8_at(right, 0).code);
+    const bool across = row_symbol != "↑" && row_symbol != "↓";  // "→" may join two words, "↑" not
+    if ((across && word_before && word_after) || direction == std::end(ARROW_DIRECTIONS)) return "–";
+    return direction->word;
+}
 
 // The sign's reading right before a number, and whether spaces may stand between them.
 struct NumberPrefix {
@@ -147,6 +176,13 @@ std::string expand_rows(std::string out, const std::u32string& present) {
             last = at + row.symbol.size();
             std::string_view word = row.word;
             if (row.symbol == "№") word = numero_noun(std::string_view(out).substr(0, at));
+            if (const auto arrow = arrow_word(row.symbol, std::string_view(out).substr(0, at), std::string_view(out).substr(last))) {
+                if (*arrow == row.symbol) {
+                    next += row.symbol;  // glued to its word: stays
+                    continue;
+                }
+                word = *arrow;
+            }
             if (prefix != nullptr) {
                 std::string_view rest = std::string_view(out).substr(last);
                 if (prefix->spaces_allowed) rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));

@@ -3,7 +3,8 @@
 // degree the apostrophe and the straight double quote are primes too; after a bare number only
 // the primes are: "27′" -> "двадцять сім хвилин". Next to a screen, its diagonal, a wheel or a
 // pipe the double prime is the inch: "екран 6,1″" -> "шість цілих і одна десята дюйма"; so is a
-// straight double quote glued to the number there: "Телевізор 55\"" -> "п'ятдесят п'ять дюймів".
+// straight double quote glued to the number there: "Телевізор 55\"" -> "п'ятдесят п'ять дюймів"
+// (where quotes change their form, the character step makes that quote a double prime first).
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -47,11 +48,11 @@ const Lazy<std::vector<std::string_view>> INCH_STEMS{[] {
     return stems;
 }};
 
-bool near_screen_word(const MatchGroups& m) {
-    const std::string_view subject = m.subject();
-    const std::size_t from = next_char_boundary(subject, m.start(0) > kInchWindow ? m.start(0) - kInchWindow : 0);
-    const std::size_t to = char_boundary_at_or_before(subject, m.end(0) + kInchWindow);
-    const std::string_view around[] = {subject.substr(from, m.start(0) - from), subject.substr(m.end(0), to - m.end(0))};
+// Whether a word of screens stands near the text [start, end) of `subject`.
+bool near_screen_word(std::string_view subject, std::size_t start, std::size_t end) {
+    const std::size_t from = next_char_boundary(subject, start > kInchWindow ? start - kInchWindow : 0);
+    const std::size_t to = char_boundary_at_or_before(subject, end + kInchWindow);
+    const std::string_view around[] = {subject.substr(from, start - from), subject.substr(end, to - end)};
     for (const std::string_view text : around) {
         const std::string lower = lowercase_text(text);
         for (const std::string_view stem : *INCH_STEMS) {
@@ -60,6 +61,8 @@ bool near_screen_word(const MatchGroups& m) {
     }
     return false;
 }
+
+bool near_screen_word(const MatchGroups& m) { return near_screen_word(m.subject(), m.start(0), m.end(0)); }
 
 }  // namespace
 
@@ -75,16 +78,39 @@ std::string read_angles(std::string text) {
     });
 }
 
+bool has_quote_after_digit(std::string_view text) {
+    for (std::size_t at = text.find('"'); at != std::string_view::npos; at = text.find('"', at + 1)) {
+        if (at > 0 && is_ascii_digit(text[at - 1])) return true;
+    }
+    return false;
+}
+
+bool is_inch_quote(std::string_view text, std::size_t quote) {
+    // The number glued before it: digits, perhaps with a decimal part.
+    std::size_t start = quote;
+    while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+    if (start == quote) return false;
+    if (start >= 2 && (text[start - 1] == '.' || text[start - 1] == ',') && is_ascii_digit(text[start - 2])) {
+        --start;
+        while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+    }
+    if (start > 0 && (text[start - 1] == '.' || text[start - 1] == ',')) return false;
+    if (quote + 1 < text.size()) {
+        const char32_t next = decode_utf8_at(text, quote + 1).code;
+        if (is_ascii_digit(next) || is_letter(next)) return false;
+    }
+    // A quote that closes one opened before it ("модель \"X 55\"") is no inch: the last quote
+    // before it opens one, being no inch itself (no digit before it) and glued to what follows.
+    const std::size_t last = text.rfind('"', start);
+    const bool closes = last != std::string_view::npos && (last == 0 || !is_ascii_digit(text[last - 1])) &&
+                        last + 1 < start && !is_ascii_space(text[last + 1]);
+    return !closes && near_screen_word(text, start, quote + 1);
+}
+
 std::string read_quote_inches(std::string text) {
     return replace_all(kQuoteInch, std::move(text), [](const MatchGroups& m) {
-        // A quote that closes one opened before it ("модель \"X 55\"") is no inch: the last quote
-        // before it opens one, being no inch itself (no digit before it) and glued to what follows.
-        const std::string_view before = m.subject().substr(0, m.start(0) + m.text(1).size());
-        const std::size_t last = before.rfind('"');
-        const bool closes = last != std::string_view::npos && (last == 0 || !is_ascii_digit(before[last - 1])) &&
-                            last + 1 < before.size() && !is_ascii_space(before[last + 1]);
         const UnitForms* inch = find_unit("in");
-        if (closes || inch == nullptr || !near_screen_word(m)) return std::string(m.text(0));
+        if (inch == nullptr || !is_inch_quote(m.subject(), m.end(2))) return std::string(m.text(0));
         return cat(m.text(1), read_quantity(m.text(2), *inch));
     });
 }

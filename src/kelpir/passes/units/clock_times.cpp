@@ -460,21 +460,11 @@ constexpr std::string_view kDottedTimeWords[] = {"приблизно", "оріє
 // Whether some pair "7.30" has one of those words right before it: a walk from each full stop
 // between digits, so that no word is looked for through the whole text.
 bool dotted_pair_after_time_word(std::string_view text) {
-    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
-        if (dot == 0 || dot + 2 >= text.size() || !is_ascii_digit(text[dot - 1]) || !is_ascii_digit(text[dot + 1]) ||
-            !is_ascii_digit(text[dot + 2])) {
-            continue;
-        }
-        std::size_t start = dot - 1;
-        while (start > 0 && is_ascii_digit(text[start - 1])) --start;
-        std::string_view before = text.substr(0, start);
+    return some_dotted_pair_after(text, [](std::string_view before) {
         while (!before.empty() && (before.back() == ' ' || before.back() == ':')) before.remove_suffix(1);
         const std::string word = short_last_word_lowercase(before, 24);
-        for (const std::string_view time_word : kDottedTimeWords) {
-            if (word == time_word) return true;
-        }
-    }
-    return false;
+        return std::ranges::find(kDottedTimeWords, word) != std::end(kDottedTimeWords);
+    });
 }
 
 bool may_hold_dotted_time(std::string_view text) {

@@ -5,6 +5,7 @@
 //   "5 км"        -> "п'ять кілометрів"
 //
 // Unit keys are matched exactly as written: "мВ" and "МВ" are different units.
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -68,14 +69,26 @@ bool glued_kelvin(const MatchGroups& m, std::size_t number, std::size_t unit) {
     return (written == "K" || written == "К") && m.start(unit) == m.end(number);
 }
 
-// "H3N2", "H1N1": a letter glued to a number glued to a unit letter glued to a digit is a code
-// (a virus strain, a grade), not a quantity: the N is no newton.
+// A unit glued to its number inside a code is a letter of the code, not a quantity's: a Latin one
+// after a Latin letter glued to the number that starts a token ("k8s", "R410A"; not the "x" of a
+// product, "10x20mm", nor a Cyrillic unit, "d10мм"), and one before digits that end the token
+// ("H3N2", "Leopard 2A6") but a power's ("5м2"); "5V4A" is a charger's volts and amperes.
 const LazyPattern kLetter{R"(^[A-Za-zА-Яа-яЄєІіЇїҐґ]$)"};
 
 bool inside_code(const MatchGroups& m, std::size_t number, std::size_t unit) {
-    const std::string_view rest = m.subject().substr(m.end(0));
-    return m.start(unit) == m.end(number) && !rest.empty() && rest.front() >= '0' &&
-           rest.front() <= '9' && matches_anywhere(kLetter, m.text(1));
+    if (m.start(unit) != m.end(number)) return false;
+    const std::string_view lead = m.text(1);
+    const std::string_view subject = m.subject();
+    const bool latin_lead = lead.size() == 1 && is_ascii_letter(lead[0]) &&
+                            (m.start(1) == 0 || !is_ascii_digit(subject[m.start(1) - 1]));
+    const std::string_view written = m.text(unit);
+    if (latin_lead && std::all_of(written.begin(), written.end(), [](char c) { return is_ascii_letter(c); })) return true;
+    const std::string_view rest = subject.substr(m.end(0));
+    const std::size_t digits = leading_run_end(rest, 0, is_ascii_digit);
+    if (digits == 0) return false;
+    if (matches_anywhere(kLetter, lead)) return true;
+    const bool power = digits == 1 && (rest.front() == '2' || rest.front() == '3');
+    return !power && (digits == rest.size() || !is_ascii_letter(rest[digits]));
 }
 
 // After a counted scale noun the unit is a genitive plural, whatever the case of the noun:
@@ -267,7 +280,7 @@ std::string expand_measurement_units(std::string text) {
     }
     out = read_measurements(std::move(out));
     if (contains_any_text(out, {"′", "″"})) out = read_primes(std::move(out));
-    if (contains_text(out, "\"")) out = read_quote_inches(std::move(out));
+    if (has_quote_after_digit(out)) out = read_quote_inches(std::move(out));
     if (product) {
         out = read_bare_sizes(std::move(out));
         out = read_dot_products(std::move(out));

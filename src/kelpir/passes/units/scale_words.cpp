@@ -120,8 +120,8 @@ const LazyPattern kScaleLetterAmount{[] {
 
 // A digit with one of the scale letters right after it: the only place the rule can match.
 bool scale_letter_after_digit(std::string_view text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (!is_ascii_digit(text[i])) continue;
+    for (std::size_t i = find_ascii_digit(text); i != std::string_view::npos && i + 1 < text.size();
+         i = find_ascii_digit(text, i + 1)) {
         const std::string_view rest = text.substr(i + 1);
         if (rest.starts_with("k") || rest.starts_with("K") || rest.starts_with("M") || rest.starts_with("к") ||
             rest.starts_with("К") || rest.starts_with("М")) {

@@ -116,8 +116,7 @@ bool after_arithmetic_sign(const MatchGroups& m, std::size_t group) {
 }  // namespace
 
 bool has_product_after_digit(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') continue;
+    for (std::size_t i = find_ascii_digit(text); i != std::string_view::npos; i = find_ascii_digit(text, i + 1)) {
         const std::string_view rest = after_spaces(text.substr(i + 1));
         for (const std::string_view sign : kProductSigns) {
             if (rest.starts_with(sign)) return true;
@@ -180,6 +179,16 @@ std::string read_repeated_counts(std::string text) {
         if (plural_form(each) == PluralForm::one || !words) return std::string(m.text(0));
         return cat(m.text(1), cardinal_words(leading_u64(m.text(2))), " по ", *words);
     });
+}
+
+bool may_hold_thread_size(std::string_view text) {
+    for (const std::string_view letter : {std::string_view("M"), std::string_view("М")}) {
+        for (std::size_t at = find_text(text, letter); at != std::string_view::npos; at = find_text(text, letter, at + 1)) {
+            const std::size_t digit = at + letter.size();
+            if (digit < text.size() && is_ascii_digit(text[digit])) return true;
+        }
+    }
+    return false;
 }
 
 std::string read_thread_sizes(std::string text) {

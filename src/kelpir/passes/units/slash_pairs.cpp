@@ -26,6 +26,7 @@
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/passes/units/number_passes.h"
+#include "kelpir/passes/words.h"
 #include "kelpir/re.h"
 #include "kelpir/readers.h"
 #include "kelpir/sentence_stops.h"
@@ -178,6 +179,27 @@ const LazyPattern kConcreteClass{[] {
     return cat(R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d])(LC|C|B|С|В)(\d{1,3})/(\d{1,3}))", kPairEnd);
 }};
 
+// Any other code of Latin capitals glued to a slash pair: the letters by their names, as the
+// code's letters are said without the slash, and the pair as written, "слеш" between, as a code of
+// Cyrillic letters says it: "C2/3" -> "це два слеш три", "A20/25" -> "а двадцять слеш двадцять
+// п'ять". Groups: 2 the letters and the first number, 3 the second number.
+const LazyPattern kLetterCodePair{[] {
+    return cat(R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d_])([A-Z]{1,2}\d{1,3})/(\d{1,3}))", kPairEnd, "(?![A-Za-z])");
+}};
+
+// A capital glued to the first number of a slash pair: "C20/25", "С20/25" (the Cyrillic
+// look-alikes of a class's letter end in the byte 0xA1, В in 0x92).
+bool has_letter_before_slash_pair(std::string_view text) {
+    for (std::size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
+        std::size_t start = slash;
+        while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+        if (start == slash || start == 0) continue;
+        const char letter = text[start - 1];
+        if (is_ascii_capital(letter) || letter == '\xA1' || letter == '\x92') return true;
+    }
+    return false;
+}
+
 std::string read_concrete_classes(std::string text) {
     return replace_all(kConcreteClass, std::move(text), [](const MatchGroups& m) {
         const std::uint64_t cylinder = leading_u64(m.text(3));
@@ -194,6 +216,12 @@ std::string read_concrete_classes(std::string text) {
             letters += letter == U'С' ? "це" : letter == U'В' ? "бе" : latin_math_letter_name(letter).value_or("");
         }
         return cat(m.text(1), letters, " ", cardinal_words(cylinder), " на ", cardinal_words(cube));
+    });
+}
+
+std::string read_letter_code_pairs(std::string text) {
+    return replace_all(kLetterCodePair, std::move(text), [](const MatchGroups& m) {
+        return cat(m.text(1), read_letter_digit_token(m.text(2)), " слеш ", alnum_number_words(m.text(3)));
     });
 }
 
@@ -446,7 +474,10 @@ std::string read_slash_pairs(std::string text) {
     if (names_school_year(text)) text = read_school_years(kDashedSchoolYear, std::move(text));
     if (text.find('/') == std::string::npos) return text;
     text = read_fixed_pairs(std::move(text));
-    if (contains_any_text(text, {"C", "B", "С", "В"})) text = read_concrete_classes(std::move(text));
+    if (has_letter_before_slash_pair(text)) {
+        text = read_concrete_classes(std::move(text));
+        text = read_letter_code_pairs(std::move(text));
+    }
     if (contains_any_text(text, {"г", "мл", "МО", "од."})) text = read_dose_pairs(std::move(text));
     text = read_hundred_splits(std::move(text));
     if (const std::size_t slash = text.find('/'); text.find('/', slash + 1) != std::string::npos) {

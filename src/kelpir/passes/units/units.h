@@ -77,6 +77,8 @@ std::string read_repeated_counts(std::string text);
 // "М8×1,25" -> "ем вісім на одну цілу і двадцять п'ять сотих". Read before the mixed tokens take
 // "М8" apart from its pitch.
 std::string read_thread_sizes(std::string text);
+// An "М" (Cyrillic or Latin) right before a digit: the gate of `read_thread_sizes`.
+bool may_hold_thread_size(std::string_view text);
 
 // Superscript powers, products with a power of ten, E-notation, ranges and lone negative
 // powers of ten, and caret powers; `range_style` joins the ends of a range of powers.

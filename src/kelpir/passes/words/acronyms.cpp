@@ -278,6 +278,32 @@ std::size_t bracketed_letter_length(std::string_view text, std::size_t at) {
     return close < text.size() && text[close] == ')' ? close + 1 - at : 0;
 }
 
+// A vowel of either case.
+bool is_vowel(char32_t c) { return is_acronym_vowel(c) || is_acronym_vowel(uppercase_char(c)); }
+
+// The word of Ukrainian letters around the capitals at [start, end) when small letters stand
+// between its capitals ("КЗпП", "КУпАП"): an acronym of mixed case, said whole or letter by
+// letter, never a run at a time. Nothing for any other word ("ЗСУшник", "МВС").
+std::optional<std::pair<std::size_t, std::size_t>> mixed_case_acronym(std::string_view text, std::size_t start,
+                                                                      std::size_t end) {
+    const std::size_t word_end = leading_run_end(text, end, is_cyrillic_letter);
+    if (word_end == end) return std::nullopt;
+    bool small = false;
+    for (std::size_t i = end; i < word_end;) {
+        const DecodedChar c = decode_utf8_at(text, i);
+        if (small && is_cyrillic_capital(c.code)) {
+            return std::pair{trailing_run_start(text.substr(0, start), is_cyrillic_letter), word_end};
+        }
+        small = small || !is_cyrillic_capital(c.code);
+        i += c.length;
+    }
+    return std::nullopt;
+}
+
+bool has_vowel(std::string_view word) {
+    return leading_run_end(word, 0, [](char32_t c) { return !is_vowel(c); }) < word.size();
+}
+
 }  // namespace
 
 std::vector<std::string_view> collect_letter_names(std::string_view text) {
@@ -303,6 +329,19 @@ std::string spell_acronyms(std::string_view text, AcronymSpelling which) {
         bool vowel = false;
         for (; capital_at(text, q) != 0; q += 2, ++letters) {
             vowel = vowel || ACRONYM_VOWELS.find(decode_utf8_at(text, q).code) != std::u32string_view::npos;
+        }
+        if (letters >= 2 && !vowel) {
+            // "КЗпП": every letter of a word without a vowel; "КУпАП" stays whole.
+            if (const auto word = mixed_case_acronym(text, p, q)) {
+                const auto [start, end] = *word;
+                if (!has_vowel(text.substr(start, end - start))) {
+                    out.append(text.substr(copied, start - copied));
+                    out += spell_letters(text.substr(start, end - start));
+                    copied = end;
+                }
+                p = end;
+                continue;
+            }
         }
         if ((letters >= 2 && !vowel) ||
             (vowel && which == AcronymSpelling::as_spoken && spelled_as_letters(text, p, q))) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "kelpir/embedded_tables.h"
@@ -22,6 +23,7 @@
 #include "kelpir/numbers.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/grammar/word_forms.h"
+#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/pattern_pieces.h"
@@ -41,14 +43,30 @@ struct AdjectiveStem {
     std::string_view noun;   // the genitive of the noun phrase it also stands for, or "-"
     bool word;               // the letters are also a full word
     bool after_number_only;  // read only after a number and a hyphen
+    bool before_word_only;   // read only before a word it may describe
 };
+
+// A soft stem ("середн") is read alone with "ій".
+bool is_soft(const AdjectiveStem& stem) { return stem.alone == "ій"; }
+
+// The soft form of a hard adjective's ending: "ого" -> "ього", "а" -> "я", "е" -> "є".
+std::string_view soft_ending(std::string_view hard) {
+    static constexpr std::pair<std::string_view, std::string_view> kSoft[] = {
+        {"ий", "ій"}, {"ого", "ього"}, {"ому", "ьому"}, {"им", "ім"}, {"а", "я"},  {"ої", "ьої"},
+        {"у", "ю"},   {"ою", "ьою"},   {"е", "є"},      {"их", "іх"}, {"ими", "іми"}};
+    for (const auto& [from, to] : kSoft) {
+        if (hard == from) return to;
+    }
+    return hard;  // "ій", "і" are the same
+}
 
 // The table: the abbreviation in lower case (without its last full stop) -> its stem.
 const Lazy<std::unordered_map<std::string_view, AdjectiveStem>> ADJECTIVE_STEMS{[] {
     std::unordered_map<std::string_view, AdjectiveStem> stems;
     for (const LexiconRow& row :
          parse_lexicon_table(embedded_table("adjective_abbreviations"), "abbreviation\tstem\talone\tnoun\tword")) {
-        stems.emplace(row[0], AdjectiveStem{row[1], row[2], row[3], row[4] == "yes", row[4] == "number"});
+        stems.emplace(row[0],
+                      AdjectiveStem{row[1], row[2], row[3], row[4] == "yes", row[4] == "number", row[4] == "before"});
         const std::string_view last_word = row[0].substr(row[0].find_last_of(".-/") + 1);
         if (last_word.size() > kLongestStemKeyBytes) throw BrokenInvariant("an abbreviated adjective is too long");
     }
@@ -255,6 +273,10 @@ std::string expand_adjective(const MatchGroups& m, AgreeingWords& agreeing) {
         keep_stop = true;
     }
     const std::string next(agreeing.after(subject, m.end(0)));
+    if (stem->second.before_word_only &&
+        (next.empty() || is_listed_function_word(next) || preposition_case_tag(next))) {
+        return std::string(m.text(0));
+    }
     std::string_view before = subject.substr(0, m.start(2));
     if (after_number) {
         // "у 5-пов. будинку": the word before the number decides the case.
@@ -264,7 +286,9 @@ std::string expand_adjective(const MatchGroups& m, AgreeingWords& agreeing) {
     }
     std::string word = next.empty() && stem->second.noun != "-" && noun_before(before)
                            ? std::string(stem->second.noun)
-                           : cat(stem->second.stem, agreeing_ending(next, before, stem->second.alone));
+                           : cat(stem->second.stem, is_soft(stem->second)
+                                                        ? soft_ending(agreeing_ending(next, before, stem->second.alone))
+                                                        : agreeing_ending(next, before, stem->second.alone));
     if (starts_with_cyrillic_capital(m.text(2))) word = capitalize_first(word);
     // "нац.зак-ва": the word after the stop keeps a space from the expansion.
     const bool glued = m.end(0) < subject.size() && !is_white_space(decode_utf8_at(subject, m.end(0)).code);
@@ -274,7 +298,17 @@ std::string expand_adjective(const MatchGroups& m, AgreeingWords& agreeing) {
 // Whether a key of the table stands before a full stop, or "с/г" is written: a scan of the stops
 // and one look-up each, far cheaper than the pattern's search of a text that has none.
 bool may_hold_adjective_abbreviation(std::string_view text) {
-    if (contains_text(text, "/г") || contains_text(text, "/Г")) return true;
+    // A key with a slash, "с/г", "ж/д": the letters on both sides of the slash.
+    for (std::size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
+        const std::size_t from = char_boundary_at_or_before(text, slash - std::min(slash, kLongestStemKeyBytes));
+        const std::size_t start = from + trailing_run_start(text.substr(from, slash - from), is_cyrillic_letter);
+        const std::string_view window = text.substr(0, char_boundary_at_or_before(text, slash + 1 + kLongestStemKeyBytes + 2));
+        const std::size_t end = leading_run_end(window, slash + 1, is_cyrillic_letter);
+        if (start < slash && end > slash + 1 && end - start <= kLongestStemKeyBytes &&
+            ADJECTIVE_STEMS->contains(lowercase_text(text.substr(start, end - start)))) {
+            return true;
+        }
+    }
     for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
         // Only the last few letters are looked at: a longer word before the stop is no key.
         const std::size_t from = char_boundary_at_or_before(text, dot - std::min(dot, kLongestStemKeyBytes + 2));

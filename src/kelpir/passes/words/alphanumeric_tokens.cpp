@@ -6,13 +6,20 @@
 // Six rules in order, each over the text the one before left (the last one by a plain scan). The word boundaries are ASCII
 // ones, so a token touching a Cyrillic letter or punctuation still matches, one touching an
 // underscore does not. A rule runs only where the letter and digit it needs stand side by side
-// somewhere in the text. A formula without counts is read only beside one with counts ("CO2 і CO").
+// somewhere in the text. A formula without counts is read only beside one with counts ("CO2 і CO"),
+// unless it can be nothing else ("NaCl", read with the Latin words). A code of the same shape as a
+// formula, a unit or a word is read as a code: "W3C" дабл ю три сі, "HPV16" ейч пі ві шістнадцять,
+// "R410A" ер чотириста десять а, "mp3" ем пі три.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "kelpir/embedded_tables.h"
+#include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/words.h"
@@ -78,6 +85,32 @@ std::size_t coefficient_length(std::string_view token) {
     return length;
 }
 
+// Whether `count` can count the atoms of `symbol` in a formula. A count of one is never written
+// and none starts with a zero; ten or more atoms of one element are the carbon, hydrogen or
+// oxygen of an organic molecule ("C12H22O11"). So "CB1", "HPV16" and "CV90" are codes.
+bool is_atom_count(std::string_view count, std::string_view symbol) {
+    if (count == "1" || count.front() == '0') return false;
+    return count.size() == 1 || symbol == "C" || symbol == "H" || symbol == "O";
+}
+
+// A salt or another compound of a metal, without hydrogen, carbon or oxygen: a symbol of two letters
+// in it and a non-metal last ("CaCl2", "FeCl3", "NaCl", "AgBr"). Without counts only a pair, its
+// last symbol a halogen or sulphur ("NaN" is no formula).
+bool has_two_letter_symbol(const std::vector<std::string_view>& symbols) {
+    return std::any_of(symbols.begin(), symbols.end(), [](std::string_view s) { return s.size() == 2; });
+}
+
+bool is_salt(const std::vector<std::string_view>& symbols, bool counted) {
+    const bool two_letters = has_two_letter_symbol(symbols);
+    const std::string_view last = symbols.back();
+    if (!counted) {
+        return two_letters && symbols.size() == 2 &&
+               (last == "F" || last == "Cl" || last == "Br" || last == "I" || last == "S");
+    }
+    constexpr std::string_view kNonMetals[] = {"O", "S", "F", "Cl", "Br", "I", "N", "P", "Se", "Te", "As"};
+    return two_letters && std::find(std::begin(kNonMetals), std::end(kNonMetals), last) != std::end(kNonMetals);
+}
+
 // The element symbols of a formula, or none: the token is cut into symbols ("Fe", then "F")
 // and counts. A formula holds hydrogen, carbon or oxygen beside another symbol ("H2O", "CO2",
 // "Fe2O3", "C6H12O6"), or is a molecule of one gas ("O2", "Cl2"); codes of the same shape
@@ -105,7 +138,10 @@ std::optional<std::vector<std::string_view>> chemical_symbols(std::string_view t
     bool organic = false;
     for (std::size_t i = 0; i < token.size();) {
         if (is_ascii_digit(token[i])) {
-            ++i;
+            std::size_t end = i;
+            while (end < token.size() && is_ascii_digit(token[end])) ++end;
+            if (symbols.empty() || !is_atom_count(token.substr(i, end - i), symbols.back())) return std::nullopt;
+            i = end;
             continue;
         }
         std::size_t length = 0;
@@ -122,7 +158,7 @@ std::optional<std::vector<std::string_view>> chemical_symbols(std::string_view t
         symbols.push_back(symbol);
         i += length;
     }
-    if (symbols.size() >= 2 && organic) return symbols;
+    if (symbols.size() >= 2 && (organic || is_salt(symbols, true))) return symbols;
     const bool gas = symbols.size() == 1 && (symbols[0] == "H" || symbols[0] == "O" || symbols[0] == "N" ||
                                             symbols[0] == "Cl");
     if (gas && (token.ends_with("2") || token.ends_with("3")) && token.size() == symbols[0].size() + 1) return symbols;
@@ -132,26 +168,61 @@ std::optional<std::vector<std::string_view>> chemical_symbols(std::string_view t
 // "H2SO4" -> "аш два ес о чотири": the symbols by their readings, the counts as numbers.
 std::optional<std::string> read_chemical_formula(std::string_view token) {
     if (!chemical_symbols(token)) return std::nullopt;
-    std::string out;
-    for (std::size_t i = 0; i < token.size();) {
-        std::size_t j = i + 1;
-        if (is_ascii_digit(token[i])) {
-            while (j < token.size() && is_ascii_digit(token[j])) ++j;
-        } else if (j < token.size() && token[j] >= 'a' && token[j] <= 'z' && find_chemical_element(token.substr(i, 2))) {
-            ++j;
-        }
-        const std::string_view piece = token.substr(i, j - i);
-        if (!out.empty()) out += ' ';
-        out += is_ascii_digit(piece[0]) ? alnum_number_words(piece) : std::string(*find_chemical_element(piece));
-        i = j;
-    }
-    return out;
+    return read_element_symbols(token);
 }
+
+// The tokens said their own way, which no reading of their pieces gives: "k8s" кейтс
+// (data/letter_digit_names.tsv).
+const Lazy<std::unordered_map<std::string_view, std::string_view>> LETTER_DIGIT_NAMES{[] {
+    std::unordered_map<std::string_view, std::string_view> names;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("letter_digit_names"), "token\treading")) {
+        names.emplace(row[0], row[1]);
+    }
+    return names;
+}};
 
 // A run of capitals: a Latin acronym said as a word ("COVID"), else the names of its letters.
 std::string read_capital_run(std::string_view run) {
     if (const auto reading = find_latin_acronym(lowercase_text(run))) return std::string(*reading);
     return spell_latin(run);
+}
+
+// A letter before a number, in a token that starts with a letter, names a kind, a format or a
+// variable ("B12", "A4", "D3", "x1", "H1N1"), said by the Ukrainian name of the letter. English
+// names stay for "G" of "G7" and "G20", "i" of a processor ("i7") and "v" of a version ("v2"); the
+// letters of a model number that starts with digits ("13700K", "7800X3D") keep theirs too.
+bool letter_named_in_ukrainian(std::string_view run) {
+    return run.size() == 1 && run != "G" && run != "i" && run != "v";
+}
+
+// "i18n", "l10n", "a11y": a small letter, two digits or more, small letters.
+bool is_numeronym(std::string_view token) {
+    if (token.size() < 4 || token[0] < 'a' || token[0] > 'z') return false;
+    const std::size_t count_end = leading_run_end(token, 1, is_ascii_digit);
+    if (count_end < 3 || count_end == token.size()) return false;
+    for (std::size_t i = count_end; i < token.size(); ++i) {
+        if (token[i] < 'a' || token[i] > 'z') return false;
+    }
+    return true;
+}
+
+// A run of small letters in a token that is said by the names of its letters, not as a word: one
+// letter, or letters without a vowel ("mp" of "mp3", as "MP3" is said; "g" of "5g").
+bool is_spelled_run(std::string_view run) {
+    for (const char c : run) {
+        if (c < 'a' || c > 'z') return false;
+    }
+    return run.size() == 1 || run.find_first_of("aeiouy") == std::string_view::npos;
+}
+
+// "B2B", "B2C", "P2P", "p2p": the parties of a trade, "2" said as English "to".
+std::optional<std::string> read_party_pair(std::string_view token) {
+    const auto party = [](char c) {
+        const char capital = static_cast<char>(c & ~0x20);
+        return capital == 'B' || capital == 'C' || capital == 'G' || capital == 'P';
+    };
+    if (token.size() != 3 || token[1] != '2' || !party(token[0]) || !party(token[2])) return std::nullopt;
+    return cat(spell_latin(token.substr(0, 1)), " ту ", spell_latin(token.substr(2, 1)));
 }
 
 }  // namespace
@@ -164,7 +235,17 @@ std::string read_letter_digit_token(std::string_view token) {
         digit = digit || is_ascii_digit(c);
     }
     if (!letter || !digit) return std::string(token);
+    if (const auto found = LETTER_DIGIT_NAMES->find(lowercase_text(token)); found != LETTER_DIGIT_NAMES->end()) {
+        return std::string(found->second);
+    }
     if (auto formula = read_chemical_formula(token)) return std::move(*formula);
+    if (auto parties = read_party_pair(token)) return std::move(*parties);
+    // The letters of a code that a letter named in Ukrainian starts are all named so: "R410A" ер
+    // ... а, like "M4A1". A numeronym, a small letter, a count and small letters ("i18n", "a11y"),
+    // is an English word's: its letters keep their English names.
+    const std::size_t first_run = leading_run_end(token, 0, is_ascii_letter);
+    const bool ukrainian = first_run == 1 && is_ascii_capital(token[0]) && letter_named_in_ukrainian(token.substr(0, 1));
+    const bool numeronym = is_numeronym(token);
     std::string out;
     for (std::size_t i = 0; i < token.size();) {
         const bool digits = is_ascii_digit(token[i]);
@@ -173,10 +254,25 @@ std::string read_letter_digit_token(std::string_view token) {
         const std::string_view run = token.substr(i, j - i);
         bool capitals = true;
         for (const char c : run) capitals = capitals && is_ascii_capital(c);
-        // A single letter before the digits is a variable with its index ("x2").
+        // A letter before digits: a kind or a variable with its index ("B12", "x2").
+        const bool before_number = j < token.size() && !is_ascii_digit(token[0]) && letter_named_in_ukrainian(run);
         const bool index_letter = i == 0 && run.size() == 1 && j < token.size();
         if (!out.empty()) out += ' ';
-        out += digits ? alnum_number_words(run) : capitals ? read_capital_run(run) : index_letter ? spell_latin(run) : std::string(run);
+        if (digits) {
+            out += alnum_number_words(run);
+        } else if (numeronym) {
+            out += spell_latin(run);
+        } else if ((before_number && (capitals || index_letter)) || (ukrainian && run.size() == 1)) {
+            out += spell_latin_math(run);
+        } else if (capitals) {
+            out += read_capital_run(run);
+        } else if (run == "x") {
+            // Between digits a product's sign ("3x4"), left to be read as one; after them a
+            // multiple, said as a variable is ("2x" два ікс).
+            out += j < token.size() ? std::string(run) : spell_latin_math(run);
+        } else {
+            out += index_letter || is_spelled_run(run) ? spell_latin(run) : std::string(run);
+        }
         i = j;
     }
     return out;
@@ -264,6 +360,54 @@ std::string read_letter_digit_tokens(std::string_view text) {
 }  // namespace
 
 bool is_chemical_formula(std::string_view token) { return chemical_symbols(token).has_value(); }
+
+std::optional<std::string> read_uncounted_formula(std::string_view word) {
+    constexpr std::size_t kShortest = 3;
+    constexpr std::size_t kLongest = 4;
+    if (word.size() < kShortest || word.size() > kLongest || !is_ascii_capital(word[0])) return std::nullopt;
+    const auto symbols = chemical_symbols(word);
+    if (!symbols) return std::nullopt;
+    const bool two_letters = has_two_letter_symbol(*symbols);
+    const bool oxide = symbols->size() == 2 && symbols->back() == "O";
+    const bool hydroxide = symbols->size() == 3 && word.ends_with("OH");
+    if (!is_salt(*symbols, false) && !(two_letters && (oxide || hydroxide))) return std::nullopt;
+    return read_element_symbols(word);
+}
+
+std::optional<std::string> read_element_symbols(std::string_view token) {
+    std::string out;
+    bool symbol = false;
+    const auto say = [&out](std::string_view words) {
+        if (!out.empty()) out += ' ';
+        out += words;
+    };
+    for (std::size_t i = 0; i < token.size();) {
+        std::size_t j = i + 1;
+        if (is_ascii_digit(token[i])) {
+            while (j < token.size() && is_ascii_digit(token[j])) ++j;
+            const std::string_view count = token.substr(i, j - i);
+            // The count of a bracket's group: "(OH)2" is "о аш двічі".
+            if (i > 0 && token[i - 1] == ')') {
+                say(count == "2" ? std::string("двічі") : count == "3" ? std::string("тричі")
+                                                                       : cat(alnum_number_words(count), " ",
+                                                                             plural_form(leading_u64(count)) == PluralForm::few ? "рази" : "разів"));
+            } else {
+                say(alnum_number_words(count));
+            }
+        } else if (token[i] == '(' || token[i] == ')') {
+            if (token[i] == ')' && (j >= token.size() || !is_ascii_digit(token[j]))) return std::nullopt;
+        } else {
+            if (j < token.size() && token[j] >= 'a' && token[j] <= 'z' && find_chemical_element(token.substr(i, 2))) ++j;
+            const auto reading = find_chemical_element(token.substr(i, j - i));
+            if (!reading) return std::nullopt;
+            say(*reading);
+            symbol = true;
+        }
+        i = j;
+    }
+    if (!symbol) return std::nullopt;
+    return out;
+}
 
 std::string alnum_number_words(std::string_view digits) {
     const std::optional<std::uint64_t> value = parse_u64(digits);

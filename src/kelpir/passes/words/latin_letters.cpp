@@ -8,7 +8,13 @@
 // a word that names a variable (змінна, вісь, точка, коефіцієнт; data/formula_words.tsv) or,
 // for a capital, a kind by its letter (вітамін D, група A; data/letter_kind_words.tsv), or in a
 // list that follows one ("точки A і B"). A capital elsewhere is left to the acronym readings; a
-// capital I, V or X after a word, without a sign, to the Roman numerals ("типу I").
+// capital I, V or X after a word, without a sign, to the Roman numerals ("типу I"), but "X"
+// beside "промені" is the letter of the rays ("X-промені" -> "ікс-промені"), and a capital joined
+// by a hyphen to a word names a kind or a shape ("T-клітини" -> "те-клітини", "U-подібна").
+// Capitals after a word of a figure name its points (data/figure_words.tsv): "у трикутнику KLM
+// сторона KL" -> "у трикутнику ка ел ем сторона ка ел", each letter once ("BBC" is no figure).
+// Two letters with a slash in a formula are a quotient: "I = U/R" -> "і дорівнює у поділити на
+// ер". The particles "PM10", "PM2.5" are "пе ем десять", "пе ем два і п'ять".
 // What is left alone:
 // - a letter after a number, which is its unit ("5 m", "3 x 4"), or after an abbreviation's
 //   full stop, a numeral of a list ("п. x");
@@ -25,6 +31,7 @@
 
 #include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
+#include "kelpir/numbers.h"
 #include "kelpir/embedded_tables.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"
@@ -61,6 +68,18 @@ const LazyPattern kIndexedArgument{R"((?<![A-Za-z0-9])([A-Za-z])(\d+)(?![A-Za-z0
 // point or the variables of a formula.
 const LazyPattern kIndexedLetterList{R"(^\s*[A-Za-z]\d*(?:\s*[,;]\s*[A-Za-z]\d*)+\s*$)"};
 
+// Two letters with a slash between them: "U/R".
+const LazyPattern kLetterQuotient{
+    R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\&%#$-])([A-Za-z])/([A-Za-z]))"
+    R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’@/\\-]))"};
+
+// The letter of the rays before their noun, with a space or a hyphen: "X-промені", "X промені".
+const LazyPattern kRayLetter{R"((?<![A-Za-z0-9_'’.-])X(?=(?:[ \t]+|-)[Пп]ромен))"};
+
+// The particles of a given size: "PM10", "PM2.5". Group 1 the whole number, group 2 its
+// fraction.
+const LazyPattern kParticleSize{R"((?<![A-Za-z0-9_])PM(\d+)(?:[.,](\d+))?(?![A-Za-z0-9_]|[.,]\d))"};
+
 // A small letter with a subscript index: "a₂", "xᵢ", "xₙ".
 const LazyPattern kSubscriptIndex{
     R"((?<![A-Za-z0-9_\x{00C0}-\x{024F}])([a-z])([\x{2080}-\x{2089}]+|[\x{1D62}\x{2C7C}\x{2096}\x{2098}\x{2099}])(?![\x{2080}-\x{209C}]))"};
@@ -90,6 +109,9 @@ const Lazy<WordTable> FORMULA_WORDS{[] { return word_table("formula_words"); }};
 
 // The words after which a capital letter names a kind ("вітамін D", "група A").
 const Lazy<WordTable> KIND_WORDS{[] { return word_table("letter_kind_words"); }};
+
+// The words after which capitals name the points of a figure ("трикутник ABC", "кут A").
+const Lazy<WordTable> FIGURE_WORDS{[] { return word_table("figure_words"); }};
 
 // The letters that are also Ukrainian words when typed with the look-alike key: а, і, о, у.
 bool is_word_look_alike(char c) { return c == 'a' || c == 'i' || c == 'o' || c == 'y'; }
@@ -328,6 +350,114 @@ bool has_digit_beside_letter(std::string_view text) {
     return false;
 }
 
+// The longest word of the rays looked for before the letter, in bytes: "променевими" takes 22,
+// and compounds ("променезахисний") up to twice as many.
+constexpr std::size_t kLongestRayWord = 48;
+
+// A word of the rays, "промені", "променів", next to the letter. The word before is looked for
+// near the letter: in a run of letters joined by dashes ("X–X–X–..."), one word with no separator
+// in it, a walk back to the run's start at every letter would cost the square of its length.
+bool beside_ray_word(std::string_view before, std::string_view after) {
+    return short_last_word_lowercase(before, kLongestRayWord).starts_with("промен") ||
+           first_word_lowercase(skip_blanks(after)).starts_with("промен");
+}
+
+// Capitals of a figure's points: one to four, none twice ("ABC", "KL", "A"; not "BBC").
+bool names_points(std::string_view run) {
+    if (run.empty() || run.size() > 4) return false;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        if (!is_ascii_capital(run[i]) || run.find(run[i]) != i) return false;
+    }
+    return true;
+}
+
+// "у трикутнику KLM", "сторони AB і BC": capitals after a word of a figure, and the capitals of a
+// list that follows them, by the names geometry gives their letters.
+std::string read_point_names(std::string_view text, const CallerVocabulary& vocabulary) {
+    std::string out;
+    std::size_t copied = 0;
+    std::size_t last_points_end = std::string_view::npos;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (!is_ascii_capital(text[i]) || !is_space_or_tab(text[i - 1])) continue;
+        std::size_t end = i;
+        while (end < text.size() && is_ascii_letter(text[end])) ++end;
+        const std::string_view run = text.substr(i, end - i);
+        if (end < text.size() && (is_ascii_word_char(text[end]) || text[end] == '-' || text[end] == '\'' ||
+                                  is_cyrillic_letter(decode_utf8_at(text, end).code))) {
+            continue;
+        }
+        const std::string_view before = text.substr(0, i);
+        const bool in_list = last_points_end != std::string_view::npos &&
+                             joins_a_list(text.substr(last_points_end, i - last_points_end));
+        if (!names_points(run) || !(in_list || FIGURE_WORDS->ends(before))) continue;
+        if (run.size() >= 2 && (vocabulary.contains(lowercase_text(run)) || find_latin_acronym(lowercase_text(run)))) {
+            continue;
+        }
+        out.append(text.substr(copied, i - copied));
+        out += spell_latin_math(run);
+        copied = last_points_end = end;
+        i = end;
+    }
+    if (copied == 0) return std::string(text);
+    out.append(text.substr(copied));
+    return out;
+}
+
+// "I = U/R": letters with a slash beside a sign of a formula.
+std::string read_letter_quotients(std::string_view text, const CallerVocabulary& vocabulary) {
+    return replace_all(kLetterQuotient, text, [&](const MatchGroups& m) -> std::string {
+        const std::string_view subject = m.subject();
+        if (!sign_before(subject.substr(0, m.start(0))) && !sign_after(subject.substr(m.end(0)))) {
+            return std::string(m.text(0));
+        }
+        return cat(variable_name(m.text(1)[0], vocabulary), " поділити на ", variable_name(m.text(2)[0], vocabulary));
+    });
+}
+
+// "PM10" -> "пе ем десять", "PM2.5" -> "пе ем два і п'ять".
+std::string read_particle_sizes(std::string_view text) {
+    return replace_all(kParticleSize, text, [](const MatchGroups& m) -> std::string {
+        const auto whole = parse_u64(m.text(1));
+        if (!whole) return std::string(m.text(0));
+        std::string out = cat(spell_latin_math("PM"), " ", cardinal_words(*whole));
+        if (m.has(2)) out += cat(" і ", alnum_number_words(m.text(2)));
+        return out;
+    });
+}
+
+// "B-лімфоцити", "T-клітини", "U-подібна", "Y-з'єднувач": a capital joined by a hyphen to a word
+// names a kind or a shape by its letter, said by the letter's Ukrainian name: "бе-лімфоцити". An
+// ending after the hyphen makes a Roman numeral of it ("I-им"), left to the ordinals; "G" keeps
+// its English name ("G-сенсор"). An element's symbol before a mineral's name was read before.
+std::string read_kind_letters_before_words(std::string_view text, const CallerVocabulary& vocabulary) {
+    constexpr std::size_t kShortestWord = 4;
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t hyphen = text.find('-'); hyphen != std::string_view::npos; hyphen = text.find('-', hyphen + 1)) {
+        if (hyphen == 0 || !is_ascii_capital(text[hyphen - 1]) || text[hyphen - 1] == 'G') continue;
+        const std::size_t letter = hyphen - 1;
+        if (letter > 0) {
+            const char32_t c = decode_utf8_before(text, letter);
+            if (is_letter(c) || is_ascii_digit(c) || c == U'.' || c == U'-' || c == U'_' || c == U'\'' || c == U'’') continue;
+        }
+        std::size_t end = hyphen + 1;
+        std::size_t letters = 0;
+        while (end < text.size()) {
+            const DecodedChar c = decode_utf8_at(text, end);
+            if (!is_cyrillic_letter(c.code) && c.code != U'\'' && c.code != U'’') break;
+            letters += is_cyrillic_letter(c.code) ? 1 : 0;
+            end += c.length;
+        }
+        if (letters < kShortestWord) continue;
+        out.append(text.substr(copied, letter - copied));
+        out += variable_name(text[letter], vocabulary);
+        copied = hyphen;
+    }
+    if (copied == 0) return std::string(text);
+    out.append(text.substr(copied));
+    return out;
+}
+
 bool has_letter_before_bracket(std::string_view text) {
     for (std::size_t i = 1; i < text.size(); ++i) {
         if (text[i] == '(' && is_ascii_letter(text[i - 1])) return true;
@@ -337,12 +467,32 @@ bool has_letter_before_bracket(std::string_view text) {
 
 }  // namespace
 
+bool has_latin_letter_before_hyphenated_word(std::string_view text) {
+    for (std::size_t hyphen = text.find('-'); hyphen != std::string_view::npos; hyphen = text.find('-', hyphen + 1)) {
+        // Every lead byte of a Cyrillic letter is D0 or D1.
+        if (hyphen > 0 && hyphen + 1 < text.size() && is_ascii_letter(text[hyphen - 1]) &&
+            (text[hyphen + 1] == '\xD0' || text[hyphen + 1] == '\xD1')) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string read_lone_latin_letters(std::string_view text, const Vocabulary& words, ProtectedSpans* spans) {
     const CallerVocabulary vocabulary(words, spans);
     std::string called = has_letter_before_bracket(text) ? read_function_calls(text, vocabulary) : std::string(text);
+    if (contains_text(called, "PM")) called = read_particle_sizes(called);
+    if (has_latin_letter_before_hyphenated_word(called)) called = read_kind_letters_before_words(called, vocabulary);
+    if (called.find('X') != std::string::npos && contains_text(called, "промен")) {
+        called = replace_all(kRayLetter, called, [](const MatchGroups&) { return std::string("ікс"); });
+    }
+    called = read_point_names(called, vocabulary);
     if (has_subscript_index(called)) called = read_subscript_indices(called, vocabulary);
     if (has_digit_beside_letter(called)) called = read_multiplied_letters(called, vocabulary);
-    if (contains_any_char(called, "=<>+*/^")) called = read_letter_products(called, vocabulary);
+    if (contains_any_char(called, "=<>+*/^")) {
+        if (called.find('/') != std::string::npos) called = read_letter_quotients(called, vocabulary);
+        called = read_letter_products(called, vocabulary);
+    }
     std::size_t last_variable_end = std::string_view::npos;
     return replace_all(kLoneLetter, called, [&](const MatchGroups& m) -> std::string {
         const std::string_view letter = m.text(0);
@@ -357,6 +507,7 @@ std::string read_lone_latin_letters(std::string_view text, const Vocabulary& wor
                              joins_a_list(subject.substr(last_variable_end, m.start(0) - last_variable_end));
         const bool sign = sign_before(before) || sign_after(after);
         const bool formula = sign || after_formula_word(before) || in_list || (capital && after_kind_word(before));
+        if (letter[0] == 'X' && beside_ray_word(before, after)) return std::string("ікс");
         if (capital ? !formula : !formula && keeps_its_letter(before, letter[0], after)) return std::string(letter);
         // "типу I", "групи V": after a word a capital I, V or X is a Roman numeral.
         if (capital && !sign && (letter[0] == 'I' || letter[0] == 'V' || letter[0] == 'X')) return std::string(letter);

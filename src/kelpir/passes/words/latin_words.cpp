@@ -114,12 +114,6 @@ bool has_capital_after(std::string_view word, std::size_t from) {
     return std::any_of(word.begin() + static_cast<std::ptrdiff_t>(from), word.end(), [](char c) { return is_ascii_capital(c); });
 }
 
-bool has_inner_capital(std::string_view word) {
-    for (std::size_t i = 1; i < word.size(); ++i) {
-        if (is_ascii_capital(word[i]) && word[i - 1] >= 'a' && word[i - 1] <= 'z') return true;
-    }
-    return false;
-}
 
 // A capitalised word ("Bunny", not "BUNNY") is taken for a name, which keeps its double consonants.
 bool is_capitalised(std::string_view word) {
@@ -397,6 +391,29 @@ std::string read_colon_notations(std::string text) {
     });
 }
 
+// "UA:" before the name of a channel of the public broadcaster ("UA:Перший", "UA: Культура") is
+// said by the Ukrainian names of its letters, without the colon: "у а Перший".
+std::string read_channel_prefixes(std::string text) {
+    constexpr std::string_view kPrefix = "UA:";
+    std::size_t at = text.find(kPrefix);
+    if (at == std::string::npos) return text;
+    std::string out;
+    std::size_t copied = 0;
+    for (; at != std::string::npos; at = text.find(kPrefix, at + kPrefix.size())) {
+        const std::size_t name = skip_spaces_and_tabs(text, at + kPrefix.size());
+        if ((at > 0 && is_ascii_word_char(text[at - 1])) || name >= text.size() ||
+            !is_cyrillic_capital(decode_utf8_at(text, name).code)) {
+            continue;
+        }
+        out.append(text, copied, at - copied);
+        out += "у а ";
+        copied = name;
+    }
+    if (copied == 0) return text;
+    out.append(text, copied);
+    return out;
+}
+
 bool has_capital_latin(std::string_view text) {
     for (const char c : text) {
         if (is_ascii_capital(c)) return true;
@@ -406,32 +423,33 @@ bool has_capital_latin(std::string_view text) {
 
 }  // namespace
 
+bool has_inner_capital(std::string_view word) {
+    for (std::size_t i = 1; i < word.size(); ++i) {
+        if (is_ascii_capital(word[i]) && word[i - 1] >= 'a' && word[i - 1] <= 'z') return true;
+    }
+    return false;
+}
+
 std::optional<std::string> CallerVocabulary::reading(std::string_view lowered) const {
     const auto it = words_.find(lowered);
     if (it == words_.end()) return std::nullopt;
     return spans_ != nullptr ? spans_->protect(it->second) : it->second;
 }
 
-std::string spell_latin(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto name = latin_letter_name(static_cast<unsigned char>(c));
-        if (!name) continue;
-        if (!out.empty()) out += ' ';
-        out += *name;
-    }
-    return out;
-}
+std::string spell_latin(std::string_view text) { return join_latin_letter_names(text, latin_letter_name); }
 
 std::string read_latin_words(std::string text, const Vocabulary& words, bool asr, ProtectedSpans* spans) {
     const CallerVocabulary vocabulary(words, spans);
     PhraseLanguage phrase;
     CompoundReach reach(words);
-    text = read_colon_notations(std::move(text));
+    text = read_channel_prefixes(read_colon_notations(std::move(text)));
     std::string mapped = replace_all(LATIN_WORD_PATTERN, std::move(text), [&](const MatchGroups& m) {
         if (touches_accented_letter(m.subject(), m.start(0), m.end(0))) return std::string(m.text(0));
         const WordPlace place = place_of(m.subject(), m.start(0), m.end(0), phrase);
         std::string reading = map_latin_word(m.text(0), vocabulary, asr, place, reach);
+        if (reading == m.text(0)) {
+            if (auto formula = read_uncounted_formula(reading)) return std::move(*formula);
+        }
         if (reading == m.text(0) && is_lowercase_acronym(reading) && stands_alone(m.subject(), m.start(0), m.end(0))) {
             return spell_latin(reading);
         }

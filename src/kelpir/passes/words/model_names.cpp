@@ -36,8 +36,12 @@ const LazyPattern SERIES_MODEL_PATTERN{
 // A phone's short model number after its name, which has a small letter: "Xiaomi 13T", "Redmi 9A",
 // "OnePlus 12R". A word in capitals before it is often a unit's context ("USB 2A"). Groups: 1 the
 // name and spaces, 2 the model number.
+// A name with a capital inside keeps a small "s" or "c" of the model too ("iPhone 5s", "OnePlus
+// 6c"), where the units would hear seconds; after a word that only starts with one it is a
+// quantity's ("Delay 5s").
 const LazyPattern SHORT_MODEL_PATTERN{
-    R"((?<![A-Za-z0-9_])([A-Za-z]*[a-z][A-Za-z]*[ \t]+)(\d{1,2}[ACERSTXZ])(?![A-Za-z0-9_]))"};
+    R"((?<![A-Za-z0-9_])([A-Za-z]*[a-z][A-Za-z]*[ \t]+)(\d{1,2}[ACERSTXZsc])(?![A-Za-z0-9_]))"};
+
 
 // A number with the final capitals of processors and graphics cards only. Group 1 the number.
 const LazyPattern SUFFIXED_MODEL_PATTERN{
@@ -48,11 +52,15 @@ const LazyPattern SUFFIXED_MODEL_PATTERN{
 const LazyPattern GRAPHICS_SERIES_PATTERN{
     R"((?<![A-Za-z0-9_])((?:RTX|GTX|GT|RX|MX)[ \t]+)([1-9]\d)([1-9]\d)(?![\d.,]\d|\d))"};
 
-// A digit right before a capital Latin letter: every model number above but a graphics card's has
-// one, so a text without one is left to the series of graphics cards.
+// A digit right before a capital Latin letter, or before a final small "s" or "c": every model
+// number above but a graphics card's has one, so a text without one is left to the series of
+// graphics cards.
 bool has_digit_before_capital(std::string_view text) {
     for (std::size_t at = find_ascii_digit(text); at != std::string_view::npos; at = find_ascii_digit(text, at + 1)) {
-        if (at + 1 < text.size() && text[at + 1] >= 'A' && text[at + 1] <= 'Z') return true;
+        if (at + 1 >= text.size()) break;
+        const char next = text[at + 1];
+        if (next >= 'A' && next <= 'Z') return true;
+        if ((next == 's' || next == 'c') && (at + 2 == text.size() || !is_ascii_word_char(text[at + 2]))) return true;
     }
     return false;
 }
@@ -68,8 +76,11 @@ std::string read_model_names(std::string text) {
         }
         text = replace_all(SERIES_MODEL_PATTERN, std::move(text),
                            [](const MatchGroups& m) { return cat(m.text(1), read_letter_digit_token(m.text(2))); });
-        text = replace_all(SHORT_MODEL_PATTERN, std::move(text),
-                           [](const MatchGroups& m) { return cat(m.text(1), read_letter_digit_token(m.text(2))); });
+        text = replace_all(SHORT_MODEL_PATTERN, std::move(text), [](const MatchGroups& m) {
+            const std::string_view model = m.text(2);
+            if (!is_ascii_capital(model.back()) && !has_inner_capital(m.text(1))) return std::string(m.text(0));
+            return cat(m.text(1), read_letter_digit_token(model));
+        });
         text = replace_all(SUFFIXED_MODEL_PATTERN, std::move(text),
                            [](const MatchGroups& m) { return read_letter_digit_token(m.text(1)); });
     }

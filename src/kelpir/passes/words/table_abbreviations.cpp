@@ -71,6 +71,14 @@ constexpr char32_t kFirstLetterBase = 0x400;
 struct AbbreviationRows {
     // Row indexes by the lowercase first letter of their key, less U+0400, in table order.
     std::array<std::vector<std::size_t>, 256> by_first_letter;
+    // By row: the bytes before its first space or sign. A first word that ends with a sign is
+    // written whole; one that ends with a space may run on into the next ("дон.е.").
+    std::vector<std::size_t> first_word_bytes;
+    std::vector<bool> first_word_joins;
+
+    bool may_start(std::size_t row, std::size_t word_bytes) const {
+        return first_word_joins[row] ? word_bytes >= first_word_bytes[row] : word_bytes == first_word_bytes[row];
+    }
     std::unordered_map<std::string, std::string_view> expansions;  // ABBREVIATION_MAP
 
     const std::vector<std::size_t>* rows_for(char32_t c) const {
@@ -92,6 +100,8 @@ AbbreviationRows build_abbreviation_rows() {
             throw BrokenInvariant("an abbreviation key does not start with a short Cyrillic word");
         }
         rows.by_first_letter[first - kFirstLetterBase].push_back(i);
+        rows.first_word_bytes.push_back(key.find_first_of(" .-/"));
+        rows.first_word_joins.push_back(key[rows.first_word_bytes.back()] == ' ');
         rows.expansions.emplace(abbreviation_key(table[i].first), table[i].second);
     }
     return rows;
@@ -164,18 +174,21 @@ std::size_t word_char_length(std::string_view text, std::size_t p) {
 bool is_key_sign(char c) { return c == '.' || c == '-' || c == '/'; }
 
 // Every key holds a full stop, a hyphen or a slash, and the word written right before its first
-// one (spaces aside) is the key's head: "див" of "див. також", "т" or "іт" of "і т. д.", "грн".
+// one (spaces aside) is the key's head, kept with that sign: "див." of "див. також", "т." or "іт."
+// of "і т. д.", "грн.", "б/" of "б/у" ("б." is no head: a word before a full stop is common).
 std::unordered_set<std::string> build_key_heads() {
     std::unordered_set<std::string> heads;
     for (const LexiconPair& row : *ABBREVIATION_TABLE) {
-        const std::string_view head = row.first.substr(0, row.first.find_first_of(".-/"));
+        const std::size_t sign_at = row.first.find_first_of(".-/");
+        const std::string_view head = row.first.substr(0, sign_at);
+        const char sign = row.first[sign_at];
         const std::size_t last_space = head.rfind(' ');
-        if (last_space != std::string_view::npos) heads.insert(lowercase_text(head.substr(last_space + 1)));
+        if (last_space != std::string_view::npos) heads.insert(cat(lowercase_text(head.substr(last_space + 1)), std::string_view(&sign, 1)));
         std::string joined;
         for (const char c : head) {
             if (c != ' ') joined += c;
         }
-        heads.insert(lowercase_text(joined));
+        heads.insert(cat(lowercase_text(joined), std::string_view(&sign, 1)));
     }
     return heads;
 }
@@ -197,7 +210,7 @@ bool may_hold_abbreviation(std::string_view text) {
             start = before;
         }
         if (start < end && end - start <= kLongestFirstWordBytes &&
-            heads.contains(lowercase_text(text.substr(start, end - start)))) {
+            heads.contains(cat(lowercase_text(text.substr(start, end - start)), text.substr(sign, 1)))) {
             return true;
         }
     }
@@ -221,6 +234,23 @@ bool is_table_reference(std::string_view key, std::string_view text, std::size_t
     if (key != "табл.") return false;
     while (q < text.size() && text[q] == ' ') ++q;
     return q < text.size() && text[q] >= '0' && text[q] <= '9';
+}
+
+// "р/р" before an account's number ("р/р 2600...", "р/р UA21...", "р/р №") names the account, not
+// a change "рік до року".
+bool names_account(std::string_view key, std::string_view text, std::size_t q) {
+    if (key != "р/р") return false;
+    const std::string_view rest = text.substr(skip_spaces(text, q));
+    return !rest.empty() && (is_ascii_digit(rest.front()) || rest.starts_with("UA") || rest.starts_with("№"));
+}
+
+// "п/п" is "по порядку" only in a table's head after "№" ("№ п/п"); elsewhere it may be a
+// signature ("п/п Іваненко"), and stays.
+bool is_unnumbered_row_mark(std::string_view key, std::string_view text, std::size_t p) {
+    if (key != "п/п") return false;
+    std::size_t end = p;
+    while (end > 0 && text[end - 1] == ' ') --end;
+    return !text.substr(0, end).ends_with("№");
 }
 
 // "пров. н. с." is a research fellow's rank, which the context abbreviations read in its case.
@@ -320,16 +350,20 @@ std::optional<std::string_view> others_in_case(std::string_view before) {
     return std::nullopt;
 }
 
+// `word_bytes` is the length of the word that starts at `p`: a row whose first word cannot be
+// written so is passed over without a walk.
 std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view text, std::size_t p,
-                                                             char32_t first,
+                                                             std::size_t word_bytes, char32_t first,
                                                              const std::vector<std::size_t>& candidates) {
     const AbbreviationRows& rows = *ABBREVIATION_ROWS;
     const auto& table = *ABBREVIATION_TABLE;
     for (const std::size_t row : candidates) {
+        if (!rows.may_start(row, word_bytes)) continue;
         const std::string_view key = table[row].first;
         const std::size_t q = walk_key(key, text, p);
         if (q == std::string_view::npos || is_unit_after_amount(key, text, p) || is_table_reference(key, text, q) ||
-            is_rank(key, text, q) || written_as_initials(key, text.substr(p, q - p))) {
+            is_rank(key, text, q) || is_unnumbered_row_mark(key, text, p) ||
+            written_as_initials(key, text.substr(p, q - p))) {
             continue;
         }
         const char32_t last = decode_utf8_before(key, key.size());
@@ -341,6 +375,7 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         if (found == rows.expansions.end()) continue;
         std::string_view expansion = found->second;
         if (key == "рр.") expansion = years_after_decade(text.substr(0, p)).value_or(expansion);
+        if (names_account(key, text, q)) expansion = "розрахунковий рахунок";
         std::string agreeing;
         if (expansion == "та інші" || expansion == "і інші") {
             if (const auto others = others_in_case(text.substr(0, p))) {
@@ -350,9 +385,16 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         }
         // A noun after a word that asks the instrumental of a label, as "за №" does: "за тел." -> "за
         // телефоном", "за табл. 3" -> "за таблицею".
-        if (const NounForms* forms = find_noun_forms(expansion);
-            forms != nullptr && resolve_case(text.substr(0, p), {}, ContextReading::sign) == Case::instrumental) {
-            expansion = forms->in(Case::instrumental);
+        if (const NounForms* forms = find_noun_forms(expansion); forms != nullptr) {
+            if (resolve_case(text.substr(0, p), {}, ContextReading::sign) == Case::instrumental) {
+                expansion = forms->in(Case::instrumental);
+            } else if (key.find('/') != std::string_view::npos) {
+                // A noun written with a slash takes the case of the word before: "у к/т" -> "у
+                // кінотеатрі", "з в/ч" -> "з військової частини".
+                if (const auto c = case_from_word_before(text.substr(0, p), forms->gender, WithPreposition::from)) {
+                    expansion = forms->in(*c);
+                }
+            }
         }
         std::string written = is_cyrillic_capital(first) ? capitalize_first(expansion) : std::string(expansion);
         if (last == U'.') written += after_expansion(key, text, q);
@@ -466,7 +508,7 @@ std::string expand_table_rows(std::string_view text) {
                 std::string_view(" .-/").find(text[word_end]) != std::string_view::npos) {
                 const DecodedChar c = decode_utf8_at(text, p);
                 if (const std::vector<std::size_t>* candidates = rows.rows_for(c.code)) {
-                    if (auto expanded = expand_at(text, p, c.code, *candidates)) {
+                    if (auto expanded = expand_at(text, p, word_end - p, c.code, *candidates)) {
                         // Room for expansions a little longer than what they replace, so that a
                         // large text is not grown by doubling (which holds twice its size in memory).
                         if (out.capacity() < text.size()) out.reserve(text.size() + text.size() / 4 + 64);
