@@ -214,9 +214,10 @@ const LazyPattern kPrepositionNumber{[] {
 }};
 
 // Any noun in the locative plural after "у", "в", "на" puts the number in the locative too:
-// "в 37 пунктах" -> "в тридцяти семи пунктах", as for the known forms of the rule above.
+// "в 37 пунктах" -> "в тридцяти семи пунктах", as for the known forms of the rule above; so is a
+// count in brackets between them (group 4): "у 2 (5) випадках" -> "у двох (п'яти) випадках".
 const LazyPattern kInNumberLocativePlural{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в|На|на)\s+(\d+)\s+([а-яєіїґ']{2,}[ая]х)(?![А-Яа-яЄєІіЇїҐґ']))"};
+    R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в|На|на)\s+(\d+)(\s*\(\d+\))?\s+([а-яєіїґ']{2,}[ая]х)(?![А-Яа-яЄєІіЇїҐґ']))"};
 
 // "у", "в" before a count of people in the genitive plural say whose: "У 15 учнів виявили грип"
 // -> "У п'ятнадцяти учнів". A bracket between the count and its noun (group 4) passes the case on
@@ -522,6 +523,22 @@ std::string read_joined_number(std::string_view text) {
     });
 }
 
+namespace {
+
+// A bracket between a count and its noun, as written, or with a count alone in it read in the
+// count's case: "(7)" -> "(семи)" in "у п'яти (семи) учнів".
+std::string bracket_in_case(std::string_view bracket, GrammaticalCase grammatical_case) {
+    const std::size_t open = bracket.find('(');
+    if (open == std::string_view::npos) return std::string(bracket);
+    const std::string_view digits = bracket.substr(open + 1, bracket.size() - open - 2);
+    const bool bare_count = !digits.empty() && std::ranges::all_of(digits, [](char c) { return is_ascii_digit(c); });
+    const auto inner = bare_count ? count_value(digits) : std::nullopt;
+    if (!inner) return std::string(bracket);
+    return cat(bracket.substr(0, open + 1), cardinal_in_case(*inner, grammatical_case), ")");
+}
+
+}  // namespace
+
 std::string read_in_number_noun_case(std::string text) {
     if (!in_on_before_number(text)) return text;
     std::string known = replace_all(kInNumberNounCase, std::move(text), [](const MatchGroups& m) {
@@ -540,15 +557,8 @@ std::string read_in_number_noun_case(std::string text) {
                                    ContextReading::number, *n) != Case::genitive) {
                 return std::string(m.text(0));
             }
-            // A count alone in the bracket agrees too: "у 5 (7) учнів" -> "у п'яти (семи) учнів".
-            std::string bracket(m.text(4));
-            const std::size_t open = bracket.find('(');
-            const std::string_view digits = std::string_view(bracket).substr(open + 1, bracket.size() - open - 2);
-            const bool bare_count = !digits.empty() && std::ranges::all_of(digits, [](char c) { return is_ascii_digit(c); });
-            if (const auto inner = bare_count ? count_value(digits) : std::nullopt) {
-                bracket = cat(bracket.substr(0, open + 1), cardinal_in_case(*inner, GrammaticalCase::genitive), ")");
-            }
-            return cat(m.text(1), m.text(2), " ", cardinal_in_case(*n, GrammaticalCase::genitive), bracket, " ", m.text(5));
+            return cat(m.text(1), m.text(2), " ", cardinal_in_case(*n, GrammaticalCase::genitive),
+                       bracket_in_case(m.text(4), GrammaticalCase::genitive), " ", m.text(5));
         });
     }
     if (!contains_text(known, "ах") && !contains_text(known, "ях")) return known;
@@ -556,7 +566,7 @@ std::string read_in_number_noun_case(std::string text) {
         const auto n = count_value(m.text(3));
         if (!n) return std::string(m.text(0));
         return cat(m.text(1), m.text(2), " ", cardinal_in_case(*n, GrammaticalCase::prepositional),
-                   " ", m.text(4));
+                   bracket_in_case(m.text(4), GrammaticalCase::prepositional), " ", m.text(5));
     });
 }
 
