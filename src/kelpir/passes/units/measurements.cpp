@@ -72,13 +72,24 @@ bool glued_kelvin(const MatchGroups& m, std::size_t number, std::size_t unit) {
 // A unit glued to its number inside a code is a letter of the code, not a quantity's: a Latin one
 // after a Latin letter glued to the number that starts a token ("k8s", "R410A"; not the "x" of a
 // product, "10x20mm", nor a Cyrillic unit, "d10мм"), and one before digits that end the token
-// ("H3N2", "Leopard 2A6") but a power's ("5м2"); "5V4A" is a charger's volts and amperes.
+// ("H3N2", "Leopard 2A6") but a power's ("5м2"); "5V4A" is a charger's volts and amperes. A
+// spaced unit letter is a code's when codes stand on both sides of it ("A007 A12345").
 const LazyPattern kLetter{R"(^[A-Za-zА-Яа-яЄєІіЇїҐґ]$)"};
 
 bool inside_code(const MatchGroups& m, std::size_t number, std::size_t unit) {
-    if (m.start(unit) != m.end(number)) return false;
     const std::string_view lead = m.text(1);
     const std::string_view subject = m.subject();
+    if (m.start(unit) != m.end(number)) {
+        // "A007 A12345", "5 A12": a Latin unit glued to the digits after it starts a code, and so
+        // does any unit between two codes; only a power follows a unit of length ("5 м2", "5 m3").
+        const std::string_view after = subject.substr(m.end(0));
+        const std::size_t digits = leading_run_end(after, 0, is_ascii_digit);
+        const std::string_view written = m.text(unit);
+        const bool latin = std::all_of(written.begin(), written.end(), [](char c) { return is_ascii_letter(c); });
+        const bool power = digits == 1 && (after.front() == '2' || after.front() == '3') &&
+                           !(latin && is_ascii_capital(written.front()));
+        return digits > 0 && !power && (latin || matches_anywhere(kLetter, lead));
+    }
     const bool latin_lead = lead.size() == 1 && is_ascii_letter(lead[0]) &&
                             (m.start(1) == 0 || !is_ascii_digit(subject[m.start(1) - 1]));
     const std::string_view written = m.text(unit);
