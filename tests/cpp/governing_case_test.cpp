@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "case_files.h"
 #include "kelpir/core_options.h"
 #include "kelpir/grammar/governing_case.h"
@@ -34,6 +37,16 @@ TEST(GovernedCase, TheSenseFollowsTheReadingAndTheCue) {
     EXPECT_EQ(governed_case("по", ContextReading::number, {}, 21), Case::dative);
     EXPECT_EQ(governed_case("по", ContextReading::number, {}, 2), std::nullopt);
     EXPECT_EQ(governed_case("майже", ContextReading::number), std::nullopt);
+}
+
+// The words of the last readings are found like the first ones' (their slots once ended before
+// them): "до" and "з" govern a weekday as they govern a number.
+TEST(GoverningWordPieces, TheLastReadingsHaveTheirWords) {
+    for (const ContextReading reading : {ContextReading::number, ContextReading::weekday}) {
+        const auto pieces = governing_word_pieces(reading);
+        EXPECT_NE(std::find(pieces.begin(), pieces.end(), "до"), pieces.end());
+        EXPECT_NE(std::find(pieces.begin(), pieces.end(), "з"), pieces.end());
+    }
 }
 
 }  // namespace

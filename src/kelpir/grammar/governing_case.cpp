@@ -32,7 +32,9 @@ struct GoverningRow {
 
 enum CueBit : std::uint8_t { kComparison = 1, kEndsInOne = 2, kSource = 4, kApart = 8, kWhole = 16, kChange = 32, kWhen = 64 };
 
-static_assert(static_cast<unsigned>(ContextReading::weekday) < 32, "one bit per reading in 32");
+// The number of readings, weekday being the last: a reading added after it moves this line.
+constexpr std::size_t kReadings = static_cast<std::size_t>(ContextReading::weekday) + 1;
+static_assert(kReadings <= 32, "one bit per reading in 32");
 
 constexpr std::uint32_t bit(ContextReading reading) {
     return static_cast<std::uint32_t>(1U << static_cast<unsigned>(reading));
@@ -1237,7 +1239,6 @@ struct WordPieces {
     std::vector<std::string_view> views;
 };
 
-constexpr std::size_t kReadings = static_cast<std::size_t>(ContextReading::span_to) + 1;
 constexpr std::size_t kCaseSlots = static_cast<std::size_t>(Case::locative) + 2;  // any case, then each
 
 std::size_t pieces_slot(ContextReading reading, std::optional<Case> only) {
