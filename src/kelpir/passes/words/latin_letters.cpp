@@ -41,10 +41,10 @@ namespace kelpir {
 namespace {
 
 // A Greek letter or the micro sign before the letter makes a unit of it ("μm", "µA"), not a letter
-// of its own.
+// of its own. A full stop after it leaves it alone only where the stop ends no sentence ("e.g").
 const LazyPattern kLoneLetter{
     R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\&%#$\x{00C0}-\x{024F}µ\x{0370}-\x{03FF}-])[A-Za-z])"
-    R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\\x{00C0}-\x{024F}-]))"};
+    R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’@/\\\x{00C0}-\x{024F}-]|\.(?!\s|$)))"};
 
 // A letter with its arguments in brackets: "f(x)", "f(x, y)", "P(A)", "f(2)", "A(2; 3)". The
 // arguments are single letters or numbers, joined by separators or signs.
@@ -55,7 +55,7 @@ const LazyPattern kFunctionCall{
 // Two small letters that multiply, "kx" of "y = kx + b", beside a sign of a formula.
 const LazyPattern kLetterProduct{
     R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\&%#$\x{00C0}-\x{024F}-])[a-z]{2})"
-    R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\\x{00C0}-\x{024F}-]))"};
+    R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’@/\\\x{00C0}-\x{024F}-]|\.(?!\s|$)))"};
 
 // A number and the letter it multiplies, "2x", or a letter and its index, "x2", in a formula.
 const LazyPattern kMultipliedLetter{R"((?<![A-Za-z0-9_.,])(?:(\d+)([a-z])|([a-z])(\d+))(?![A-Za-z0-9_]))"};
@@ -503,6 +503,12 @@ std::string read_lone_latin_letters(std::string_view text, const Vocabulary& wor
         // A unit after its number; a numeral of a list after an abbreviation ("п. x", "розд. v").
         if (!left.empty() && (is_ascii_digit(left.back()) || left.back() == '.')) return std::string(letter);
         const bool capital = is_ascii_capital(letter[0]);
+        // A capital before a full stop is an initial ("J. Smith"); a small letter is a variable
+        // that ends its sentence ("відносно x."), unless a number follows ("p. 5").
+        if (after.starts_with('.')) {
+            const std::string_view next = skip_blanks(after.substr(1));
+            if (capital || (!next.empty() && is_ascii_digit(next.front()))) return std::string(letter);
+        }
         const bool in_list = last_variable_end != std::string_view::npos && last_variable_end <= m.start(0) &&
                              joins_a_list(subject.substr(last_variable_end, m.start(0) - last_variable_end));
         const bool sign = sign_before(before) || sign_after(after);
