@@ -994,6 +994,16 @@ std::optional<std::size_t> verb_past_pronoun(const WordsAround& words, std::size
     return verb;
 }
 
+// A noun right before "у", "в" that names a whole the count measures, not a place: "клас у
+// тридцять учнів", "навантаження у дві тисячі пацієнтів" (but "у школі у п'яти учнів").
+bool measure_noun_before(const WordsAround& words, std::size_t at) {
+    if (at >= words.before_count()) return false;
+    const std::vector<WordAnalysis>& forms = words.before_analyses(at);
+    return !forms.empty() && std::ranges::all_of(forms, [](const WordAnalysis& form) {
+        return form.part_of_speech == PartOfSpeech::noun && form.grammatical_case != Case::locative;
+    });
+}
+
 }  // namespace
 
 std::optional<Case> resolve_case(std::string_view before, std::string_view after, ContextReading reading,
@@ -1020,7 +1030,7 @@ std::optional<Case> resolve_case(const WordsAround& words, ContextReading readin
     // "у", "в" before a count of people in the genitive plural say whose: "у п'ятнадцяти учнів",
     // "у двадцяти трьох (дванадцяти відсотків) респондентів".
     if ((reading == ContextReading::number || reading == ContextReading::quantity) && span_role(word) == SpanRole::in &&
-        people_genitive_plural(words.after_word())) {
+        people_genitive_plural(words.after_word()) && !measure_noun_before(words, at + 1)) {
         return Case::genitive;
     }
     // A preposition of place before a noun in the locative: the value takes the noun's case,

@@ -223,7 +223,7 @@ const LazyPattern kInNumberLocativePlural{
 // -> "У п'ятнадцяти учнів". A bracket between the count and its noun (group 4) passes the case on
 // ("У 23 (12 %) респондентів" -> "У двадцяти трьох (...) респондентів").
 const LazyPattern kInNumberPossessor{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+(\d+)(\s*\([^()\n]{1,60}\))?\s+([а-яєіїґ']{2,}(?:ів|їв|ей))(?![А-Яа-яЄєІіЇїҐґ']))"};
+    R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+(\d+)(\s*\([^()\n]{1,60}\))?\s+([а-яєіїґ']{2,}(?:ів|їв|ей|ян|их))(?![А-Яа-яЄєІіЇїҐґ'])(?!\s+[а-яєіїґ']{2,}[ая]х(?![А-Яа-яЄєІіЇїҐґ'])))"};
 
 const LazyPattern kInNumberNounCase{
     [] {
@@ -550,7 +550,7 @@ std::string read_in_number_noun_case(std::string text) {
     });
     if (!in_on_before_number(known)) return known;
     if (precedes_spaced_digit(known, {"у", "У", "в", "В"}) &&
-        (contains_text(known, "ів") || contains_text(known, "їв") || contains_text(known, "ей"))) {
+        contains_any_text(known, {"ів", "їв", "ей", "ян", "их"})) {
         known = replace_all(kInNumberPossessor, std::move(known), [](const MatchGroups& m) {
             const auto n = count_value(m.text(3));
             if (!n || resolve_case(m.subject().substr(0, m.start(3)), m.subject().substr(m.end(m.has(4) ? 4 : 3)),
