@@ -994,6 +994,35 @@ std::optional<std::size_t> verb_past_pronoun(const WordsAround& words, std::size
     return verb;
 }
 
+// The place among `words` of an imperative or an infinitive whose object stands past a noun at
+// `at`: a noun after a preposition, of where it goes or when ("Налийте в каструлю 1,5 л",
+// "Прийміть після їжі 0,5 таблетки"), or one of whom it is for in the dative ("Дайте дитині 1/4
+// таблетки").
+std::optional<std::size_t> verb_past_place(const WordsAround& words, std::size_t at) {
+    if (at + 1 >= words.before_count()) return std::nullopt;
+    const std::vector<WordAnalysis>& forms = words.before_analyses(at);
+    const auto noun_in = [&forms](std::initializer_list<Case> cases) {
+        return !forms.empty() && std::ranges::all_of(forms, [](const WordAnalysis& form) {
+            return form.part_of_speech == PartOfSpeech::noun;
+        }) && std::ranges::any_of(forms, [cases](const WordAnalysis& form) {
+            return std::ranges::find(cases, form.grammatical_case) != cases.end();
+        });
+    };
+    std::size_t verb = at + 1;
+    const std::string_view preposition = words.before_word(verb);
+    static constexpr std::string_view kPrepositions[] = {"в", "у", "на", "до", "після", "для", "з", "із", "зі", "за"};
+    if (std::ranges::find(kPrepositions, preposition) != std::end(kPrepositions)) {
+        if (!noun_in({Case::genitive, Case::accusative, Case::instrumental, Case::locative})) return std::nullopt;
+        ++verb;
+    } else if (!noun_in({Case::dative})) {
+        return std::nullopt;
+    }
+    if (verb >= words.before_count()) return std::nullopt;
+    const std::string_view word = words.before_word(verb);
+    if (!imperative_or_infinitive(word, words.before_analyses(verb))) return std::nullopt;
+    return verb;
+}
+
 // A noun right before "у", "в" that names a whole the count measures, not a place: "клас у
 // тридцять учнів", "навантаження у дві тисячі пацієнтів" (but "у школі у п'яти учнів").
 bool measure_noun_before(const WordsAround& words, std::size_t at) {
@@ -1051,6 +1080,12 @@ std::optional<Case> resolve_case(const WordsAround& words, ContextReading readin
                                 [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(*verb); });
     }
     if (GOVERNING_TABLE->contains(word)) return std::nullopt;
+    if (const auto verb = verb_past_place(words, at)) {
+        // A verb of the table ("покладіть") answers by its row.
+        if (GOVERNING_TABLE->contains(words.before_word(*verb))) return governed_case(words.before_word(*verb), reading);
+        return verb_object_case(words.before_word(*verb), words.after_text(), reading,
+                                [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(*verb); }, true);
+    }
     if (const auto governed = past_genitive_attribute(words, at, reading, number)) return governed;
     if (const auto governed = stem_case(word, reading)) return governed;
     if (const auto governed = verbal_noun_locative_case(word, words, at, reading)) return governed;
