@@ -140,9 +140,7 @@ bool mentions_scale_word_or_noun(Text t) {
 // ("о 19.30", "близько 15.00", "5.33 ранку", "19.30 год").
 bool mentions_clock_time(Text t) {
     if (contains_one_of(t, {":", "-", "–", "—"})) return true;
-    return precedes_digit(t, {"."}) && (governing_word_before_number(t, ContextReading::clock) ||
-                                        contains_one_of(t, {"ранку", "дня", "вечора", "ночі", "год"}) ||
-                                        dotted_pair_after_time_word(t));
+    return may_hold_dotted_time(t);
 }
 
 // A degree sign, a temperature character (U+212A is the Kelvin sign) or a word of the readings
