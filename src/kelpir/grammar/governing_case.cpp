@@ -578,6 +578,9 @@ std::optional<Case> verb_object_case(std::string_view word, std::string_view aft
 // `at` is the word's place among `words`.
 std::optional<Case> verbal_noun_locative_case(std::string_view word, const WordsAround& words, std::size_t at,
                                               ContextReading reading) {
+    // A quantity after one may be the subject of a verb before it: "звернулися за допомогою у
+    // працевлаштуванні дев'яносто три тисячі мешканців".
+    if (reading != ContextReading::number && reading != ContextReading::range) return std::nullopt;
     if (!word.ends_with("нні") && !word.ends_with("тті")) return std::nullopt;
     for (const WordAnalysis& form : words.before_analyses(at)) {
         if (form.part_of_speech != PartOfSpeech::noun || form.grammatical_case != Case::locative) continue;
