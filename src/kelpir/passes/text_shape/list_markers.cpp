@@ -39,6 +39,18 @@ bool has_marker_shape(std::string_view text) {
     return false;
 }
 
+// Whether a bracket opened on the line before `at` is still open there: the bracket after the
+// number then closes it, as in the point "A(1; 2)", and ends no marker.
+bool inside_open_bracket(std::string_view text, std::size_t at) {
+    int open = 0;
+    while (at > 0 && text[at - 1] != '\n') {
+        const char c = text[--at];
+        if (c == ')') --open;
+        else if (c == '(' && ++open > 0) return true;
+    }
+    return false;
+}
+
 bool opens_with_capital(std::string_view text) {
     return !text.empty() && is_capital_letter(decode_utf8_at(text, 0).code);
 }
@@ -73,6 +85,7 @@ std::string read_list_markers(std::string text) {
         if (start.find_first_of(".!?") != std::string_view::npos && !opens_with_capital(m.subject().substr(m.end(0)))) {
             return std::string(m.text(0));
         }
+        if (inside_open_bracket(m.subject(), m.start(0))) return std::string(m.text(0));
         const std::size_t place = marker_place(m);
         // After a comma: the next marker of the list read last on this line, or none.
         if (start.starts_with(',') &&

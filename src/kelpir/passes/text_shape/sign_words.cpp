@@ -122,8 +122,20 @@ const LazyPattern kGradePluses{R"((?<![\w'’А-Яа-яЄєІіЇїҐґ])([A-GА
 
 // ---- Roots --------------------------------------------------------------------------------------
 
-// A root sign, and what it is taken of: a number (group 1) or a letter standing alone (group 2).
-const LazyPattern kRoot{R"((√|∛|∜)\s*(?:(\d+(?:[.,]\d+)?)(?![\d.,]\d)|([A-Za-z])(?![\w]))?)"};
+// A root sign (group 2), and what it is taken of: a number (group 3) or a letter standing alone
+// (group 4); and a sign of arithmetic between the root and a number or another root, before it
+// after a number, a letter or a bracket (group 1) or after what it is taken of (group 5). The
+// number readings after this one would drop a product's dot or take the hyphen for a dash.
+const LazyPattern kRoot{
+    R"((?:(?<=[0-9A-Za-z)] |[0-9A-Za-z)])([·∙⋅×−]|(?<= )[/:-])\s*)?(√|∛|∜)\s*(?:(\d+(?:[.,]\d+)?)(?![\d.,]\d)|([A-Za-z])(?![\w]))?)"
+    R"((?:(?<=\w)\s*([·∙⋅×−/]|(?<=\w) [:-](?= ))(?=\s*[\d√∛∜]))?)"};
+
+// The words of a sign of arithmetic beside a root.
+std::string_view root_operation_words(std::string_view sign) {
+    if (sign == "−" || sign == "-") return "мінус";
+    if (sign == "/" || sign == ":") return "поділити на";
+    return "помножити на";
+}
 
 std::string_view root_words(std::string_view sign) {
     if (sign == "∛") return "корінь кубічний";
@@ -188,16 +200,22 @@ bool may_hold_root_sign(std::string_view text) {
 
 std::string read_root_signs(std::string_view text) {
     return replace_all(kRoot, text, [](const MatchGroups& m) {
-        const std::string_view words = root_words(m.text(1));
-        if (m.has(2)) {
-            const auto number = read_number_in_case(m.text(2), Case::genitive, Gender::m);
+        const std::string_view words = root_words(m.text(2));
+        std::string read;
+        if (m.has(3)) {
+            const auto number = read_number_in_case(m.text(3), Case::genitive, Gender::m);
             if (!number) return std::string(m.text(0));
-            return cat(words, " з ", *number);
+            read = cat(words, " з ", *number);
+        } else if (m.has(4)) {
+            read = cat(words, " з ", *latin_math_letter_name(static_cast<unsigned char>(m.text(4)[0])));
+        } else {
+            // A bracket after the sign: what it is taken of follows.
+            const std::string_view after = trim_white_space_start(m.subject().substr(m.end(0)));
+            read = after.starts_with("(") ? cat(words, " з ") : std::string(words);
         }
-        if (m.has(3)) return cat(words, " з ", *latin_math_letter_name(static_cast<unsigned char>(m.text(3)[0])));
-        // A bracket after the sign: what it is taken of follows.
-        const std::string_view after = trim_white_space_start(m.subject().substr(m.end(0)));
-        return after.starts_with("(") ? cat(words, " з ") : std::string(words);
+        if (m.has(1)) read = cat(root_operation_words(m.text(1)), " ", read);
+        if (m.has(5)) read = cat(read, " ", root_operation_words(trim_white_space_start(m.text(5))));
+        return read;
     });
 }
 
