@@ -503,16 +503,18 @@ std::string read_lone_latin_letters(std::string_view text, const Vocabulary& wor
         // A unit after its number; a numeral of a list after an abbreviation ("п. x", "розд. v").
         if (!left.empty() && (is_ascii_digit(left.back()) || left.back() == '.')) return std::string(letter);
         const bool capital = is_ascii_capital(letter[0]);
-        // A capital before a full stop is an initial ("J. Smith"); a small letter is a variable
-        // that ends its sentence ("відносно x."), unless a number follows ("p. 5").
-        if (after.starts_with('.')) {
-            const std::string_view next = skip_blanks(after.substr(1));
-            if (capital || (!next.empty() && is_ascii_digit(next.front()))) return std::string(letter);
-        }
         const bool in_list = last_variable_end != std::string_view::npos && last_variable_end <= m.start(0) &&
                              joins_a_list(subject.substr(last_variable_end, m.start(0) - last_variable_end));
         const bool sign = sign_before(before) || sign_after(after);
         const bool formula = sign || after_formula_word(before) || in_list || (capital && after_kind_word(before));
+        // A capital before a full stop is an initial ("J. Smith"), unless it ends a sentence as a
+        // kind's letter or a list's ("вітамін K.", "Вітаміни A, C, E."); a small letter is a
+        // variable that ends its sentence ("відносно x."), unless a number follows ("p. 5").
+        if (after.starts_with('.')) {
+            const std::string_view next = skip_blanks(after.substr(1));
+            const bool initial = capital && (!formula || (!next.empty() && is_ascii_letter(next.front())));
+            if (initial || (!next.empty() && is_ascii_digit(next.front()))) return std::string(letter);
+        }
         if (letter[0] == 'X' && beside_ray_word(before, after)) return std::string("ікс");
         if (capital ? !formula : !formula && keeps_its_letter(before, letter[0], after)) return std::string(letter);
         // "типу I", "групи V": after a word a capital I, V or X is a Roman numeral.
