@@ -109,10 +109,24 @@ std::string stars_adjective(std::uint64_t stars, OrdinalForm form) {
     return cat(compound_numeral_stem(stars), "зірков", std::string_view(ordinal_words(1, form)).substr(kOrdinalStem.size()));
 }
 
-std::string stars_count(std::uint64_t stars) {
+// "зірка", "зірки", "зірок" after a count of stars; "зірки" after a fraction.
+std::string_view star_noun(std::string_view count) {
     constexpr std::string_view kForms[] = {"зірка", "зірки", "зірок", "зірки"};
-    return cat(cardinal_gender(stars, Gender::f), " ", kForms[static_cast<std::size_t>(plural_form(stars))]);
+    if (has_decimal_separator(count)) return "зірки";
+    return kForms[static_cast<std::size_t>(plural_form(leading_u64(count)))];
 }
+
+std::string stars_count(std::uint64_t stars) {
+    return cat(cardinal_gender(stars, Gender::f), " ", star_noun(std::to_string(stars)));
+}
+
+// A rating with a fraction and a star after it, "4,8*" or "4,8★" (group 1 the number, group 2 the
+// star), or a number after a star, "★4,5" (group 3).
+const LazyPattern kRatingStars{
+    R"((?<![\d.,*★])(\d(?:[.,]\d{1,2})?)(\*|★)(?![\w*★☆]|\s*[\d(])|(?<![\w★☆])★[ \t]?(\d(?:[.,]\d{1,2})?)(?![\w★]|[.,]\d))"};
+
+// A row of stars, full (group 1) and empty (group 2): "★★★★★", "★★★☆☆".
+const LazyPattern kStarRow{R"((?<![\w★☆*])(★{1,7})(☆{0,6})(?![\w★☆*]))"};
 
 // ---- Pluses of a grade --------------------------------------------------------------------------
 
@@ -176,6 +190,32 @@ std::string read_rating_signs(std::string text) {
             const auto form = agreeing_form(before.substr(noun_start - std::min<std::size_t>(noun_start, 1)),
                                             before.substr(0, noun_start));
             return form ? stars_adjective(stars, *form) : stars_count(stars);
+        });
+    }
+    if (text.find("★") != std::string::npos || text.find('*') != std::string::npos) {
+        // A rating's number keeps its digits for the number readings, the stars said after it: a
+        // "*" only after a word of the table, a footnote's elsewhere ("199 грн*").
+        text = replace_all(kRatingStars, std::move(text), [](const MatchGroups& m) {
+            if (m.has(3)) return cat(m.text(3), " ", star_noun(m.text(3)));
+            if (m.text(2) == "*") {
+                const std::string_view before = m.subject().substr(0, m.start(0));
+                const auto [noun_start, noun_end] = last_word_span(before);
+                if (noun_start == noun_end ||
+                    !is_star_rated(lowercase_text(before.substr(noun_start, noun_end - noun_start)))) {
+                    return std::string(m.text(0));
+                }
+            }
+            return cat(m.text(1), " ", star_noun(m.text(1)));
+        });
+    }
+    if (text.find("★") != std::string::npos) {
+        text = replace_all(kStarRow, std::move(text), [](const MatchGroups& m) {
+            constexpr std::size_t kStar = std::string_view("★").size();
+            const std::size_t full = m.text(1).size() / kStar;
+            const std::size_t all = full + m.text(2).size() / kStar;
+            std::string out = stars_count(full);
+            if (all > full) out += cat(" з ", *read_number_in_case(std::to_string(all), Case::genitive, Gender::f));
+            return out;
         });
     }
     if (text.find('+') != std::string::npos) {
