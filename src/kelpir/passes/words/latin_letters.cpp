@@ -25,6 +25,7 @@
 //   "d'amore").
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -371,12 +372,14 @@ bool names_points(std::string_view run) {
     return true;
 }
 
-// "у трикутнику KLM", "сторони AB і BC": capitals after a word of a figure, and the capitals of a
-// list that follows them, by the names geometry gives their letters.
+// "у трикутнику KLM", "сторони AB і BC": capitals after a word of a figure, the capitals of a
+// list that follows them and the runs of the points named so far, by the names geometry gives
+// their letters.
 std::string read_point_names(std::string_view text, const CallerVocabulary& vocabulary) {
     std::string out;
     std::size_t copied = 0;
     std::size_t last_points_end = std::string_view::npos;
+    std::uint32_t named_points = 0;  // the letters of the points read so far, A the lowest bit
     for (std::size_t i = 1; i < text.size(); ++i) {
         if (!is_ascii_capital(text[i]) || !is_space_or_tab(text[i - 1])) continue;
         std::size_t end = i;
@@ -389,12 +392,19 @@ std::string read_point_names(std::string_view text, const CallerVocabulary& voca
         const std::string_view before = text.substr(0, i);
         const bool in_list = last_points_end != std::string_view::npos &&
                              joins_a_list(text.substr(last_points_end, i - last_points_end));
-        if (!names_points(run) || !(in_list || FIGURE_WORDS->ends(before))) continue;
+        if (!names_points(run)) continue;
+        // Two letters or more, every one a point named before ("трикутник ABC ..., AB = BC"),
+        // join the points of the same figure.
+        const bool named_before = run.size() >= 2 && std::all_of(run.begin(), run.end(), [&](char c) {
+            return (named_points >> (c - 'A') & 1U) != 0;
+        });
+        if (!(in_list || named_before || FIGURE_WORDS->ends(before))) continue;
         if (run.size() >= 2 && (vocabulary.contains(lowercase_text(run)) || find_latin_acronym(lowercase_text(run)))) {
             continue;
         }
         out.append(text.substr(copied, i - copied));
         out += spell_latin_math(run);
+        for (const char c : run) named_points |= 1U << (c - 'A');
         copied = last_points_end = end;
         i = end;
     }
