@@ -59,7 +59,8 @@ const LazyPattern kLetterProduct{
     R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’@/\\\x{00C0}-\x{024F}-]|\.(?!\s|$)))"};
 
 // A number and the letter it multiplies, "2x", or a letter and its index, "x2", in a formula.
-const LazyPattern kMultipliedLetter{R"((?<![A-Za-z0-9_.,])(?:(\d+)([a-z])|([a-z])(\d+))(?![A-Za-z0-9_]))"};
+// Two letters after the number ("4ac" of "b² − 4ac") multiply it as well, beside a sign only.
+const LazyPattern kMultipliedLetter{R"((?<![A-Za-z0-9_.,])(?:(\d+)([a-z]{1,2})|([a-z])(\d+))(?![A-Za-z0-9_]))"};
 
 const LazyPattern kArgumentLetter{R"((?<![A-Za-z0-9])[A-Za-z](?![A-Za-z0-9]))"};
 // A letter with its index among the arguments: "x1" of "A(x1, y1)".
@@ -154,7 +155,9 @@ bool operand_ends(std::string_view text, bool relation) {
     if (text.empty()) return false;
     const char c = text.back();
     if (is_ascii_letter(c)) return relation || text.size() == 1 || !is_ascii_letter(text[text.size() - 2]);
-    return is_ascii_digit(c) || c == ')' || c == '(' || is_cyrillic_letter(decode_utf8_before(text, text.size()));
+    // A power ends its operand too: "b² − 4ac".
+    return is_ascii_digit(c) || c == ')' || c == '(' || text.ends_with("²") || text.ends_with("³") ||
+           is_cyrillic_letter(decode_utf8_before(text, text.size()));
 }
 
 bool operand_starts(std::string_view text, bool relation) {
@@ -320,9 +323,12 @@ std::string read_multiplied_letters(std::string_view text, const CallerVocabular
         // A unit after its number, "5m", is read by the units.
         if (m.has(1) && find_unit(m.text(2))) return std::string(m.text(0));
         const std::string_view before = subject.substr(0, m.start(0));
-        if (!sign_before(before) && !sign_after(subject.substr(m.end(0))) && !after_formula_word(before) &&
-            !lists.contain(m.start(0), m.end(0))) {
+        const bool sign = sign_before(before) || sign_after(subject.substr(m.end(0)));
+        if (!sign && (m.text(2).size() == 2 || (!after_formula_word(before) && !lists.contain(m.start(0), m.end(0))))) {
             return std::string(m.text(0));
+        }
+        if (m.has(1) && m.text(2).size() == 2) {
+            return cat(m.text(1), " ", variable_name(m.text(2)[0], vocabulary), " ", variable_name(m.text(2)[1], vocabulary));
         }
         if (m.has(1)) return cat(m.text(1), " ", variable_name(m.text(2)[0], vocabulary));
         return cat(variable_name(m.text(3)[0], vocabulary), " ", m.text(4));
@@ -335,7 +341,9 @@ std::string read_letter_products(std::string_view text, const CallerVocabulary& 
         const std::string_view pair = m.text(0);
         const std::string_view subject = m.subject();
         if (!sign_before(subject.substr(0, m.start(0))) && !sign_after(subject.substr(m.end(0)))) return std::string(pair);
-        if (vocabulary.contains(pair) || find_latin_word(pair) || find_latin_acronym(pair) || find_english_word(pair)) {
+        // A power right after the pair makes it a formula's, whatever word its letters spell: "ax²".
+        const bool power = subject.substr(m.end(0)).starts_with("²") || subject.substr(m.end(0)).starts_with("³");
+        if (!power && (vocabulary.contains(pair) || find_latin_word(pair) || find_latin_acronym(pair) || find_english_word(pair))) {
             return std::string(pair);
         }
         return cat(variable_name(pair[0], vocabulary), " ", variable_name(pair[1], vocabulary));
@@ -511,7 +519,10 @@ std::string read_lone_latin_letters(std::string_view text, const Vocabulary& wor
         const std::string_view after = subject.substr(m.end(0));
         const std::string_view left = skip_blanks_back(before);
         // A unit after its number; a numeral of a list after an abbreviation ("п. x", "розд. v").
-        if (!left.empty() && (is_ascii_digit(left.back()) || left.back() == '.')) return std::string(letter);
+        // A sign after the letter makes the stop before it a sentence's: "= 0. D = b² − 4ac".
+        if (!left.empty() && (is_ascii_digit(left.back()) || (left.back() == '.' && !sign_after(after)))) {
+            return std::string(letter);
+        }
         const bool capital = is_ascii_capital(letter[0]);
         const bool in_list = last_variable_end != std::string_view::npos && last_variable_end <= m.start(0) &&
                              joins_a_list(subject.substr(last_variable_end, m.start(0) - last_variable_end));
