@@ -98,6 +98,9 @@ std::string formula_token(std::string_view token) {
     for (const char c : out) {
         if (c != '(' && c != ')' && c != '[' && c != ']') bare.push_back(c);
     }
+    // The halogens' molecules are formulas only where written with a subscript ("I2" may be a
+    // code), read here by their names.
+    if (bare == "I2" || bare == "Br2") return *read_element_symbols(bare);
     if (!is_chemical_formula(bare)) return {};
     return out;
 }

@@ -82,9 +82,10 @@ const LazyPattern kRayLetter{R"((?<![A-Za-z0-9_'’.-])X(?=(?:[ \t]+|-)[Пп]р�
 // fraction.
 const LazyPattern kParticleSize{R"((?<![A-Za-z0-9_])PM(\d+)(?:[.,](\d+))?(?![A-Za-z0-9_]|[.,]\d))"};
 
-// A small letter with a subscript index: "a₂", "xᵢ", "xₙ".
+// A letter with a subscript index: "a₂", "xᵢ", "xₙ", "A₁" (a formula's subscripts are its counts by
+// now), "B₁₂".
 const LazyPattern kSubscriptIndex{
-    R"((?<![A-Za-z0-9_\x{00C0}-\x{024F}])([a-z])([\x{2080}-\x{2089}]+|[\x{1D62}\x{2C7C}\x{2096}\x{2098}\x{2099}])(?![\x{2080}-\x{209C}]))"};
+    R"((?<![A-Za-z0-9_\x{00C0}-\x{024F}])([A-Za-z])([\x{2080}-\x{2089}]+|[\x{1D62}\x{2C7C}\x{2096}\x{2098}\x{2099}])(?![\x{2080}-\x{209C}]))"};
 
 // The words of a table, every form, and the length of the longest.
 struct WordTable {
@@ -504,8 +505,9 @@ std::string read_lone_latin_letters(std::string_view text, const Vocabulary& wor
     if (called.find('X') != std::string::npos && contains_text(called, "промен")) {
         called = replace_all(kRayLetter, called, [](const MatchGroups&) { return std::string("ікс"); });
     }
-    called = read_point_names(called, vocabulary);
+    // A point's index first: "точки A₁ і B₁".
     if (has_subscript_index(called)) called = read_subscript_indices(called, vocabulary);
+    called = read_point_names(called, vocabulary);
     if (has_digit_beside_letter(called)) called = read_multiplied_letters(called, vocabulary);
     if (contains_any_char(called, "=<>+*/^")) {
         if (called.find('/') != std::string::npos) called = read_letter_quotients(called, vocabulary);
