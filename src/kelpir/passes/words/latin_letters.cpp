@@ -138,7 +138,7 @@ bool is_formula_sign(char32_t c) {
     switch (c) {
         case U'=': case U'<': case U'>': case U'+': case U'-': case U'*': case U'/': case U'^':
         case U'≤': case U'≥': case U'±': case U'−': case U'×': case U'·': case U'≠': case U'≈':
-        case U'²': case U'³':
+        case U'²': case U'³': case U'→':
             return true;
         default:
             return false;
