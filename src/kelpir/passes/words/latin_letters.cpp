@@ -138,7 +138,7 @@ bool is_formula_sign(char32_t c) {
     switch (c) {
         case U'=': case U'<': case U'>': case U'+': case U'-': case U'*': case U'/': case U'^':
         case U'≤': case U'≥': case U'±': case U'−': case U'×': case U'·': case U'≠': case U'≈':
-        case U'²': case U'³': case U'→':
+        case U'²': case U'³': case U'→': case U'∈': case U'∉': case U'⊂': case U'⊥': case U'∥':
             return true;
         default:
             return false;
@@ -372,6 +372,17 @@ bool beside_ray_word(std::string_view before, std::string_view after) {
            first_word_lowercase(skip_blanks(after)).starts_with("промен");
 }
 
+// The signs of geometry that name a figure or relate two ("∠ABC", "△KLM", "AB ⊥ CD", "AB ∥ CD").
+constexpr std::string_view kFigureSigns[] = {"∠", "△", "⊥", "∥"};
+
+bool ends_with_figure_sign(std::string_view before) {
+    return std::any_of(std::begin(kFigureSigns), std::end(kFigureSigns), [&](std::string_view sign) { return before.ends_with(sign); });
+}
+
+bool starts_with_figure_sign(std::string_view after) {
+    return std::any_of(std::begin(kFigureSigns) + 2, std::end(kFigureSigns), [&](std::string_view sign) { return after.starts_with(sign); });
+}
+
 // Capitals of a figure's points: one to four, none twice ("ABC", "KL", "A"; not "BBC").
 bool names_points(std::string_view run) {
     if (run.empty() || run.size() > 4) return false;
@@ -390,7 +401,9 @@ std::string read_point_names(std::string_view text, const CallerVocabulary& voca
     std::size_t last_points_end = std::string_view::npos;
     std::uint32_t named_points = 0;  // the letters of the points read so far, A the lowest bit
     for (std::size_t i = 1; i < text.size(); ++i) {
-        if (!is_ascii_capital(text[i]) || !is_space_or_tab(text[i - 1])) continue;
+        if (!is_ascii_capital(text[i]) || !(is_space_or_tab(text[i - 1]) || ends_with_figure_sign(text.substr(0, i)))) {
+            continue;
+        }
         std::size_t end = i;
         while (end < text.size() && is_ascii_letter(text[end])) ++end;
         const std::string_view run = text.substr(i, end - i);
@@ -407,7 +420,9 @@ std::string read_point_names(std::string_view text, const CallerVocabulary& voca
         const bool named_before = run.size() >= 2 && std::all_of(run.begin(), run.end(), [&](char c) {
             return (named_points >> (c - 'A') & 1U) != 0;
         });
-        if (!(in_list || named_before || FIGURE_WORDS->ends(before))) continue;
+        const bool figure_sign = ends_with_figure_sign(skip_blanks_back(before)) ||
+                                 starts_with_figure_sign(skip_blanks(text.substr(end)));
+        if (!(in_list || named_before || figure_sign || FIGURE_WORDS->ends(before))) continue;
         if (run.size() >= 2 && (vocabulary.contains(lowercase_text(run)) || find_latin_acronym(lowercase_text(run)))) {
             continue;
         }
