@@ -244,6 +244,8 @@ constexpr PipelineStep kSteps[] = {
     // After the subscripts: the formulas of an equation with the signs between them.
     {28, "read_chemical_equations", every, [](Text t, Options) { return may_hold_chemical_equation(t); },
      [](Owned t, Context) { return read_chemical_equations(t); }},
+    {28, "read_bracketed_formulas", every, [](Text t, Options) { return may_hold_bracketed_formula(t); },
+     [](Owned t, Context) { return read_bracketed_formulas(t); }},
     {29, "replace_prefixed_currency_symbols", every, [](Text t, Options) { return contains_one_of(t, {"$", "¥"}); },
      [](Owned t, Context) { return replace_prefixed_currency_symbols(std::move(t)); }},
     {30, "heading lines", every, [](Text t, Options) { return contains(t, "=="); },
