@@ -44,8 +44,9 @@ constexpr ArchivePartNoun kArchiveParts[] = {
 const LazyPattern kArchivePart{[] {
     const std::string_view number = R"((?:[РP]\s*-\s*)?\d+(?:\s*зв\.)?)";
     const std::string item = cat(number, R"((?:\s*[-–—]\s*)", number, ")?");
+    // A number after a comma that counts the sheets of the file is no further item: "спр. 11, 124 арк.".
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z0-9'’])(Ф|ф|Оп|оп|Спр|спр|Арк|арк)\.\s*()", item, R"((?:\s*,\s*)", item,
-               R"()*)(?![\d\-–—]))");
+               R"((?!\d|\s*арк\.))*)(?![\d\-–—]))");
 }};
 
 // Groups: 1 the count of sheets.

@@ -30,17 +30,29 @@ namespace {
 const LazyPattern kAuthorAtStart{
     R"(^\s*[А-ЯЄІЇҐA-Z][А-Яа-яЄєІіЇїҐґA-Za-z'’-]+,?\s+[А-ЯЄІЇҐA-Z]\.(?:\s?[А-ЯЄІЇҐA-Z]\.)?(?=[\s,]))"};
 
-// A year of publication that closes a part: ", 1980.", ": 2005.", ". 2015.".
-const LazyPattern kPublicationYear{R"([,.:]\s*(?:1[5-9]|20)\d{2}\.(?!\S))"};
+// The years of publication: one, or the first and last of a set of volumes ("1970–1980").
+constexpr std::string_view kPublicationYears = R"((?:1[5-9]|20)\d{2}(?:\s*[-–—]\s*(?:1[5-9]|20)\d{2})?)";
+
+// A year of publication that closes a part: ", 1980.", ": 2005.", ". 2015.", ", 1970–1980.".
+const LazyPattern kPublicationYear{[] { return cat(R"([,.:]\s*)", kPublicationYears, R"(\.(?!\S))"); }};
 
 // The place, a colon, the publisher and the year: "Київ : Наук. думка, 1980.".
-const LazyPattern kPublisherBeforeYear{
-    R"((?:^|[\s.])[А-ЯЄІЇҐA-Z][а-яєіїґa-z'’-]+\s*:\s*[^:,;/]{2,60}?,\s*(?:1[5-9]|20)\d{2}\.(?!\S))"};
+const LazyPattern kPublisherBeforeYear{[] {
+    return cat(R"((?:^|[\s.])[А-ЯЄІЇҐA-Z][а-яєіїґa-z'’-]+\s*:\s*[^:,;/]{2,60}?,\s*)", kPublicationYears, R"(\.(?!\S))");
+}};
+
+// The place and year of publication with the page count right after them: "Київ, 2016. 16 с.",
+// "Львів, 2001. – 96 с.".
+const LazyPattern kPagesAfterYear{
+    [] { return cat(R"([,:]\s*)", kPublicationYears, R"(\.\s*(?:[-–—]\s*)?\d+\s*(?:с|С|p)\.)"); }};
+
+// A work in several volumes, books or parts: "у 12 т.", "в 2 кн.", "у 3 ч.".
+const LazyPattern kSetOfVolumes{R"((?:^|[\s:])[УуВв]\s+\d+\s+(?:т|кн|ч)\.)"};
 
 // A slash before those responsible: an editor, a compiler, a translator, or a name with its
 // initials ("/ за ред. О. Петренка", "/ упоряд.", "/ І. Франко").
 const LazyPattern kResponsibilitySlash{
-    R"(\s/\s+(?:за\s+(?:ред|заг)|ред\.|упоряд|уклад|пер\.|відп\.|авт\.|наук\.\s*ред|гол\.\s*ред|)"
+    R"(\s/\s+(?:[Зз]а\s+(?:ред|заг|наук)|ред\.|редкол|упоряд|уклад|вступ\.|пер\.|відп\.|авт\.|наук\.\s*ред|гол\.\s*ред|)"
     R"([А-ЯЄІЇҐA-Z]\.\s?(?:[А-ЯЄІЇҐA-Z]\.\s?)?[А-ЯЄІЇҐA-Z]|ed\.|eds\.|edited\s))"};
 
 // "//" between two parts, before the title of the journal. Group 1 the character before it, which
@@ -52,9 +64,9 @@ const LazyPattern kSpacedSlash{R"(([^\s/])[ \t]+/[ \t]+(?=\S))"};
 
 // The page count that closes the entry or comes before its series or ISBN (a masked one, when its
 // checksum fails, is a placeholder that starts with U+E000): groups 1 the start or the stop,
-// comma or semicolon before it, 2 the count.
+// comma or semicolon before it, 2 the count, 3 the abbreviation: pages, or "т." volumes.
 const LazyPattern kEntryPageCount{
-    R"((^|[.,;]\s+)(\d+)\s*(?:с|С|pp?)\.(?=\s*(?:$|[;:(\[]|ISBN|\x{E000}|[-–—]\s)))"};
+    R"((^|[.,;]\s+)(\d+)\s*(с|С|pp?|т)\.(?=\s*(?:$|[;:(\[]|ISBN|\x{E000}|[-–—]\s)))"};
 
 // Groups: 1 the character before, 2 the word, 3 " by" after it.
 const LazyPattern kEditorWord{R"((^|[\s(,;])(ed|eds|Ed|Eds)\.(\s+by(?![A-Za-z]))?)"};
@@ -65,7 +77,8 @@ bool is_reference_entry(std::string_view text, unsigned signs) {
     if ((signs & kDoubleSlashSign) != 0) return true;
     if ((signs & kSpacedSlashSign) != 0 && matches_anywhere(kResponsibilitySlash, text)) return true;
     if (!matches_anywhere(kPublicationYear, text)) return false;
-    return matches_anywhere(kAuthorAtStart, text) || matches_anywhere(kPublisherBeforeYear, text);
+    return matches_anywhere(kAuthorAtStart, text) || matches_anywhere(kPublisherBeforeYear, text) ||
+           matches_anywhere(kPagesAfterYear, text) || matches_anywhere(kSetOfVolumes, text);
 }
 
 std::string read_entry_pauses(std::string text, unsigned signs) {
@@ -91,6 +104,9 @@ std::string read_entry_page_counts(std::string text) {
     return replace_all(kEntryPageCount, std::move(text), [](const MatchGroups& m) {
         const auto n = parse_u64(m.text(2));
         if (!n) return std::string(m.text(0));
+        if (m.text(3) == "т") {
+            return cat(m.text(1), cardinal_words(*n), " ", counted_form(*n, "том", "томи", "томів"), sentence_stop(m));
+        }
         return cat(m.text(1), cardinal_gender(*n, Gender::f), " ", counted_form(*n, "сторінка", "сторінки", "сторінок"),
                    sentence_stop(m));
     });

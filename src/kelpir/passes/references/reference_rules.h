@@ -28,6 +28,7 @@ enum ReferenceSign : unsigned {
     kArchiveSign = 1u << 6,         // two of "ф.", "оп.", "спр.", "арк.": an archive citation
     kSheetCountSign = 1u << 7,      // a number before "арк."
     kLatinWordSign = 1u << 8,       // "Ibid.", "et al."
+    kVolumeCountSign = 1u << 9,     // a number before "т.": volumes in an entry, tonnes elsewhere
 };
 
 unsigned reference_signs_of(std::string_view text);
@@ -42,7 +43,8 @@ bool is_reference_entry(std::string_view text, unsigned signs);
 // "//" and "/" between the parts of an entry are pauses: a full stop and a comma.
 std::string read_entry_pauses(std::string text, unsigned signs);
 
-// The page count that closes an entry without a dash before it: "Київ, 2011. 608 с."
+// The page or volume count that closes an entry without a dash before it: "Київ, 2011. 608 с.",
+// "Львів, 2018. 2 т." -> "... два томи."
 std::string read_entry_page_counts(std::string text);
 
 // "ed.", "eds." beside the names of editors: "редактор", "редактори"; "ed. by" "за редакцією".
@@ -54,6 +56,10 @@ std::string read_editors(std::string text, bool in_entry);
 // "у 2 кн." -> "у двох книгах", "у 3 ч." -> "у трьох частинах", "у 2 вип." -> "у двох
 // випусках"; "Кн. 1" -> "Книга перша".
 std::string read_numbered_parts(std::string text);
+
+// In an entry, the volumes of a work before the place or another part that starts with a
+// capital: "у 50 т. Київ" -> "у п'ятдесяти томах. Київ" (elsewhere "у 50 т." may be tonnes).
+std::string read_entry_volume_sets(std::string text);
 
 // ---- edition_notes.cpp ------------------------------------------------------------------------
 

@@ -38,7 +38,7 @@ constexpr StopWord kStopWords[] = {
     {"розшир", kEditionNoteSign, false, 0}, {"ed", kEditorSign, false, 0},           {"eds", kEditorSign, false, 0},
     {"Ed", kEditorSign, false, 0},          {"Eds", kEditorSign, false, 0},          {"Ibid", kLatinWordSign, false, 0},
     {"ibid", kLatinWordSign, false, 0},     {"Ibidem", kLatinWordSign, false, 0},    {"al", kLatinWordSign, false, 0},
-    {"арк", kSheetCountSign, true, kSheet},  {"ф", 0, false, kFonds},             {"Ф", 0, false, kFonds},
+    {"арк", kSheetCountSign, true, kSheet}, {"т", kVolumeCountSign, true, 0},  {"ф", 0, false, kFonds},             {"Ф", 0, false, kFonds},
     {"оп", 0, false, kInventory},       {"Оп", 0, false, kInventory},        {"спр", 0, false, kFile},
     {"Спр", 0, false, kFile},           {"арк", 0, false, kSheet},           {"Арк", 0, false, kSheet},
 };
@@ -160,7 +160,8 @@ std::string read_references(std::string text) {
     const unsigned signs = reference_signs_of(text);
     if (signs == 0) return text;
     // The entry is told by the text as written, before any rule below reads a part of it.
-    const bool entry = (signs & (kDoubleSlashSign | kSpacedSlashSign | kPageCountSign | kEditorSign)) != 0 &&
+    const bool entry =
+        (signs & (kDoubleSlashSign | kSpacedSlashSign | kPageCountSign | kEditorSign | kVolumeCountSign)) != 0 &&
                        is_reference_entry(text, signs);
     if ((signs & kArchiveSign) != 0) text = read_archive_citations(std::move(text));
     if ((signs & kSheetCountSign) != 0) text = read_sheet_counts(std::move(text));
@@ -169,7 +170,8 @@ std::string read_references(std::string text) {
     if ((signs & kPartSetSign) != 0) text = read_numbered_parts(std::move(text));
     if ((signs & kEditorSign) != 0) text = read_editors(std::move(text), entry);
     if (!entry) return text;
-    if ((signs & kPageCountSign) != 0) text = read_entry_page_counts(std::move(text));
+    if ((signs & kVolumeCountSign) != 0) text = read_entry_volume_sets(std::move(text));
+    if ((signs & (kPageCountSign | kVolumeCountSign)) != 0) text = read_entry_page_counts(std::move(text));
     return read_entry_pauses(std::move(text), signs);
 }
 
