@@ -68,6 +68,9 @@ const LazyPattern kSpacedSlash{R"(([^\s/])[ \t]+/[ \t]+(?=\S))"};
 const LazyPattern kEntryPageCount{
     R"((^|[.,;]\s+)(\d+)\s*(с|С|pp?|т)\.(?=\s*(?:$|[;:(\[]|ISBN|\x{E000}|[-–—]\s)))"};
 
+// The number of an edition: "2nd ed.", "3rd edn." Groups: 1 the character before, 2 the number.
+const LazyPattern kEditionNumber{R"((^|[\s(,;])(\d+)(?:st|nd|rd|th)\s+(?:[Ee]dn?)\.)"};
+
 // Groups: 1 the character before, 2 the word, 3 " by" after it.
 const LazyPattern kEditorWord{R"((^|[\s(,;])(ed|eds|Ed|Eds)\.(\s+by(?![A-Za-z]))?)"};
 
@@ -113,6 +116,12 @@ std::string read_entry_page_counts(std::string text) {
 }
 
 std::string read_editors(std::string text, bool in_entry) {
+    // "2nd ed." numbers the edition: "друге видання".
+    text = replace_all(kEditionNumber, std::move(text), [](const MatchGroups& m) {
+        const auto n = parse_u64(m.text(2));
+        if (!n) return std::string(m.text(0));
+        return cat(m.text(1), ordinal_words(*n, OrdinalForm::nom_n), " видання", sentence_stop(m));
+    });
     return replace_all(kEditorWord, std::move(text), [in_entry](const MatchGroups& m) {
         if (!in_entry && m.text(1) != "(") return std::string(m.text(0));
         const bool capital = is_ascii_capital(static_cast<unsigned char>(m.text(2).front()));

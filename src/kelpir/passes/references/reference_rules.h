@@ -47,7 +47,8 @@ std::string read_entry_pauses(std::string text, unsigned signs);
 // "Львів, 2018. 2 т." -> "... два томи."
 std::string read_entry_page_counts(std::string text);
 
-// "ed.", "eds." beside the names of editors: "редактор", "редактори"; "ed. by" "за редакцією".
+// "ed.", "eds." beside the names of editors: "редактор", "редактори"; "ed. by" "за редакцією";
+// after an ordinal the edition: "2nd ed." "друге видання".
 // Outside an entry only in brackets: "Smith J. (ed.)".
 std::string read_editors(std::string text, bool in_entry);
 

@@ -31,16 +31,17 @@ struct StopWord {
 };
 
 constexpr StopWord kStopWords[] = {
-    {"с", kPageCountSign, true, 0},         {"С", kPageCountSign, true, 0},          {"p", kPageCountSign, true, 0},
-    {"pp", kPageCountSign, true, 0},        {"кн", kPartSetSign, false, 0},          {"Кн", kPartSetSign, false, 0},
-    {"ч", kPartSetSign, true, 0},           {"вип", kPartSetSign, true, 0},          {"стер", kEditionNoteSign, false, 0},
-    {"перероб", kEditionNoteSign, false, 0}, {"доп", kEditionNoteSign, false, 0},    {"випр", kEditionNoteSign, false, 0},
-    {"розшир", kEditionNoteSign, false, 0}, {"ed", kEditorSign, false, 0},           {"eds", kEditorSign, false, 0},
-    {"Ed", kEditorSign, false, 0},          {"Eds", kEditorSign, false, 0},          {"Ibid", kLatinWordSign, false, 0},
-    {"ibid", kLatinWordSign, false, 0},     {"Ibidem", kLatinWordSign, false, 0},    {"al", kLatinWordSign, false, 0},
-    {"арк", kSheetCountSign, true, kSheet}, {"т", kVolumeCountSign, true, 0},  {"ф", 0, false, kFonds},             {"Ф", 0, false, kFonds},
-    {"оп", 0, false, kInventory},       {"Оп", 0, false, kInventory},        {"спр", 0, false, kFile},
-    {"Спр", 0, false, kFile},           {"арк", 0, false, kSheet},           {"Арк", 0, false, kSheet},
+    {"с", kPageCountSign, true, 0},          {"С", kPageCountSign, true, 0},        {"p", kPageCountSign, true, 0},
+    {"pp", kPageCountSign, true, 0},         {"кн", kPartSetSign, false, 0},        {"Кн", kPartSetSign, false, 0},
+    {"ч", kPartSetSign, true, 0},            {"вип", kPartSetSign, true, 0},        {"стер", kEditionNoteSign, false, 0},
+    {"перероб", kEditionNoteSign, false, 0}, {"доп", kEditionNoteSign, false, 0},   {"випр", kEditionNoteSign, false, 0},
+    {"розшир", kEditionNoteSign, false, 0},  {"ed", kEditorSign, false, 0},         {"eds", kEditorSign, false, 0},
+    {"Ed", kEditorSign, false, 0},           {"Eds", kEditorSign, false, 0},        {"edn", kEditorSign, false, 0},
+    {"Ibid", kLatinWordSign, false, 0},      {"ibid", kLatinWordSign, false, 0},    {"Ibidem", kLatinWordSign, false, 0},
+    {"al", kLatinWordSign, false, 0},        {"т", kVolumeCountSign, true, 0},      {"арк", kSheetCountSign, true, kSheet},
+    {"ф", 0, false, kFonds},                 {"Ф", 0, false, kFonds},               {"оп", 0, false, kInventory},
+    {"Оп", 0, false, kInventory},            {"спр", 0, false, kFile},              {"Спр", 0, false, kFile},
+    {"арк", 0, false, kSheet},               {"Арк", 0, false, kSheet},
 };
 
 // The longest word of the list, in bytes ("перероб").
