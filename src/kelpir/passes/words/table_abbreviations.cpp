@@ -126,7 +126,8 @@ constexpr std::string_view kPhraseFinalKeys[] = {"до н. е.", "і т. д.",  
                                                  "рр.",      "та ін.",       "і ін.",        "і т. п.",
                                                  "і под.",   "випр. і доп.", "випр. та доп.",
                                                  "й т. д.",  "й т. ін.",     "й т. п.",
-                                                 "навч. посіб.", "навч.-метод. посіб."};
+                                                 "навч. посіб.", "навч.-метод. посіб.",
+                                                 "для студ. вищ. навч. закл.", "вища шк."};
 
 bool is_phrase_final(std::string_view key) {
     for (const std::string_view final_key : kPhraseFinalKeys) {
