@@ -138,6 +138,17 @@ std::string_view pages_noun(Case c) {
     }
 }
 
+// The noun of one volume in the case the word before asks for: "у томі".
+std::string_view volume_noun_in(Case c) {
+    switch (c) {
+        case Case::genitive:
+        case Case::dative: return "тому";
+        case Case::locative: return "томі";
+        case Case::instrumental: return "томом";
+        default: return "том";
+    }
+}
+
 // The noun of one page in the case the word before asks for: "на сторінці".
 std::string_view page_noun_singular(Case c) {
     switch (c) {
@@ -201,7 +212,13 @@ std::string read_volume_numbers(std::string text) {
         if (!latin && m.text(2).size() > 1 && m.text(2).front() == '0') {
             return cat(m.text(1), capital ? "Телефон " : "телефон ", m.text(2));
         }
-        return cat(m.text(1), capital ? "Том " : "том ", cardinal_words(leading_u64(m.text(2))));
+        // "у т. 3" -> "у томі три": the noun in the case the word before asks.
+        const auto governed = resolve_case(m.subject().substr(0, m.end(1)), m.subject().substr(m.end(0)),
+                                           ContextReading::address);
+        const std::string_view noun = volume_noun_in(governed.value_or(Case::nominative));
+        // A capital "Т." opens a part of the entry; a governed volume stands inside a sentence.
+        return cat(m.text(1), capital && noun == "том" ? capitalize_first(noun) : std::string(noun), " ",
+                   cardinal_words(leading_u64(m.text(2))));
     });
 }
 
