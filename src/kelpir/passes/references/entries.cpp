@@ -21,6 +21,7 @@
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
+#include "kelpir/validation.h"
 
 namespace kelpir::references {
 namespace {
@@ -63,16 +64,34 @@ const LazyPattern kDoubleSlash{R"(([^\s:/])[ \t]*//[ \t]*(?=[«"“А-ЯЄІЇҐ
 const LazyPattern kSpacedSlash{R"(([^\s/])[ \t]+/[ \t]+(?=\S))"};
 
 // The page count that closes the entry or comes before its series or ISBN (a masked one, when its
-// checksum fails, is a placeholder that starts with U+E000): groups 1 the start or the stop,
-// comma or semicolon before it, 2 the count, 3 the abbreviation: pages, or "т." volumes.
+// checksum fails, is a placeholder that starts with U+E000), perhaps after the pages of the front
+// matter in Roman numerals ("XII, 340 с.", "xii, 300 p."): groups 1 the start or the stop, comma or semicolon
+// before it, 2 the Roman pages, 3 the count, 4 the abbreviation: pages, or the volumes, books or
+// parts of a set ("2 т.", "3 кн.", "2 ч.").
 const LazyPattern kEntryPageCount{
-    R"((^|[.,;]\s+)(\d+)\s*(с|С|pp?|т)\.(?=\s*(?:$|[;:(\[]|ISBN|\x{E000}|[-–—]\s)))"};
+    R"((^|[.,;]\s+)(?:([IVXLC]{1,7}|[ivxlc]{1,7}),\s*)?(\d+)\s*(с|С|pp?|т|кн|ч)\.(?=\s*(?:$|[;:(\[]|ISBN|\x{E000}|[-–—]\s)))"};
 
 // The number of an edition: "2nd ed.", "3rd edn." Groups: 1 the character before, 2 the number.
 const LazyPattern kEditionNumber{R"((^|[\s(,;])(\d+)(?:st|nd|rd|th)\s+(?:[Ee]dn?)\.)"};
 
+// The words of an entry's notes that name no count: the series of a journal ("Сер. : Філологія")
+// and the illustrations after the pages ("236 с. : іл."). Groups: 1 the character before, 2 the word.
+const LazyPattern kEntryNoteWord{R"((^|[\s:])(Сер\.(?=\s*:)|іл\.(?=\s*(?:$|[;(]|ISBN|[-–—]\s))))"};
+
 // Groups: 1 the character before, 2 the word, 3 " by" after it.
 const LazyPattern kEditorWord{R"((^|[\s(,;])(ed|eds|Ed|Eds)\.(\s+by(?![A-Za-z]))?)"};
+
+struct CountedPart {
+    std::string_view abbreviation;
+    Gender gender;
+    std::string_view one, few, many;
+};
+
+constexpr CountedPart kCountedParts[] = {
+    {"т", Gender::m, "том", "томи", "томів"},
+    {"кн", Gender::f, "книга", "книги", "книг"},
+    {"ч", Gender::f, "частина", "частини", "частин"},
+};
 
 }  // namespace
 
@@ -105,13 +124,28 @@ std::string read_entry_pauses(std::string text, unsigned signs) {
 
 std::string read_entry_page_counts(std::string text) {
     return replace_all(kEntryPageCount, std::move(text), [](const MatchGroups& m) {
-        const auto n = parse_u64(m.text(2));
+        const auto n = parse_u64(m.text(3));
         if (!n) return std::string(m.text(0));
-        if (m.text(3) == "т") {
-            return cat(m.text(1), cardinal_words(*n), " ", counted_form(*n, "том", "томи", "томів"), sentence_stop(m));
+        if (const CountedPart* part = find_abbreviation(kCountedParts, m.text(4))) {
+            if (m.has(2)) return std::string(m.text(0));
+            return cat(m.text(1), cardinal_gender(*n, part->gender), " ", counted_form(*n, part->one, part->few, part->many),
+                       sentence_stop(m));
         }
-        return cat(m.text(1), cardinal_gender(*n, Gender::f), " ", counted_form(*n, "сторінка", "сторінки", "сторінок"),
+        // The front matter's pages are counted as the others are: "дванадцять, триста сорок сторінок".
+        std::string roman(m.text(2));
+        for (char& c : roman) c = static_cast<char>(c & ~0x20);  // "xii" -> "XII"
+        const std::uint64_t front = roman_value(roman);
+        return cat(m.text(1), front == 0 ? std::string() : cat(cardinal_gender(front, Gender::f), ", "),
+                   cardinal_gender(*n, Gender::f), " ", counted_form(*n, "сторінка", "сторінки", "сторінок"),
                    sentence_stop(m));
+    });
+}
+
+std::string read_entry_note_words(std::string text) {
+    if (!contains_any_text(text, {"Сер.", "іл."})) return text;
+    return replace_all(kEntryNoteWord, std::move(text), [](const MatchGroups& m) {
+        if (m.text(2).starts_with("Сер")) return cat(m.text(1), "Серія");
+        return cat(m.text(1), "ілюстрації", sentence_stop(m));
     });
 }
 

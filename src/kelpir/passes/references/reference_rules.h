@@ -47,6 +47,9 @@ std::string read_entry_pauses(std::string text, unsigned signs);
 // "Львів, 2018. 2 т." -> "... два томи."
 std::string read_entry_page_counts(std::string text);
 
+// "Сер. : Філологія" -> "Серія: Філологія", "236 с. : іл." -> "... : ілюстрації".
+std::string read_entry_note_words(std::string text);
+
 // "ed.", "eds." beside the names of editors: "редактор", "редактори"; "ed. by" "за редакцією";
 // after an ordinal the edition: "2nd ed." "друге видання".
 // Outside an entry only in brackets: "Smith J. (ed.)".

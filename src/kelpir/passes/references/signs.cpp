@@ -161,9 +161,9 @@ std::string read_references(std::string text) {
     const unsigned signs = reference_signs_of(text);
     if (signs == 0) return text;
     // The entry is told by the text as written, before any rule below reads a part of it.
-    const bool entry =
-        (signs & (kDoubleSlashSign | kSpacedSlashSign | kPageCountSign | kEditorSign | kVolumeCountSign)) != 0 &&
-                       is_reference_entry(text, signs);
+    constexpr unsigned kEntrySigns =
+        kDoubleSlashSign | kSpacedSlashSign | kPageCountSign | kEditorSign | kVolumeCountSign | kPartSetSign;
+    const bool entry = (signs & kEntrySigns) != 0 && is_reference_entry(text, signs);
     if ((signs & kArchiveSign) != 0) text = read_archive_citations(std::move(text));
     if ((signs & kSheetCountSign) != 0) text = read_sheet_counts(std::move(text));
     if ((signs & kLatinWordSign) != 0) text = read_latin_reference_words(std::move(text));
@@ -172,7 +172,8 @@ std::string read_references(std::string text) {
     if ((signs & kEditorSign) != 0) text = read_editors(std::move(text), entry);
     if (!entry) return text;
     if ((signs & kVolumeCountSign) != 0) text = read_entry_volume_sets(std::move(text));
-    if ((signs & (kPageCountSign | kVolumeCountSign)) != 0) text = read_entry_page_counts(std::move(text));
+    if ((signs & (kPageCountSign | kVolumeCountSign | kPartSetSign)) != 0) text = read_entry_page_counts(std::move(text));
+    text = read_entry_note_words(std::move(text));
     return read_entry_pauses(std::move(text), signs);
 }
 
