@@ -29,6 +29,7 @@ enum ReferenceSign : unsigned {
     kSheetCountSign = 1u << 7,      // a number before "арк."
     kLatinWordSign = 1u << 8,       // "Ibid.", "et al."
     kVolumeCountSign = 1u << 9,     // a number before "т.": volumes in an entry, tonnes elsewhere
+    kJournalNumbersSign = 1u << 10, // "5(2), 11", "2020;382(8):727", "2019;393:45": volume, issue, pages
 };
 
 unsigned reference_signs_of(std::string_view text);
@@ -84,5 +85,10 @@ std::string read_sheet_counts(std::string text);
 
 // "Ibid." -> "Там само", "et al." -> "та інші".
 std::string read_latin_reference_words(std::string text);
+
+// The volume, issue and pages of a journal written as numbers alone, after the year
+// (Vancouver: "2020;382(8):727-733") or the journal's name (APA: "Journal, 5(2), 11–20"):
+// "том триста вісімдесят два, номер вісім, сторінки сімсот двадцять сім – сімсот тридцять три".
+std::string read_journal_numbers(std::string text);
 
 }  // namespace kelpir::references

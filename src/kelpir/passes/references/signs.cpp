@@ -140,6 +140,26 @@ unsigned slash_signs(std::string_view text) {
     return signs;
 }
 
+// A volume written against its issue or pages with no word between: "5(2)," or ";393:".
+unsigned journal_number_signs(std::string_view text) {
+    for (std::size_t at = text.find_first_of("(;"); at != std::string_view::npos; at = text.find_first_of("(;", at + 1)) {
+        if (text[at] == '(') {
+            if (at > 0 && is_ascii_digit(text[at - 1]) && at + 1 < text.size() && is_ascii_digit(text[at + 1])) {
+                return kJournalNumbersSign;
+            }
+            continue;
+        }
+        std::size_t end = skip_ascii_spaces(text, at + 1);
+        const std::size_t digits = end;
+        while (end < text.size() && is_ascii_digit(text[end])) ++end;
+        if (end > digits && end < text.size() && (text[end] == ':' || text[end] == '(') && at >= 4 &&
+            is_ascii_digit(text[at - 1])) {
+            return kJournalNumbersSign;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 unsigned reference_signs_of(std::string_view text) {
@@ -149,6 +169,7 @@ unsigned reference_signs_of(std::string_view text) {
     // Арк. 5.").
     if (std::popcount(archive_parts) >= 2 || (archive_parts & kSheet) != 0) signs |= kArchiveSign;
     if (text.find('/') != std::string_view::npos) signs |= slash_signs(text);
+    signs |= journal_number_signs(text);
     return signs;
 }
 
@@ -167,6 +188,7 @@ std::string read_references(std::string text) {
     if ((signs & kArchiveSign) != 0) text = read_archive_citations(std::move(text));
     if ((signs & kSheetCountSign) != 0) text = read_sheet_counts(std::move(text));
     if ((signs & kLatinWordSign) != 0) text = read_latin_reference_words(std::move(text));
+    if ((signs & kJournalNumbersSign) != 0) text = read_journal_numbers(std::move(text));
     if ((signs & kEditionNoteSign) != 0) text = read_edition_notes(std::move(text));
     if ((signs & kPartSetSign) != 0) text = read_numbered_parts(std::move(text));
     if ((signs & kEditorSign) != 0) text = read_editors(std::move(text), entry);
