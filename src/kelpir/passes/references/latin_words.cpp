@@ -3,6 +3,7 @@
 //
 //   "Ibid. P. 45."                 -> "Там само. P. 45."
 //   "(Iorizzo et al., 2013)"       -> "(Iorizzo та інші, 2013)"
+//   "Op. cit. P. 12."              -> "цитована праця. P. 12."
 //   "Lancet. 2019;393(10):45-67"   -> "Lancet. 2019; том 393, номер 10, сторінки 45 – 67" (in words)
 //   "Journal, 5(2), 11–20"         -> "Journal, том 5, номер 2, сторінки 11 – 20" (in words)
 //
@@ -39,7 +40,7 @@ std::string numbers_said(std::string_view numbers) {
 }
 
 // Groups: 1 the start or the character before, 2 the word, with its stop where it has one.
-const LazyPattern kLatinReferenceWord{R"((^|[^A-Za-z])([Ii]bid(?:em)?\.?|et\s+al\.?)(?![A-Za-z]))"};
+const LazyPattern kLatinReferenceWord{R"((^|[^A-Za-z])([Ii]bid(?:em)?\.?|et\s+al\.?|[Oo]p\.\s*cit\.?)(?![A-Za-z]))"};
 
 }  // namespace
 
@@ -65,6 +66,7 @@ std::string read_latin_reference_words(std::string text) {
     return replace_all(kLatinReferenceWord, std::move(text), [](const MatchGroups& m) {
         const std::string_view word = m.text(2);
         if (word.starts_with("et")) return cat(m.text(1), "та інші", sentence_stop(m));
+        if (word.starts_with("O") || word.starts_with("o")) return cat(m.text(1), "цитована праця", sentence_stop(m));
         return cat(m.text(1), word.starts_with("I") ? "Там само" : "там само", sentence_stop(m));
     });
 }

@@ -27,7 +27,7 @@ enum ReferenceSign : unsigned {
     kEditionNoteSign = 1u << 5,     // "стер.", "перероб.", "доп.", "випр.", "розшир."
     kArchiveSign = 1u << 6,         // two of "ф.", "оп.", "спр.", "арк.": an archive citation
     kSheetCountSign = 1u << 7,      // a number before "арк."
-    kLatinWordSign = 1u << 8,       // "Ibid.", "et al."
+    kLatinWordSign = 1u << 8,       // "Ibid.", "et al.", "Op. cit."
     kVolumeCountSign = 1u << 9,     // a number before "т.": volumes in an entry, tonnes elsewhere
     kJournalNumbersSign = 1u << 10, // "5(2), 11", "2020;382(8):727", "2019;393:45": volume, issue, pages
 };
@@ -83,7 +83,7 @@ std::string read_sheet_counts(std::string text);
 
 // ---- latin_words.cpp ------------------------------------------------------------------------
 
-// "Ibid." -> "Там само", "et al." -> "та інші".
+// "Ibid." -> "Там само", "et al." -> "та інші", "Op. cit." -> "цитована праця".
 std::string read_latin_reference_words(std::string text);
 
 // The volume, issue and pages of a journal written as numbers alone, after the year

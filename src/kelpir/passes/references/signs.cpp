@@ -38,10 +38,10 @@ constexpr StopWord kStopWords[] = {
     {"розшир", kEditionNoteSign, false, 0},  {"ed", kEditorSign, false, 0},         {"eds", kEditorSign, false, 0},
     {"Ed", kEditorSign, false, 0},           {"Eds", kEditorSign, false, 0},        {"edn", kEditorSign, false, 0},
     {"Ibid", kLatinWordSign, false, 0},      {"ibid", kLatinWordSign, false, 0},    {"Ibidem", kLatinWordSign, false, 0},
-    {"al", kLatinWordSign, false, 0},        {"т", kVolumeCountSign, true, 0},      {"арк", kSheetCountSign, true, kSheet},
-    {"ф", 0, false, kFonds},                 {"Ф", 0, false, kFonds},               {"оп", 0, false, kInventory},
-    {"Оп", 0, false, kInventory},            {"спр", 0, false, kFile},              {"Спр", 0, false, kFile},
-    {"арк", 0, false, kSheet},               {"Арк", 0, false, kSheet},
+    {"al", kLatinWordSign, false, 0},        {"cit", kLatinWordSign, false, 0},     {"т", kVolumeCountSign, true, 0},
+    {"арк", kSheetCountSign, true, kSheet},  {"ф", 0, false, kFonds},               {"Ф", 0, false, kFonds},
+    {"оп", 0, false, kInventory},            {"Оп", 0, false, kInventory},          {"спр", 0, false, kFile},
+    {"Спр", 0, false, kFile},                {"арк", 0, false, kSheet},             {"Арк", 0, false, kSheet},
 };
 
 // The longest word of the list, in bytes ("перероб").
