@@ -163,8 +163,14 @@ std::string read_editors(std::string text, bool in_entry) {
         const bool plural = m.text(2).size() == 3;
         const std::string_view word = plural ? "редактори" : "редактор";
         // In brackets the stop ends nothing: "(ed.) Handbook".
-        const bool bracketed = m.subject().substr(m.end(0)).starts_with(")");
-        return cat(m.text(1), capital ? capitalize_first(word) : std::string(word), bracketed ? "" : sentence_stop(m));
+        // In brackets or before the initials of the editors the stop ends nothing: "(ed.) Handbook",
+        // "eds. A. Black".
+        const std::string_view rest = m.subject().substr(m.end(0));
+        const std::size_t at = skip_ascii_spaces(rest, 0);
+        const bool initial_follows = at > 0 && at + 1 < rest.size() &&
+                                     is_ascii_capital(static_cast<unsigned char>(rest[at])) && rest[at + 1] == '.';
+        const bool keeps_no_stop = rest.starts_with(")") || initial_follows;
+        return cat(m.text(1), capital ? capitalize_first(word) : std::string(word), keeps_no_stop ? "" : sentence_stop(m));
     });
 }
 
