@@ -186,8 +186,16 @@ std::string read_page_ranges(std::string text, RangeStyle range_style) {
 
 // "див. с. 15" points to the page: the accusative "сторінку", as after any word that asks it
 // of a section.
+// The volume or book a page is in stands between them: "див. т. 2, с. 15", "див. книгу першу, с. 34"
+// (a book's number is read before the pages).
+const LazyPattern kVolumeBeforePage{R"((?:(?:т|Т)\.\s*\d+|книгу\s+[а-яєіїґ']+),\s*$)"};
+
 bool follows_see(const MatchGroups& m) {
-    const std::string word = last_word_before(near_end(m.subject().substr(0, m.start(0) + m.text(1).size())));
+    std::string_view before = near_end(m.subject().substr(0, m.start(0) + m.text(1).size()));
+    if (before.ends_with(", ")) {
+        if (const auto volume = first_match(kVolumeBeforePage, before)) before = before.substr(0, volume->start(0));
+    }
+    const std::string word = last_word_before(before);
     return governed_case(word, ContextReading::section) == Case::accusative;
 }
 
