@@ -140,22 +140,19 @@ unsigned slash_signs(std::string_view text) {
     return signs;
 }
 
-// A volume written against its issue or pages with no word between: "5(2)," or ";393:".
+// A volume written against its issue or pages with no word between: "5(2)," or ";393:". Each sign
+// is looked for on its own (a search for one byte is much quicker than for either of two).
 unsigned journal_number_signs(std::string_view text) {
-    for (std::size_t at = text.find_first_of("(;"); at != std::string_view::npos; at = text.find_first_of("(;", at + 1)) {
-        if (text[at] == '(') {
-            if (at > 0 && is_ascii_digit(text[at - 1]) && at + 1 < text.size() && is_ascii_digit(text[at + 1])) {
-                return kJournalNumbersSign;
-            }
-            continue;
-        }
-        std::size_t end = skip_ascii_spaces(text, at + 1);
-        const std::size_t digits = end;
-        while (end < text.size() && is_ascii_digit(text[end])) ++end;
-        if (end > digits && end < text.size() && (text[end] == ':' || text[end] == '(') && at >= 4 &&
-            is_ascii_digit(text[at - 1])) {
+    for (std::size_t at = text.find('('); at != std::string_view::npos; at = text.find('(', at + 1)) {
+        if (at > 0 && is_ascii_digit(text[at - 1]) && at + 1 < text.size() && is_ascii_digit(text[at + 1])) {
             return kJournalNumbersSign;
         }
+    }
+    for (std::size_t at = text.find(';'); at != std::string_view::npos; at = text.find(';', at + 1)) {
+        if (at == 0 || !is_ascii_digit(text[at - 1])) continue;
+        std::size_t end = at + 1;
+        while (end < text.size() && is_ascii_digit(text[end])) ++end;
+        if (end > at + 1 && end < text.size() && (text[end] == ':' || text[end] == '(')) return kJournalNumbersSign;
     }
     return 0;
 }
