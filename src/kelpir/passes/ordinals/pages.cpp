@@ -138,6 +138,17 @@ std::string_view pages_noun(Case c) {
     }
 }
 
+// The noun of one volume in the case the word before asks for: "у томі".
+std::string_view volume_noun_in(Case c) {
+    switch (c) {
+        case Case::genitive:
+        case Case::dative: return "тому";
+        case Case::locative: return "томі";
+        case Case::instrumental: return "томом";
+        default: return "том";
+    }
+}
+
 // The noun of one page in the case the word before asks for: "на сторінці".
 std::string_view page_noun_singular(Case c) {
     switch (c) {
@@ -175,8 +186,16 @@ std::string read_page_ranges(std::string text, RangeStyle range_style) {
 
 // "див. с. 15" points to the page: the accusative "сторінку", as after any word that asks it
 // of a section.
+// The volume or book a page is in stands between them: "див. т. 2, с. 15", "див. книгу першу, с. 34"
+// (a book's number is read before the pages).
+const LazyPattern kVolumeBeforePage{R"((?:(?:т|Т)\.\s*\d+|книгу\s+[а-яєіїґ']+),\s*$)"};
+
 bool follows_see(const MatchGroups& m) {
-    const std::string word = last_word_before(near_end(m.subject().substr(0, m.start(0) + m.text(1).size())));
+    std::string_view before = near_end(m.subject().substr(0, m.start(0) + m.text(1).size()));
+    if (before.ends_with(", ")) {
+        if (const auto volume = first_match(kVolumeBeforePage, before)) before = before.substr(0, volume->start(0));
+    }
+    const std::string word = last_word_before(before);
     return governed_case(word, ContextReading::section) == Case::accusative;
 }
 
@@ -201,7 +220,13 @@ std::string read_volume_numbers(std::string text) {
         if (!latin && m.text(2).size() > 1 && m.text(2).front() == '0') {
             return cat(m.text(1), capital ? "Телефон " : "телефон ", m.text(2));
         }
-        return cat(m.text(1), capital ? "Том " : "том ", cardinal_words(leading_u64(m.text(2))));
+        // "у т. 3" -> "у томі три": the noun in the case the word before asks.
+        const auto governed = resolve_case(m.subject().substr(0, m.end(1)), m.subject().substr(m.end(0)),
+                                           ContextReading::address);
+        const std::string_view noun = volume_noun_in(governed.value_or(Case::nominative));
+        // A capital "Т." opens a part of the entry; a governed volume stands inside a sentence.
+        return cat(m.text(1), capital && noun == "том" ? capitalize_first(noun) : std::string(noun), " ",
+                   cardinal_words(leading_u64(m.text(2))));
     });
 }
 

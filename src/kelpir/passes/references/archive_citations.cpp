@@ -42,17 +42,19 @@ constexpr ArchivePartNoun kArchiveParts[] = {
 // Groups: 1 the start or the character before, 2 the abbreviation, 3 its numbers: one, a span
 // or a list, each perhaps with "зв." after it; a fonds may have a letter before its number.
 const LazyPattern kArchivePart{[] {
-    const std::string_view number = R"((?:[РP]\s*-\s*)?\d+(?:\s*зв\.)?)";
+    const std::string_view number = R"((?:[РP]\s*-\s*)?\d+(?:-[А-ЯЄІЇҐ]{1,4}(?![А-Яа-яЄєІіЇїҐґ]))?(?:\s*зв\.)?)";
     const std::string item = cat(number, R"((?:\s*[-–—]\s*)", number, ")?");
+    // A number after a comma that counts the sheets of the file is no further item: "спр. 11, 124 арк.".
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z0-9'’])(Ф|ф|Оп|оп|Спр|спр|Арк|арк)\.\s*()", item, R"((?:\s*,\s*)", item,
-               R"()*)(?![\d\-–—]))");
+               R"((?!\d|\s*арк\.))*)(?![\d\-–—]))");
 }};
 
 // Groups: 1 the count of sheets.
 const LazyPattern kCountedSheets{R"((?<![\d.,/])(\d+)\s*арк\.)"};
 
 // The numbers of a part in words, the signs between them kept and a hyphen made a dash:
-// "14–15" -> "чотирнадцять–п'ятнадцять", "3 зв." -> "три зворот", "Р-1" -> "ер один".
+// "14–15" -> "чотирнадцять–п'ятнадцять", "3 зв." -> "три зворот", "Р-1" -> "ер один"; the letters
+// after a number stay for the letter names ("75184-ФП" -> "сімдесят п'ять тисяч ... ФП").
 std::string numbers_in_words(std::string_view numbers) {
     std::string out;
     for (const std::string_view letter : {std::string_view("Р"), std::string_view("P")}) {
@@ -70,6 +72,10 @@ std::string numbers_in_words(std::string_view numbers) {
         } else if (numbers.substr(at).starts_with(kBack)) {
             out += "зворот";
             at += kBack.size();
+        } else if (numbers[at] == '-' && at + 1 < numbers.size() && !is_ascii_digit(numbers[at + 1]) &&
+                   numbers[at + 1] != ' ') {
+            out += " ";  // the letters after a file's number: "75184-ФП"
+            ++at;
         } else {
             out += numbers[at] == '-' ? "–" : numbers.substr(at, 1);
             ++at;

@@ -46,6 +46,10 @@ const LazyPattern kPartSet{
     R"((^|[\s,:;(])(У|у|В|в)\s+((?:\d+\s+(?:т|Т)(?:т|Т)?\.\s*,\s*)?)(\d+)\s+(кн|ч|вип)\.)"
     R"((?=\s*(?:[,;:/—–)]|$)|\s+[А-ЯЄІЇҐ]))"};
 
+// "у 50 т. Київ": the volumes of a work before the place. Groups: 1 the start or the character
+// before, 2 the preposition, 3 the count.
+const LazyPattern kVolumesBeforeCapital{R"((^|[\s,:;(])(У|у|В|в)\s+(\d+)\s+т\.(?=\s+[А-ЯЄІЇҐ]))"};
+
 // Groups: 1 the start or the character before, 2 "Кн" or "кн", 3 the number.
 const LazyPattern kBookNumber{R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z0-9'’])(Кн|кн)\.\s*(\d{1,3})(?!\d))"};
 
@@ -77,6 +81,15 @@ std::string read_numbered_parts(std::string text) {
         const std::string noun(book.in(c));
         return cat(m.text(1), m.text(2) == "Кн" ? capitalize_first(noun) : noun, " ",
                    ordinal_words(leading_u64(m.text(3)), ordinal_form_for(c, Gender::f)));
+    });
+}
+
+std::string read_entry_volume_sets(std::string text) {
+    return replace_all(kVolumesBeforeCapital, std::move(text), [](const MatchGroups& m) {
+        const auto n = parse_u64(m.text(3));
+        if (!n) return std::string(m.text(0));
+        const std::string_view noun = plural_form(*n) == PluralForm::one ? "томі" : "томах";
+        return cat(m.text(1), m.text(2), " ", locative_count(*n, Gender::m), " ", noun, sentence_stop(m));
     });
 }
 

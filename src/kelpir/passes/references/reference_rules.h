@@ -27,7 +27,9 @@ enum ReferenceSign : unsigned {
     kEditionNoteSign = 1u << 5,     // "стер.", "перероб.", "доп.", "випр.", "розшир."
     kArchiveSign = 1u << 6,         // two of "ф.", "оп.", "спр.", "арк.": an archive citation
     kSheetCountSign = 1u << 7,      // a number before "арк."
-    kLatinWordSign = 1u << 8,       // "Ibid.", "et al."
+    kLatinWordSign = 1u << 8,       // "Ibid.", "et al.", "Op. cit."
+    kVolumeCountSign = 1u << 9,     // a number before "т.": volumes in an entry, tonnes elsewhere
+    kJournalNumbersSign = 1u << 10, // "5(2), 11", "2020;382(8):727", "2019;393:45": volume, issue, pages
 };
 
 unsigned reference_signs_of(std::string_view text);
@@ -42,10 +44,15 @@ bool is_reference_entry(std::string_view text, unsigned signs);
 // "//" and "/" between the parts of an entry are pauses: a full stop and a comma.
 std::string read_entry_pauses(std::string text, unsigned signs);
 
-// The page count that closes an entry without a dash before it: "Київ, 2011. 608 с."
+// The page or volume count that closes an entry without a dash before it: "Київ, 2011. 608 с.",
+// "Львів, 2018. 2 т." -> "... два томи."
 std::string read_entry_page_counts(std::string text);
 
-// "ed.", "eds." beside the names of editors: "редактор", "редактори"; "ed. by" "за редакцією".
+// "Сер. : Філологія" -> "Серія: Філологія", "236 с. : іл." -> "... : ілюстрації".
+std::string read_entry_note_words(std::string text);
+
+// "ed.", "eds." beside the names of editors: "редактор", "редактори"; "ed. by" "за редакцією";
+// after an ordinal the edition: "2nd ed." "друге видання".
 // Outside an entry only in brackets: "Smith J. (ed.)".
 std::string read_editors(std::string text, bool in_entry);
 
@@ -54,6 +61,10 @@ std::string read_editors(std::string text, bool in_entry);
 // "у 2 кн." -> "у двох книгах", "у 3 ч." -> "у трьох частинах", "у 2 вип." -> "у двох
 // випусках"; "Кн. 1" -> "Книга перша".
 std::string read_numbered_parts(std::string text);
+
+// In an entry, the volumes of a work before the place or another part that starts with a
+// capital: "у 50 т. Київ" -> "у п'ятдесяти томах. Київ" (elsewhere "у 50 т." may be tonnes).
+std::string read_entry_volume_sets(std::string text);
 
 // ---- edition_notes.cpp ------------------------------------------------------------------------
 
@@ -72,7 +83,12 @@ std::string read_sheet_counts(std::string text);
 
 // ---- latin_words.cpp ------------------------------------------------------------------------
 
-// "Ibid." -> "Там само", "et al." -> "та інші".
+// "Ibid." -> "Там само", "et al." -> "та інші", "Op. cit." -> "цитована праця".
 std::string read_latin_reference_words(std::string text);
+
+// The volume, issue and pages of a journal written as numbers alone, after the year
+// (Vancouver: "2020;382(8):727-733") or the journal's name (APA: "Journal, 5(2), 11–20"):
+// "том триста вісімдесят два, номер вісім, сторінки сімсот двадцять сім – сімсот тридцять три".
+std::string read_journal_numbers(std::string text);
 
 }  // namespace kelpir::references

@@ -31,16 +31,17 @@ struct StopWord {
 };
 
 constexpr StopWord kStopWords[] = {
-    {"с", kPageCountSign, true, 0},         {"С", kPageCountSign, true, 0},          {"p", kPageCountSign, true, 0},
-    {"pp", kPageCountSign, true, 0},        {"кн", kPartSetSign, false, 0},          {"Кн", kPartSetSign, false, 0},
-    {"ч", kPartSetSign, true, 0},           {"вип", kPartSetSign, true, 0},          {"стер", kEditionNoteSign, false, 0},
-    {"перероб", kEditionNoteSign, false, 0}, {"доп", kEditionNoteSign, false, 0},    {"випр", kEditionNoteSign, false, 0},
-    {"розшир", kEditionNoteSign, false, 0}, {"ed", kEditorSign, false, 0},           {"eds", kEditorSign, false, 0},
-    {"Ed", kEditorSign, false, 0},          {"Eds", kEditorSign, false, 0},          {"Ibid", kLatinWordSign, false, 0},
-    {"ibid", kLatinWordSign, false, 0},     {"Ibidem", kLatinWordSign, false, 0},    {"al", kLatinWordSign, false, 0},
-    {"арк", kSheetCountSign, true, kSheet},  {"ф", 0, false, kFonds},             {"Ф", 0, false, kFonds},
-    {"оп", 0, false, kInventory},       {"Оп", 0, false, kInventory},        {"спр", 0, false, kFile},
-    {"Спр", 0, false, kFile},           {"арк", 0, false, kSheet},           {"Арк", 0, false, kSheet},
+    {"с", kPageCountSign, true, 0},          {"С", kPageCountSign, true, 0},        {"p", kPageCountSign, true, 0},
+    {"pp", kPageCountSign, true, 0},         {"кн", kPartSetSign, false, 0},        {"Кн", kPartSetSign, false, 0},
+    {"ч", kPartSetSign, true, 0},            {"вип", kPartSetSign, true, 0},        {"стер", kEditionNoteSign, false, 0},
+    {"перероб", kEditionNoteSign, false, 0}, {"доп", kEditionNoteSign, false, 0},   {"випр", kEditionNoteSign, false, 0},
+    {"розшир", kEditionNoteSign, false, 0},  {"ed", kEditorSign, false, 0},         {"eds", kEditorSign, false, 0},
+    {"Ed", kEditorSign, false, 0},           {"Eds", kEditorSign, false, 0},        {"edn", kEditorSign, false, 0},
+    {"Ibid", kLatinWordSign, false, 0},      {"ibid", kLatinWordSign, false, 0},    {"Ibidem", kLatinWordSign, false, 0},
+    {"al", kLatinWordSign, false, 0},        {"cit", kLatinWordSign, false, 0},     {"т", kVolumeCountSign, true, 0},
+    {"арк", kSheetCountSign, true, kSheet},  {"ф", 0, false, kFonds},               {"Ф", 0, false, kFonds},
+    {"оп", 0, false, kInventory},            {"Оп", 0, false, kInventory},          {"спр", 0, false, kFile},
+    {"Спр", 0, false, kFile},                {"арк", 0, false, kSheet},             {"Арк", 0, false, kSheet},
 };
 
 // The longest word of the list, in bytes ("перероб").
@@ -139,6 +140,23 @@ unsigned slash_signs(std::string_view text) {
     return signs;
 }
 
+// A volume written against its issue or pages with no word between: "5(2)," or ";393:". Each sign
+// is looked for on its own (a search for one byte is much quicker than for either of two).
+unsigned journal_number_signs(std::string_view text) {
+    for (std::size_t at = text.find('('); at != std::string_view::npos; at = text.find('(', at + 1)) {
+        if (at > 0 && is_ascii_digit(text[at - 1]) && at + 1 < text.size() && is_ascii_digit(text[at + 1])) {
+            return kJournalNumbersSign;
+        }
+    }
+    for (std::size_t at = text.find(';'); at != std::string_view::npos; at = text.find(';', at + 1)) {
+        if (at == 0 || !is_ascii_digit(text[at - 1])) continue;
+        std::size_t end = at + 1;
+        while (end < text.size() && is_ascii_digit(text[end])) ++end;
+        if (end > at + 1 && end < text.size() && (text[end] == ':' || text[end] == '(')) return kJournalNumbersSign;
+    }
+    return 0;
+}
+
 }  // namespace
 
 unsigned reference_signs_of(std::string_view text) {
@@ -148,6 +166,7 @@ unsigned reference_signs_of(std::string_view text) {
     // Арк. 5.").
     if (std::popcount(archive_parts) >= 2 || (archive_parts & kSheet) != 0) signs |= kArchiveSign;
     if (text.find('/') != std::string_view::npos) signs |= slash_signs(text);
+    signs |= journal_number_signs(text);
     return signs;
 }
 
@@ -160,16 +179,20 @@ std::string read_references(std::string text) {
     const unsigned signs = reference_signs_of(text);
     if (signs == 0) return text;
     // The entry is told by the text as written, before any rule below reads a part of it.
-    const bool entry = (signs & (kDoubleSlashSign | kSpacedSlashSign | kPageCountSign | kEditorSign)) != 0 &&
-                       is_reference_entry(text, signs);
+    constexpr unsigned kEntrySigns =
+        kDoubleSlashSign | kSpacedSlashSign | kPageCountSign | kEditorSign | kVolumeCountSign | kPartSetSign;
+    const bool entry = (signs & kEntrySigns) != 0 && is_reference_entry(text, signs);
     if ((signs & kArchiveSign) != 0) text = read_archive_citations(std::move(text));
     if ((signs & kSheetCountSign) != 0) text = read_sheet_counts(std::move(text));
     if ((signs & kLatinWordSign) != 0) text = read_latin_reference_words(std::move(text));
+    if ((signs & kJournalNumbersSign) != 0) text = read_journal_numbers(std::move(text));
     if ((signs & kEditionNoteSign) != 0) text = read_edition_notes(std::move(text));
     if ((signs & kPartSetSign) != 0) text = read_numbered_parts(std::move(text));
     if ((signs & kEditorSign) != 0) text = read_editors(std::move(text), entry);
     if (!entry) return text;
-    if ((signs & kPageCountSign) != 0) text = read_entry_page_counts(std::move(text));
+    if ((signs & kVolumeCountSign) != 0) text = read_entry_volume_sets(std::move(text));
+    if ((signs & (kPageCountSign | kVolumeCountSign | kPartSetSign)) != 0) text = read_entry_page_counts(std::move(text));
+    text = read_entry_note_words(std::move(text));
     return read_entry_pauses(std::move(text), signs);
 }
 

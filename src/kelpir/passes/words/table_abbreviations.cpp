@@ -63,9 +63,9 @@ std::size_t walk_key(std::string_view key, std::string_view text, std::size_t p)
     return q;
 }
 
-// Every key starts with a Cyrillic letter (U+0400 to U+04FF), and its first word has at most five
-// letters ("прибл."), ten bytes.
-constexpr std::size_t kLongestFirstWordBytes = 10;
+// Every key starts with a Cyrillic letter (U+0400 to U+04FF), and its first word has at most six
+// letters ("редкол."), twelve bytes.
+constexpr std::size_t kLongestFirstWordBytes = 12;
 constexpr char32_t kFirstLetterBase = 0x400;
 
 struct AbbreviationRows {
@@ -126,7 +126,8 @@ constexpr std::string_view kPhraseFinalKeys[] = {"до н. е.", "і т. д.",  
                                                  "рр.",      "та ін.",       "і ін.",        "і т. п.",
                                                  "і под.",   "випр. і доп.", "випр. та доп.",
                                                  "й т. д.",  "й т. ін.",     "й т. п.",
-                                                 "навч. посіб.", "навч.-метод. посіб."};
+                                                 "навч. посіб.", "навч.-метод. посіб.",
+                                                 "для студ. вищ. навч. закл.", "вища шк."};
 
 bool is_phrase_final(std::string_view key) {
     for (const std::string_view final_key : kPhraseFinalKeys) {
