@@ -12,6 +12,8 @@
 //                                     (the doses of two medicines in one tablet)
 //   "просп. Науки, 47/2"          -> "проспект Науки, сорок сім дріб два" (a house after a street)
 //   "Marpol 73/78"                -> "Marpol сімдесят три – сімдесят вісім" (a convention's years)
+//   "205/55 R16 91V"              -> "двісті п'ять на п'ятдесят п'ять ер шістнадцять дев'яносто
+//                                     один ве" (a tyre: width, profile, rim, load and speed)
 //
 // They run before the fractions, which would read every one of them as a part of a whole.
 #include <cstdint>
@@ -179,6 +181,19 @@ const LazyPattern kConcreteClass{[] {
     return cat(R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d])(LC|C|B|С|В)(\d{1,3})/(\d{1,3}))", kPairEnd);
 }};
 
+// A tyre's size: the width in millimetres, the profile in percent of it, the letters of the build
+// and the rim in inches, and, after them, the load index and the speed letter: "205/55 R16 91V",
+// "225/45ZR17". Groups: 2 the width, 3 the profile, 4 the build letters, 5 the rim, 6 the load
+// index, 7 the speed letter.
+constexpr int kTyreWidth = 2;
+constexpr int kTyreProfile = 3;
+constexpr int kTyreBuild = 4;
+constexpr int kTyreRim = 5;
+constexpr int kTyreLoad = 6;
+constexpr int kTyreSpeed = 7;
+const LazyPattern kTyreSize{
+    R"((^|[^\d.,/])(\d{3})/(\d{2})\s*(Z?R)(\d{2})(?:\s+(\d{2,3})([A-Z]))?(?![\dA-Za-z]))"};
+
 // Any other code of Latin capitals glued to a slash pair: the letters by their names, as the
 // code's letters are said without the slash, and the pair as written, "слеш" between, as a code of
 // Cyrillic letters says it: "C2/3" -> "це два слеш три", "A20/25" -> "а двадцять слеш двадцять
@@ -216,6 +231,18 @@ std::string read_concrete_classes(std::string text) {
             letters += letter == U'С' ? "це" : letter == U'В' ? "бе" : latin_math_letter_name(letter).value_or("");
         }
         return cat(m.text(1), letters, " ", cardinal_words(cylinder), " на ", cardinal_words(cube));
+    });
+}
+
+std::string read_tyre_sizes(std::string text) {
+    return replace_all(kTyreSize, std::move(text), [](const MatchGroups& m) {
+        std::string size = cat(m.text(1), cardinal_words(leading_u64(m.text(kTyreWidth))), " на ",
+                               cardinal_words(leading_u64(m.text(kTyreProfile))), " ", spell_latin_math(m.text(kTyreBuild)),
+                               " ", cardinal_words(leading_u64(m.text(kTyreRim))));
+        if (m.has(kTyreLoad)) {
+            size = cat(size, " ", cardinal_words(leading_u64(m.text(kTyreLoad))), " ", spell_latin_math(m.text(kTyreSpeed)));
+        }
+        return size;
     });
 }
 
@@ -474,6 +501,7 @@ std::string read_slash_pairs(std::string text) {
     if (names_school_year(text)) text = read_school_years(kDashedSchoolYear, std::move(text));
     if (text.find('/') == std::string::npos) return text;
     text = read_fixed_pairs(std::move(text));
+    if (text.find('R') != std::string::npos) text = read_tyre_sizes(std::move(text));
     if (has_letter_before_slash_pair(text)) {
         text = read_concrete_classes(std::move(text));
         text = read_letter_code_pairs(std::move(text));
