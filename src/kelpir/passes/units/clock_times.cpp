@@ -501,10 +501,15 @@ namespace {
 std::string_view text_after_spaces(std::string_view text) { return text.substr(skip_spaces_and_tabs(text)); }
 
 // A pair that is part of a longer chain of colons ("3 : 1 : 1") or of a grouped number
-// ("1 : 50 000"), or one more digit away, is not read as a pair.
+// ("1 : 50 000"), or one more digit away, is not read as a pair. A colon after a word opens what
+// follows it ("Обчисліть: 100 : 4").
 bool continues_past_pair(std::string_view before, std::string_view after) {
     const std::string_view tail = trim_white_space_end(before);
-    if (!tail.empty() && (tail.back() == ':' || is_ascii_digit(tail.back()))) return true;
+    if (!tail.empty() && is_ascii_digit(tail.back())) return true;
+    if (tail.ends_with(':')) {
+        const std::string_view left = trim_white_space_end(tail.substr(0, tail.size() - 1));
+        if (left.empty() || is_ascii_digit(left.back())) return true;
+    }
     const std::string_view rest = text_after_spaces(after);
     return rest.starts_with(":") || (rest.size() != after.size() && !rest.empty() && is_ascii_digit(rest.front()));
 }
@@ -517,6 +522,12 @@ bool next_to_arithmetic_sign(std::string_view before, std::string_view after) {
     return std::ranges::any_of(kSigns, [&](std::string_view sign) {
         return right.starts_with(sign) || (left.ends_with(sign) && left.size() > sign.size());
     });
+}
+
+// "·" or one of its look-alikes next: "7 · 2".
+bool starts_with_product_dot(std::string_view after) {
+    const std::string_view rest = text_after_spaces(after);
+    return rest.starts_with("·") || rest.starts_with("∙") || rest.starts_with("•") || rest.starts_with("⋅");
 }
 
 // A task to compute in the clause before the pair: "Обчисліть 36 : 4", "Знайдіть значення виразу".
@@ -563,7 +574,10 @@ std::string read_scores(std::string text) {
                 // "Глава 2: 100 років": the pair is no pair; its numbers are read on their own.
                 if (m.text(3).empty() && labels_with_colon(before)) return std::string(m.text(0));
                 if (next_to_arithmetic_sign(before, after) || follows_arithmetic_task(before)) {
-                    return cat(m.text(1), cardinal_words(first), " поділити на ", cardinal_words(second));
+                    // A product sign after the divisor joins it to the next number: the divisor
+                    // stays in digits for the product's reading ("56 : 7 · 2").
+                    const std::string divisor = starts_with_product_dot(after) ? std::string(m.text(5)) : cardinal_words(second);
+                    return cat(m.text(1), cardinal_words(first), " поділити на ", divisor);
                 }
                 return cat(m.text(1), cardinal_words(first), " до ",
                            cardinal_in_case(second, GrammaticalCase::genitive));
