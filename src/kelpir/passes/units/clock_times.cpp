@@ -539,6 +539,25 @@ bool follows_arithmetic_task(std::string_view before) {
     return contains_any_text(clause, {"бчисл", "найдіть", "найди", "виразу", "Вираз", "вираз "});
 }
 
+// A character of a written expression: digits, small Latin variables, brackets, blanks and signs.
+bool is_expression_char(char32_t c) {
+    return is_ascii_digit(c) || (c >= U'a' && c <= U'z') || c == U' ' || c == U'(' || c == U')' || c == U':' ||
+           c == U',' || std::u32string_view(U"=+−·∙⋅×÷*").find(c) != std::u32string_view::npos;
+}
+
+// Whether the expression around a colon holds another sign of arithmetic: the characters of an
+// expression on either side, "=" or an operator among them ("12 : (3 + 1)", "8 : 2 : 2 = 2"); a
+// hyphen counts only spaced, as a date's or a code's hyphen is not.
+bool in_arithmetic_expression(std::string_view before, std::string_view after) {
+    const std::string_view left = before.substr(trailing_run_start(before, is_expression_char));
+    const std::string_view right = after.substr(0, leading_run_end(after, 0, is_expression_char));
+    return std::ranges::any_of(std::initializer_list<std::string_view>{"=", "+", "−", "·", "∙", "⋅", "×", "÷", "*", " - "},
+                               [&](std::string_view sign) {
+                                   return left.find(sign) != std::string_view::npos ||
+                                          right.find(sign) != std::string_view::npos;
+                               });
+}
+
 // The words that label what follows their number with a colon: "Глава 2: 100 років самотності",
 // "Рівень 3: 15 ворогів". The numbers are read apart, the colon a pause between them.
 bool labels_with_colon(std::string_view before) {
@@ -584,6 +603,20 @@ std::string read_scores(std::string text) {
             }
         }
         return cat(m.text(1), cardinal_words(first), " – ", cardinal_words(second));
+    });
+}
+
+// A colon of division the pairs above leave, inside an expression: next to a bracket, after a
+// variable, or in a chain: "12 : (3 + 1)", "2x : 4 = 3", "8 : 2 : 2 = 2" -> "поділити на". Groups:
+// 1 the digit, bracket or variable before it.
+const LazyPattern kExpressionColon{R"(([\d)]|(?<![A-Za-zА-Яа-яЄєІіЇїҐґ'’])\d*[a-z])\s*:\s+(?=[\d(]))"};
+
+std::string read_expression_colons(std::string text) {
+    return replace_all(kExpressionColon, std::move(text), [](const MatchGroups& m) {
+        const std::string_view left = near_end(m.subject().substr(0, m.end(1)));
+        const std::string_view after = m.subject().substr(m.end(0));
+        if (!in_arithmetic_expression(left, after) && !follows_arithmetic_task(left)) return std::string(m.text(0));
+        return cat(m.text(1), " поділити на ");
     });
 }
 
@@ -748,6 +781,9 @@ std::string expand_clock_times(std::string text, ColonStyle colon_style) {
     if (colon_style == ColonStyle::contextual && (timed(out) || precedes_spaced_digit(out, {":"}))) {
         out = read_map_scales(std::move(out));
         out = read_scores(std::move(out));
+    }
+    if (colon_style == ColonStyle::contextual && contains_text(out, ": ") && contains_any_text(out, {"=", "(", "бчисл", "найд", "ираз"})) {
+        out = read_expression_colons(std::move(out));
     }
     if (colon_style == ColonStyle::contextual && contains_text(out, "ахун") && precedes_digit(out, {"-", "–", "—"})) {
         out = read_dash_scores(std::move(out));
