@@ -504,15 +504,16 @@ std::optional<OrdinalForm> lexicon_agreeing_form(std::string_view before, std::s
 
 // `text_before`, where given, is all the text before the numeral, of which `before` is the end
 // since the last numeral read: the list it closes.
-// "X Міжнародна Пасхальна асамблея", "XI Міжнародна конференція": before a capitalised word that
-// can only be an adjective, a numeral takes that adjective's form, the nominative too. A name in
+// "X Міжнародна Пасхальна асамблея", "XI Міжнародна конференція", "I Олімпійських ігор": before a
+// capitalised word that can only be an adjective, a numeral takes that adjective's form, the
+// nominative and the plural too. A name in
 // "-ський" alone is a surname after an initial ("I Зеленський"): a word of the lexicon that is no
 // verb follows the adjective of a numbered name.
 std::optional<OrdinalForm> capital_adjective_form(std::string_view after) {
     const std::string_view word = first_word(after);
     const auto readings = analyses(word);
     if (readings.empty() || !std::ranges::all_of(readings, [](const WordAnalysis& a) {
-            return a.part_of_speech == PartOfSpeech::adjective && a.number == WordNumber::singular;
+            return a.part_of_speech == PartOfSpeech::adjective;
         })) {
         return std::nullopt;
     }
