@@ -13,6 +13,7 @@
 
 #include "kelpir/masking/masking.h"
 #include "kelpir/grammar/governing_case.h"
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/ranges/ranges.h"
 #include "kelpir/text.h"
@@ -151,8 +152,9 @@ bool closes_clause(std::string_view following) {
     return word == std::string_view::npos || rest[word] == '\n' || !is_ascii_digit(rest[word]);
 }
 
-// The stems of verbs of coming, waiting, paying and delivering: a pair after one is the day it
-// happens on ("Посилка прийде 21.03.", "Кошти надійдуть 30.04 на картку"). Their
+// The stems of verbs of coming, meeting, waiting, paying, delivering, announcing and scheduling: a
+// pair after one, or after "на" after one, is the day it happens on ("Посилка прийде 21.03.",
+// "Кошти надійдуть 30.04 на картку", "Іспит перенесено на 2.06."). Their
 // objects keep their own readings, which is why they are no rows of the governing table. The nouns
 // of a departure or an arrival ("виліт", "відправлення") name its time, and are left to it.
 constexpr std::string_view kArrivalStems[] = {
@@ -160,7 +162,8 @@ constexpr std::string_view kArrivalStems[] = {
     "повернет", "повернут", "виїд",      "виїж",       "чека",      "очіку",    "оплат",    "сплат",
     "оплач",    "сплач",    "достав",    "відправим",  "відправлю", "відправить", "відправлять", "надішл",
     "надійд",   "надійш",   "надход",    "прийшл",     "прийшов",   "приїхал",  "приїхав",  "прибув",
-    "прибул",   "повернув", "повернул"};
+    "прибул",   "повернув", "повернул", "зустрін",  "оголос",   "призначен", "призначи", "перенес", "перенос",
+    "заплан"};
 
 bool tells_an_arrival(std::string_view word) {
     return std::ranges::any_of(kArrivalStems, [word](std::string_view stem) { return word.starts_with(stem); });
@@ -176,23 +179,43 @@ bool names_a_payment_or_delivery(std::string_view word) {
 // вас 20.08").
 constexpr std::string_view kObjectPronouns[] = {"вас", "нас", "тебе", "мене", "його", "її", "їх", "вам", "нам", "тобі", "мені"};
 
-// The word that tells what happens on the day of a pair: the word right before it, or the verb
-// before an object pronoun ("чекаємо (на) вас").
+// The word before the last word of the text.
+std::string word_before_last(std::string_view text) {
+    const std::string_view rest = text.substr(0, short_last_word_span(text, 32).first);
+    return short_last_word_lowercase(rest, 32);
+}
+
+// The word that tells what happens on the day of a pair: the word right before it, the verb
+// before an object pronoun ("чекаємо (на) вас"), or before "на" ("перенесено на").
 std::string verb_before_pair(std::string_view before) {
     std::string word = short_last_word_lowercase(before, 32);
+    if (word == "на") {
+        std::string verb = word_before_last(before);
+        return tells_an_arrival(verb) ? verb : word;
+    }
     if (!std::ranges::any_of(kObjectPronouns, [&word](std::string_view pronoun) { return word == pronoun; })) return word;
     std::string_view rest = before.substr(0, short_last_word_span(before, 32).first);
     std::string verb = short_last_word_lowercase(rest, 32);
-    if (verb == "на") verb = short_last_word_lowercase(rest.substr(0, short_last_word_span(rest, 32).first), 32);
+    if (verb == "на") verb = word_before_last(rest);
     return verb;
 }
 
+// A noun in the genitive right after the pair: what a decimal counts ("на 12.05 тонни більше").
+bool counted_noun_follows(std::string_view following) {
+    const std::string_view word = first_word(following);
+    if (word.empty()) return false;
+    return std::ranges::any_of(analyses(word), [](const WordAnalysis& a) {
+        return a.part_of_speech == PartOfSpeech::noun && a.grammatical_case == Case::genitive;
+    });
+}
+
 // A verb of an event or of coming before the pair: the day it happens on, in the genitive, wherever
-// the pair stands in its clause ("Кошти надійдуть 30.04 на вашу картку"); after a noun of paying
-// or delivering only where the pair closes its clause.
+// the pair stands in its clause ("Кошти надійдуть 30.04 на вашу картку") unless a noun it would
+// count follows; after a noun of paying or delivering only where the pair closes its clause.
 bool tells_its_day(std::string_view verb, std::string_view following) {
-    if (tells_an_event(verb)) return true;
-    return tells_an_arrival(verb) && (!names_a_payment_or_delivery(verb) || closes_clause(following));
+    if (!tells_an_event(verb) && !tells_an_arrival(verb)) return false;
+    if (closes_clause(following)) return true;
+    return !names_a_payment_or_delivery(verb) && !counted_noun_follows(following);
 }
 
 // Whether some dotted pair has such a verb right before it.
