@@ -518,7 +518,13 @@ std::optional<OrdinalForm> capital_adjective_form(std::string_view after) {
         return std::nullopt;
     }
     const std::string_view rest = after.substr(static_cast<std::size_t>(word.data() - after.data()) + word.size());
-    const auto next_readings = rest.starts_with(' ') ? analyses(first_word(rest)) : std::vector<WordAnalysis>{};
+    std::string_view next = rest.starts_with(' ') ? first_word(rest) : std::string_view{};
+    // A compound adjective is read by its last part: "науково-практична".
+    if (const std::string_view tail = rest.substr(next.empty() ? 0 : static_cast<std::size_t>(next.data() - rest.data()) + next.size());
+        !next.empty() && tail.starts_with('-')) {
+        next = first_word(tail.substr(1));
+    }
+    const auto next_readings = next.empty() ? std::vector<WordAnalysis>{} : analyses(next);
     if (next_readings.empty() || std::ranges::any_of(next_readings, [](const WordAnalysis& a) {
             return a.part_of_speech == PartOfSpeech::verb;
         })) {
