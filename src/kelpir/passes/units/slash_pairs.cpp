@@ -107,18 +107,24 @@ const LazyPattern kFloorAfterNoun{[] {
 }};
 
 // "10/12 балів": points out of a maximum, "десять із дванадцяти балів"; so the tasks or questions
-// done of all ("8/10 завдань") and the seats taken or free of all ("15/40 місць", where a small
-// denominator is a part of the seats: "2/3 місць"). Group 4: the noun.
+// done of all ("8/10 завдань") and the seats taken or free, the answers, lessons and levels of all
+// ("15/40 місць", "18/20 правильних відповідей", where a small denominator is a part of them: "2/3
+// місць"). Group 4: the noun.
 constexpr int kPoints = 2;
 constexpr int kMaximum = 3;
 constexpr int kCountedNoun = 4;
 const LazyPattern kPointsOutOf{
-    R"((^|[^\d.,/])(\d{1,3})/(\d{1,3})(?=\s+(бал(?:ів|и|а)?|завдань|питань|місць)(?![А-Яа-яЄєІіЇїҐґ])))"};
-// A gauge of a game or a task after its name: "Здоров'я 30/100", "HP 45/60", "Прогрес: 3/5".
+    R"((^|[^\d.,/])(\d{1,3})/(\d{1,3})(?=\s+(?:правильних\s+)?(бал(?:ів|и|а)?|завдань|питань|задач|вправ|місць|відповідей|уроків|рівнів)(?![А-Яа-яЄєІіЇїҐґ])))"};
+// A gauge of a game or a task after its name: "Здоров'я 30/100", "HP 45/60", "Прогрес: 3/5",
+// "Правильних відповідей: 18/20".
 const LazyPattern kGaugeOutOf{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z'’])((?:[Зз]доров['’]я|HP|[Пп]рогрес(?:у)?)\s*:?\s*)(\d{1,4})/(\d{1,4}))",
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z'’])((?:[Зз]доров['’]я|HP|[Пп]рогрес(?:у)?|[Пп]равильних\s+відповідей)\s*:?\s*)(\d{1,4})/(\d{1,4}))",
                kPairEnd);
 }};
+// The nouns whose small denominators make a part of a whole: "2/3 місць", "3/4 відповідей".
+bool counts_part_below_ten(std::string_view noun) {
+    return noun == "місць" || noun == "відповідей" || noun == "уроків" || noun == "рівнів";
+}
 // A schedule of work shifts, days on and days off: "графіком 2/2", "графік 5/2" -> "два через два",
 // "п'ять через два". Groups: 2 the noun and the blanks, 3 and 4 the days.
 const LazyPattern kShiftSchedule{[] {
@@ -381,16 +387,16 @@ std::optional<std::string> points_words(const MatchGroups& m, int points_group, 
 }
 
 std::string read_points_out_of(std::string text) {
-    if (contains_any_text(text, {" бал", "завдань", "питань", "місць"})) {
+    if (contains_any_text(text, {" бал", "завдань", "питань", "задач", "вправ", "місць", "відповідей", "уроків", "рівнів"})) {
         text = replace_all(kPointsOutOf, std::move(text), [](const MatchGroups& m) {
-            if (m.text(kCountedNoun) == "місць" && leading_u64(m.text(kMaximum)) <= kSeatsInAPlace) {
+            if (counts_part_below_ten(m.text(kCountedNoun)) && leading_u64(m.text(kMaximum)) <= kSeatsInAPlace) {
                 return std::string(m.text(0));
             }
             const auto words = points_words(m, kPoints, kMaximum);
             return words ? cat(m.text(1), *words) : std::string(m.text(0));
         });
     }
-    if (contains_any_text(text, {"доров", "HP", "рогрес"})) {
+    if (contains_any_text(text, {"доров", "HP", "рогрес", "ідповідей"})) {
         text = replace_all(kGaugeOutOf, std::move(text), [](const MatchGroups& m) {
             const auto words = points_words(m, 3, 4);
             return words ? cat(m.text(1), m.text(2), *words) : std::string(m.text(0));
