@@ -12,6 +12,7 @@
 //                                     (the doses of two medicines in one tablet)
 //   "просп. Науки, 47/2"          -> "проспект Науки, сорок сім дріб два" (a house after a street)
 //   "Marpol 73/78"                -> "Marpol сімдесят три – сімдесят вісім" (a convention's years)
+//   "розміру 48/50"               -> "розміру сорок вісім – п'ятдесят" (two neighbouring sizes)
 //   "205/55 R16 91V"              -> "двісті п'ять на п'ятдесят п'ять ер шістнадцять дев'яносто
 //                                     один ве" (a tyre: width, profile, rim, load and speed)
 //
@@ -125,6 +126,12 @@ const LazyPattern kGaugeOutOf{[] {
 bool counts_part_below_ten(std::string_view noun) {
     return noun == "місць" || noun == "відповідей" || noun == "уроків" || noun == "рівнів";
 }
+// Two neighbouring sizes of clothes or shoes after "розмір": "розміру 48/50" -> "розміру сорок вісім
+// – п'ятдесят", "розмір 38/39". Groups: 2 the noun and the blanks, 3 and 4 the sizes.
+const LazyPattern kNeighbourSizes{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])([Рр]озмір(?:у|ом|і|и|ів)?\s+)(\d{2})/(\d{2}))", kPairEnd);
+}};
+
 // A schedule of work shifts, days on and days off: "графіком 2/2", "графік 5/2" -> "два через два",
 // "п'ять через два". Groups: 2 the noun and the blanks, 3 and 4 the days.
 const LazyPattern kShiftSchedule{[] {
@@ -405,6 +412,15 @@ std::string read_points_out_of(std::string text) {
     return text;
 }
 
+std::string read_neighbour_sizes(std::string text) {
+    return replace_all(kNeighbourSizes, std::move(text), [](const MatchGroups& m) {
+        const std::uint64_t first = leading_u64(m.text(3));
+        const std::uint64_t second = leading_u64(m.text(4));
+        if (second != first + 1 && second != first + 2) return std::string(m.text(0));
+        return cat(m.text(1), m.text(2), cardinal_words(first), " – ", cardinal_words(second));
+    });
+}
+
 std::string read_shift_schedules(std::string text) {
     return replace_all(kShiftSchedule, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), m.text(2), cardinal_words(leading_u64(m.text(3))), " через ",
@@ -523,6 +539,7 @@ std::string read_slash_pairs(std::string text) {
     if (contains_any_text(text, {"оверх", "оверс"})) text = read_floors(std::move(text));
     text = read_points_out_of(std::move(text));
     if (contains_any_text(text, {"рафік", "ежим"})) text = read_shift_schedules(std::move(text));
+    if (contains_text(text, "озмір")) text = read_neighbour_sizes(std::move(text));
     if (contains_any_text(text, {"цін", "ейтинг", "бал", "Бал", "тав", "рекоменд", "раджу"})) {
         text = read_review_scores(std::move(text));
     }
