@@ -563,7 +563,9 @@ bool in_arithmetic_expression(std::string_view before, std::string_view after) {
 bool labels_with_colon(std::string_view before) {
     constexpr std::string_view kLabels[] = {"глава", "розділ", "рівень", "куплет", "крок", "етап", "пункт",
                                             "частина", "серія", "сезон", "урок", "тема", "вправа", "завдання",
-                                            "питання", "модуль", "лекція", "день", "раунд", "тур", "том"};
+                                            "питання", "модуль", "лекція", "день", "раунд", "тур", "том",
+                                            "варіант", "вагон", "кімната", "номер", "блок", "зал", "корпус",
+                                            "секція", "аудиторія", "семестр", "група", "книга", "акт", "дія"};
     const std::string word = last_word_lowercase(before);
     return std::ranges::find(kLabels, word) != std::end(kLabels);
 }
