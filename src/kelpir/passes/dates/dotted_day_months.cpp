@@ -75,6 +75,12 @@ std::optional<OrdinalForm> date_clause_form(std::string_view before) {
     return form;
 }
 
+// A unit, a currency or a counted noun after the pair: it is an amount ("від 1.10 мм"). "номер"
+// counts rooms after a number, but after a date it is a document's number ("від 05.01 номер 3").
+bool amount_follows_pair(std::string_view following) {
+    return amount_noun_follows(following) && first_word(following) != "номер";
+}
+
 bool opens_span(std::string_view word) { return governed_case(word, ContextReading::span_from).has_value(); }
 
 // A lone "dd.mm" is a date after a word that opens or closes a span ("з", "до", "по"), unless
@@ -163,7 +169,7 @@ constexpr std::string_view kArrivalStems[] = {
     "оплач",    "сплач",    "достав",    "відправим",  "відправлю", "відправить", "відправлять", "надішл",
     "надійд",   "надійш",   "надход",    "прийшл",     "прийшов",   "приїхал",  "приїхав",  "прибув",
     "прибул",   "повернув", "повернул", "зустрін",  "оголос",   "призначен", "призначи", "перенес", "перенос",
-    "заплан"};
+    "заплан",   "поставк",  "поставл",  "відвантаж", "внесем",   "внесу",    "квит"};
 
 bool tells_an_arrival(std::string_view word) {
     return std::ranges::any_of(kArrivalStems, [word](std::string_view stem) { return word.starts_with(stem); });
@@ -311,7 +317,7 @@ std::string read_dotted_day_months(std::string text) {
         if (m.text(1).size() == 1 && !night && !named && !told) return std::string(m.text(0));
         if (!named && !told && !dates_lone_pair_after(word, m.text(1)) && !night) return std::string(m.text(0));
         const std::string_view up_to_match = m.subject().substr(0, m.start(0));
-        if (!is_day_and_month(m.text(1), m.text(2)) || amount_noun_follows(following) ||
+        if (!is_day_and_month(m.text(1), m.text(2)) || amount_follows_pair(following) ||
             matches_anywhere(kDottedNumberAhead, following) ||
             ends_with_dotted_number(up_to_match.substr(0, last_word_span(up_to_match).first))) {
             return std::string(m.text(0));
