@@ -13,6 +13,8 @@
 //   "просп. Науки, 47/2"          -> "проспект Науки, сорок сім дріб два" (a house after a street)
 //   "Marpol 73/78"                -> "Marpol сімдесят три – сімдесят вісім" (a convention's years)
 //   "розміру 48/50"               -> "розміру сорок вісім – п'ятдесят" (two neighbouring sizes)
+//   "8/256 ГБ"                    -> "вісім на двісті п'ятдесят шість гігабайтів" (working memory
+//                                     and storage)
 //   "205/55 R16 91V"              -> "двісті п'ять на п'ятдесят п'ять ер шістнадцять дев'яносто
 //                                     один ве" (a tyre: width, profile, rim, load and speed)
 //
@@ -166,6 +168,15 @@ constexpr int kDoseUnit = 4;
 constexpr int kPerQuantity = 5;
 const LazyPattern kDosePair{
     R"((^|[^\d.,/])(\d+(?:,\d+)?)/(\d+(?:,\d+)?)\s*(мкг|мг|мл|г|МО|од\.)(?:(/)(?=\s*\d)|(?![А-Яа-яЄєІіЇїҐґA-Za-z/])))"};
+
+// The memory of a phone or a computer, its working memory and its storage before the data unit:
+// "8/256 ГБ", "6/128GB" -> "вісім на сто двадцять вісім гігабайтів". The storage is a power of two,
+// the working memory smaller. Groups: 2 and 3 the sizes, 4 the unit.
+constexpr int kWorkingMemory = 2;
+constexpr int kStorage = 3;
+constexpr int kMemoryUnit = 4;
+const LazyPattern kMemorySizes{
+    R"((^|[^\d.,/])(\d{1,2})/(\d{2,4})\s*(ГБ|Гб|GB|Gb|ТБ|Тб|TB)(?![A-Za-zА-Яа-яЄєІіЇїҐґ]))"};
 
 // A house number after a street's name and a comma, the way an address writes it: "просп.
 // Науки, 47/2" (by now "проспект Науки, 47/2"), "вулиця Хрещатик, 22/4". The name is a few
@@ -471,6 +482,20 @@ std::string read_dose_pairs(std::string text) {
     });
 }
 
+std::string read_memory_sizes(std::string text) {
+    return replace_all(kMemorySizes, std::move(text), [](const MatchGroups& m) {
+        const std::uint64_t working = leading_u64(m.text(kWorkingMemory));
+        const std::uint64_t storage = leading_u64(m.text(kStorage));
+        const UnitForms* unit = find_unit(m.text(kMemoryUnit));
+        constexpr std::uint64_t kSmallestStorage = 16;
+        if (unit == nullptr || working == 0 || working >= storage || storage < kSmallestStorage ||
+            (storage & (storage - 1)) != 0) {
+            return std::string(m.text(0));
+        }
+        return cat(m.text(1), cardinal_words(working), " на ", read_quantity(m.text(kStorage), *unit));
+    });
+}
+
 std::string read_convention_years(std::string text) {
     return replace_all(kConventionYears, std::move(text), [](const MatchGroups& m) {
         const std::uint64_t first = leading_u64(m.text(kConventionFirstYear));
@@ -529,6 +554,7 @@ std::string read_slash_pairs(std::string text) {
         text = read_letter_code_pairs(std::move(text));
     }
     if (contains_any_text(text, {"г", "мл", "МО", "од."})) text = read_dose_pairs(std::move(text));
+    if (contains_any_text(text, {"Б", "б", "B", "b"})) text = read_memory_sizes(std::move(text));
     text = read_hundred_splits(std::move(text));
     if (const std::size_t slash = text.find('/'); text.find('/', slash + 1) != std::string::npos) {
         text = read_year_chains(std::move(text));
