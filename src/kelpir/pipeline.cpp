@@ -140,9 +140,7 @@ bool mentions_scale_word_or_noun(Text t) {
 // ("о 19.30", "близько 15.00", "5.33 ранку", "19.30 год").
 bool mentions_clock_time(Text t) {
     if (contains_one_of(t, {":", "-", "–", "—"})) return true;
-    return precedes_digit(t, {"."}) && (governing_word_before_number(t, ContextReading::clock) ||
-                                        contains_one_of(t, {"ранку", "дня", "вечора", "ночі", "год"}) ||
-                                        dotted_pair_after_time_word(t));
+    return may_hold_dotted_time(t);
 }
 
 // A degree sign, a temperature character (U+212A is the Kelvin sign) or a word of the readings
@@ -246,6 +244,8 @@ constexpr PipelineStep kSteps[] = {
     // After the subscripts: the formulas of an equation with the signs between them.
     {28, "read_chemical_equations", every, [](Text t, Options) { return may_hold_chemical_equation(t); },
      [](Owned t, Context) { return read_chemical_equations(t); }},
+    {28, "read_bracketed_formulas", every, [](Text t, Options) { return may_hold_bracketed_formula(t); },
+     [](Owned t, Context) { return read_bracketed_formulas(t); }},
     {29, "replace_prefixed_currency_symbols", every, [](Text t, Options) { return contains_one_of(t, {"$", "¥"}); },
      [](Owned t, Context) { return replace_prefixed_currency_symbols(std::move(t)); }},
     {30, "heading lines", every, [](Text t, Options) { return contains(t, "=="); },

@@ -413,7 +413,23 @@ bool contains_symbol(std::string_view text) {
     if (contains_any_char(text, "°℃℉\u212A±≈≠≤≥×÷=<>‰§₿•·~&#_²³№")) return true;
     // The arrows → ← ↑ ↓ ↔ are E2 86 90 to 94, and ⟶ is E2 9F B6: one search for each lead pair
     // costs less than more members of the set above, which every dash and quote is compared with.
-    return text.find("\xE2\x86") != std::string_view::npos || text.find("\xE2\x9F\xB6") != std::string_view::npos;
+    if (text.find("\xE2\x86") != std::string_view::npos || text.find("\xE2\x9F\xB6") != std::string_view::npos) return true;
+    return contains_geometry_sign(text);
+}
+
+bool contains_geometry_sign(std::string_view text) {
+    // ∈ ∉ ∑ ∞ ∠ ∥ ∫ are E2 88 88, 89, 91, 9E, A0, A5, AB; ⊂ and ⊥ E2 8A 82 and A5; △ E2 96 B3.
+    for (std::size_t at = text.find('\xE2'); at != std::string_view::npos; at = text.find('\xE2', at + 1)) {
+        if (at + 2 >= text.size()) return false;
+        const auto second = static_cast<unsigned char>(text[at + 1]);
+        const auto third = static_cast<unsigned char>(text[at + 2]);
+        if (second == 0x88 && (third == 0x88 || third == 0x89 || third == 0x91 || third == 0x9E || third == 0xA0 ||
+                               third == 0xA5 || third == 0xAB)) {
+            return true;
+        }
+        if ((second == 0x8A && (third == 0x82 || third == 0xA5)) || (second == 0x96 && third == 0xB3)) return true;
+    }
+    return false;
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> word_spans(std::string_view text) {

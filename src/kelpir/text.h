@@ -210,6 +210,8 @@ bool precedes_period_as_word(std::string_view text, std::span<const std::string>
 // The gate of symbol expansion: one of ° ℃ ℉ K(U+212A) ± ≈ ≠ ≤ ≥ × ÷ = < > ‰ § ₿ • · ~ & # _ ² ³ № and
 // the arrows → ← ↔ ⟶ ↑ ↓.
 bool contains_symbol(std::string_view text);
+// A sign of school geometry or sets: ∠ △ ∥ ⊥ ∈ ∉ ⊂ ∞ ∑ ∫.
+bool contains_geometry_sign(std::string_view text);
 
 // Maximal runs of letters, apostrophes and word joiners (- and U+2013) holding at least one
 // letter, as byte ranges [start, end).

@@ -515,9 +515,11 @@ bool names_people(std::string_view lemma) {
     static constexpr std::string_view kPeople[] = {
         "особа", "людина", "дитина", "чоловік", "жінка", "депутат", "кандидат", "солдат", "член",
         "пацієнт", "учень", "волонтер", "ветеран", "пенсіонер", "фермер", "лікар", "автор", "юнак",
-        "дівчина", "військовий", "абонент", "клієнт", "студент", "респондент", "громадянин"};
+        "дівчина", "військовий", "абонент", "клієнт", "студент", "респондент", "громадянин",
+        // Of the nouns in "-ар", "-яр" only these: "долар", "гектар" count no one.
+        "пекар", "секретар", "воротар", "бондар", "гончар", "кобзар", "школяр", "столяр", "маляр", "тесляр"};
     static constexpr std::string_view kPersonEndings[] = {
-        "ець", "ач", "ник", "ист", "іст", "ент", "ант", "янин", "анин", "тель", "ар", "яр", "иця", "иня"};
+        "ець", "ач", "ник", "ист", "іст", "ент", "ант", "янин", "анин", "тель", "иця", "иня"};
     return std::ranges::find(kPeople, lemma) != std::end(kPeople) ||
            std::ranges::any_of(kPersonEndings, [lemma](std::string_view ending) { return lemma.ends_with(ending); });
 }
@@ -578,6 +580,9 @@ std::optional<Case> verb_object_case(std::string_view word, std::string_view aft
 // `at` is the word's place among `words`.
 std::optional<Case> verbal_noun_locative_case(std::string_view word, const WordsAround& words, std::size_t at,
                                               ContextReading reading) {
+    // A quantity after one may be the subject of a verb before it: "звернулися за допомогою у
+    // працевлаштуванні дев'яносто три тисячі мешканців".
+    if (reading != ContextReading::number && reading != ContextReading::range) return std::nullopt;
     if (!word.ends_with("нні") && !word.ends_with("тті")) return std::nullopt;
     for (const WordAnalysis& form : words.before_analyses(at)) {
         if (form.part_of_speech != PartOfSpeech::noun || form.grammatical_case != Case::locative) continue;
@@ -994,6 +999,45 @@ std::optional<std::size_t> verb_past_pronoun(const WordsAround& words, std::size
     return verb;
 }
 
+// The place among `words` of an imperative or an infinitive whose object stands past a noun at
+// `at`: a noun after a preposition, of where it goes or when ("Налийте в каструлю 1,5 л",
+// "Прийміть після їжі 0,5 таблетки"), or one of whom it is for in the dative ("Дайте дитині 1/4
+// таблетки").
+std::optional<std::size_t> verb_past_place(const WordsAround& words, std::size_t at) {
+    if (at + 1 >= words.before_count()) return std::nullopt;
+    const std::vector<WordAnalysis>& forms = words.before_analyses(at);
+    const auto noun_in = [&forms](std::initializer_list<Case> cases) {
+        return !forms.empty() && std::ranges::all_of(forms, [](const WordAnalysis& form) {
+            return form.part_of_speech == PartOfSpeech::noun;
+        }) && std::ranges::any_of(forms, [cases](const WordAnalysis& form) {
+            return std::ranges::find(cases, form.grammatical_case) != cases.end();
+        });
+    };
+    std::size_t verb = at + 1;
+    const std::string_view preposition = words.before_word(verb);
+    static constexpr std::string_view kPrepositions[] = {"в", "у", "на", "до", "після", "для", "з", "із", "зі", "за"};
+    if (std::ranges::find(kPrepositions, preposition) != std::end(kPrepositions)) {
+        if (!noun_in({Case::genitive, Case::accusative, Case::instrumental, Case::locative})) return std::nullopt;
+        ++verb;
+    } else if (!noun_in({Case::dative})) {
+        return std::nullopt;
+    }
+    if (verb >= words.before_count()) return std::nullopt;
+    const std::string_view word = words.before_word(verb);
+    if (!imperative_or_infinitive(word, words.before_analyses(verb))) return std::nullopt;
+    return verb;
+}
+
+// A noun right before "у", "в" that names a whole the count measures, not a place: "клас у
+// тридцять учнів", "навантаження у дві тисячі пацієнтів" (but "у школі у п'яти учнів").
+bool measure_noun_before(const WordsAround& words, std::size_t at) {
+    if (at >= words.before_count()) return false;
+    const std::vector<WordAnalysis>& forms = words.before_analyses(at);
+    return !forms.empty() && std::ranges::all_of(forms, [](const WordAnalysis& form) {
+        return form.part_of_speech == PartOfSpeech::noun && form.grammatical_case != Case::locative;
+    });
+}
+
 }  // namespace
 
 std::optional<Case> resolve_case(std::string_view before, std::string_view after, ContextReading reading,
@@ -1020,7 +1064,7 @@ std::optional<Case> resolve_case(const WordsAround& words, ContextReading readin
     // "у", "в" before a count of people in the genitive plural say whose: "у п'ятнадцяти учнів",
     // "у двадцяти трьох (дванадцяти відсотків) респондентів".
     if ((reading == ContextReading::number || reading == ContextReading::quantity) && span_role(word) == SpanRole::in &&
-        people_genitive_plural(words.after_word())) {
+        people_genitive_plural(words.after_word()) && !measure_noun_before(words, at + 1)) {
         return Case::genitive;
     }
     // A preposition of place before a noun in the locative: the value takes the noun's case,
@@ -1041,6 +1085,12 @@ std::optional<Case> resolve_case(const WordsAround& words, ContextReading readin
                                 [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(*verb); });
     }
     if (GOVERNING_TABLE->contains(word)) return std::nullopt;
+    if (const auto verb = verb_past_place(words, at)) {
+        // A verb of the table ("покладіть") answers by its row.
+        if (GOVERNING_TABLE->contains(words.before_word(*verb))) return governed_case(words.before_word(*verb), reading);
+        return verb_object_case(words.before_word(*verb), words.after_text(), reading,
+                                [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(*verb); }, true);
+    }
     if (const auto governed = past_genitive_attribute(words, at, reading, number)) return governed;
     if (const auto governed = stem_case(word, reading)) return governed;
     if (const auto governed = verbal_noun_locative_case(word, words, at, reading)) return governed;

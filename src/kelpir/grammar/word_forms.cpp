@@ -371,10 +371,11 @@ bool is_verb_form(std::string_view word) {
 }
 
 bool names_people(std::string_view lemma) {
-    static constexpr std::string_view kPeople[] = {"дитина", "людина", "особа", "учень", "школяр", "член",
-                                                   "громадянин", "чоловік", "жінка", "дівчина", "юнак"};
+    static constexpr std::string_view kPeople[] = {
+        "дитина", "людина", "особа",   "учень",  "школяр",   "член",    "громадянин", "чоловік", "жінка",
+        "дівчина", "юнак",  "пенсіонер", "волонтер", "ветеран", "фермер", "лікар",      "пасажир", "водій"};
     if (std::ranges::find(kPeople, lemma) != std::end(kPeople)) return true;
-    for (const std::string_view suffix : {"ник", "ець", "іст", "ист", "ант", "ент", "тель", "ач"}) {
+    for (const std::string_view suffix : {"ник", "ець", "іст", "ист", "ант", "ент", "єнт", "тель", "ач"}) {
         if (!lemma.ends_with(suffix)) continue;
         for (const WordAnalysis& analysis : analyses(lemma)) {
             if (analysis.part_of_speech == PartOfSpeech::noun && analysis.lemma == lemma &&
@@ -389,6 +390,17 @@ bool names_people(std::string_view lemma) {
 bool people_genitive_plural(std::string_view word) {
     if (word.empty()) return false;
     const std::vector<WordAnalysis> forms = analyses(word);
+    // An adjective that stands for people: "у п'ятнадцяти хворих", "у чотирьох постраждалих".
+    static constexpr std::string_view kPeopleAdjectives[] = {
+        "хворий",    "постраждалий", "опитаний",     "поранений", "загиблий",       "інфікований",
+        "обстежений", "затриманий",  "ув'язнений",  "померлий",  "госпіталізований", "вакцинований"};
+    if (word.ends_with("их") && std::ranges::any_of(forms, [](const WordAnalysis& form) {
+            return form.part_of_speech == PartOfSpeech::adjective && form.number == WordNumber::plural &&
+                   form.grammatical_case == Case::genitive &&
+                   std::ranges::find(kPeopleAdjectives, form.lemma) != std::end(kPeopleAdjectives);
+        })) {
+        return true;
+    }
     return std::ranges::all_of(forms, [](const WordAnalysis& form) {
                return form.part_of_speech != PartOfSpeech::noun ||
                       (form.number == WordNumber::plural &&

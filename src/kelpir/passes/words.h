@@ -100,6 +100,9 @@ bool may_hold_formula_notation(std::string_view text);
 std::string read_chemical_equations(std::string_view text);
 // The gate: an arrow of a reaction (→ ⟶ ⇌ ⇄), or "=" in a text with "+".
 bool may_hold_chemical_equation(std::string_view text);
+// A formula with a counted group in brackets, "Ca(OH)2", read by its symbols; and its gate.
+std::string read_bracketed_formulas(std::string_view text);
+bool may_hold_bracketed_formula(std::string_view text);
 
 // ---- Codes of letters and digits (letter_codes.cpp) ------------------------------------------
 

@@ -118,6 +118,23 @@ std::optional<std::uint64_t> part_before_from(std::string_view before) {
     return count_value(before.substr(start, end + 1 - start));
 }
 
+// A count and its noun right before "з", no more than the whole after it: "5 учнів з 30" says
+// five pupils out of thirty.
+bool counted_part_before_from(std::string_view before, std::uint64_t whole) {
+    const std::size_t end = before.find_last_not_of(" \t");
+    if (end == std::string_view::npos) return false;
+    const std::size_t space = before.find_last_of(" \t", end);
+    if (space == std::string_view::npos) return false;
+    const std::string_view word = before.substr(space + 1, end + 1 - space - 1);
+    if (word.empty() || is_ascii_digit(word.front())) return false;
+    const auto part = part_before_from(before.substr(0, space + 1));
+    if (!part || *part > whole) return false;
+    const auto forms = analyses(word);
+    return !forms.empty() && std::ranges::all_of(forms, [](const WordAnalysis& form) {
+        return form.part_of_speech == PartOfSpeech::noun && form.number == WordNumber::plural;
+    });
+}
+
 // A decimal right before "з" that is a score out of the whole after it ("4,8 з 5"): digits, a
 // comma or a full stop, digits, no more than the whole.
 bool score_before_from(std::string_view before, std::uint64_t whole) {
@@ -223,7 +240,7 @@ const LazyPattern kInNumberLocativePlural{
 // -> "У п'ятнадцяти учнів". A bracket between the count and its noun (group 4) passes the case on
 // ("У 23 (12 %) респондентів" -> "У двадцяти трьох (...) респондентів").
 const LazyPattern kInNumberPossessor{
-    R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+(\d+)(\s*\([^()\n]{1,60}\))?\s+([а-яєіїґ']{2,}(?:ів|їв|ей))(?![А-Яа-яЄєІіЇїҐґ']))"};
+    R"((^|[^А-Яа-яЄєІіЇїҐґ])(У|у|В|в)\s+(\d+)(\s*\([^()\n]{1,60}\))?\s+([а-яєіїґ']{2,}(?:ів|їв|ей|ян|их))(?![А-Яа-яЄєІіЇїҐґ'])(?!\s+[а-яєіїґ']{2,}[ая]х(?![А-Яа-яЄєІіЇїҐґ'])))"};
 
 const LazyPattern kInNumberNounCase{
     [] {
@@ -463,6 +480,7 @@ std::string read_preposition_number(std::string_view text) {
             governed_case(preposition, ContextReading::quantity, word_before) != Case::instrumental) {
             const auto part = part_before_from(m.subject().substr(0, m.start(2)));
             if (part || score_before_from(m.subject().substr(0, m.start(2)), *n) ||
+                counted_part_before_from(m.subject().substr(0, m.start(2)), *n) ||
                 genitive_noun_gender(first_word_lowercase(m.subject().substr(m.end(0))), *n) ||
                 raises_cue(word_before, Cue::change)) {
                 tag = CaseTag::gen;
@@ -550,7 +568,7 @@ std::string read_in_number_noun_case(std::string text) {
     });
     if (!in_on_before_number(known)) return known;
     if (precedes_spaced_digit(known, {"у", "У", "в", "В"}) &&
-        (contains_text(known, "ів") || contains_text(known, "їв") || contains_text(known, "ей"))) {
+        contains_any_text(known, {"ів", "їв", "ей", "ян", "их"})) {
         known = replace_all(kInNumberPossessor, std::move(known), [](const MatchGroups& m) {
             const auto n = count_value(m.text(3));
             if (!n || resolve_case(m.subject().substr(0, m.start(3)), m.subject().substr(m.end(m.has(4) ? 4 : 3)),

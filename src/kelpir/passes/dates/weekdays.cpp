@@ -224,6 +224,19 @@ bool schedule_after(std::string_view after) {
            rest.starts_with("Зачинено") || rest.starts_with("за записом");
 }
 
+// A day off named right before the day: "Вихідний: пн", "вихідні — сб, нд".
+bool day_off_before(std::string_view text, std::size_t start) {
+    std::string_view before = trim_blanks(text.substr(0, start));
+    for (const std::string_view sign : {":", "—", "–", "-"}) {
+        if (before.ends_with(sign)) {
+            before = trim_blanks(before.substr(0, before.size() - sign.size()));
+            break;
+        }
+    }
+    const std::string word = last_word_lowercase(before);
+    return word == "вихідний" || word == "вихідні";
+}
+
 // A preposition right before that asks a case of a day ("у нд", "крім пн", "до пт").
 bool after_preposition(std::string_view text, std::size_t start) {
     std::size_t end = start;
@@ -274,7 +287,8 @@ std::string read_weekday_abbreviations(std::string text) {
         }
         // Capitals alone may be an acronym: only a neighbouring day shows them to be one.
         m.shown = m.shown || (!m.capitals && (schedule_after(std::string_view(text).substr(m.end)) ||
-                                              (m.day->alone && after_preposition(text, m.start))));
+                                              (m.day->alone && after_preposition(text, m.start)) ||
+                                              day_off_before(text, m.start)));
     }
     // The other days of a line that shows one.
     for (std::size_t i = 0; i < mentions.size(); ++i) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "kelpir/grammar/governing_case.h"
+#include "kelpir/passes/units/number_passes.h"
 #include "kelpir/passes/ranges/range_rules.h"
 
 namespace kelpir::ranges {
@@ -96,7 +97,24 @@ std::optional<std::string> read_time_range(const RangeContext& c) {
     const std::uint64_t first_hours = leading_u64(c.group(2));
     const std::uint64_t second_hours = leading_u64(c.group(5));
     if (first_hours > 23 || second_hours > 23) return std::nullopt;
-    const SpanJoin join = span_join(c.style, last_word_lowercase(c.preceding, c.left()));
+    const std::string word_before = last_word_lowercase(c.preceding, c.left());
+    // "між 13:00–14:00": the two ends of "між" in the instrumental joined by "та", whole hours
+    // saying their noun once ("між тринадцятою та чотирнадцятою годинами").
+    if (governed_case(word_before, ContextReading::clock) == Case::instrumental && first_hours != 0 &&
+        second_hours != 0) {
+        std::string first = read_clock_time(first_hours, leading_u64(c.group(3)), c.m.has(4), leading_u64(c.group(4)),
+                                            Case::instrumental);
+        const std::string second = read_clock_time(second_hours, leading_u64(c.group(6)), c.m.has(7),
+                                                   leading_u64(c.group(7)), Case::instrumental);
+        constexpr std::string_view kHour = " годиною";
+        if (first.ends_with(kHour) && second.ends_with(kHour)) {
+            first.resize(first.size() - kHour.size());
+            return cat(c.left(), first, " та ", std::string_view(second).substr(0, second.size() - kHour.size()),
+                       " годинами");
+        }
+        return cat(c.left(), first, " та ", second);
+    }
+    const SpanJoin join = span_join(c.style, word_before);
     const std::string first =
         read_time_endpoint(first_hours, leading_u64(c.group(3)), leading_u64(c.group(4)), join.genitive);
     const std::string second =

@@ -23,8 +23,9 @@ namespace {
 
 // Group 1 the start of the item, 2 a number of one or two digits, 3 a lowercase letter. A full
 // stop ends an item only after a word.
+// Group 4 a digit after the marker, where a number starts the item.
 const LazyPattern kListMarker{
-    R"((^|\n[ \t]*|[:;,][ \t]*|(?<=[А-Яа-яЄєІіЇїҐґ])[.!?][ \t]+)(?:(\d{1,2})|([а-яєіїґ]))\)[ \t]+(?=[А-Яа-яЄєІіЇїҐґA-Za-z«"„“]))"};
+    R"((^|\n[ \t]*|[:;,][ \t]*|(?<=[А-Яа-яЄєІіЇїҐґ])[.!?][ \t]+)(?:(\d{1,2})|([а-яєіїґ]))\)[ \t]+(?:(?=[А-Яа-яЄєІіЇїҐґA-Za-z«"„“])|(?=(\d))))"};
 
 // A closing bracket after a digit, or after a lowercase Cyrillic letter (two bytes, led by D0,
 // D1 or D2) that stands alone: the shape every marker has. Brackets are common; markers are not.
@@ -39,12 +40,44 @@ bool has_marker_shape(std::string_view text) {
     return false;
 }
 
+// Whether a bracket opened on the line before `at` is still open there: the bracket after the
+// number then closes it, as in the point "A(1; 2)", and ends no marker.
+bool inside_open_bracket(std::string_view text, std::size_t at) {
+    int open = 0;
+    while (at > 0 && text[at - 1] != '\n') {
+        const char c = text[--at];
+        if (c == ')') --open;
+        else if (c == '(' && ++open > 0) return true;
+    }
+    return false;
+}
+
 bool opens_with_capital(std::string_view text) {
     return !text.empty() && is_capital_letter(decode_utf8_at(text, 0).code);
 }
 
 // The letters that mark a list's items, in their order.
 constexpr std::u32string_view kMarkerLetters = U"абвгґдеєжзиіїйклмнопрстуфхцчшщюя";
+
+// Whether the marker after `place` (a number, or a letter of kMarkerLetters) follows later on the
+// same line after a comma or a semicolon: "а) 5; б) 10" is a list, "пункт 2) 5" none.
+bool next_marker_follows(std::string_view rest, std::size_t place, bool number) {
+    rest = rest.substr(0, rest.find('\n'));
+    std::string next;
+    if (number) {
+        next = cat(std::to_string(place + 1), ")");
+    } else {
+        if (place == 0 || place >= kMarkerLetters.size()) return false;
+        append_utf8(next, kMarkerLetters[place]);
+        next += ')';
+    }
+    for (std::size_t at = rest.find(next); at != std::string_view::npos; at = rest.find(next, at + 1)) {
+        std::size_t before = at;
+        while (before > 0 && (rest[before - 1] == ' ' || rest[before - 1] == '\t')) --before;
+        if (before > 0 && before < at && (rest[before - 1] == ';' || rest[before - 1] == ',')) return true;
+    }
+    return false;
+}
 
 // A marker's place in its list: its number, or its letter's place in the alphabet counted from one.
 std::size_t marker_place(const MatchGroups& m) {
@@ -73,7 +106,14 @@ std::string read_list_markers(std::string text) {
         if (start.find_first_of(".!?") != std::string_view::npos && !opens_with_capital(m.subject().substr(m.end(0)))) {
             return std::string(m.text(0));
         }
+        if (inside_open_bracket(m.subject(), m.start(0))) return std::string(m.text(0));
         const std::size_t place = marker_place(m);
+        // Before a number only a marker of a list whose next marker follows on its line, or the
+        // next one of the list read last.
+        if (m.has(4) && !(last.place != 0 && place == last.place + 1 && last.number == m.has(2)) &&
+            !next_marker_follows(m.subject().substr(m.end(0)), place, m.has(2))) {
+            return std::string(m.text(0));
+        }
         // After a comma: the next marker of the list read last on this line, or none.
         if (start.starts_with(',') &&
             (last.place == 0 || place != last.place + 1 || last.number != m.has(2) ||

@@ -109,10 +109,24 @@ std::string stars_adjective(std::uint64_t stars, OrdinalForm form) {
     return cat(compound_numeral_stem(stars), "зірков", std::string_view(ordinal_words(1, form)).substr(kOrdinalStem.size()));
 }
 
-std::string stars_count(std::uint64_t stars) {
+// "зірка", "зірки", "зірок" after a count of stars; "зірки" after a fraction.
+std::string_view star_noun(std::string_view count) {
     constexpr std::string_view kForms[] = {"зірка", "зірки", "зірок", "зірки"};
-    return cat(cardinal_gender(stars, Gender::f), " ", kForms[static_cast<std::size_t>(plural_form(stars))]);
+    if (has_decimal_separator(count)) return "зірки";
+    return kForms[static_cast<std::size_t>(plural_form(leading_u64(count)))];
 }
+
+std::string stars_count(std::uint64_t stars) {
+    return cat(cardinal_gender(stars, Gender::f), " ", star_noun(std::to_string(stars)));
+}
+
+// A rating with a fraction and a star after it, "4,8*" or "4,8★" (group 1 the number, group 2 the
+// star), or a number after a star, "★4,5" (group 3).
+const LazyPattern kRatingStars{
+    R"((?<![\d.,*★])(\d(?:[.,]\d{1,2})?)(\*|★)(?![\w*★☆]|\s*[\d(])|(?<![\w★☆])★[ \t]?(\d(?:[.,]\d{1,2})?)(?![\w★]|[.,]\d))"};
+
+// A row of stars, full (group 1) and empty (group 2): "★★★★★", "★★★☆☆".
+const LazyPattern kStarRow{R"((?<![\w★☆*])(★{1,7})(☆{0,6})(?![\w★☆*]))"};
 
 // ---- Pluses of a grade --------------------------------------------------------------------------
 
@@ -122,8 +136,20 @@ const LazyPattern kGradePluses{R"((?<![\w'’А-Яа-яЄєІіЇїҐґ])([A-GА
 
 // ---- Roots --------------------------------------------------------------------------------------
 
-// A root sign, and what it is taken of: a number (group 1) or a letter standing alone (group 2).
-const LazyPattern kRoot{R"((√|∛|∜)\s*(?:(\d+(?:[.,]\d+)?)(?![\d.,]\d)|([A-Za-z])(?![\w]))?)"};
+// A root sign (group 2), and what it is taken of: a number (group 3) or a letter standing alone
+// (group 4); and a sign of arithmetic between the root and a number or another root, before it
+// after a number, a letter or a bracket (group 1) or after what it is taken of (group 5). The
+// number readings after this one would drop a product's dot or take the hyphen for a dash.
+const LazyPattern kRoot{
+    R"((?:(?<=[0-9A-Za-z)] |[0-9A-Za-z)])([·∙⋅×−]|(?<= )[/:-])\s*)?(√|∛|∜)\s*(?:(\d+(?:[.,]\d+)?)(?![\d.,]\d)|([A-Za-z])(?![\w]))?)"
+    R"((?:(?<=\w)\s*([·∙⋅×−/]|(?<=\w) [:-](?= ))(?=\s*[\d√∛∜]))?)"};
+
+// The words of a sign of arithmetic beside a root.
+std::string_view root_operation_words(std::string_view sign) {
+    if (sign == "−" || sign == "-") return "мінус";
+    if (sign == "/" || sign == ":") return "поділити на";
+    return "помножити на";
+}
 
 std::string_view root_words(std::string_view sign) {
     if (sign == "∛") return "корінь кубічний";
@@ -166,6 +192,32 @@ std::string read_rating_signs(std::string text) {
             return form ? stars_adjective(stars, *form) : stars_count(stars);
         });
     }
+    if (text.find("★") != std::string::npos || text.find('*') != std::string::npos) {
+        // A rating's number keeps its digits for the number readings, the stars said after it: a
+        // "*" only after a word of the table, a footnote's elsewhere ("199 грн*").
+        text = replace_all(kRatingStars, std::move(text), [](const MatchGroups& m) {
+            if (m.has(3)) return cat(m.text(3), " ", star_noun(m.text(3)));
+            if (m.text(2) == "*") {
+                const std::string_view before = m.subject().substr(0, m.start(0));
+                const auto [noun_start, noun_end] = last_word_span(before);
+                if (noun_start == noun_end ||
+                    !is_star_rated(lowercase_text(before.substr(noun_start, noun_end - noun_start)))) {
+                    return std::string(m.text(0));
+                }
+            }
+            return cat(m.text(1), " ", star_noun(m.text(1)));
+        });
+    }
+    if (text.find("★") != std::string::npos) {
+        text = replace_all(kStarRow, std::move(text), [](const MatchGroups& m) {
+            constexpr std::size_t kStar = std::string_view("★").size();
+            const std::size_t full = m.text(1).size() / kStar;
+            const std::size_t all = full + m.text(2).size() / kStar;
+            std::string out = stars_count(full);
+            if (all > full) out += cat(" з ", *read_number_in_case(std::to_string(all), Case::genitive, Gender::f));
+            return out;
+        });
+    }
     if (text.find('+') != std::string::npos) {
         text = replace_all(kGradePluses, std::move(text), [](const MatchGroups& m) {
             const char32_t letter = decode_utf8_at(m.text(1), 0).code;
@@ -188,16 +240,22 @@ bool may_hold_root_sign(std::string_view text) {
 
 std::string read_root_signs(std::string_view text) {
     return replace_all(kRoot, text, [](const MatchGroups& m) {
-        const std::string_view words = root_words(m.text(1));
-        if (m.has(2)) {
-            const auto number = read_number_in_case(m.text(2), Case::genitive, Gender::m);
+        const std::string_view words = root_words(m.text(2));
+        std::string read;
+        if (m.has(3)) {
+            const auto number = read_number_in_case(m.text(3), Case::genitive, Gender::m);
             if (!number) return std::string(m.text(0));
-            return cat(words, " з ", *number);
+            read = cat(words, " з ", *number);
+        } else if (m.has(4)) {
+            read = cat(words, " з ", *latin_math_letter_name(static_cast<unsigned char>(m.text(4)[0])));
+        } else {
+            // A bracket after the sign: what it is taken of follows.
+            const std::string_view after = trim_white_space_start(m.subject().substr(m.end(0)));
+            read = after.starts_with("(") ? cat(words, " з ") : std::string(words);
         }
-        if (m.has(3)) return cat(words, " з ", *latin_math_letter_name(static_cast<unsigned char>(m.text(3)[0])));
-        // A bracket after the sign: what it is taken of follows.
-        const std::string_view after = trim_white_space_start(m.subject().substr(m.end(0)));
-        return after.starts_with("(") ? cat(words, " з ") : std::string(words);
+        if (m.has(1)) read = cat(root_operation_words(m.text(1)), " ", read);
+        if (m.has(5)) read = cat(read, " ", root_operation_words(trim_white_space_start(m.text(5))));
+        return read;
     });
 }
 

@@ -47,6 +47,11 @@ constexpr SymbolWord SYMBOL_WORDS[] = {
     {"~", "тильда"},                {"&", "і"},                   {"#", "решітка"},
     {"_", "нижнє підкреслення"},    {"²", "у квадраті"},          {"³", "у кубі"},
     {"№№", "номери"},               {"№", "номер"},
+    // Signs of school geometry and sets.
+    {"∠", "кут"},                   {"△", "трикутник"},           {"∥", "паралельна"},
+    {"⊥", "перпендикулярна"},       {"∉", "не належить"},         {"∈", "належить"},
+    {"⊂", "підмножина"},            {"∞", "нескінченність"},      {"∑", "сума"},
+    {"∫", "інтеграл"},
     // Arrows: see `arrow_word`; one of a reaction was read "дає" with its formulas.
     {"→", "–"}, {"←", "–"}, {"↔", "–"}, {"⟶", "–"}, {"↑", "вгору"}, {"↓", "вниз"},
 };
@@ -61,18 +66,21 @@ bool is_word_end(char32_t c) { return is_letter(c) || is_ascii_digit(c); }
 // An arrow across, between two words or numbers, is a pause ("Київ → Львів" -> "Київ – Львів");
 // an arrow up or down, or one that stands alone, in a list or after a word, names its direction
 // ("рухів ←, →" -> "рухів вліво, вправо", "ціни ↑" -> "ціни вгору"); an arrow glued to the word
-// before it ("H2↑", the gas of a reaction) stays.
+// before it ("H2↑", the gas of a reaction) stays, unless it goes across to a word.
 std::optional<std::string_view> arrow_word(std::string_view row_symbol, std::string_view before, std::string_view after) {
     const auto direction = std::find_if(std::begin(ARROW_DIRECTIONS), std::end(ARROW_DIRECTIONS),
                                         [&](const SymbolWord& arrow) { return arrow.symbol == row_symbol; });
     const bool arrow = direction != std::end(ARROW_DIRECTIONS) || row_symbol == "⟶";
     if (!arrow) return std::nullopt;
-    if (!before.empty() && is_word_end(decode_utf8_before(before, before.size()))) return row_symbol;
     const std::string_view left = trim_white_space_end(before);
     const std::string_view right = trim_white_space_start(after);
     const bool word_before = !left.empty() && is_word_end(decode_utf8_before(left, left.size()));
     const bool word_after = !right.empty() && is_word_end(decode_utf8_at(right, 0).code);
     const bool across = row_symbol != "↑" && row_symbol != "↓";  // "→" may join two words, "↑" not
+    // Glued to the word before, an arrow across still joins it to the next ("Полтава→Київ").
+    if (!before.empty() && is_word_end(decode_utf8_before(before, before.size())) && !(across && word_after)) {
+        return row_symbol;
+    }
     if ((across && word_before && word_after) || direction == std::end(ARROW_DIRECTIONS)) return "–";
     return direction->word;
 }

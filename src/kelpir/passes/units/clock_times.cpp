@@ -448,6 +448,22 @@ bool governed_dotted_time(const MatchGroups& m, Case hour_case) {
     return !amount_noun_follows(following) && !matches_anywhere(kSpanEndAhead, following);
 }
 
+// A dotted whole hour after "у", "в" is the time it says "о" of, as no decimal is written so:
+// "Початок у 18.00", "У 18.00 почнеться концерт"; a noun or an adjective after it, or a word the
+// lexicon does not know, may be what the number counts ("у 2.00 рази", "у 5.00 бала").
+bool whole_hour_after_in(const MatchGroups& m, Case hour_case) {
+    if (hour_case != Case::locative || group_number(m, 2) == 0 || group_number(m, 3) != 0) return false;
+    if (span_role(word_before_time(m.subject().substr(0, m.start(0)), m.text(1))) != SpanRole::in) return false;
+    const std::string_view following = m.subject().substr(m.end(0));
+    const std::string_view next = first_word(following);
+    if (next.empty()) return following.empty() || !is_ascii_digit(following.front());
+    if (is_listed_function_word(lowercase_text(next))) return true;
+    const std::vector<WordAnalysis> forms = analyses(next);
+    return !forms.empty() && std::ranges::none_of(forms, [](const WordAnalysis& form) {
+        return form.part_of_speech == PartOfSpeech::noun || form.part_of_speech == PartOfSpeech::adjective;
+    });
+}
+
 namespace {
 
 // The words that make the dotted pair right after them (and a colon) a time though no word of the
@@ -470,6 +486,7 @@ bool dotted_pair_after_time_word(std::string_view text) {
 bool may_hold_dotted_time(std::string_view text) {
     return precedes_digit(text, {"."}) &&
            (precedes_spaced_digit(text, governing_word_pieces(ContextReading::clock)) ||
+            precedes_spaced_digit(text, {"у", "У", "в", "В"}) ||
             contains_any_text(text, {"ранку", "дня", "вечора", "ночі", "год"}) || dotted_pair_after_time_word(text));
 }
 
@@ -486,7 +503,7 @@ std::string read_dotted_clock_times(std::string text) {
                             !amount_noun_follows(m.subject().substr(m.end(0)));
         if (hour > 23 ||
             (!marked && !listed && !(hour_case == Case::locative && preceded_by_o(m.subject().substr(0, m.start(0)), m.text(1))) &&
-             !governed_dotted_time(m, hour_case))) {
+             !governed_dotted_time(m, hour_case) && !whole_hour_after_in(m, hour_case))) {
             return std::nullopt;
         }
         last_time_end = m.end(0);

@@ -466,6 +466,17 @@ std::optional<std::string> count_of_part(std::uint64_t n, std::string_view after
     const PluralForm form = plural_form(n);
     const bool feminine = genders == 1u << static_cast<unsigned>(Gender::f);
     const bool neuter = genders == 1u << static_cast<unsigned>(Gender::n);
+    // The part takes the case the word before it asks, as the whole would: "для двох із десяти
+    // учнів"; after "у", "в" a part of people says whose ("у двох з десяти опитаних"), any other
+    // part where ("в одному з десяти випадків").
+    const std::string preposition = last_word_lowercase(before);
+    const std::optional<Case> governed =
+        span_role(preposition) == SpanRole::in ? (people_genitive_plural(noun) ? Case::genitive : Case::locative)
+                                               : resolve_case(before, {}, ContextReading::number, n);
+    if (governed == Case::genitive || (governed && oblique_case_of(*governed))) {
+        const GrammaticalCase grammatical = *governed == Case::genitive ? GrammaticalCase::genitive : *oblique_case_of(*governed);
+        return cardinal_for_noun(n, feminine ? Gender::f : neuter ? Gender::n : Gender::m, grammatical);
+    }
     if (!(feminine && form != PluralForm::many) && !(neuter && form == PluralForm::one)) return std::nullopt;
     const std::string words = cardinal_for_noun(n, feminine ? Gender::f : Gender::n, std::nullopt);
     const std::string verb = last_word_lowercase(before);

@@ -226,6 +226,12 @@ std::string unit_dative_singular(std::string_view lemma) {
 // кілограмам", "обмежується п'ятьма хвилинами". The unit's form comes from the lexicon; a unit of
 // two words, or one the lexicon does not know, is left to the other readings.
 std::optional<std::string> oblique_quantity(std::string_view number, const UnitForms& unit, Case c) {
+    // A fraction keeps the unit in the genitive singular: "над однією цілою і п'ятьма десятими метра".
+    if (has_decimal_separator(number)) {
+        auto words = read_number_in_case(number, c, Gender::f);
+        if (!words) return std::nullopt;
+        return cat(*words, " ", unit.decimal);
+    }
     const auto value = parse_u64(number);
     if (!value || *value == 0 || unit.one.find(' ') != std::string_view::npos) return std::nullopt;
     const bool singular = plural_form(*value) == PluralForm::one;
@@ -249,8 +255,8 @@ std::optional<std::string> quantity_in_context(std::string_view number, const Un
     if (const auto governed = resolve_case(before, after, ContextReading::quantity)) {
         if (*governed == Case::genitive) return genitive_quantity(number, unit);
         if (*governed == Case::accusative) return accusative_quantity(number, unit);
-        if (*governed == Case::instrumental) {
-            if (auto quantity = oblique_quantity(number, unit, Case::instrumental)) return quantity;
+        if (*governed == Case::instrumental || *governed == Case::dative) {
+            if (auto quantity = oblique_quantity(number, unit, *governed)) return quantity;
         }
     }
     if (governs_accusative(preposition)) return accusative_quantity(number, unit);

@@ -66,9 +66,9 @@ std::string read_times_with_seconds(std::string text);
 std::string read_o_ordinal_hours(std::string text);
 std::string read_day_part_times(std::string text);
 std::string read_dotted_clock_times(std::string text);
-// What `read_dotted_clock_times` needs: a dot before a digit, and a word of the time table before a
-// number, a part of the day or "год" after one, or a pair "7.30" right after a word of about or a
-// noun of an event's time (`dotted_pair_after_time_word`).
+// What `read_dotted_clock_times` needs: a dot before a digit, and a word of the time table or "у",
+// "в" before a number, a part of the day or "год" after one, or a pair "7.30" right after a word of
+// about or a noun of an event's time (`dotted_pair_after_time_word`).
 bool may_hold_dotted_time(std::string_view text);
 bool dotted_pair_after_time_word(std::string_view text);
 std::string read_map_scales(std::string text);

@@ -105,8 +105,9 @@ std::optional<std::string> percent_in_context(std::string_view number, std::stri
     if (const auto governed = resolve_case(words, ContextReading::quantity)) {
         // "порівняно з 15 %": "з п'ятнадцятьма відсотками"; a decimal counts the singular, "з
         // чотирма цілими і трьома десятими відсотка".
-        if (*governed == Case::instrumental && has_decimal_separator(number)) {
-            const auto words = read_number_in_case(number, Case::instrumental, Gender::f);
+        const bool oblique = *governed == Case::instrumental || *governed == Case::dative;
+        if (oblique && has_decimal_separator(number)) {
+            const auto words = read_number_in_case(number, *governed, Gender::f);
             if (!words) return std::nullopt;
             return cat(*words, " ", kPercentDecimal);
         }
@@ -116,6 +117,7 @@ std::optional<std::string> percent_in_context(std::string_view number, std::stri
             return cat(cardinal_in_case(*value, GrammaticalCase::instrumental), " ",
                        plural_form(*value) == PluralForm::one ? "відсотком" : "відсотками");
         }
+        if (*governed == Case::locative) return locative_amount(number, "відсотки", "відсотків", kPercentDecimal, Gender::m);
         if (*governed != Case::genitive) return std::nullopt;  // the accusative: as after "на"
         const auto words = read_number(number, CaseTag::gen, Gender::m);
         if (!words) return std::nullopt;

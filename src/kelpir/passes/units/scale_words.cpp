@@ -97,6 +97,11 @@ std::optional<std::string> scale_amount_in_context(std::string_view number, cons
     }
     // The dative, the instrumental and the locative of a whole amount: "обмежувалася ста тисячами".
     if (governed == Case::dative || governed == Case::instrumental || governed == Case::locative) {
+        // A fraction keeps the scale noun in the genitive singular: "над двома цілими і п'ятьма
+        // десятими тисячі".
+        if (has_decimal_separator(number)) {
+            if (auto words = read_number_in_case(number, *governed, Gender::f)) return cat(*words, " ", scale.decimal);
+        }
         const auto value = parse_u64(number);
         const auto words = value ? read_number_in_case(number, *governed, scale.gender) : std::nullopt;
         const std::string noun =

@@ -121,7 +121,7 @@ std::string read_plain_temperatures(std::string text) {
                 return cat(m.text(1), *words);
             }
         }
-        if (!governed && governs_locative_amount(before, after)) {
+        if ((!governed || *governed == Case::locative) && governs_locative_amount(before, after)) {
             if (const auto words = locative_temperature(m.text(2), *scale)) return cat(m.text(1), *words);
         }
         const auto words = read_temperature(m.text(2), *scale, CaseTag::nom);

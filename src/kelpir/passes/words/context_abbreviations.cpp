@@ -29,6 +29,7 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/grammar/governing_case.h"
+#include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/passes/text_shape/noun_cases.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"
@@ -364,7 +365,10 @@ std::string read_roman_millennia(std::string_view text) {
         const auto last = roman_numeral_value(m.text(3));
         const auto start = first.size() == numerals.size() ? last : roman_numeral_value(first);
         if (!last || !start) return std::string(m.text(0));
-        const Case c = context_case(m.subject().substr(0, m.start(2)), Gender::n);
+        const std::string_view before = m.subject().substr(0, m.start(2));
+        Case c = context_case(before, Gender::n);
+        // A verb or a word of the table governs it as it does a century: "датується третім тисячоліттям".
+        if (c == Case::nominative) c = case_from_words_before(before);
         const OrdinalForm form = ordinal_form_for(c, Gender::n);
         const NounForms& noun = *find_noun_forms("тисячоліття");
         if (first.size() == numerals.size()) {

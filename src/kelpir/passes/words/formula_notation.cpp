@@ -98,6 +98,9 @@ std::string formula_token(std::string_view token) {
     for (const char c : out) {
         if (c != '(' && c != ')' && c != '[' && c != ']') bare.push_back(c);
     }
+    // The halogens' molecules are formulas only where written with a subscript ("I2" may be a
+    // code), read here by their names.
+    if (bare == "I2" || bare == "Br2") return *read_element_symbols(bare);
     if (!is_chemical_formula(bare)) return {};
     return out;
 }
@@ -125,8 +128,38 @@ std::optional<std::string> charge_words(std::string_view charge) {
 }
 
 // A charge after a formula's symbol, count or bracket: "Fe³⁺", "SO₄²⁻", "Na⁺", "e⁻". Group 1: the
-// charge. No superscript digit may follow, which would make it a power ("10⁻³").
-const LazyPattern kCharge{R"((?<=[A-Za-z0-9)\]₀-₉])([⁰¹²³⁴-⁹]?[⁺⁻])(?![⁰¹²³⁴-⁹]))"};
+// formula of the ion, where it starts with a capital; group 2 the charge. No superscript digit may
+// follow, which would make it a power ("10⁻³").
+const LazyPattern kCharge{
+    R"((?:(?<![A-Za-z0-9])([A-Z][A-Za-z0-9]*))?(?<=[A-Za-z0-9)\]₀-₉])([⁰¹²³⁴-⁹]?[⁺⁻])(?![⁰¹²³⁴-⁹]))"};
+
+// A formula with a bracketed group and the group's count, "Ca(OH)2", "Al2(SO4)3" (its subscripts
+// already digits): a capital first, every bracket closed before the next opens, a count after
+// each, and the letters inside one at least; a coefficient may stand first ("2Fe(OH)3").
+bool is_bracketed_formula(std::string_view token) {
+    while (!token.empty() && is_ascii_digit(token[0])) token.remove_prefix(1);
+    if (token.empty() || !is_ascii_capital(token[0])) return false;
+    bool open = false;
+    std::size_t opened = 0;
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        if (token[i] == '(') {
+            if (open || i + 1 >= token.size() || !is_ascii_capital(token[i + 1])) return false;
+            open = true;
+            opened = i;
+        } else if (token[i] == ')') {
+            if (!open || i - opened < 3 || i + 1 >= token.size() || !is_ascii_digit(token[i + 1])) return false;
+            open = false;
+        }
+    }
+    return !open && opened > 0;
+}
+
+// Whether a closing bracket with a count after it closes a group: "(OH)2", "(SO4)3".
+bool closes_counted_group(std::string_view text, std::size_t at) {
+    return at >= 2 && at + 1 < text.size() && is_ascii_digit(text[at + 1]) && is_ascii_alnum(text[at - 1]);
+}
+
+bool is_bracketed_formula_char(char c) { return is_ascii_alnum(c) || c == '(' || c == ')'; }
 
 // The acidity: "pH" (or "рН" in Cyrillic) as a word of its own.
 const LazyPattern kAcidity{R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ'’\d])(?:pH|рН|рH)(?![A-Za-zА-Яа-яЄєІіЇїҐґ'’]))"};
@@ -435,9 +468,32 @@ bool may_hold_chemical_equation(std::string_view text) {
         for (const EquationJoint& joint : kJoints) {
             if (rest.starts_with(joint.sign)) return true;
         }
+        if (at > 0 && is_ascii_alnum(text[at - 1]) && state_mark_length(rest) > 0) return true;
     }
     return false;
 }
+
+namespace {
+
+// "AgCl↓", "CO2↑" outside an equation: the formula without its mark of a precipitate or a gas,
+// which no voice says.
+std::string drop_state_marks(std::string text) {
+    const std::string_view mark = "↑";
+    for (std::size_t at = text.find('\xE2'); at != std::string::npos; at = text.find('\xE2', at + 1)) {
+        if (at == 0 || !is_ascii_alnum(text[at - 1]) || state_mark_length(std::string_view(text).substr(at)) == 0) {
+            continue;
+        }
+        const std::size_t start = trailing_run_start(std::string_view(text).substr(0, at), is_term_char);
+        if (start > 0 && is_letter(decode_utf8_before(text, start))) continue;
+        const auto formula = ascii_formula(std::string_view(text).substr(start, at - start));
+        if (!formula || !is_chemical_formula(*formula)) continue;
+        text.erase(at, mark.size());
+        --at;
+    }
+    return text;
+}
+
+}  // namespace
 
 std::string read_chemical_equations(std::string_view text) {
     std::string out;
@@ -470,6 +526,42 @@ std::string read_chemical_equations(std::string_view text) {
         copied = right.back().end;
         at = copied - 1;
     }
+    if (copied == 0) return drop_state_marks(std::string(text));
+    out.append(text.substr(copied));
+    return drop_state_marks(std::move(out));
+}
+
+bool may_hold_bracketed_formula(std::string_view text) {
+    for (std::size_t at = text.find(')'); at != std::string_view::npos; at = text.find(')', at + 1)) {
+        if (closes_counted_group(text, at)) return true;
+    }
+    return false;
+}
+
+// "Ca(OH)2" -> "кальцій о аш двічі": the whole formula by its symbols, which the readings of
+// letters and numbers would take apart at its brackets.
+std::string read_bracketed_formulas(std::string_view text) {
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t at = text.find(')'); at != std::string_view::npos; at = text.find(')', at + 1)) {
+        if (at < copied || !closes_counted_group(text, at)) continue;
+        std::size_t start = at;
+        while (start > copied && is_bracketed_formula_char(text[start - 1])) --start;
+        std::size_t end = at + 1;
+        while (end < text.size() && is_bracketed_formula_char(text[end])) ++end;
+        if ((start > 0 && is_letter(decode_utf8_before(text, start))) ||
+            (end < text.size() && is_letter(decode_utf8_at(text, end).code))) {
+            continue;
+        }
+        const std::string_view token = text.substr(start, end - start);
+        if (!is_bracketed_formula(token)) continue;
+        const auto reading = read_element_symbols(token);
+        if (!reading) continue;
+        out.append(text.substr(copied, start - copied));
+        out += *reading;
+        copied = end;
+        at = end - 1;
+    }
     if (copied == 0) return std::string(text);
     out.append(text.substr(copied));
     return out;
@@ -485,7 +577,11 @@ std::string read_formula_notation(std::string_view text) {
     if (has_index_or_charge(text)) {
         out = read_subscripts(text);
         out = replace_all(kCharge, std::move(out), [](const MatchGroups& m) {
-            return charge_words(m.text(1)).value_or(std::string(m.text(0)));
+            const auto charge = charge_words(m.text(2));
+            if (!charge) return std::string(m.text(0));
+            // The ion's symbols as a formula reads them: "Na⁺" натрій плюс, "OH⁻" о аш мінус.
+            const auto ion = m.has(1) ? read_element_symbols(m.text(1)) : std::nullopt;
+            return cat(ion ? std::string_view(*ion) : m.text(1), *charge);
         });
     } else {
         out = std::string(text);

@@ -25,6 +25,7 @@
 //   "d'amore").
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -64,7 +65,8 @@ const LazyPattern kLetterDotProduct{
     R"((?<![A-Za-z0-9_.,])([A-Za-z]|\d+)\s*(?:·|∙|⋅)\s*(?=(?:([A-Za-z])|\d)(?![A-Za-z])))"};
 
 // A number and the letter it multiplies, "2x", or a letter and its index, "x2", in a formula.
-const LazyPattern kMultipliedLetter{R"((?<![A-Za-z0-9_.,])(?:(\d+)([a-z])|([a-z])(\d+))(?![A-Za-z0-9_]))"};
+// Two letters after the number ("4ac" of "b² − 4ac") multiply it as well, beside a sign only.
+const LazyPattern kMultipliedLetter{R"((?<![A-Za-z0-9_.,])(?:(\d+)([a-z]{1,2})|([a-z])(\d+))(?![A-Za-z0-9_]))"};
 
 const LazyPattern kArgumentLetter{R"((?<![A-Za-z0-9])[A-Za-z](?![A-Za-z0-9]))"};
 // A letter with its index among the arguments: "x1" of "A(x1, y1)".
@@ -86,9 +88,10 @@ const LazyPattern kRayLetter{R"((?<![A-Za-z0-9_'’.-])X(?=(?:[ \t]+|-)[Пп]р�
 // fraction.
 const LazyPattern kParticleSize{R"((?<![A-Za-z0-9_])PM(\d+)(?:[.,](\d+))?(?![A-Za-z0-9_]|[.,]\d))"};
 
-// A small letter with a subscript index: "a₂", "xᵢ", "xₙ".
+// A letter with a subscript index: "a₂", "xᵢ", "xₙ", "A₁" (a formula's subscripts are its counts by
+// now), "B₁₂".
 const LazyPattern kSubscriptIndex{
-    R"((?<![A-Za-z0-9_\x{00C0}-\x{024F}])([a-z])([\x{2080}-\x{2089}]+|[\x{1D62}\x{2C7C}\x{2096}\x{2098}\x{2099}])(?![\x{2080}-\x{209C}]))"};
+    R"((?<![A-Za-z0-9_\x{00C0}-\x{024F}])([A-Za-z])([\x{2080}-\x{2089}]+|[\x{1D62}\x{2C7C}\x{2096}\x{2098}\x{2099}])(?![\x{2080}-\x{209C}]))"};
 
 // The words of a table, every form, and the length of the longest.
 struct WordTable {
@@ -141,7 +144,7 @@ bool is_formula_sign(char32_t c) {
     switch (c) {
         case U'=': case U'<': case U'>': case U'+': case U'-': case U'*': case U'/': case U'^':
         case U'≤': case U'≥': case U'±': case U'−': case U'×': case U'·': case U'≠': case U'≈':
-        case U'²': case U'³':
+        case U'²': case U'³': case U'→': case U'∈': case U'∉': case U'⊂': case U'⊥': case U'∥':
             return true;
         default:
             return false;
@@ -159,7 +162,9 @@ bool operand_ends(std::string_view text, bool relation) {
     if (text.empty()) return false;
     const char c = text.back();
     if (is_ascii_letter(c)) return relation || text.size() == 1 || !is_ascii_letter(text[text.size() - 2]);
-    return is_ascii_digit(c) || c == ')' || c == '(' || is_cyrillic_letter(decode_utf8_before(text, text.size()));
+    // A power ends its operand too: "b² − 4ac".
+    return is_ascii_digit(c) || c == ')' || c == '(' || text.ends_with("²") || text.ends_with("³") ||
+           is_cyrillic_letter(decode_utf8_before(text, text.size()));
 }
 
 bool operand_starts(std::string_view text, bool relation) {
@@ -325,9 +330,12 @@ std::string read_multiplied_letters(std::string_view text, const CallerVocabular
         // A unit after its number, "5m", is read by the units.
         if (m.has(1) && find_unit(m.text(2))) return std::string(m.text(0));
         const std::string_view before = subject.substr(0, m.start(0));
-        if (!sign_before(before) && !sign_after(subject.substr(m.end(0))) && !after_formula_word(before) &&
-            !lists.contain(m.start(0), m.end(0))) {
+        const bool sign = sign_before(before) || sign_after(subject.substr(m.end(0)));
+        if (!sign && (m.text(2).size() == 2 || (!after_formula_word(before) && !lists.contain(m.start(0), m.end(0))))) {
             return std::string(m.text(0));
+        }
+        if (m.has(1) && m.text(2).size() == 2) {
+            return cat(m.text(1), " ", variable_name(m.text(2)[0], vocabulary), " ", variable_name(m.text(2)[1], vocabulary));
         }
         if (m.has(1)) return cat(m.text(1), " ", variable_name(m.text(2)[0], vocabulary));
         return cat(variable_name(m.text(3)[0], vocabulary), " ", m.text(4));
@@ -340,7 +348,9 @@ std::string read_letter_products(std::string_view text, const CallerVocabulary& 
         const std::string_view pair = m.text(0);
         const std::string_view subject = m.subject();
         if (!sign_before(subject.substr(0, m.start(0))) && !sign_after(subject.substr(m.end(0)))) return std::string(pair);
-        if (vocabulary.contains(pair) || find_latin_word(pair) || find_latin_acronym(pair) || find_english_word(pair)) {
+        // A power right after the pair makes it a formula's, whatever word its letters spell: "ax²".
+        const bool power = subject.substr(m.end(0)).starts_with("²") || subject.substr(m.end(0)).starts_with("³");
+        if (!power && (vocabulary.contains(pair) || find_latin_word(pair) || find_latin_acronym(pair) || find_english_word(pair))) {
             return std::string(pair);
         }
         return cat(variable_name(pair[0], vocabulary), " ", variable_name(pair[1], vocabulary));
@@ -378,6 +388,17 @@ bool beside_ray_word(std::string_view before, std::string_view after) {
            first_word_lowercase(skip_blanks(after)).starts_with("промен");
 }
 
+// The signs of geometry that name a figure or relate two ("∠ABC", "△KLM", "AB ⊥ CD", "AB ∥ CD").
+constexpr std::string_view kFigureSigns[] = {"∠", "△", "⊥", "∥"};
+
+bool ends_with_figure_sign(std::string_view before) {
+    return std::any_of(std::begin(kFigureSigns), std::end(kFigureSigns), [&](std::string_view sign) { return before.ends_with(sign); });
+}
+
+bool starts_with_figure_sign(std::string_view after) {
+    return std::any_of(std::begin(kFigureSigns) + 2, std::end(kFigureSigns), [&](std::string_view sign) { return after.starts_with(sign); });
+}
+
 // Capitals of a figure's points: one to four, none twice ("ABC", "KL", "A"; not "BBC").
 bool names_points(std::string_view run) {
     if (run.empty() || run.size() > 4) return false;
@@ -387,14 +408,18 @@ bool names_points(std::string_view run) {
     return true;
 }
 
-// "у трикутнику KLM", "сторони AB і BC": capitals after a word of a figure, and the capitals of a
-// list that follows them, by the names geometry gives their letters.
+// "у трикутнику KLM", "сторони AB і BC": capitals after a word of a figure, the capitals of a
+// list that follows them and the runs of the points named so far, by the names geometry gives
+// their letters.
 std::string read_point_names(std::string_view text, const CallerVocabulary& vocabulary) {
     std::string out;
     std::size_t copied = 0;
     std::size_t last_points_end = std::string_view::npos;
+    std::uint32_t named_points = 0;  // the letters of the points read so far, A the lowest bit
     for (std::size_t i = 1; i < text.size(); ++i) {
-        if (!is_ascii_capital(text[i]) || !is_space_or_tab(text[i - 1])) continue;
+        if (!is_ascii_capital(text[i]) || !(is_space_or_tab(text[i - 1]) || ends_with_figure_sign(text.substr(0, i)))) {
+            continue;
+        }
         std::size_t end = i;
         while (end < text.size() && is_ascii_letter(text[end])) ++end;
         const std::string_view run = text.substr(i, end - i);
@@ -405,12 +430,21 @@ std::string read_point_names(std::string_view text, const CallerVocabulary& voca
         const std::string_view before = text.substr(0, i);
         const bool in_list = last_points_end != std::string_view::npos &&
                              joins_a_list(text.substr(last_points_end, i - last_points_end));
-        if (!names_points(run) || !(in_list || FIGURE_WORDS->ends(before))) continue;
+        if (!names_points(run)) continue;
+        // Two letters or more, every one a point named before ("трикутник ABC ..., AB = BC"),
+        // join the points of the same figure.
+        const bool named_before = run.size() >= 2 && std::all_of(run.begin(), run.end(), [&](char c) {
+            return (named_points >> (c - 'A') & 1U) != 0;
+        });
+        const bool figure_sign = ends_with_figure_sign(skip_blanks_back(before)) ||
+                                 starts_with_figure_sign(skip_blanks(text.substr(end)));
+        if (!(in_list || named_before || figure_sign || FIGURE_WORDS->ends(before))) continue;
         if (run.size() >= 2 && (vocabulary.contains(lowercase_text(run)) || find_latin_acronym(lowercase_text(run)))) {
             continue;
         }
         out.append(text.substr(copied, i - copied));
         out += spell_latin_math(run);
+        for (const char c : run) named_points |= 1U << (c - 'A');
         copied = last_points_end = end;
         i = end;
     }
@@ -502,8 +536,9 @@ std::string read_lone_latin_letters(std::string_view text, const Vocabulary& wor
     if (called.find('X') != std::string::npos && contains_text(called, "промен")) {
         called = replace_all(kRayLetter, called, [](const MatchGroups&) { return std::string("ікс"); });
     }
-    called = read_point_names(called, vocabulary);
+    // A point's index first: "точки A₁ і B₁".
     if (has_subscript_index(called)) called = read_subscript_indices(called, vocabulary);
+    called = read_point_names(called, vocabulary);
     if (has_digit_beside_letter(called)) called = read_multiplied_letters(called, vocabulary);
     if (contains_any_text(called, {"·", "∙", "⋅"})) called = read_letter_dot_products(called);
     if (contains_any_char(called, "=<>+*/^")) {
@@ -518,18 +553,23 @@ std::string read_lone_latin_letters(std::string_view text, const Vocabulary& wor
         const std::string_view after = subject.substr(m.end(0));
         const std::string_view left = skip_blanks_back(before);
         // A unit after its number; a numeral of a list after an abbreviation ("п. x", "розд. v").
-        if (!left.empty() && (is_ascii_digit(left.back()) || left.back() == '.')) return std::string(letter);
-        const bool capital = is_ascii_capital(letter[0]);
-        // A capital before a full stop is an initial ("J. Smith"); a small letter is a variable
-        // that ends its sentence ("відносно x."), unless a number follows ("p. 5").
-        if (after.starts_with('.')) {
-            const std::string_view next = skip_blanks(after.substr(1));
-            if (capital || (!next.empty() && is_ascii_digit(next.front()))) return std::string(letter);
+        // A sign after the letter makes the stop before it a sentence's: "= 0. D = b² − 4ac".
+        if (!left.empty() && (is_ascii_digit(left.back()) || (left.back() == '.' && !sign_after(after)))) {
+            return std::string(letter);
         }
+        const bool capital = is_ascii_capital(letter[0]);
         const bool in_list = last_variable_end != std::string_view::npos && last_variable_end <= m.start(0) &&
                              joins_a_list(subject.substr(last_variable_end, m.start(0) - last_variable_end));
         const bool sign = sign_before(before) || sign_after(after);
         const bool formula = sign || after_formula_word(before) || in_list || (capital && after_kind_word(before));
+        // A capital before a full stop is an initial ("J. Smith"), unless it ends a sentence as a
+        // kind's letter or a list's ("вітамін K.", "Вітаміни A, C, E."); a small letter is a
+        // variable that ends its sentence ("відносно x."), unless a number follows ("p. 5").
+        if (after.starts_with('.')) {
+            const std::string_view next = skip_blanks(after.substr(1));
+            const bool initial = capital && (!formula || (!next.empty() && is_ascii_letter(next.front())));
+            if (initial || (!next.empty() && is_ascii_digit(next.front()))) return std::string(letter);
+        }
         if (letter[0] == 'X' && beside_ray_word(before, after)) return std::string("ікс");
         if (capital ? !formula : !formula && keeps_its_letter(before, letter[0], after)) return std::string(letter);
         // "типу I", "групи V": after a word a capital I, V or X is a Roman numeral.

@@ -421,6 +421,79 @@ bool has_capital_latin(std::string_view text) {
     return false;
 }
 
+// A symbol of two letters, "Fe", "Cu", is its element's name where a word of chemistry stands
+// before it ("сплав Cu", "метали Fe, Cu") or another such symbol beside it in a list ("Cu і Zn").
+bool is_two_letter_symbol(std::string_view word) {
+    return word.size() == 2 && is_ascii_capital(word[0]) && word[1] >= 'a' && word[1] <= 'z' &&
+           find_chemical_element(word).has_value();
+}
+
+constexpr std::string_view kListJoints[] = {"і", "й", "та", "або"};
+
+// The text before a list's joint (a comma, "і", "й", "та", "або" and blanks), or none where no
+// joint ends it.
+std::optional<std::string_view> before_list_joint(std::string_view before) {
+    const auto trim = [&before] {
+        while (!before.empty() && (is_space_or_tab(before.back()) || before.back() == ',')) before.remove_suffix(1);
+    };
+    std::string_view blank_free = before;
+    while (!blank_free.empty() && is_space_or_tab(blank_free.back())) blank_free.remove_suffix(1);
+    const bool comma = blank_free.ends_with(",");
+    trim();
+    for (const std::string_view word : kListJoints) {
+        if (before.ends_with(word) && before.size() > word.size() && is_space_or_tab(before[before.size() - word.size() - 1])) {
+            before.remove_suffix(word.size());
+            trim();
+            return before;
+        }
+    }
+    return comma ? std::optional(before) : std::nullopt;
+}
+
+// The text after a list's joint, or none.
+std::optional<std::string_view> after_list_joint(std::string_view after) {
+    const auto trim = [&after] {
+        while (!after.empty() && (is_space_or_tab(after.front()) || after.front() == ',')) after.remove_prefix(1);
+    };
+    const std::size_t first = after.find_first_not_of(" \t");
+    const bool comma = first != std::string_view::npos && after[first] == ',';
+    trim();
+    for (const std::string_view word : kListJoints) {
+        if (after.starts_with(word) && after.size() > word.size() && is_space_or_tab(after[word.size()])) {
+            after.remove_prefix(word.size());
+            trim();
+            return after;
+        }
+    }
+    return comma ? std::optional(after) : std::nullopt;
+}
+
+// The words of chemistry after which a symbol names its element.
+bool names_elements(std::string_view word) {
+    constexpr std::string_view kStems[] = {"метал", "сплав", "елемент", "іон", "атом", "катіон", "аніон"};
+    return std::any_of(std::begin(kStems), std::end(kStems), [&](std::string_view stem) { return word.starts_with(stem); });
+}
+
+bool reads_as_element(std::string_view text, std::size_t start, std::size_t end) {
+    if (!is_two_letter_symbol(text.substr(start, end - start))) return false;
+    if (const auto before = before_list_joint(text.substr(0, start))) {
+        if (before->size() >= 2 && is_two_letter_symbol(before->substr(before->size() - 2)) &&
+            (before->size() == 2 || !is_ascii_letter((*before)[before->size() - 3]))) {
+            return true;
+        }
+    }
+    if (const auto after = after_list_joint(text.substr(end))) {
+        if (after->size() >= 2 && is_two_letter_symbol(after->substr(0, 2)) &&
+            (after->size() == 2 || !is_ascii_letter((*after)[2]))) {
+            return true;
+        }
+    }
+    std::string_view before = text.substr(0, start);
+    while (!before.empty() && (is_space_or_tab(before.back()) || before.back() == ':')) before.remove_suffix(1);
+    constexpr std::size_t kLongestWord = 24;
+    return before.size() < start && names_elements(short_last_word_lowercase(before, kLongestWord));
+}
+
 }  // namespace
 
 bool has_inner_capital(std::string_view word) {
@@ -445,6 +518,9 @@ std::string read_latin_words(std::string text, const Vocabulary& words, bool asr
     text = read_channel_prefixes(read_colon_notations(std::move(text)));
     std::string mapped = replace_all(LATIN_WORD_PATTERN, std::move(text), [&](const MatchGroups& m) {
         if (touches_accented_letter(m.subject(), m.start(0), m.end(0))) return std::string(m.text(0));
+        if (m.end(0) - m.start(0) == 2 && reads_as_element(m.subject(), m.start(0), m.end(0))) {
+            return std::string(*find_chemical_element(m.text(0)));
+        }
         const WordPlace place = place_of(m.subject(), m.start(0), m.end(0), phrase);
         std::string reading = map_latin_word(m.text(0), vocabulary, asr, place, reach);
         if (reading == m.text(0)) {

@@ -244,6 +244,14 @@ bool names_account(std::string_view key, std::string_view text, std::size_t q) {
     return !rest.empty() && (is_ascii_digit(rest.front()) || rest.starts_with("UA") || rest.starts_with("№"));
 }
 
+// "м/м", "к/к" are a change over a month or a quarter after a share ("0,8 % м/м"); right after a
+// bare number they are a unit's quotient ("3 м/м") and stay for the units.
+bool is_quotient_after_number(std::string_view key, std::string_view text, std::size_t p) {
+    if (key != "м/м" && key != "к/к") return false;
+    const std::size_t end = skip_ascii_spaces_back(text, p);
+    return end > 0 && is_ascii_digit(text[end - 1]);
+}
+
 // "п/п" is "по порядку" only in a table's head after "№" ("№ п/п"); elsewhere it may be a
 // signature ("п/п Іваненко"), and stays.
 bool is_unnumbered_row_mark(std::string_view key, std::string_view text, std::size_t p) {
@@ -363,7 +371,7 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         const std::size_t q = walk_key(key, text, p);
         if (q == std::string_view::npos || is_unit_after_amount(key, text, p) || is_table_reference(key, text, q) ||
             is_rank(key, text, q) || is_unnumbered_row_mark(key, text, p) ||
-            written_as_initials(key, text.substr(p, q - p))) {
+            is_quotient_after_number(key, text, p) || written_as_initials(key, text.substr(p, q - p))) {
             continue;
         }
         const char32_t last = decode_utf8_before(key, key.size());
