@@ -169,8 +169,8 @@ std::string read_alphanumeric_tokens(std::string text);
 // кей", "i7" -> "ай сім", "H2O" -> "аш два о".
 std::string read_letter_digit_token(std::string_view token);
 
-// A digit text of a token: digit by digit after a leading zero or when it does not fit 64 bits,
-// otherwise the cardinal ("0" is "нуль").
+// A digit text of a token: digit by digit after a leading zero, from six digits on (a serial
+// number) or when it does not fit 64 bits, otherwise the cardinal ("0" is "нуль").
 std::string alnum_number_words(std::string_view digits);
 
 // Whether a token is a chemical formula, a coefficient before it included: "CO2", "2H2O".

@@ -1,5 +1,7 @@
 // Before certain nouns a number names a position, not a quantity: "учні 5 класу" ->
 // "учні п'ятого класу", "3 місце" -> "третє місце", "2 група" -> "друга група".
+#include <algorithm>
+
 #include "kelpir/embedded_tables.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/pattern_pieces.h"
@@ -50,8 +52,14 @@ bool starts_longer_unit(const MatchGroups& m, std::size_t noun) {
     return unit && unit->end(0) > m.end(noun) - m.start(noun) + 1;
 }
 
+// The stems of words that book, buy, sell or leave a place: the place after them is one of the
+// seats ("Забронюйте 1 місце у вагоні", "Залишилось 1 місце").
+constexpr std::string_view kSeatStems[] = {"брон", "заброн", "резерв", "зарезерв", "купи", "купу", "прода",
+                                           "вільн", "залиш", "лишил", "лишає", "доступн", "звільн"};
+
 // "Ручна поклажа — 1 місце до 8 кг", "2 місця багажу", "1 місце для валізи": places of baggage, of
-// luggage or of storage are counted, not ranked ("посів 1 місце" is a rank).
+// luggage or of storage are counted, not ranked ("посів 1 місце" is a rank); so are seats booked,
+// bought or left.
 bool counts_places(const MatchGroups& m) {
     constexpr std::size_t kClauseWindow = 48;
     const std::string_view subject = m.subject();
@@ -59,6 +67,8 @@ bool counts_places(const MatchGroups& m) {
     std::string_view clause = subject.substr(from, m.start(2) - from);
     if (const std::size_t stop = clause.find_last_of(".!?;"); stop != std::string_view::npos) clause.remove_prefix(stop + 1);
     const std::string next = first_word_lowercase(subject.substr(m.end(3)));
+    const std::string word = last_word_lowercase(clause);
+    if (std::ranges::any_of(kSeatStems, [&word](std::string_view stem) { return word.starts_with(stem); })) return true;
     return next == "для" || next == "багажу" || next == "поклажі" ||
            contains_any_text(clause, {"поклаж", "Поклаж", "багаж", "Багаж"});
 }

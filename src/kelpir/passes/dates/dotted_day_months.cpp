@@ -13,6 +13,7 @@
 
 #include "kelpir/masking/masking.h"
 #include "kelpir/grammar/governing_case.h"
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/ranges/ranges.h"
 #include "kelpir/text.h"
@@ -74,6 +75,12 @@ std::optional<OrdinalForm> date_clause_form(std::string_view before) {
     return form;
 }
 
+// A unit, a currency or a counted noun after the pair: it is an amount ("від 1.10 мм"). "номер"
+// counts rooms after a number, but after a date it is a document's number ("від 05.01 номер 3").
+bool amount_follows_pair(std::string_view following) {
+    return amount_noun_follows(following) && first_word(following) != "номер";
+}
+
 bool opens_span(std::string_view word) { return governed_case(word, ContextReading::span_from).has_value(); }
 
 // A lone "dd.mm" is a date after a word that opens or closes a span ("з", "до", "по"), unless
@@ -130,32 +137,7 @@ std::string read_dotted_day_month_ranges(std::string text, const DateOptions& op
     });
 }
 
-// The day in the form of the date style, or of the preposition before it: "п'ятнадцяте червня о
-// десятій", "до п'ятнадцятого червня о десятій".
-std::string read_dotted_day_months_before_time(std::string text, const DateOptions& options) {
-    if (!precedes_spaced_digit(text, governing_word_pieces(ContextReading::clock, Case::locative))) return text;
-    PrecedingText preceding;
-    return replace_all(DOTTED_DAY_MONTH_BEFORE_TIME_PATTERN, std::move(text), [&](const MatchGroups& m) {
-        const std::string_view before = preceding.before(m);
-        if (!is_day_and_month(m.text(1), m.text(2))) return std::string(m.text(0));
-        const OrdinalForm form = day_form_after_preposition(before).value_or(
-            options.date_style == DateStyle::formal ? OrdinalForm::nom_n : OrdinalForm::gen);
-        return cat(date_ordinal(m.text(1), form), " ", month_genitive_of(m.text(2)));
-    });
-}
-
 namespace {
-
-// A pair whose day is written with a leading zero, "01.09": a decimal is never written so.
-bool has_zero_led_pair(std::string_view text) {
-    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
-        if (dot >= 2 && dot + 2 < text.size() && text[dot - 2] == '0' && is_ascii_digit(text[dot - 1]) &&
-            is_ascii_digit(text[dot + 1]) && is_ascii_digit(text[dot + 2])) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // A verb of an event that takes place ("відбудуться"): a word that asks the genitive of a date
 // and of no number.
@@ -176,23 +158,105 @@ bool closes_clause(std::string_view following) {
     return word == std::string_view::npos || rest[word] == '\n' || !is_ascii_digit(rest[word]);
 }
 
-// The stems of verbs of coming, waiting, paying and delivering: a pair that closes the clause of
-// one is the day it happens on ("Посилка прийде 21.03.", "Приїду 15.04, зустрінь мене"). Their
+// The stems of verbs of coming, meeting, waiting, paying, delivering, announcing and scheduling: a
+// pair after one, or after "на" after one, is the day it happens on ("Посилка прийде 21.03.",
+// "Кошти надійдуть 30.04 на картку", "Іспит перенесено на 2.06."). Their
 // objects keep their own readings, which is why they are no rows of the governing table. The nouns
 // of a departure or an arrival ("виліт", "відправлення") name its time, and are left to it.
 constexpr std::string_view kArrivalStems[] = {
     "прийд",    "приїд",    "приїж",     "прибуд",     "прилеч",    "прилет",   "повернус", "повернем",
     "повернет", "повернут", "виїд",      "виїж",       "чека",      "очіку",    "оплат",    "сплат",
-    "оплач",    "сплач",    "достав",    "відправим",  "відправлю", "відправить", "відправлять", "надішл"};
+    "оплач",    "сплач",    "достав",    "відправим",  "відправлю", "відправить", "відправлять", "надішл",
+    "надійд",   "надійш",   "надход",    "прийшл",     "прийшов",   "приїхал",  "приїхав",  "прибув",
+    "прибул",   "повернув", "повернул", "зустрін",  "оголос",   "призначен", "призначи", "перенес", "перенос",
+    "заплан",   "поставк",  "поставл",  "відвантаж", "внесем",   "внесу",    "квит"};
 
 bool tells_an_arrival(std::string_view word) {
     return std::ranges::any_of(kArrivalStems, [word](std::string_view stem) { return word.starts_with(stem); });
 }
 
+// The nouns among those stems' words: "Доставка 10.05 по місту" may be a price, so after them a
+// pair is a date only where it closes its clause.
+bool names_a_payment_or_delivery(std::string_view word) {
+    return word.starts_with("доставк") || word == "оплата" || word == "оплату" || word == "сплата" || word == "сплату";
+}
+
+// The object pronouns that stand between a verb and its day ("Чекаємо вас 20.08", "чекаємо на
+// вас 20.08").
+constexpr std::string_view kObjectPronouns[] = {"вас", "нас", "тебе", "мене", "його", "її", "їх", "вам", "нам", "тобі", "мені"};
+
+// The word before the last word of the text.
+std::string word_before_last(std::string_view text) {
+    const std::string_view rest = text.substr(0, short_last_word_span(text, 32).first);
+    return short_last_word_lowercase(rest, 32);
+}
+
+// The word that tells what happens on the day of a pair: the word right before it, the verb
+// before an object pronoun ("чекаємо (на) вас"), or before "на" ("перенесено на").
+std::string verb_before_pair(std::string_view before) {
+    std::string word = short_last_word_lowercase(before, 32);
+    if (word == "на") {
+        std::string verb = word_before_last(before);
+        return tells_an_arrival(verb) ? verb : word;
+    }
+    if (!std::ranges::any_of(kObjectPronouns, [&word](std::string_view pronoun) { return word == pronoun; })) return word;
+    std::string_view rest = before.substr(0, short_last_word_span(before, 32).first);
+    std::string verb = short_last_word_lowercase(rest, 32);
+    if (verb == "на") verb = word_before_last(rest);
+    return verb;
+}
+
+// A noun in the genitive right after the pair: what a decimal counts ("на 12.05 тонни більше").
+bool counted_noun_follows(std::string_view following) {
+    const std::string_view word = first_word(following);
+    if (word.empty()) return false;
+    return std::ranges::any_of(analyses(word), [](const WordAnalysis& a) {
+        return a.part_of_speech == PartOfSpeech::noun && a.grammatical_case == Case::genitive;
+    });
+}
+
+// A verb of an event or of coming before the pair: the day it happens on, in the genitive, wherever
+// the pair stands in its clause ("Кошти надійдуть 30.04 на вашу картку") unless a noun it would
+// count follows; after a noun of paying or delivering only where the pair closes its clause.
+bool tells_its_day(std::string_view verb, std::string_view following) {
+    if (!tells_an_event(verb) && !tells_an_arrival(verb)) return false;
+    if (closes_clause(following)) return true;
+    return !names_a_payment_or_delivery(verb) && !counted_noun_follows(following);
+}
+
 // Whether some dotted pair has such a verb right before it.
 bool has_pair_after_arrival(std::string_view text) {
-    return some_dotted_pair_after(
-        text, [](std::string_view before) { return tells_an_arrival(short_last_word_lowercase(before, 32)); });
+    return some_dotted_pair_after(text, [](std::string_view before) { return tells_an_arrival(verb_before_pair(before)); });
+}
+
+}  // namespace
+
+// The day in the form of the date style, or of the preposition or the verb before it: "п'ятнадцяте
+// червня о десятій", "до п'ятнадцятого червня о десятій", "приїду п'ятнадцятого червня о десятій".
+std::string read_dotted_day_months_before_time(std::string text, const DateOptions& options) {
+    if (!precedes_spaced_digit(text, governing_word_pieces(ContextReading::clock, Case::locative))) return text;
+    PrecedingText preceding;
+    return replace_all(DOTTED_DAY_MONTH_BEFORE_TIME_PATTERN, std::move(text), [&](const MatchGroups& m) {
+        const std::string_view before = preceding.before(m);
+        if (!is_day_and_month(m.text(1), m.text(2))) return std::string(m.text(0));
+        const bool told = tells_its_day(verb_before_pair(before), m.subject().substr(m.end(0)));
+        const OrdinalForm form = day_form_after_preposition(before).value_or(
+            options.date_style == DateStyle::formal && !told ? OrdinalForm::nom_n : OrdinalForm::gen);
+        return cat(date_ordinal(m.text(1), form), " ", month_genitive_of(m.text(2)));
+    });
+}
+
+namespace {
+
+// A pair whose day is written with a leading zero, "01.09": a decimal is never written so.
+bool has_zero_led_pair(std::string_view text) {
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        if (dot >= 2 && dot + 2 < text.size() && text[dot - 2] == '0' && is_ascii_digit(text[dot - 1]) &&
+            is_ascii_digit(text[dot + 1]) && is_ascii_digit(text[dot + 2])) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // "в ніч на ", "у ніч на ": the night before the day the pair names ("в ніч на 24.02").
@@ -204,11 +268,9 @@ bool names_night_before(std::string_view before) {
 
 // Whether a lone pair is a date: after a word that opens or closes a span, or, with its day
 // written with a leading zero, after any word but "о", "об" of a clock time ("о 09.05"; "на 01.06"
-// is a date), or closing
-// its clause after a verb of an event ("Вибори відбудуться 31.10.").
-bool dates_lone_pair_after(std::string_view word, std::string_view day, std::string_view following) {
+// is a date).
+bool dates_lone_pair_after(std::string_view word, std::string_view day) {
     if (dates_lone_pair(word)) return true;
-    if ((tells_an_event(word) || tells_an_arrival(word)) && closes_clause(following)) return true;
     return day.starts_with('0') && governed_case(word, ContextReading::clock) != Case::locative;
 }
 
@@ -250,18 +312,18 @@ std::string read_dotted_day_months(std::string text) {
         const bool night = names_night_before(before);
         const std::optional<OrdinalForm> named = date_clause_form(before);
         // A day of one digit only where the words say it is a day: a verb of an event or of coming
-        // before a pair that closes its clause ("Приїду 5.04.").
-        const bool told = (tells_an_event(word) || tells_an_arrival(word)) && closes_clause(following);
+        // before the pair ("Приїду 5.04.", "Я повернуся 7.09 і зателефоную").
+        const bool told = tells_its_day(verb_before_pair(before), following);
         if (m.text(1).size() == 1 && !night && !named && !told) return std::string(m.text(0));
-        if (!named && !dates_lone_pair_after(word, m.text(1), following) && !night) return std::string(m.text(0));
+        if (!named && !told && !dates_lone_pair_after(word, m.text(1)) && !night) return std::string(m.text(0));
         const std::string_view up_to_match = m.subject().substr(0, m.start(0));
-        if (!is_day_and_month(m.text(1), m.text(2)) || amount_noun_follows(following) ||
+        if (!is_day_and_month(m.text(1), m.text(2)) || amount_follows_pair(following) ||
             matches_anywhere(kDottedNumberAhead, following) ||
             ends_with_dotted_number(up_to_match.substr(0, last_word_span(up_to_match).first))) {
             return std::string(m.text(0));
         }
         const OrdinalForm form = day_form_after_preposition(before).value_or(
-            dates_lone_pair(word) || tells_an_event(word) || told ? OrdinalForm::gen : named.value_or(OrdinalForm::nom_n));
+            dates_lone_pair(word) || told ? OrdinalForm::gen : named.value_or(OrdinalForm::nom_n));
         return cat(date_ordinal(m.text(1), form), " ", month_genitive_of(m.text(2)));
     });
 }

@@ -85,17 +85,20 @@ namespace {
 bool names_plate(std::string_view before) {
     constexpr std::string_view kPlateWords[] = {
         "знак",  "знака",  "знаком",  "знаку",   "знаки",   "держномер", "держномера", "держномером",
-        "держномеру", "номер", "номера", "номером", "номері", "номеру",   "авто",       "автомобіля", "машини"};
+        "держномеру", "номер", "номера", "номером", "номері", "номеру",   "номери",     "номерами",   "номерах",
+        "авто",  "автомобіля", "машини"};
     while (!before.empty() && (is_white_space(decode_utf8_before(before, before.size())) ||
                                is_dash(decode_utf8_before(before, before.size())) || before.back() == ':')) {
         before.remove_suffix(before.size() - previous_char_start(before, before.size()));
     }
     const std::string word = short_last_word_lowercase(before, 24);
     if (std::ranges::find(kPlateWords, word) == std::end(kPlateWords)) return false;
-    // "авто", "знак" name a plate only after "номер", "номерний": "номер авто", "номерний знак".
+    // "авто", "знак" name a plate only after "номер", "номерний", "держномер" or "знак": "номер авто",
+    // "номерний знак", "Номерний знак авто", "Держномер автомобіля".
     if (word.starts_with("номер") || word.starts_with("держномер")) return true;
     const std::string_view rest = before.substr(0, short_last_word_span(before, 24).first);
-    return short_last_word_lowercase(rest, 24).starts_with("номер");
+    const std::string previous = short_last_word_lowercase(rest, 24);
+    return previous.starts_with("номер") || previous.starts_with("держномер") || previous.starts_with("знак");
 }
 
 }  // namespace

@@ -504,20 +504,27 @@ std::optional<OrdinalForm> lexicon_agreeing_form(std::string_view before, std::s
 
 // `text_before`, where given, is all the text before the numeral, of which `before` is the end
 // since the last numeral read: the list it closes.
-// "X Міжнародна Пасхальна асамблея", "XI Міжнародна конференція": before a capitalised word that
-// can only be an adjective, a numeral takes that adjective's form, the nominative too. A name in
+// "X Міжнародна Пасхальна асамблея", "XI Міжнародна конференція", "I Олімпійських ігор": before a
+// capitalised word that can only be an adjective, a numeral takes that adjective's form, the
+// nominative and the plural too. A name in
 // "-ський" alone is a surname after an initial ("I Зеленський"): a word of the lexicon that is no
 // verb follows the adjective of a numbered name.
 std::optional<OrdinalForm> capital_adjective_form(std::string_view after) {
     const std::string_view word = first_word(after);
     const auto readings = analyses(word);
     if (readings.empty() || !std::ranges::all_of(readings, [](const WordAnalysis& a) {
-            return a.part_of_speech == PartOfSpeech::adjective && a.number == WordNumber::singular;
+            return a.part_of_speech == PartOfSpeech::adjective;
         })) {
         return std::nullopt;
     }
     const std::string_view rest = after.substr(static_cast<std::size_t>(word.data() - after.data()) + word.size());
-    const auto next_readings = rest.starts_with(' ') ? analyses(first_word(rest)) : std::vector<WordAnalysis>{};
+    std::string_view next = rest.starts_with(' ') ? first_word(rest) : std::string_view{};
+    // A compound adjective is read by its last part: "науково-практична".
+    if (const std::string_view tail = rest.substr(next.empty() ? 0 : static_cast<std::size_t>(next.data() - rest.data()) + next.size());
+        !next.empty() && tail.starts_with('-')) {
+        next = first_word(tail.substr(1));
+    }
+    const auto next_readings = next.empty() ? std::vector<WordAnalysis>{} : analyses(next);
     if (next_readings.empty() || std::ranges::any_of(next_readings, [](const WordAnalysis& a) {
             return a.part_of_speech == PartOfSpeech::verb;
         })) {

@@ -518,10 +518,15 @@ namespace {
 std::string_view text_after_spaces(std::string_view text) { return text.substr(skip_spaces_and_tabs(text)); }
 
 // A pair that is part of a longer chain of colons ("3 : 1 : 1") or of a grouped number
-// ("1 : 50 000"), or one more digit away, is not read as a pair.
+// ("1 : 50 000"), or one more digit away, is not read as a pair. A colon after a word opens what
+// follows it ("Обчисліть: 100 : 4").
 bool continues_past_pair(std::string_view before, std::string_view after) {
     const std::string_view tail = trim_white_space_end(before);
-    if (!tail.empty() && (tail.back() == ':' || is_ascii_digit(tail.back()))) return true;
+    if (!tail.empty() && is_ascii_digit(tail.back())) return true;
+    if (tail.ends_with(':')) {
+        const std::string_view left = trim_white_space_end(tail.substr(0, tail.size() - 1));
+        if (left.empty() || is_ascii_digit(left.back())) return true;
+    }
     const std::string_view rest = text_after_spaces(after);
     return rest.starts_with(":") || (rest.size() != after.size() && !rest.empty() && is_ascii_digit(rest.front()));
 }
@@ -536,6 +541,12 @@ bool next_to_arithmetic_sign(std::string_view before, std::string_view after) {
     });
 }
 
+// "·" or one of its look-alikes next: "7 · 2".
+bool starts_with_product_dot(std::string_view after) {
+    const std::string_view rest = text_after_spaces(after);
+    return rest.starts_with("·") || rest.starts_with("∙") || rest.starts_with("•") || rest.starts_with("⋅");
+}
+
 // A task to compute in the clause before the pair: "Обчисліть 36 : 4", "Знайдіть значення виразу".
 bool follows_arithmetic_task(std::string_view before) {
     constexpr std::size_t kTaskWindow = 64;
@@ -545,12 +556,33 @@ bool follows_arithmetic_task(std::string_view before) {
     return contains_any_text(clause, {"бчисл", "найдіть", "найди", "виразу", "Вираз", "вираз "});
 }
 
+// A character of a written expression: digits, small Latin variables, brackets, blanks and signs.
+bool is_expression_char(char32_t c) {
+    return is_ascii_digit(c) || (c >= U'a' && c <= U'z') || c == U' ' || c == U'(' || c == U')' || c == U':' ||
+           c == U',' || std::u32string_view(U"=+−·∙⋅×÷*").find(c) != std::u32string_view::npos;
+}
+
+// Whether the expression around a colon holds another sign of arithmetic: the characters of an
+// expression on either side, "=" or an operator among them ("12 : (3 + 1)", "8 : 2 : 2 = 2"); a
+// hyphen counts only spaced, as a date's or a code's hyphen is not.
+bool in_arithmetic_expression(std::string_view before, std::string_view after) {
+    const std::string_view left = before.substr(trailing_run_start(before, is_expression_char));
+    const std::string_view right = after.substr(0, leading_run_end(after, 0, is_expression_char));
+    return std::ranges::any_of(std::initializer_list<std::string_view>{"=", "+", "−", "·", "∙", "⋅", "×", "÷", "*", " - "},
+                               [&](std::string_view sign) {
+                                   return left.find(sign) != std::string_view::npos ||
+                                          right.find(sign) != std::string_view::npos;
+                               });
+}
+
 // The words that label what follows their number with a colon: "Глава 2: 100 років самотності",
 // "Рівень 3: 15 ворогів". The numbers are read apart, the colon a pause between them.
 bool labels_with_colon(std::string_view before) {
     constexpr std::string_view kLabels[] = {"глава", "розділ", "рівень", "куплет", "крок", "етап", "пункт",
                                             "частина", "серія", "сезон", "урок", "тема", "вправа", "завдання",
-                                            "питання", "модуль", "лекція", "день", "раунд", "тур", "том"};
+                                            "питання", "модуль", "лекція", "день", "раунд", "тур", "том",
+                                            "варіант", "вагон", "кімната", "номер", "блок", "зал", "корпус",
+                                            "секція", "аудиторія", "семестр", "група", "книга", "акт", "дія"};
     const std::string word = last_word_lowercase(before);
     return std::ranges::find(kLabels, word) != std::end(kLabels);
 }
@@ -580,13 +612,30 @@ std::string read_scores(std::string text) {
                 // "Глава 2: 100 років": the pair is no pair; its numbers are read on their own.
                 if (m.text(3).empty() && labels_with_colon(before)) return std::string(m.text(0));
                 if (next_to_arithmetic_sign(before, after) || follows_arithmetic_task(before)) {
-                    return cat(m.text(1), cardinal_words(first), " поділити на ", cardinal_words(second));
+                    // A product sign after the divisor joins it to the next number: the divisor
+                    // stays in digits for the product's reading ("56 : 7 · 2").
+                    const std::string divisor = starts_with_product_dot(after) ? std::string(m.text(5)) : cardinal_words(second);
+                    return cat(m.text(1), cardinal_words(first), " поділити на ", divisor);
                 }
                 return cat(m.text(1), cardinal_words(first), " до ",
                            cardinal_in_case(second, GrammaticalCase::genitive));
             }
         }
         return cat(m.text(1), cardinal_words(first), " – ", cardinal_words(second));
+    });
+}
+
+// A colon of division the pairs above leave, inside an expression: next to a bracket, after a
+// variable, or in a chain: "12 : (3 + 1)", "2x : 4 = 3", "8 : 2 : 2 = 2" -> "поділити на". Groups:
+// 1 the digit, bracket or variable before it.
+const LazyPattern kExpressionColon{R"(([\d)]|(?<![A-Za-zА-Яа-яЄєІіЇїҐґ'’])\d*[a-z])\s*:\s+(?=[\d(]))"};
+
+std::string read_expression_colons(std::string text) {
+    return replace_all(kExpressionColon, std::move(text), [](const MatchGroups& m) {
+        const std::string_view left = near_end(m.subject().substr(0, m.end(1)));
+        const std::string_view after = m.subject().substr(m.end(0));
+        if (!in_arithmetic_expression(left, after) && !follows_arithmetic_task(left)) return std::string(m.text(0));
+        return cat(m.text(1), " поділити на ");
     });
 }
 
@@ -751,6 +800,9 @@ std::string expand_clock_times(std::string text, ColonStyle colon_style) {
     if (colon_style == ColonStyle::contextual && (timed(out) || precedes_spaced_digit(out, {":"}))) {
         out = read_map_scales(std::move(out));
         out = read_scores(std::move(out));
+    }
+    if (colon_style == ColonStyle::contextual && contains_text(out, ": ") && contains_any_text(out, {"=", "(", "бчисл", "найд", "ираз"})) {
+        out = read_expression_colons(std::move(out));
     }
     if (colon_style == ColonStyle::contextual && contains_text(out, "ахун") && precedes_digit(out, {"-", "–", "—"})) {
         out = read_dash_scores(std::move(out));

@@ -21,7 +21,7 @@ namespace {
 
 // Groups and queues of a schedule of power cuts are numbered so too ("група 2.1", "черга 3.2").
 const LazyPattern kKeywordDottedNumber{
-    R"((^|[\s(\[{:,;])((?:(?:В|в)ерсі(?:я|ї|ю|єю)|(?:Р|р)еліз(?:у|ом)?|(?:В|в)ипуск(?:у|ом)?|(?:П|п)ункт(?:у|ом|і|а)?|(?:Р|р)озділ(?:у|ом|і|а)?|)"
+    R"((^|[\s(\[{:,;])((?:(?:В|в)ерсі(?:я|ї|ю|єю)|(?:Р|р)еліз(?:у|ом)?|(?:П|п)рошивк(?:а|и|у|ою|і)|(?:О|о)новлення|(?:В|в)ипуск(?:у|ом)?|(?:П|п)ункт(?:у|ом|і|а)?|(?:Р|р)озділ(?:у|ом|і|а)?|)"
     R"((?:Г|г)руп(?:а|и|у|ою|і)|(?:Ч|ч|Підч|підч)ерг(?:а|и|у|ою)|(?:Ч|ч|Підч|підч)ерзі)\s+)(\d+(?:\.\d+)+)\b)"};
 
 const LazyPattern kWordDottedNumber{R"(\b([A-Za-z][A-Za-z0-9_\-]*\s+)(\d+(?:\.\d+)+)\b)"};
@@ -41,8 +41,9 @@ const LazyPattern kMultiDottedNumber{R"(\b\d+(?:\.\d+){2,}\b)"};
 
 std::string read_keyword_dotted_numbers(std::string text) {
     return replace_all(kKeywordDottedNumber, std::move(text), [](const MatchGroups& m) {
-        // A group or a queue may be so large: "група 2.5 т" is an amount.
-        const bool group = contains_any_text(m.text(2), {"руп", "ерг", "ерз"});
+        // A group or a queue may be so large: "група 2.5 т" is an amount; so may an update
+        // ("оновлення 1.5 ГБ").
+        const bool group = contains_any_text(m.text(2), {"руп", "ерг", "ерз", "новлення"});
         if (group && amount_noun_follows(m.subject().substr(m.end(0)))) return std::string(m.text(0));
         return cat(m.text(1), m.text(2), read_dotted_number(m.text(3)));
     });
@@ -95,7 +96,7 @@ std::string expand_dotted_numbers(std::string text) {
     const auto dotted = [](std::string_view t) { return precedes_digit(t, {"."}); };
     std::string out = std::move(text);
     if (precedes_digit(out, {"/"})) out = read_slashed_versions(std::move(out));
-    if (dotted(out) && contains_any_text(out, {"ерсі", "еліз", "ипуск", "ункт", "озділ", "руп", "ерг", "ерз"})) {
+    if (dotted(out) && contains_any_text(out, {"ерсі", "еліз", "ипуск", "ункт", "озділ", "руп", "ерг", "ерз", "рошивк", "новлення"})) {
         out = read_keyword_dotted_numbers(std::move(out));
     }
     if (dotted(out)) out = read_word_dotted_numbers(std::move(out));

@@ -526,9 +526,14 @@ std::string read_remaining_integers(std::string_view text) {
                 !names_reference(word)) {
                 // After a route's noun the number is its name: a count of the word after it only
                 // where it agrees with it in the nominative ("Рейс 9101 компанії" is no count).
+                // After a carrier's code ("рейс PS 9101") it never counts the noun after it.
                 const bool route = names_a_route(before);
+                const std::string_view code_end = trim_white_space_end(before);
+                const bool after_carrier_code = !code_end.empty() && is_ascii_capital(code_end.back());
                 if (const auto reading = count_by_word_after(n, word, after, before)) {
-                    if (!route || names_by_number(n, reading->count)) return cat(reading->count, space, reading->word);
+                    if (!route || (!after_carrier_code && names_by_number(n, reading->count))) {
+                        return cat(reading->count, space, reading->word);
+                    }
                     return cat(integer_text_words(digits), space, word);
                 }
                 if (word == "з" || word == "із" || word == "зі") {

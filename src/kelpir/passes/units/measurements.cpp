@@ -298,10 +298,9 @@ std::string expand_measurement_units(std::string text) {
     out = read_measurements(std::move(out));
     if (contains_any_text(out, {"′", "″"})) out = read_primes(std::move(out));
     if (has_quote_after_digit(out)) out = read_quote_inches(std::move(out));
-    if (product) {
-        out = read_bare_sizes(std::move(out));
-        out = read_dot_products(std::move(out));
-    }
+    if (product) out = read_bare_sizes(std::move(out));
+    // A bracket closes the factor before a dot sign too: "(12 : 3) · 2".
+    if (product || contains_any_text(out, {")·", ") ·", ")∙", ") ∙", ")⋅", ") ⋅"})) out = read_dot_products(std::move(out));
     if (contains_any_text(out, {"кв.", "куб."})) {
         out = read_bare_area_volume_units(std::move(out));
         out = read_cubic_noun_phrases(std::move(out));

@@ -198,13 +198,16 @@ std::string read_scale_letter_amounts(std::string text) {
         if (letter != "к" && letter != "k" && !has_decimal_separator(number) && !counts_something(after)) {
             return std::string(m.text(0));
         }
+        // A train's or a route's number with its capital letter: "Потяг 743К Київ — Перемишль".
+        const std::string_view before = preceding.before(m);
+        if (letter != "к" && letter != "k" && names_a_route(before)) return std::string(m.text(0));
         const UnitForms& scale = SCALE_WORDS->at(thousand ? "тис" : "млн");
         // "1,5k" is said "півтори тисячі", "1,5M" "півтора мільйона".
         const auto [sign, digits] = split_minus(number);
         if (digits == "1,5" || digits == "1.5") {
             return cat(sign, scale.gender == Gender::f ? "півтори " : "півтора ", scale.decimal);
         }
-        const auto words = scale_amount_in_context(number, scale, preceding.before(m), after);
+        const auto words = scale_amount_in_context(number, scale, before, after);
         if (!words) return std::string(m.text(0));
         // "1M переглядів" is "мільйон переглядів", "з 1к" "з тисячі": one is not said.
         if (digits == "1") return cat(sign, std::string_view(*words).substr(words->find(' ') + 1));

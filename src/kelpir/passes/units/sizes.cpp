@@ -66,8 +66,9 @@ const LazyPattern kThreadSize{[] {
                R"()?(?![A-Za-zА-Яа-яЄєІіЇїҐґ]))");
 }};
 
-// A dot sign between two numbers: the symbol readings would take it for a separator.
-const LazyPattern kDotProduct{R"((\d)\s*(?:·|∙|•|⋅)\s*(?=\d))"};
+// A dot sign between two numbers, or a number and a bracket of an expression ("3 · (4 + 5)"): the
+// symbol readings would take it for a separator.
+const LazyPattern kDotProduct{R"(([\d)])\s*(?:·|∙|•|⋅)\s*(?=[\d(]))"};
 
 std::vector<std::string_view> size_numbers(std::string_view size) {
     std::vector<std::string_view> numbers;

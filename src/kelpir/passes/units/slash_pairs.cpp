@@ -12,6 +12,11 @@
 //                                     (the doses of two medicines in one tablet)
 //   "просп. Науки, 47/2"          -> "проспект Науки, сорок сім дріб два" (a house after a street)
 //   "Marpol 73/78"                -> "Marpol сімдесят три – сімдесят вісім" (a convention's years)
+//   "розміру 48/50"               -> "розміру сорок вісім – п'ятдесят" (two neighbouring sizes)
+//   "8/256 ГБ"                    -> "вісім на двісті п'ятдесят шість гігабайтів" (working memory
+//                                     and storage)
+//   "205/55 R16 91V"              -> "двісті п'ять на п'ятдесят п'ять ер шістнадцять дев'яносто
+//                                     один ве" (a tyre: width, profile, rim, load and speed)
 //
 // They run before the fractions, which would read every one of them as a part of a whole.
 #include <cstdint>
@@ -105,18 +110,30 @@ const LazyPattern kFloorAfterNoun{[] {
 }};
 
 // "10/12 балів": points out of a maximum, "десять із дванадцяти балів"; so the tasks or questions
-// done of all ("8/10 завдань") and the seats taken or free of all ("15/40 місць", where a small
-// denominator is a part of the seats: "2/3 місць"). Group 4: the noun.
+// done of all ("8/10 завдань") and the seats taken or free, the answers, lessons and levels of all
+// ("15/40 місць", "18/20 правильних відповідей", where a small denominator is a part of them: "2/3
+// місць"). Group 4: the noun.
 constexpr int kPoints = 2;
 constexpr int kMaximum = 3;
 constexpr int kCountedNoun = 4;
 const LazyPattern kPointsOutOf{
-    R"((^|[^\d.,/])(\d{1,3})/(\d{1,3})(?=\s+(бал(?:ів|и|а)?|завдань|питань|місць)(?![А-Яа-яЄєІіЇїҐґ])))"};
-// A gauge of a game or a task after its name: "Здоров'я 30/100", "HP 45/60", "Прогрес: 3/5".
+    R"((^|[^\d.,/])(\d{1,3})/(\d{1,3})(?=\s+(?:правильних\s+)?(бал(?:ів|и|а)?|завдань|питань|задач|вправ|місць|відповідей|уроків|рівнів)(?![А-Яа-яЄєІіЇїҐґ])))"};
+// A gauge of a game or a task after its name: "Здоров'я 30/100", "HP 45/60", "Прогрес: 3/5",
+// "Правильних відповідей: 18/20".
 const LazyPattern kGaugeOutOf{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z'’])((?:[Зз]доров['’]я|HP|[Пп]рогрес(?:у)?)\s*:?\s*)(\d{1,4})/(\d{1,4}))",
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z'’])((?:[Зз]доров['’]я|HP|[Пп]рогрес(?:у)?|[Пп]равильних\s+відповідей)\s*:?\s*)(\d{1,4})/(\d{1,4}))",
                kPairEnd);
 }};
+// The nouns whose small denominators make a part of a whole: "2/3 місць", "3/4 відповідей".
+bool counts_part_below_ten(std::string_view noun) {
+    return noun == "місць" || noun == "відповідей" || noun == "уроків" || noun == "рівнів";
+}
+// Two neighbouring sizes of clothes or shoes after "розмір": "розміру 48/50" -> "розміру сорок вісім
+// – п'ятдесят", "розмір 38/39". Groups: 2 the noun and the blanks, 3 and 4 the sizes.
+const LazyPattern kNeighbourSizes{[] {
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])([Рр]озмір(?:у|ом|і|и|ів)?\s+)(\d{2})/(\d{2}))", kPairEnd);
+}};
+
 // A schedule of work shifts, days on and days off: "графіком 2/2", "графік 5/2" -> "два через два",
 // "п'ять через два". Groups: 2 the noun and the blanks, 3 and 4 the days.
 const LazyPattern kShiftSchedule{[] {
@@ -152,6 +169,15 @@ constexpr int kPerQuantity = 5;
 const LazyPattern kDosePair{
     R"((^|[^\d.,/])(\d+(?:,\d+)?)/(\d+(?:,\d+)?)\s*(мкг|мг|мл|г|МО|од\.)(?:(/)(?=\s*\d)|(?![А-Яа-яЄєІіЇїҐґA-Za-z/])))"};
 
+// The memory of a phone or a computer, its working memory and its storage before the data unit:
+// "8/256 ГБ", "6/128GB" -> "вісім на сто двадцять вісім гігабайтів". The storage is a power of two,
+// the working memory smaller. Groups: 2 and 3 the sizes, 4 the unit.
+constexpr int kWorkingMemory = 2;
+constexpr int kStorage = 3;
+constexpr int kMemoryUnit = 4;
+const LazyPattern kMemorySizes{
+    R"((^|[^\d.,/])(\d{1,2})/(\d{2,4})\s*(ГБ|Гб|GB|Gb|ТБ|Тб|TB)(?![A-Za-zА-Яа-яЄєІіЇїҐґ]))"};
+
 // A house number after a street's name and a comma, the way an address writes it: "просп.
 // Науки, 47/2" (by now "проспект Науки, 47/2"), "вулиця Хрещатик, 22/4". The name is a few
 // words without a comma or a slash.
@@ -178,6 +204,19 @@ const LazyPattern kConventionYears{[] {
 const LazyPattern kConcreteClass{[] {
     return cat(R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ\d])(LC|C|B|С|В)(\d{1,3})/(\d{1,3}))", kPairEnd);
 }};
+
+// A tyre's size: the width in millimetres, the profile in percent of it, the letters of the build
+// and the rim in inches, and, after them, the load index and the speed letter: "205/55 R16 91V",
+// "225/45ZR17". Groups: 2 the width, 3 the profile, 4 the build letters, 5 the rim, 6 the load
+// index, 7 the speed letter.
+constexpr int kTyreWidth = 2;
+constexpr int kTyreProfile = 3;
+constexpr int kTyreBuild = 4;
+constexpr int kTyreRim = 5;
+constexpr int kTyreLoad = 6;
+constexpr int kTyreSpeed = 7;
+const LazyPattern kTyreSize{
+    R"((^|[^\d.,/])(\d{3})/(\d{2})\s*(Z?R)(\d{2})(?:\s+(\d{2,3})([A-Z]))?(?![\dA-Za-z]))"};
 
 // Any other code of Latin capitals glued to a slash pair: the letters by their names, as the
 // code's letters are said without the slash, and the pair as written, "слеш" between, as a code of
@@ -216,6 +255,18 @@ std::string read_concrete_classes(std::string text) {
             letters += letter == U'С' ? "це" : letter == U'В' ? "бе" : latin_math_letter_name(letter).value_or("");
         }
         return cat(m.text(1), letters, " ", cardinal_words(cylinder), " на ", cardinal_words(cube));
+    });
+}
+
+std::string read_tyre_sizes(std::string text) {
+    return replace_all(kTyreSize, std::move(text), [](const MatchGroups& m) {
+        std::string size = cat(m.text(1), cardinal_words(leading_u64(m.text(kTyreWidth))), " на ",
+                               cardinal_words(leading_u64(m.text(kTyreProfile))), " ", spell_latin_math(m.text(kTyreBuild)),
+                               " ", cardinal_words(leading_u64(m.text(kTyreRim))));
+        if (m.has(kTyreLoad)) {
+            size = cat(size, " ", cardinal_words(leading_u64(m.text(kTyreLoad))), " ", spell_latin_math(m.text(kTyreSpeed)));
+        }
+        return size;
     });
 }
 
@@ -354,22 +405,31 @@ std::optional<std::string> points_words(const MatchGroups& m, int points_group, 
 }
 
 std::string read_points_out_of(std::string text) {
-    if (contains_any_text(text, {" бал", "завдань", "питань", "місць"})) {
+    if (contains_any_text(text, {" бал", "завдань", "питань", "задач", "вправ", "місць", "відповідей", "уроків", "рівнів"})) {
         text = replace_all(kPointsOutOf, std::move(text), [](const MatchGroups& m) {
-            if (m.text(kCountedNoun) == "місць" && leading_u64(m.text(kMaximum)) <= kSeatsInAPlace) {
+            if (counts_part_below_ten(m.text(kCountedNoun)) && leading_u64(m.text(kMaximum)) <= kSeatsInAPlace) {
                 return std::string(m.text(0));
             }
             const auto words = points_words(m, kPoints, kMaximum);
             return words ? cat(m.text(1), *words) : std::string(m.text(0));
         });
     }
-    if (contains_any_text(text, {"доров", "HP", "рогрес"})) {
+    if (contains_any_text(text, {"доров", "HP", "рогрес", "ідповідей"})) {
         text = replace_all(kGaugeOutOf, std::move(text), [](const MatchGroups& m) {
             const auto words = points_words(m, 3, 4);
             return words ? cat(m.text(1), m.text(2), *words) : std::string(m.text(0));
         });
     }
     return text;
+}
+
+std::string read_neighbour_sizes(std::string text) {
+    return replace_all(kNeighbourSizes, std::move(text), [](const MatchGroups& m) {
+        const std::uint64_t first = leading_u64(m.text(3));
+        const std::uint64_t second = leading_u64(m.text(4));
+        if (second != first + 1 && second != first + 2) return std::string(m.text(0));
+        return cat(m.text(1), m.text(2), cardinal_words(first), " – ", cardinal_words(second));
+    });
 }
 
 std::string read_shift_schedules(std::string text) {
@@ -419,6 +479,20 @@ std::string read_dose_pairs(std::string text) {
         const std::string_view second_dose = m.subject().substr(m.start(kSecondDose), m.end(0) - m.start(kSecondDose));
         if (m.has(kPerQuantity)) return cat(m.text(1), *first, " на ", second_dose);
         return cat(m.text(1), *first, " на ", read_quantity(m.text(kSecondDose), *unit));
+    });
+}
+
+std::string read_memory_sizes(std::string text) {
+    return replace_all(kMemorySizes, std::move(text), [](const MatchGroups& m) {
+        const std::uint64_t working = leading_u64(m.text(kWorkingMemory));
+        const std::uint64_t storage = leading_u64(m.text(kStorage));
+        const UnitForms* unit = find_unit(m.text(kMemoryUnit));
+        constexpr std::uint64_t kSmallestStorage = 16;
+        if (unit == nullptr || working == 0 || working >= storage || storage < kSmallestStorage ||
+            (storage & (storage - 1)) != 0) {
+            return std::string(m.text(0));
+        }
+        return cat(m.text(1), cardinal_words(working), " на ", read_quantity(m.text(kStorage), *unit));
     });
 }
 
@@ -474,11 +548,13 @@ std::string read_slash_pairs(std::string text) {
     if (names_school_year(text)) text = read_school_years(kDashedSchoolYear, std::move(text));
     if (text.find('/') == std::string::npos) return text;
     text = read_fixed_pairs(std::move(text));
+    if (text.find('R') != std::string::npos) text = read_tyre_sizes(std::move(text));
     if (has_letter_before_slash_pair(text)) {
         text = read_concrete_classes(std::move(text));
         text = read_letter_code_pairs(std::move(text));
     }
     if (contains_any_text(text, {"г", "мл", "МО", "од."})) text = read_dose_pairs(std::move(text));
+    if (contains_any_text(text, {"Б", "б", "B", "b"})) text = read_memory_sizes(std::move(text));
     text = read_hundred_splits(std::move(text));
     if (const std::size_t slash = text.find('/'); text.find('/', slash + 1) != std::string::npos) {
         text = read_year_chains(std::move(text));
@@ -489,6 +565,7 @@ std::string read_slash_pairs(std::string text) {
     if (contains_any_text(text, {"оверх", "оверс"})) text = read_floors(std::move(text));
     text = read_points_out_of(std::move(text));
     if (contains_any_text(text, {"рафік", "ежим"})) text = read_shift_schedules(std::move(text));
+    if (contains_text(text, "озмір")) text = read_neighbour_sizes(std::move(text));
     if (contains_any_text(text, {"цін", "ейтинг", "бал", "Бал", "тав", "рекоменд", "раджу"})) {
         text = read_review_scores(std::move(text));
     }

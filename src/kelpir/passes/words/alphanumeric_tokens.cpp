@@ -410,8 +410,13 @@ std::optional<std::string> read_element_symbols(std::string_view token) {
 }
 
 std::string alnum_number_words(std::string_view digits) {
+    // Six digits or more in a code are a serial or a tracking number, said digit by digit:
+    // "SN123456789012", "RB123456789CN", never billions.
+    constexpr std::size_t kSerialDigits = 6;
     const std::optional<std::uint64_t> value = parse_u64(digits);
-    if (!value || (digits.size() >= 2 && digits.front() == '0')) return join_words(digit_words(digits));
+    if (!value || (digits.size() >= 2 && digits.front() == '0') || digits.size() >= kSerialDigits) {
+        return join_words(digit_words(digits));
+    }
     return cardinal_words(*value);
 }
 

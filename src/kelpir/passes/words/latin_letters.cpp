@@ -58,6 +58,12 @@ const LazyPattern kLetterProduct{
     R"((?<![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’.@/\\&%#$\x{00C0}-\x{024F}-])[a-z]{2})"
     R"((?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9_'’@/\\\x{00C0}-\x{024F}-]|\.(?!\s|$)))"};
 
+// A dot sign of a product beside a lone letter of a formula: "x · 3", "F = m · a", "2 · x". Groups:
+// 1 the factor before the sign, 2 a letter after it; a number beside a number is left to the
+// readings of numbers, and a unit after its number ("5 N·m") to the units.
+const LazyPattern kLetterDotProduct{
+    R"((?<![A-Za-z0-9_.,])([A-Za-z]|\d+)\s*(?:·|∙|⋅)\s*(?=(?:([A-Za-z])|\d)(?![A-Za-z])))"};
+
 // A number and the letter it multiplies, "2x", or a letter and its index, "x2", in a formula.
 // Two letters after the number ("4ac" of "b² − 4ac") multiply it as well, beside a sign only.
 const LazyPattern kMultipliedLetter{R"((?<![A-Za-z0-9_.,])(?:(\d+)([a-z]{1,2})|([a-z])(\d+))(?![A-Za-z0-9_]))"};
@@ -351,6 +357,16 @@ std::string read_letter_products(std::string_view text, const CallerVocabulary& 
     });
 }
 
+std::string read_letter_dot_products(std::string_view text) {
+    return replace_all(kLetterDotProduct, text, [](const MatchGroups& m) -> std::string {
+        if (is_ascii_digit(m.text(1).front()) && !m.has(2)) return std::string(m.text(0));
+        // A unit after its number: "5 N·m", "2 A·h".
+        const std::string_view left = skip_blanks_back(m.subject().substr(0, m.start(1)));
+        if (!is_ascii_digit(m.text(1).front()) && !left.empty() && is_ascii_digit(left.back())) return std::string(m.text(0));
+        return cat(m.text(1), " помножити на ");
+    });
+}
+
 bool has_digit_beside_letter(std::string_view text) {
     for (std::size_t i = 1; i < text.size(); ++i) {
         const bool small_letter = text[i] >= 'a' && text[i] <= 'z';
@@ -524,6 +540,7 @@ std::string read_lone_latin_letters(std::string_view text, const Vocabulary& wor
     if (has_subscript_index(called)) called = read_subscript_indices(called, vocabulary);
     called = read_point_names(called, vocabulary);
     if (has_digit_beside_letter(called)) called = read_multiplied_letters(called, vocabulary);
+    if (contains_any_text(called, {"·", "∙", "⋅"})) called = read_letter_dot_products(called);
     if (contains_any_char(called, "=<>+*/^")) {
         if (called.find('/') != std::string::npos) called = read_letter_quotients(called, vocabulary);
         called = read_letter_products(called, vocabulary);
