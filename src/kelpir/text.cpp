@@ -335,9 +335,17 @@ bool piece_before_digit(std::string_view text, std::span<const std::string_view>
     // Right before every digit of a run but the first stands another digit: a spaced piece needs
     // white space there, and where no piece ends with a digit (and none is empty) only the first
     // digit of a run is worth the comparisons.
+    // Only a text whose byte there is the last byte of some piece is compared with the pieces.
     bool first_digits_only = true;
+    bool any_empty = false;
+    std::array<bool, 256> last_bytes{};
     for (const std::string_view piece : pieces) {
         if (!spaced && (piece.empty() || is_ascii_digit(piece.back()))) first_digits_only = false;
+        if (piece.empty()) {
+            any_empty = true;
+        } else {
+            last_bytes[static_cast<unsigned char>(piece.back())] = true;
+        }
     }
     for (std::size_t i = find_ascii_digit(text, 1); i != std::string_view::npos;
          i = find_ascii_digit(text, first_digits_only ? digit_run_end(text, i) : i + 1)) {
@@ -347,6 +355,8 @@ bool piece_before_digit(std::string_view text, std::span<const std::string_view>
             end = skip_ascii_spaces_back(text, end);
             if (end == i) continue;
         }
+        if (any_empty) return true;
+        if (end == 0 || !last_bytes[static_cast<unsigned char>(text[end - 1])]) continue;
         const std::string_view before = text.substr(0, end);
         for (const std::string_view piece : pieces) {
             if (before.ends_with(piece)) return true;
