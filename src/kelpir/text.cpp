@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "kelpir/bytes16.h"
+
 namespace kelpir {
 
 // ---- UTF-8 ----------------------------------------------------------------------------------
@@ -203,7 +205,6 @@ bool contains_any_char(std::string_view text, std::string_view set) {
     // character, so a byte scan that stops only at the first bytes of the set's characters and
     // compares whole characters there finds exactly the characters of the set. Sixteen bytes at a
     // time are passed over where none of them is such a byte, as in most of a text.
-    using Bytes16 = unsigned char __attribute__((vector_size(16)));
     using Mask16 = signed char __attribute__((vector_size(16)));
     constexpr std::size_t kMostFirstBytes = 12;
     std::array<bool, 256> first_byte{};
@@ -368,15 +369,10 @@ bool piece_before_digit(std::string_view text, std::span<const std::string_view>
 }  // namespace
 
 std::size_t find_ascii_digit(std::string_view text, std::size_t from) {
-    using Bytes16 = unsigned char __attribute__((vector_size(16)));
     std::size_t i = from;
     for (; i + 16 <= text.size(); i += 16) {
-        Bytes16 block;
-        std::memcpy(&block, text.data() + i, sizeof block);
-        const auto digits = reinterpret_cast<Bytes16>(static_cast<Bytes16>(block - '0') < 10);
-        std::uint64_t halves[2];
-        std::memcpy(halves, &digits, sizeof halves);
-        if ((halves[0] | halves[1]) != 0) break;
+        const Bytes16 block = load16(text.data() + i);
+        if (any_lane(reinterpret_cast<Bytes16>(static_cast<Bytes16>(block - '0') < 10))) break;
     }
     for (; i < text.size(); ++i) {
         if (is_ascii_digit(text[i])) return i;

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kelpir/bytes16.h"
 #include "kelpir/embedded_tables.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/lexicon.h"
@@ -115,15 +116,6 @@ std::optional<DayMention> day_at(const Weekdays& table, std::string_view text, s
         }
     }
     return std::nullopt;
-}
-
-// Sixteen bytes at once (the vector extension of GCC and Clang).
-using Bytes16 = unsigned char __attribute__((vector_size(16)));
-
-Bytes16 load16(const unsigned char* bytes) {
-    Bytes16 block;
-    std::memcpy(&block, bytes, sizeof block);
-    return block;
 }
 
 // Calls `visit` with every place where a word of exactly two Cyrillic letters (lead bytes D0 or

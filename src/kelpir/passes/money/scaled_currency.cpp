@@ -15,6 +15,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "kelpir/bytes16.h"
 #include "kelpir/passes/money/currency_patterns.h"
 #include "kelpir/passes/money/money.h"
 #include "kelpir/pattern_pieces.h"
@@ -72,15 +73,6 @@ bool mentions_scale_word(std::string_view text) {
     return contains_any_text(text, {"тис", "млн", "млрд", "трлн", "мільйон", "мільярд", "трильйон"});
 }
 
-// Sixteen bytes at once (the vector extension of GCC and Clang).
-using Bytes16 = unsigned char __attribute__((vector_size(16)));
-
-Bytes16 load16(const char* bytes) {
-    Bytes16 block;
-    std::memcpy(&block, bytes, sizeof block);
-    return block;
-}
-
 // The first т (D1 82) or м (D0 BC) at or after `from`, where every scale word starts, or the
 // size of the text. One pass over the text finds them for all the scale words, where a search
 // for each word would read the text once per word.
@@ -94,12 +86,7 @@ std::size_t next_scale_word_letter(std::string_view text, std::size_t from) {
         const Bytes16 next = load16(text.data() + i + 1);
         const auto te = reinterpret_cast<Bytes16>((lead == 0xD1) & (next == 0x82));
         const auto em = reinterpret_cast<Bytes16>((lead == 0xD0) & (next == 0xBC));
-        const Bytes16 hits = te | em;
-        std::uint64_t halves[2];
-        std::memcpy(halves, &hits, sizeof halves);
-        // Lane k is byte k of the block in memory, the low byte of a little-endian half.
-        if (halves[0] != 0) return i + static_cast<std::size_t>(__builtin_ctzll(halves[0])) / 8;
-        if (halves[1] != 0) return i + 8 + static_cast<std::size_t>(__builtin_ctzll(halves[1])) / 8;
+        if (const std::size_t lane = first_lane(te | em); lane < 16) return i + lane;
     }
     for (; i + 1 < text.size(); ++i) {
         if (at(i)) return i;

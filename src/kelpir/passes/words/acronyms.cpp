@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "kelpir/bytes16.h"
 #include "kelpir/embedded_tables.h"
 #include "kelpir/grammar/word_forms.h"
 #include "kelpir/letter_names.h"
@@ -54,15 +55,6 @@ inline bool capital_bytes(const unsigned char* b) {
     return ((b[0] == 0xD0) & basic_or_extra) | ((b[0] == 0xD2) & (next == 0x90));
 }
 
-// Sixteen bytes at once (the vector extension of GCC and Clang).
-using Bytes16 = unsigned char __attribute__((vector_size(16)));
-
-Bytes16 load16(const unsigned char* bytes) {
-    Bytes16 block;
-    std::memcpy(&block, bytes, sizeof block);
-    return block;
-}
-
 // capital_bytes for sixteen positions: all ones where a capital starts.
 Bytes16 capital_lanes(Bytes16 lead, Bytes16 next) {
     const auto basic = reinterpret_cast<Bytes16>(static_cast<Bytes16>(next - 0x90) < 0x20);
@@ -80,12 +72,8 @@ std::size_t next_capital(std::string_view text, std::size_t from) {
     const std::size_t size = text.size();
     std::size_t i = from;
     for (; std::endian::native == std::endian::little && i + 17 <= size; i += 16) {
-        const Bytes16 lanes = capital_lanes(load16(bytes + i), load16(bytes + i + 1));
-        std::uint64_t halves[2];
-        std::memcpy(halves, &lanes, sizeof halves);
-        // Lane k is byte k of the block in memory, the low byte of a little-endian half.
-        if (halves[0] != 0) return i + static_cast<std::size_t>(__builtin_ctzll(halves[0])) / 8;
-        if (halves[1] != 0) return i + 8 + static_cast<std::size_t>(__builtin_ctzll(halves[1])) / 8;
+        const std::size_t lane = first_lane(capital_lanes(load16(bytes + i), load16(bytes + i + 1)));
+        if (lane < 16) return i + lane;
     }
     for (; i + 1 < size; ++i) {
         if (capital_bytes(bytes + i)) return i;
@@ -103,9 +91,7 @@ bool has_capital_pair(std::string_view text) {
     for (; i + 19 <= size; i += 16) {
         const Bytes16 pairs = capital_lanes(load16(bytes + i), load16(bytes + i + 1)) &
                               capital_lanes(load16(bytes + i + 2), load16(bytes + i + 3));
-        std::uint64_t halves[2];
-        std::memcpy(halves, &pairs, sizeof halves);
-        if ((halves[0] | halves[1]) != 0) return true;
+        if (any_lane(pairs)) return true;
     }
     for (; i + 3 < size; ++i) {
         if (capital_bytes(bytes + i) && capital_bytes(bytes + i + 2)) return true;

@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "kelpir/bytes16.h"
 #include "kelpir/grammar/word_forms.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/passes/words.h"
@@ -94,9 +95,6 @@ std::string_view group_in_context(std::string_view group, std::string_view cyril
     return cyrillic;
 }
 
-// Sixteen bytes at once (the vector extension of GCC and Clang).
-using Bytes16 = unsigned char __attribute__((vector_size(16)));
-
 bool may_transliterate(unsigned char b) {
     return static_cast<unsigned char>((b | 0x20) - 'a') < 26 || static_cast<unsigned char>(b - 0xC3) < 3;
 }
@@ -109,14 +107,10 @@ std::size_t next_candidate(std::string_view text, std::size_t from) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     std::size_t i = from;
     for (; i + 16 <= text.size(); i += 16) {
-        Bytes16 block;
-        std::memcpy(&block, bytes + i, sizeof block);
+        const Bytes16 block = load16(bytes + i);
         const auto letter = reinterpret_cast<Bytes16>(static_cast<Bytes16>((block | 0x20) - 'a') < 26);
         const auto accented = reinterpret_cast<Bytes16>(static_cast<Bytes16>(block - 0xC3) < 3);
-        const Bytes16 hits = letter | accented;
-        std::uint64_t halves[2];
-        std::memcpy(halves, &hits, sizeof halves);
-        if ((halves[0] | halves[1]) != 0) break;
+        if (any_lane(letter | accented)) break;
     }
     for (; i < text.size(); ++i) {
         if (may_transliterate(bytes[i])) return i;
