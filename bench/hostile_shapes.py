@@ -61,7 +61,10 @@ JOINED = ["a-", "I-", "Wi-", "pay-for-", "X-", "X–", "a–", "X—", "XIX-", "
           "x2 ", "x2, ", "5 m", "5x ", "5µg",
           # A capital standing alone between signs that end no word: the word before each letter
           # is the whole run, and the letter's readings look for a noun there.
-          "X!", "X»", "X…", "X="]
+          "X!", "X»", "X…", "X=",
+          # List markers before numbers, each looking for the next marker on its line and for a
+          # bracket still open before it.
+          "а) 5; ", "б) 10, ", "1) 2; "]
 
 
 def median_times(function, small_text, large_text):

@@ -40,12 +40,15 @@ bool has_marker_shape(std::string_view text) {
     return false;
 }
 
-// Whether a bracket opened on the line before `at` is still open there: the bracket after the
-// number then closes it, as in the point "A(1; 2)", and ends no marker.
+// Whether a bracket opened on the line before `at`, near it, is still open there: the bracket
+// after the number then closes it, as in the point "A(1; 2)", and ends no marker. Only the last
+// bytes before it are looked at, so a long line of markers is not walked again at each of them.
 bool inside_open_bracket(std::string_view text, std::size_t at) {
+    const std::string_view before = near_end(text.substr(0, at));
+    at = before.size();
     int open = 0;
-    while (at > 0 && text[at - 1] != '\n') {
-        const char c = text[--at];
+    while (at > 0 && before[at - 1] != '\n') {
+        const char c = before[--at];
         if (c == ')') --open;
         else if (c == '(' && ++open > 0) return true;
     }
@@ -59,9 +62,11 @@ bool opens_with_capital(std::string_view text) {
 // The letters that mark a list's items, in their order.
 constexpr std::u32string_view kMarkerLetters = U"абвгґдеєжзиіїйклмнопрстуфхцчшщюя";
 
-// Whether the marker after `place` (a number, or a letter of kMarkerLetters) follows later on the
-// same line after a comma or a semicolon: "а) 5; б) 10" is a list, "пункт 2) 5" none.
+// Whether the marker after `place` (a number, or a letter of kMarkerLetters) follows soon on the
+// same line after a comma or a semicolon: "а) 5; б) 10" is a list, "пункт 2) 5" none. Only the
+// next bytes are looked at, so a long line of markers is not walked again at each of them.
 bool next_marker_follows(std::string_view rest, std::size_t place, bool number) {
+    rest = rest.substr(0, kNearEndBytes);
     rest = rest.substr(0, rest.find('\n'));
     std::string next;
     if (number) {
