@@ -64,7 +64,9 @@ JOINED = ["a-", "I-", "Wi-", "pay-for-", "X-", "X–", "a–", "X—", "XIX-", "
           "X!", "X»", "X…", "X=",
           # List markers before numbers, each looking for the next marker on its line and for a
           # bracket still open before it.
-          "а) 5; ", "б) 10, ", "1) 2; "]
+          "а) 5; ", "б) 10, ", "1) 2; ",
+          # Expressions and formulas, each looking for the rest of its expression or formula.
+          "12 : (3 + 1) ", "1(2)", "Ca(OH)2 "]
 
 
 def median_times(function, small_text, large_text):

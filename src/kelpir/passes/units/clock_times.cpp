@@ -566,6 +566,10 @@ bool is_expression_char(char32_t c) {
 // expression on either side, "=" or an operator among them ("12 : (3 + 1)", "8 : 2 : 2 = 2"); a
 // hyphen counts only spaced, as a date's or a code's hyphen is not.
 bool in_arithmetic_expression(std::string_view before, std::string_view after) {
+    // The expression is looked for near the colon: a long run of expressions is not walked again
+    // at each of its colons.
+    before = near_end(before);
+    after = after.substr(0, kNearEndBytes);
     const std::string_view left = before.substr(trailing_run_start(before, is_expression_char));
     const std::string_view right = after.substr(0, leading_run_end(after, 0, is_expression_char));
     return std::ranges::any_of(std::initializer_list<std::string_view>{"=", "+", "−", "·", "∙", "⋅", "×", "÷", "*", " - "},

@@ -545,10 +545,17 @@ std::string read_bracketed_formulas(std::string_view text) {
     std::size_t copied = 0;
     for (std::size_t at = text.find(')'); at != std::string_view::npos; at = text.find(')', at + 1)) {
         if (at < copied || !closes_counted_group(text, at)) continue;
+        // A formula is short: a longer run of its characters is none, and is not walked again at
+        // each of its brackets.
+        constexpr std::size_t kLongestFormula = 64;
         std::size_t start = at;
-        while (start > copied && is_bracketed_formula_char(text[start - 1])) --start;
+        while (start > copied && at - start < kLongestFormula && is_bracketed_formula_char(text[start - 1])) --start;
         std::size_t end = at + 1;
-        while (end < text.size() && is_bracketed_formula_char(text[end])) ++end;
+        while (end < text.size() && end - at < kLongestFormula && is_bracketed_formula_char(text[end])) ++end;
+        if ((start > copied && is_bracketed_formula_char(text[start - 1])) ||
+            (end < text.size() && is_bracketed_formula_char(text[end]))) {
+            continue;
+        }
         if ((start > 0 && is_letter(decode_utf8_before(text, start))) ||
             (end < text.size() && is_letter(decode_utf8_at(text, end).code))) {
             continue;
