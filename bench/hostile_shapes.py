@@ -66,7 +66,9 @@ JOINED = ["a-", "I-", "Wi-", "pay-for-", "X-", "X–", "a–", "X—", "XIX-", "
           # bracket still open before it.
           "а) 5; ", "б) 10, ", "1) 2; ",
           # Expressions and formulas, each looking for the rest of its expression or formula.
-          "12 : (3 + 1) ", "1(2)", "Ca(OH)2 "]
+          "12 : (3 + 1) ", "1(2)", "Ca(OH)2 ",
+          # Days of the week, each showing the others of its line to be days.
+          "Пн-Пт ", "пн, "]
 
 
 def median_times(function, small_text, large_text):

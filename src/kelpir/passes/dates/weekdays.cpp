@@ -13,6 +13,7 @@
 // case of the word before it (data/governing_words.tsv, the reading "weekday"); the later days
 // of a list take the first one's.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -250,10 +251,6 @@ bool at_sentence_start(std::string_view text, std::size_t start) {
     return end == 0 || text[end - 1] == '\n' || text[end - 1] == '.' || text[end - 1] == '!' || text[end - 1] == '?';
 }
 
-bool same_line(std::string_view text, std::size_t from, std::size_t to) {
-    return text.substr(from, to - from).find('\n') == std::string_view::npos;
-}
-
 std::string_view form_of(const DayMention& mention, Case c) { return mention.day->forms[static_cast<std::size_t>(c)]; }
 
 // The day's name as it opens a sentence when a capital opens its abbreviation there.
@@ -282,15 +279,16 @@ std::string read_weekday_abbreviations(std::string text) {
                                               (m.day->alone && after_preposition(text, m.start)) ||
                                               day_off_before(text, m.start)));
     }
-    // The other days of a line that shows one.
-    for (std::size_t i = 0; i < mentions.size(); ++i) {
-        if (!mentions[i].shown) continue;
-        for (std::size_t j = 0; j < mentions.size(); ++j) {
-            DayMention& other = mentions[j];
-            if (other.shown || after_number(text, other.start)) continue;
-            const auto [from, to] = j < i ? std::pair{other.end, mentions[i].start} : std::pair{mentions[i].end, other.start};
-            if (same_line(text, from, to)) other.shown = true;
+    // The other days of a line that shows one: the mentions come in order, a line's together.
+    for (std::size_t first = 0; first < mentions.size();) {
+        const std::size_t line_end = std::min(text.find('\n', mentions[first].start), text.size());
+        std::size_t stop = first;
+        bool shown = false;
+        for (; stop < mentions.size() && mentions[stop].start < line_end; ++stop) shown = shown || mentions[stop].shown;
+        for (std::size_t k = first; shown && k < stop; ++k) {
+            if (!after_number(text, mentions[k].start)) mentions[k].shown = true;
         }
+        first = stop;
     }
     std::string out;
     std::size_t copied = 0;
