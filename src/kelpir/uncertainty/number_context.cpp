@@ -22,7 +22,7 @@
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/text_shape.h"
-#include "kelpir/passes/text_shape/noun_cases.h"
+#include "kelpir/readings/noun_cases.h"
 #include "kelpir/passes/units/number_readings.h"
 #include "kelpir/text.h"
 #include "kelpir/uncertainty/detectors.h"

@@ -11,7 +11,7 @@
 #include <unordered_map>
 
 #include "kelpir/passes/ranges/range_rules.h"
-#include "kelpir/passes/text_shape/noun_cases.h"
+#include "kelpir/readings/noun_cases.h"
 #include "kelpir/readers.h"
 
 namespace kelpir {

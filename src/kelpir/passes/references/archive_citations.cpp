@@ -18,7 +18,7 @@
 #include "kelpir/letter_names.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/references/reference_rules.h"
-#include "kelpir/passes/text_shape/noun_cases.h"
+#include "kelpir/readings/noun_cases.h"
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"

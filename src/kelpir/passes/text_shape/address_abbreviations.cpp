@@ -26,7 +26,7 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/passes/text_shape.h"
-#include "kelpir/passes/text_shape/noun_cases.h"
+#include "kelpir/readings/noun_cases.h"
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"

@@ -17,7 +17,7 @@
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/grammar/word_forms.h"
 #include "kelpir/passes/text_shape.h"
-#include "kelpir/passes/text_shape/noun_cases.h"
+#include "kelpir/readings/noun_cases.h"
 #include "kelpir/re.h"
 #include "kelpir/readers.h"
 #include "kelpir/text.h"

@@ -29,7 +29,7 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/grammar/governing_case.h"
-#include "kelpir/passes/text_shape/noun_cases.h"
+#include "kelpir/readings/noun_cases.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"

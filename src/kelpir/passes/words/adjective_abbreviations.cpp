@@ -24,7 +24,7 @@
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/grammar/word_forms.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
-#include "kelpir/passes/text_shape/noun_cases.h"
+#include "kelpir/readings/noun_cases.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"

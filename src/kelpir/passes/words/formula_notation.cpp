@@ -32,7 +32,7 @@
 #include "kelpir/grammar/word_forms.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
-#include "kelpir/passes/text_shape/noun_cases.h"
+#include "kelpir/readings/noun_cases.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"

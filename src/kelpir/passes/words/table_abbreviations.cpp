@@ -21,7 +21,7 @@
 
 #include "kelpir/lexicon.h"
 #include "kelpir/grammar/governing_case.h"
-#include "kelpir/passes/text_shape/noun_cases.h"
+#include "kelpir/readings/noun_cases.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"

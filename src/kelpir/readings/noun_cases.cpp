@@ -3,7 +3,7 @@
 //   "з вул." -> "з вулиці", "у буд." -> "у будинку", "Харківської обл." -> "Харківської області",
 //   "поїхали на о. Крит" -> "на острів" (after a word of going, "на", "в", "у" say where to).
 
-#include "kelpir/passes/text_shape/noun_cases.h"
+#include "kelpir/readings/noun_cases.h"
 
 #include <algorithm>
 #include <string>
