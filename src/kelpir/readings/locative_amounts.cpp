@@ -7,6 +7,8 @@
 // plural ("кілометри" -> "кілометрах", "паскалі" -> "паскалях"), the singular from the genitive
 // singular ("кілометра" -> "кілометрі", "години" -> "годині"). A form these endings do not
 // cover is not guessed: the amount is then read as before.
+#include "kelpir/readings/locative_amounts.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -15,7 +17,6 @@
 
 #include "kelpir/numbers.h"
 #include "kelpir/grammar/governing_case.h"
-#include "kelpir/passes/units/number_passes.h"
 #include "kelpir/text.h"
 
 namespace kelpir {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "kelpir/passes/ranges/range_rules.h"
-#include "kelpir/passes/units/number_passes.h"
+#include "kelpir/readings/locative_amounts.h"
 
 namespace kelpir::ranges {
 namespace {

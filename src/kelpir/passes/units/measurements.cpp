@@ -17,6 +17,7 @@
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/units/measurement_rules.h"
 #include "kelpir/passes/units/number_passes.h"
+#include "kelpir/readings/locative_amounts.h"
 #include "kelpir/passes/units/units.h"
 #include "kelpir/readers.h"
 #include "kelpir/sentence_stops.h"

@@ -23,21 +23,6 @@
 
 namespace kelpir {
 
-// ---- Amounts in the locative (locatives.cpp) --------------------------------------------------
-
-// Whether the word before an amount puts it in the locative: "при", "о", "об" always; "у", "в"
-// when the amount is a part of what the noun after it names ("у 40 % випадків", "у 5 км від"),
-// not after a measure in the instrumental ("ставкою в 3 %") nor at the end of a phrase.
-// `before` is the text in front of the number, `after` the text after the amount.
-bool governs_locative_amount(std::string_view before, std::string_view after);
-
-// The number and its noun in the locative, from the noun's nominative plural, genitive plural
-// and genitive singular forms: "70", "кілометри на годину" ... -> "сімдесяти кілометрах на
-// годину"; nothing when the number cannot be read or the noun's forms are not covered.
-std::optional<std::string> locative_amount(std::string_view number, std::string_view few,
-                                           std::string_view many, std::string_view decimal,
-                                           Gender gender);
-
 // ---- Clock times and colon pairs (clock_times.cpp) ------------------------------------------
 
 // The spoken time: "сім годин тридцять хвилин", with `locative` "сьомій годині тридцять

@@ -12,6 +12,7 @@
 #include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/units/number_passes.h"
+#include "kelpir/readings/locative_amounts.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 

@@ -15,6 +15,7 @@
 #include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/units/number_passes.h"
+#include "kelpir/readings/locative_amounts.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/readers.h"
