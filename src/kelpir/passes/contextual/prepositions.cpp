@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "kelpir/passes/contextual/contextual_readings.h"
-#include "kelpir/passes/money/money.h"
+#include "kelpir/readings/currency_units.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"

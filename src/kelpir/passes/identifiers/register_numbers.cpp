@@ -24,7 +24,7 @@
 #include "kelpir/numbers.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/identifiers/identifiers.h"
-#include "kelpir/passes/money/currency_patterns.h"
+#include "kelpir/readings/currency_tokens.h"
 #include "kelpir/passes/ranges/ranges.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
@@ -496,8 +496,8 @@ bool currency_token_before(std::string_view text, std::size_t end) {
     const std::string_view before = text.substr(0, end);
     if (before.empty()) return false;
     // A sign is one character; a code three capitals.
-    if (before.ends_with("грн") || money::currency_token_at(before, previous_char_start(before, end))) return true;
-    return end >= 3 && is_ascii_capital(before[end - 3]) && money::currency_token_at(before, end - 3);
+    if (before.ends_with("грн") || currency_token_at(before, previous_char_start(before, end))) return true;
+    return end >= 3 && is_ascii_capital(before[end - 3]) && currency_token_at(before, end - 3);
 }
 
 // The run of digits [start, end) stands alone: no ASCII letter, "_" or "+" is glued to it, and it is

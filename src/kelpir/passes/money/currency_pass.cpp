@@ -27,12 +27,6 @@ using money::NO_SCALE_AHEAD;
 
 namespace {
 
-const Lazy<std::unordered_map<std::string, const CurrencyRecord*>> CURRENCY_INDEX_BY_CODE{[] {
-    std::unordered_map<std::string, const CurrencyRecord*> index;
-    for (const CurrencyRecord& row : CURRENCY_TABLE()) index.emplace(lowercase_text(row.code), &row);
-    return index;
-}};
-
 // A lower-cased prefixed sign -> its ISO code.
 constexpr std::pair<std::string_view, std::string_view> PREFIXED_SYMBOL_CODES[] = {
     {"us$", "USD"}, {"ca$", "CAD"}, {"au$", "AUD"}, {"nz$", "NZD"}, {"hk$", "HKD"},
@@ -138,11 +132,6 @@ std::string read_code_amount(std::string text) {
 }
 
 }  // namespace
-
-const CurrencyRecord* find_currency_by_code(std::string_view code) {
-    const auto it = CURRENCY_INDEX_BY_CODE->find(lowercase_text(code));
-    return it == CURRENCY_INDEX_BY_CODE->end() ? nullptr : it->second;
-}
 
 const CurrencyRecord& hryvnia_row() {
     static const CurrencyRecord* row = [] {

@@ -132,16 +132,6 @@ const Lazy<NeedleIndex> ROW_NEEDLES{[] {
     return index;
 }};
 
-
-// The signs of the table by their first byte.
-const Lazy<std::vector<std::vector<std::string_view>>> SIGNS_BY_FIRST_BYTE{[] {
-    std::vector<std::vector<std::string_view>> signs(256);
-    for (const CurrencyRecord& row : CURRENCY_TABLE()) {
-        if (!row.symbol.empty()) signs[byte_at(row.symbol, 0)].push_back(row.symbol);
-    }
-    return signs;
-}};
-
 }  // namespace
 
 constinit const Lazy<std::vector<RowPattern>> CURRENCY_ROW_PATTERNS{build_row_patterns};
@@ -193,17 +183,6 @@ AmountNeighbours scan_amount_neighbours(std::string_view text) {
 
 
 
-bool currency_token_at(std::string_view text, std::size_t i) {
-    const std::string_view rest = text.substr(std::min(i, text.size()));
-    if (rest.empty()) return false;
-    if (rest.starts_with("грн")) return true;
-    for (const std::string_view sign : SIGNS_BY_FIRST_BYTE()[byte_at(rest, 0)]) {
-        if (rest.starts_with(sign)) return true;
-    }
-    const auto capital = [&rest](std::size_t k) { return k < rest.size() && is_ascii_capital(rest[k]); };
-    return capital(0) && capital(1) && capital(2) && find_currency_by_code(rest.substr(0, 3)) != nullptr;
-}
-
 bool starts_with_word_character(std::string_view text) {
     if (text.empty()) return false;
     const char32_t c = decode_utf8_at(text, 0).code;
@@ -217,23 +196,3 @@ bool ends_with_word_character(std::string_view text) {
 }
 
 }  // namespace kelpir::money
-
-namespace kelpir {
-
-bool contains_currency_token(std::string_view text) {
-    if (contains_text(text, "грн")) return true;
-    const std::vector<std::vector<std::string_view>>& signs = money::SIGNS_BY_FIRST_BYTE();
-    std::size_t capitals = 0;  // capitals in a row so far: three may spell a code
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char b = text[i];
-        for (const std::string_view sign : signs[b]) {
-            if (text.substr(i, sign.size()) == sign) return true;
-        }
-        capitals = is_ascii_capital(b) ? capitals + 1 : 0;
-        // The table writes every code in capitals, so a match in any case is the exact code.
-        if (capitals >= 3 && find_currency_by_code(text.substr(i - 2, 3)) != nullptr) return true;
-    }
-    return false;
-}
-
-}  // namespace kelpir

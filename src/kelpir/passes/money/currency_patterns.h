@@ -143,10 +143,6 @@ std::string read_amounts(const CompiledPattern& pattern, std::string&& text, boo
 // The genitive plural name of a currency token as written ("грн", "USD", "$"), or nothing.
 std::optional<std::string_view> scaled_currency_name(std::string_view token);
 
-// A currency token as CURRENCY_TOKENS matches it ("грн", a sign, a code in capitals) starting at
-// byte `i`.
-bool currency_token_at(std::string_view text, std::size_t i);
-
 // Rules of the written currency words (written_amounts.cpp): "5 гривень", "від 1 копійки".
 std::string read_written_currency_amounts(std::string text);
 // A currency token after a scale word: "мільйонів грн" -> "мільйонів гривень".

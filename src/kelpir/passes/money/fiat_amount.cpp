@@ -23,45 +23,6 @@ namespace kelpir {
 namespace {
 
 
-std::string_view last_word(std::string_view text) {
-    const std::size_t space = text.rfind(' ');
-    return space == std::string_view::npos ? text : text.substr(space + 1);
-}
-
-// Replaces the last `letters` two-byte Ukrainian letters of `word`.
-std::string replace_ending(std::string_view word, std::size_t letters, std::string_view ending) {
-    return cat(word.substr(0, word.size() - 2 * letters), ending);
-}
-
-bool is_indeclinable(const MoneyUnit& unit) {
-    const std::string_view one = last_word(unit.one);
-    return one == last_word(unit.few) && one == last_word(unit.many);
-}
-
-// The genitive singular of one adjective in front of the noun.
-std::string adjective_genitive(std::string_view word, bool feminine) {
-    if (feminine) {
-        if (word.ends_with("ська") || word.ends_with("цька")) return replace_ending(word, 1, "ої");
-        if (word.ends_with("а")) return replace_ending(word, 1, "ої");
-        if (word.ends_with("я")) return replace_ending(word, 1, "ьої");
-        return std::string(word);
-    }
-    if (word.ends_with("ій")) return replace_ending(word, 2, "ього");
-    if (word.ends_with("ий") || word.ends_with("е")) return replace_ending(word, word.ends_with("е") ? 1 : 2, "ого");
-    return std::string(word);
-}
-
-// The genitive singular of a masculine noun: "долар" -> "долара", "рубль" -> "рубля",
-// "злотий" (an adjective as a noun) -> "злотого"; a noun ending in a vowel does not change.
-std::string masculine_noun_genitive(std::string_view word) {
-    if (word.ends_with("ий")) return replace_ending(word, 2, "ого");
-    if (word.ends_with("ь") || word.ends_with("й")) return replace_ending(word, 1, "я");
-    for (const std::string_view vowel : {"а", "е", "є", "и", "і", "ї", "о", "у", "ю", "я"}) {
-        if (word.ends_with(vowel)) return std::string(word);
-    }
-    return cat(word, "а");
-}
-
 struct SettledAmount {
     std::string_view prefix;     // "мінус ", "плюс " or nothing
     std::string integer;         // ASCII digits ("0" when the amount starts with its separator)
@@ -167,45 +128,15 @@ std::optional<std::string> unit_after_integer(const MoneyUnit& unit, std::uint64
 bool looks_like_year_before_other_word(std::uint64_t n, const MoneyUnit& unit, std::string_view written) {
     if (n < 1000 || n > 2100) return false;
     // The nouns of the names compare ("реал" of "бразильський реал").
-    const std::string_view one = last_word(unit.one), few = last_word(unit.few), many = last_word(unit.many);
+    const std::string_view one = unit_noun(unit.one), few = unit_noun(unit.few), many = unit_noun(unit.many);
     if (written != one && written != few && written != many) return false;
     const PluralForm form = plural_form(n);
     const std::string_view nominative = counted_form(n, one, few, many);
     const std::string genitive = form == PluralForm::one ? unit_genitive_singular(unit) : std::string(unit.many);
-    return written != nominative && written != last_word(genitive);
+    return written != nominative && written != unit_noun(genitive);
 }
 
 }  // namespace
-
-MoneyUnit main_unit(const CurrencyRecord& row) { return {row.main_one, row.main_few, row.main_many, row.main_fem}; }
-MoneyUnit minor_unit(const CurrencyRecord& row) { return {row.sub_one, row.sub_few, row.sub_many, row.sub_fem}; }
-
-Gender unit_gender(const MoneyUnit& unit) {
-    if (unit.feminine) return Gender::f;
-    if (last_word(unit.one).ends_with("о") && is_indeclinable(unit)) return Gender::n;
-    return Gender::m;
-}
-
-std::string unit_genitive_singular(const MoneyUnit& unit) {
-    // A single-word feminine noun's genitive singular is its few form ("гривні", "копійки").
-    if (unit.feminine && unit.one.find(' ') == std::string_view::npos) return std::string(unit.few);
-    if (is_indeclinable(unit) && unit.one.find(' ') == std::string_view::npos) return std::string(unit.one);
-    const std::vector<std::string_view> words = split_at_spaces(unit.one);
-    std::string out;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (!out.empty()) out += ' ';
-        if (i + 1 < words.size()) {
-            out += adjective_genitive(words[i], unit.feminine);
-        } else if (unit.feminine) {
-            out += last_word(unit.few);
-        } else if (is_indeclinable(unit)) {
-            out += words[i];
-        } else {
-            out += masculine_noun_genitive(words[i]);
-        }
-    }
-    return out;
-}
 
 std::optional<std::string> read_fiat_amount(std::string_view amount, const CurrencyRecord& row,
                                             MoneyCase money_case, std::optional<std::string_view> written_noun) {

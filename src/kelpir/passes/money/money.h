@@ -19,6 +19,8 @@
 
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
+#include "kelpir/readings/currency_tokens.h"
+#include "kelpir/readings/currency_units.h"
 
 namespace kelpir {
 
@@ -44,21 +46,6 @@ AmountContext amount_context(std::string_view preceding, std::string_view amount
 
 // ---- The fiat amount reader (fiat_amount.cpp) -----------------------------------------------
 
-// One unit of a currency, main or minor, with its three table forms.
-struct MoneyUnit {
-    std::string_view one, few, many;
-    bool feminine = false;
-};
-MoneyUnit main_unit(const CurrencyRecord& row);
-MoneyUnit minor_unit(const CurrencyRecord& row);
-
-// The gender the numeral takes before the unit. The table flags only the feminine; a noun that
-// ends in "о" and is one word in all three forms (євро, песо, сентаво) is neuter.
-Gender unit_gender(const MoneyUnit& unit);
-// The genitive singular of the unit ("долара", "гривні", "євро", "злотого"); also the form after
-// a fraction.
-std::string unit_genitive_singular(const MoneyUnit& unit);
-
 // The amount in words with the main unit and, when the amount has minor units, the minor unit,
 // in the case given: read_fiat_amount("1.50", USD) -> "один долар п'ятдесят центів". Nothing
 // when the amount cannot be read (see the separators of the currency's minor digits).
@@ -70,23 +57,7 @@ std::optional<std::string> read_fiat_amount(std::string_view amount, const Curre
 
 // ---- Currency pass (currency_patterns.cpp, currency_pass.cpp, written_amounts.cpp) ----------
 
-// The row of an ISO code in any ASCII letter case, or nothing.
-const CurrencyRecord* find_currency_by_code(std::string_view code);
 const CurrencyRecord& hryvnia_row();
-
-// Every written form of the units of the currencies that have word forms in the table (their
-// three forms, the accusative and instrumental, and the abbreviations the abbreviation table
-// expands to them: "грн", "коп"), longest first, as a pattern alternation without a group.
-extern const Lazy<std::string> CURRENCY_WORD_FORMS;
-
-// Put before CURRENCY_WORD_FORMS: the forms of вона (the won) that are also the pronouns вона
-// and вони, which follow numbers far more often than any amount in wons ("у 2014 вона"), are
-// never read as a currency word.
-inline constexpr std::string_view PRONOUN_AHEAD{R"((?!(?:вона|вони|вону|воною)(?![а-яіїєґ'])))"};
-
-// A currency token as CURRENCY_TOKENS matches it: "грн", a sign, a code in capitals. Without one
-// the scaled amounts have nothing to read.
-bool contains_currency_token(std::string_view text);
 
 std::string replace_prefixed_currency_symbols(std::string text);
 std::string normalize_currency(std::string text);

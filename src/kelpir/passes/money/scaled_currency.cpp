@@ -108,7 +108,7 @@ bool token_after_scale_word(std::string_view text) {
             while (i + 1 < text.size() && is_cyrillic_letter(decode_utf8_at(text, i).code)) i += 2;
             if (i < text.size() && text[i] == '.') ++i;
             while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-            if (money::currency_token_at(text, i)) return true;
+            if (currency_token_at(text, i)) return true;
         }
     }
     return false;

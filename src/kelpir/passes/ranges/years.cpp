@@ -11,7 +11,7 @@
 
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/pattern_pieces.h"
-#include "kelpir/passes/money/money.h"
+#include "kelpir/readings/currency_units.h"
 #include "kelpir/passes/ranges/range_rules.h"
 
 namespace kelpir::ranges {

@@ -5,7 +5,7 @@
 
 #include "kelpir/numbers.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
-#include "kelpir/passes/money/currency_patterns.h"
+#include "kelpir/readings/currency_tokens.h"
 #include "kelpir/passes/units/number_readings.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
@@ -142,7 +142,7 @@ bool scale_letter_after_digit(std::string_view text) {
 bool counts_something(std::string_view after) {
     const std::size_t start = skip_spaces_and_tabs(after);
     if (start == 0 || start == after.size()) return false;
-    if (money::currency_token_at(after, start)) return true;
+    if (currency_token_at(after, start)) return true;
     const std::string_view word = first_word(after.substr(start));
     const auto forms = analyses(word);
     if (forms.empty() && word.size() > std::string_view("ерів").size() && word.ends_with("ів")) return true;
