@@ -1,7 +1,10 @@
-// The nouns that may follow a plain range and agree with it: the counted nouns of the lexicon and
-// a few that ranges count most (years, thousands, lines), with their genitive singular.
+// The nouns counted after a number, and what after a number makes it an amount.
 //
+// The nouns that may follow a plain range and agree with it are the counted nouns of the lexicon
+// and a few that ranges count most (years, thousands, lines), with their genitive singular:
 //   find_range_noun("роки") -> рік / роки / років, genitive singular "року", masculine
+
+#include "kelpir/readings/amount_nouns.h"
 
 #include <algorithm>
 #include <string>
@@ -10,9 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "kelpir/passes/ranges/range_rules.h"
+#include "kelpir/pattern_pieces.h"
+#include "kelpir/re.h"
+#include "kelpir/readings/currency_units.h"
+#include "kelpir/text.h"
 
-namespace kelpir::ranges {
+namespace kelpir {
 namespace {
 
 struct ExtraNoun {
@@ -99,4 +105,18 @@ constinit const Lazy<std::string> RANGE_NOUN_ALTERNATION{[] {
     return build_alternation(std::move(words));
 }};
 
-}  // namespace kelpir::ranges
+namespace {
+
+// What makes "у 5000-7000" an amount rather than years: a percent sign, a currency token or
+// word (a written "грн." has already become "гривень"), a unit, a scale word or a counted noun
+// right after it.
+const LazyPattern kAmountNounAhead{[] {
+    return cat(R"(^\s*(?:%|)", *CURRENCY_TOKENS, "|(?:", *UNIT_ALTERNATION, "|", *RANGE_NOUN_ALTERNATION, "|",
+               *CURRENCY_WORD_FORMS, "|", SCALE_ABBREVIATIONS, ")", NO_LETTER_AHEAD, ")");
+}};
+
+}  // namespace
+
+bool amount_noun_follows(std::string_view following) { return matches_anywhere(kAmountNounAhead, following); }
+
+}  // namespace kelpir

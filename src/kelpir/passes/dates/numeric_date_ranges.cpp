@@ -14,7 +14,7 @@
 #include "kelpir/masking/masking.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/ranges/range_rules.h"
-#include "kelpir/passes/ranges/ranges.h"
+#include "kelpir/readings/amount_nouns.h"
 #include "kelpir/text.h"
 
 namespace kelpir {

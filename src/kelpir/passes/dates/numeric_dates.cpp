@@ -13,7 +13,7 @@
 #include "kelpir/grammar/word_forms.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/ranges/range_rules.h"
-#include "kelpir/passes/ranges/ranges.h"
+#include "kelpir/readings/amount_nouns.h"
 #include "kelpir/text.h"
 
 namespace kelpir {

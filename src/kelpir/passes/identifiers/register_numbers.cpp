@@ -25,7 +25,7 @@
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/identifiers/identifiers.h"
 #include "kelpir/readings/currency_tokens.h"
-#include "kelpir/passes/ranges/ranges.h"
+#include "kelpir/readings/amount_nouns.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
 #include "kelpir/readers.h"

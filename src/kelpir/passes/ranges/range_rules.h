@@ -15,6 +15,7 @@
 #include "kelpir/numbers.h"
 #include "kelpir/passes/ranges/ranges.h"
 #include "kelpir/pattern_pieces.h"
+#include "kelpir/readings/amount_nouns.h"
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
@@ -169,17 +170,6 @@ bool has_dash_before_number(std::string_view text);
 // An abbreviated currency as a word of its own ("грн", "дол"), three capital Latin letters (a
 // currency code) or a currency sign.
 bool mentions_currency_token(std::string_view text);
-
-// ---- Nouns after a plain range (range_nouns.cpp) ----------------------------------------------
-
-struct RangeNoun {
-    std::string_view one, few, many;
-    std::string_view genitive_one;  // the genitive singular, empty where unknown
-    Gender gender = Gender::m;
-};
-const RangeNoun* find_range_noun(std::string_view word);
-// Every form of the nouns, longest first, escaped; no group.
-extern const Lazy<std::string> RANGE_NOUN_ALTERNATION;
 
 // ---- The rule groups, each over the whole text ---------------------------------------------
 

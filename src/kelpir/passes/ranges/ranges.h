@@ -48,10 +48,6 @@ PrepositionCode preceding_preposition(std::string_view preceding, std::string_vi
 std::string join_range_endpoints(RangeStyle style, std::string_view preceding, std::string_view left,
                                  std::string_view first, std::string_view second, bool from_source);
 
-// A percent sign, a currency, a unit, a scale word or a counted noun at the start of
-// `following`: what makes the number before it an amount, not a year, a date or a time.
-bool amount_noun_follows(std::string_view following);
-
 // The rules of the range pass, in their order. The pass takes the text over (callers move it in).
 std::string expand_ranges(std::string text, RangeStyle style);
 

@@ -11,7 +11,6 @@
 
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/pattern_pieces.h"
-#include "kelpir/readings/currency_units.h"
 #include "kelpir/passes/ranges/range_rules.h"
 
 namespace kelpir::ranges {
@@ -76,14 +75,6 @@ const LazyPattern kYearRangeNoun{
 const LazyPattern kBracketedYearSpans{
     R"(\((\d{3,4}\s*(?:-|−|–|—)\s*\d{3,4}(?:,\s*\d{3,4}\s*(?:-|−|–|—)\s*\d{3,4})*)\))"};
 const LazyPattern kYearSpanInList{R"((\d{3,4})\s*(?:-|−|–|—)\s*(\d{3,4}))"};
-
-// What makes "у 5000-7000" an amount rather than years: a percent sign, a currency token or
-// word (a written "грн." has already become "гривень"), a unit, a scale word or a counted noun
-// right after it.
-const LazyPattern kAmountAfterYears{[] {
-    return cat(R"(^\s*(?:%|)", *CURRENCY_TOKENS, "|(?:", *UNIT_ALTERNATION, "|", *RANGE_NOUN_ALTERNATION, "|",
-               *CURRENCY_WORD_FORMS, "|", SCALE_ABBREVIATIONS, ")", NO_LETTER_AHEAD, ")");
-}};
 
 std::uint64_t second_year(std::uint64_t first, std::uint64_t two_digits) {
     std::uint64_t second = first / 100 * 100 + two_digits;
@@ -240,11 +231,3 @@ std::string read_year_ranges(std::string out, RangeStyle style) {
 }
 
 }  // namespace kelpir::ranges
-
-namespace kelpir {
-
-bool amount_noun_follows(std::string_view following) {
-    return matches_anywhere(ranges::kAmountAfterYears, following);
-}
-
-}  // namespace kelpir

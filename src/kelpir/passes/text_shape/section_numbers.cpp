@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "kelpir/passes/ranges/ranges.h"
+#include "kelpir/readings/amount_nouns.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
 #include "kelpir/readers.h"

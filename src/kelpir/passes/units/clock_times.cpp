@@ -17,7 +17,7 @@
 #include "kelpir/numbers.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/grammar/governing_case.h"
-#include "kelpir/passes/ranges/ranges.h"
+#include "kelpir/readings/amount_nouns.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"

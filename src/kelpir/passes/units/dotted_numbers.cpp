@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "kelpir/letter_names.h"
-#include "kelpir/passes/ranges/ranges.h"
+#include "kelpir/readings/amount_nouns.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
 #include "kelpir/readers.h"
