@@ -14,7 +14,6 @@
 #include "kelpir/masking/masking.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
-#include "kelpir/passes/ranges/range_rules.h"
 #include "kelpir/text.h"
 
 namespace kelpir {

@@ -104,7 +104,7 @@ enum class RangeEnds : std::uint8_t { days, dates };
 
 // The ends of a date range: under compact joined by a dash, "{}–{}" between days and "{} – {}"
 // between dates ("{} до {}" after з, із, від); under from_to joined as every range of whole
-// phrases is (`ranges::span_join`): "період від {} до {}" after в, у, на; "{} до {}" after з,
+// phrases is (`span_join`): "період від {} до {}" after в, у, на; "{} до {}" after з,
 // із, від (their own "від" is not doubled); "{}–{}" after до, близько and the other words of the
 // genitive; "від {} до {}" otherwise.
 std::string join_date_range(const DateOptions& options, std::string_view preceding, std::string_view first,

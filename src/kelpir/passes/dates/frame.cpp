@@ -15,7 +15,7 @@
 #include "kelpir/masking/masking.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
-#include "kelpir/passes/ranges/range_rules.h"
+#include "kelpir/readings/range_joins.h"
 #include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
@@ -150,13 +150,13 @@ bool in_calendar_order(std::string_view first_day, std::string_view first_month,
 
 std::string join_date_range(const DateOptions& options, std::string_view preceding, std::string_view first,
                             std::string_view second, RangeEnds ends) {
-    const ranges::SpanJoin join = ranges::span_join(options.range_style, last_word_lowercase(preceding));
+    const SpanJoin join = span_join(options.range_style, last_word_lowercase(preceding));
     // Under compact the dash stays, but for the "до" a word of the start ("з", "від") asks for:
     // two dates side by side would sound as one.
     if (options.range_style != RangeStyle::from_to && join.between != " до ") {
         return cat(first, ends == RangeEnds::days ? "–" : " – ", second);
     }
-    return ranges::apply_join(join, first, second);
+    return apply_join(join, first, second);
 }
 
 std::string normalize_dates(std::string text, DateStyle date_style, bool validate_dates, RangeStyle range_style,

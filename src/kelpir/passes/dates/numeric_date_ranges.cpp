@@ -13,7 +13,7 @@
 
 #include "kelpir/masking/masking.h"
 #include "kelpir/passes/dates/dates.h"
-#include "kelpir/passes/ranges/range_rules.h"
+#include "kelpir/readings/range_joins.h"
 #include "kelpir/readings/amount_nouns.h"
 #include "kelpir/text.h"
 
@@ -51,7 +51,7 @@ const LazyPattern DATE_BEFORE_DAY_MONTH_PATTERN{[] {
 // березня ... до п'ятого березня ..."), else in the case of the word before, else as the date
 // style says.
 OrdinalForm numeric_range_day_form(const DateOptions& options, std::string_view preceding) {
-    if (ranges::span_join(options.range_style, last_word_lowercase(preceding)).genitive) return OrdinalForm::gen;
+    if (span_join(options.range_style, last_word_lowercase(preceding)).genitive) return OrdinalForm::gen;
     return day_form_after_preposition(preceding).value_or(options.date_style == DateStyle::formal ? OrdinalForm::nom_n
                                                                                                   : OrdinalForm::gen);
 }

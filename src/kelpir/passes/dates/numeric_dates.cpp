@@ -12,7 +12,7 @@
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/grammar/word_forms.h"
 #include "kelpir/passes/dates/dates.h"
-#include "kelpir/passes/ranges/range_rules.h"
+#include "kelpir/readings/range_joins.h"
 #include "kelpir/readings/amount_nouns.h"
 #include "kelpir/text.h"
 
@@ -271,7 +271,7 @@ std::string read_dotted_month_years(std::string text, const DateOptions& options
         if (is_dotted_number_context(before) || amount_noun_follows(after)) return std::string(m.text(0));
         const bool range = m.has(kSecondMonth);
         std::optional<Case> governed = resolve_case(before, after, ContextReading::ordinal);
-        if (range && ranges::span_join(options.range_style, last_word_lowercase(before)).genitive) {
+        if (range && span_join(options.range_style, last_word_lowercase(before)).genitive) {
             governed = Case::genitive;
         }
         const std::string first = month_year_words(m.text(kMonth), m.text(kYear), governed);

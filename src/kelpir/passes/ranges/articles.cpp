@@ -107,7 +107,7 @@ std::optional<std::string> read_article_range(const RangeContext& c) {
         return cat(c.left(), noun.plural, " ", cardinal_words(*first), "–", cardinal_words(*second));
     }
     // After "з" or "від" the range does not say "від" again.
-    const PrepositionCode code = ranges::preposition_code_of(last_word_lowercase(c.preceding, c.left()));
+    const PrepositionCode code = preposition_code_of(last_word_lowercase(c.preceding, c.left()));
     const bool has_from = code == PrepositionCode::from || code == PrepositionCode::since;
     return cat(c.left(), has_from ? "" : "від ", ordinal_words(*first, noun.form), " до ",
                ordinal_words(*second, noun.form), " ", noun.genitive_singular);

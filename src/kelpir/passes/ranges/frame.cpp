@@ -140,40 +140,6 @@ bool has_range_dash(std::string_view t) {
 constinit const Lazy<std::string> RANGE_MONTH_GUARD{
     [] { return cat(R"((?!\s+(?:)", DATE_MONTH_WORDS, R"()(?:\s|$)))"); }};
 
-namespace {
-
-// The code of a word that governs `governed` and plays no part in a span.
-PrepositionCode code_of_case(std::optional<Case> governed) {
-    if (!governed) return PrepositionCode::none;
-    switch (*governed) {
-        case Case::genitive: return PrepositionCode::genitive;
-        case Case::accusative: return PrepositionCode::through;
-        case Case::dative: return PrepositionCode::dative;
-        case Case::instrumental: return PrepositionCode::instrumental;
-        case Case::locative: return PrepositionCode::locative;
-        case Case::nominative: break;
-    }
-    return PrepositionCode::none;
-}
-
-}  // namespace
-
-// The words that also choose how the ends are joined have a code of their own, their role in a
-// span; every other governing word ("по" too, which keeps its accusative) gives its case.
-PrepositionCode preposition_code_of(std::string_view word) {
-    switch (span_role(word)) {
-        case SpanRole::from: return PrepositionCode::from;
-        case SpanRole::to: return PrepositionCode::to;
-        case SpanRole::about: return PrepositionCode::about;
-        case SpanRole::on: return PrepositionCode::on;
-        case SpanRole::in: return PrepositionCode::in;
-        case SpanRole::since: return PrepositionCode::since;
-        case SpanRole::until:
-        case SpanRole::none: break;
-    }
-    return code_of_case(governed_case(word, ContextReading::range));
-}
-
 PrepositionCode context_preposition(const RangeContext& c, bool from_source) {
     return preceding_preposition(c.preceding, c.left(), from_source);
 }
@@ -208,32 +174,6 @@ std::string join_with_code(RangeStyle style, PrepositionCode code, std::string_v
     if (code != PrepositionCode::none && code != PrepositionCode::object) return cat(first, "–", second);
     if (from_source || style == RangeStyle::from_to) return cat("від ", first, " до ", second);
     return cat(first, "–", second);
-}
-
-SpanJoin span_join(RangeStyle style, std::string_view word_before) {
-    switch (preposition_code_of(word_before)) {
-        case PrepositionCode::from:
-        case PrepositionCode::since: return {true, "", " до "};
-        case PrepositionCode::to:
-        case PrepositionCode::about:
-        case PrepositionCode::genitive: return {true, "", "–"};
-        case PrepositionCode::on:
-        case PrepositionCode::in:
-        case PrepositionCode::through:
-            if (style == RangeStyle::from_to) return {true, "період від ", " до "};
-            return {false, "", "–"};
-        case PrepositionCode::dative:
-        case PrepositionCode::instrumental:
-        case PrepositionCode::locative: return {false, "", "–"};
-        case PrepositionCode::object:
-        case PrepositionCode::none: break;
-    }
-    if (style == RangeStyle::from_to) return {true, "від ", " до "};
-    return {false, "", "–"};
-}
-
-std::string apply_join(const SpanJoin& join, std::string_view first, std::string_view second) {
-    return cat(join.before, first, join.between, second);
 }
 
 std::optional<std::uint64_t> unsigned_value(std::string_view number) {

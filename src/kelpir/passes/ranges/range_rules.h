@@ -100,7 +100,6 @@ std::string replace_ranges(const CompiledPattern& pattern, Text&& text, RangeSty
 
 // ---- Case and joining (frame.cpp) -----------------------------------------------------------
 
-PrepositionCode preposition_code_of(std::string_view word);
 PrepositionCode context_preposition(const RangeContext& c, bool from_source);
 
 // Genitive after від, до, близько and з, and for a range the pattern spelled with "від";
@@ -114,16 +113,6 @@ PrepositionCode noun_case_code(PrepositionCode code);
 
 std::string join_with_code(RangeStyle style, PrepositionCode code, std::string_view first,
                            std::string_view second, bool from_source);
-
-// The joining of the readings that speak a whole phrase for each end (times, fractions,
-// years): the word in front is kept as written and never doubled.
-struct SpanJoin {
-    bool genitive;
-    std::string_view before;   // "від ", "період від " or nothing
-    std::string_view between;  // " до " or "–"
-};
-SpanJoin span_join(RangeStyle style, std::string_view word_before);
-std::string apply_join(const SpanJoin& join, std::string_view first, std::string_view second);
 
 // The value of a number written with an optional sign, without the sign; none for a decimal
 // or a number beyond 64 bits.

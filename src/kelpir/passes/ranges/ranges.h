@@ -16,26 +16,9 @@
 #include <string_view>
 
 #include "kelpir/core_options.h"
+#include "kelpir/readings/range_joins.h"
 
 namespace kelpir {
-
-// The word in front of a range, which sets the case of its ends and how they are joined.
-enum class PrepositionCode : std::uint8_t {
-    none = 0,
-    from = 1,   // від
-    to = 2,     // до
-    about = 3,  // близько
-    on = 4,     // на
-    in = 5,     // в, у
-    since = 6,     // з, із, зі
-    genitive = 7,  // протягом, після, для, без, більше ... : other words that govern the genitive
-    through = 8,   // через, за, про, понад, по: the accusative, "за одну–дві години"
-    dative = 9,        // завдяки, згідно: "завдяки п'яти–шести"
-    instrumental = 10, // між, над, з before an instrumental noun: "над п'ятьма–шістьма проектами"
-    locative = 11,     // при: "при тридцяти–тридцяти п'яти градусах"
-    object = 12,       // a verb of amount whose object the range is: "отримав одну–дві тисячі",
-                       // joined as the style asks
-};
 
 // The code of the last word of `preceding` followed by `left` (the match's left context);
 // none when the range's own pattern spells "від" (`from_source`).
