@@ -26,19 +26,12 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/grammar/governing_case.h"
+#include "kelpir/readings/number_case.h"
 
 namespace kelpir {
 
 // ---------------------------------------------------------------------------
 // Shared tables
-
-// The case a preposition (lower case) governs over a cardinal after it, or nothing when the
-// word governs none there; the table of governing words answers. `number`, where known, is the
-// number governed ("по 1" is the dative, "по 2" no case of its own).
-std::optional<CaseTag> preposition_case_tag(std::string_view word, std::optional<std::uint64_t> number = std::nullopt);
-
-// "gen", "dat", "instr"; every other tag is the prepositional (locative) column.
-GrammaticalCase case_from_tag(CaseTag tag);
 
 // Every key of COUNTED_NOUN_TABLE (one, few and many forms), longest first.
 extern const Lazy<std::string> COUNTED_NOUN_ALTERNATION;

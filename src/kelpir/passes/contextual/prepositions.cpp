@@ -293,21 +293,6 @@ std::string_view unit_stop(const MatchGroups& m) {
 
 }  // namespace
 
-std::optional<CaseTag> preposition_case_tag(std::string_view word, std::optional<std::uint64_t> number) {
-    const auto governed = governed_case(word, ContextReading::number, {}, number);
-    if (!governed || !oblique_case_of(*governed)) return std::nullopt;
-    return case_tag_of(*governed);
-}
-
-GrammaticalCase case_from_tag(CaseTag tag) {
-    switch (tag) {
-        case CaseTag::gen: return GrammaticalCase::genitive;
-        case CaseTag::dat: return GrammaticalCase::dative;
-        case CaseTag::instr: return GrammaticalCase::instrumental;
-        default: return GrammaticalCase::prepositional;
-    }
-}
-
 std::optional<std::uint64_t> count_value(std::string_view digits) {
     const std::uint64_t value = leading_u64(digits);
     if (value == 0 && digits.find_first_not_of('0') != std::string_view::npos) return std::nullopt;

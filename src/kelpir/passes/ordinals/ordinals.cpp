@@ -195,24 +195,6 @@ std::string last_word_before(std::string_view text) {
     return word_without_openers(trimmed.substr(last_word_start(trimmed)));
 }
 
-Case case_from_words_before(std::string_view before) {
-    // The resolver steps over the words that stand between ("до майже XX ст.") and reads the cue
-    // of "з" ("порівняно з").
-    const auto governed = resolve_case(before, {}, ContextReading::ordinal);
-    // A numeral in the dative or the accusative keeps the nominative's words here.
-    if (!governed || *governed == Case::dative || *governed == Case::accusative) return Case::nominative;
-    return *governed;
-}
-
-Case case_from_words_before(std::string_view before, std::string_view lead) {
-    if (lead.empty()) return case_from_words_before(before);
-    if (before.data() + before.size() == lead.data()) {
-        return case_from_words_before(std::string_view(before.data(), before.size() + lead.size()));
-    }
-    const std::string joined = cat(before, lead);
-    return case_from_words_before(std::string_view(joined));
-}
-
 std::optional<std::uint64_t> roman_numeral_value(std::string_view token) {
     if (token.empty()) return std::nullopt;
     const std::string latin = latin_numeral(token).first;

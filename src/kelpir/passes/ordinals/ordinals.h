@@ -20,6 +20,7 @@
 #include "kelpir/core_options.h"
 #include "kelpir/numbers.h"
 #include "kelpir/re.h"
+#include "kelpir/readings/number_case.h"
 #include "kelpir/sentence_stops.h"
 
 namespace kelpir {
@@ -50,14 +51,6 @@ bool spaced_numeral_ends_word(std::string_view text);
 bool digit_before_dash(std::string_view text);
 // `stem` followed directly by one of `endings`.
 bool stem_followed_by(std::string_view text, std::string_view stem, std::initializer_list<std::string_view> endings);
-
-// "у"/"в" give the locative; "з" after a word of comparison ("порівняно з") the instrumental;
-// a preposition or a noun of the genitive ("з", "до", "протягом", "початку", "років") the
-// genitive; anything else the nominative.
-Case case_from_words_before(std::string_view before);
-// The same for the text before a match and the match's leading group, joined: read in place where
-// the group directly follows that text, so that a long stretch of text is never copied.
-Case case_from_words_before(std::string_view before, std::string_view lead);
 
 // The value of a Roman numeral written with at least one Cyrillic look-alike capital (Х, І, С,
 // М) among the Latin ones: "ХІХ" -> 19. Nothing for a numeral of Latin letters only or one that

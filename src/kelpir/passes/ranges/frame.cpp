@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/readings/number_case.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/passes/ranges/range_rules.h"

@@ -18,7 +18,7 @@
 
 #include "kelpir/grammar/word_forms.h"
 #include "kelpir/lexicon.h"
-#include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/readings/number_case.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/text.h"
 

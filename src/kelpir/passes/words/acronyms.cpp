@@ -27,7 +27,7 @@
 #include "kelpir/grammar/word_forms.h"
 #include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
-#include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/readings/number_case.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/passes/words/acronym_cases.h"
 #include "kelpir/text.h"

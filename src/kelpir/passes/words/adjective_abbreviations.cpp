@@ -23,7 +23,7 @@
 #include "kelpir/numbers.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/grammar/word_forms.h"
-#include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/readings/number_case.h"
 #include "kelpir/readings/noun_cases.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/pattern_pieces.h"
