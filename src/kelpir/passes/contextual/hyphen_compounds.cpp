@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "kelpir/passes/contextual/contextual_readings.h"
-#include "kelpir/passes/ordinals/ordinals.h"
+#include "kelpir/readings/ordinal_forms.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 

@@ -11,7 +11,7 @@
 
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/dates/dates.h"
-#include "kelpir/passes/ordinals/ordinals.h"
+#include "kelpir/readings/ordinal_forms.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"

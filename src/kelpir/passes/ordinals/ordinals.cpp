@@ -44,36 +44,6 @@ std::string word_without_openers(std::string_view word) {
     return lowercase_text(word);
 }
 
-constexpr char32_t kCyrillicKha = U'\u0425';  // Х
-constexpr char32_t kCyrillicI = U'\u0406';    // І
-constexpr char32_t kCyrillicEs = U'\u0421';   // С
-constexpr char32_t kCyrillicEm = U'\u041C';   // М
-
-// The numeral in Latin capitals, and whether a Cyrillic look-alike was replaced.
-std::pair<std::string, bool> latin_numeral(std::string_view token) {
-    std::string latin;
-    bool replaced = false;
-    for (std::size_t pos = 0; pos < token.size();) {
-        const DecodedChar c = decode_utf8_at(token, pos);
-        char letter = 0;
-        switch (c.code) {
-            case kCyrillicKha: letter = 'X'; break;
-            case kCyrillicI: letter = 'I'; break;
-            case kCyrillicEs: letter = 'C'; break;
-            case kCyrillicEm: letter = 'M'; break;
-            default: break;
-        }
-        if (letter != 0) {
-            latin.push_back(letter);
-            replaced = true;
-        } else {
-            latin.append(token.substr(pos, c.length));
-        }
-        pos += c.length;
-    }
-    return {latin, replaced};
-}
-
 bool is_latin_roman_capital(char c) {
     return c == 'I' || c == 'V' || c == 'X' || c == 'L' || c == 'C' || c == 'D' || c == 'M';
 }
@@ -193,18 +163,6 @@ bool stem_followed_by(std::string_view text, std::string_view stem, std::initial
 std::string last_word_before(std::string_view text) {
     const std::string_view trimmed = trim_white_space_end(text);
     return word_without_openers(trimmed.substr(last_word_start(trimmed)));
-}
-
-std::optional<std::uint64_t> roman_numeral_value(std::string_view token) {
-    if (token.empty()) return std::nullopt;
-    const std::string latin = latin_numeral(token).first;
-    if (!matches_anywhere(ROMAN_PATTERN, latin)) return std::nullopt;
-    return roman_value(latin);
-}
-
-std::optional<std::uint64_t> parse_roman_lookalike(std::string_view token) {
-    if (!latin_numeral(token).second) return std::nullopt;
-    return roman_numeral_value(token);
 }
 
 // What each rule needs is tested once, on the input: the rules write lowercase words, so they

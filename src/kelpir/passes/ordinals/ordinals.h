@@ -21,6 +21,7 @@
 #include "kelpir/numbers.h"
 #include "kelpir/re.h"
 #include "kelpir/readings/number_case.h"
+#include "kelpir/readings/ordinal_forms.h"
 #include "kelpir/sentence_stops.h"
 
 namespace kelpir {
@@ -52,13 +53,6 @@ bool digit_before_dash(std::string_view text);
 // `stem` followed directly by one of `endings`.
 bool stem_followed_by(std::string_view text, std::string_view stem, std::initializer_list<std::string_view> endings);
 
-// The value of a Roman numeral written with at least one Cyrillic look-alike capital (Х, І, С,
-// М) among the Latin ones: "ХІХ" -> 19. Nothing for a numeral of Latin letters only or one that
-// is not well formed.
-std::optional<std::uint64_t> parse_roman_lookalike(std::string_view token);
-// The value of a well-formed numeral in Latin capitals, look-alikes accepted too.
-std::optional<std::uint64_t> roman_numeral_value(std::string_view token);
-
 // ---- Ordinals pass (ordinals.cpp and the rule files) ----------------------------------------
 
 // Degrees and levels: "III ступеня" -> "третього ступеня", "ЗОШ І-III ст." -> "ЗОШ першого–третього
@@ -79,18 +73,6 @@ std::string read_roman_centuries(std::string text);
 
 // A number with a written case ending: "5-й" -> "п'ятий", "1990-х" -> "тисяча дев'ятсот дев'яностих" (suffixed_ordinals.cpp).
 std::string read_suffixed_ordinals(std::string text);
-// The form of the ordinal `n` written with `ending` that agrees with the words `following` it, as
-// the lexicon reads them, among the forms the ending may name: "120-й річниці" -> loc_f (сто
-// двадцятій), "2-м номером" -> ins. Nothing where the ending names one form only ("-го"), or
-// where the words allow none of its forms or several.
-std::optional<OrdinalForm> ordinal_form_agreeing_with_ending(std::uint64_t n, std::string_view ending,
-                                                             std::string_view following);
-// Every written ordinal ending ("й", "тю", "тьому", ...), longest first, joined with "|" for a
-// pattern; built from the one table of endings that the reading above uses.
-std::string ordinal_ending_alternation();
-// An ending written after digits and a hyphen, in small letters, that the suffixed ordinals read:
-// "й", "тю", "ого", "ти".
-bool is_written_number_ending(std::string_view ending);
 
 // "I категорії" -> "першої категорії", "у I півріччі" -> "у першому півріччі": a single letter
 // before a noun of a rank, a grade or a period (rank_numerals.cpp).

@@ -29,86 +29,6 @@
 namespace kelpir {
 namespace {
 
-[[noreturn]] void broken_row(std::string_view what, std::string_view value) {
-    throw BrokenInvariant(cat("ordinal_endings: unknown ", what, " \"", value, "\""));
-}
-
-// The form of the ordinal that a row's case, gender and number name. The dative of the feminine
-// is its locative ("-ій"); the masculine and neuter have no accusative of their own, nor the
-// plural a dative, so no row names them.
-OrdinalForm ordinal_form_of(std::string_view case_name, std::string_view gender, std::string_view number) {
-    if (number == "pl") {
-        if (case_name == "nom") return OrdinalForm::nom_pl;
-        if (case_name == "gen") return OrdinalForm::pl;
-        if (case_name == "instr") return OrdinalForm::ins_pl;
-        if (case_name == "loc") return OrdinalForm::loc_pl;
-        broken_row("plural case", case_name);
-    }
-    if (number != "sg") broken_row("number", number);
-    if (gender == "f") {
-        if (case_name == "nom") return OrdinalForm::nom_f;
-        if (case_name == "gen") return OrdinalForm::gen_f;
-        if (case_name == "dat" || case_name == "loc") return OrdinalForm::loc_f;
-        if (case_name == "acc") return OrdinalForm::acc_f;
-        if (case_name == "instr") return OrdinalForm::ins_f;
-        broken_row("case", case_name);
-    }
-    if (gender != "m" && gender != "n") broken_row("gender", gender);
-    if (case_name == "nom") return gender == "n" ? OrdinalForm::nom_n : OrdinalForm::nom_m;
-    if (case_name == "gen") return OrdinalForm::gen;
-    if (case_name == "dat") return OrdinalForm::dat;
-    if (case_name == "loc") return OrdinalForm::prep;
-    if (case_name == "instr") return OrdinalForm::ins;
-    broken_row("case", case_name);
-}
-
-// Every written ending (data/ordinal_endings.tsv) and the forms it may name, in the table's order.
-using OrdinalSuffixMap = std::unordered_map<std::string_view, std::vector<OrdinalForm>>;
-
-struct OrdinalEndings {
-    OrdinalSuffixMap forms;
-    std::vector<std::string_view> endings;  // each ending once, in the table's order
-};
-
-OrdinalEndings build_ordinal_endings() {
-    OrdinalEndings table;
-    for (const LexiconRow& row : parse_lexicon_table(embedded_table("ordinal_endings"), "ending\tcase\tgender\tnumber")) {
-        auto [entry, added] = table.forms.try_emplace(row[0]);
-        if (added) table.endings.push_back(row[0]);
-        entry->second.push_back(ordinal_form_of(row[1], row[2], row[3]));
-    }
-    return table;
-}
-
-const Lazy<OrdinalEndings> ORDINAL_ENDINGS{build_ordinal_endings};
-
-// The form an ending names for this number: the first of its forms whose word ends in the
-// written letters, else its first form. "-ю" is the accusative of "третю" and the
-// instrumental of every hard ordinal ("75-ю річницею" п'ятдесятою).
-std::optional<OrdinalForm> written_ordinal_form(std::uint64_t n, std::string_view ending) {
-    const auto found = ORDINAL_ENDINGS->forms.find(ending);
-    if (found == ORDINAL_ENDINGS->forms.end()) return std::nullopt;
-    const std::vector<OrdinalForm>& forms = found->second;
-    if (forms.size() > 1) {
-        for (const OrdinalForm form : forms) {
-            if (ordinal_words(n, form).ends_with(ending)) return form;
-        }
-    }
-    return forms.front();
-}
-
-// Endings of the cardinal's genitive, which the oblique cases share from five on: "до 18-ти
-// років", "з 6-и років", "2-ох років", "2-ух", "4-ьох" -> "до вісімнадцяти років", "з шести
-// років", "двох років", "двох", "чотирьох".
-constexpr std::string_view kCardinalGenitiveEndings[] = {"ти", "и", "ох", "ух", "ьох"};
-
-bool is_cardinal_genitive_ending(std::string_view ending) {
-    for (const std::string_view e : kCardinalGenitiveEndings) {
-        if (e == ending) return true;
-    }
-    return false;
-}
-
 // The endings of a noun named after a number ("8-ка" вісімка, "до 20-ки" до двадцятки) and the
 // noun's stem for each number (data/number_nouns.tsv).
 constexpr std::string_view kNumberNounEndings[] = {"ка", "ки", "ці", "ку", "кою", "кам", "ками", "ках"};
@@ -240,8 +160,8 @@ std::string uppercase_text(std::string_view text) {
 // run, so that a long run is not tried again from each of its digits. Groups: 1 the first end of a
 // range, 2 the number, 3 the ending, 4 a scale abbreviation after it ("30-ти млн."), 5 its stop.
 std::string suffixed_ordinal_source() {
-    std::vector<std::string_view> endings = ORDINAL_ENDINGS->endings;
-    for (const std::string_view ending : kCardinalGenitiveEndings) endings.push_back(ending);
+    std::vector<std::string_view> endings = ordinal_endings();
+    for (const std::string_view ending : CARDINAL_GENITIVE_ENDINGS) endings.push_back(ending);
     for (const std::string_view ending : kNumberNounEndings) endings.push_back(ending);
     std::vector<std::string> capitals;
     capitals.reserve(endings.size());
@@ -285,38 +205,6 @@ std::string read_with_ending(std::string_view digits, const EndingReading& readi
 }
 
 }  // namespace
-
-std::optional<OrdinalForm> ordinal_form_agreeing_with_ending(std::uint64_t n, std::string_view ending,
-                                                             std::string_view following) {
-    const auto rows = ORDINAL_ENDINGS->forms.find(ending);
-    if (rows == ORDINAL_ENDINGS->forms.end()) return std::nullopt;
-    // Only an ending of several forms asks the lexicon: "-й" (п'ятий, п'ятій), "-м" (п'ятому,
-    // п'ятим), "-ю" (третю, третьою).
-    if (ending != "й" && ending != "м" && rows->second.size() < 2) return std::nullopt;
-    const auto same_words = [](OrdinalForm a, OrdinalForm b) {
-        const auto plain = [](OrdinalForm f) {
-            return f == OrdinalForm::dat || f == OrdinalForm::prep ? OrdinalForm::loc
-                   : f == OrdinalForm::loc_pl                      ? OrdinalForm::pl
-                                                                   : f;
-        };
-        return plain(a) == plain(b);
-    };
-    std::optional<OrdinalForm> found;
-    for (const OrdinalForm form : agreeing_ordinal_forms(following)) {
-        bool allowed = ordinal_words(n, form).ends_with(ending);
-        for (const OrdinalForm row : rows->second) allowed = allowed || same_words(row, form);
-        if (!allowed) continue;
-        if (found) return std::nullopt;
-        found = form;
-    }
-    return found;
-}
-
-std::string ordinal_ending_alternation() { return build_alternation(ORDINAL_ENDINGS->endings); }
-
-bool is_written_number_ending(std::string_view ending) {
-    return ORDINAL_ENDINGS->forms.contains(ending) || is_cardinal_genitive_ending(ending);
-}
 
 std::string read_suffixed_ordinals(std::string text) {
     if (!digit_before_dash(text)) return text;

@@ -24,7 +24,7 @@
 #include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
-#include "kelpir/passes/ordinals/ordinals.h"
+#include "kelpir/readings/ordinal_forms.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
