@@ -27,6 +27,7 @@
 #include "kelpir/numbers.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/readings/number_case.h"
+#include "kelpir/readings/position_nouns.h"
 
 namespace kelpir {
 
@@ -48,18 +49,6 @@ std::string not_money_amount();
 // unit key, each as a whole word.
 std::string no_scale_abbreviation_ahead();
 std::string no_unit_ahead();
-
-// The nouns before which a number is a position (data/position_nouns.tsv), each form -> the
-// ordinal form it takes: after any word ("5 клас"), after a preposition of the genitive or "з"
-// ("до 5 класу"), after "у", "в", "на" ("у 5 класі").
-using OrdinalNounForms = std::unordered_map<std::string_view, OrdinalForm>;
-extern const Lazy<OrdinalNounForms> ORDINAL_NOUN_FORMS;
-extern const Lazy<OrdinalNounForms> PREPOSITION_ORDINAL_NOUN_FORMS;
-extern const Lazy<OrdinalNounForms> IN_ORDINAL_NOUN_FORMS;
-// The plural forms that make the ends of a range positions after "у", "в", "на" ("у 5-7 розділах").
-extern const Lazy<OrdinalNounForms> RANGE_IN_ORDINAL_NOUN_FORMS;
-// The forms as a pattern piece, longest first.
-std::string ordinal_nouns_pattern(const OrdinalNounForms& forms);
 
 // The gender that 1, 21, 31 ... take in the genitive before `noun`: the table's for a counted
 // noun, else the feminine for a genitive singular in -и, -і, -ї ("однієї таблетки"), else the
@@ -95,16 +84,6 @@ std::string read_amount_object_one(std::string_view text);   // становил
 std::string read_over_counted_noun(std::string_view text);         // понад + number + noun
 std::string read_preposition_counted_noun(std::string_view text);  // від + number + noun
 std::string read_counted_noun(std::string_view text);              // number + noun
-// Whether the last word of `gap` is a noun of a document's parts in any case ("пункт",
-// "частиною", "розділі"): the number after it is that part's, not a count.
-bool introduces_article_reference(std::string_view gap);
-// Whether `gap` ends with a noun of a flight, a train, a bus or a route, perhaps with a carrier's
-// code or "№" after it ("Рейс PS "): the number after it is its name, in the nominative.
-bool names_a_route(std::string_view gap);
-// The form of an ordinal that agrees with that noun, from its gender and ending ("розділу" ->
-// genitive, "частиною" -> feminine instrumental); none for a plural or an unknown word.
-std::optional<OrdinalForm> reference_ordinal_form(std::string_view gap);
-
 // ---------------------------------------------------------------------------
 // Ordinals before nouns and number-hyphen compounds
 

@@ -14,21 +14,6 @@ namespace kelpir {
 
 namespace {
 
-// The rows of the table of position nouns whose "after" is `after`.
-OrdinalNounForms build_ordinal_noun_forms(std::string_view after) {
-    OrdinalNounForms forms;
-    for (const LexiconRow& row :
-         parse_lexicon_table(embedded_table("position_nouns"), "word\tordinal\tafter")) {
-        if (row[2] != "any" && row[2] != "preposition" && row[2] != "in" && row[2] != "range_in") {
-            throw BrokenInvariant(cat("position_nouns: unknown place \"", row[2], "\""));
-        }
-        const auto form = parse_ordinal_form(row[1]);
-        if (!form) throw BrokenInvariant(cat("position_nouns: unknown ordinal form \"", row[1], "\""));
-        if (row[2] == after) forms.emplace(row[0], *form);
-    }
-    return forms;
-}
-
 // Neither rule reads the fraction of a decimal or dotted number ("167.5 ст.") as an ordinal.
 const LazyPattern kGradeOrdinal{
     R"((^|[^\dА-Яа-яЄєІіЇїҐґ])(?<!\d[.,])(\d{1,2})\s+(класу)(?![А-Яа-яЄєІіЇїҐґ]))",
@@ -74,19 +59,6 @@ bool counts_places(const MatchGroups& m) {
 }
 
 }  // namespace
-
-constinit const Lazy<OrdinalNounForms> ORDINAL_NOUN_FORMS{[] { return build_ordinal_noun_forms("any"); }};
-constinit const Lazy<OrdinalNounForms> PREPOSITION_ORDINAL_NOUN_FORMS{
-    [] { return build_ordinal_noun_forms("preposition"); }};
-constinit const Lazy<OrdinalNounForms> IN_ORDINAL_NOUN_FORMS{[] { return build_ordinal_noun_forms("in"); }};
-constinit const Lazy<OrdinalNounForms> RANGE_IN_ORDINAL_NOUN_FORMS{[] { return build_ordinal_noun_forms("range_in"); }};
-
-std::string ordinal_nouns_pattern(const OrdinalNounForms& forms) {
-    std::vector<std::string_view> words;
-    words.reserve(forms.size());
-    for (const auto& [word, form] : forms) words.push_back(word);
-    return build_alternation(std::move(words));
-}
 
 std::string read_grade_ordinal(std::string_view text) {
     if (!contains_text(text, "класу")) return std::string(text);

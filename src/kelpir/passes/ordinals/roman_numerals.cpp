@@ -15,7 +15,7 @@
 
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
-#include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/readings/position_nouns.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/ordinals/ordinals.h"
 #include "kelpir/re.h"

@@ -12,7 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/grammar/governing_case.h"
+#include "kelpir/readings/position_nouns.h"
 #include "kelpir/passes/ranges/range_rules.h"
 
 namespace kelpir::ranges {

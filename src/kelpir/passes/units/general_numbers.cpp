@@ -10,7 +10,7 @@
 
 #include "kelpir/masking/masking.h"
 #include "kelpir/numbers.h"
-#include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/readings/position_nouns.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/units/number_readings.h"
 #include "kelpir/pattern_pieces.h"

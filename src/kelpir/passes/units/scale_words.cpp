@@ -4,7 +4,8 @@
 #include <optional>
 
 #include "kelpir/numbers.h"
-#include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/grammar/governing_case.h"
+#include "kelpir/readings/position_nouns.h"
 #include "kelpir/readings/currency_tokens.h"
 #include "kelpir/passes/units/number_readings.h"
 #include "kelpir/pattern_pieces.h"
