@@ -26,6 +26,7 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/grammar/governing_case.h"
+#include "kelpir/readings/compound_numerals.h"
 #include "kelpir/readings/number_case.h"
 #include "kelpir/readings/position_nouns.h"
 
@@ -90,9 +91,6 @@ std::string read_counted_noun(std::string_view text);              // number + n
 std::string read_grade_ordinal(std::string_view text);  // number + класу
 std::string read_noun_ordinal(std::string_view text);   // number + місце, група ...
 std::string read_number_hyphen_compounds(std::string_view text);
-// The first part of a compound word that starts with the number: 5 -> "п'яти" ("п'ятирічний"),
-// 2 -> "дво", 100 -> "сто", 1000 -> "тисячо".
-std::string compound_numeral_stem(std::uint64_t n);
 // A percentage or millimetres before the noun they describe: "30 % розчин" -> "тридцятивідсотковий
 // розчин", "5 мм світлофільтр" -> "п'ятиміліметровий світлофільтр".
 std::string read_measure_adjectives(std::string_view text);

@@ -25,7 +25,7 @@
 #include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
-#include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/readings/compound_numerals.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
