@@ -24,6 +24,7 @@
 #include "kelpir/grammar/month_names.h"
 #include "kelpir/numbers.h"
 #include "kelpir/re.h"
+#include "kelpir/readings/date_pieces.h"
 
 namespace kelpir {
 
@@ -37,9 +38,6 @@ struct DateOptions {
 
 // ---- Month words and the numeric-date readers (frame.cpp) -----------------------------------
 
-// The twelve lowercase genitives each with its dotted stem (and the longer "берез.", "верес.",
-// "листоп."), then the twelve capitalised genitives; no group around them.
-extern const std::string_view DATE_MONTH_WORDS;
 // One group: each lowercase stem with an optional nominative, genitive or locative ending.
 extern const std::string_view DATE_MONTH_FORMS;
 // What may follow the year of a date or a range of dates and is said once, in the "року" of the
@@ -181,9 +179,6 @@ std::string read_dotted_month_years(std::string text, const DateOptions& options
 
 // dotted_day_months.cpp: "з 15.06 по 20.06", "15.06–20.06", "15.06 о 10:00": a day and a month
 // without a year.
-// `has_dotted_pair`: a digit, ".", two digits, what these rules and the dotted clock-time ranges
-// need.
-bool has_dotted_pair(std::string_view text);
 std::string read_dotted_day_month_ranges(std::string text, const DateOptions& options);
 std::string read_dotted_day_months(std::string text);
 std::string read_dotted_day_months_before_time(std::string text, const DateOptions& options);

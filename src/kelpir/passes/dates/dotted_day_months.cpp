@@ -101,16 +101,6 @@ bool ends_with_dotted_number(std::string_view text) {
 
 }  // namespace
 
-bool has_dotted_pair(std::string_view text) {
-    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
-        if (dot > 0 && dot + 2 < text.size() && is_ascii_digit(text[dot - 1]) && is_ascii_digit(text[dot + 1]) &&
-            is_ascii_digit(text[dot + 2])) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The days in the genitive (the accusative after "на" and "по" under compact), one month word
 // where both days share it: "п'ятнадцятого–двадцятого червня", "від п'ятнадцятого червня до
 // третього липня".

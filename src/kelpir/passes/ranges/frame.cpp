@@ -11,7 +11,7 @@
 
 #include "kelpir/readings/number_case.h"
 #include "kelpir/grammar/governing_case.h"
-#include "kelpir/passes/dates/dates.h"
+#include "kelpir/readings/date_pieces.h"
 #include "kelpir/passes/ranges/range_rules.h"
 
 namespace kelpir {
