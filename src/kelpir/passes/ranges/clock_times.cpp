@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "kelpir/grammar/governing_case.h"
-#include "kelpir/passes/units/number_passes.h"
+#include "kelpir/readings/clock_words.h"
 #include "kelpir/passes/ranges/range_rules.h"
 
 namespace kelpir::ranges {

@@ -27,25 +27,8 @@ namespace kelpir {
 
 namespace {
 
-constexpr std::string_view kMidnight = "опівночі";
-
 // The words that replace a time after its lead character, or nothing to keep the match.
 using Reading = std::optional<std::string>;
-
-std::string minutes_words(std::uint64_t minutes) {
-    return feminine_count_words(minutes, "хвилина", "хвилини", "хвилин");
-}
-
-std::string seconds_words(std::uint64_t seconds) {
-    return feminine_count_words(seconds, "секунда", "секунди", "секунд");
-}
-
-// Minutes or seconds in the genitive: 1, 21 ... take the genitive singular ("двадцяти однієї
-// хвилини"), every other count the genitive plural ("тридцяти хвилин").
-std::string genitive_count_words(std::uint64_t n, std::string_view singular, std::string_view plural) {
-    return cat(join_words(cardinal_words_case(n, CaseTag::gen, Gender::f)), " ",
-               plural_form(n) == PluralForm::one ? singular : plural);
-}
 
 // The longest preposition that governs a time ("протягом"), in characters.
 constexpr int kLongestTimePreposition = 8;
@@ -72,9 +55,8 @@ void fit_preposition(std::string& out, std::size_t tail, std::string& reading) {
     }
 }
 
-// The hour noun of the instrumental ("між десятою годиною"), and its plural after the last of two
-// whole hours that say it once ("між десятою та дванадцятою годинами").
-constexpr std::string_view kHourInstrumental = " годиною";
+// The plural of the hour noun of the instrumental after the last of two whole hours that say it
+// once ("між десятою та дванадцятою годинами").
 constexpr std::string_view kHoursInstrumental = " годинами";
 
 // The hour noun a whole hour in an oblique case ends with (" годині" of "восьмій годині"), or
@@ -248,34 +230,6 @@ const LazyPattern kColonPair{R"((^|[^\d:])(\d+):(\d+)(?![\d:]))"};
 const LazyPattern kScorePair{R"(()(?<![\d:])(\d{1,3})(\s*):(\s*)(\d{1,3})(?![\d:]|[.,]\d))"};
 
 }  // namespace
-
-std::string read_clock_time(std::uint64_t hours, std::uint64_t minutes, bool has_seconds,
-                            std::uint64_t seconds, bool locative) {
-    return read_clock_time(hours, minutes, has_seconds, seconds,
-                           locative ? Case::locative : Case::nominative);
-}
-
-// After "о" only the hour changes ("о сьомій годині тридцять хвилин"); after a genitive
-// preposition the minutes and seconds are counted in the genitive too ("до сьомої години
-// тридцяти хвилин").
-std::string read_clock_time(std::uint64_t hours, std::uint64_t minutes, bool has_seconds,
-                            std::uint64_t seconds, Case hour_case) {
-    const bool says_seconds = has_seconds && seconds != 0;
-    if (minutes == 0 && !says_seconds && (hours == 0 || hours == 24)) return std::string(kMidnight);
-    if (hour_case == Case::genitive) {
-        std::string out = cat(ordinal_words(hours, OrdinalForm::gen_f), " години");
-        if (minutes != 0) out.append(cat(" ", genitive_count_words(minutes, "хвилини", "хвилин")));
-        if (says_seconds) out.append(cat(" ", genitive_count_words(seconds, "секунди", "секунд")));
-        return out;
-    }
-    std::string out = hour_case == Case::locative       ? cat(ordinal_words(hours, OrdinalForm::loc_f), " годині")
-                      : hour_case == Case::accusative   ? cat(ordinal_words(hours, OrdinalForm::acc_f), " годину")
-                      : hour_case == Case::instrumental ? cat(ordinal_words(hours, OrdinalForm::ins_f), kHourInstrumental)
-                                                        : hours_words(hours);
-    if (minutes != 0) out.append(cat(" ", minutes_words(minutes)));
-    if (says_seconds) out.append(cat(" ", seconds_words(seconds)));
-    return out;
-}
 
 bool preceded_by_o(std::string_view before, std::string_view prefix) {
     return is_o(word_before_time(before, prefix));

@@ -20,20 +20,11 @@
 #include "kelpir/core_options.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
+#include "kelpir/readings/clock_words.h"
 
 namespace kelpir {
 
 // ---- Clock times and colon pairs (clock_times.cpp) ------------------------------------------
-
-// The spoken time: "сім годин тридцять хвилин", with `locative` "сьомій годині тридцять
-// хвилин"; 0:00 and 24:00 without seconds are "опівночі". Seconds of 0 are not said. In the
-// case chosen by the word right before it: the nominative; the locative after "о", "об"
-// ("сьомій годині тридцять хвилин"); the genitive after "до", "після", "з" ("сьомої години
-// тридцяти хвилин"); the accusative after "на" ("сьому годину тридцять хвилин").
-std::string read_clock_time(std::uint64_t hours, std::uint64_t minutes, bool has_seconds,
-                            std::uint64_t seconds, bool locative);
-std::string read_clock_time(std::uint64_t hours, std::uint64_t minutes, bool has_seconds,
-                            std::uint64_t seconds, Case hour_case);
 
 // True when the last word of `before` followed by `prefix` is "о" or "об" in any case.
 bool preceded_by_o(std::string_view before, std::string_view prefix);
