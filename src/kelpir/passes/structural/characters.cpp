@@ -11,7 +11,7 @@
 #include <cstddef>
 
 #include "kelpir/passes/structural.h"
-#include "kelpir/passes/units/number_passes.h"
+#include "kelpir/readings/inch_marks.h"
 #include "kelpir/text.h"
 
 namespace kelpir {

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "kelpir/embedded_tables.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
@@ -38,32 +37,6 @@ const LazyPattern kPrimes{R"((^|[^\d.,])(\d+(?:[.,]\d+)?)\s*(′|″))"};
 // The straight double quote typed for the inch, glued to the number: "Телевізор 55\"".
 const LazyPattern kQuoteInch{R"re((^|[^\d.,])(\d+(?:[.,]\d+)?)"(?![\dA-Za-zА-Яа-яЄєІіЇїҐґ]))re"};
 
-// How far before and after the number a word of screens is looked for, in bytes.
-constexpr std::size_t kInchWindow = 60;
-
-// The stems of the words of screens, wheels and pipes (data/inch_words.tsv).
-const Lazy<std::vector<std::string_view>> INCH_STEMS{[] {
-    std::vector<std::string_view> stems;
-    for (const LexiconRow& row : parse_lexicon_table(embedded_table("inch_words"), "stem")) stems.push_back(row[0]);
-    return stems;
-}};
-
-// Whether a word of screens stands near the text [start, end) of `subject`.
-bool near_screen_word(std::string_view subject, std::size_t start, std::size_t end) {
-    const std::size_t from = next_char_boundary(subject, start > kInchWindow ? start - kInchWindow : 0);
-    const std::size_t to = char_boundary_at_or_before(subject, end + kInchWindow);
-    const std::string_view around[] = {subject.substr(from, start - from), subject.substr(end, to - end)};
-    for (const std::string_view text : around) {
-        const std::string lower = lowercase_text(text);
-        for (const std::string_view stem : *INCH_STEMS) {
-            if (lower.find(stem) != std::string::npos) return true;
-        }
-    }
-    return false;
-}
-
-bool near_screen_word(const MatchGroups& m) { return near_screen_word(m.subject(), m.start(0), m.end(0)); }
-
 }  // namespace
 
 std::string read_angles(std::string text) {
@@ -85,28 +58,6 @@ bool has_quote_after_digit(std::string_view text) {
     return false;
 }
 
-bool is_inch_quote(std::string_view text, std::size_t quote) {
-    // The number glued before it: digits, perhaps with a decimal part.
-    std::size_t start = quote;
-    while (start > 0 && is_ascii_digit(text[start - 1])) --start;
-    if (start == quote) return false;
-    if (start >= 2 && (text[start - 1] == '.' || text[start - 1] == ',') && is_ascii_digit(text[start - 2])) {
-        --start;
-        while (start > 0 && is_ascii_digit(text[start - 1])) --start;
-    }
-    if (start > 0 && (text[start - 1] == '.' || text[start - 1] == ',')) return false;
-    if (quote + 1 < text.size()) {
-        const char32_t next = decode_utf8_at(text, quote + 1).code;
-        if (is_ascii_digit(next) || is_letter(next)) return false;
-    }
-    // A quote that closes one opened before it ("модель \"X 55\"") is no inch: the last quote
-    // before it opens one, being no inch itself (no digit before it) and glued to what follows.
-    const std::size_t last = text.rfind('"', start);
-    const bool closes = last != std::string_view::npos && (last == 0 || !is_ascii_digit(text[last - 1])) &&
-                        last + 1 < start && !is_ascii_space(text[last + 1]);
-    return !closes && near_screen_word(text, start, quote + 1);
-}
-
 std::string read_quote_inches(std::string text) {
     return replace_all(kQuoteInch, std::move(text), [](const MatchGroups& m) {
         const UnitForms* inch = find_unit("in");
@@ -117,7 +68,7 @@ std::string read_quote_inches(std::string text) {
 
 std::string read_primes(std::string text) {
     return replace_all(kPrimes, std::move(text), [](const MatchGroups& m) {
-        if (m.text(3) == "″" && near_screen_word(m)) {
+        if (m.text(3) == "″" && near_screen_word(m.subject(), m.start(0), m.end(0))) {
             if (const UnitForms* inch = find_unit("in")) return cat(m.text(1), read_quantity(m.text(2), *inch));
         }
         return cat(m.text(1), read_quantity(m.text(2), m.text(3) == "′" ? kMinute : kSecond));

@@ -21,6 +21,7 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/readings/clock_words.h"
+#include "kelpir/readings/inch_marks.h"
 
 namespace kelpir {
 
@@ -80,9 +81,6 @@ std::string read_primes(std::string text);
 std::string read_quote_inches(std::string text);
 // A straight double quote right after a digit: the gate of `read_quote_inches`.
 bool has_quote_after_digit(std::string_view text);
-// Whether the straight double quote at byte `quote` of `text` is the inch `read_quote_inches`
-// reads: glued to a number near a word of screens, and closing no quote opened before it.
-bool is_inch_quote(std::string_view text, std::size_t quote);
 
 // slash_pairs.cpp: "24/7" -> "двадцять чотири на сім", "2023/24 навчальний рік", "будинок 5/2",
 // "на 5/9 поверсі" -> "на п'ятому поверсі з дев'яти"; and a school year written with a dash,
