@@ -30,6 +30,9 @@ std::optional<std::string_view> latin_math_letter_name(char32_t letter);
 // other character is skipped.
 std::string join_latin_letter_names(std::string_view letters, std::optional<std::string_view> (*name_of)(char32_t));
 
+// The Ukrainian names of the text's ASCII letters joined by single spaces: "USB" -> "ю ес бі".
+inline std::string spell_latin(std::string_view letters) { return join_latin_letter_names(letters, latin_letter_name); }
+
 // The mathematical names of the text's ASCII letters: "KLM" -> "ка ел ем", "PM" -> "пе ем".
 inline std::string spell_latin_math(std::string_view letters) {
     return join_latin_letter_names(letters, latin_math_letter_name);

@@ -22,6 +22,9 @@
 #include <vector>
 
 #include "kelpir/protected_spans.h"
+#include "kelpir/readings/chemical_formulas.h"
+#include "kelpir/readings/code_numbers.h"
+#include "kelpir/readings/letter_digit_tokens.h"
 #include "kelpir/vocabulary.h"
 
 namespace kelpir {
@@ -140,9 +143,6 @@ std::string drop_hour_after_hour_word(std::string_view text);
 // "х", read piece by piece.
 std::string read_mixed_cyrillic_tokens(std::string text);
 
-// A digit run of a token: digit by digit past four digits or after a leading zero ("01" is
-// "нуль один"), otherwise the cardinal.
-std::string token_number_words(std::string_view digits);
 
 // ---- Acronyms (acronyms.cpp, acronym_cases.cpp) ---------------------------------------------
 
@@ -165,25 +165,6 @@ std::string expand_acronym_matches(std::string_view text);
 // "IPv6", "5G", "3D", "x86", "21st" and any other token of ASCII letters and digits.
 std::string read_alphanumeric_tokens(std::string text);
 
-// One token of ASCII letters and digits read run by run: "13700K" -> "тринадцять тисяч сімсот
-// кей", "i7" -> "ай сім", "H2O" -> "аш два о".
-std::string read_letter_digit_token(std::string_view token);
-
-// A digit text of a token: digit by digit after a leading zero, from six digits on (a serial
-// number) or when it does not fit 64 bits, otherwise the cardinal ("0" is "нуль").
-std::string alnum_number_words(std::string_view digits);
-
-// Whether a token is a chemical formula, a coefficient before it included: "CO2", "2H2O".
-bool is_chemical_formula(std::string_view token);
-// A word of element symbols without counts that can only be a formula, read by its symbols: a
-// metal's halide, sulphide, oxide or hydroxide ("NaCl" -> "натрій хлор", "MgO", "NaOH"); nothing
-// for any other word ("NaN", "HeLa").
-std::optional<std::string> read_uncounted_formula(std::string_view word);
-
-// A token read as element symbols, whatever formula they make: a coefficient and counts as
-// numbers, a bracket's count as a multiple: "2NaCl" -> "два натрій хлор", "Ca(OH)2" -> "кальцій о
-// аш двічі". Nothing where a letter is no element's symbol or no symbol is written.
-std::optional<std::string> read_element_symbols(std::string_view token);
 
 // ---- Model names (model_names.cpp) ----------------------------------------------------------
 
@@ -193,9 +174,6 @@ std::optional<std::string> read_element_symbols(std::string_view token);
 std::string read_model_names(std::string text);
 
 // ---- Latin words (latin_words.cpp) ----------------------------------------------------------
-
-// The Ukrainian names of the text's ASCII letters joined by single spaces.
-std::string spell_latin(std::string_view text);
 
 // Whether a capital follows a small letter in the word: words joined ("VoiceOver"), a name written
 // so ("iPhone").

@@ -11,7 +11,7 @@
 #include "kelpir/letter_names.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/identifiers/identifiers.h"
-#include "kelpir/passes/words.h"
+#include "kelpir/readings/code_numbers.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 

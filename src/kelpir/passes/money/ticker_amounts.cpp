@@ -12,7 +12,7 @@
 
 #include "kelpir/passes/money/crypto_tickers.h"
 #include "kelpir/passes/money/money.h"
-#include "kelpir/passes/words.h"
+#include "kelpir/readings/chemical_formulas.h"
 #include "kelpir/re.h"
 #include "kelpir/readers.h"
 #include "kelpir/text.h"

@@ -509,8 +509,6 @@ std::optional<std::string> CallerVocabulary::reading(std::string_view lowered) c
     return spans_ != nullptr ? spans_->protect(it->second) : it->second;
 }
 
-std::string spell_latin(std::string_view text) { return join_latin_letter_names(text, latin_letter_name); }
-
 std::string read_latin_words(std::string text, const Vocabulary& words, bool asr, ProtectedSpans* spans) {
     const CallerVocabulary vocabulary(words, spans);
     PhraseLanguage phrase;

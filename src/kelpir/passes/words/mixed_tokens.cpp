@@ -202,18 +202,6 @@ std::string mark_digit_products(std::string_view text) {
 
 }  // namespace
 
-std::string token_number_words(std::string_view digits) {
-    if (digits.size() > 4 || (digits.size() >= 2 && digits.front() == '0')) {
-        std::string out;
-        for (const std::string_view word : digit_words(digits)) {
-            if (!out.empty()) out += ' ';
-            out += word;
-        }
-        return out;
-    }
-    return cardinal_words(leading_u64(digits));
-}
-
 std::string read_mixed_cyrillic_tokens(std::string marked) {
     marked = mark_digit_products(marked);
     const std::string_view text = marked;
