@@ -6,8 +6,8 @@
 // numbers after the phrases of the genitive.
 #include <algorithm>
 
+#include "kelpir/grammar/month_names.h"
 #include "kelpir/passes/contextual/contextual_readings.h"
-#include "kelpir/passes/dates/dates.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"

@@ -16,7 +16,6 @@
 
 #include "kelpir/numbers.h"
 #include "kelpir/passes/identifiers/identifiers.h"
-#include "kelpir/passes/units/units.h"
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"

@@ -26,7 +26,6 @@
 #include "kelpir/passes/identifiers/identifiers.h"
 #include "kelpir/readings/currency_tokens.h"
 #include "kelpir/readings/amount_nouns.h"
-#include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
 #include "kelpir/readers.h"
 #include "kelpir/text.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/money/money.h"
 #include "kelpir/text.h"
 

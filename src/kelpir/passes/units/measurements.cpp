@@ -13,7 +13,6 @@
 #include <utility>
 
 #include "kelpir/numbers.h"
-#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/units/measurement_rules.h"
 #include "kelpir/passes/units/number_passes.h"

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "kelpir/numbers.h"
-#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/readings/locative_amounts.h"
