@@ -16,7 +16,6 @@
 
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
-#include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/pipeline.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"

@@ -18,9 +18,9 @@
 
 #include "kelpir/embedded_tables.h"
 #include "kelpir/lexicon.h"
-#include "kelpir/passes/contextual/contextual_readings.h"
+#include "kelpir/grammar/month_names.h"
 #include "kelpir/grammar/governing_case.h"
-#include "kelpir/passes/dates/dates.h"
+#include "kelpir/readings/position_nouns.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/readings/noun_cases.h"
 #include "kelpir/passes/units/number_readings.h"
