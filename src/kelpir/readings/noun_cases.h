@@ -1,7 +1,10 @@
-#pragma once
 // The case an abbreviated noun takes from the word before it, and the case forms of the nouns
 // that the address and section abbreviations stand for:
-//   "на вул." -> locative "вулиці", "Харківської обл." -> genitive "області".
+//
+//   case_from_word_before("на ", feminine, from)          -> locative: "на вул." -> "на вулиці"
+//   case_from_word_before("Харківської ", feminine, from) -> genitive: "Харківської обл." -> "області"
+//   find_noun_forms("стаття")->in(Case::dative)           -> "статті"
+#pragma once
 
 #include <array>
 #include <cstdint>
