@@ -28,6 +28,7 @@
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/passes/dates/dates.h"
+#include "kelpir/readings/list_members.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -192,6 +193,13 @@ bool joins_a_list(std::string_view between) {
     return rest == "і" || rest == "й" || rest == "та" || rest == "або" || rest == "чи" || rest == "по" || rest == "до";
 }
 
+// What joins a later day of a list to the day before it, whose case it takes: what joins a list,
+// but for the second end of a span ("з понеділка по суботу").
+bool continues_a_list(std::string_view between) {
+    const std::string_view joint = trim_blanks(between);
+    return joins_a_list(joint) && !joint.ends_with("по") && !joint.ends_with("до");
+}
+
 // What after a day shows a schedule: a clock time or hours ("9:00", "з 14:00", "10-16"), or a
 // day off ("— вихідний").
 bool schedule_after(std::string_view after) {
@@ -292,8 +300,7 @@ std::string read_weekday_abbreviations(std::string text) {
     }
     std::string out;
     std::size_t copied = 0;
-    Case list_case = Case::nominative;
-    std::size_t list_end = 0;  // the end of the day read last, where no range took it
+    ListMembers<Case> listed_days;  // the day read last, where no range took it
     for (std::size_t i = 0; i < mentions.size(); ++i) {
         const DayMention& m = mentions[i];
         if (!m.shown) continue;
@@ -305,22 +312,21 @@ std::string read_weekday_abbreviations(std::string text) {
             const DayMention& last = mentions[i + 1];
             out += written_day(text, m, cat("з ", form_of(m, Case::genitive), " по ", form_of(last, Case::accusative)));
             copied = last.end;
+            listed_days.forget();
             ++i;
             continue;
         }
         // A later day of a list takes the case of the first.
         Case c = Case::nominative;
-        const std::string_view joint = trim_blanks(subject.substr(list_end, m.start - list_end));
-        if (list_end > 0 && copied == list_end && joins_a_list(joint) && !joint.ends_with("по") &&
-            !joint.ends_with("до")) {
-            c = list_case;
+        if (const auto list_case = listed_days.joined(subject, m.start, continues_a_list)) {
+            c = *list_case;
         } else {
             c = resolve_case(subject.substr(0, m.start), subject.substr(m.end), ContextReading::weekday)
                     .value_or(Case::nominative);
         }
         out += written_day(text, m, form_of(m, c));
-        copied = list_end = m.end;
-        list_case = c;
+        copied = m.end;
+        listed_days.read(m.end, c);
     }
     if (copied == 0) return text;
     out.append(std::string_view(text).substr(copied));

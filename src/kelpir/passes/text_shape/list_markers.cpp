@@ -15,6 +15,7 @@
 #include "kelpir/letter_names.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/text_shape.h"
+#include "kelpir/readings/list_members.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -91,12 +92,17 @@ std::size_t marker_place(const MatchGroups& m) {
     return at == std::u32string_view::npos ? 0 : at + 1;
 }
 
-// The marker read last: its place, whether it was a number, and where its match ended.
-struct LastMarker {
+// A marker read: its place, and whether it was a number.
+struct Marker {
     std::size_t place = 0;
     bool number = false;
-    std::size_t end = 0;
+
+    // Whether the marker at `next` (a number or not) goes on from this one: "2" after "1", "б" after "а".
+    bool goes_on_to(std::size_t next, bool next_number) const { return next == place + 1 && next_number == number; }
 };
+
+// The text between two markers of one line: no line break.
+bool on_one_line(std::string_view between) { return between.find('\n') == std::string_view::npos; }
 
 }  // namespace
 
@@ -104,8 +110,8 @@ struct LastMarker {
 // pause the bracket made.
 std::string read_list_markers(std::string text) {
     if (!has_marker_shape(text)) return text;
-    LastMarker last;
-    return replace_all(kListMarker, std::move(text), [&last](const MatchGroups& m) {
+    ListMembers<Marker> markers;
+    return replace_all(kListMarker, std::move(text), [&markers](const MatchGroups& m) {
         const std::string_view start = m.text(1);
         // After a full stop only an item that opens with a capital: "(див. п. 3) та" is no list.
         if (start.find_first_of(".!?") != std::string_view::npos && !opens_with_capital(m.subject().substr(m.end(0)))) {
@@ -115,15 +121,15 @@ std::string read_list_markers(std::string text) {
         const std::size_t place = marker_place(m);
         // Before a number only a marker of a list whose next marker follows on its line, or the
         // next one of the list read last.
-        if (m.has(4) && !(last.place != 0 && place == last.place + 1 && last.number == m.has(2)) &&
+        const std::optional<Marker> last = markers.last();
+        if (m.has(4) && !(last && last->goes_on_to(place, m.has(2))) &&
             !next_marker_follows(m.subject().substr(m.end(0)), place, m.has(2))) {
             return std::string(m.text(0));
         }
         // After a comma: the next marker of the list read last on this line, or none.
-        if (start.starts_with(',') &&
-            (last.place == 0 || place != last.place + 1 || last.number != m.has(2) ||
-             m.subject().substr(last.end, m.start(0) - last.end).find('\n') != std::string_view::npos)) {
-            return std::string(m.text(0));
+        if (start.starts_with(',')) {
+            const std::optional<Marker> before = markers.joined(m.subject(), m.start(0), on_one_line);
+            if (!before || !before->goes_on_to(place, m.has(2))) return std::string(m.text(0));
         }
         std::string read;
         if (m.has(2)) {
@@ -132,7 +138,12 @@ std::string read_list_markers(std::string text) {
             read = spell_letters(m.text(3));
         }
         if (read.empty()) return std::string(m.text(0));
-        last = LastMarker{place, m.has(2), m.end(0)};
+        // A letter that marks no place (none of kMarkerLetters) ends the list.
+        if (place == 0) {
+            markers.forget();
+        } else {
+            markers.read(m.end(0), Marker{place, m.has(2)});
+        }
         return cat(start, read, " – ");
     });
 }

@@ -17,6 +17,7 @@
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/grammar/word_forms.h"
 #include "kelpir/passes/text_shape.h"
+#include "kelpir/readings/list_members.h"
 #include "kelpir/readings/noun_cases.h"
 #include "kelpir/re.h"
 #include "kelpir/readers.h"
@@ -260,7 +261,7 @@ std::string expand_section_references(std::string_view text) {
     PrecedingText preceding;
     // The case of the reference read last, which one joined to it takes: "до п. 2 та ч. 3" -> "до
     // пункту другого та частини третьої".
-    std::optional<Case> previous_case;
+    ListMembers<Case> references;
     return replace_all(SECTION_REFERENCE_PATTERN, text, [&](const MatchGroups& m) {
         const std::string_view before_key = text.substr(0, m.start(2));
         const bool after_chain_start =
@@ -274,9 +275,9 @@ std::string expand_section_references(std::string_view text) {
             return std::string(m.text(0));
         }
         const std::string_view since_previous = preceding.before(m);
-        const std::optional<Case> joined_case =
-            previous_case && joins_list_members(cat(since_previous, m.text(1))) ? previous_case : std::nullopt;
-        previous_case.reset();
+        // The character before the key counts as text between the two.
+        const std::optional<Case> joined_case = references.joined(text, m.end(1));
+        references.forget();
         const std::string key = section_key(m.text(2));
         const std::string_view expansion = section_expansion(key);
         if (expansion.empty()) return std::string(m.text(0));
@@ -291,7 +292,7 @@ std::string expand_section_references(std::string_view text) {
         const Case c = forms == nullptr ? Case::nominative
                        : after_chain_start ? Case::genitive
                                            : joined_case.value_or(reference_case(before_key, forms->gender));
-        if (forms != nullptr && m.has(3)) previous_case = c;
+        if (forms != nullptr && m.has(3)) references.read(m.end(0), c);
         const std::string noun = is_cyrillic_capital(decode_utf8_at(m.text(2), 0).code)
                                      ? capitalize_first(forms == nullptr ? expansion : forms->in(c))
                                      : std::string(forms == nullptr ? expansion : forms->in(c));

@@ -18,6 +18,7 @@
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/readings/amount_nouns.h"
+#include "kelpir/readings/list_members.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"
@@ -82,17 +83,19 @@ std::string replace_times(const CompiledPattern& pattern, std::string owned, Rea
     PrecedingText preceding;
     // The time read last, while the next may join it in a list: its case, and where in `out` the
     // hour noun of a whole hour starts ("о восьмій| годині").
-    std::optional<Case> list_case;
+    ListMembers<Case> listed_times;
     std::size_t list_noun_at = std::string::npos;
     std::string_view list_noun;
     for_each_match(pattern, text, [&](const MatchGroups& m) {
         const std::string_view gap = preceding.before(m);
         const std::string_view lead = m.text(1);
-        // A time joined to the one read before it takes its case ("о 8:00, 12:00 і 16:00").
-        const bool joined = list_case && m.start(0) - gap.size() == copied && joins_list_members(cat(gap, lead));
+        // A time joined to the one read before it takes its case ("о 8:00, 12:00 і 16:00"); the
+        // lead character before it counts as text between them.
+        const std::optional<Case> list_case = listed_times.joined(text, m.end(1));
+        const bool joined = list_case.has_value();
         const Case hour_case = joined ? *list_case : clock_case_before(gap, lead);
         Reading reading = read(m, hour_case);
-        list_case.reset();
+        listed_times.forget();
         // A match kept as written is copied with the text around it, when a later reading (or the
         // end) comes; a text where nothing is read comes back as it is.
         if (!reading) return;
@@ -115,7 +118,7 @@ std::string replace_times(const CompiledPattern& pattern, std::string owned, Rea
         out.append(*reading);
         copied = m.end(0);
         changed = true;
-        if (hour_case != Case::nominative) list_case = hour_case;
+        if (hour_case != Case::nominative) listed_times.read(m.end(0), hour_case);
         list_noun = whole_hour_noun(*reading);
         list_noun_at = list_noun.empty() ? std::string::npos : out.size() - list_noun.size();
     }, where);
@@ -448,19 +451,18 @@ bool may_hold_dotted_time(std::string_view text) {
 // the hour's noun, already said, and its full stop stays only where it ends the sentence. A pair
 // joined in a list to the time read before it is a time as well: "Сеанс 19.40, 21.50".
 std::string read_dotted_clock_times(std::string text) {
-    std::size_t last_time_end = std::string_view::npos;
-    return replace_times(kDottedTime, std::move(text), [&last_time_end](const MatchGroups& m, Case hour_case) -> Reading {
+    ListMembers<> dotted_times;
+    return replace_times(kDottedTime, std::move(text), [&dotted_times](const MatchGroups& m, Case hour_case) -> Reading {
         const std::uint64_t hour = group_number(m, 2);
         const bool marked = m.has(4) || m.has(5);
-        const bool listed = last_time_end != std::string_view::npos && last_time_end <= m.start(2) &&
-                            joins_list_members(m.subject().substr(last_time_end, m.start(2) - last_time_end)) &&
+        const bool listed = dotted_times.joined(m.subject(), m.start(2)) &&
                             !amount_noun_follows(m.subject().substr(m.end(0)));
         if (hour > 23 ||
             (!marked && !listed && !(hour_case == Case::locative && preceded_by_o(m.subject().substr(0, m.start(0)), m.text(1))) &&
              !governed_dotted_time(m, hour_case) && !whole_hour_after_in(m, hour_case))) {
             return std::nullopt;
         }
-        last_time_end = m.end(0);
+        dotted_times.read(m.end(0));
         std::string time = read_clock_time(hour, group_number(m, 3), false, 0, hour_case);
         if (m.has(4) && time != kMidnight) return cat(time, " ", m.text(4));
         return cat(time, sentence_stop(m, 6));

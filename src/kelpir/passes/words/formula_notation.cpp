@@ -32,6 +32,7 @@
 #include "kelpir/grammar/word_forms.h"
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
+#include "kelpir/readings/list_members.h"
 #include "kelpir/readings/noun_cases.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"
@@ -268,8 +269,7 @@ std::string element_name_in(std::string_view name, Case c) {
 // п'ять", "ізотопу урану-двісті тридцять п'ять". The members of a list take the first one's case
 // ("розпад ¹³⁷Cs і ⁹⁰Sr").
 std::string read_isotopes(std::string text) {
-    std::size_t previous_end = std::string_view::npos;
-    Case previous_case = Case::nominative;
+    ListMembers<Case> isotopes;
     return replace_all(kIsotope, std::move(text), [&](const MatchGroups& m) {
         const auto name = element_name(m.text(2));
         std::string digits;
@@ -280,11 +280,9 @@ std::string read_isotopes(std::string text) {
         }
         if (!name || digits.front() == '0') return std::string(m.text(0));
         const std::string_view subject = m.subject();
-        const bool listed = previous_end != std::string_view::npos && previous_end <= m.start(0) &&
-                            joins_list_members(subject.substr(previous_end, m.start(0) - previous_end));
-        const Case c = listed ? previous_case : element_case(near_end(subject.substr(0, m.start(0))), *name);
-        previous_end = m.end(0);
-        previous_case = c;
+        const std::optional<Case> listed = isotopes.joined(subject, m.start(0));
+        const Case c = listed ? *listed : element_case(near_end(subject.substr(0, m.start(0))), *name);
+        isotopes.read(m.end(0), c);
         return cat(element_name_in(*name, c), "-", cardinal_words(leading_u64(digits)));
     });
 }

@@ -35,6 +35,7 @@
 #include "kelpir/numbers.h"
 #include "kelpir/embedded_tables.h"
 #include "kelpir/passes/words.h"
+#include "kelpir/readings/list_members.h"
 #include "kelpir/re.h"
 #include "kelpir/text.h"
 
@@ -414,7 +415,7 @@ bool names_points(std::string_view run) {
 std::string read_point_names(std::string_view text, const CallerVocabulary& vocabulary) {
     std::string out;
     std::size_t copied = 0;
-    std::size_t last_points_end = std::string_view::npos;
+    ListMembers<> listed_points;
     std::uint32_t named_points = 0;  // the letters of the points read so far, A the lowest bit
     for (std::size_t i = 1; i < text.size(); ++i) {
         if (!is_ascii_capital(text[i]) || !(is_space_or_tab(text[i - 1]) || ends_with_figure_sign(text.substr(0, i)))) {
@@ -428,8 +429,7 @@ std::string read_point_names(std::string_view text, const CallerVocabulary& voca
             continue;
         }
         const std::string_view before = text.substr(0, i);
-        const bool in_list = last_points_end != std::string_view::npos &&
-                             joins_a_list(text.substr(last_points_end, i - last_points_end));
+        const bool in_list = listed_points.joined(text, i, joins_a_list).has_value();
         if (!names_points(run)) continue;
         // Two letters or more, every one a point named before ("трикутник ABC ..., AB = BC"),
         // join the points of the same figure.
@@ -445,7 +445,8 @@ std::string read_point_names(std::string_view text, const CallerVocabulary& voca
         out.append(text.substr(copied, i - copied));
         out += spell_latin_math(run);
         for (const char c : run) named_points |= 1U << (c - 'A');
-        copied = last_points_end = end;
+        copied = end;
+        listed_points.read(end);
         i = end;
     }
     if (copied == 0) return std::string(text);
@@ -545,7 +546,7 @@ std::string read_lone_latin_letters(std::string_view text, const Vocabulary& wor
         if (called.find('/') != std::string::npos) called = read_letter_quotients(called, vocabulary);
         called = read_letter_products(called, vocabulary);
     }
-    std::size_t last_variable_end = std::string_view::npos;
+    ListMembers<> listed_variables;
     return replace_all(kLoneLetter, called, [&](const MatchGroups& m) -> std::string {
         const std::string_view letter = m.text(0);
         const std::string_view subject = m.subject();
@@ -558,8 +559,7 @@ std::string read_lone_latin_letters(std::string_view text, const Vocabulary& wor
             return std::string(letter);
         }
         const bool capital = is_ascii_capital(letter[0]);
-        const bool in_list = last_variable_end != std::string_view::npos && last_variable_end <= m.start(0) &&
-                             joins_a_list(subject.substr(last_variable_end, m.start(0) - last_variable_end));
+        const bool in_list = listed_variables.joined(subject, m.start(0), joins_a_list).has_value();
         const bool sign = sign_before(before) || sign_after(after);
         const bool formula = sign || after_formula_word(before) || in_list || (capital && after_kind_word(before));
         // A capital before a full stop is an initial ("J. Smith"), unless it ends a sentence as a
@@ -574,7 +574,7 @@ std::string read_lone_latin_letters(std::string_view text, const Vocabulary& wor
         if (capital ? !formula : !formula && keeps_its_letter(before, letter[0], after)) return std::string(letter);
         // "типу I", "групи V": after a word a capital I, V or X is a Roman numeral.
         if (capital && !sign && (letter[0] == 'I' || letter[0] == 'V' || letter[0] == 'X')) return std::string(letter);
-        last_variable_end = m.end(0);
+        listed_variables.read(m.end(0));
         return variable_name(letter[0], vocabulary);
     });
 }
