@@ -33,7 +33,7 @@
 namespace kelpir {
 
 // ---------------------------------------------------------------------------
-// Shared tables
+// What the rules of this pass share
 
 // Every key of COUNTED_NOUN_TABLE (one, few and many forms), longest first.
 extern const Lazy<std::string> COUNTED_NOUN_ALTERNATION;
