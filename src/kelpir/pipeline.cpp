@@ -423,6 +423,8 @@ constexpr PipelineStep kSteps[] = {
     {57, "expand_clock_times", digits, [](Text t, Options) { return mentions_clock_time(t); },
      [](Owned t, Context c) { return expand_clock_times(std::move(t), c.options.colon_style); }},
     {58, "read_counted_noun", digits, always, [](Owned t, Context) { return read_counted_noun(t); }},
+    {58, "read_acronym_counts", digits, [](Text t, Options) { return has_count_before_capitals(t); },
+     [](Owned t, Context) { return read_acronym_counts(t); }},
     {58, "read_grade_ordinal", digits, always, [](Owned t, Context) { return read_grade_ordinal(t); }},
     {58, "read_noun_ordinal", digits, always, [](Owned t, Context) { return read_noun_ordinal(t); }},
     {59, "read_number_hyphen_compounds", digits, [](Text t, Options) { return contains_one_of(t, {"-", "–", "—"}); },

@@ -411,6 +411,31 @@ bool governing_word_before_number(std::string_view text, ContextReading reading,
     return false;
 }
 
+bool owner_noun_before(std::string_view before) {
+    before = before_first_member(before);
+    const std::size_t end = skip_spaces_back(before, before.size());
+    const std::size_t start = word_start(before, end);
+    if (start == end || end == before.size()) return false;
+    const std::vector<WordAnalysis> forms = analyses(before.substr(start, end - start));
+    if (forms.empty() || std::ranges::any_of(forms, [](const WordAnalysis& form) {
+            return form.part_of_speech != PartOfSpeech::noun;
+        })) {
+        return false;
+    }
+    const std::size_t earlier_end = skip_spaces_back(before, start);
+    const std::size_t earlier = word_start(before, earlier_end);
+    return earlier == earlier_end || earlier_end == start ||
+           !may_govern(lowercase_text(before.substr(earlier, earlier_end - earlier)));
+}
+
+bool counts_people_collectively(std::string_view before) {
+    before = before_first_member(before);
+    const std::string word = last_word_lowercase(before);
+    if (word.empty()) return true;
+    return !governed_case(word, ContextReading::number) && !may_govern(word) && !takes_count_as_object(word) &&
+           !owner_noun_before(before);
+}
+
 bool noun_before(std::string_view before) {
     std::size_t end = skip_spaces_back(before, before.size());
     std::size_t start = letters_start(before, end);

@@ -114,6 +114,43 @@ private:
     mutable std::optional<std::string> noun_after_;
 };
 
+// The later members of a list that a value opens, skipped: the members are values in digits or
+// in words, joined by commas and a joining word of the table ("і", "та", "або" ...). `after` is
+// the text right after the value:
+//   ", 3 або 4 містах"   -> " містах", the last member 4, two members skipped
+//   " містах"            -> " містах", none skipped
+struct ListEnd {
+    std::string_view after;               // the text after the last member
+    std::size_t members = 0;              // the members skipped
+    PluralForm last_form = PluralForm::many;  // the noun form the last member asks for
+    std::optional<std::uint64_t> last;    // its value, where written in digits
+};
+ListEnd past_list_members(std::string_view after);
+
+// The text before the first member of a list of values that `before` ends in ("у 2, 3 або " ->
+// "у "), as the resolver steps back over it; `before` itself where it ends in none.
+std::string_view before_first_member(std::string_view before);
+
+// What the words after a count (or after the last member of a list the count opens) say of its
+// reading, where their forms decide:
+//   shown   the one oblique case the noun's form leaves for the number the count asks: "5
+//           волонтерам" the dative, "21 постраждалому" the dative of an adjective that stands
+//           for its noun, "2-3 ложками" the instrumental, "14 науково-дослідним інститутам" (the
+//           adjective's last part), "5 країнами-учасницями"; the genitive only where the count's
+//           own form would be another ("3 першокласників", not "5 років"); the locative only
+//           after a preposition of it (`word_before`, lower case);
+//   gender  the noun's one gender, also where it is in the nominative or accusative ("на 1, 2
+//           або 3 особи": feminine), and that of the noun an acronym stands for ("2 ДРГ");
+//   people  whether it counts persons ("3 ВПО", "2 поранених").
+struct CountAgreement {
+    std::optional<Case> shown;
+    std::optional<Gender> gender;
+    bool people = false;
+    bool acronym = false;  // the words after are an acronym with a known head noun
+    bool agent = false;    // that noun names people or a group of them, whom "з" joins ("з 2 ДРГ")
+};
+CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::string_view word_before = {});
+
 // The case the context around a value asks of `reading`, or nothing when it asks none: the one
 // question every reading puts. `before` is the text in front of the value and `after` the text
 // behind it. The governing word is the last of `before`, stepping over the words that stand
@@ -160,6 +197,18 @@ bool means_from(std::string_view before, std::string_view after);
 // Whether `between`, the text between two values, joins them in a list: a comma, a joining word
 // of the table ("і", "й", "та"), or a comma and one, with white space around.
 bool joins_list_members(std::string_view between);
+
+// Whether the word before a count is a noun whose genitive attribute the count and its noun are
+// ("Батьки 3 першокласників" трьох, "життя 2 дітей" двох): a noun the lexicon knows as nothing
+// else, with no preposition before it ("У родині 3 дітей" counts who is there: троє); before the
+// first member of a list the count ends ("Батьки 2 або 3 першокласників").
+bool owner_noun_before(std::string_view before);
+
+// Whether people counted by two to four after `before` take the collective numeral ("У родині 3
+// дітей" троє, "загинуло 2 дітей" двоє): nothing before the count, or before the first member of
+// a list it ends, governs it: no word of the table ("для", "на"), no verb whose object it is
+// ("затримали 2 або 3 порушників" двох, трьох), no noun whose attribute it is.
+bool counts_people_collectively(std::string_view before);
 
 // A word that may stand between a governing word and its number ("до майже двох").
 bool stands_between(std::string_view word);

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "kelpir/grammar/acronym_heads.h"
 #include "kelpir/text.h"
 
 namespace kelpir::governing {
@@ -76,9 +77,13 @@ bool imperative_or_infinitive(std::string_view word, const std::vector<WordAnaly
     return has_reading(forms, PartOfSpeech::verb);
 }
 
+// The number words of every case, and the accusatives and collectives an earlier reading writes
+// ("сорок одну заявку", "тисячу двісті", "троє дітей").
 constinit const Lazy<std::unordered_set<std::string_view>> CARDINAL_WORDS{[] {
     const auto words = cardinal_vocabulary();
-    return std::unordered_set<std::string_view>(words.begin(), words.end());
+    std::unordered_set<std::string_view> set(words.begin(), words.end());
+    set.insert({"одну", "тисячу", "двоє", "троє", "четверо"});
+    return set;
 }};
 
 }  // namespace kelpir::governing
@@ -405,6 +410,207 @@ std::optional<std::string_view> before_ellipsis(std::string_view before) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the word of letters, apostrophes and hyphens between letters that starts at `start` ends.
+std::size_t word_end(std::string_view text, std::size_t start) {
+    std::size_t end = start;
+    while (end < text.size()) {
+        const DecodedChar c = decode_utf8_at(text, end);
+        if (c.code == U'-' && end > start && end + 1 < text.size() &&
+            is_letter(decode_utf8_at(text, end + 1).code)) {
+            ++end;
+            continue;
+        }
+        if (!is_letter(c.code) && !is_apostrophe(c.code)) break;
+        end += c.length;
+    }
+    return end;
+}
+
+// The noun form a number ends with, as an earlier reading wrote it: "одну" and "одного" ask for
+// the singular, "двох", "три" the plural of two to four, the rest that of five and more.
+PluralForm form_of_number_word(std::string_view word) {
+    if (word.starts_with("одн") || word == "один") return PluralForm::one;
+    for (const std::string_view few : {"два", "дві", "двох", "двом", "двома", "три", "трьох", "трьом", "трьома",
+                                       "чотири", "чотирьох", "чотирьом", "чотирма", "двоє", "троє", "четверо"}) {
+        if (word == few) return PluralForm::few;
+    }
+    return PluralForm::many;
+}
+
+// The end of a value at `start`: digits, perhaps with a decimal part, or number words; `start`
+// where none starts there.
+struct ValueEnd {
+    std::size_t end;
+    PluralForm form = PluralForm::many;
+    std::optional<std::uint64_t> value;
+};
+
+ValueEnd value_end(std::string_view text, std::size_t start) {
+    std::size_t at = start;
+    while (at < text.size() && is_ascii_digit(text[at])) ++at;
+    if (at > start) {
+        const std::optional<std::uint64_t> value = parse_u64(text.substr(start, at - start));
+        if (at + 1 < text.size() && (text[at] == ',' || text[at] == '.') && is_ascii_digit(text[at + 1])) {
+            ++at;
+            while (at < text.size() && is_ascii_digit(text[at])) ++at;
+            return {at, PluralForm::many, std::nullopt};
+        }
+        if (at < text.size() && (is_letter(decode_utf8_at(text, at).code) || text[at] == '-')) return {start};
+        return {at, value ? plural_form(*value) : PluralForm::many, value};
+    }
+    ValueEnd out{start};
+    for (std::size_t word = start;;) {
+        const std::size_t end = word_end(text, word);
+        if (end == word || !CARDINAL_WORDS->contains(text.substr(word, end - word))) break;
+        out.end = end;
+        out.form = form_of_number_word(text.substr(word, end - word));
+        word = skip_ascii_spaces(text, end);
+        if (word == end) break;
+    }
+    return out;
+}
+
+bool is_locative_preposition(std::string_view word) {
+    return word == "в" || word == "у" || word == "на" || word == "при" || word == "по" || word == "о" || word == "об";
+}
+
+Gender gender_of(WordGender gender) {
+    switch (gender) {
+        case WordGender::feminine: return Gender::f;
+        case WordGender::neuter: return Gender::n;
+        default: return Gender::m;
+    }
+}
+
+}  // namespace
+
+ListEnd past_list_members(std::string_view after) {
+    ListEnd out{after};
+    std::size_t at = 0;
+    constexpr std::size_t kLongestList = 8;
+    while (out.members < kLongestList) {
+        std::size_t next = skip_ascii_spaces(after, at);
+        const bool comma = next < after.size() && after[next] == ',';
+        if (comma) next = skip_ascii_spaces(after, next + 1);
+        // A joining word, after the comma or white space alone.
+        const std::size_t word = word_end(after, next);
+        if (word > next && joins_values(after.substr(next, word - next))) {
+            if (word == after.size() || !is_ascii_space(after[word])) break;
+            next = skip_ascii_spaces(after, word);
+        } else if (!comma || next == at + 1) {
+            break;  // neither a joining word nor a comma with white space after it
+        }
+        const ValueEnd value = value_end(after, next);
+        if (value.end == next) break;
+        at = value.end;
+        ++out.members;
+        out.after = after.substr(at);
+        out.last_form = value.form;
+        out.last = value.value;
+    }
+    return out;
+}
+
+std::string_view before_first_member(std::string_view before) {
+    constexpr std::size_t kLookBehindBytes = 96;
+    if (before.size() > kLookBehindBytes) before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
+    while (const auto list = before_list_members(before, false)) before = list->before;
+    return before;
+}
+
+CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::string_view word_before) {
+    CountAgreement out;
+    const ListEnd list = past_list_members(after);
+    const PluralForm form = list.members > 0 ? list.last_form : plural_form(n);
+    const std::optional<std::uint64_t> last = list.members > 0 ? list.last : std::optional<std::uint64_t>(n);
+    const std::string_view text = list.after;
+    const std::size_t start = skip_ascii_spaces(text);
+    if (start == 0 && !text.empty()) return out;
+    std::size_t end = word_end(text, start);
+    if (end == start) return out;
+    std::string_view word = text.substr(start, end - start);
+    std::string_view rest = text.substr(end);
+    if (is_capital_letter(decode_utf8_at(word, 0).code)) {
+        // An acronym, or an acronym and the noun it names joined by a hyphen ("МРТ-апарати").
+        const std::size_t hyphen = word.find('-');
+        const std::string_view acronym = word.substr(0, hyphen);
+        if (hyphen == std::string_view::npos || is_capital_letter(decode_utf8_at(word, hyphen + 1).code)) {
+            const auto head = acronym_head(acronym);
+            if (!head) return out;
+            out.acronym = true;
+            out.people = head->people;
+            out.agent = head->people || head->lemma == "група" || head->lemma == "угруповання" ||
+                        head->lemma == "бригада";
+            if (head->number == WordNumber::singular) out.gender = gender_of(head->gender);
+            return out;
+        }
+        word = word.substr(hyphen + 1);
+    }
+    // A hyphenated word the lexicon does not know answers by a part of it: a compound adjective
+    // by its last ("науково-дослідним"), a noun and its apposition by either ("країнами-учасницями").
+    std::vector<WordAnalysis> nouns = described_noun_readings(word, rest, NounAfterAdjective::lower_case_word);
+    bool standing_for_noun = false;
+    if (nouns.empty() && word.find('-') != std::string_view::npos && analyses(word).empty()) {
+        const std::size_t hyphen = word.rfind('-');
+        nouns = described_noun_readings(word.substr(hyphen + 1), rest, NounAfterAdjective::lower_case_word);
+        if (nouns.empty()) nouns = described_noun_readings(word.substr(0, word.find('-')), rest, NounAfterAdjective::lower_case_word);
+        if (nouns.empty()) word = word.substr(hyphen + 1);
+    }
+    if (nouns.empty()) {
+        // An adjective with no noun after it stands for one: "21 постраждалому", "2 поранених".
+        const std::string_view next = first_word(rest);
+        if (!next.empty() && !analyses(next).empty()) return out;
+        for (const WordAnalysis& form : analyses(word)) {
+            if (form.part_of_speech != PartOfSpeech::adjective) return out;
+            nouns.push_back(form);
+        }
+        standing_for_noun = !nouns.empty();
+        out.people = standing_for_noun;
+    }
+    // A plural-only noun that is also the plural of a noun of one gender is that plural.
+    if (std::ranges::any_of(nouns, [](const WordAnalysis& a) { return a.gender != WordGender::plural_only; })) {
+        std::erase_if(nouns, [](const WordAnalysis& a) { return a.gender == WordGender::plural_only; });
+    }
+    const WordNumber counted = form == PluralForm::one ? WordNumber::singular : WordNumber::plural;
+    const bool locative = is_locative_preposition(word_before);
+    unsigned cases = 0;
+    unsigned genders = 0;
+    unsigned any_genders = 0;
+    for (const WordAnalysis& noun : nouns) {
+        if (!standing_for_noun && noun.part_of_speech == PartOfSpeech::noun && names_people(noun.lemma)) out.people = true;
+        const unsigned gender = noun.gender == WordGender::none || noun.gender == WordGender::plural_only
+                                    ? 0u
+                                    : 1u << static_cast<unsigned>(gender_of(noun.gender));
+        any_genders |= gender;
+        if (noun.number != counted) continue;
+        // The locative stands only after a preposition of it.
+        if (noun.grammatical_case == Case::locative && !locative) continue;
+        cases |= 1u << static_cast<unsigned>(noun.grammatical_case);
+        genders |= gender;
+    }
+    if (genders == 0) genders = any_genders;
+    if (genders != 0 && (genders & (genders - 1)) == 0) {
+        out.gender = genders == 1u << static_cast<unsigned>(Gender::f)   ? Gender::f
+                     : genders == 1u << static_cast<unsigned>(Gender::n) ? Gender::n
+                                                                         : Gender::m;
+    }
+    const auto bit = [](Case c) { return 1u << static_cast<unsigned>(c); };
+    if (cases == (bit(Case::dative) | bit(Case::locative))) cases = bit(Case::locative);
+    for (const Case c : {Case::dative, Case::instrumental, Case::locative}) {
+        if (cases == bit(c)) out.shown = c;
+    }
+    // The genitive where the count's own form is another: after one, and after two to four
+    // (a genitive plural after 22-24, 32-34 ... is a common slip for the plural, left alone),
+    // also where it is the accusative of persons.
+    const bool genitive = cases == bit(Case::genitive) || cases == (bit(Case::genitive) | bit(Case::accusative));
+    if (genitive && (form == PluralForm::one || (form == PluralForm::few && (!last || *last % 100 < 10)))) {
+        out.shown = Case::genitive;
+    }
+    return out;
+}
 
 WordsAround::WordsAround(std::string_view before, std::string_view after) : after_(after) {
     // A few words decide; the text between two matches can be long. The second value of a pair or

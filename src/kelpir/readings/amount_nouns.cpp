@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
 #include "kelpir/readings/currency_units.h"
@@ -118,5 +119,62 @@ const LazyPattern kAmountNounAhead{[] {
 }  // namespace
 
 bool amount_noun_follows(std::string_view following) { return matches_anywhere(kAmountNounAhead, following); }
+
+namespace {
+
+// The genitive singular a unit's full name takes after a decimal, from the table of units
+// ("бал" -> "бала", "гектар" -> "гектара"), where the lexicon knows another genitive; and the
+// counting genitive of "раз", "у 1,5 раза", which the lexicon gives as "разу".
+const Lazy<std::unordered_map<std::string_view, std::string_view>> kUnitDecimals{[] {
+    std::unordered_map<std::string_view, std::string_view> forms{{"раз", "раза"}};
+    for (const UnitForms& row : *UNIT_TABLE) forms.emplace(row.one, row.decimal);
+    return forms;
+}};
+
+std::string genitive_singular(std::string_view lemma) {
+    if (const auto unit = kUnitDecimals->find(lemma); unit != kUnitDecimals->end()) return std::string(unit->second);
+    return inflect_noun(lemma, WordNumber::singular, Case::genitive);
+}
+
+}  // namespace
+
+std::optional<NounAfterFraction> noun_after_fraction(std::string_view word, bool keep_genitive_plural) {
+    std::vector<WordAnalysis> nouns;
+    for (const WordAnalysis& form : analyses(word)) {
+        if (form.part_of_speech == PartOfSpeech::verb) return std::nullopt;
+        if (form.part_of_speech == PartOfSpeech::noun) nouns.push_back(form);
+    }
+    // A plural-only noun that is also the plural of a noun of one gender is that plural ("гектари").
+    if (std::ranges::any_of(nouns, [](const WordAnalysis& a) { return a.gender != WordGender::plural_only; })) {
+        std::erase_if(nouns, [](const WordAnalysis& a) { return a.gender == WordGender::plural_only; });
+    }
+    if (nouns.empty()) return std::nullopt;
+    // A plural reading counts where the word is the lexicon's first form of that plural: "поверсі"
+    // and "дозі", which it also knows as plurals, are the locative of "поверх" and "доза". A form
+    // that is then plural in one reading is that plural: "дні" of "день", not the locative of "дно".
+    const std::string lowered = lowercase_text(word);
+    std::erase_if(nouns, [&lowered](const WordAnalysis& a) {
+        return a.number == WordNumber::plural && inflect_noun(a.lemma, WordNumber::plural, a.grammatical_case) != lowered;
+    });
+    const bool plural = std::ranges::any_of(nouns, [](const WordAnalysis& a) { return a.number == WordNumber::plural; });
+    NounAfterFraction out;
+    unsigned cases = 0;
+    for (const WordAnalysis& noun : nouns) {
+        if (noun.number == WordNumber::singular && noun.grammatical_case == Case::nominative) return std::nullopt;
+        if (noun.number == WordNumber::singular) out.singular_cases |= 1u << static_cast<unsigned>(noun.grammatical_case);
+        if (plural && noun.number != WordNumber::plural) continue;
+        cases |= 1u << static_cast<unsigned>(noun.grammatical_case);
+        std::string genitive = plural ? genitive_singular(noun.lemma) : std::string(word);
+        if (genitive.empty() || (!out.genitive_singular.empty() && genitive != out.genitive_singular)) return std::nullopt;
+        out.genitive_singular = std::move(genitive);
+    }
+    const auto only = [cases](Case c) { return cases == 1u << static_cast<unsigned>(c); };
+    if (!plural && !only(Case::genitive)) return std::nullopt;
+    if (plural && keep_genitive_plural && only(Case::genitive)) return std::nullopt;
+    for (const Case c : {Case::dative, Case::instrumental, Case::locative}) {
+        if (plural && only(c)) out.amount_case = c;
+    }
+    return out;
+}
 
 }  // namespace kelpir

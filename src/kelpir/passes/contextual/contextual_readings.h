@@ -85,6 +85,11 @@ std::string read_amount_object_one(std::string_view text);   // становил
 std::string read_over_counted_noun(std::string_view text);         // понад + number + noun
 std::string read_preposition_counted_noun(std::string_view text);  // від + number + noun
 std::string read_counted_noun(std::string_view text);              // number + noun
+// A count before an acronym takes the gender and animacy of the noun the acronym stands for, and
+// the case of the words before it: "помітили 2 ДРГ" -> "дві", "прихистив 3 ВПО" -> "трьох", "з 1
+// РСЗВ" -> "з однієї"; read before the acronym is spelled.
+bool has_count_before_capitals(std::string_view text);
+std::string read_acronym_counts(std::string_view text);
 // ---------------------------------------------------------------------------
 // Ordinals before nouns and number-hyphen compounds
 

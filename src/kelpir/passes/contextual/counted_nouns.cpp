@@ -137,14 +137,6 @@ const LazyPattern kCountedNoun{
     },
     PatternCase::ascii_insensitive};
 
-// Whether the word right before a number governs its case: a preposition or another word of the
-// governing table ("для", "понад"), or a verb whose object the count is.
-bool governs_before(std::string_view gap) {
-    const std::string word = last_word_lowercase(gap);
-    if (word.empty()) return false;
-    return governed_case(word, ContextReading::number) || takes_count_as_object(word);
-}
-
 }  // namespace
 
 constinit const Lazy<std::string> COUNTED_NOUN_ALTERNATION{build_counted_noun_alternation};
@@ -231,9 +223,9 @@ std::string read_counted_noun(std::string_view text) {
         const bool genitive_plural = written == row->many && form == PluralForm::few;
         const bool genitive_singular = written == row->few && row->few != row->one &&
                                        row->gender != Gender::m && form == PluralForm::one;
-        // People counted with nothing that governs a case before them take the collective
-        // numeral: "У родині 3 дітей" -> "троє дітей".
-        if (genitive_plural && n <= 4 && names_people(row->one) && !governs_before(gap)) {
+        // People counted with nothing that governs a case before them, nor a noun whose attribute
+        // they are, take the collective numeral: "У родині 3 дітей" -> "троє дітей".
+        if (genitive_plural && n <= 4 && names_people(row->one) && counts_people_collectively(m.subject().substr(0, m.start(2)))) {
             static constexpr std::string_view kCollectives[] = {"", "", "двоє", "троє", "четверо"};
             return cat(m.text(1), kCollectives[n], " ", m.text(3));
         }
@@ -246,6 +238,63 @@ std::string read_counted_noun(std::string_view text) {
         const std::string count = thousand_in_context(cardinal_gender(n, row->gender), m.subject().substr(0, m.start(2)),
                                                       m.subject().substr(m.start(3)));
         return cat(m.text(1), count, " ", counted_form(n, *row));
+    });
+}
+
+namespace {
+
+// A count before a word of two or more Ukrainian capitals: "2 ДРГ", "3 ВПО", "2 МРТ-апарати".
+const LazyPattern kAcronymCount{
+    R"((^|[^А-Яа-яЄєІіЇїҐґ\d/.,-])([1-9]\d{0,5})(?=\s+[А-ЯЄІЇҐ][А-ЯЄІЇҐ]))"};
+
+// The masculine "один" of an animate accusative: "прийняли двадцять одного".
+std::string animate_one(std::string words) {
+    if (words.ends_with("один")) words.replace(words.size() - std::string_view("один").size(), std::string::npos, "одного");
+    return words;
+}
+
+}  // namespace
+
+bool has_count_before_capitals(std::string_view text) {
+    for (std::size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1)) {
+        if (at == 0 || !is_ascii_digit(text[at - 1])) continue;
+        const std::size_t next = skip_ascii_spaces(text, at);
+        if (next + 4 <= text.size() && is_cyrillic_capital(decode_utf8_at(text, next).code) &&
+            is_cyrillic_capital(decode_utf8_at(text, next + 2).code)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string read_acronym_counts(std::string_view text) {
+    return replace_all(kAcronymCount, text, [](const MatchGroups& m) {
+        const std::uint64_t n = leading_u64(m.text(2));
+        const std::string_view before = m.subject().substr(0, m.start(2));
+        const std::string_view after = m.subject().substr(m.end(2));
+        const CountAgreement agreement = agreement_after(n, after, last_word_lowercase(before_first_member(before)));
+        // An acronym with a known head noun, or one joined to the noun it names ("МРТ-апарати").
+        if (!agreement.acronym && !agreement.gender) return std::string(m.text(0));
+        const Gender gender = agreement.gender.value_or(Gender::m);
+        const WordsAround words(before, after);
+        const auto governed = resolve_case(words, ContextReading::number, n);
+        if (governed && oblique_case_of(*governed)) {
+            NumberWords number = cardinal_words_case(n, CaseTag::nom, gender);
+            inflect_words(number, *oblique_case_of(*governed));
+            return cat(m.text(1), join_words(number));
+        }
+        const std::string nominative = cardinal_gender(n, gender);
+        if (governed != Case::accusative && resolve_case(words, ContextReading::quantity, n) != Case::accusative) {
+            return cat(m.text(1), nominative);
+        }
+        // The accusative: "одну" of a feminine; the genitive's form of persons ("прихистив трьох
+        // ВПО", "прийняли двадцять одного УБД"), up to four.
+        const PluralForm form = plural_form(n);
+        if (agreement.people && form == PluralForm::few && n < 5) {
+            return cat(m.text(1), join_words(cardinal_words_case(n, CaseTag::gen, gender)));
+        }
+        if (agreement.people && form == PluralForm::one && gender == Gender::m) return cat(m.text(1), animate_one(nominative));
+        return cat(m.text(1), accusative_cardinal(nominative));
     });
 }
 

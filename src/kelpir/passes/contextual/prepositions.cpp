@@ -256,7 +256,7 @@ const LazyPattern kInNumberNounCase{
 // word with the white space before it, or a comma, 2 the number. A decimal, a percentage, a range, a scale word or a unit
 // after it belong to the passes that read them with their noun.
 const LazyPattern kJoinedNumber{[] {
-    return cat(R"(((?:^|\s)(?:і|й|та)|,)\s+)", not_money_amount(), R"((\d+)(?!\d|[.,:/]\d|\s*%|[%–—-]))",
+    return cat(R"(((?:^|\s)(?:і|й|та|або|чи)|,)\s+)", not_money_amount(), R"((\d+)(?!\d|[.,:/]\d|\s*%|[%–—-]))",
                no_scale_abbreviation_ahead(), no_unit_ahead(), NO_LETTER_AHEAD);
 }};
 
@@ -448,10 +448,24 @@ std::string read_preposition_number(std::string_view text) {
         // A signed number is an amount, never a time or a count of things with "з" ("з -5 до 5").
         if (!minus.empty() && (!tag || *tag != CaseTag::gen)) return std::string(m.text(0));
         if (!tag) return std::string(m.text(0));
+        const bool at_o = preposition == "о" || preposition == "об";
+        // The words after the number, past the later members of a list it opens, decide its case
+        // where their form leaves one, whatever the preposition ("разом із 2 дітьми", "у 2, 3 або
+        // 4 містах"), and its gender ("протягом 1, 2 чи 3 діб"). An acronym shows no case: after
+        // "з" it is "with" where it names people or a group of them ("бій із 2 ДРГ"), else "from"
+        // ("обстріляли з 1 РСЗВ").
+        CountAgreement agreement;
+        if (!m.has(5) && !m.has(7) && !m.has(9) && minus.empty() && !at_o) {
+            agreement = agreement_after(*n, m.subject().substr(m.end(0)), preposition);
+        }
+        if (agreement.shown) tag = case_tag_of(*agreement.shown);
+        if (agreement.acronym && span_role(preposition) == SpanRole::since) {
+            tag = agreement.agent ? CaseTag::instr : CaseTag::gen;
+        }
         // "із 21 учнем": a noun in the instrumental singular after "з", "із", "зі" makes it "with".
         std::optional<Gender> with_gender;
-        if (span_role(preposition) == SpanRole::since && !m.has(5) && !m.has(7) && !m.has(9) &&
-            plural_form(*n) == PluralForm::one) {
+        if (span_role(preposition) == SpanRole::since && !m.has(5) && !m.has(7) && !m.has(9) && !agreement.shown &&
+            !agreement.acronym && plural_form(*n) == PluralForm::one) {
             with_gender = instrumental_singular_gender(first_word_lowercase(m.subject().substr(m.end(0))));
             if (with_gender) tag = CaseTag::instr;
         }
@@ -462,11 +476,12 @@ std::string read_preposition_number(std::string_view text) {
         // of a change it is "from": "зросла з 5 до 7".
         const std::string word_before = last_word_lowercase(m.subject().substr(0, m.start(2)));
         if (span_role(preposition) == SpanRole::since && *tag == CaseTag::instr && !with_gender && !m.has(3) &&
+            !agreement.shown && !agreement.acronym &&
             governed_case(preposition, ContextReading::quantity, word_before) != Case::instrumental) {
             const auto part = part_before_from(m.subject().substr(0, m.start(2)));
             if (part || score_before_from(m.subject().substr(0, m.start(2)), *n) ||
                 counted_part_before_from(m.subject().substr(0, m.start(2)), *n) ||
-                genitive_noun_gender(first_word_lowercase(m.subject().substr(m.end(0))), *n) ||
+                genitive_noun_gender(first_word_lowercase(past_list_members(m.subject().substr(m.end(0))).after), *n) ||
                 raises_cue(word_before, Cue::change)) {
                 tag = CaseTag::gen;
                 if (part) written = from_between(written, *part, cardinal_in_case(*n, GrammaticalCase::genitive));
@@ -480,7 +495,6 @@ std::string read_preposition_number(std::string_view text) {
             if (!value) return std::string(m.text(0));
             return cat(head, cardinal_in_case(*value, grammatical_case), sentence_stop(m, 8));
         }
-        const bool at_o = preposition == "о" || preposition == "об";
         if (m.has(5)) {
             const UnitForms* unit = find_unit(m.text(5));
             if (!unit) return std::string(m.text(0));
@@ -499,8 +513,11 @@ std::string read_preposition_number(std::string_view text) {
             return cat(head, ordinal_words(*n, OrdinalForm::loc_f));
         }
         Gender gender = m.has(9) ? Gender::f : with_gender.value_or(Gender::m);
-        if (*tag == CaseTag::dat) gender = dative_gender_ahead(m.subject().substr(m.end(0)));
-        if (*tag == CaseTag::gen && !m.has(9) && plural_form(*n) == PluralForm::one) {
+        if (agreement.gender) {
+            gender = *agreement.gender;
+        } else if (*tag == CaseTag::dat) {
+            gender = dative_gender_ahead(m.subject().substr(m.end(0)));
+        } else if (*tag == CaseTag::gen && !m.has(9) && plural_form(*n) == PluralForm::one) {
             gender = genitive_count_gender(first_word_lowercase(m.subject().substr(m.end(0))));
         }
         return cat(head, number_in_case(*n, grammatical_case, gender));
@@ -510,16 +527,34 @@ std::string read_preposition_number(std::string_view text) {
 // The joined number takes the case the word before the first one asked of it, as the rules above
 // read the first: "між п'ятьма та 10 учнями" -> "між п'ятьма та десятьма учнями".
 std::string read_joined_number(std::string_view text) {
-    if (!precedes_spaced_digit(text, {"і", "й", "та", ","})) return std::string(text);
+    if (!precedes_spaced_digit(text, {"і", "й", "та", "або", "чи", ","})) return std::string(text);
     return replace_all(kJoinedNumber, text, [](const MatchGroups& m) {
         const auto n = count_value(m.text(2));
         if (!n) return std::string(m.text(0));
         const std::string_view after = m.subject().substr(m.end(0));
-        const auto governed = resolve_case(m.subject().substr(0, m.start(2)), after, ContextReading::number, *n);
+        const std::string_view before = m.subject().substr(0, m.start(2));
+        // The noun after the last member decides first, as for the first member.
+        const CountAgreement agreement =
+            agreement_after(*n, after, last_word_lowercase(before_first_member(before)));
+        // A count of people in the genitive is left to the reading of the first member, which may
+        // take the collective numeral for the whole list ("у родині 2 або 3 дітей").
+        if (agreement.shown == Case::genitive && agreement.people) return std::string(m.text(0));
+        auto governed = agreement.shown;
+        if (!governed) governed = resolve_case(before, after, ContextReading::number, *n);
+        // "з" before the first of counts of a genitive noun is "from", as for the first
+        // ("з 5, 6 та 7 країн").
+        if (governed == Case::instrumental && !agreement.shown &&
+            span_role(last_word_lowercase(before_first_member(before))) == SpanRole::since &&
+            genitive_noun_gender(first_word_lowercase(past_list_members(after).after), *n)) {
+            governed = Case::genitive;
+        }
         if (!governed || !oblique_case_of(*governed)) return std::string(m.text(0));
         Gender gender = Gender::m;
-        if (*governed == Case::dative) gender = dative_gender_ahead(after);
-        if (*governed == Case::genitive && plural_form(*n) == PluralForm::one) {
+        if (agreement.gender) {
+            gender = *agreement.gender;
+        } else if (*governed == Case::dative) {
+            gender = dative_gender_ahead(after);
+        } else if (*governed == Case::genitive && plural_form(*n) == PluralForm::one) {
             gender = genitive_count_gender(first_word_lowercase(after));
         }
         return cat(m.text(1), " ", number_in_case(*n, *oblique_case_of(*governed), gender));

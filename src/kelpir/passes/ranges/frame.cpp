@@ -86,11 +86,12 @@ bool mentions_currency_token(std::string_view t) {
 bool compound_unit_ahead(std::string_view following) { return matches_anywhere(kCompoundUnitAhead, following); }
 
 std::optional<std::string> read_endpoint(std::string_view number, CaseTag tag, Gender gender, PrepositionCode code) {
-    // The oblique cases the number words inflect whole: "над п'ятьма–шістьма", "при тридцяти".
+    // The oblique cases the number words inflect whole, a one in the noun's gender: "над
+    // п'ятьма–шістьма", "при тридцяти", "однією–двома ложками".
     if (tag == CaseTag::dat || tag == CaseTag::instr || tag == CaseTag::prep) {
-        const auto value = parse_u64(number);
-        if (!value) return std::nullopt;
-        return cardinal_in_case(*value, case_from_tag(tag));
+        if (!parse_u64(number)) return std::nullopt;
+        const Case c = tag == CaseTag::dat ? Case::dative : tag == CaseTag::instr ? Case::instrumental : Case::locative;
+        return read_number_in_case(number, c, gender);
     }
     auto words = read_number(number, tag, gender);
     if (!words) return std::nullopt;

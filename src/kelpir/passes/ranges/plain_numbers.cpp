@@ -129,23 +129,6 @@ bool times_noun(std::string_view word) {
     return word == "раз" || word == "рази" || word == "разів" || word == "раза";
 }
 
-// The gender of the noun a range counts where no noun of the range table follows it: the one
-// gender of the lexicon's readings of the word after it, or of the noun after an adjective there
-// ("1-2 неприватизовані квартири" одна–дві). Masculine where the lexicon does not decide.
-Gender gender_of_noun_ahead(std::string_view following) {
-    following = after_spaces(following);
-    const std::string_view word = kelpir::first_word(following);
-    if (word.empty() || word.size() != following.size() && following[word.size()] != ' ') return Gender::m;
-    unsigned genders = 0;
-    for (const WordAnalysis& a : described_noun_readings(word, following.substr(word.size()),
-                                                         NounAfterAdjective::lower_case_word)) {
-        if (a.gender == WordGender::feminine) genders |= 1u;
-        else if (a.gender == WordGender::neuter) genders |= 2u;
-        else if (a.gender != WordGender::plural_only) genders |= 4u;
-    }
-    return genders == 1u ? Gender::f : genders == 2u ? Gender::n : Gender::m;
-}
-
 std::optional<std::string> read_number_range(const RangeContext& c, bool from_source) {
     if (!from_source && (looks_like_short_year_span(c.group(2), c.group(3)) || descending(c.group(2), c.group(3)))) {
         return std::nullopt;
@@ -188,15 +171,25 @@ std::optional<std::string> read_number_range(const RangeContext& c, bool from_so
         return cat(c.left(), cardinal_in_case(*first, GrammaticalCase::instrumental), "–",
                    cardinal_in_case(*second, GrammaticalCase::instrumental), space, written_noun);
     }
+    // The noun after the range decides the case of both ends where its form leaves one, whatever
+    // the word before ("2-3 ложками", "5-7 студентам", "дітей 3-4 років"), and their gender.
+    std::optional<Gender> agreeing_gender;
+    if (!from_source) {
+        if (const auto first = parse_u64(c.group(2)), second = parse_u64(c.group(3)); first && second && *first < *second) {
+            const CountAgreement agreement =
+                agreement_after(*second, c.m.subject().substr(c.m.end(3)), last_word_lowercase(c.preceding, c.left()));
+            // Persons in the genitive may be counted with the collective numeral: left as today.
+            if (agreement.shown && !(agreement.shown == Case::genitive && agreement.people)) {
+                code = code_of_case(agreement.shown);
+            }
+            agreeing_gender = agreement.gender;
+        }
+    }
     const CaseTag tag = endpoint_case(c.style, code, from_source);
     const RangeNoun* noun = written_range_noun(written_noun);
-    Gender gender = noun != nullptr ? noun->gender : Gender::m;
+    Gender gender = noun != nullptr ? noun->gender : agreeing_gender.value_or(Gender::m);
     // "2-3 тис." counts thousands, which are feminine.
     if (noun == nullptr && after_spaces(c.following).starts_with("тис")) gender = Gender::f;
-    else if (noun == nullptr && !c.following.empty() && is_white_space(decode_utf8_at(c.following, 0).code) &&
-             parse_u64(c.group(2)) < parse_u64(c.group(3))) {
-        gender = gender_of_noun_ahead(c.following);
-    }
     const auto ends = read_endpoints(c.group(2), c.group(3), tag, gender, code);
     if (!ends) return std::nullopt;
     const std::string joined = join_with_code(c.style, code, ends->first, ends->second, from_source);

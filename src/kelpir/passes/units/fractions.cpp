@@ -10,6 +10,7 @@
 
 #include "kelpir/numbers.h"
 #include "kelpir/grammar/governing_case.h"
+#include "kelpir/readings/amount_nouns.h"
 #include "kelpir/passes/units/units.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/readers.h"
@@ -84,7 +85,10 @@ const LazyPattern kMixedFractionUnit{[] {
 // Exactly one space joins the whole part to the fraction.
 const LazyPattern MIXED_FRACTION_PATTERN{R"((^|[^\d.,/])([+\-−]?)(\d+) (\d+)/(\d+)\b)"};
 
-const LazyPattern FRACTION_PATTERN{R"((^|[^\d.,/])([+\-−]?)(\d+)/(\d+)\b)"};
+// The word in small letters after it (groups 5 and 6) is said in the genitive singular where it
+// is the noun the fraction measures ("3/4 літри" -> "літра").
+const LazyPattern FRACTION_PATTERN{
+    R"((^|[^\d.,/])([+\-−]?)(\d+)/(\d+)\b(?:([ \t\x{a0}]+)([а-яєіїґ'’]+)(?![А-Яа-яЄєІіЇїҐґ'’\d/-]))?)"};
 
 // ---- Words ---------------------------------------------------------------------------------
 
@@ -285,14 +289,23 @@ std::string read_fractions(std::string text) {
         if (!numerator || !denominator || *denominator == 0 || hyphen_after_word(m)) {
             return std::string(m.text(0));
         }
+        std::optional<NounAfterFraction> noun;
+        if (m.has(6)) noun = noun_after_fraction(m.text(6), true);
+        std::optional<Case> governed;
         if (m.text(2).empty()) {
-            if (const auto governed = fraction_case(before, m.subject().substr(m.end(0)), *numerator)) {
+            governed = noun && noun->amount_case ? noun->amount_case
+                                                 : fraction_case(before, m.subject().substr(m.end(4)), *numerator);
+        }
+        if (noun && governed && noun->singular_in(*governed)) noun.reset();
+        const std::string tail = !m.has(6) ? std::string() : cat(m.text(5), noun ? noun->genitive_singular : m.text(6));
+        if (m.text(2).empty()) {
+            if (governed) {
                 if (auto words = fraction_words_in_case(*numerator, *denominator, *governed)) {
-                    return cat(m.text(1), *words);
+                    return cat(m.text(1), *words, tail);
                 }
             }
         }
-        return cat(m.text(1), sign_words(m.text(2)), fraction_words(*numerator, *denominator));
+        return cat(m.text(1), sign_words(m.text(2)), fraction_words(*numerator, *denominator), tail);
     });
 }
 

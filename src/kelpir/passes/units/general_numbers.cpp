@@ -10,6 +10,7 @@
 
 #include "kelpir/masking/masking.h"
 #include "kelpir/numbers.h"
+#include "kelpir/readings/amount_nouns.h"
 #include "kelpir/readings/position_nouns.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/passes/units/number_readings.h"
@@ -28,11 +29,17 @@ const LazyPattern kPlusBetweenDigits{R"((\d)\s*\+\s*(?=\d))"};
 // The minus sign between two operands, which the character pass keeps only there: "2 − 3".
 const LazyPattern kMinusSignBetweenOperands{" \u2212 "};
 
-// A decimal with its minus, read together: "−2,5" -> "мінус дві цілих і п'ять десятих".
-const LazyPattern kDecimal{[] { return cat("(", LEADING_MINUS, R"()?\b(\d+)[,.](\d+)\b)"); }};
+// A decimal with its minus, read together: "−2,5" -> "мінус дві цілих і п'ять десятих"; and
+// the word in small letters after it, which is said in the genitive singular where it is the
+// noun the decimal measures ("2,5 місяці" -> "місяця").
+const LazyPattern kDecimal{[] {
+    return cat("(", LEADING_MINUS, R"()?\b(\d+)[,.](\d+)\b(?:([ \t\x{a0}]+)([а-яєіїґ'’]+)(?![А-Яа-яЄєІіЇїҐґ'’\d-]))?)");
+}};
 constexpr int kDecimalSign = 1;
 constexpr int kDecimalInteger = 2;
 constexpr int kDecimalFraction = 3;
+constexpr int kDecimalSpace = 4;
+constexpr int kDecimalNoun = 5;
 
 // Hyphen-minus, minus sign, en dash and em dash all stand for a minus before a number, at the
 // start of the text or after white space or an opening bracket.
@@ -95,20 +102,28 @@ std::string read_decimals(std::string_view text) {
         const std::string_view integer = m.text(kDecimalInteger);
         const std::string_view fraction = m.text(kDecimalFraction);
         const bool comma = m.subject()[m.end(kDecimalInteger)] == ',';
+        // The word after the number, as written, or a space before a letter glued to it.
+        const std::string written_tail = m.has(kDecimalNoun) ? cat(m.text(kDecimalSpace), m.text(kDecimalNoun))
+                                                             : std::string(space_before_glued_letter(m));
         // A code with a full stop is no decimal: after a field of study's word ("за спеціальністю
         // 8.0203020201"), or with a long tail led by a zero, as no measured value is written.
         if (!comma && sign.empty() &&
             ((fraction.size() >= 6 && fraction.front() == '0' && integer != "0") || is_specialty_code_context(before))) {
             return cat(read_dotted_number(m.subject().substr(m.start(kDecimalInteger),
                                                              m.end(kDecimalFraction) - m.start(kDecimalInteger))),
-                       space_before_glued_letter(m));
+                       written_tail);
         }
+        // The noun the decimal measures is said in the genitive singular; where it is written in the
+        // dative, instrumental or locative alone, the decimal takes that case ("з 2,5 кілограмами").
+        std::optional<NounAfterFraction> noun;
+        if (m.has(kDecimalNoun)) noun = noun_after_fraction(m.text(kDecimalNoun));
+        const std::string tail = noun ? cat(m.text(kDecimalSpace), noun->genitive_singular) : written_tail;
         // The genitive, dative, instrumental or locative the words before ask: "до 5,7", "при
         // двох цілих", "завдяки одній цілій і п'яти десятим"; "з" is left alone.
         // "з" is "from" where a change or a span starts there ("зросла з 1,5", "з 1,5 до 2").
-        const std::string_view after = m.subject().substr(m.end(0));
-        std::optional<Case> governed;
-        if (comma && !matches_anywhere(kRangeDashAhead, after)) {
+        const std::string_view after = m.subject().substr(m.end(kDecimalFraction));
+        std::optional<Case> governed = noun ? noun->amount_case : std::nullopt;
+        if (!governed && comma && !matches_anywhere(kRangeDashAhead, after)) {
             const std::string_view whole_before = m.subject().substr(0, m.start(0));
             if (span_role(preposition) != SpanRole::since) {
                 // The words that govern a decimal alone answer where those of a number do not:
@@ -123,16 +138,19 @@ std::string read_decimals(std::string_view text) {
         if (governed && oblique_case_of(*governed)) {
             const std::string_view number = m.subject().substr(m.start(kDecimalInteger),
                                                                m.end(kDecimalFraction) - m.start(kDecimalInteger));
-            if (auto words = read_number_in_case(number, *governed, Gender::f)) return cat(sign, *words);
+            // A singular noun in the case of the words before stays so: "при 1,5 дозі".
+            const std::string_view noun_words = noun && noun->singular_in(*governed) ? std::string_view(written_tail)
+                                                                                      : std::string_view(tail);
+            if (auto words = read_number_in_case(number, *governed, Gender::f)) return cat(sign, *words, noun_words);
         }
         // The accusative of a preposition, or of a verb whose object the decimal is ("Додайте сіль і
         // 1,5 склянки": "одну цілу").
         const std::string words = decimal_or_digit_words(integer, fraction);
         if ((comma || preposition == "понад") &&
             (governed == Case::accusative || governed_case(preposition, ContextReading::decimal) == Case::accusative)) {
-            return cat(sign, accusative_cardinal(words), space_before_glued_letter(m));
+            return cat(sign, accusative_cardinal(words), tail);
         }
-        return cat(sign, words, space_before_glued_letter(m));
+        return cat(sign, words, tail);
     });
 }
 
@@ -398,9 +416,10 @@ std::optional<CountReading> count_by_word_after(std::uint64_t n, std::string_vie
     if (form == PluralForm::few && n % 100 < 10 && (cases & case_bit(Case::genitive)) != 0 &&
         (cases & (case_bit(Case::nominative) | case_bit(Case::dative) | case_bit(Case::instrumental) |
                   case_bit(Case::locative))) == 0) {
-        // People counted with no verb before them whose object they are take the collective
-        // numeral ("У родині 3 дітей" -> "троє дітей", "загинуло 2 дітей" -> "двоє").
-        if (n <= 4 && names_people(lemma) && !takes_count_as_object(last_word_lowercase(before))) {
+        // People counted with no verb before them whose object they are, nor a noun whose
+        // attribute they are ("Батьки 3 першокласників" трьох), take the collective numeral ("У
+        // родині 3 дітей" -> "троє дітей", "загинуло 2 дітей" -> "двоє").
+        if (n <= 4 && names_people(lemma) && counts_people_collectively(before)) {
             return CountReading{std::string(kCollectives[n]), std::string(word)};
         }
         return CountReading{cardinal_for_noun(n, gender, GrammaticalCase::genitive), std::string(word)};
@@ -497,6 +516,33 @@ bool names_by_number(std::uint64_t n, std::string_view count) {
     return false;
 }
 
+// The count in the case and gender the words after it show, past the later members of a list
+// it opens ("у 2, 3 або 4 містах" -> "двох", "6 військово-цивільним" -> "шістьом", "21
+// постраждалому" -> "двадцяти одному"), or in their gender ("1, 2 або 3 тисячі" -> "одна", after
+// a verb "одну"); nothing where they show neither.
+std::optional<std::string> count_by_agreement(std::uint64_t n, std::string_view after, std::string_view before) {
+    before = before_first_member(before);
+    const std::string word_before = last_word_lowercase(before);
+    const CountAgreement agreement = agreement_after(n, after, word_before);
+    const Gender gender = agreement.gender.value_or(Gender::m);
+    if (agreement.shown) {
+        // People counted with no verb before them whose object they are, nor a noun whose
+        // attribute they are, take the collective numeral ("У родині 2 або 3 дітей").
+        if (*agreement.shown == Case::genitive && agreement.people && plural_form(n) == PluralForm::few && n <= 4 &&
+            counts_people_collectively(before)) {
+            return std::string(kCollectives[n]);
+        }
+        return cardinal_for_noun(n, gender, oblique_case_of(*agreement.shown));
+    }
+    if (gender == Gender::m || plural_form(n) == PluralForm::many) return std::nullopt;
+    std::string words = cardinal_for_noun(n, gender, std::nullopt);
+    if (gender == Gender::f && plural_form(n) == PluralForm::one &&
+        resolve_case(before, after, ContextReading::quantity) == Case::accusative) {
+        return accusative_cardinal(words);
+    }
+    return words;
+}
+
 }  // namespace
 
 std::string read_remaining_integers(std::string_view text) {
@@ -514,16 +560,30 @@ std::string read_remaining_integers(std::string_view text) {
             const std::string words = cardinal_gender(leading_u64(digits), Gender::f);
             return m.has(2) ? accusative_cardinal(words) : words;
         }
+        const std::string_view before = m.subject().substr(0, m.start(0));
+        // A number of its own, not the end of "297-4" or "4/3", nor a reference: "пунктом 1
+        // рішення" is item one of the decision, "підпункті 2 пункту 1" item two.
+        const auto own = [&](std::uint64_t n) {
+            return n != 0 &&
+                   (before.empty() || is_white_space(decode_utf8_before(before, before.size())) || before.ends_with("(")) &&
+                   !introduces_article_reference(before) && !names_reference(last_word_lowercase(before));
+        };
+        if (word.empty() && digits.size() <= 18) {
+            // A member of a list, or a count before a hyphenated word: the words after it may show
+            // its case and gender ("у 2, 3 або 4 містах", "6 військово-цивільним").
+            const std::uint64_t n = leading_u64(digits);
+            if (own(n)) {
+                const std::string_view after = m.subject().substr(m.end(0));
+                if (auto count = count_by_agreement(n, after, before)) return *count;
+                // A thousand that opens a list is in the case of the whole list, as the later
+                // members are ("отримали тисячу сто, тисячу двісті і тисячу триста").
+                if (past_list_members(after).members > 0) return thousand_in_context(integer_text_words(digits), before, after);
+            }
+        }
         if (!word.empty() && digits.size() <= 18) {
             const std::string_view after = m.subject().substr(m.end(0));
-            const std::string_view before = m.subject().substr(0, m.start(0));
             const std::uint64_t n = leading_u64(digits);
-            // A number of its own, not the end of "297-4" or "4/3", nor a reference: "пунктом 1
-            // рішення" is item one of the decision, "підпункті 2 пункту 1" item two.
-            const bool own = before.empty() || is_white_space(decode_utf8_before(before, before.size())) ||
-                             before.ends_with("(");
-            if (own && n != 0 && !introduces_article_reference(before) && !names_reference(last_word_lowercase(before)) &&
-                !names_reference(word)) {
+            if (own(n) && !names_reference(word)) {
                 // After a route's noun the number is its name: a count of the word after it only
                 // where it agrees with it in the nominative ("Рейс 9101 компанії" is no count).
                 // After a carrier's code ("рейс PS 9101") it never counts the noun after it.
@@ -538,6 +598,11 @@ std::string read_remaining_integers(std::string_view text) {
                 }
                 if (word == "з" || word == "із" || word == "зі") {
                     if (const auto count = count_of_part(n, after, before)) return cat(*count, space, word);
+                }
+                if (!route) {
+                    if (auto count = count_by_agreement(n, m.subject().substr(m.start(kSpaceAfter)), before)) {
+                        return cat(*count, space, word);
+                    }
                 }
                 return cat(thousand_in_context(integer_text_words(digits), before, m.subject().substr(m.start(kSpaceAfter))),
                            space, word);
