@@ -393,7 +393,8 @@ bool people_genitive_plural(std::string_view word) {
     // An adjective that stands for people: "у п'ятнадцяти хворих", "у чотирьох постраждалих".
     static constexpr std::string_view kPeopleAdjectives[] = {
         "хворий",    "постраждалий", "опитаний",     "поранений", "загиблий",       "інфікований",
-        "обстежений", "затриманий",  "ув'язнений",  "померлий",  "госпіталізований", "вакцинований"};
+        "обстежений", "затриманий",  "ув'язнений",  "померлий",  "госпіталізований", "вакцинований",
+        "підозрюваний", "обвинувачений", "засуджений", "полонений", "зниклий", "потерпілий"};
     if (word.ends_with("их") && std::ranges::any_of(forms, [](const WordAnalysis& form) {
             return form.part_of_speech == PartOfSpeech::adjective && form.number == WordNumber::plural &&
                    form.grammatical_case == Case::genitive &&

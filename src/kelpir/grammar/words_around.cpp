@@ -560,15 +560,23 @@ CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::str
         if (nouns.empty()) word = word.substr(hyphen + 1);
     }
     if (nouns.empty()) {
-        // An adjective with no noun after it stands for one: "21 постраждалому", "2 поранених".
-        const std::string_view next = first_word(rest);
+        // An adjective with no noun after it stands for one: "21 постраждалому", "2 поранених";
+        // not one before a comma and another adjective, which describe a noun after them both ("2
+        // симфонічних, клавесинний, джазовий концерти"). In the genitive plural only a word of
+        // persons stands so.
+        std::string_view next = first_word(rest);
+        if (const std::size_t mark = skip_ascii_spaces(rest); next.empty() && rest.substr(mark).starts_with(",")) {
+            next = first_word(rest.substr(mark + 1));
+        }
         if (!next.empty() && !analyses(next).empty()) return out;
+        const bool persons = people_genitive_plural(word);
         for (const WordAnalysis& form : analyses(word)) {
             if (form.part_of_speech != PartOfSpeech::adjective) return out;
+            if (form.grammatical_case == Case::genitive && !persons) continue;
             nouns.push_back(form);
         }
         standing_for_noun = !nouns.empty();
-        out.people = standing_for_noun;
+        out.people = persons;
     }
     // A plural-only noun that is also the plural of a noun of one gender is that plural.
     if (std::ranges::any_of(nouns, [](const WordAnalysis& a) { return a.gender != WordGender::plural_only; })) {

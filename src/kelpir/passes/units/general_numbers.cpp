@@ -523,6 +523,8 @@ bool names_by_number(std::uint64_t n, std::string_view count) {
 std::optional<std::string> count_by_agreement(std::uint64_t n, std::string_view after, std::string_view before) {
     before = before_first_member(before);
     const std::string word_before = last_word_lowercase(before);
+    // The members of a list after a noun of a reference name items: "пунктами 1, 2 та 3 частини".
+    if (introduces_article_reference(before) || names_reference(word_before)) return std::nullopt;
     const CountAgreement agreement = agreement_after(n, after, word_before);
     const Gender gender = agreement.gender.value_or(Gender::m);
     if (agreement.shown) {
