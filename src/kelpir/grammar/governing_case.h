@@ -138,7 +138,8 @@ std::string_view before_first_member(std::string_view before);
 //           for its noun, "2-3 ложками" the instrumental, "14 науково-дослідним інститутам" (the
 //           adjective's last part), "5 країнами-учасницями"; the genitive only where the count's
 //           own form would be another ("3 першокласників", not "5 років"); the locative only
-//           after a preposition of it (`word_before`, lower case);
+//           after a preposition of it, the last word of `before` (the text before the count)
+//           or of the text before the first member of a list that ends there;
 //   gender  the noun's one gender, also where it is in the nominative or accusative ("на 1, 2
 //           або 3 особи": feminine), and that of the noun an acronym stands for ("2 ДРГ");
 //   people  whether it counts persons ("3 ВПО", "2 поранених").
@@ -149,7 +150,7 @@ struct CountAgreement {
     bool acronym = false;  // the words after are an acronym with a known head noun
     bool agent = false;    // that noun names people or a group of them, whom "з" joins ("з 2 ДРГ")
 };
-CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::string_view word_before = {});
+CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::string_view before);
 
 // The case the context around a value asks of `reading`, or nothing when it asks none: the one
 // question every reading puts. `before` is the text in front of the value and `after` the text

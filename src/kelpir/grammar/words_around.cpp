@@ -521,7 +521,7 @@ std::string_view before_first_member(std::string_view before) {
     return before;
 }
 
-CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::string_view word_before) {
+CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::string_view before) {
     CountAgreement out;
     const ListEnd list = past_list_members(after);
     const PluralForm form = list.members > 0 ? list.last_form : plural_form(n);
@@ -548,6 +548,12 @@ CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::str
             return out;
         }
         word = word.substr(hyphen + 1);
+    }
+    // After five and more only a plural of the dative, instrumental or locative decides, and no
+    // gender is asked: a word that ends otherwise is not looked up ("5 років").
+    if (form == PluralForm::many && plural_form(n) == PluralForm::many && !word.ends_with("м") &&
+        !word.ends_with("ми") && !word.ends_with("х")) {
+        return out;
     }
     // A hyphenated word the lexicon does not know answers by a part of it: a compound adjective
     // by its last ("науково-дослідним"), a noun and its apposition by either ("країнами-учасницями").
@@ -583,7 +589,9 @@ CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::str
         std::erase_if(nouns, [](const WordAnalysis& a) { return a.gender == WordGender::plural_only; });
     }
     const WordNumber counted = form == PluralForm::one ? WordNumber::singular : WordNumber::plural;
-    const bool locative = is_locative_preposition(word_before);
+    // Asked only of a word with a reading in the locative.
+    const bool locative = std::ranges::any_of(nouns, [](const WordAnalysis& a) { return a.grammatical_case == Case::locative; }) &&
+                          is_locative_preposition(last_word_lowercase(before_first_member(before)));
     unsigned cases = 0;
     unsigned genders = 0;
     unsigned any_genders = 0;

@@ -272,7 +272,7 @@ std::string read_acronym_counts(std::string_view text) {
         const std::uint64_t n = leading_u64(m.text(2));
         const std::string_view before = m.subject().substr(0, m.start(2));
         const std::string_view after = m.subject().substr(m.end(2));
-        const CountAgreement agreement = agreement_after(n, after, last_word_lowercase(before_first_member(before)));
+        const CountAgreement agreement = agreement_after(n, after, before);
         // An acronym with a known head noun, or one joined to the noun it names ("МРТ-апарати").
         if (!agreement.acronym && !agreement.gender) return std::string(m.text(0));
         const Gender gender = agreement.gender.value_or(Gender::m);

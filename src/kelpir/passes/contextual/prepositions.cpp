@@ -456,7 +456,7 @@ std::string read_preposition_number(std::string_view text) {
         // ("обстріляли з 1 РСЗВ").
         CountAgreement agreement;
         if (!m.has(5) && !m.has(7) && !m.has(9) && minus.empty() && !at_o) {
-            agreement = agreement_after(*n, m.subject().substr(m.end(0)), preposition);
+            agreement = agreement_after(*n, m.subject().substr(m.end(0)), m.subject().substr(0, m.start(4)));
         }
         if (agreement.shown) tag = case_tag_of(*agreement.shown);
         if (agreement.acronym && span_role(preposition) == SpanRole::since) {
@@ -535,7 +535,7 @@ std::string read_joined_number(std::string_view text) {
         const std::string_view before = m.subject().substr(0, m.start(2));
         // The noun after the last member decides first, as for the first member.
         const CountAgreement agreement =
-            agreement_after(*n, after, last_word_lowercase(before_first_member(before)));
+            agreement_after(*n, after, before);
         // A count of people in the genitive is left to the reading of the first member, which may
         // take the collective numeral for the whole list ("у родині 2 або 3 дітей").
         if (agreement.shown == Case::genitive && agreement.people) return std::string(m.text(0));

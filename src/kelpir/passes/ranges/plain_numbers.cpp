@@ -177,7 +177,7 @@ std::optional<std::string> read_number_range(const RangeContext& c, bool from_so
     if (!from_source) {
         if (const auto first = parse_u64(c.group(2)), second = parse_u64(c.group(3)); first && second && *first < *second) {
             const CountAgreement agreement =
-                agreement_after(*second, c.m.subject().substr(c.m.end(3)), last_word_lowercase(c.preceding, c.left()));
+                agreement_after(*second, c.m.subject().substr(c.m.end(3)), c.m.subject().substr(0, c.m.start(2)));
             // Persons in the genitive may be counted with the collective numeral: left as today.
             if (agreement.shown && !(agreement.shown == Case::genitive && agreement.people)) {
                 code = code_of_case(agreement.shown);

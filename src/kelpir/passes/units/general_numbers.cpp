@@ -516,6 +516,14 @@ bool names_by_number(std::uint64_t n, std::string_view count) {
     return false;
 }
 
+// The endings of an adjective in an oblique case, which may stand for its noun.
+bool stands_for_noun_ending(std::string_view word) {
+    for (const std::string_view ending : {"ому", "ій", "им", "ими", "их", "ою"}) {
+        if (word.ends_with(ending)) return true;
+    }
+    return false;
+}
+
 // The count in the case and gender the words after it show, past the later members of a list
 // it opens ("у 2, 3 або 4 містах" -> "двох", "6 військово-цивільним" -> "шістьом", "21
 // постраждалому" -> "двадцяти одному"), or in their gender ("1, 2 або 3 тисячі" -> "одна", after
@@ -525,7 +533,7 @@ std::optional<std::string> count_by_agreement(std::uint64_t n, std::string_view 
     const std::string word_before = last_word_lowercase(before);
     // The members of a list after a noun of a reference name items: "пунктами 1, 2 та 3 частини".
     if (introduces_article_reference(before) || names_reference(word_before)) return std::nullopt;
-    const CountAgreement agreement = agreement_after(n, after, word_before);
+    const CountAgreement agreement = agreement_after(n, after, before);
     const Gender gender = agreement.gender.value_or(Gender::m);
     if (agreement.shown) {
         // People counted with no verb before them whose object they are, nor a noun whose
@@ -574,8 +582,10 @@ std::string read_remaining_integers(std::string_view text) {
             // A member of a list, or a count before a hyphenated word: the words after it may show
             // its case and gender ("у 2, 3 або 4 містах", "6 військово-цивільним").
             const std::uint64_t n = leading_u64(digits);
-            if (own(n)) {
-                const std::string_view after = m.subject().substr(m.end(0));
+            // A list goes on after a comma or white space, a hyphenated or capital word after white
+            // space.
+            const std::string_view after = m.subject().substr(m.end(0));
+            if (own(n) && !after.empty() && (after.front() == ',' || is_ascii_space(after.front()))) {
                 if (auto count = count_by_agreement(n, after, before)) return *count;
                 // A thousand that opens a list is in the case of the whole list, as the later
                 // members are ("отримали тисячу сто, тисячу двісті і тисячу триста").
@@ -601,7 +611,9 @@ std::string read_remaining_integers(std::string_view text) {
                 if (word == "з" || word == "із" || word == "зі") {
                     if (const auto count = count_of_part(n, after, before)) return cat(*count, space, word);
                 }
-                if (!route) {
+                // A member of a list, or an adjective of the dative, instrumental or locative that
+                // stands for its noun ("21 постраждалому", "2 поранених").
+                if (!route && (joins_list_members(word) || stands_for_noun_ending(word))) {
                     if (auto count = count_by_agreement(n, m.subject().substr(m.start(kSpaceAfter)), before)) {
                         return cat(*count, space, word);
                     }
