@@ -416,13 +416,19 @@ bool owner_noun_before(std::string_view before) {
     const std::size_t end = skip_spaces_back(before, before.size());
     const std::size_t start = word_start(before, end);
     if (start == end || end == before.size()) return false;
+    // A name in capitals is no noun of the lexicon's ("у родині Коваленків"), unless it opens
+    // the sentence.
+    const std::size_t earlier_end = skip_spaces_back(before, start);
+    if (is_capital_letter(decode_utf8_at(before, start).code) && earlier_end > 0 &&
+        std::string_view(".!?").find(before[earlier_end - 1]) == std::string_view::npos) {
+        return false;
+    }
     const std::vector<WordAnalysis> forms = analyses(before.substr(start, end - start));
     if (forms.empty() || std::ranges::any_of(forms, [](const WordAnalysis& form) {
             return form.part_of_speech != PartOfSpeech::noun;
         })) {
         return false;
     }
-    const std::size_t earlier_end = skip_spaces_back(before, start);
     const std::size_t earlier = word_start(before, earlier_end);
     return earlier == earlier_end || earlier_end == start ||
            !may_govern(lowercase_text(before.substr(earlier, earlier_end - earlier)));

@@ -574,7 +574,11 @@ CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::str
         if (const std::size_t mark = skip_ascii_spaces(rest); next.empty() && rest.substr(mark).starts_with(",")) {
             next = first_word(rest.substr(mark + 1));
         }
-        if (!next.empty() && !analyses(next).empty()) return out;
+        if (!next.empty() && std::ranges::any_of(analyses(next), [](const WordAnalysis& a) {
+                return a.part_of_speech == PartOfSpeech::noun || a.part_of_speech == PartOfSpeech::adjective;
+            })) {
+            return out;
+        }
         const bool persons = people_genitive_plural(word);
         for (const WordAnalysis& form : analyses(word)) {
             if (form.part_of_speech != PartOfSpeech::adjective) return out;

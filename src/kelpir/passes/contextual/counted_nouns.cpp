@@ -283,8 +283,11 @@ std::string read_acronym_counts(std::string_view text) {
             inflect_words(number, *oblique_case_of(*governed));
             return cat(m.text(1), join_words(number));
         }
+        // A preposition that may ask the accusative does so of an acronym, which shows no case: "влучила
+        // в одну ТЕЦ".
         const std::string nominative = cardinal_gender(n, gender);
-        if (governed != Case::accusative && resolve_case(words, ContextReading::quantity, n) != Case::accusative) {
+        if (governed != Case::accusative && resolve_case(words, ContextReading::quantity, n) != Case::accusative &&
+            !may_govern(last_word_lowercase(before_first_member(before)), Case::accusative)) {
             return cat(m.text(1), nominative);
         }
         // The accusative: "одну" of a feminine; the genitive's form of persons ("прихистив трьох

@@ -518,7 +518,7 @@ bool names_by_number(std::uint64_t n, std::string_view count) {
 
 // The endings of an adjective in an oblique case, which may stand for its noun.
 bool stands_for_noun_ending(std::string_view word) {
-    for (const std::string_view ending : {"ому", "ій", "им", "ими", "их", "ою"}) {
+    for (const std::string_view ending : {"ому", "ій", "им", "ими", "их", "ою", "ім", "іми", "іх"}) {
         if (word.ends_with(ending)) return true;
     }
     return false;
