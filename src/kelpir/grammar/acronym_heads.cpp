@@ -32,14 +32,16 @@ std::optional<AcronymHead> first_noun(std::string_view phrase) {
 }
 
 const Lazy<std::unordered_map<std::string_view, AcronymHead>> ACRONYM_HEADS{[] {
+    // The table's rows first: they also name the noun speakers use where it is not the expansion's
+    // ("ФОП" is said as a masculine noun of its own).
     std::unordered_map<std::string_view, AcronymHead> heads;
-    for (const LexiconPair& row : *ACRONYM_TABLE) {
-        if (const auto head = first_noun(row.second)) heads.emplace(row.first, *head);
-    }
     for (const LexiconRow& row : parse_lexicon_table(embedded_table("acronym_heads"), "acronym\thead")) {
         const auto head = first_noun(row[1]);
         if (!head) throw BrokenInvariant(cat("acronym_heads: the lexicon knows no noun \"", row[1], "\""));
         heads.emplace(row[0], *head);
+    }
+    for (const LexiconPair& row : *ACRONYM_TABLE) {
+        if (const auto head = first_noun(row.second)) heads.emplace(row.first, *head);
     }
     return heads;
 }};

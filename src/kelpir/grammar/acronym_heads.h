@@ -6,8 +6,9 @@
 //   acronym_head("РСЗВ") -> система, feminine: "знищили 2 РСЗВ" дві, not двох
 //   acronym_head("ХЗВ")  -> nothing
 //
-// The first noun of the expansion in data/acronyms.tsv, as the lexicon reads it; for an acronym
-// that table does not expand, the noun of data/acronym_heads.tsv.
+// The noun of data/acronym_heads.tsv, for an acronym data/acronyms.tsv does not expand or one
+// speakers treat as another noun ("ФОП", said as a masculine noun); else the first noun of the
+// expansion in data/acronyms.tsv, as the lexicon reads it.
 #pragma once
 
 #include <optional>

@@ -114,6 +114,10 @@ private:
     mutable std::optional<std::string> noun_after_;
 };
 
+// Whether `word` (lower case) is a preposition that may ask the locative of a count and its noun:
+// "в", "у", "на", "при", "по", "о", "об".
+bool is_locative_preposition(std::string_view word);
+
 // The later members of a list that a value opens, skipped: the members are values in digits or
 // in words, joined by commas and a joining word of the table ("і", "та", "або" ...). `after` is
 // the text right after the value:
@@ -149,6 +153,7 @@ struct CountAgreement {
     bool people = false;
     bool acronym = false;  // the words after are an acronym with a known head noun
     bool agent = false;    // that noun names people or a group of them, whom "з" joins ("з 2 ДРГ")
+    bool military_unit = false;  // that noun names a unit, which a number before names ("47 ОМБр")
 };
 CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::string_view before);
 

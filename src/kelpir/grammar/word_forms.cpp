@@ -296,6 +296,14 @@ void append_analyses(std::vector<WordAnalysis>& out, const Paradigm& paradigm,
 
 }  // namespace
 
+Gender number_gender(WordGender gender) {
+    switch (gender) {
+        case WordGender::feminine: return Gender::f;
+        case WordGender::neuter: return Gender::n;
+        default: return Gender::m;
+    }
+}
+
 std::vector<WordAnalysis> analyses(std::string_view word) {
     std::vector<WordAnalysis> out;
     if (word.empty()) return out;

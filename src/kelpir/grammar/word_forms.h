@@ -43,6 +43,10 @@ struct WordAnalysis {
     bool operator==(const WordAnalysis&) const = default;
 };
 
+// The gender a number takes from a word's: the masculine for a masculine, common, plural-only
+// word or one of no gender.
+Gender number_gender(WordGender gender);
+
 // Every reading of `word`: lower-cased here, with ’ ʼ ` read as the apostrophe '. Vocative
 // forms are left out. Empty for a word the lexicon does not know.
 std::vector<WordAnalysis> analyses(std::string_view word);

@@ -473,19 +473,11 @@ ValueEnd value_end(std::string_view text, std::size_t start) {
     return out;
 }
 
+}  // namespace
+
 bool is_locative_preposition(std::string_view word) {
     return word == "в" || word == "у" || word == "на" || word == "при" || word == "по" || word == "о" || word == "об";
 }
-
-Gender gender_of(WordGender gender) {
-    switch (gender) {
-        case WordGender::feminine: return Gender::f;
-        case WordGender::neuter: return Gender::n;
-        default: return Gender::m;
-    }
-}
-
-}  // namespace
 
 ListEnd past_list_members(std::string_view after) {
     ListEnd out{after};
@@ -542,9 +534,10 @@ CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::str
             if (!head) return out;
             out.acronym = true;
             out.people = head->people;
-            out.agent = head->people || head->lemma == "група" || head->lemma == "угруповання" ||
-                        head->lemma == "бригада";
-            if (head->number == WordNumber::singular) out.gender = gender_of(head->gender);
+            out.military_unit = head->lemma == "бригада" || head->lemma == "полк" || head->lemma == "батальйон" ||
+                                head->lemma == "дивізія";
+            out.agent = head->people || out.military_unit || head->lemma == "група" || head->lemma == "угруповання";
+            if (head->number == WordNumber::singular) out.gender = number_gender(head->gender);
             return out;
         }
         word = word.substr(hyphen + 1);
@@ -603,7 +596,7 @@ CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::str
         if (!standing_for_noun && noun.part_of_speech == PartOfSpeech::noun && names_people(noun.lemma)) out.people = true;
         const unsigned gender = noun.gender == WordGender::none || noun.gender == WordGender::plural_only
                                     ? 0u
-                                    : 1u << static_cast<unsigned>(gender_of(noun.gender));
+                                    : 1u << static_cast<unsigned>(number_gender(noun.gender));
         any_genders |= gender;
         if (noun.number != counted) continue;
         // The locative stands only after a preposition of it.

@@ -273,8 +273,9 @@ std::string read_acronym_counts(std::string_view text) {
         const std::string_view before = m.subject().substr(0, m.start(2));
         const std::string_view after = m.subject().substr(m.end(2));
         const CountAgreement agreement = agreement_after(n, after, before);
-        // An acronym with a known head noun, or one joined to the noun it names ("МРТ-апарати").
-        if (!agreement.acronym && !agreement.gender) return std::string(m.text(0));
+        // An acronym with a known head noun, or one joined to the noun it names ("МРТ-апарати"); a
+        // number before a military unit is its name, an ordinal ("47 ОМБр"), read elsewhere.
+        if ((!agreement.acronym && !agreement.gender) || agreement.military_unit) return std::string(m.text(0));
         const Gender gender = agreement.gender.value_or(Gender::m);
         const WordsAround words(before, after);
         const auto governed = resolve_case(words, ContextReading::number, n);

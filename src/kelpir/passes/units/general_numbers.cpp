@@ -171,14 +171,6 @@ std::string read_leading_minus(std::string_view text) {
 
 namespace {
 
-Gender number_gender(WordGender gender) {
-    switch (gender) {
-        case WordGender::feminine: return Gender::f;
-        case WordGender::neuter: return Gender::n;
-        default: return Gender::m;
-    }
-}
-
 // A form of a noun that numbers a part of a text or a list ("підпункті", "пункту", "абзац"): a
 // number next to it is that part's number, read as written.
 bool names_reference(std::string_view word) {
@@ -224,11 +216,6 @@ struct CountReading {
     std::string count;
     std::string word;
 };
-
-bool is_locative_preposition(std::string_view word) {
-    return word == "в" || word == "у" || word == "на" || word == "при" || word == "по" || word == "о" ||
-           word == "об";
-}
 
 // "2 нових книжки", "32 особливі дитини": after two to four an adjective in the nominative or
 // genitive plural describes the noun after it (or after another adjective and a conjunction) in
