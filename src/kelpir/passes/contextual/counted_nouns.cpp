@@ -225,7 +225,8 @@ std::string read_counted_noun(std::string_view text) {
                                        row->gender != Gender::m && form == PluralForm::one;
         // People counted with nothing that governs a case before them, nor a noun whose attribute
         // they are, take the collective numeral: "У родині 3 дітей" -> "троє дітей".
-        if (genitive_plural && n <= 4 && names_people(row->one) && counts_people_collectively(m.subject().substr(0, m.start(2)))) {
+        if (genitive_plural && n <= 4 && names_people(row->one) &&
+            counts_people_collectively(m.subject().substr(0, m.start(2)))) {
             static constexpr std::string_view kCollectives[] = {"", "", "двоє", "троє", "четверо"};
             return cat(m.text(1), kCollectives[n], " ", m.text(3));
         }
@@ -284,8 +285,8 @@ std::string read_acronym_counts(std::string_view text) {
             inflect_words(number, *oblique_case_of(*governed));
             return cat(m.text(1), join_words(number));
         }
-        // A preposition that may ask the accusative does so of an acronym, which shows no case: "влучила
-        // в одну ТЕЦ".
+        // A preposition that may ask the accusative does so of an acronym, which shows no case:
+        // "влучила в одну ТЕЦ".
         const std::string nominative = cardinal_gender(n, gender);
         if (governed != Case::accusative && resolve_case(words, ContextReading::quantity, n) != Case::accusative &&
             !may_govern(last_word_lowercase(before_first_member(before)), Case::accusative)) {
@@ -297,7 +298,9 @@ std::string read_acronym_counts(std::string_view text) {
         if (agreement.people && form == PluralForm::few && n < 5) {
             return cat(m.text(1), join_words(cardinal_words_case(n, CaseTag::gen, gender)));
         }
-        if (agreement.people && form == PluralForm::one && gender == Gender::m) return cat(m.text(1), animate_one(nominative));
+        if (agreement.people && form == PluralForm::one && gender == Gender::m) {
+            return cat(m.text(1), animate_one(nominative));
+        }
         return cat(m.text(1), accusative_cardinal(nominative));
     });
 }

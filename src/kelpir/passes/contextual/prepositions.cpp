@@ -534,8 +534,7 @@ std::string read_joined_number(std::string_view text) {
         const std::string_view after = m.subject().substr(m.end(0));
         const std::string_view before = m.subject().substr(0, m.start(2));
         // The noun after the last member decides first, as for the first member.
-        const CountAgreement agreement =
-            agreement_after(*n, after, before);
+        const CountAgreement agreement = agreement_after(*n, after, before);
         // A count of people in the genitive is left to the reading of the first member, which may
         // take the collective numeral for the whole list ("у родині 2 або 3 дітей").
         if (agreement.shown == Case::genitive && agreement.people) return std::string(m.text(0));

@@ -89,6 +89,8 @@ const LazyPattern MIXED_FRACTION_PATTERN{R"((^|[^\d.,/])([+\-−]?)(\d+) (\d+)/(
 // is the noun the fraction measures ("3/4 літри" -> "літра").
 const LazyPattern FRACTION_PATTERN{
     R"((^|[^\d.,/])([+\-−]?)(\d+)/(\d+)\b(?:([ \t\x{a0}]+)([а-яєіїґ'’]+)(?![А-Яа-яЄєІіЇїҐґ'’\d/-]))?)"};
+constexpr int kFractionSpace = 5;
+constexpr int kFractionNoun = 6;
 
 // ---- Words ---------------------------------------------------------------------------------
 
@@ -290,14 +292,15 @@ std::string read_fractions(std::string text) {
             return std::string(m.text(0));
         }
         std::optional<NounAfterFraction> noun;
-        if (m.has(6)) noun = noun_after_fraction(m.text(6), true);
+        if (m.has(kFractionNoun)) noun = noun_after_fraction(m.text(kFractionNoun), true);
         std::optional<Case> governed;
         if (m.text(2).empty()) {
             governed = noun && noun->amount_case ? noun->amount_case
                                                  : fraction_case(before, m.subject().substr(m.end(4)), *numerator);
         }
         if (noun && governed && noun->singular_in(*governed)) noun.reset();
-        const std::string tail = !m.has(6) ? std::string() : cat(m.text(5), noun ? noun->genitive_singular : m.text(6));
+        const std::string tail = !m.has(kFractionNoun) ? std::string()
+                                 : cat(m.text(kFractionSpace), noun ? noun->genitive_singular : m.text(kFractionNoun));
         if (m.text(2).empty()) {
             if (governed) {
                 if (auto words = fraction_words_in_case(*numerator, *denominator, *governed)) {
