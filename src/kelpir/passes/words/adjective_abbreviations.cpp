@@ -33,9 +33,9 @@
 namespace kelpir {
 namespace {
 
-// The longest word of a key before its stop, in bytes ("психол", "радіац"); a longer run of
-// letters before a stop is a word of its own.
-constexpr std::size_t kLongestStemKeyBytes = 12;
+// The longest word of a key before its stop, in bytes ("перероб"); a longer run of letters
+// before a stop is a word of its own.
+constexpr std::size_t kLongestStemKeyBytes = 14;
 
 struct AdjectiveStem {
     std::string_view stem;
@@ -171,6 +171,17 @@ bool masculine_locative_only(std::string_view word) {
     return found;
 }
 
+// Whether every reading the lexicon has of a noun is a neuter one.
+bool only_neuter(std::string_view word) {
+    bool found = false;
+    for (const WordAnalysis& a : analyses(word)) {
+        if (a.part_of_speech != PartOfSpeech::noun) continue;
+        if (a.gender != WordGender::neuter) return false;
+        found = true;
+    }
+    return found;
+}
+
 // The ending of the adjective before `next` (lower case), with `before` the text in front.
 std::string_view agreeing_ending(std::string_view next, std::string_view before, std::string_view alone) {
     if (next.empty()) return alone;
@@ -206,6 +217,8 @@ std::string_view agreeing_ending(std::string_view next, std::string_view before,
                                      case_before(before, Gender::f).value_or(Case::locative));
     }
     if (next.ends_with("а") || next.ends_with("я")) {
+        // "справж. ім'я": a neuter in -я ("ім'я", "плем'я") is the nominative or the accusative.
+        if (next.ends_with("я") && only_neuter(next)) return hard_adjective_ending(AdjectiveSlot::neuter, Case::nominative);
         return hard_adjective_ending(AdjectiveSlot::feminine, Case::nominative);
     }
     // -у, -ю: a masculine genitive ("фіз. захисту"), or a feminine accusative after a word of it
@@ -248,6 +261,9 @@ public:
             const std::string_view word = first_word(rest);
             rest.remove_prefix(word.size());
             word_ = lowercase_text(word);
+            // A conjunction joins another abbreviation, which shares the word after it:
+            // "міжнар. і нац. права", "допов. і перероб.".
+            if (word_ == "і" || word_ == "й" || word_ == "та" || word_ == "або" || word_ == "чи") continue;
             if (!rest.starts_with(".") || !ADJECTIVE_STEMS->contains(word_)) return word_;
             rest.remove_prefix(1);
         }

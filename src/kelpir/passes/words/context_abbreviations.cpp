@@ -64,8 +64,8 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> POSTS{[] {
 // capital.
 const Lazy<std::vector<std::string>> ABBREVIATION_WORDS{[] {
     std::vector<std::string> words;
-    for (const std::string_view word : {"мал", "дод", "поч", "кін", "реєстр", "ауд", "вид", "прим", "ред", "авт", "пер",
-                                        "акад", "зав", "заст", "викл", "співроб", "упоряд", "підруч"}) {
+    for (const std::string_view word : {"мал", "дод", "поч", "кін", "сер", "реєстр", "ауд", "вид", "прим", "ред", "авт",
+                                        "пер", "акад", "зав", "заст", "викл", "співроб", "упоряд", "підруч", "журн", "зб"}) {
         words.emplace_back(word);
         words.push_back(capitalize_first(word));
     }
@@ -259,6 +259,10 @@ bool joins_another_note(std::string_view after) {
     return rest.starts_with(",") || rest.starts_with("і ") || rest.starts_with("та ");
 }
 
+// A century or a year after "сер.": a Roman numeral (in either script), a number, or a month.
+const LazyPattern kPeriodAhead{R"(^\s*(?:[IVXLCDMІХ]+(?![A-Za-zА-Яа-яЄєІіЇїҐґ])|\d|[а-яєіїґ']+(?:ня|ого)(?![а-яєіїґ'])))"};
+bool names_period(std::string_view after) { return matches_anywhere(kPeriodAhead, after); }
+
 // A digit ordinal with its ending right before ("2-ге ", "3-тє ").
 const LazyPattern kOrdinalAtEnd{R"(\d\s*[-–](?:ге|тє|те|е|є)\s*$)"};
 bool ends_with_ordinal(std::string_view before) { return matches_anywhere(kOrdinalAtEnd, before); }
@@ -278,6 +282,19 @@ std::string expand_abbreviation(const MatchGroups& m) {
         word = noun_in_case("початок", before);
     } else if (key == "кін") {
         word = noun_in_case("кінець", before);
+    } else if (key == "сер") {
+        // The middle of a period only before its century or year ("у сер. XVII ст.", "сер. 1990-х");
+        // before letters it is a series ("сер. АА № 123456").
+        if (!names_period(after)) return std::string(m.text(0));
+        word = noun_in_case("середина", before);
+    } else if (key == "журн") {
+        word = noun_in_case("журнал", before);
+    } else if (key == "зб") {
+        // A collection before its title or the words of it ("у зб. «Молода муза»", "зб. праць"); a
+        // team before its country ("зб. України").
+        const std::string_view rest = trim_white_space_start(after);
+        if (rest.empty() || starts_with_cyrillic_capital(rest)) return std::string(m.text(0));
+        word = noun_in_case("збірник", before);
     } else if (key == "упоряд" && joins_another_note(after)) {
         word = "упорядкування";  // "упоряд., вступ. ст. І. Дзюби": the work of compiling, by the name after the notes
     } else if (const auto post = POSTS->find(key); post != POSTS->end()) {

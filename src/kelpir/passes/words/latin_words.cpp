@@ -22,7 +22,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
+#include "kelpir/embedded_tables.h"
 #include "kelpir/fuzzy_match.h"
 #include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
@@ -507,6 +510,86 @@ std::optional<std::string> CallerVocabulary::reading(std::string_view lowered) c
     const auto it = words_.find(lowered);
     if (it == words_.end()) return std::nullopt;
     return spans_ != nullptr ? spans_->protect(it->second) : it->second;
+}
+
+namespace {
+
+// The Latin phrases of data/latin_phrases.tsv and their readings, by the key in lower case.
+const Lazy<std::unordered_map<std::string_view, std::string_view>> LATIN_PHRASES{[] {
+    std::unordered_map<std::string_view, std::string_view> phrases;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("latin_phrases"), "latin\tcyrillic")) {
+        phrases.emplace(row[0], row[1]);
+    }
+    return phrases;
+}};
+
+// The phrases, longest first, each space of a key standing for any blanks. Group 1 the phrase.
+const LazyPattern kLatinPhrase{
+    [] {
+        std::vector<std::string> keys;
+        for (const auto& [phrase, reading] : *LATIN_PHRASES) {
+            std::string key;
+            for (const char c : phrase) key += c == ' ' ? std::string(R"(\s+)") : std::string(1, c);
+            keys.push_back(std::move(key));
+        }
+        std::sort(keys.begin(), keys.end(), [](const std::string& a, const std::string& b) {
+            return a.size() != b.size() ? a.size() > b.size() : a < b;
+        });
+        std::string alternation;
+        for (const std::string& key : keys) alternation += cat(alternation.empty() ? "" : "|", key);
+        return cat(R"((?<![A-Za-z0-9'’-])()", alternation, R"()(?![A-Za-z0-9'’]))");
+    },
+    PatternCase::ascii_insensitive};
+
+// The Rh factor with its sign: "Rh+", "Rh(-)". A hyphen before a word joins it ("Rh-фактор").
+// Groups: 1 the sign in brackets, 2 the sign.
+const LazyPattern kRhesusSign{
+    R"((?<![A-Za-z0-9])Rh\s*(?:\(\s*([+−-])\s*\)|([+−-])(?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9-])))"};
+
+// A blood group, its letters and its Roman number, which agree: "0(I)", "A(II)", "B(III)",
+// "AB(IV)". Groups: 1 the letters, 2 the number.
+const LazyPattern kBloodGroup{R"((?<![A-Za-z0-9])(0|O|AB|A|B)\s*\((I|II|III|IV)\)(?![A-Za-z0-9]))"};
+
+std::string read_latin_phrases(std::string_view text) {
+    return replace_all(kLatinPhrase, text, [](const MatchGroups& m) {
+        std::string key;
+        for (const char c : lowercase_text(m.text(1))) {
+            if (!is_white_space(static_cast<unsigned char>(c))) {
+                key += c;
+            } else if (!key.ends_with(' ')) {
+                key += ' ';
+            }
+        }
+        const auto reading = LATIN_PHRASES->find(key);
+        return reading != LATIN_PHRASES->end() ? std::string(reading->second) : std::string(m.text(0));
+    });
+}
+
+}  // namespace
+
+std::string read_latin_terms(std::string_view text) {
+    std::string out = read_latin_phrases(text);
+    if (contains_text(out, "Rh")) {
+        out = replace_all(kRhesusSign, out, [](const MatchGroups& m) {
+            const std::string_view sign = m.has(1) ? m.text(1) : m.text(2);
+            return cat("резус ", sign == "+" ? "плюс" : "мінус");
+        });
+    }
+    if (contains_text(out, "(I")) {
+        out = replace_all(kBloodGroup, out, [](const MatchGroups& m) {
+            static constexpr std::pair<std::string_view, std::string_view> kGroups[] = {
+                {"I", "перша"}, {"II", "друга"}, {"III", "третя"}, {"IV", "четверта"}};
+            const std::string_view letters = m.text(1);
+            const std::string_view number = m.text(2);
+            const std::string_view expected = letters == "AB" ? "IV" : letters == "B" ? "III" : letters == "A" ? "II" : "I";
+            if (number != expected) return std::string(m.text(0));
+            for (const auto& [roman, ordinal] : kGroups) {
+                if (roman == number) return std::string(ordinal);
+            }
+            return std::string(m.text(0));
+        });
+    }
+    return out;
 }
 
 std::string read_latin_words(std::string text, const Vocabulary& words, bool asr, ProtectedSpans* spans) {

@@ -127,7 +127,9 @@ constexpr std::string_view kPhraseFinalKeys[] = {"до н. е.", "і т. д.",  
                                                  "і под.",   "випр. і доп.", "випр. та доп.",
                                                  "й т. д.",  "й т. ін.",     "й т. п.",
                                                  "навч. посіб.", "навч.-метод. посіб.",
-                                                 "для студ. вищ. навч. закл.", "вища шк."};
+                                                 "для студ. вищ. навч. закл.", "вища шк.",
+                                                 "за ст. ст.", "за н. ст.", "ст. ст.", "н. ст.",
+                                                 "ч. р.", "ж. р.", "с. р."};
 
 bool is_phrase_final(std::string_view key) {
     for (const std::string_view final_key : kPhraseFinalKeys) {
@@ -246,11 +248,51 @@ bool names_account(std::string_view key, std::string_view text, std::size_t q) {
 }
 
 // "м/м", "к/к" are a change over a month or a quarter after a share ("0,8 % м/м"); right after a
-// bare number they are a unit's quotient ("3 м/м") and stay for the units.
+// bare number they are a unit's quotient ("3 м/м") and stay for the units. So are the routes of a
+// prescription, whose dose stands before its unit ("1 мл в/м"), never right before the route:
+// "5 В/м" is volts per metre.
 bool is_quotient_after_number(std::string_view key, std::string_view text, std::size_t p) {
-    if (key != "м/м" && key != "к/к") return false;
+    static constexpr std::string_view kQuotientShapes[] = {"м/м", "к/к", "в/в", "в/м", "в/ш", "п/ш", "п/к", "с/л"};
+    if (std::find(std::begin(kQuotientShapes), std::end(kQuotientShapes), key) == std::end(kQuotientShapes)) {
+        return false;
+    }
     const std::size_t end = skip_ascii_spaces_back(text, p);
     return end > 0 && is_ascii_digit(text[end - 1]);
+}
+
+// "р-н" of a prescription is a solution: before a dose ("р-н 0,9 %"), a solvent ("р-н д/ін"), the
+// genitive of a substance ("Р-н глюкози", "р-н натрію хлориду", "р-н Рінгера"), or after a share
+// ("5 % р-н"); a district follows its adjective ("Бучанський р-н") and stands before a name.
+bool names_solution(std::string_view key, std::string_view text, std::size_t p, std::size_t q) {
+    if (key != "р-н") return false;
+    const std::size_t end = skip_ascii_spaces_back(text, p);
+    if (end > 0 && (text[end - 1] == '%' || is_ascii_digit(text[end - 1]))) return true;
+    const std::string_view rest = text.substr(skip_spaces(text, q));
+    if (rest.empty()) return false;
+    if (is_ascii_digit(rest.front()) || rest.starts_with("д/ін") || rest.starts_with("для ") ||
+        rest.starts_with("Рінгер")) {
+        return true;
+    }
+    const std::string_view word = first_word(rest);
+    if (word.empty() || is_cyrillic_capital(decode_utf8_at(word, 0).code)) return false;
+    for (const std::string_view ending : {"ози", "оди", "ину", "іну", "їну", "олу", "ату", "иду", "іду", "ію", "ілу"}) {
+        if (word.ends_with(ending)) return true;
+    }
+    return false;
+}
+
+// "ст. ст." before a number lists articles ("ст. ст. 15, 16 ЦК"), left to the section references;
+// elsewhere it is the old style of a date.
+bool lists_articles(std::string_view key, std::string_view text, std::size_t q) {
+    if (!key.ends_with("ст. ст.")) return false;
+    const std::size_t next = skip_spaces(text, q);
+    return next < text.size() && is_ascii_digit(text[next]);
+}
+
+// "міс.", "тиж." after a slash are the period of a rate ("грн/міс.", "1 р/тиж."), which the units
+// and the counts of times read with their stop.
+bool is_rate_period(std::string_view key, std::string_view text, std::size_t p) {
+    return (key == "міс." || key == "тиж.") && p > 0 && text[p - 1] == '/';
 }
 
 // "п/п" is "по порядку" only in a table's head after "№" ("№ п/п"); elsewhere it may be a
@@ -372,7 +414,8 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         const std::size_t q = walk_key(key, text, p);
         if (q == std::string_view::npos || is_unit_after_amount(key, text, p) || is_table_reference(key, text, q) ||
             is_rank(key, text, q) || is_unnumbered_row_mark(key, text, p) ||
-            is_quotient_after_number(key, text, p) || written_as_initials(key, text.substr(p, q - p))) {
+            is_quotient_after_number(key, text, p) || is_rate_period(key, text, p) || lists_articles(key, text, q) ||
+            written_as_initials(key, text.substr(p, q - p))) {
             continue;
         }
         const char32_t last = decode_utf8_before(key, key.size());
@@ -385,6 +428,7 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         std::string_view expansion = found->second;
         if (key == "рр.") expansion = years_after_decade(text.substr(0, p)).value_or(expansion);
         if (names_account(key, text, q)) expansion = "розрахунковий рахунок";
+        if (names_solution(key, text, p, q)) expansion = "розчин";
         std::string agreeing;
         if (expansion == "та інші" || expansion == "і інші") {
             if (const auto others = others_in_case(text.substr(0, p))) {
