@@ -203,7 +203,7 @@ std::string noun_in_case(std::string_view key, std::string_view nominative, std:
 // "Продам 2-к. кв.", "Здаю кв. подобово": in an ad the flat is the object of the verb in the first
 // person that offers or seeks it, past the number of rooms; a reflexive verb ("Продається") has
 // it for its subject.
-const LazyPattern kRoomsAtEnd{R"(\s*\d+\s*-\s*(?:к|кімн|кімнатн[а-яєії]{0,3})\.?\s*$)"};
+const LazyPattern kRoomsAtEnd{R"(\s*\d+\s*-\s*(?:(?:х|ох|ьох)\s+)?(?:к|кімн|кімнатн[а-яєії]{0,3})\.?\s*$)"};
 
 bool follows_rooms(std::string_view before) { return matches_anywhere(kRoomsAtEnd, before); }
 
@@ -304,13 +304,15 @@ std::string expand_match(const MatchGroups& m) {
     std::string expansion = noun_in_case(key, nominative, before, after);
     if (expansion.empty()) return unchanged;
     if (key == "кв" && expansion == nominative && offered_in_ad(before)) expansion = "квартиру";
+    // The flat of an ad, after its rooms, may close the sentence: "Продам 2-к. кв. Дзвоніть."
+    const bool ad_flat = key == "кв" && follows_rooms(before);
     if (key == "м" && expansion == nominative && starts_with_town_genitive(after)) expansion = "міста";
     // "м.Київ": the expansion must not be glued to the next word.
     const bool glued = !right_after.empty() && right_after.size() == after.size() &&
                        (is_letter(next) || is_ascii_digit(next));
     // "обл." and "р-н." at the end of a line keep the stop that ends the sentence there.
     const bool line_ends = (key == "обл" || key == "губ" || key == "р-н" || flat_alone) && stop_ends_line(right_after);
-    return cat(expansion, glued ? " " : "", line_ends ? sentence_stop(m) : "");
+    return cat(expansion, glued ? " " : "", line_ends || ad_flat ? sentence_stop(m) : "");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "kelpir/passes/words.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -285,10 +286,14 @@ std::string expand_adjective(const MatchGroups& m, AgreeingWords& agreeing) {
     const std::string_view rest = subject.substr(m.end(0));
     bool keep_stop = false;
     if (m.text(2).ends_with(".") && !after_number && !matches_anywhere(kReadAhead, rest)) {
-        if (stem->second.word || !matches_anywhere(kEndAhead, rest)) return std::string(m.text(0));
+        // A note of an edition ("допов.", "перероб.", read alone in the neuter) closes the entry's
+        // phrase: before a capital its stop ends the sentence too ("Вид. 2-ге, допов. Київ").
+        const bool edition_note = stem->second.alone == "е" && stop_ends_sentence(rest);
+        if (!edition_note && (stem->second.word || !matches_anywhere(kEndAhead, rest))) return std::string(m.text(0));
         keep_stop = true;
     }
-    const std::string next(agreeing.after(subject, m.end(0)));
+    // Where its stop ends the sentence the abbreviation agrees with nothing after it.
+    const std::string next(keep_stop ? std::string_view() : agreeing.after(subject, m.end(0)));
     if (stem->second.before_word_only &&
         (next.empty() || is_listed_function_word(next) || preposition_case_tag(next))) {
         return std::string(m.text(0));
@@ -341,7 +346,16 @@ bool may_hold_adjective_abbreviation(std::string_view text) {
 
 }  // namespace
 
-std::string expand_adjective_abbreviations(std::string_view text) {
+// "2-х кімн. кв.", "3-х кімнатна": the count of rooms written as a cardinal's genitive before the
+// adjective is the first part of one word, as "2-кімн." is ("двокімнатна").
+const LazyPattern kRoomsCount{R"((\d+)\s*-\s*(?:х|ох|ьох)\s+(кімн(?:\.|атн)))"};
+
+std::string expand_adjective_abbreviations(std::string_view text_in) {
+    std::string joined;
+    if (contains_text(text_in, "кімн")) joined = replace_all(kRoomsCount, text_in, [](const MatchGroups& m) {
+        return cat(m.text(1), "-", m.text(2));
+    });
+    const std::string_view text = joined.empty() ? text_in : std::string_view(joined);
     if (!may_hold_adjective_abbreviation(text)) return std::string(text);
     AgreeingWords agreeing;
     return replace_all(kAdjectiveAbbreviation, text, [&agreeing](const MatchGroups& m) { return expand_adjective(m, agreeing); });

@@ -289,6 +289,16 @@ bool lists_articles(std::string_view key, std::string_view text, std::size_t q) 
     return next < text.size() && is_ascii_digit(text[next]);
 }
 
+// "бл." after the number of a house is its block ("вул. Шевченка, 5, бл. 2"), not "близько".
+bool names_block(std::string_view key, std::string_view text, std::size_t p) {
+    if (key != "бл.") return false;
+    std::size_t end = skip_ascii_spaces_back(text, p);
+    if (end == 0 || text[end - 1] != ',') return false;
+    end = skip_ascii_spaces_back(text, end - 1);
+    if (end > 0 && !is_ascii_digit(text[end - 1])) end = previous_char_start(text, end);  // "5а, бл. 2"
+    return end > 0 && is_ascii_digit(text[end - 1]);
+}
+
 // "міс.", "тиж." after a slash are the period of a rate ("грн/міс.", "1 р/тиж."), which the units
 // and the counts of times read with their stop.
 bool is_rate_period(std::string_view key, std::string_view text, std::size_t p) {
@@ -415,6 +425,7 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         if (q == std::string_view::npos || is_unit_after_amount(key, text, p) || is_table_reference(key, text, q) ||
             is_rank(key, text, q) || is_unnumbered_row_mark(key, text, p) ||
             is_quotient_after_number(key, text, p) || is_rate_period(key, text, p) || lists_articles(key, text, q) ||
+            names_block(key, text, p) ||
             written_as_initials(key, text.substr(p, q - p))) {
             continue;
         }
