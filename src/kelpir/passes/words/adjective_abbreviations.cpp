@@ -34,9 +34,9 @@
 namespace kelpir {
 namespace {
 
-// The longest word of a key before its stop, in bytes ("перероб"); a longer run of letters
-// before a stop is a word of its own.
-constexpr std::size_t kLongestStemKeyBytes = 14;
+// The longest word of a key before its stop, in bytes ("психол", "радіац"); a longer run of
+// letters before a stop is a word of its own.
+constexpr std::size_t kLongestStemKeyBytes = 12;
 
 struct AdjectiveStem {
     std::string_view stem;
@@ -350,11 +350,22 @@ bool may_hold_adjective_abbreviation(std::string_view text) {
 // adjective is the first part of one word, as "2-кімн." is ("двокімнатна").
 const LazyPattern kRoomsCount{R"((\d+)\s*-\s*(?:х|ох|ьох)\s+(кімн(?:\.|атн)))"};
 
+// "перероб.", an edition's note too long for a key of the table: an edition is "перероблене",
+// and its stop stays where it ends the sentence ("Вид. 3-тє, перероб. Київ").
+const LazyPattern kRevisedEdition{R"((?<![А-Яа-яЄєІіЇїҐґ'’])([Пп])ерероб\.)"};
+
 std::string expand_adjective_abbreviations(std::string_view text_in) {
     std::string joined;
-    if (contains_text(text_in, "кімн")) joined = replace_all(kRoomsCount, text_in, [](const MatchGroups& m) {
+    if (contains_text(text_in, "х кімн")) joined = replace_all(kRoomsCount, text_in, [](const MatchGroups& m) {
         return cat(m.text(1), "-", m.text(2));
     });
+    if (contains_text(joined.empty() ? text_in : joined, "ероб.")) {
+        joined = replace_all(kRevisedEdition, joined.empty() ? text_in : std::string_view(joined), [](const MatchGroups& m) {
+            const std::string_view rest = m.subject().substr(m.end(0));
+            const bool glued = !rest.empty() && is_letter(decode_utf8_at(rest, 0).code);
+            return cat(m.text(1), "ерероблене", stop_ends_sentence(rest) ? "." : "", glued ? " " : "");
+        });
+    }
     const std::string_view text = joined.empty() ? text_in : std::string_view(joined);
     if (!may_hold_adjective_abbreviation(text)) return std::string(text);
     AgreeingWords agreeing;

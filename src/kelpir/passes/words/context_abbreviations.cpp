@@ -369,6 +369,34 @@ bool may_hold_river(std::string_view text) {
     return false;
 }
 
+// The gender of a noun in a dictionary entry: "ч. р." (чоловічого роду), "ж. р.", "с. р.", found
+// from their "р.", which the river's scan looks for as well. The stop stays where it also ends
+// the sentence.
+std::string read_grammatical_genders(std::string_view text) {
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t r = find_text(text, "р."); r != std::string_view::npos; r = find_text(text, "р.", r + 1)) {
+        if (r > 0 && is_letter(decode_utf8_before(text, r))) continue;
+        std::size_t dot = r;
+        if (dot > 0 && text[dot - 1] == ' ') --dot;
+        if (dot < 3 || text[dot - 1] != '.') continue;
+        const std::size_t letter = dot - 3;  // a Cyrillic letter is two bytes
+        if (letter < copied || (letter > 0 && is_letter(decode_utf8_before(text, letter)))) continue;
+        const char32_t gender = lowercase_char(decode_utf8_at(text, letter).code);
+        const std::string_view words = gender == U'ч' ? "чоловічого роду" : gender == U'ж' ? "жіночого роду"
+                                     : gender == U'с' ? "середнього роду" : "";
+        if (words.empty()) continue;
+        const std::size_t end = r + std::string_view("р.").size();
+        out.append(text.substr(copied, letter - copied));
+        out += words;
+        out += sentence_stop("р.", text.substr(end));
+        copied = end;
+    }
+    if (copied == 0) return std::string(text);
+    out.append(text.substr(copied));
+    return out;
+}
+
 // "тисячоліття" in the plural, in the order of Case.
 constexpr std::array<std::string_view, 6> kMillenniaPlural{"тисячоліття", "тисячоліть", "тисячоліттям",
                                                            "тисячоліття", "тисячоліттями", "тисячоліттях"};
@@ -440,6 +468,7 @@ std::string expand_context_abbreviations(std::string_view text_in) {
     // abbreviations stands before its full stop (the phrases' readings write none).
     const bool abbreviation = words.abbreviation || may_hold_river(text);
     std::string out = abbreviation ? replace_all(kContextAbbreviation, text, expand_abbreviation) : std::string(text);
+    if (contains_text(out, "р.")) out = read_grammatical_genders(out);
     if ((contains_text(out, "п.м.") || contains_text(out, "п. м.")) && names_payment(out)) {
         out = replace_all(kSubsistenceMinimum, out, [](const MatchGroups& m) { return cat(m.text(1), "прож. мін."); });
     }

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "kelpir/embedded_tables.h"
@@ -565,9 +566,39 @@ std::string read_latin_phrases(std::string_view text) {
     });
 }
 
+// The first words of the phrases, "Rh" and a blood group's letters before "(", found in one walk
+// over the runs of Latin letters: most texts with Latin letters hold none of them.
+const Lazy<std::unordered_set<std::string_view>> PHRASE_FIRST_WORDS{[] {
+    std::unordered_set<std::string_view> words;
+    for (const auto& [phrase, reading] : *LATIN_PHRASES) words.insert(phrase.substr(0, phrase.find(' ')));
+    return words;
+}};
+
+bool may_hold_latin_term(std::string_view text) {
+    constexpr std::size_t kLongestFirstWord = 8;
+    const auto& first_words = *PHRASE_FIRST_WORDS;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!is_ascii_letter(text[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && is_ascii_letter(text[i])) ++i;
+        const std::string_view word = text.substr(start, i - start);
+        if (i < text.size() && text[i] == '(' && (word == "A" || word == "B" || word == "AB" || word == "O")) return true;
+        if (word == "Rh") return true;
+        if (word.size() <= kLongestFirstWord && i < text.size() && is_space_or_tab(text[i]) &&
+            first_words.contains(lowercase_text(word))) {
+            return true;
+        }
+    }
+    return text.find("0(I)") != std::string_view::npos;
+}
+
 }  // namespace
 
 std::string read_latin_terms(std::string_view text) {
+    if (!may_hold_latin_term(text)) return std::string(text);
     std::string out = read_latin_phrases(text);
     if (contains_text(out, "Rh")) {
         out = replace_all(kRhesusSign, out, [](const MatchGroups& m) {

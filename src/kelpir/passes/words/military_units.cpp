@@ -261,10 +261,42 @@ std::string read_unit(const MatchGroups& m) {
                                               : words_in(unit.words, WordNumber::singular, c));
 }
 
+// Every abbreviation holds a capital "О" or "Б", rare letters whose last bytes (9E, 91) no
+// common letter shares: each one the text holds is compared with the abbreviations around it.
+constexpr char kCapitalOLast = '\x9E';
+constexpr char kCapitalBeLast = '\x91';
+
+struct KeyLetter {
+    std::string_view key;
+    std::size_t offset;  // of the letter's first byte in the key
+};
+
+const Lazy<std::vector<KeyLetter>> KEY_LETTERS{[] {
+    std::vector<KeyLetter> around;
+    for (const auto& [key, unit] : *MILITARY_UNITS) {
+        for (const std::string_view letter : {std::string_view("О"), std::string_view("Б")}) {
+            if (const std::size_t at = key.find(letter); at != std::string_view::npos) around.push_back({key, at});
+        }
+    }
+    return around;
+}};
+
 }  // namespace
 
 bool may_hold_military_unit(std::string_view text) {
-    return contains_any_text(text, {"Бр", "ТрО", "БпЛА", "БТГр", "ОК", "ОТУ"});
+    const auto& around = *KEY_LETTERS;
+    for (const char last : {kCapitalOLast, kCapitalBeLast}) {
+        for (std::size_t at = text.find(last, 1); at != std::string_view::npos; at = text.find(last, at + 1)) {
+            const std::size_t letter = at - 1;
+            if (text[letter] != '\xD0') continue;
+            for (const KeyLetter& a : around) {
+                if (a.key[a.offset + 1] == last && letter >= a.offset && text.substr(letter - a.offset, a.key.size()) == a.key) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 std::string read_military_units(std::string_view text) { return replace_all(kMilitaryUnit, text, read_unit); }

@@ -128,8 +128,7 @@ constexpr std::string_view kPhraseFinalKeys[] = {"до н. е.", "і т. д.",  
                                                  "й т. д.",  "й т. ін.",     "й т. п.",
                                                  "навч. посіб.", "навч.-метод. посіб.",
                                                  "для студ. вищ. навч. закл.", "вища шк.",
-                                                 "за ст. ст.", "за н. ст.", "ст. ст.", "н. ст.",
-                                                 "ч. р.", "ж. р.", "с. р."};
+                                                 "за ст. ст.", "за н. ст.", "ст. ст.", "н. ст."};
 
 bool is_phrase_final(std::string_view key) {
     for (const std::string_view final_key : kPhraseFinalKeys) {
@@ -457,6 +456,8 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
                 // кінотеатрі", "з в/ч" -> "з військової частини".
                 if (const auto c = case_from_word_before(text.substr(0, p), forms->gender, WithPreposition::from)) {
                     expansion = forms->in(*c);
+                } else if (key == "п/з") {
+                    expansion = "у полі зору";  // "лейкоцити 2-4 п/з": where they are counted
                 }
             }
         }
