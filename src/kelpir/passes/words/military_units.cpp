@@ -281,6 +281,19 @@ const Lazy<std::vector<KeyLetter>> KEY_LETTERS{[] {
     return around;
 }};
 
+// What stands around the capital in every abbreviation: "О" before a capital ("ОМБр", "ОК") or
+// after "Тр" ("ТрО"); "Б" before "р", "п" or "Т" ("ОМБр", "БпЛА", "БТГр"). Words that merely begin
+// with the letter ("Олег", "Біля") go no further.
+bool may_continue_key(std::string_view text, std::size_t letter, char last) {
+    const std::string_view next = text.substr(letter + 2);
+    if (last == kCapitalOLast) {
+        return (next.size() >= 2 && next[0] == '\xD0' && static_cast<unsigned char>(next[1]) >= 0x90 &&
+                static_cast<unsigned char>(next[1]) <= 0xAF) ||
+               text.substr(0, letter).ends_with("Тр");
+    }
+    return next.starts_with("р") || next.starts_with("п") || next.starts_with("Т");
+}
+
 }  // namespace
 
 bool may_hold_military_unit(std::string_view text) {
@@ -288,7 +301,7 @@ bool may_hold_military_unit(std::string_view text) {
     for (const char last : {kCapitalOLast, kCapitalBeLast}) {
         for (std::size_t at = text.find(last, 1); at != std::string_view::npos; at = text.find(last, at + 1)) {
             const std::size_t letter = at - 1;
-            if (text[letter] != '\xD0') continue;
+            if (text[letter] != '\xD0' || !may_continue_key(text, letter, last)) continue;
             for (const KeyLetter& a : around) {
                 if (a.key[a.offset + 1] == last && letter >= a.offset && text.substr(letter - a.offset, a.key.size()) == a.key) {
                     return true;

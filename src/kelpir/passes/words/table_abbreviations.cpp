@@ -76,8 +76,14 @@ struct AbbreviationRows {
     std::vector<std::size_t> first_word_bytes;
     std::vector<bool> first_word_joins;
 
-    bool may_start(std::size_t row, std::size_t word_bytes) const {
-        return first_word_joins[row] ? word_bytes >= first_word_bytes[row] : word_bytes == first_word_bytes[row];
+    // The sign after the first word: a hyphen or a slash stands right after it as written
+    // ("в/в" is passed over at the word "в" before a space).
+    std::vector<char> first_word_signs;
+
+    bool may_start(std::size_t row, std::size_t word_bytes, char after_word) const {
+        if (first_word_joins[row]) return word_bytes >= first_word_bytes[row];
+        const char sign = first_word_signs[row];
+        return word_bytes == first_word_bytes[row] && (sign == '.' || sign == after_word);
     }
     std::unordered_map<std::string, std::string_view> expansions;  // ABBREVIATION_MAP
 
@@ -102,6 +108,7 @@ AbbreviationRows build_abbreviation_rows() {
         rows.by_first_letter[first - kFirstLetterBase].push_back(i);
         rows.first_word_bytes.push_back(key.find_first_of(" .-/"));
         rows.first_word_joins.push_back(key[rows.first_word_bytes.back()] == ' ');
+        rows.first_word_signs.push_back(key[rows.first_word_bytes.back()]);
         rows.expansions.emplace(abbreviation_key(table[i].first), table[i].second);
     }
     return rows;
@@ -128,7 +135,7 @@ constexpr std::string_view kPhraseFinalKeys[] = {"до н. е.", "і т. д.",  
                                                  "й т. д.",  "й т. ін.",     "й т. п.",
                                                  "навч. посіб.", "навч.-метод. посіб.",
                                                  "для студ. вищ. навч. закл.", "вища шк.",
-                                                 "за ст. ст.", "за н. ст.", "ст. ст.", "н. ст."};
+                                                 "ст. ст.", "н. ст."};
 
 bool is_phrase_final(std::string_view key) {
     for (const std::string_view final_key : kPhraseFinalKeys) {
@@ -418,7 +425,7 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
     const AbbreviationRows& rows = *ABBREVIATION_ROWS;
     const auto& table = *ABBREVIATION_TABLE;
     for (const std::size_t row : candidates) {
-        if (!rows.may_start(row, word_bytes)) continue;
+        if (!rows.may_start(row, word_bytes, p + word_bytes < text.size() ? text[p + word_bytes] : '\0')) continue;
         const std::string_view key = table[row].first;
         const std::size_t q = walk_key(key, text, p);
         if (q == std::string_view::npos || is_unit_after_amount(key, text, p) || is_table_reference(key, text, q) ||
@@ -439,6 +446,10 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         if (key == "рр.") expansion = years_after_decade(text.substr(0, p)).value_or(expansion);
         if (names_account(key, text, q)) expansion = "розрахунковий рахунок";
         if (names_solution(key, text, p, q)) expansion = "розчин";
+        // "за ст. ст.": the preposition is written already.
+        if ((key == "ст. ст." || key == "н. ст.") && last_word_lowercase(text.substr(0, p)) == "за") {
+            expansion = expansion.substr(std::string_view("за ").size());
+        }
         std::string agreeing;
         if (expansion == "та інші" || expansion == "і інші") {
             if (const auto others = others_in_case(text.substr(0, p))) {
