@@ -316,9 +316,8 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Options o) { return o.normalize_english_words && has_latin_letter(t); },
      [](Owned t, Context) { return read_latin_terms(t); }},
     // While the signs around a variable are still written; after the web addresses, whose
-    // letters are theirs.
-    {39, "read_lone_latin_letters", every,
-     [](Text t, Options o) { return o.normalize_english_words && has_latin_letter(t); },
+    // letters are theirs. The Latin terms above leave no Latin letter only where they read every one.
+    {39, "read_lone_latin_letters", every, as_above,
      [](Owned t, Context c) { return read_lone_latin_letters(t, c.options.vocabulary, &c.spans); }},
     {39, "normalize_crypto_and_pairs", every, [](Text t, Options) { return mentions_crypto_ticker(t); },
      [](Owned t, Context) { return normalize_crypto_and_pairs(std::move(t), false); }},

@@ -14,12 +14,14 @@
 // "БпЛА" alone is spelled, since its number is unknown.
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "kelpir/bytes16.h"
 #include "kelpir/embedded_tables.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/grammar/word_forms.h"
@@ -207,6 +209,22 @@ std::optional<std::uint64_t> count_word_before(std::string_view before) {
     return word == "кілька" || word == "декілька" ? std::optional<std::uint64_t>(5) : std::nullopt;
 }
 
+// The case of a numeral in an oblique case right before ("кількох", "двома", "обох"), whose
+// noun is a plural in that case.
+std::optional<Case> numeral_case_before(std::string_view before) {
+    const std::string_view head = trim_white_space_end(before);
+    if (head.size() == before.size()) return std::nullopt;
+    const std::string word = last_word_lowercase(head);
+    if (word == "кількох" || word == "декількох" || word == "обох") return Case::genitive;
+    for (const WordAnalysis& a : analyses(word)) {
+        if (a.part_of_speech == PartOfSpeech::numeral && a.grammatical_case != Case::nominative &&
+            a.grammatical_case != Case::accusative) {
+            return a.grammatical_case;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string read_unit(const MatchGroups& m) {
     const auto found = MILITARY_UNITS->find(m.text(6));
     if (found == MILITARY_UNITS->end()) return std::string(m.text(0));
@@ -248,11 +266,14 @@ std::string read_unit(const MatchGroups& m) {
     }
     // No number of its own: the number before, if any, and the words between it stay.
     std::string kept(subject.substr(m.end(1), m.start(6) - m.end(1)));
-    // A count already in words: "дві БТГр" -> "дві батальйонні тактичні групи".
-    if (unit.number == NumberBefore::count && !m.has(2)) {
-        if (const auto count = count_word_before(subject.substr(0, m.start(6)))) {
+    // A count already in words: "дві БТГр" -> "дві батальйонні тактичні групи", "кількох ОМБр" ->
+    // "кількох окремих механізованих бригад".
+    if (!m.has(2)) {
+        const std::string_view context = subject.substr(0, m.start(6));
+        if (const auto count = count_word_before(context)) {
             return cat(m.text(1), counted_words(unit.words, *count, {}, {}));
         }
+        if (const auto c = numeral_case_before(context)) return cat(m.text(1), words_in(unit.words, WordNumber::plural, *c));
     }
     if (unit.spelled_alone) return cat(m.text(1), kept, spell_letters(m.text(6)));
     const std::string_view context = subject.substr(0, m.start(6));
@@ -298,16 +319,40 @@ bool may_continue_key(std::string_view text, std::size_t letter, char last) {
 
 bool may_hold_military_unit(std::string_view text) {
     const auto& around = *KEY_LETTERS;
-    for (const char last : {kCapitalOLast, kCapitalBeLast}) {
-        for (std::size_t at = text.find(last, 1); at != std::string_view::npos; at = text.find(last, at + 1)) {
-            const std::size_t letter = at - 1;
-            if (text[letter] != '\xD0' || !may_continue_key(text, letter, last)) continue;
-            for (const KeyLetter& a : around) {
-                if (a.key[a.offset + 1] == last && letter >= a.offset && text.substr(letter - a.offset, a.key.size()) == a.key) {
-                    return true;
-                }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const auto candidate = [&](std::size_t at) {
+        if (at == 0 || bytes[at - 1] != 0xD0) return false;
+        const char last = text[at];
+        const std::size_t letter = at - 1;
+        if (!may_continue_key(text, letter, last)) return false;
+        for (const KeyLetter& a : around) {
+            if (a.key[a.offset + 1] != last || letter < a.offset) continue;
+            const std::size_t start = letter - a.offset;
+            const std::size_t end = start + a.key.size();
+            // The whole word: no Ukrainian letter glued to it ("ОК" of "РОКУ" is none).
+            if (text.substr(start, a.key.size()) == a.key && (start == 0 || !is_cyrillic_letter(decode_utf8_before(text, start))) &&
+                (end >= text.size() || !is_cyrillic_letter(decode_utf8_at(text, end).code))) {
+                return true;
             }
         }
+        return false;
+    };
+    // Both last bytes at once, sixteen bytes at a time: most texts hold neither.
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 16 <= text.size(); i += 16) {
+            const Bytes16 block = load16(bytes + i);
+            Bytes16 lanes = reinterpret_cast<Bytes16>((block == static_cast<unsigned char>(kCapitalOLast)) |
+                                                      (block == static_cast<unsigned char>(kCapitalBeLast)));
+            while (any_lane(lanes)) {
+                const std::size_t lane = first_lane(lanes);
+                if (candidate(i + lane)) return true;
+                lanes[lane] = 0;
+            }
+        }
+    }
+    for (; i < text.size(); ++i) {
+        if ((text[i] == kCapitalOLast || text[i] == kCapitalBeLast) && candidate(i)) return true;
     }
     return false;
 }

@@ -69,8 +69,9 @@ constexpr std::size_t kLongestFirstWordBytes = 12;
 constexpr char32_t kFirstLetterBase = 0x400;
 
 struct AbbreviationRows {
-    // Row indexes by the lowercase first letter of their key, less U+0400, in table order.
-    std::array<std::vector<std::size_t>, 256> by_first_letter;
+    // Row indexes by the lowercase first letter of their key, less U+0400, and by the bytes of a
+    // first word written before a sign or a space that the row may start at, in table order.
+    std::array<std::array<std::vector<std::size_t>, kLongestFirstWordBytes + 1>, 256> by_first_letter;
     // By row: the bytes before its first space or sign. A first word that ends with a sign is
     // written whole; one that ends with a space may run on into the next ("дон.е.").
     std::vector<std::size_t> first_word_bytes;
@@ -87,10 +88,12 @@ struct AbbreviationRows {
     }
     std::unordered_map<std::string, std::string_view> expansions;  // ABBREVIATION_MAP
 
-    const std::vector<std::size_t>* rows_for(char32_t c) const {
+    const std::vector<std::size_t>* rows_for(char32_t c, std::size_t word_bytes) const {
         const char32_t lower = lowercase_char(c);
-        if (lower < kFirstLetterBase || lower >= kFirstLetterBase + 256) return nullptr;
-        const auto& rows = by_first_letter[lower - kFirstLetterBase];
+        if (lower < kFirstLetterBase || lower >= kFirstLetterBase + 256 || word_bytes > kLongestFirstWordBytes) {
+            return nullptr;
+        }
+        const auto& rows = by_first_letter[lower - kFirstLetterBase][word_bytes];
         return rows.empty() ? nullptr : &rows;
     }
 };
@@ -105,9 +108,13 @@ AbbreviationRows build_abbreviation_rows() {
             key.find_first_of(" .-/") > kLongestFirstWordBytes) {
             throw BrokenInvariant("an abbreviation key does not start with a short Cyrillic word");
         }
-        rows.by_first_letter[first - kFirstLetterBase].push_back(i);
         rows.first_word_bytes.push_back(key.find_first_of(" .-/"));
         rows.first_word_joins.push_back(key[rows.first_word_bytes.back()] == ' ');
+        // A first word that joins the next may be written run on into it: any longer word.
+        const std::size_t last = rows.first_word_joins.back() ? kLongestFirstWordBytes : rows.first_word_bytes.back();
+        for (std::size_t bytes = rows.first_word_bytes.back(); bytes <= last; ++bytes) {
+            rows.by_first_letter[first - kFirstLetterBase][bytes].push_back(i);
+        }
         rows.first_word_signs.push_back(key[rows.first_word_bytes.back()]);
         rows.expansions.emplace(abbreviation_key(table[i].first), table[i].second);
     }
@@ -583,7 +590,7 @@ std::string expand_table_rows(std::string_view text) {
             if (word_end - p <= kLongestFirstWordBytes && word_end < text.size() &&
                 std::string_view(" .-/").find(text[word_end]) != std::string_view::npos) {
                 const DecodedChar c = decode_utf8_at(text, p);
-                if (const std::vector<std::size_t>* candidates = rows.rows_for(c.code)) {
+                if (const std::vector<std::size_t>* candidates = rows.rows_for(c.code, word_end - p)) {
                     if (auto expanded = expand_at(text, p, word_end - p, c.code, *candidates)) {
                         // Room for expansions a little longer than what they replace, so that a
                         // large text is not grown by doubling (which holds twice its size in memory).
