@@ -14,14 +14,12 @@
 // "БпЛА" alone is spelled, since its number is unknown.
 
 #include <algorithm>
-#include <bit>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "kelpir/bytes16.h"
 #include "kelpir/embedded_tables.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/grammar/word_forms.h"
@@ -337,22 +335,10 @@ bool may_hold_military_unit(std::string_view text) {
         }
         return false;
     };
-    // Both last bytes at once, sixteen bytes at a time: most texts hold neither.
-    std::size_t i = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; i + 16 <= text.size(); i += 16) {
-            const Bytes16 block = load16(bytes + i);
-            Bytes16 lanes = reinterpret_cast<Bytes16>((block == static_cast<unsigned char>(kCapitalOLast)) |
-                                                      (block == static_cast<unsigned char>(kCapitalBeLast)));
-            while (any_lane(lanes)) {
-                const std::size_t lane = first_lane(lanes);
-                if (candidate(i + lane)) return true;
-                lanes[lane] = 0;
-            }
+    for (const char last : {kCapitalOLast, kCapitalBeLast}) {
+        for (std::size_t at = text.find(last, 1); at != std::string_view::npos; at = text.find(last, at + 1)) {
+            if (candidate(at)) return true;
         }
-    }
-    for (; i < text.size(); ++i) {
-        if ((text[i] == kCapitalOLast || text[i] == kCapitalBeLast) && candidate(i)) return true;
     }
     return false;
 }
