@@ -78,9 +78,11 @@ inline constexpr std::string_view SIGNED_DECIMAL_NUMBER = R"((?:\+|-|−|–|—
 inline constexpr std::string_view LEADING_MINUS = R"((?:(?:^|(?<=[\s(\[]))(?:-|−|–|—)(?=\d)))";
 
 // The period a count of times is counted in, after "на" or "за" ("2 р. на день", "раз на
-// рік"): a whole word, and no holiday ("на день народження", "на день Незалежності").
+// рік"): a whole word, and no holiday ("на день народження", "на день Незалежності"). A
+// prescription shortens it after a slash: "2 р/д" a day, "1 р/т", "1 р/тиж." a week, "р/міс." a
+// month (the stop of the last two with them).
 inline constexpr std::string_view TIMES_PERIOD =
-    R"((?:день|добу|тиждень|місяць|рік|годину)(?![А-Яа-яЄєІіЇїҐґ])(?!\s+(?:народження|[А-ЯЄІЇҐ])))";
+    R"((?:день|добу|тиждень|місяць|рік|годину|(?<=/)(?:д|т|тиж\.?|міс\.?))(?![А-Яа-яЄєІіЇїҐґ])(?!\s+(?:народження|[А-ЯЄІЇҐ])))";
 
 // The four scale abbreviations: "тис", "млн", "млрд", "трлн".
 inline constexpr std::string_view SCALE_ABBREVIATIONS = "(?:тис|млн|млрд|трлн)";

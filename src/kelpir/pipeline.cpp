@@ -295,6 +295,12 @@ constexpr PipelineStep kSteps[] = {
     // After the table, whose phrases ("та ін.") hold some of these abbreviations.
     {38, "expand_adjective_abbreviations", every, [](Text t, Options) { return has_char(t, '.') || has_char(t, '/'); },
      [](Owned t, Context) { return expand_adjective_abbreviations(t); }},
+    // Before the number block: the number before a formation is its ordinal, not a count.
+    {38, "read_military_units", every, [](Text t, Options) { return may_hold_military_unit(t); },
+     [](Owned t, Context) { return read_military_units(t); }},
+    // Before the number block, which would take the number of "ОСОБА_1" with the amount after it.
+    {38, "read_placeholder_numbers", every, [](Text t, Options) { return has_char(t, '_'); },
+     [](Owned t, Context) { return read_placeholder_numbers(t); }},
     // After the abbreviations and units with a slash that the steps above read ("с/г").
     {38, "read_word_slashes", every,
      [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && has_char(t, '/'); },
@@ -305,10 +311,13 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return read_rating_signs(std::move(t)); }},
     {39, "read_root_signs", every, [](Text t, Options) { return may_hold_root_sign(t); },
      [](Owned t, Context) { return read_root_signs(t); }},
-    // While the signs around a variable are still written; after the web addresses, whose
-    // letters are theirs.
-    {39, "read_lone_latin_letters", every,
+    // Before the lone letters and the function calls take "a priori" and "A(II)" apart.
+    {39, "read_latin_terms", every,
      [](Text t, Options o) { return o.normalize_english_words && has_latin_letter(t); },
+     [](Owned t, Context) { return read_latin_terms(t); }},
+    // While the signs around a variable are still written; after the web addresses, whose
+    // letters are theirs. The Latin terms above leave no Latin letter only where they read every one.
+    {39, "read_lone_latin_letters", every, as_above,
      [](Owned t, Context c) { return read_lone_latin_letters(t, c.options.vocabulary, &c.spans); }},
     {39, "normalize_crypto_and_pairs", every, [](Text t, Options) { return mentions_crypto_ticker(t); },
      [](Owned t, Context) { return normalize_crypto_and_pairs(std::move(t), false); }},

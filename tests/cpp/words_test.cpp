@@ -37,6 +37,7 @@ constexpr WordsCaseFile kCaseFiles[] = {
     {"words_latin_letters.tsv", normalize_default},
     {"words_latin_readings.tsv", normalize_default},
     {"words_context_abbreviations.tsv", normalize_default},
+    {"words_shorthand.tsv", normalize_default},
 };
 
 struct WordsCase {

@@ -33,6 +33,7 @@ def test_transliterate_to_cyrillic(text, expected):
             "words_latin_letters.tsv",
             "words_latin_readings.tsv",
             "words_context_abbreviations.tsv",
+            "words_shorthand.tsv",
         ), "input", "expected"
     ),
 )

@@ -69,6 +69,10 @@ std::string read_comparison_signs(std::string_view text);
 // Degree scales, mathematical signs and other symbols as words; spaces collapsed after.
 std::string expand_symbols(std::string text);
 
+// The placeholders of an anonymised text with their number: "ОСОБА_2" -> "ОСОБА два",
+// "ДАТА_НАРОДЖЕННЯ_1" -> "ДАТА НАРОДЖЕННЯ один"; the underscores are never said.
+std::string read_placeholder_numbers(std::string_view text);
+
 // "C++", "C#" and "F#" as their names are said.
 std::string read_language_names(std::string_view text);
 // "No 5", "No. 5": the sign "№", for the readings of document numbers.

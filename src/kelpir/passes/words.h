@@ -60,6 +60,14 @@ std::string correct_asr_vocabulary(std::string_view text, bool asr, const AsrVoc
 // a capital at the start stays a capital.
 std::string expand_table_abbreviations(std::string_view text);
 
+// ---- Military units and weapons (military_units.cpp) ----------------------------------------
+
+// "47-ї ОМБр" -> "сорок сьомої окремої механізованої бригади", "35 БпЛА" -> "35 безпілотників",
+// "бригади ТрО" -> "бригади територіальної оборони", "ОК «Південь»" -> "оперативне командування
+// «Південь»" (data/military_units.tsv). `may_hold_military_unit`: a piece every one of them holds.
+bool may_hold_military_unit(std::string_view text);
+std::string read_military_units(std::string_view text);
+
 // ---- Abbreviations read in their context (context_abbreviations.cpp) -----------------------
 
 // мал., дод., поч., р. (a river), реєстр., ауд., вид. (beside its number), прим. (a note; after
@@ -185,6 +193,11 @@ bool has_inner_capital(std::string_view word);
 // `spans` where the pipeline gives them (see CallerVocabulary).
 std::string read_latin_words(std::string text, const Vocabulary& vocabulary, bool asr,
                              ProtectedSpans* spans = nullptr);
+
+// The Latin terms said as Ukrainian says them, before any reading of their words or letters: the
+// phrases of data/latin_terms.tsv ("de jure" -> "де-юре", "in absentia" -> "ін абсенція"), the Rh
+// factor with its sign ("Rh+" -> "резус плюс") and a blood group ("A(II)" -> "друга").
+std::string read_latin_terms(std::string_view text);
 
 // ---- Words in no table, by their language (foreign_words.cpp) -------------------------------
 

@@ -131,6 +131,7 @@ struct DateSigns {
     bool year_abbreviation = false;  // three or four digits, "р." or "рік" after them; fewer, "р." and the era
     bool year_noun = false;          // three or four digits, white space, "ро" or "рі" (роках too)
     bool year_suffix = false;        // three or four digits, a dash, a letter
+    bool counted_years = false;      // one or two digits, "р." and no era after them
 };
 DateSigns date_signs_of(std::string_view text);
 
@@ -206,6 +207,8 @@ std::string read_year_ordinal_suffix(std::string text);
 std::string read_year_abbreviation(std::string text);
 std::string read_bracketed_year(std::string text);
 std::string read_year_of_birth(std::string text);
+// "Пацієнтці 45 р." -> "Пацієнтці 45 років": one or two digits before "р." with no era count years.
+std::string read_counted_years(std::string text);
 
 // ---- The passes -----------------------------------------------------------------------------
 

@@ -225,6 +225,7 @@ std::string normalize_dates(std::string text, DateStyle date_style, bool validat
         text = read_year_of_birth(std::move(text));
         text = read_year_abbreviation(std::move(text));
     }
+    if (has.counted_years) text = read_counted_years(std::move(text));
     return read_bracketed_year(std::move(text));
 }
 

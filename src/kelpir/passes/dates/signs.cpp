@@ -95,7 +95,9 @@ void note_digit_run(std::string_view text, std::size_t start, std::size_t end, D
         s.dotted_month_year = s.dotted_month_year || digits_end(text, end + 1) - (end + 1) == 4;
     }
     if (length <= 2 && next.starts_with("р.")) {
-        s.year_abbreviation = s.year_abbreviation || era_follows(next.substr(std::string_view("р.").size()));
+        const bool era = era_follows(next.substr(std::string_view("р.").size()));
+        s.year_abbreviation = s.year_abbreviation || era;
+        s.counted_years = s.counted_years || !era;
     }
     if (length == 3 || length == 4) {
         s.year_abbreviation = s.year_abbreviation || next.starts_with("р.") || next.starts_with("рік");

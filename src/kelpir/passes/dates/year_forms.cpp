@@ -54,6 +54,18 @@ const LazyPattern YEAR_SUFFIX_PATTERN{
     [] { return cat(R"((?<![0-9])()(\d{3,4})[-–—](го|му|й|м))", NO_UKRAINIAN_LETTER_AHEAD); }};
 const LazyPattern YEAR_ABBREVIATION_PATTERN{[] { return cat(R"(\b)", year_digits(), R"(\s*р\.(?![а-яіїєґ]))"); }};
 const LazyPattern kEraAhead{[] { return cat(R"(^\s*)", ERA); }};
+// A count of years, one or two digits before "р." that no date runs into: an age or a length of
+// time ("Пацієнтці 45 р.", "Дитині 3 р. 2 міс.", "15 р. тому"), or a span of them ("Дітям 3–5 р.").
+// Groups: 1 the count, or the span, whose second end 2 counts. A dash after a word is no span
+// ("Вік пацієнта — 34 р.").
+const LazyPattern kCountedYears{
+    R"((?<![\d.,/:])(?<!\d[–—-])(?<!\d\s[–—-])(?<!\d[–—-]\s)(?<!\d\s[–—-]\s))"
+    R"(((?:\d{1,2}\s*[–—-]\s*)?(\d{1,2}))\s*р\.(?![А-Яа-яЄєІіЇїҐґ]))"};
+// What makes "р." no count of years: the era (a year), "н." (a year of birth), or the period of a
+// count of times ("2 р. на день", "3 р/добу"), which the medical readings read.
+const LazyPattern kNoYearCountAhead{[] {
+    return cat(R"(^\s*(?:)", ERA, R"(|н\.|(?:на|за)\s+)", TIMES_PERIOD, ")");
+}};
 
 // A year is masculine ("рік"); its locative is written "-ому" ("двадцять другому році").
 OrdinalForm year_form(Case c) { return c == Case::locative ? OrdinalForm::prep : ordinal_form_for(c, Gender::m); }
@@ -178,6 +190,23 @@ std::string read_year_abbreviation(std::string text) {
         Case c = resolve_case(preceding.before(m), {}, ContextReading::ordinal).value_or(Case::genitive);
         if (c != Case::accusative && c != Case::instrumental) c = Case::genitive;
         return cat(date_ordinal(m.text(1), year_form(c)), " ", year_noun(c, false), year_abbreviation_stop(m));
+    });
+}
+
+// The noun of a count of years written out for the number readings, in the form its count and
+// the word before ask for: "45 р." -> "45 років", "Дитині 3 р." -> "3 роки", "до 3 р." -> "до 3
+// років". The stop stays where it also ends the sentence ("Пацієнтці 45 р. Скарги").
+std::string read_counted_years(std::string text) {
+    return replace_all(kCountedYears, std::move(text), [](const MatchGroups& m) {
+        const std::string_view rest = m.subject().substr(m.end(0));
+        if (matches_anywhere(kNoYearCountAhead, rest)) return std::string(m.text(0));
+        const std::uint64_t count = leading_u64(m.text(2));
+        const std::string_view before = m.subject().substr(0, m.start(1));
+        std::string_view noun = counted_form(count, "рік", "роки", "років");
+        if (resolve_case(before, "років", ContextReading::number) == Case::genitive) {
+            noun = plural_form(count) == PluralForm::one ? "року" : "років";
+        }
+        return cat(m.text(1), " ", noun, sentence_stop("р.", rest));
     });
 }
 

@@ -57,13 +57,13 @@ const LazyPattern PAGE_RANGE_PATTERN{
 const LazyPattern SINGLE_PAGE_PATTERN{R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:стор|Стор|СТОР|с|С|pp?)\.\s*(\d+)(?!\d))",
                                       PatternCase::ascii_insensitive};
 
-// "Книга має 320 с., 45 іл.", "обсягом 96 с.": the pages of a book where the words before say
-// its size or an illustration note follows. "с." after a number anywhere else is seconds ("за 5
-// с.", "Зачекайте 5 с."). Groups: 1 the word of size and what follows it, 2 the page count, 3 an
-// illustration note after the pages.
+// "Книга має 320 с., 45 іл.", "обсягом 96 с.", "320 с., 18 друк. арк.": the pages of a book where
+// the words before say its size or a note of illustrations or printed sheets follows. "с." after
+// a number anywhere else is seconds ("за 5 с.", "Зачекайте 5 с."). Groups: 1 the word of size and
+// what follows it, 2 the page count, 3 an illustration or sheet note after the pages.
 const LazyPattern DESCRIBED_PAGE_COUNT_PATTERN{
     R"(((?:^|(?<![А-Яа-яЄєІіЇїҐґ']))(?:має|містить|налічує|обсягом|Обсяг|обсяг)[\s:—–-]*)?(\d+)\s*(?:с|С)\.)"
-    R"((?=(\s*[,:;]?\s*(?:\d+\s*)?(?:іл|табл|рис)\.)?))"};
+    R"((?=(\s*[,:;]?\s*(?:\d+(?:[.,]\d+)?\s*)?(?:іл|табл|рис|(?:(?:ум|умовн|друк|авт|обл\.-вид)\.\s*)*арк)\.)?))"};
 
 // "Т. 2", "Vol. 521": the number of one volume, read as its label after the noun. After a
 // number "т." is tonnes ("5 т. 2 машини").
@@ -223,7 +223,10 @@ std::string read_volume_numbers(std::string text) {
         // "у т. 3" -> "у томі три": the noun in the case the word before asks.
         const auto governed = resolve_case(m.subject().substr(0, m.end(1)), m.subject().substr(m.end(0)),
                                            ContextReading::address);
-        const std::string_view noun = volume_noun_in(governed.value_or(Case::nominative));
+        // After a comma the volume is a note of its own in a list of them ("у 12 т., т. 3, с. 125").
+        const bool listed = skip_ascii_spaces_back(m.subject(), m.end(1)) > 0 &&
+                            m.subject()[skip_ascii_spaces_back(m.subject(), m.end(1)) - 1] == ',';
+        const std::string_view noun = volume_noun_in(listed ? Case::nominative : governed.value_or(Case::nominative));
         // A capital "Т." opens a part of the entry; a governed volume stands inside a sentence.
         return cat(m.text(1), capital && noun == "том" ? capitalize_first(noun) : std::string(noun), " ",
                    cardinal_words(leading_u64(m.text(2))));

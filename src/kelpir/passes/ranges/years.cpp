@@ -71,10 +71,16 @@ const LazyPattern kYearRangeNoun{
     R"(\b([12]\d{3})\s*(?:-|−|–|—)\s*([12]\d{3})\s*(?:\s(років|року|роках|році|роками|роком)|(р\.(?:\s*н\.)?))(?![а-яіїєґ]))"};
 
 // Years of a life or of a period, alone in their brackets, one span or a list of spans:
-// "Грушевський (1866–1934)", "в інституті (1924-1932, 1934-1941)".
-const LazyPattern kBracketedYearSpans{
-    R"(\((\d{3,4}\s*(?:-|−|–|—)\s*\d{3,4}(?:,\s*\d{3,4}\s*(?:-|−|–|—)\s*\d{3,4})*)\))"};
-const LazyPattern kYearSpanInList{R"((\d{3,4})\s*(?:-|−|–|—)\s*(\d{3,4}))"};
+// "Грушевський (1866–1934)", "в інституті (1924-1932, 1934-1941)"; a year that is not known for
+// sure says so ("(близько 1550–1620)", "(1550 – близько 1620)", as the table reads "бл.").
+// Groups: 1 the word of an approximate first year, 2 the spans.
+constexpr std::string_view kApproximately = R"((?:близько|приблизно)\s+)";
+const LazyPattern kBracketedYearSpans{[] {
+    return cat(R"(\(()", kApproximately, R"()?(\d{3,4}\s*(?:-|−|–|—)\s*(?:)", kApproximately,
+               R"()?\d{3,4}(?:,\s*\d{3,4}\s*(?:-|−|–|—)\s*\d{3,4})*)\))");
+}};
+// Groups: 1 the first year, 2 the word of an approximate second year, 3 the second year.
+const LazyPattern kYearSpanInList{[] { return cat(R"((\d{3,4})\s*(?:-|−|–|—)\s*()", kApproximately, R"()?(\d{3,4}))"); }};
 
 std::uint64_t second_year(std::uint64_t first, std::uint64_t two_digits) {
     std::uint64_t second = first / 100 * 100 + two_digits;
@@ -159,19 +165,23 @@ bool is_span_of_years(std::uint64_t first, std::uint64_t second) {
 }
 
 // Each span a pair of nominative ordinals, "(тисяча вісімсот шістдесят шостий – тисяча дев'ятсот
-// тридцять четвертий)", under both range styles: the years name the span, no range is read.
+// тридцять четвертий)", under both range styles: the years name the span, no range is read. After
+// "близько" a year is its genitive, and the span after a first year so given as well ("(близько
+// тисяча п'ятсот п'ятдесятого – тисяча шістсот двадцятого)").
 std::string read_bracketed_year_spans(std::string text) {
     return replace_all(kBracketedYearSpans, std::move(text), [](const MatchGroups& m) {
         std::string spans;
         bool all_years = true;
-        for_each_match(kYearSpanInList, m.text(1), [&](const MatchGroups& span) {
+        const OrdinalForm form = m.has(1) ? OrdinalForm::gen : OrdinalForm::nom_m;
+        for_each_match(kYearSpanInList, m.text(2), [&](const MatchGroups& span) {
             const std::uint64_t first = leading_u64(span.text(1));
-            const std::uint64_t second = leading_u64(span.text(2));
+            const std::uint64_t second = leading_u64(span.text(3));
             all_years = all_years && is_span_of_years(first, second);
             if (!spans.empty()) spans += ", ";
-            spans += cat(ordinal_words(first, OrdinalForm::nom_m), " – ", ordinal_words(second, OrdinalForm::nom_m));
+            spans += cat(ordinal_words(first, form), " – ", span.text(2),
+                         ordinal_words(second, span.has(2) ? OrdinalForm::gen : form));
         });
-        return all_years ? cat("(", spans, ")") : std::string(m.text(0));
+        return all_years ? cat("(", m.text(1), spans, ")") : std::string(m.text(0));
     });
 }
 

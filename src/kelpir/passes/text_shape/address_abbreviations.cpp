@@ -36,7 +36,7 @@ namespace {
 
 const LazyPattern ADDRESS_ABBREVIATION_PATTERN{
     R"(((?:смт|просп|пров|корп|каб|буд|вул|наб|бул|оф|кв|обл|губ|під|пов|р-н|пр|пл|м|с|п|б(?!\.п)|к))\.)"
-    R"((?=\s*[A-Za-zА-Яа-яЄєІіЇїҐґ0-9]|(?<=обл\.|губ\.|р-н\.)(?:[ \t]*(?:\n|$)|[,;:)\]])))",
+    R"((?=\s*[A-Za-zА-Яа-яЄєІіЇїҐґ0-9]|(?<=обл\.|губ\.|р-н\.|кв\.)(?:[ \t]*(?:\n|$)|[,;:)\]])))",
     PatternCase::ascii_insensitive};
 
 // "смт" is also written without a stop before the name: "у смт Ворзель".
@@ -200,6 +200,27 @@ std::string noun_in_case(std::string_view key, std::string_view nominative, std:
     return std::string(nominative);
 }
 
+// "Продам 2-к. кв.", "Здаю кв. подобово": in an ad the flat is the object of the verb in the first
+// person that offers or seeks it, past the number of rooms; a reflexive verb ("Продається") has
+// it for its subject.
+const LazyPattern kRoomsAtEnd{R"(\s*\d+\s*-\s*(?:(?:х|ох|ьох)\s+)?(?:к|кімн|кімнатн[а-яєії]{0,3})\.?\s*$)"};
+
+bool follows_rooms(std::string_view before) { return matches_anywhere(kRoomsAtEnd, before); }
+
+bool offered_in_ad(std::string_view before) {
+    if (const auto rooms = first_match(kRoomsAtEnd, before)) {
+        before = before.substr(0, rooms->start(0));
+    } else if (trimmed(before).size() == before.size()) {
+        return false;
+    }
+    const std::string word = last_word_lowercase(trimmed(before));
+    if (word.size() < 2 * 4) return false;
+    for (const std::string_view ending : {"ю", "у", "м", "мо"}) {
+        if (word.ends_with(ending)) return is_verb_form(word);
+    }
+    return false;
+}
+
 // A town's name in the genitive of a masculine name in -ів, -ов, -ев, -їв ("Києва", "Львова",
 // "Харкова"): "м. Львова" is "міста Львова". No nominative of a town ends so.
 bool starts_with_town_genitive(std::string_view after) {
@@ -265,6 +286,9 @@ std::string expand_match(const MatchGroups& m) {
     if (key == "губ" && !ends_with_adjective(before)) return unchanged;
     // "кв. м" without a number is not a flat either; it stays for the unit readings.
     if (key == "кв" && matches_anywhere(kSquareUnitAhead, after)) return unchanged;
+    // Before a comma or at the end "кв." is a flat only after its rooms ("Продаю 3-к. кв., 72 м²").
+    const bool flat_alone = key == "кв" && !is_letter(next) && !is_ascii_digit(next);
+    if (flat_alone && !follows_rooms(before)) return unchanged;
 
     if (key == "к") {
         if (!is_ascii_digit(next) || !ends_address(before)) return unchanged;
@@ -279,13 +303,16 @@ std::string expand_match(const MatchGroups& m) {
     if (key == "с" && is_ascii_digit(next)) nominative = "сторінка";
     std::string expansion = noun_in_case(key, nominative, before, after);
     if (expansion.empty()) return unchanged;
+    if (key == "кв" && expansion == nominative && offered_in_ad(before)) expansion = "квартиру";
+    // The flat of an ad, after its rooms, may close the sentence: "Продам 2-к. кв. Дзвоніть."
+    const bool ad_flat = key == "кв" && follows_rooms(before);
     if (key == "м" && expansion == nominative && starts_with_town_genitive(after)) expansion = "міста";
     // "м.Київ": the expansion must not be glued to the next word.
     const bool glued = !right_after.empty() && right_after.size() == after.size() &&
                        (is_letter(next) || is_ascii_digit(next));
     // "обл." and "р-н." at the end of a line keep the stop that ends the sentence there.
-    const bool line_ends = (key == "обл" || key == "губ" || key == "р-н") && stop_ends_line(right_after);
-    return cat(expansion, glued ? " " : "", line_ends ? sentence_stop(m) : "");
+    const bool line_ends = (key == "обл" || key == "губ" || key == "р-н" || flat_alone) && stop_ends_line(right_after);
+    return cat(expansion, glued ? " " : "", line_ends || ad_flat ? sentence_stop(m) : "");
 }
 
 }  // namespace

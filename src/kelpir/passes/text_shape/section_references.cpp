@@ -27,20 +27,27 @@
 namespace kelpir {
 namespace {
 
+// A subparagraph or an item lettered in quotes ("пп. «а»", "п. «б»"), and what joins several of
+// them ("пп. «б» і «в»").
+constexpr std::string_view kQuotedLetter = R"(«[а-яєіїґ]{1,2}»)";
+constexpr std::string_view kLetterListJoint = R"((?:\s*,\s*|\s+(?:і|й|та)\s+))";
+
 // Groups: 1 the character before, 2 the abbreviation ("п.п." is the subparagraph too; an article,
 // a part, a paragraph, a figure, a table, an appendix or a section also with the capital that
-// starts a sentence: "Ст. 5 Конституції"), 3 a plain integer after it, when one is
+// starts a sentence: "Ст. 5 Конституції"; "ст. ст." are articles), 3 a plain integer after it, when one is
 // written, 4 the integers listed after it ("ст. 41, 43 та 46"), 5 a section number of dotted
-// parts ("2.3"). A year is no member of a list ("ст. 5, 2019 р.").
+// parts ("2.3"), 6 the second of several letters in quotes ("пп. «б» і «в»"), which make the noun
+// plural. A year is no member of a list ("ст. 5, 2019 р.").
 constexpr std::string_view kPlainSectionNumber{
     R"(\d{1,6}(?![\d/²³]|[.,:]\d|\s*[-–—]\s*\d|[A-Za-zА-Яа-яЄєІіЇїҐґ]))"};
 const LazyPattern SECTION_REFERENCE_PATTERN{
     [] {
         return cat(
-            R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(ст|ч|п\.\s?п|пп|п|абз|розд|гл|табл|рис|мал|дод|Ст|Ч|Пп|П|Розд|Табл|Рис|Мал|Дод)\.\s*)",
+            R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(ст\.\s?ст|ст|ч|п\.\s?п|пп|п|абз|розд|гл|табл|рис|мал|дод|Ст\.\s?ст|Ст|Ч|Пп|П|Абз|Розд|Табл|Рис|Мал|Дод)\.\s*)",
             R"((?:()", kPlainSectionNumber,
             R"()((?:(?:\s*,\s*|,?\s+(?:і|й|та)\s+)(?!\d+\s*(?:р\.|рр\.|року|рік)))", kPlainSectionNumber, R"()*))",
-            R"(|(\d{1,3}(?:\.\d{1,3})+)(?![\d,]|\.\d)|(?=\d|[MDCLXVI])|(?=[А-Яа-яЄєІіЇїҐґ]{3})))");
+            R"(|(\d{1,3}(?:\.\d{1,3})+)(?![\d,]|\.\d)|(?=\d|[MDCLXVI])|(?=[А-Яа-яЄєІіЇїҐґ]{3}))",
+            R"(|(?=)", kQuotedLetter, R"(()", kLetterListJoint, kQuotedLetter, R"()?)))");
     },
     PatternCase::ascii_insensitive};
 
@@ -56,9 +63,9 @@ constexpr std::string_view kSectionNounPlurals{
 
 // The end of a reference with its number, directly before the next abbreviation.
 const LazyPattern REFERENCE_BEFORE_PATTERN{[] {
-    return cat(R"((?:^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:ст|ч|п|пп|п\.\s?п|Ст|Ч|П|Пп|абз|розд|гл|табл|рис|мал|дод|)",
-               kSectionNounForms, "|", kSectionNounPlurals, R"()\.?\s*(?:\d+(?:\.\d+)*|[MDCLXVI]+))",
-               R"((?:(?:\s*,\s*|,?\s+(?:і|й|та)\s+)\d+)*\s+$)");
+    return cat(R"((?:^|[^А-Яа-яЄєІіЇїҐґA-Za-z])(?:ст|ч|п|пп|п\.\s?п|Ст|Ч|П|Пп|абз|Абз|розд|гл|табл|рис|мал|дод|)",
+               kSectionNounForms, "|", kSectionNounPlurals, R"()\.?\s*(?:\d+(?:\.\d+)*|[MDCLXVI]+|)", kQuotedLetter,
+               R"())", R"((?:(?:\s*,\s*|,?\s+(?:і|й|та)\s+)(?:\d+|)", kQuotedLetter, R"())*\s+$)");
 }};
 
 // A section noun written in full and its number, which an abbreviated reference follows: the
@@ -247,8 +254,8 @@ bool is_section_abbreviation(std::string_view key) { return !section_expansion(k
 std::string expand_section_references(std::string_view text) {
     // A capital "П." or "Ч." is more often an initial: they are looked for before a spaced number
     // only.
-    if (!precedes_period_as_word(text, {"ст", "ч", "пп", "п", "абз", "розд", "гл", "табл", "рис", "мал", "дод", "Розд",
-                                        "Табл", "Рис", "Мал", "Дод"}) &&
+    if (!precedes_period_as_word(text, {"ст", "ч", "пп", "п", "абз", "розд", "гл", "табл", "рис", "мал", "дод", "Абз",
+                                        "Розд", "Табл", "Рис", "Мал", "Дод"}) &&
         !precedes_spaced_digit(text, {"Ст.", "Ч.", "П."})) {
         return std::string(text);
     }
@@ -278,7 +285,10 @@ std::string expand_section_references(std::string_view text) {
         // The character before the key counts as text between the two.
         const std::optional<Case> joined_case = references.joined(text, m.end(1));
         references.forget();
-        const std::string key = section_key(m.text(2));
+        std::string key = section_key(m.text(2));
+        // "ст. ст. 15, 16": the articles, several of them.
+        const bool articles = key == "стст";
+        if (articles) key = "ст";
         const std::string_view expansion = section_expansion(key);
         if (expansion.empty()) return std::string(m.text(0));
         if (key == "ст" && ends_with_roman_numeral(tail(since_previous, kCaseWindow))) return std::string(m.text(0));
@@ -289,13 +299,20 @@ std::string expand_section_references(std::string_view text) {
         if (key == "ч" && last_word_lowercase(tail(before_key, 16)) == "т.") return std::string(m.text(0));
 
         const NounForms* forms = find_noun_forms(expansion);
+        const bool several = m.has(6) || articles;
         const Case c = forms == nullptr ? Case::nominative
                        : after_chain_start ? Case::genitive
                                            : joined_case.value_or(reference_case(before_key, forms->gender));
         if (forms != nullptr && m.has(3)) references.read(m.end(0), c);
+        std::string written_noun(forms == nullptr ? expansion : forms->in(c));
+        if (several && forms != nullptr) {
+            if (std::string plural = inflect_noun(expansion, WordNumber::plural, c); !plural.empty()) {
+                written_noun = std::move(plural);
+            }
+        }
         const std::string noun = is_cyrillic_capital(decode_utf8_at(m.text(2), 0).code)
-                                     ? capitalize_first(forms == nullptr ? expansion : forms->in(c))
-                                     : std::string(forms == nullptr ? expansion : forms->in(c));
+                                     ? capitalize_first(written_noun)
+                                     : written_noun;
         // The number of a figure, a table, an appendix or a section is said part by part; a
         // dotted number after the others stays for their own readings ("п. 3.2").
         if (const auto section = m.group(5)) {

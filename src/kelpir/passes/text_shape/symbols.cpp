@@ -222,6 +222,24 @@ std::string read_comparison_signs(std::string_view text) {
     });
 }
 
+namespace {
+
+// A word in capitals (or several joined by underscores), an underscore and a number, standing
+// alone: a court decision's "ОСОБА_1", "АДРЕСА_1", "ІНФОРМАЦІЯ_3". Groups: 1 the words, 2 the
+// number.
+const LazyPattern kPlaceholder{
+    R"((?<![А-Яа-яЄєІіЇїҐґA-Za-z0-9_])([А-ЯЄІЇҐ'’]{2,}(?:_[А-ЯЄІЇҐ'’]{2,})*)_(\d{1,4})(?![\dA-Za-zА-Яа-яЄєІіЇїҐґ_]))"};
+
+}  // namespace
+
+std::string read_placeholder_numbers(std::string_view text) {
+    return replace_all(kPlaceholder, text, [](const MatchGroups& m) {
+        std::string words(m.text(1));
+        std::replace(words.begin(), words.end(), '_', ' ');
+        return cat(words, " ", cardinal_words(leading_u64(m.text(2))));
+    });
+}
+
 std::string expand_symbols(std::string text) {
     // No symbol, no reading and no number a sign looks ahead to runs over a line break, so the
     // lines that hold a symbol are expanded one at a time into one copy of the text, and a text

@@ -28,7 +28,7 @@ namespace {
 
 // Time words that stand only after a slash, with the accusative that "на" asks for: "т/рік",
 // "мг/добу", "грн/міс".
-constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kPerTimeWords{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kPerTimeWords{{
     {"добу", "добу"},
     {"доба", "добу"},
     {"день", "день"},
@@ -39,6 +39,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kPerTime
     {"рік", "рік"},
     {"сут", "добу"},
     {"ніч", "ніч"},
+    // A shift of work: "1200 грн/зміна".
+    {"зміна", "зміну"},
+    {"зміну", "зміну"},
 }};
 
 std::string build_per_time_alternation() {
@@ -115,7 +118,7 @@ const LazyPattern kDivisorToken{[] { return std::string(*DIVISOR_TOKEN); }};
 // A price or a sum per unit: "грн/га", "гривень/га", "доларів/кв. м".
 const LazyPattern kCurrencyPerUnit{[] {
     return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ])(грн\.?|коп\.?|гривень|гривні|гривня|копійок|копійки|копійка|)",
-               R"(доларів|долари|долара|долар|дол\.|євро|[$€₴])\s*/\s*()", *DIVISOR_TOKEN, ")",
+               R"(доларів|долари|долара|долар|дол\.|євро|злотих|злоті|злотий|zł|[$€₴])\s*/\s*()", *DIVISOR_TOKEN, ")",
                NO_LETTER_AHEAD);
 }};
 

@@ -109,7 +109,8 @@ std::string read_scale_noun_units(std::string text) {
     return replace_all(kScaleNounUnit, std::move(text), [](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(3));
         if (unit == nullptr) return std::string(m.text(0));
-        return cat(m.text(1), m.text(2), " ", unit->many, sentence_stop(m, 4));
+        // The stop of a key that ends with one ("тисяч у.о.") counts as well.
+        return cat(m.text(1), m.text(2), " ", unit->many, sentence_stop(m));
     });
 }
 
@@ -286,7 +287,8 @@ std::string expand_measurement_units(std::string text) {
     if (slash) out = read_units_per_quantity(std::move(out));
     if (slash) out = read_numbers_per_time(std::move(out));
     if (slash || contains_any_text(out, {"·", "∙", "*"})) out = read_compound_units(std::move(out));
-    if (slash && contains_any_text(out, {"грн", "коп", "гривн", "долар", "дол.", "євро", "$", "€", "₴"})) {
+    if (slash && contains_any_text(out, {"грн", "коп", "гривн", "гривен", "долар", "дол.", "євро", "$", "€", "₴", "zł",
+                                         "злот"})) {
         out = read_currency_per_currency(std::move(out));
         out = read_currency_per_unit(std::move(out));
     }

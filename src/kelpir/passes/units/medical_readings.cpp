@@ -89,6 +89,17 @@ std::string pressure_name(std::string_view written) {
     return std::string(written);
 }
 
+// The period as said: a prescription's shortening in full ("р/д" -> "на добу"), and its stop
+// back where it also ends the sentence.
+std::string spoken_period(std::string_view written, std::string_view rest) {
+    std::string_view word = written;
+    if (word.ends_with('.')) word.remove_suffix(1);
+    if (word == "д") return "добу";
+    if (word == "т" || word == "тиж") return cat("тиждень", sentence_stop(written, rest));
+    if (word == "міс") return cat("місяць", sentence_stop(written, rest));
+    return std::string(written);
+}
+
 }  // namespace
 
 std::string_view times_noun(std::uint64_t count) { return counted_form(count, "раз", "рази", "разів"); }
@@ -123,15 +134,16 @@ std::string read_intake_frequencies(std::string text) {
         const auto count = parse_u64(m.text(kIntakeCount));
         if (!count || !counts_times(m)) return std::string(m.text(0));
         const std::string_view joint = contains_text(m.text(kIntakeJoint), "/") ? " на " : m.text(kIntakeJoint);
+        const std::string period = spoken_period(m.text(kIntakePeriod), m.subject().substr(m.end(0)));
         if (!m.has(kDoseCount)) {
             // A word before the count that asks the genitive: "до 3 разів на добу" -> "до трьох разів".
             const std::string_view before = m.subject().substr(0, m.start(kIntakeCount));
             if (resolve_case(before, m.text(kIntakeNoun), ContextReading::number) == Case::genitive) {
                 return cat(m.text(1), cardinal_in_case(*count, GrammaticalCase::genitive),
-                           plural_form(*count) == PluralForm::one ? " разу" : " разів", joint, m.text(kIntakePeriod));
+                           plural_form(*count) == PluralForm::one ? " разу" : " разів", joint, period);
             }
         }
-        const std::string times = cat(cardinal_words(*count), " ", times_noun(*count), joint, m.text(kIntakePeriod));
+        const std::string times = cat(cardinal_words(*count), " ", times_noun(*count), joint, period);
         if (!m.has(kDoseCount)) return cat(m.text(1), times);
         // "по одному два рази на день": the dose after "по", one in the dative; a "по" written
         // before it is that one.
@@ -141,7 +153,9 @@ std::string read_intake_frequencies(std::string text) {
         return cat(m.text(1), written_po ? "" : "по ", dose_words, " ", times);
     });
     if (!contains_any_text(out, {"з/", "зи/", "зів/", "з /", "зи /", "зів /"})) return out;
-    return replace_all(kTimesPerSlash, std::move(out), [](const MatchGroups& m) { return cat(m.text(1), " на ", m.text(2)); });
+    return replace_all(kTimesPerSlash, std::move(out), [](const MatchGroups& m) {
+        return cat(m.text(1), " на ", spoken_period(m.text(2), m.subject().substr(m.end(0))));
+    });
 }
 
 // A leading zero is part of the number's name ("№007" -> "номер нуль нуль сім").

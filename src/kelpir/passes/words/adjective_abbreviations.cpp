@@ -28,6 +28,7 @@
 #include "kelpir/passes/words.h"
 #include "kelpir/pattern_pieces.h"
 #include "kelpir/re.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -171,6 +172,17 @@ bool masculine_locative_only(std::string_view word) {
     return found;
 }
 
+// Whether every reading the lexicon has of a noun is a neuter one.
+bool only_neuter(std::string_view word) {
+    bool found = false;
+    for (const WordAnalysis& a : analyses(word)) {
+        if (a.part_of_speech != PartOfSpeech::noun) continue;
+        if (a.gender != WordGender::neuter) return false;
+        found = true;
+    }
+    return found;
+}
+
 // The ending of the adjective before `next` (lower case), with `before` the text in front.
 std::string_view agreeing_ending(std::string_view next, std::string_view before, std::string_view alone) {
     if (next.empty()) return alone;
@@ -206,6 +218,8 @@ std::string_view agreeing_ending(std::string_view next, std::string_view before,
                                      case_before(before, Gender::f).value_or(Case::locative));
     }
     if (next.ends_with("а") || next.ends_with("я")) {
+        // "справж. ім'я": a neuter in -я ("ім'я", "плем'я") is the nominative or the accusative.
+        if (next.ends_with("я") && only_neuter(next)) return hard_adjective_ending(AdjectiveSlot::neuter, Case::nominative);
         return hard_adjective_ending(AdjectiveSlot::feminine, Case::nominative);
     }
     // -у, -ю: a masculine genitive ("фіз. захисту"), or a feminine accusative after a word of it
@@ -248,6 +262,9 @@ public:
             const std::string_view word = first_word(rest);
             rest.remove_prefix(word.size());
             word_ = lowercase_text(word);
+            // A conjunction joins another abbreviation, which shares the word after it:
+            // "міжнар. і нац. права", "допов. і перероб.".
+            if (word_ == "і" || word_ == "й" || word_ == "та" || word_ == "або" || word_ == "чи") continue;
             if (!rest.starts_with(".") || !ADJECTIVE_STEMS->contains(word_)) return word_;
             rest.remove_prefix(1);
         }
@@ -269,10 +286,14 @@ std::string expand_adjective(const MatchGroups& m, AgreeingWords& agreeing) {
     const std::string_view rest = subject.substr(m.end(0));
     bool keep_stop = false;
     if (m.text(2).ends_with(".") && !after_number && !matches_anywhere(kReadAhead, rest)) {
-        if (stem->second.word || !matches_anywhere(kEndAhead, rest)) return std::string(m.text(0));
+        // A note of an edition ("допов.", "перероб.", read alone in the neuter) closes the entry's
+        // phrase: before a capital its stop ends the sentence too ("Вид. 2-ге, допов. Київ").
+        const bool edition_note = stem->second.alone == "е" && stop_ends_sentence(rest);
+        if (!edition_note && (stem->second.word || !matches_anywhere(kEndAhead, rest))) return std::string(m.text(0));
         keep_stop = true;
     }
-    const std::string next(agreeing.after(subject, m.end(0)));
+    // Where its stop ends the sentence the abbreviation agrees with nothing after it.
+    const std::string next(keep_stop ? std::string_view() : agreeing.after(subject, m.end(0)));
     if (stem->second.before_word_only &&
         (next.empty() || is_listed_function_word(next) || preposition_case_tag(next))) {
         return std::string(m.text(0));
@@ -297,19 +318,33 @@ std::string expand_adjective(const MatchGroups& m, AgreeingWords& agreeing) {
 
 // Whether a key of the table stands before a full stop, or "с/г" is written: a scan of the stops
 // and one look-up each, far cheaper than the pattern's search of a text that has none.
-bool may_hold_adjective_abbreviation(std::string_view text) {
+// What the text's stops and slashes have before them: a key of the table, "перероб." (an
+// edition's note, too long for a key), or "кімн." after a count of rooms in the genitive ("2-х
+// кімн."). One walk over the stops and slashes, far cheaper than the pattern's search of a text
+// that has none.
+struct AdjectiveSigns {
+    bool key = false;
+    bool revised = false;
+    bool rooms_count = false;
+};
+
+AdjectiveSigns adjective_signs(std::string_view text) {
+    AdjectiveSigns signs;
     // A key with a slash, "с/г", "ж/д": the letters on both sides of the slash.
-    for (std::size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
+    for (std::size_t slash = text.find('/'); slash != std::string_view::npos && !signs.key; slash = text.find('/', slash + 1)) {
         const std::size_t from = char_boundary_at_or_before(text, slash - std::min(slash, kLongestStemKeyBytes));
         const std::size_t start = from + trailing_run_start(text.substr(from, slash - from), is_cyrillic_letter);
         const std::string_view window = text.substr(0, char_boundary_at_or_before(text, slash + 1 + kLongestStemKeyBytes + 2));
         const std::size_t end = leading_run_end(window, slash + 1, is_cyrillic_letter);
-        if (start < slash && end > slash + 1 && end - start <= kLongestStemKeyBytes &&
-            ADJECTIVE_STEMS->contains(lowercase_text(text.substr(start, end - start)))) {
-            return true;
-        }
+        signs.key = start < slash && end > slash + 1 && end - start <= kLongestStemKeyBytes &&
+                    ADJECTIVE_STEMS->contains(lowercase_text(text.substr(start, end - start)));
     }
+    constexpr std::string_view kRevised = "ерероб";  // after "П" or "п"
     for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        if (dot >= kRevised.size() + 2 && text.substr(dot - kRevised.size(), kRevised.size()) == kRevised) {
+            signs.revised = true;
+            continue;
+        }
         // Only the last few letters are looked at: a longer word before the stop is no key.
         const std::size_t from = char_boundary_at_or_before(text, dot - std::min(dot, kLongestStemKeyBytes + 2));
         std::size_t start = from + trailing_run_start(text.substr(from, dot - from), is_cyrillic_letter);
@@ -318,15 +353,45 @@ bool may_hold_adjective_abbreviation(std::string_view text) {
         if (start >= 2 && text.substr(start - 2, 2) == ".-") {
             start = trailing_run_start(text.substr(0, start - 2), is_cyrillic_letter);
         }
-        if (ADJECTIVE_STEMS->contains(lowercase_text(text.substr(start, dot - start)))) return true;
+        const std::string key = lowercase_text(text.substr(start, dot - start));
+        // "2-к.": the rooms of a flat in an ad, shortened further.
+        if (key == "к" && start >= 2 && text[start - 1] == '-' && is_ascii_digit(text[start - 2])) {
+            signs.rooms_count = signs.key = true;
+            continue;
+        }
+        if (!ADJECTIVE_STEMS->contains(key)) continue;
+        signs.key = true;
+        signs.rooms_count = signs.rooms_count || (key == "кімн" && trim_white_space_end(text.substr(0, start)).ends_with("х"));
     }
-    return false;
+    return signs;
 }
+
+// "2-х кімн. кв.", "2-к. кв.": the count of rooms written as a cardinal's genitive before the
+// adjective is the first part of one word, and "к." is "кімн." shortened: both as "2-кімн."
+// ("двокімнатна"). Group 1 the count.
+const LazyPattern kRoomsCount{R"((\d+)\s*-\s*(?:(?:х|ох|ьох)\s+кімн|к)\.)"};
+
+// "перероб.": an edition is "перероблене", and its stop stays where it ends the sentence ("Вид.
+// 3-тє, перероб. Київ").
+const LazyPattern kRevisedEdition{R"((?<![А-Яа-яЄєІіЇїҐґ'’])([Пп])ерероб\.)"};
 
 }  // namespace
 
-std::string expand_adjective_abbreviations(std::string_view text) {
-    if (!may_hold_adjective_abbreviation(text)) return std::string(text);
+std::string expand_adjective_abbreviations(std::string_view text_in) {
+    const AdjectiveSigns signs = adjective_signs(text_in);
+    std::string rewritten;
+    if (signs.rooms_count) {
+        rewritten = replace_all(kRoomsCount, text_in, [](const MatchGroups& m) { return cat(m.text(1), "-кімн."); });
+    }
+    if (signs.revised) {
+        rewritten = replace_all(kRevisedEdition, rewritten.empty() ? text_in : std::string_view(rewritten), [](const MatchGroups& m) {
+            const std::string_view rest = m.subject().substr(m.end(0));
+            const bool glued = !rest.empty() && is_letter(decode_utf8_at(rest, 0).code);
+            return cat(m.text(1), "ерероблене", stop_ends_sentence(rest) ? "." : "", glued ? " " : "");
+        });
+    }
+    const std::string_view text = rewritten.empty() ? text_in : std::string_view(rewritten);
+    if (!signs.key) return std::string(text);
     AgreeingWords agreeing;
     return replace_all(kAdjectiveAbbreviation, text, [&agreeing](const MatchGroups& m) { return expand_adjective(m, agreeing); });
 }

@@ -64,8 +64,8 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> POSTS{[] {
 // capital.
 const Lazy<std::vector<std::string>> ABBREVIATION_WORDS{[] {
     std::vector<std::string> words;
-    for (const std::string_view word : {"мал", "дод", "поч", "кін", "реєстр", "ауд", "вид", "прим", "ред", "авт", "пер",
-                                        "акад", "зав", "заст", "викл", "співроб", "упоряд", "підруч"}) {
+    for (const std::string_view word : {"мал", "дод", "поч", "кін", "сер", "реєстр", "ауд", "вид", "прим", "ред", "авт",
+                                        "пер", "акад", "зав", "заст", "викл", "співроб", "упоряд", "підруч", "журн", "зб"}) {
         words.emplace_back(word);
         words.push_back(capitalize_first(word));
     }
@@ -259,6 +259,10 @@ bool joins_another_note(std::string_view after) {
     return rest.starts_with(",") || rest.starts_with("і ") || rest.starts_with("та ");
 }
 
+// A century or a year after "сер.": a Roman numeral (in either script), a number, or a month.
+const LazyPattern kPeriodAhead{R"(^\s*(?:[IVXLCDMІХ]+(?![A-Za-zА-Яа-яЄєІіЇїҐґ])|\d|[а-яєіїґ']+(?:ня|ого)(?![а-яєіїґ'])))"};
+bool names_period(std::string_view after) { return matches_anywhere(kPeriodAhead, after); }
+
 // A digit ordinal with its ending right before ("2-ге ", "3-тє ").
 const LazyPattern kOrdinalAtEnd{R"(\d\s*[-–](?:ге|тє|те|е|є)\s*$)"};
 bool ends_with_ordinal(std::string_view before) { return matches_anywhere(kOrdinalAtEnd, before); }
@@ -278,6 +282,19 @@ std::string expand_abbreviation(const MatchGroups& m) {
         word = noun_in_case("початок", before);
     } else if (key == "кін") {
         word = noun_in_case("кінець", before);
+    } else if (key == "сер") {
+        // The middle of a period only before its century or year ("у сер. XVII ст.", "сер. 1990-х");
+        // before letters it is a series ("сер. АА № 123456").
+        if (!names_period(after)) return std::string(m.text(0));
+        word = noun_in_case("середина", before);
+    } else if (key == "журн") {
+        word = noun_in_case("журнал", before);
+    } else if (key == "зб") {
+        // A collection before its title or the words of it ("у зб. «Молода муза»", "зб. праць"); a
+        // team before its country ("зб. України").
+        const std::string_view rest = trim_white_space_start(after);
+        if (rest.empty() || starts_with_cyrillic_capital(rest)) return std::string(m.text(0));
+        word = noun_in_case("збірник", before);
     } else if (key == "упоряд" && joins_another_note(after)) {
         word = "упорядкування";  // "упоряд., вступ. ст. І. Дзюби": the work of compiling, by the name after the notes
     } else if (const auto post = POSTS->find(key); post != POSTS->end()) {
@@ -337,19 +354,66 @@ std::optional<std::uint64_t> roman_numeral_value(std::string_view letters) {
     return roman_value(latin);
 }
 
-// "р." with no letter before it and a capital after it, a space between them or none: the only
-// place a river can be named ("2020 р." after a year, the commonest "р.", is not).
-bool may_hold_river(std::string_view text) {
+// The gender of a noun in a dictionary entry before the "р." at `r`: "ч. р." (чоловічого роду),
+// "ж. р.", "с. р."; where that stands, its first letter's position and the words.
+struct GenderNote {
+    std::size_t letter = 0;
+    std::string_view words;
+};
+
+std::optional<GenderNote> gender_note_before(std::string_view text, std::size_t r) {
+    std::size_t dot = r;
+    if (dot > 0 && text[dot - 1] == ' ') --dot;
+    if (dot < 3 || text[dot - 1] != '.') return std::nullopt;
+    const std::size_t letter = dot - 3;  // a Cyrillic letter is two bytes
+    if (letter > 0 && is_letter(decode_utf8_before(text, letter))) return std::nullopt;
+    const char32_t gender = lowercase_char(decode_utf8_at(text, letter).code);
+    if (gender == U'ч') return GenderNote{letter, "чоловічого роду"};
+    if (gender == U'ж') return GenderNote{letter, "жіночого роду"};
+    if (gender == U'с') return GenderNote{letter, "середнього роду"};
+    return std::nullopt;
+}
+
+// Where "р." with no letter before it stands: before a capital, the only place a river can be
+// named ("2020 р." after a year, the commonest "р.", is not); after "ч. ", "ж. ", "с. ", a gender.
+struct RiverOrGender {
+    bool river = false;
+    bool gender = false;
+};
+
+RiverOrGender find_river_or_gender(std::string_view text) {
     constexpr std::string_view kR = "р";
+    RiverOrGender found;
     for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
         if (dot < kR.size() || text.substr(dot - kR.size(), kR.size()) != kR) continue;
         const std::size_t r = dot - kR.size();
         if (r > 0 && is_letter(decode_utf8_before(text, r))) continue;
+        found.gender = found.gender || gender_note_before(text, r).has_value();
         std::size_t next = dot + 1;
         while (next < text.size() && text[next] == ' ') ++next;
-        if (next < text.size() && starts_with_cyrillic_capital(text.substr(next))) return true;
+        found.river = found.river || (next < text.size() && starts_with_cyrillic_capital(text.substr(next)));
     }
-    return false;
+    return found;
+}
+
+// "Іменник ч. р., однина" -> "Іменник чоловічого роду, однина". The stop stays where it also ends
+// the sentence.
+std::string read_grammatical_genders(std::string_view text) {
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t r = find_text(text, "р."); r != std::string_view::npos; r = find_text(text, "р.", r + 1)) {
+        if (r > 0 && is_letter(decode_utf8_before(text, r))) continue;
+        const auto note = gender_note_before(text, r);
+        if (!note || note->letter < copied) continue;
+        const std::size_t end = r + std::string_view("р.").size();
+        out.append(text.substr(copied, note->letter - copied));
+        out += note->words;
+        out += sentence_stop("р.", text.substr(end));
+        copied = end;
+    }
+    if (copied == 0) return std::string(text);
+    out.append(text.substr(copied));
+    return out;
 }
 
 // "тисячоліття" in the plural, in the order of Case.
@@ -421,8 +485,10 @@ std::string expand_context_abbreviations(std::string_view text_in) {
     }
     // The scan starts at every character that is not a letter, so it runs only where one of the
     // abbreviations stands before its full stop (the phrases' readings write none).
-    const bool abbreviation = words.abbreviation || may_hold_river(text);
+    const RiverOrGender river_or_gender = find_river_or_gender(text);
+    const bool abbreviation = words.abbreviation || river_or_gender.river;
     std::string out = abbreviation ? replace_all(kContextAbbreviation, text, expand_abbreviation) : std::string(text);
+    if (river_or_gender.gender) out = read_grammatical_genders(out);
     if ((contains_text(out, "п.м.") || contains_text(out, "п. м.")) && names_payment(out)) {
         out = replace_all(kSubsistenceMinimum, out, [](const MatchGroups& m) { return cat(m.text(1), "прож. мін."); });
     }

@@ -19,10 +19,16 @@
 //   symbols of a formula: "N:P:K" -> "ен пе ка".
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
+#include "kelpir/bytes16.h"
+#include "kelpir/embedded_tables.h"
 #include "kelpir/fuzzy_match.h"
 #include "kelpir/letter_names.h"
 #include "kelpir/lexicon.h"
@@ -507,6 +513,144 @@ std::optional<std::string> CallerVocabulary::reading(std::string_view lowered) c
     const auto it = words_.find(lowered);
     if (it == words_.end()) return std::nullopt;
     return spans_ != nullptr ? spans_->protect(it->second) : it->second;
+}
+
+namespace {
+
+// The Latin phrases of data/latin_phrases.tsv by their first word: the words after it and the
+// reading, the longest phrase first.
+struct LatinPhrase {
+    std::vector<std::string_view> rest;
+    std::string_view reading;
+};
+
+const Lazy<std::unordered_map<std::string_view, std::vector<LatinPhrase>>> LATIN_PHRASES{[] {
+    std::unordered_map<std::string_view, std::vector<LatinPhrase>> phrases;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("latin_phrases"), "latin\tcyrillic")) {
+        std::vector<std::string_view> words;
+        for (std::size_t at = 0; at < row[0].size();) {
+            const std::size_t end = std::min(row[0].find(' ', at), row[0].size());
+            words.push_back(row[0].substr(at, end - at));
+            at = end + 1;
+        }
+        auto& list = phrases[words.front()];
+        list.push_back({std::vector<std::string_view>(words.begin() + 1, words.end()), row[1]});
+        std::stable_sort(list.begin(), list.end(),
+                         [](const LatinPhrase& a, const LatinPhrase& b) { return a.rest.size() > b.rest.size(); });
+    }
+    return phrases;
+}};
+
+// The Rh factor with its sign: "Rh+", "Rh(-)". A hyphen before a word joins it ("Rh-фактор").
+// Groups: 1 the sign in brackets, 2 the sign.
+const LazyPattern kRhesusSign{
+    R"((?<![A-Za-z0-9])Rh\s*(?:\(\s*([+−-])\s*\)|([+−-])(?![A-Za-zА-Яа-яЄєІіЇїҐґ0-9-])))"};
+
+// A blood group, its letters and its Roman number, which agree: "0(I)", "A(II)", "B(III)",
+// "AB(IV)". Groups: 1 the letters, 2 the number.
+const LazyPattern kBloodGroup{R"((?<![A-Za-z0-9])(0|O|AB|A|B)\s*\((I|II|III|IV)\)(?![A-Za-z0-9]))"};
+
+// The position of the next ASCII letter or "0" (of the blood group "0(I)") at or after `from`, or
+// the size of the text: sixteen bytes at a time, as most of a Ukrainian text holds neither.
+std::size_t next_latin_letter_or_zero(std::string_view text, std::size_t from) {
+    std::size_t i = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+        for (; i + 16 <= text.size(); i += 16) {
+            const Bytes16 block = load16(bytes + i);
+            const Bytes16 letters = reinterpret_cast<Bytes16>(static_cast<Bytes16>((block | 0x20) - 'a') < 26);
+            const Bytes16 zeros = reinterpret_cast<Bytes16>(block == '0');
+            const std::size_t lane = first_lane(letters | zeros);
+            if (lane < 16) return i + lane;
+        }
+    }
+    for (; i < text.size(); ++i) {
+        if (is_ascii_letter(text[i]) || text[i] == '0') return i;
+    }
+    return text.size();
+}
+
+bool joins_latin_word(char c) { return is_ascii_letter(c) || is_ascii_digit(c) || c == '\'' || c == '-'; }
+
+// The end of the phrase's other words after its first, which ends at `at`, each after blanks and
+// in any case; npos where they do not follow.
+std::size_t phrase_end(std::string_view text, std::size_t at, const LatinPhrase& phrase) {
+    for (const std::string_view word : phrase.rest) {
+        const std::size_t start = skip_spaces_and_tabs(text, at);
+        if (start == at || text.size() - start < word.size()) return std::string_view::npos;
+        for (std::size_t k = 0; k < word.size(); ++k) {
+            if (lowercase_char(static_cast<unsigned char>(text[start + k])) != static_cast<unsigned char>(word[k])) {
+                return std::string_view::npos;
+            }
+        }
+        at = start + word.size();
+    }
+    return at < text.size() && (joins_latin_word(text[at]) || text.substr(at).starts_with("’")) ? std::string_view::npos : at;
+}
+
+}  // namespace
+
+std::string read_latin_terms(std::string_view text) {
+    // One walk over the runs of Latin letters reads the phrases and notes whether "Rh" or a blood
+    // group's letters before a bracket are there for their rules.
+    constexpr std::size_t kLongestFirstWord = 8;
+    const auto& phrases = *LATIN_PHRASES;
+    std::string out;
+    std::size_t copied = 0;
+    bool rhesus = false;
+    bool blood_group = false;
+    for (std::size_t i = next_latin_letter_or_zero(text, 0); i < text.size(); i = next_latin_letter_or_zero(text, i)) {
+        if (!is_ascii_letter(text[i])) {
+            blood_group = blood_group || (i + 1 < text.size() && text[i + 1] == '(');
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && is_ascii_letter(text[i])) ++i;
+        const std::string_view word = text.substr(start, i - start);
+        rhesus = rhesus || word == "Rh";
+        blood_group = blood_group || (i < text.size() && text[i] == '(' && (word == "A" || word == "B" || word == "AB" || word == "O"));
+        if (word.size() > kLongestFirstWord || i >= text.size() || !is_space_or_tab(text[i]) ||
+            (start > 0 && joins_latin_word(text[start - 1]))) {
+            continue;
+        }
+        const auto found = phrases.find(lowercase_text(word));
+        if (found == phrases.end()) continue;
+        for (const LatinPhrase& phrase : found->second) {
+            const std::size_t end = phrase_end(text, i, phrase);
+            if (end == std::string_view::npos) continue;
+            out.append(text.substr(copied, start - copied));
+            out += phrase.reading;
+            copied = i = end;
+            break;
+        }
+    }
+    if (copied > 0) {
+        out.append(text.substr(copied));
+    } else {
+        out = std::string(text);
+    }
+    if (rhesus) {
+        out = replace_all(kRhesusSign, out, [](const MatchGroups& m) {
+            const std::string_view sign = m.has(1) ? m.text(1) : m.text(2);
+            return cat("резус ", sign == "+" ? "плюс" : "мінус");
+        });
+    }
+    if (blood_group) {
+        out = replace_all(kBloodGroup, out, [](const MatchGroups& m) {
+            static constexpr std::pair<std::string_view, std::string_view> kGroups[] = {
+                {"I", "перша"}, {"II", "друга"}, {"III", "третя"}, {"IV", "четверта"}};
+            const std::string_view letters = m.text(1);
+            const std::string_view number = m.text(2);
+            const std::string_view expected = letters == "AB" ? "IV" : letters == "B" ? "III" : letters == "A" ? "II" : "I";
+            if (number != expected) return std::string(m.text(0));
+            for (const auto& [roman, ordinal] : kGroups) {
+                if (roman == number) return std::string(ordinal);
+            }
+            return std::string(m.text(0));
+        });
+    }
+    return out;
 }
 
 std::string read_latin_words(std::string text, const Vocabulary& words, bool asr, ProtectedSpans* spans) {

@@ -272,6 +272,61 @@ std::string read_father_or_island(std::string_view text) {
     });
 }
 
+// ---- св. before a saint's name -------------------------------------------------------------
+
+// Group 1: the character before; group 2: "св."; a capitalised word follows.
+const LazyPattern kSaint{R"((^|[^А-Яа-яЄєІіЇїҐґA-Za-z0-9'’.])([Сс]в\.)(?=\s*[А-ЯЄІЇҐ][а-яєіїґ'’]))"};
+// Two names joined by a conjunction after "св.": the saints of one feast ("св. Петра і Павла").
+const LazyPattern kTwoSaints{R"(^\s*[А-ЯЄІЇҐ][а-яєіїґ'’]+\s+(?:і|й|та)\s+[А-ЯЄІЇҐ])"};
+
+// The slot of the adjective a name takes, by the name's gender as the lexicon knows it: "Софії",
+// "Трійці" feminine, "Письмо" neuter, every other name (and an unknown one) masculine.
+AdjectiveSlot name_slot(std::string_view name) {
+    bool feminine = false;
+    bool neuter = false;
+    bool masculine = false;
+    for (const WordAnalysis& a : analyses(name)) {
+        if (a.part_of_speech != PartOfSpeech::noun) continue;
+        feminine = feminine || a.gender == WordGender::feminine;
+        neuter = neuter || a.gender == WordGender::neuter;
+        masculine = masculine || a.gender == WordGender::masculine || a.gender == WordGender::common;
+    }
+    if (masculine) return AdjectiveSlot::masculine;
+    return feminine ? AdjectiveSlot::feminine : neuter ? AdjectiveSlot::neuter : AdjectiveSlot::masculine;
+}
+
+// "св." is "святий" agreeing with the name after it: in the case of the preposition before it,
+// the genitive after a noun ("Храм св. Миколая", "Собор св. Юра"), else the name's own case;
+// two names joined by "і" share the plural ("св. Петра і Павла" -> "святих Петра і Павла").
+std::string read_saints(std::string_view text) {
+    return replace_all(kSaint, text, [](const MatchGroups& m) {
+        const std::string_view before = m.subject().substr(0, m.start(2));
+        const std::string_view after = m.subject().substr(m.end(0));
+        const std::string name = lowercase_text(first_word(after_openers(after)));
+        AdjectiveSlot slot = matches_anywhere(kTwoSaints, after) ? AdjectiveSlot::plural : name_slot(name);
+        std::optional<Case> c = case_from_word_before(before, slot_gender(slot), WithPreposition::with);
+        if (!c && noun_before(before) && !is_verb_form(last_word_lowercase(before))) c = Case::genitive;
+        // In the genitive a name in -а, -я is a man's ("св. Юра", "св. Андрія"), one in -и, -ї a
+        // woman's ("св. Софії", "св. Варвари"), whatever else the lexicon knows the word as.
+        if (c == Case::genitive && slot != AdjectiveSlot::plural) {
+            if (name.ends_with("а") || name.ends_with("я")) slot = AdjectiveSlot::masculine;
+            if (name.ends_with("и") || name.ends_with("ї")) slot = AdjectiveSlot::feminine;
+        }
+        std::string_view ending;
+        if (c) {
+            // A masculine or plural accusative of a person is the genitive.
+            const bool animate = *c == Case::accusative && slot != AdjectiveSlot::feminine && slot != AdjectiveSlot::neuter;
+            ending = hard_adjective_ending(slot, animate ? Case::genitive : *c);
+        } else if (slot == AdjectiveSlot::plural) {
+            ending = hard_adjective_ending(slot, Case::genitive);
+        } else {
+            ending = agreeing_ending(name, before).value_or(hard_adjective_ending(slot, Case::nominative));
+        }
+        return cat(m.text(1), with_capital(cat("свят", ending), starts_with_cyrillic_capital(m.text(2))),
+                   space_if_glued(after));
+    });
+}
+
 // ---- ч., ст., дес. before "ложка" ----------------------------------------------------------
 
 // Group 1: the character before; group 2: the abbreviation; group 3: the form of "ложка".
@@ -555,13 +610,15 @@ namespace {
 
 // The readings of this file, by the word before a full stop that one of them needs.
 enum PhraseKind : unsigned { kSoCalledKind = 1, kFatherKind = 2, kActingKind = 4, kRankKind = 8, kBirthKind = 16,
-                             kCenturyKind = 32, kSpoonKind = 64, kClassKind = 128, kSquareKind = 256 };
+                             kCenturyKind = 32, kSpoonKind = 64, kClassKind = 128, kSquareKind = 256,
+                             kSaintKind = 512 };
 
 const Lazy<std::unordered_map<std::string_view, unsigned>> PHRASE_KEYS{[] {
     return std::unordered_map<std::string_view, unsigned>{
         {"зв", kSoCalledKind}, {"о", kFatherKind}, {"в", kActingKind}, {"В", kActingKind}, {"с", kRankKind},
         {"викл", kRankKind},   {"н", kBirthKind},  {"ст", kCenturyKind}, {"Ст", kCenturyKind},
-        {"кл", kClassKind}, {"пов", kClassKind}, {"кв", kSquareKind}, {"Кв", kSquareKind}};
+        {"кл", kClassKind}, {"пов", kClassKind}, {"кв", kSquareKind}, {"Кв", kSquareKind},
+        {"св", kSaintKind}, {"Св", kSaintKind}};
 }};
 
 }  // namespace
@@ -588,6 +645,7 @@ std::string expand_phrase_abbreviations(std::string_view text, unsigned kinds) {
     if ((kinds & kBirthKind) != 0) out = read_years_of_birth(out);
     if ((kinds & kClassKind) != 0) out = read_school_classes(out);
     if ((kinds & kSquareKind) != 0) out = read_square_adjectives(out);
+    if ((kinds & kSaintKind) != 0) out = read_saints(out);
     if ((kinds & kCenturyKind) != 0) {
         out = read_century_ranges(out);
         out = read_counted_centuries(out);

@@ -69,22 +69,31 @@ constexpr std::size_t kLongestFirstWordBytes = 12;
 constexpr char32_t kFirstLetterBase = 0x400;
 
 struct AbbreviationRows {
-    // Row indexes by the lowercase first letter of their key, less U+0400, in table order.
-    std::array<std::vector<std::size_t>, 256> by_first_letter;
+    // Row indexes by the lowercase first letter of their key, less U+0400, and by the bytes of a
+    // first word written before a sign or a space that the row may start at, in table order.
+    std::array<std::array<std::vector<std::size_t>, kLongestFirstWordBytes + 1>, 256> by_first_letter;
     // By row: the bytes before its first space or sign. A first word that ends with a sign is
     // written whole; one that ends with a space may run on into the next ("дон.е.").
     std::vector<std::size_t> first_word_bytes;
     std::vector<bool> first_word_joins;
 
-    bool may_start(std::size_t row, std::size_t word_bytes) const {
-        return first_word_joins[row] ? word_bytes >= first_word_bytes[row] : word_bytes == first_word_bytes[row];
+    // The sign after the first word: a hyphen or a slash stands right after it as written
+    // ("в/в" is passed over at the word "в" before a space).
+    std::vector<char> first_word_signs;
+
+    bool may_start(std::size_t row, std::size_t word_bytes, char after_word) const {
+        if (first_word_joins[row]) return word_bytes >= first_word_bytes[row];
+        const char sign = first_word_signs[row];
+        return word_bytes == first_word_bytes[row] && (sign == '.' || sign == after_word);
     }
     std::unordered_map<std::string, std::string_view> expansions;  // ABBREVIATION_MAP
 
-    const std::vector<std::size_t>* rows_for(char32_t c) const {
+    const std::vector<std::size_t>* rows_for(char32_t c, std::size_t word_bytes) const {
         const char32_t lower = lowercase_char(c);
-        if (lower < kFirstLetterBase || lower >= kFirstLetterBase + 256) return nullptr;
-        const auto& rows = by_first_letter[lower - kFirstLetterBase];
+        if (lower < kFirstLetterBase || lower >= kFirstLetterBase + 256 || word_bytes > kLongestFirstWordBytes) {
+            return nullptr;
+        }
+        const auto& rows = by_first_letter[lower - kFirstLetterBase][word_bytes];
         return rows.empty() ? nullptr : &rows;
     }
 };
@@ -99,9 +108,14 @@ AbbreviationRows build_abbreviation_rows() {
             key.find_first_of(" .-/") > kLongestFirstWordBytes) {
             throw BrokenInvariant("an abbreviation key does not start with a short Cyrillic word");
         }
-        rows.by_first_letter[first - kFirstLetterBase].push_back(i);
         rows.first_word_bytes.push_back(key.find_first_of(" .-/"));
         rows.first_word_joins.push_back(key[rows.first_word_bytes.back()] == ' ');
+        // A first word that joins the next may be written run on into it: any longer word.
+        const std::size_t last = rows.first_word_joins.back() ? kLongestFirstWordBytes : rows.first_word_bytes.back();
+        for (std::size_t bytes = rows.first_word_bytes.back(); bytes <= last; ++bytes) {
+            rows.by_first_letter[first - kFirstLetterBase][bytes].push_back(i);
+        }
+        rows.first_word_signs.push_back(key[rows.first_word_bytes.back()]);
         rows.expansions.emplace(abbreviation_key(table[i].first), table[i].second);
     }
     return rows;
@@ -127,7 +141,8 @@ constexpr std::string_view kPhraseFinalKeys[] = {"до н. е.", "і т. д.",  
                                                  "і под.",   "випр. і доп.", "випр. та доп.",
                                                  "й т. д.",  "й т. ін.",     "й т. п.",
                                                  "навч. посіб.", "навч.-метод. посіб.",
-                                                 "для студ. вищ. навч. закл.", "вища шк."};
+                                                 "для студ. вищ. навч. закл.", "вища шк.",
+                                                 "ст. ст.", "н. ст."};
 
 bool is_phrase_final(std::string_view key) {
     for (const std::string_view final_key : kPhraseFinalKeys) {
@@ -246,11 +261,61 @@ bool names_account(std::string_view key, std::string_view text, std::size_t q) {
 }
 
 // "м/м", "к/к" are a change over a month or a quarter after a share ("0,8 % м/м"); right after a
-// bare number they are a unit's quotient ("3 м/м") and stay for the units.
+// bare number they are a unit's quotient ("3 м/м") and stay for the units. So are the routes of a
+// prescription, whose dose stands before its unit ("1 мл в/м"), never right before the route:
+// "5 В/м" is volts per metre.
 bool is_quotient_after_number(std::string_view key, std::string_view text, std::size_t p) {
-    if (key != "м/м" && key != "к/к") return false;
+    static constexpr std::string_view kQuotientShapes[] = {"м/м", "к/к", "в/в", "в/м", "в/ш", "п/ш", "п/к", "с/л"};
+    if (std::find(std::begin(kQuotientShapes), std::end(kQuotientShapes), key) == std::end(kQuotientShapes)) {
+        return false;
+    }
     const std::size_t end = skip_ascii_spaces_back(text, p);
     return end > 0 && is_ascii_digit(text[end - 1]);
+}
+
+// "р-н" of a prescription is a solution: before a dose ("р-н 0,9 %"), a solvent ("р-н д/ін"), the
+// genitive of a substance ("Р-н глюкози", "р-н натрію хлориду", "р-н Рінгера"), or after a share
+// ("5 % р-н"); a district follows its adjective ("Бучанський р-н") and stands before a name.
+bool names_solution(std::string_view key, std::string_view text, std::size_t p, std::size_t q) {
+    if (key != "р-н") return false;
+    const std::size_t end = skip_ascii_spaces_back(text, p);
+    if (end > 0 && (text[end - 1] == '%' || is_ascii_digit(text[end - 1]))) return true;
+    const std::string_view rest = text.substr(skip_spaces(text, q));
+    if (rest.empty()) return false;
+    if (is_ascii_digit(rest.front()) || rest.starts_with("д/ін") || rest.starts_with("для ") ||
+        rest.starts_with("Рінгер")) {
+        return true;
+    }
+    const std::string_view word = first_word(rest);
+    if (word.empty() || is_cyrillic_capital(decode_utf8_at(word, 0).code)) return false;
+    for (const std::string_view ending : {"ози", "оди", "ину", "іну", "їну", "олу", "ату", "иду", "іду", "ію", "ілу"}) {
+        if (word.ends_with(ending)) return true;
+    }
+    return false;
+}
+
+// "ст. ст." before a number lists articles ("ст. ст. 15, 16 ЦК"), left to the section references;
+// elsewhere it is the old style of a date.
+bool lists_articles(std::string_view key, std::string_view text, std::size_t q) {
+    if (!key.ends_with("ст. ст.")) return false;
+    const std::size_t next = skip_spaces(text, q);
+    return next < text.size() && is_ascii_digit(text[next]);
+}
+
+// "бл." after the number of a house is its block ("вул. Шевченка, 5, бл. 2"), not "близько".
+bool names_block(std::string_view key, std::string_view text, std::size_t p) {
+    if (key != "бл.") return false;
+    std::size_t end = skip_ascii_spaces_back(text, p);
+    if (end == 0 || text[end - 1] != ',') return false;
+    end = skip_ascii_spaces_back(text, end - 1);
+    if (end > 0 && !is_ascii_digit(text[end - 1])) end = previous_char_start(text, end);  // "5а, бл. 2"
+    return end > 0 && is_ascii_digit(text[end - 1]);
+}
+
+// "міс.", "тиж." after a slash are the period of a rate ("грн/міс.", "1 р/тиж."), which the units
+// and the counts of times read with their stop.
+bool is_rate_period(std::string_view key, std::string_view text, std::size_t p) {
+    return (key == "міс." || key == "тиж.") && p > 0 && text[p - 1] == '/';
 }
 
 // "п/п" is "по порядку" only in a table's head after "№" ("№ п/п"); elsewhere it may be a
@@ -367,12 +432,14 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
     const AbbreviationRows& rows = *ABBREVIATION_ROWS;
     const auto& table = *ABBREVIATION_TABLE;
     for (const std::size_t row : candidates) {
-        if (!rows.may_start(row, word_bytes)) continue;
+        if (!rows.may_start(row, word_bytes, p + word_bytes < text.size() ? text[p + word_bytes] : '\0')) continue;
         const std::string_view key = table[row].first;
         const std::size_t q = walk_key(key, text, p);
         if (q == std::string_view::npos || is_unit_after_amount(key, text, p) || is_table_reference(key, text, q) ||
             is_rank(key, text, q) || is_unnumbered_row_mark(key, text, p) ||
-            is_quotient_after_number(key, text, p) || written_as_initials(key, text.substr(p, q - p))) {
+            is_quotient_after_number(key, text, p) || is_rate_period(key, text, p) || lists_articles(key, text, q) ||
+            names_block(key, text, p) ||
+            written_as_initials(key, text.substr(p, q - p))) {
             continue;
         }
         const char32_t last = decode_utf8_before(key, key.size());
@@ -385,6 +452,11 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         std::string_view expansion = found->second;
         if (key == "рр.") expansion = years_after_decade(text.substr(0, p)).value_or(expansion);
         if (names_account(key, text, q)) expansion = "розрахунковий рахунок";
+        if (names_solution(key, text, p, q)) expansion = "розчин";
+        // "за ст. ст.": the preposition is written already.
+        if ((key == "ст. ст." || key == "н. ст.") && last_word_lowercase(text.substr(0, p)) == "за") {
+            expansion = expansion.substr(std::string_view("за ").size());
+        }
         std::string agreeing;
         if (expansion == "та інші" || expansion == "і інші") {
             if (const auto others = others_in_case(text.substr(0, p))) {
@@ -402,6 +474,8 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
                 // кінотеатрі", "з в/ч" -> "з військової частини".
                 if (const auto c = case_from_word_before(text.substr(0, p), forms->gender, WithPreposition::from)) {
                     expansion = forms->in(*c);
+                } else if (key == "п/з") {
+                    expansion = "у полі зору";  // "лейкоцити 2-4 п/з": where they are counted
                 }
             }
         }
@@ -516,7 +590,7 @@ std::string expand_table_rows(std::string_view text) {
             if (word_end - p <= kLongestFirstWordBytes && word_end < text.size() &&
                 std::string_view(" .-/").find(text[word_end]) != std::string_view::npos) {
                 const DecodedChar c = decode_utf8_at(text, p);
-                if (const std::vector<std::size_t>* candidates = rows.rows_for(c.code)) {
+                if (const std::vector<std::size_t>* candidates = rows.rows_for(c.code, word_end - p)) {
                     if (auto expanded = expand_at(text, p, word_end - p, c.code, *candidates)) {
                         // Room for expansions a little longer than what they replace, so that a
                         // large text is not grown by doubling (which holds twice its size in memory).
