@@ -445,7 +445,8 @@ inline constexpr char kReduce[] =
 inline constexpr char kSetState[] =
     "__setstate__($self, state, /)\n--\n\n"
     "Assign the values that __reduce__ gave, (None, a dict of property values); pickle and\n"
-    "copy call it.";
+    "copy call it. All or nothing: a state with a value a property refuses (TypeError,\n"
+    "ValueError) or a name that is no property (ValueError) changes nothing.";
 
 inline constexpr char kRestoreSpan[] =
     "_restore_span(start, stop, text)\n--\n\n"
