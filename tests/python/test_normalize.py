@@ -534,7 +534,7 @@ def test_a_text_reads_as_its_lines_read(corpus):
     # A line break is a hard boundary of every reading: the whole text normalized is its lines
     # normalized one by one and joined.
     if not corpus.exists():
-        pytest.skip(f"reads a corpus of real text that is not part of the repository, and none was found at {corpus}")
+        pytest.skip(f"no {corpus} (real text kept outside the repository)")
     text = corpus.read_text(encoding="utf-8")
     lines = text.split("\n")
     whole = morvane.normalize(text).split("\n")

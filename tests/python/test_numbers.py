@@ -240,8 +240,8 @@ def test_argument_errors(function, args, kwargs, error, message):
         assert str(raised.value) == message
 
 
-@pytest.mark.skipif(sys.version_info < (3, 11), reason="needs Python 3.11 or newer, where exceptions carry notes: "
-                    "remove .venv and run again with PYTHON set to a newer interpreter")
+@pytest.mark.skipif(sys.version_info < (3, 11),
+                    reason="needs Python 3.11 or newer: run with PYTHON=python3.11 or newer")
 @pytest.mark.parametrize(
     "function, args, parameter",
     [
