@@ -106,19 +106,15 @@ std::string normalize_with_preset(std::string_view text, Preset preset);
 // ---- Inline steps ---------------------------------------------------------------------------
 
 // Step 2: every "{\displaystyle ...}" block with balanced braces (a backslash makes the next
-// character inert) masked from its "{"; an unbalanced block ends the step there. Each of steps
-// 2, 3 and 5 also takes the text handed over, which comes back moved where nothing was masked.
+// character inert) masked from its "{"; an unbalanced block ends the step there.
 std::string protect_display_formulas(std::string_view text, ProtectedSpans& spans);
-std::string protect_display_formulas(std::string&& text, ProtectedSpans& spans);
 // Step 3: a bracketed span on one line holding an IPA or phonetic-extension letter masked whole;
 // a bracket that a line break ends masks nothing, and the search goes on after the line break.
 std::string protect_phonetic_brackets(std::string_view text, ProtectedSpans& spans);
-std::string protect_phonetic_brackets(std::string&& text, ProtectedSpans& spans);
 // Step 5: the target of "[label](target)" masked, nested parentheses included; the step ends at
 // an unclosed target, and a target that a line break ends masks nothing, the search going on
 // after the line break.
 std::string protect_link_targets(std::string_view text, ProtectedSpans& spans);
-std::string protect_link_targets(std::string&& text, ProtectedSpans& spans);
 // Step 23: every "$", then every "¥", masked one by one.
 std::string protect_ambiguous_currency_signs(std::string_view text, ProtectedSpans& spans);
 // Step 28: the four Greek letter phrases.

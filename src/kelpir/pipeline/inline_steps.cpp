@@ -20,15 +20,10 @@ namespace kelpir {
 namespace {
 
 // Builds the new text of a masking scanner: the text between masks is copied as it is, and
-// nothing is built at all when nothing was masked; a text handed over comes back moved then.
+// nothing is built at all when nothing was masked.
 class MaskedText {
 public:
     explicit MaskedText(std::string_view text) : text_(text) {}
-    explicit MaskedText(std::string&& text) : owned_(std::move(text)), text_(owned_) {}
-    MaskedText(const MaskedText&) = delete;
-    MaskedText& operator=(const MaskedText&) = delete;
-
-    std::string_view text() const { return text_; }
 
     // Copies the text up to `start`, then the placeholder of [start, end).
     void mask(std::size_t start, std::size_t end, ProtectedSpans& spans) {
@@ -39,13 +34,12 @@ public:
     }
 
     std::string finish() && {
-        if (!masked_) return text_.data() == owned_.data() ? std::move(owned_) : std::string(text_);
+        if (!masked_) return std::string(text_);
         out_.append(text_.substr(copied_));
         return std::move(out_);
     }
 
 private:
-    std::string owned_;
     std::string_view text_;
     std::string out_;
     std::size_t copied_ = 0;
@@ -169,13 +163,11 @@ std::optional<std::string_view> heading_words(std::string_view line) {
     return words;
 }
 
-// The three scanners, each for a text viewed (a test's) or handed over (the pipeline's, which
-// comes back moved where nothing was masked, not copied).
-template <class Input>
-std::string mask_display_formulas(Input&& input, ProtectedSpans& spans) {
+}  // namespace
+
+std::string protect_display_formulas(std::string_view text, ProtectedSpans& spans) {
     constexpr std::string_view kMarker = "{\\displaystyle";
-    MaskedText out(std::forward<Input>(input));
-    const std::string_view text = out.text();
+    MaskedText out(text);
     for (std::size_t start = text.find(kMarker); start != std::string_view::npos;) {
         int depth = 0;
         std::size_t end = std::string_view::npos;
@@ -198,10 +190,8 @@ std::string mask_display_formulas(Input&& input, ProtectedSpans& spans) {
 
 // A bracket is closed on its own line: one whose "]" is on a later line holds nothing, and the
 // search goes on after the line break, so that each line reads as it reads alone.
-template <class Input>
-std::string mask_phonetic_brackets(Input&& input, ProtectedSpans& spans) {
-    MaskedText out(std::forward<Input>(input));
-    const std::string_view text = out.text();
+std::string protect_phonetic_brackets(std::string_view text, ProtectedSpans& spans) {
+    MaskedText out(text);
     std::size_t search = 0;
     std::size_t close = 0;  // the first "]" after the last "[", which serves every "[" before it
     while (true) {
@@ -222,10 +212,8 @@ std::string mask_phonetic_brackets(Input&& input, ProtectedSpans& spans) {
 
 // A target is closed on its own line: one left open ends at the line break, and the search goes
 // on after it, so that each line reads as it reads alone ("[a](b\n[c](5)").
-template <class Input>
-std::string mask_link_targets(Input&& input, ProtectedSpans& spans) {
-    MaskedText out(std::forward<Input>(input));
-    const std::string_view text = out.text();
+std::string protect_link_targets(std::string_view text, ProtectedSpans& spans) {
+    MaskedText out(text);
     std::size_t search = 0;
     while (true) {
         const std::size_t marker = text.find("](", search);
@@ -261,25 +249,6 @@ std::string mask_link_targets(Input&& input, ProtectedSpans& spans) {
         search = close + 1;
     }
     return std::move(out).finish();
-}
-
-}  // namespace
-
-std::string protect_display_formulas(std::string_view text, ProtectedSpans& spans) {
-    return mask_display_formulas(text, spans);
-}
-std::string protect_display_formulas(std::string&& text, ProtectedSpans& spans) {
-    return mask_display_formulas(std::move(text), spans);
-}
-std::string protect_phonetic_brackets(std::string_view text, ProtectedSpans& spans) {
-    return mask_phonetic_brackets(text, spans);
-}
-std::string protect_phonetic_brackets(std::string&& text, ProtectedSpans& spans) {
-    return mask_phonetic_brackets(std::move(text), spans);
-}
-std::string protect_link_targets(std::string_view text, ProtectedSpans& spans) { return mask_link_targets(text, spans); }
-std::string protect_link_targets(std::string&& text, ProtectedSpans& spans) {
-    return mask_link_targets(std::move(text), spans);
 }
 
 std::string protect_ambiguous_currency_signs(std::string_view text, ProtectedSpans& spans) {
