@@ -1,6 +1,8 @@
 """The cost of hostile shapes: what opens a money, unit, date, range or identifier reading, followed
-by a long run of digits, signs or letters, and letters, numerals or abbreviations joined by dashes
-or stops over the whole text, for normalize() and flag_uncertain() at two sizes.
+by a long run of digits, signs or letters, and letters, numerals, abbreviations and the triggers of
+other readings joined by dashes or stops or with nothing between over the whole text, for
+normalize() and flag_uncertain() at two sizes; and characters that open a compound token, over the
+whole text, for tokenize() and split_sentences().
 
     python bench/hostile_shapes.py [--all] [small KB] [large KB]
     python bench/hostile_shapes.py --after-real [corpus file]
@@ -68,7 +70,20 @@ JOINED = ["a-", "I-", "Wi-", "pay-for-", "X-", "X–", "a–", "X—", "XIX-", "
           # Expressions and formulas, each looking for the rest of its expression or formula.
           "12 : (3 + 1) ", "1(2)", "Ca(OH)2 ",
           # Days of the week, each showing the others of its line to be days.
-          "Пн-Пт ", "пн, "]
+          "Пн-Пт ", "пн, ",
+          # Readings whose trigger, repeated with no space, looks at the word before or after it:
+          # fractions, Roman numerals, chemical formulas with their state marks, days, oil grades,
+          # times, units after a preposition, ranges, clock times with their marks, amounts in
+          # brackets, dates after a word, stars of a rating, house numbers of an address.
+          "½", "XIX½", "\u2029½", "НДIV", "ЛюдовікXIV", "AgCl↓", "+вт", "5W-30", "T12:30", "до5км.", "5м.кв",
+          "на1т/га", "12:30AM", "о 12.30", "(100грн)", "($100)", "термін15.06", "Санаторій3*біляморя",
+          "Зайдіть у к. 5.", "вул.Шевченка,15,к.2;"]
+
+# Texts for the segmenter: characters of four bytes or from U+0800 to U+0FFF beside letters and
+# digits (each a possible start of an e-mail address), soft hyphens between letters and digits
+# (each a possible start of a web address), and chat text with emoji. Timed for tokenize() and
+# split_sentences() alone.
+SEGMENTED = ["😀1", "a\u0800", "\u0fff1", "Привіт 😀 як справи? ", "A1\u00ad", "1\u00adwww.", "x\u00ad1."]
 
 
 def median_times(function, small_text, large_text):
@@ -138,11 +153,13 @@ def main():
     shapes = 0
     cases = [(kind, trigger, run) for kind, triggers in TRIGGERS.items() for trigger in triggers for run in RUNS]
     cases += [("joined", "", run) for run in JOINED]
+    cases += [("segmented", "", run) for run in SEGMENTED]
     # The run of digits alone at the large size, for each function.
     alone = {(name, run): median_times(function, shaped("", run, small), shaped("", run, large))[1]
              for name, function in functions for run in DIGIT_RUNS}
+    segmenters = [("tokenize", morvane.tokenize), ("split_sentences", morvane.split_sentences)]
     for kind, trigger, run in cases:
-        for name, function in functions:
+        for name, function in (segmenters if kind == "segmented" else functions):
             shapes += 1
             t_small, t_large = median_times(function, shaped(trigger, run, small),
                                           shaped(trigger, run, large))

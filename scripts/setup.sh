@@ -22,7 +22,9 @@ morvane_logs=build/logs
 morvane_build=build/tests
 morvane_jobs=${MORVANE_JOBS:-$(nproc)}
 
-morvane_step() { echo "== $*"; }
+# A phase's line; one longer than 79 columns (a long list of packages, a long path) goes on
+# under it, indented, broken at a space.
+morvane_step() { echo "== $*" | fold -s -w 76 | sed '2,$s/^/   /'; }
 
 # Run as root in a checkout that another user owns (`sudo bash scripts/test.sh`), the files the run
 # writes go back to that user when it ends, however it ends: their next run finds build/ and .venv
@@ -32,7 +34,7 @@ if [ "$(id -u)" -eq 0 ] && [ "$(stat -c %u .)" -ne 0 ]; then
     morvane_owner=$(stat -c %u:%g .)
     morvane_owner_name=$(stat -c %U .)
     [ "$morvane_owner_name" != UNKNOWN ] || morvane_owner_name="user ${morvane_owner%:*}"
-    morvane_step "Running as root${SUDO_USER:+ under sudo} in a checkout of $morvane_owner_name: what this run writes here goes back to $morvane_owner_name at its end"
+    morvane_step "As root${SUDO_USER:+ (sudo)} in $morvane_owner_name's checkout: what this run writes goes back to $morvane_owner_name"
 fi
 morvane_hand_back() {
     [ -n "$morvane_owner" ] || return 0
@@ -54,7 +56,7 @@ morvane_interrupted() {
     morvane_unwatch
     [ ! -t 2 ] || printf '\r\033[K' >&2
     for job in $morvane_background; do kill -TERM -- "-$job" 2>/dev/null || true; done
-    echo "interrupted; the next run resumes" >&2
+    echo "Interrupted. Run the command again to go on from here." >&2
     exit 130
 }
 trap morvane_interrupted INT
@@ -154,13 +156,18 @@ morvane_need_writable() {
     blocked=$(cd "$(dirname "$blocked")" && pwd -P)/$(basename "$blocked")
     blocked=${blocked%/.}
     if [ "$owner" = "$me" ]; then
-        echo "$blocked is not writable, though yours: make it writable with: chmod -R u+w $morvane_root/$place" >&2
+        echo "$blocked is yours but not writable. Make it writable with:" >&2
+        echo "  chmod -R u+w $morvane_root/$place" >&2
     elif [ "$blocked" = "$morvane_root" ]; then
-        echo "$blocked is owned by $owner and not writable by $me: run the command as $owner, or in a clone of your own" >&2
+        echo "This checkout belongs to $owner, and $me cannot write in it." >&2
+        echo "Run the command as $owner, or in a clone of your own." >&2
     else
         place=
         for folder in build .venv; do [ ! -e "$folder" ] || place+=" $morvane_root/$folder"; done
-        echo "$blocked is owned by $owner and not writable by $me (an earlier run as $owner, under sudo?): give it back with: sudo chown -R $me:$place" >&2
+        echo "Something in build/ or .venv/ belongs to $owner, not to $me:" >&2
+        echo "  $blocked" >&2
+        echo "(left by a run as $owner, or under sudo?). Take them back with:" >&2
+        echo "  sudo chown -R $me:$place" >&2
     fi
     exit 1
 }
@@ -172,14 +179,15 @@ morvane_logged() {
     shift
     morvane_need_writable
     mkdir -p "$morvane_logs"
-    : >"$log"
+    # The log starts with the command, so that it can be run again by hand.
+    printf '$ %s\n' "$*" >"$log"
     morvane_watch "$log"
-    "$@" </dev/null >"$log" 2>&1 || status=$?
+    "$@" </dev/null >>"$log" 2>&1 || status=$?
     morvane_unwatch
     if [ "$status" -ne 0 ]; then
-        echo "failed: $*" >&2
+        echo "That step failed. The end of its log, $log:" >&2
         tail -n 40 "$log" >&2
-        echo "(whole output: $log)" >&2
+        echo "(whole log, with the command at its top: $log)" >&2
         exit 1
     fi
 }
@@ -203,11 +211,11 @@ morvane_drop_stale_build() {
     morvane_need_writable
     # The place first: in a moved checkout the tools of its old .venv are gone too.
     if [ -n "$place" ] && [ -e "$place" ]; then
-        morvane_step "$dir was configured in $place, not here: building it anew"
+        morvane_step "$dir was configured in another folder: building it anew"
     elif [ -n "$place" ]; then
-        morvane_step "$dir was configured in $place, which is gone: building it anew"
+        morvane_step "$dir was configured in a folder now gone: building it anew"
     else
-        morvane_step "$dir was configured with $tool, which is gone: building it anew"
+        morvane_step "$dir was configured with a $(basename "$tool") now gone: building it anew"
     fi
     rm -rf "$dir"
 }
@@ -246,27 +254,29 @@ morvane_install_python=
 morvane_choose_python() {
     local version
     if [ -n "${PYTHON:-}" ]; then
-        morvane_choose="set PYTHON to one of them that is 3.10 or newer, or unset it to use python3"
+        morvane_choose="Set PYTHON to one that is 3.10 or newer, or unset it to use python3."
     else
-        morvane_choose="install Python 3.10 or newer (on Debian: ${morvane_as_root}apt-get install python3), or set PYTHON to one of them"
+        morvane_choose="Install Python 3.10 or newer (on Debian: ${morvane_as_root}apt-get install python3),
+or set PYTHON to one that is."
     fi
     if ! command -v "$morvane_base_python" >/dev/null 2>&1; then
-        echo "no $morvane_asked on PATH; found: $(morvane_pythons_found): $morvane_choose" >&2
+        printf '%s\n' "No $morvane_asked on PATH." "Pythons found: $(morvane_pythons_found)." "$morvane_choose" >&2
         exit 1
     fi
     if ! version=$("$morvane_base_python" -c 'import platform; print(platform.python_version())' 2>/dev/null); then
-        echo "$morvane_asked does not run; found: $(morvane_pythons_found): $morvane_choose" >&2
+        printf '%s\n' "$morvane_asked does not run." "Pythons found: $(morvane_pythons_found)." "$morvane_choose" >&2
         exit 1
     fi
     if ! morvane_at_least "$version" 3.10; then
-        echo "$morvane_asked is Python $version, older than 3.10; found: $(morvane_pythons_found): $morvane_choose" >&2
+        printf '%s\n' "$morvane_asked is Python $version, older than 3.10." "Pythons found: $(morvane_pythons_found)." \
+            "$morvane_choose" >&2
         exit 1
     fi
     if [ -z "$morvane_venv_base" ]; then
         morvane_make_venv="Creating the virtual environment .venv"
         [ ! -e .venv ] || morvane_make_venv+=" anew: the one there does not run"
     elif [ "$(morvane_base_of "$morvane_base_python")" != "$morvane_venv_base" ]; then
-        morvane_make_venv="Creating .venv anew with $morvane_asked: it was made with $morvane_venv_base"
+        morvane_make_venv="Creating .venv anew with $morvane_asked: it was made with another Python"
     fi
 }
 if [ -n "$morvane_venv_base" ] && [ -z "${PYTHON:-}" ]; then
@@ -300,19 +310,21 @@ if [ -z "$morvane_install_python" ]; then
 fi
 if [ ${#morvane_missing_debs[@]} -gt 0 ]; then
     morvane_need_writable
-    morvane_step "Installing Debian packages: ${morvane_missing_debs[*]} (logs: $morvane_logs/apt-*.log)"
+    morvane_step "Installing Debian packages: ${morvane_missing_debs[*]}"
     morvane_sudo=()
     morvane_apt_progress=$morvane_progress
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null 2>&1; then
-            echo "missing Debian packages (${morvane_missing_debs[*]}) and no sudo: run as root once" >&2
+            echo "Debian packages are missing, and there is no sudo: run this once as root." >&2
             exit 1
         fi
         # Asked here, in the foreground and before any progress line, so that the password prompt
         # is seen; apt-get then runs under `sudo -n`, which never asks. Where sudo keeps no
         # password between calls, each call asks again, with no progress line over its prompt.
         if ! sudo -n true 2>/dev/null && ! sudo -v -p "[sudo] password for %p, to install them: "; then
-            echo "sudo failed: install them with sudo apt-get install --no-install-recommends ${morvane_missing_debs[*]}, or as root" >&2
+            echo "sudo failed. Install the packages as root, then run the command again:" >&2
+            echo "  apt-get install --no-install-recommends \\" >&2
+            echo "    ${morvane_missing_debs[*]}" >&2
             exit 1
         fi
         if sudo -n true 2>/dev/null; then
@@ -335,7 +347,7 @@ fi
 # start the Python of the place it was made in: .venv/morvane-root names that place. One without
 # pip was left unfinished (an interrupted run) or made without it.
 if [ -z "$morvane_make_venv" ] && [ -f .venv/morvane-root ] && [ "$(<.venv/morvane-root)" != "$morvane_root" ]; then
-    morvane_make_venv="Creating .venv anew: it was made in $(<.venv/morvane-root), whose Python its programs start"
+    morvane_make_venv="Creating .venv anew: it was made for this checkout in another folder"
 fi
 if [ -z "$morvane_make_venv" ] && [ ! -e .venv/bin/pip ]; then
     morvane_make_venv="Creating .venv anew: the one there has no pip"
@@ -365,7 +377,7 @@ fi
 command -v ninja >/dev/null 2>&1 || morvane_missing_pips+=(ninja)
 if [ ${#morvane_missing_pips[@]} -gt 0 ]; then
     morvane_need_writable
-    morvane_step "Installing into .venv: ${morvane_missing_pips[*]} (log: $morvane_logs/pip-tools.log)"
+    morvane_step "Installing into .venv: ${morvane_missing_pips[*]}"
     morvane_logged pip-tools "$morvane_python" -m pip install "${morvane_missing_pips[@]}"
 fi
 
@@ -388,7 +400,7 @@ morvane_configure() {
     for old in build/module build/bench; do
         if [ -d "$old" ]; then
             morvane_need_writable
-            morvane_step "Removing $old: the library and all that uses it build in $morvane_build now"
+            morvane_step "Removing $old: everything builds in $morvane_build now"
             rm -rf "$old"
         fi
     done
@@ -416,7 +428,7 @@ morvane_install_module() {
     fi
     morvane_need_writable
     morvane_configure
-    morvane_step "Building and installing the module morvane into .venv (log: $morvane_logs/module.log)"
+    morvane_step "Building the module morvane into .venv (log: $morvane_logs/module.log)"
     CMAKE_BUILD_PARALLEL_LEVEL=$morvane_jobs morvane_logged module "$morvane_python" -m pip install --verbose \
         --no-build-isolation --config-settings=build-dir="$morvane_root/$morvane_build" \
         --config-settings=build.targets=morvane .

@@ -6,8 +6,12 @@
         and prints the command that runs just those again;
     test_report.py summary GTEST_RESULTS_DIR CTEST_LOG CPP_STATUS PYTHON_STATUS PYTEST_RESULTS_FILE...
         prints a line for each reason tests were skipped, with how many C++ and Python tests it
-        skipped, then one short line: whether all passed (by the exit status of CTest and of
-        pytest), and how many C++ and how many Python tests passed, failed and were skipped.
+        skipped, then a line for the C++ tests and one for the Python tests (how many passed,
+        failed and were skipped), and last whether all passed (by the exit status of CTest and of
+        pytest).
+
+Every line it prints is shorter than 80 columns, but for the command that runs failing cases
+again and for paths longer than the lines have room for.
 
 Used by scripts/test.sh. Reads only the files it is given; a missing file counts as no results.
 """
@@ -80,7 +84,8 @@ def report_failures(results_dir, ctest_log):
         print(f"  ... and {len(failing) - FAILURES_SHOWN} more", file=sys.stderr)
     names = ":".join(name for name, _ in failing)
     binary = Path(results_dir).resolve().parent / "kelpir_tests"
-    print(f"Run them again: {binary} --gtest_filter='{names}'", file=sys.stderr)
+    print("Run just those again with:", file=sys.stderr)
+    print(f"  {binary} --gtest_filter='{names}'", file=sys.stderr)
 
 
 def skip_reasons(files):
@@ -92,20 +97,17 @@ def skip_reasons(files):
     return reasons
 
 
-def tests(count, language):
-    return f"{count} {language} test{'s' if count != 1 else ''}"
-
-
 def report_skips(by_language):
-    """A line for each reason, the most frequent first, under a heading."""
+    """A line for each reason, the most frequent first, under a heading: how many tests of each
+    language it skipped ("2 C++, 3 Python") and the reason."""
     totals = Counter()
     for counts in by_language.values():
         totals.update(counts)
     if totals:
-        print("Skipped:")
+        print("Skipped tests, and why:")
     for why, _ in totals.most_common():
-        counted = [tests(counts[why], language) for language, counts in by_language.items() if why in counts]
-        print(f"  {' and '.join(counted)}: {why}")
+        counted = [f"{counts[why]} {language}" for language, counts in by_language.items() if why in counts]
+        print(f"  {', '.join(counted)}: {why}")
 
 
 def outcomes(files):
@@ -122,11 +124,11 @@ def outcomes(files):
 
 
 def language_summary(language, counts, runner, status):
-    """The counts of one language, as in "C++: 6435 passed, 0 failed, 2 skipped", and the runner's
-    failure where no case failed (a crash before any results, a test file that does not load)."""
-    line = f"{language}: {counts['passed']} passed, {counts['failed']} failed, {counts['skipped']} skipped"
+    """The counts of one language, as in "C++ tests: 6435 passed, 0 failed, 2 skipped", and the
+    runner's failure where no case failed (a crash before any results, a file that does not load)."""
+    line = f"{language} tests: {counts['passed']} passed, {counts['failed']} failed, {counts['skipped']} skipped"
     if status != "0" and not counts["failed"]:
-        line += f", but {runner} failed: see above"
+        line += f"; {runner} failed, see above"
     return line
 
 
@@ -136,9 +138,9 @@ def report_summary(results_dir, ctest_log, cpp_status, python_status, *pytest_fi
     cpp = outcomes(files)
     # A case that crashed its process left no results: it counts as failed.
     cpp["failed"] += len(unfinished(ctest_log))
-    verdict = "All tests passed" if cpp_status == "0" and python_status == "0" else "FAILED"
-    print(f"{verdict}. {language_summary('C++', cpp, 'CTest', cpp_status)}; "
-          f"{language_summary('Python', outcomes(pytest_files), 'pytest', python_status)}")
+    print(language_summary("C++", cpp, "CTest", cpp_status))
+    print(language_summary("Python", outcomes(pytest_files), "pytest", python_status))
+    print("All tests passed." if cpp_status == "0" and python_status == "0" else "FAILED: see the failures above.")
 
 
 def main(argv):

@@ -14,6 +14,6 @@ fi
 source scripts/setup.sh
 morvane_need_writable
 morvane_configure -DMORVANE_BENCH=ON
-morvane_step "Building the benchmark program, which prints the trace, in $morvane_build (log: $morvane_logs/build.log)"
+morvane_step "Building the program that prints the trace (log: $morvane_logs/build.log)"
 morvane_build_targets morvane_bench
 "./$morvane_build/morvane_bench" trace "$@"

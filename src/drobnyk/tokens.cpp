@@ -8,6 +8,7 @@
 #include "drobnyk/tokens.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -110,7 +111,10 @@ constinit const kelpir::Lazy<std::unordered_set<std::string_view>> TOP_LEVEL_DOM
 // The raw tokens of a text, one at a time, in order. Positions are byte offsets of characters.
 class RawTokenizer {
 public:
-    explicit RawTokenizer(std::string_view text) : text_(text), chars_(text), next_at_sign_(next_possible_at_sign(0)) {}
+    explicit RawTokenizer(std::string_view text) : text_(text), chars_(text) {
+        for (std::size_t k = 0; k < kAtSignBytes.size(); ++k) next_byte_[k] = text_.find(kAtSignBytes[k]);
+        next_at_sign_ = next_possible_at_sign(0);
+    }
 
     // The next raw token, or none at the end of the text.
     std::optional<RawToken> next() {
@@ -255,13 +259,17 @@ private:
     // "www.uk.wikipedia.org", "adm-pl.gov.ua", "rozetka.com.ua/p/1": labels of Latin letters,
     // digits and hyphens joined by single full stops, starting with "www" or ending with a known
     // top-level domain, then perhaps a path. A scan starts only where a label can start, so a
-    // failed scan is never repeated from inside it.
-    std::size_t bare_web_address_end(std::size_t i) const {
+    // failed scan is never repeated from inside it; only a soft hyphen inside a label lets a label
+    // start again ("A1\u00ADA1\u00AD...", "1\u00ADxy.1\u00ADxy..."). A scan from there reads the
+    // rest of the same labels to the same end, so it fails as the first did, unless that one failed
+    // for its top-level domain alone and its own first label is "www".
+    std::size_t bare_web_address_end(std::size_t i) {
         const std::size_t n = chars_.size();
         if (i > 0) {
             const char32_t preceding = code(before(i));
             if (is_domain_char(preceding) || preceding == U'.' || preceding == U'@' || preceding == U'/') return 0;
         }
+        if (i < failed_scan_end_ && (!failed_for_domain_ || !www_label_at(i))) return 0;
         std::size_t j = i;
         std::size_t labels = 0;
         std::size_t first_label_end = i;
@@ -278,9 +286,14 @@ private:
             }
             break;
         }
+        failed_scan_end_ = j;
+        failed_for_domain_ = false;
         if (labels < 2 || (j < n && (is_token_letter(code(j)) || code(j) == U'@'))) return 0;
         const bool www = kelpir::lowercase_text(slice(i, first_label_end)) == "www";
-        if (!www && !TOP_LEVEL_DOMAINS->contains(kelpir::lowercase_text(slice(last_label, j)))) return 0;
+        if (!www && !TOP_LEVEL_DOMAINS->contains(kelpir::lowercase_text(slice(last_label, j)))) {
+            failed_for_domain_ = true;
+            return 0;
+        }
         if (j < n && code(j) == U'/') {
             j = run_end(j, [](char32_t c) { return !is_segment_whitespace(c) && !is_url_stop(c); });
             while (is_trailing_cut(code(before(j)))) j = before(j);
@@ -289,6 +302,13 @@ private:
     }
 
     std::string_view slice(std::size_t first, std::size_t last) const { return text_.substr(first, last - first); }
+
+    // Whether the label that starts at i is "www": those three letters, then no more of a label.
+    bool www_label_at(std::size_t i) const {
+        const std::size_t end = i + 3;
+        if (end > chars_.size() || kelpir::lowercase_text(slice(i, end)) != "www") return false;
+        return end == chars_.size() || (!is_domain_char(code(end)) && !soft_hyphen_inside(end, code(end), is_domain_char));
+    }
 
     // The compound forms, tried in this order before any word, each where its first character
     // `c` can start it.
@@ -364,10 +384,17 @@ private:
     }
 
     // Where an "@" may stand at or after `from`: the sign, or the lead byte of a sequence that the
-    // decoder reads as one though it is too long for it (as an invalid text may hold).
-    std::size_t next_possible_at_sign(std::size_t from) const {
+    // decoder reads as one though it is too long for it (as an invalid text may hold). Each byte's
+    // next place is kept: `from` only grows, so each search goes on from where the last one
+    // stopped, and a byte that is not in the rest of the text is never looked for again. (Looking
+    // for all three from `from` each time would walk the whole rest of the text for a missing "@"
+    // at every emoji or character from U+0800 to U+0FFF: quadratic in a chat full of emoji.)
+    std::size_t next_possible_at_sign(std::size_t from) {
         std::size_t first = kNone;
-        for (const char byte : {'@', '\xE0', '\xF0'}) first = std::min(first, text_.find(byte, from));
+        for (std::size_t k = 0; k < kAtSignBytes.size(); ++k) {
+            if (next_byte_[k] != kNone && next_byte_[k] < from) next_byte_[k] = text_.find(kAtSignBytes[k], from);
+            first = std::min(first, next_byte_[k]);
+        }
         return first;
     }
 
@@ -414,8 +441,14 @@ private:
     std::string_view text_;
     CharWalk chars_;
     std::size_t i_ = 0;  // where the next raw token is looked for
-    std::size_t next_at_sign_;  // where an "@" may stand, at or after the last e-mail scan's start
+    static constexpr std::array<char, 3> kAtSignBytes{'@', '\xE0', '\xF0'};
+    std::array<std::size_t, 3> next_byte_{};  // where each of them stands next, or kNone
+    std::size_t next_at_sign_ = kNone;  // where an "@" may stand, at or after the last e-mail scan's start
     std::size_t failed_email_end_ = 0;
+    // The end of the labels of the last web address scan, and whether only its top-level domain
+    // failed it (a scan from a label "www" among them could still succeed).
+    std::size_t failed_scan_end_ = 0;
+    bool failed_for_domain_ = false;
     std::size_t failed_email_at_ = kNone;
 };
 

@@ -237,7 +237,7 @@ constexpr PipelineStep kSteps[] = {
     {26, "normalize_spacing", every, always, [](Owned t, Context) { return normalize_spacing_owned(std::move(t)); }},
     {27, "correct_asr_vocabulary", every, [](Text, Options o) { return o.input_tolerance == InputTolerance::asr; },
      [](Owned t, Context c) { return correct_asr_vocabulary(t, true, c.options.asr_vocabulary); }},
-    {28, "Greek letter phrases", every, always, [](Owned t, Context) { return read_greek_letter_phrases(t); }},
+    {28, "Greek letter phrases", every, always, [](Owned t, Context) { return read_greek_letter_phrases(std::move(t)); }},
     // Before the number block is chosen: the counts of "H₂O" become its digits.
     {28, "read_formula_notation", every, [](Text t, Options) { return may_hold_formula_notation(t); },
      [](Owned t, Context) { return read_formula_notation(t); }},
@@ -286,7 +286,7 @@ constexpr PipelineStep kSteps[] = {
     {37, "expand_address_abbreviations", every,
      [](Text t, Options) { return contains(t, ".") || contains(t, "смт"); },
      [](Owned t, Context) { return expand_address_abbreviations(std::move(t)); }},
-    {38, "expand_table_abbreviations", every, always, [](Owned t, Context) { return expand_table_abbreviations(t); }},
+    {38, "expand_table_abbreviations", every, always, [](Owned t, Context) { return expand_table_abbreviations(std::move(t)); }},
     // Before the abbreviated adjectives, which would read the "ср." of a list of days as "середній".
     {38, "read_weekday_abbreviations", every, always,
      [](Owned t, Context) { return read_weekday_abbreviations(std::move(t)); }},
@@ -318,7 +318,7 @@ constexpr PipelineStep kSteps[] = {
     // While the signs around a variable are still written; after the web addresses, whose
     // letters are theirs. The Latin terms above leave no Latin letter only where they read every one.
     {39, "read_lone_latin_letters", every, as_above,
-     [](Owned t, Context c) { return read_lone_latin_letters(t, c.options.vocabulary, &c.spans); }},
+     [](Owned t, Context c) { return read_lone_latin_letters(std::move(t), c.options.vocabulary, &c.spans); }},
     {39, "normalize_crypto_and_pairs", every, [](Text t, Options) { return mentions_crypto_ticker(t); },
      [](Owned t, Context) { return normalize_crypto_and_pairs(std::move(t), false); }},
     // Before the number block, whose unit readings would take "с" of "5 с⁻¹" for seconds.
@@ -516,7 +516,7 @@ constexpr PipelineStep kSteps[] = {
     {74, "read_foreign_words", every, [](Text t, Options o) { return o.transliterate_latin && has_latin_letter(t); },
      [](Owned t, Context) { return read_foreign_words(t); }},
     {74, "transliterate_latin_text", every, [](Text, Options o) { return o.transliterate_latin; },
-     [](Owned t, Context) { return transliterate_latin_text(t); }},
+     [](Owned t, Context) { return transliterate_latin_text(std::move(t)); }},
 
     // ---- Clean-up, and the masked spans back last so that their spaces stay as written -------
     // Every number is in words by now, whichever reading spelled it.

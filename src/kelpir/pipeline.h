@@ -109,15 +109,18 @@ std::string normalize_with_preset(std::string_view text, Preset preset);
 // character inert) masked from its "{"; an unbalanced block ends the step there.
 std::string protect_display_formulas(std::string_view text, ProtectedSpans& spans);
 // Step 3: a bracketed span on one line holding an IPA or phonetic-extension letter masked whole;
-// a line break inside a bracket ends the step.
+// a bracket that a line break ends masks nothing, and the search goes on after the line break.
 std::string protect_phonetic_brackets(std::string_view text, ProtectedSpans& spans);
 // Step 5: the target of "[label](target)" masked, nested parentheses included; the step ends at
-// an unclosed target or a line break inside one.
+// an unclosed target, and a target that a line break ends masks nothing, the search going on
+// after the line break.
 std::string protect_link_targets(std::string_view text, ProtectedSpans& spans);
 // Step 23: every "$", then every "¥", masked one by one.
 std::string protect_ambiguous_currency_signs(std::string_view text, ProtectedSpans& spans);
 // Step 28: the four Greek letter phrases.
 std::string read_greek_letter_phrases(std::string_view text);
+// The same, taking over the text, which comes back moved where it holds no phrase.
+std::string read_greek_letter_phrases(std::string&& text);
 // Step 30: a line "== Heading ==" (2 to 6 marks on each side, the same number) becomes its words.
 std::string strip_heading_marks(std::string_view text);
 // The gate of step 39: "₿", or a crypto ticker standing as a whole word in any letter case.

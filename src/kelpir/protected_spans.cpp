@@ -1,7 +1,10 @@
 #include "kelpir/protected_spans.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
 
 #include "kelpir/text.h"
 
@@ -65,12 +68,40 @@ std::string placeholder_for(std::size_t index) {
     return placeholder;
 }
 
-std::string ProtectedSpans::protect(std::string_view text) { return protect_owned(std::string(text)); }
+// The bytes of one block of masked texts; a longer text takes a block of its own.
+constexpr std::size_t kBlockBytes = 64 * 1024;
 
-std::string ProtectedSpans::protect_owned(std::string text) {
-    std::string placeholder = placeholder_for(entries_.size());
-    entries_.push_back(Entry{placeholder, std::move(text)});
-    return placeholder;
+std::string ProtectedSpans::protect(std::string_view text) {
+    const std::uint64_t end = (ends_.empty() ? 0 : ends_.back()) + text.size();
+    if (!text.empty()) {
+        if (text.size() > block_free_) {
+            const std::size_t size = std::max(kBlockBytes, text.size());
+            blocks_.push_back(std::make_unique<char[]>(size));
+            block_starts_.push_back(end - text.size());
+            block_free_ = size;
+        }
+        const std::uint64_t used = end - text.size() - block_starts_.back();
+        std::memcpy(blocks_.back().get() + used, text.data(), text.size());
+        block_free_ -= text.size();
+    }
+    ends_.push_back(end);
+    return placeholder_for(ends_.size() - 1);
+}
+
+std::string ProtectedSpans::protect_owned(std::string text) { return protect(text); }
+
+std::string_view ProtectedSpans::text_of(std::size_t index) const {
+    const std::uint64_t start = index == 0 ? 0 : ends_[index - 1];
+    const std::uint64_t end = ends_[index];
+    if (start == end) return {};
+    // The last block that starts at or before the text: a text never runs over a block's end.
+    const std::size_t block = static_cast<std::size_t>(
+        std::upper_bound(block_starts_.begin(), block_starts_.end(), start) - block_starts_.begin() - 1);
+    return {blocks_[block].get() + (start - block_starts_[block]), static_cast<std::size_t>(end - start)};
+}
+
+ProtectedSpans::Entry ProtectedSpans::operator[](std::size_t index) const {
+    return Entry{placeholder_for(index), std::string(text_of(index))};
 }
 
 std::string ProtectedSpans::escape_owned_input(std::string&& text) {
@@ -78,7 +109,7 @@ std::string ProtectedSpans::escape_owned_input(std::string&& text) {
     if (memchr(text.data(), '\xEE', text.size()) != nullptr || memchr(text.data(), '\xEF', text.size()) != nullptr) {
         return escape_input(text);
     }
-    escaped_ = entries_.size();
+    escaped_ = ends_.size();
     return std::move(text);
 }
 
@@ -107,48 +138,73 @@ std::string ProtectedSpans::escape_input(std::string_view text) {
         copied = pos = end;
         masked = true;
     }
-    escaped_ = entries_.size();
+    escaped_ = ends_.size();
     if (!masked) return std::string(text);
     out.append(text.substr(copied));
     return out;
 }
 
 std::string ProtectedSpans::restore_owned(std::string&& text) const {
-    if (entries_.empty() || text.find(kOpenUtf8) == std::string::npos) return std::move(text);
+    if (ends_.empty() || text.find(kOpenUtf8) == std::string::npos) return std::move(text);
     return restore(text);
 }
 
 std::string ProtectedSpans::restore(std::string_view text) const {
-    if (entries_.empty() || text.find(kOpenUtf8) == std::string_view::npos) return std::string(text);
+    if (ends_.empty() || text.find(kOpenUtf8) == std::string_view::npos) return std::string(text);
+    const std::size_t top = ends_.size();
 
-    // Room for every masked text: a text that mostly comes back from its entries is then not grown
-    // by doubling (which holds twice its size in memory). What is never written costs nothing.
-    std::size_t masked_size = 0;
-    for (const Entry& entry : entries_) masked_size += entry.masked_text.size();
-    std::string out;
-    out.reserve(text.size() + masked_size);
+    // A first pass marks each entry where its placeholder stands, and sizes the output: every
+    // placeholder met goes, and every entry's text comes once, so that a large text is not grown
+    // by doubling (which holds twice its size in memory). An entry met again in the working text
+    // after it was expanded (a step duplicated it) is copied from where its text went in the
+    // output; only such entries keep those places, and the others cost a byte, so that a text of
+    // many masks does not hold twice as much again while it is restored.
+    enum : std::uint8_t { kInWorking = 1, kInWorkingAgain = 2, kInMasked = 4, kExpanded = 8 };
+    std::vector<std::uint8_t> marks(top, 0);
+    std::size_t out_size = text.size();
+    const auto mark_placeholders = [&](std::string_view piece, std::size_t below, bool working) {
+        for (std::size_t hit = piece.find(kOpenUtf8); hit != std::string_view::npos;) {
+            const std::optional<FoundPlaceholder> found = placeholder_at(piece, hit);
+            if (!found || found->index >= below) {
+                hit = piece.find(kOpenUtf8, hit + kOpenUtf8.size());
+                continue;
+            }
+            std::uint8_t& mark = marks[found->index];
+            mark |= !working ? kInMasked : (mark & kInWorking) != 0 ? kInWorkingAgain : kInWorking;
+            out_size -= std::min(out_size, found->length);
+            hit = piece.find(kOpenUtf8, hit + found->length);
+        }
+    };
+    mark_placeholders(text, top, true);
+    for (std::size_t index = 0; index < top; ++index) {
+        const std::string_view masked = text_of(index);
+        out_size += masked.size();
+        if (index >= escaped_) mark_placeholders(masked, index, false);
+    }
+    const auto copied_again = [&marks](std::size_t index) {
+        return (marks[index] & kInWorking) != 0 && (marks[index] & (kInWorkingAgain | kInMasked)) != 0;
+    };
+    // Where the text of an entry that may be copied again went in `out`: its start and its end.
     constexpr std::size_t kUnset = static_cast<std::size_t>(-1);
-    // Where each entry's restored text went in `out`, so that a copy of its placeholder costs one
-    // append and the entry is never expanded twice.
-    std::vector<std::size_t> first(entries_.size(), kUnset);
-    std::vector<std::size_t> last(entries_.size(), kUnset);
+    std::unordered_map<std::size_t, std::pair<std::size_t, std::size_t>> places;
 
+    std::string out;
+    out.reserve(out_size);
     // A frame is a text being copied: the working text, or an entry's masked text. An entry can
     // only hold placeholders of entries older than itself, which bounds the nesting and rules out
-    // cycles; `limit` is that bound.
+    // cycles.
     struct Frame {
         std::string_view text;
         std::size_t pos;
-        std::size_t entry;  // entries_.size() for the working text
+        std::size_t entry;  // top for the working text
     };
-    const std::size_t top = entries_.size();
     std::vector<Frame> stack{{text, 0, top}};
     while (!stack.empty()) {
         Frame& frame = stack.back();
         const std::size_t hit = frame.text.find(kOpenUtf8, frame.pos);
         if (hit == std::string_view::npos) {
             out.append(frame.text.substr(frame.pos));
-            if (frame.entry != top) last[frame.entry] = out.size();
+            if (frame.entry != top && copied_again(frame.entry)) places[frame.entry].second = out.size();
             stack.pop_back();
             continue;
         }
@@ -161,20 +217,21 @@ std::string ProtectedSpans::restore(std::string_view text) const {
         }
         frame.pos = hit + found->length;
         const std::size_t index = found->index;
-        if (first[index] == kUnset) {
-            first[index] = out.size();
+        if ((marks[index] & kExpanded) == 0) {
+            marks[index] |= kExpanded;
+            if (copied_again(index)) places[index] = {out.size(), kUnset};
             if (index < escaped_) {
                 // The caller's own private-use characters: a run that looks like an older
                 // entry's placeholder is still only text.
-                out.append(entries_[index].masked_text);
-                last[index] = out.size();
+                out.append(text_of(index));
+                if (copied_again(index)) places[index].second = out.size();
                 continue;
             }
-            stack.push_back(Frame{entries_[index].masked_text, 0, index});  // `frame` is not used after this
-        } else if (frame.entry == top && last[index] != kUnset) {
-            const std::size_t length = last[index] - first[index];
-            out.reserve(out.size() + length);
-            out.append(out.data() + first[index], length);
+            stack.push_back(Frame{text_of(index), 0, index});  // `frame` is not used after this
+        } else if (frame.entry == top && copied_again(index) && places[index].second != kUnset) {
+            const auto [first, last] = places[index];
+            out.reserve(out.size() + (last - first));
+            out.append(out.data() + first, last - first);
         }
     }
     return out;

@@ -16,6 +16,9 @@
 // that no character of the caller's text is ever taken for part of a placeholder.
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,10 +28,18 @@ namespace kelpir {
 
 class ProtectedSpans {
 public:
+    // An entry as `operator[]` gives it, copied out of the store.
     struct Entry {
         std::string placeholder;  // what stands in the working text
         std::string masked_text;  // what comes back, verbatim; may be empty
     };
+
+    ProtectedSpans() = default;
+    ProtectedSpans(ProtectedSpans&&) noexcept = default;
+    ProtectedSpans& operator=(ProtectedSpans&&) noexcept = default;
+    // Not copied: the entries are views into blocks the object owns.
+    ProtectedSpans(const ProtectedSpans&) = delete;
+    ProtectedSpans& operator=(const ProtectedSpans&) = delete;
 
     // Appends an entry holding a copy of `text` and returns its placeholder.
     std::string protect(std::string_view text);
@@ -52,12 +63,23 @@ public:
     // The same, taking over the caller's text: a text without placeholders is moved through.
     std::string restore_owned(std::string&& text) const;
 
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    const Entry& operator[](std::size_t index) const { return entries_[index]; }
+    std::size_t size() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+    Entry operator[](std::size_t index) const;
 
 private:
-    std::vector<Entry> entries_;
+    // The text of entry `index`.
+    std::string_view text_of(std::size_t index) const;
+
+    // The entries' texts lie one after another in blocks that never move, as if in one string:
+    // entry i's text runs from where entry i - 1's ends to ends_[i], inside one block. An entry
+    // costs its text and eight bytes, its placeholder is made from its index when asked for, and
+    // a text full of masks ("`x` `x` ...") does not hold its entries twice while their list
+    // grows. A text masked a million times used to hold some thirty times its size in entries.
+    std::deque<std::uint64_t> ends_;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::vector<std::uint64_t> block_starts_;  // where in that one string each block starts
+    std::size_t block_free_ = 0;  // bytes left in the last block
     std::size_t escaped_ = 0;  // the first entries, made by `escape_input`: the caller's own characters
 };
 

@@ -21,7 +21,11 @@ namespace kelpir {
 namespace {
 
 constexpr std::uint32_t kMatchLimit = 1'000'000;
-constexpr std::uint32_t kHeapLimitKiB = 256 * 1024;
+// The interpreter's memory for one match, which its match data keeps for the next: twice the JIT
+// stack, far more than any match of real text needs. A match that would need more (a "phone
+// number" of a million digit groups) ends the rule's scan there, as the other limits do, rather
+// than holding hundreds of megabytes.
+constexpr std::uint32_t kHeapLimitKiB = 16 * 1024;
 constexpr std::size_t kJitStackStart = 32 * 1024;
 constexpr std::size_t kJitStackMax = 8 * 1024 * 1024;
 

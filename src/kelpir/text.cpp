@@ -527,7 +527,8 @@ std::pair<std::size_t, std::size_t> last_word_span(std::string_view text) {
     // The pass starts after the last sign that starts a word anew (a bracket, a comma, a colon
     // or a semicolon) or the last separator followed by something other than white space: the
     // word starts there at the latest, and nothing before it can change the result. So a long
-    // text (all that stands between two matches) costs only its last word.
+    // text (all that stands between two matches) costs only its last word. The line and paragraph
+    // separators U+2028 and U+2029 (E2 80 A8, E2 80 A9) part words as a line break does.
     constexpr std::size_t none = std::string_view::npos;
     std::size_t from = 0;
     for (std::size_t j = text.size(); j-- > 0;) {
@@ -536,7 +537,9 @@ std::pair<std::size_t, std::size_t> last_word_span(std::string_view text) {
             from = j + 1;
             break;
         }
-        if ((b == ' ' || b == '\t' || b == '\n' || b == '\r') && j + 1 < text.size() &&
+        const bool line_separator =
+            (b == '\xA8' || b == '\xA9') && j >= 2 && text[j - 1] == '\x80' && text[j - 2] == '\xE2';
+        if ((b == ' ' || b == '\t' || b == '\n' || b == '\r' || line_separator) && j + 1 < text.size() &&
             !is_white_space(decode_utf8_at(text, j + 1).code)) {
             from = j + 1;
             break;
@@ -549,7 +552,10 @@ std::pair<std::size_t, std::size_t> last_word_span(std::string_view text) {
         const DecodedChar c = decode_utf8_at(text, i);
         i += c.length;
         if (is_white_space(c.code)) {
-            if (c.code == U' ' || c.code == U'\t' || c.code == U'\n' || c.code == U'\r') after_separator = i;
+            if (c.code == U' ' || c.code == U'\t' || c.code == U'\n' || c.code == U'\r' || c.code == U'\u2028' ||
+                c.code == U'\u2029') {
+                after_separator = i;
+            }
             continue;
         }
         if (after_separator != none) word_start = after_separator;
@@ -608,6 +614,12 @@ std::pair<std::size_t, std::size_t> short_last_word_span(std::string_view text, 
 std::string_view near_end(std::string_view text, std::size_t bytes) {
     if (text.size() <= bytes) return text;
     return text.substr(next_char_boundary(text, text.size() - bytes));
+}
+
+std::string_view near_start(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+    return text.substr(0, bytes);
 }
 
 std::string short_last_word_lowercase(std::string_view text, std::size_t longest) {

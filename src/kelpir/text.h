@@ -231,9 +231,9 @@ std::optional<std::uint64_t> parse_u64(std::string_view text);
 std::string lowercase_text(std::string_view text);
 
 // The last word of the text as a preposition test sees it: white space (Unicode White_Space)
-// trimmed from the end, then what follows the last space, tab, LF, CR, ( [ { , : or ;. The span
-// is [start, end) in bytes of `text`; it is empty when the trimmed text is empty or ends in one
-// of those separators.
+// trimmed from the end, then what follows the last space, tab, LF, CR, U+2028, U+2029, ( [ { , :
+// or ;. The span is [start, end) in bytes of `text`; it is empty when the trimmed text is empty or
+// ends in one of those separators.
 std::pair<std::size_t, std::size_t> last_word_span(std::string_view text);
 // That word lowercased with `lowercase_text`: "Прийшли О " gives "о".
 std::string last_word_lowercase(std::string_view text);
@@ -250,6 +250,9 @@ std::string short_last_word_lowercase(std::string_view text, std::size_t longest
 // walked again at each of them.
 inline constexpr std::size_t kNearEndBytes = 256;
 std::string_view near_end(std::string_view text, std::size_t bytes = kNearEndBytes);
+// The same for the words after a match: the first `bytes` bytes of the text after it, up to a
+// character's start, or all of it when shorter.
+std::string_view near_start(std::string_view text, std::size_t bytes = kNearEndBytes);
 // The same for two texts joined, read in place where the second directly follows the first in
 // memory (the text before a match and the match's first group), so that a long stretch before a
 // match is never copied.

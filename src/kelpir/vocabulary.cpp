@@ -91,6 +91,25 @@ VocabularyError read_error(std::string message) {
     return VocabularyError{VocabularyError::Kind::read, std::move(message), 0};
 }
 
+// A text of several lines that end in CR alone, as old Mac files have them: it reads as one line.
+bool has_cr_only_line_ends(std::string_view text) {
+    const std::size_t cr = text.find('\r');
+    return text.find('\n') == std::string_view::npos && cr != std::string_view::npos && cr + 1 < text.size();
+}
+
+// A header's error, which names the line ends where they made the whole text one line.
+VocabularyError header_error(std::string message, std::size_t line, std::string_view text) {
+    if (has_cr_only_line_ends(text)) {
+        message += "; the lines of this file end in CR alone: save it with LF or CR LF line ends";
+    }
+    return parse_error(std::move(message), line);
+}
+
+// A second header, as where two files were joined: refused rather than read as a row.
+VocabularyError repeated_header_error(std::string_view header, std::size_t line) {
+    return parse_error(cat(header, " header repeated: the header stands once, before the rows"), line);
+}
+
 VocabularyError os_error(int code) {
     VocabularyError error = read_error(cat(std::strerror(code), " (os error ", std::to_string(code), ")"));
     error.system_error = code;
@@ -118,13 +137,18 @@ std::string fold_latin_word(std::string_view latin) { return ascii_lowercase(lat
 
 VocabularyResult<Vocabulary> parse_latin_vocabulary(std::string_view text) {
     const std::vector<NumberedLine> lines = content_lines(text);
-    if (lines.empty()) return parse_error("is missing latin<TAB>cyrillic header", 0);
-    if (lines.front().text != "latin\tcyrillic") {
-        return parse_error("expected latin<TAB>cyrillic header", lines.front().number);
+    if (lines.empty()) return header_error("is missing latin<TAB>cyrillic header", 0, text);
+    constexpr std::string_view kHeader = "latin\tcyrillic";
+    if (lines.front().text != kHeader) {
+        return header_error("expected latin<TAB>cyrillic header", lines.front().number, text);
     }
     Vocabulary vocabulary;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const auto [number, line] = lines[i];
+        // In any case of letters: no reading of the word "latin" is "cyrillic".
+        if (line.size() == kHeader.size() && ascii_lowercase(line) == kHeader) {
+            return repeated_header_error("latin<TAB>cyrillic", number);
+        }
         const std::size_t tab = line.find('\t');
         if (tab == std::string_view::npos || line.find('\t', tab + 1) != std::string_view::npos) {
             return parse_error("expected two columns", number);
@@ -141,11 +165,12 @@ VocabularyResult<Vocabulary> parse_latin_vocabulary(std::string_view text) {
 
 VocabularyResult<AsrVocabulary> parse_word_list(std::string_view text) {
     const std::vector<NumberedLine> lines = content_lines(text);
-    if (lines.empty()) return parse_error("is missing a `word` header", 0);
-    if (lines.front().text != "word") return parse_error("expected a `word` header", lines.front().number);
+    if (lines.empty()) return header_error("is missing a `word` header", 0, text);
+    if (lines.front().text != "word") return header_error("expected a `word` header", lines.front().number, text);
     AsrVocabulary words;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const auto [number, line] = lines[i];
+        if (line == "word") return repeated_header_error("`word`", number);
         if (line.find('\t') != std::string_view::npos) return parse_error("expected a single column", number);
         if (const auto error = asr_word_error(line)) return parse_error(std::string(*error), number);
         words.emplace_back(line);
@@ -153,27 +178,44 @@ VocabularyResult<AsrVocabulary> parse_word_list(std::string_view text) {
     return words;
 }
 
-std::variant<std::string, VocabularyError> read_file_bytes(std::string_view path) {
+std::variant<std::string, VocabularyError> read_file_bytes(std::string_view path,
+                                                           const std::function<bool()>& keep_waiting) {
     // The system would silently cut the name at a NUL byte and open another file.
     if (path.find('\0') != std::string_view::npos) {
         return read_error("file name contained an unexpected NUL byte");
     }
+    // A signal cuts a wait short (a FIFO that no writer has opened yet, a slow device): the
+    // caller says whether to wait on.
+    const auto wait_on = [&](int code) { return code == EINTR && (!keep_waiting || keep_waiting()); };
     const std::string name(path);
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return os_error(errno);
+    int fd = -1;
+    while ((fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC)) < 0) {
+        const int code = errno;
+        if (!wait_on(code)) return os_error(code);
+    }
     std::string content;
+    const auto too_large = [&] {
+        ::close(fd);
+        return read_error(cat("vocabulary file larger than ", std::to_string(kLargestVocabularyFile >> 20),
+                              " MiB, more than any vocabulary holds"));
+    };
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) content.reserve(static_cast<std::size_t>(info.st_size));
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        if (static_cast<std::uintmax_t>(info.st_size) > kLargestVocabularyFile) return too_large();
+        content.reserve(static_cast<std::size_t>(info.st_size));
+    }
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n == 0) break;
         if (n < 0) {
-            if (errno == EINTR) continue;
             const int code = errno;
+            if (wait_on(code)) continue;
             ::close(fd);
             return os_error(code);
         }
+        // A device or a pipe with no end is refused, not read until memory runs out.
+        if (content.size() + static_cast<std::size_t>(n) > kLargestVocabularyFile) return too_large();
         content.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);

@@ -54,8 +54,13 @@ VocabularyResult<AsrVocabulary> parse_word_list(std::string_view text);
 // The whole file at `path` (opened for reading only) if it is valid UTF-8, else a read
 // error: the system's text and " (os error N)", or "stream did not contain valid UTF-8".
 std::variant<std::string, VocabularyError> read_vocabulary_file(std::string_view path);
-// The whole file at `path` as bytes, whatever they hold, or a read error as above.
-std::variant<std::string, VocabularyError> read_file_bytes(std::string_view path);
+// The whole file at `path` as bytes, whatever they hold, or a read error as above. A file of more
+// than kLargestVocabularyFile bytes is refused with a read error whose system number is 0. Where a
+// signal interrupts the opening or a read, `keep_waiting` (if given) says whether to go on; if it
+// says no, the error carries EINTR.
+inline constexpr std::size_t kLargestVocabularyFile = std::size_t{128} << 20;
+std::variant<std::string, VocabularyError> read_file_bytes(std::string_view path,
+                                                           const std::function<bool()>& keep_waiting = {});
 
 // The message that `parse_latin_vocabulary` gives a row of these two fields, or none: the checks
 // of a vocabulary given as a map too. A row that passes is stored under `fold_latin_word(latin)`.

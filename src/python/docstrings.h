@@ -171,7 +171,8 @@ inline constexpr char kNumberToWords[] =
     "Spell an integer in Ukrainian words.\n"
     "\n"
     "Returns a new str: the cardinal number in the nominative, its words joined by single\n"
-    "spaces. A number above MAX_SPELLED_NUMBER is read digit by digit.\n"
+    "spaces. A number from 10**18 up (above MAX_SPELLED_NUMBER) is read digit by digit, each\n"
+    "digit a word: 10**18 gives \"один\" and eighteen times \"нуль\".\n"
     "\n"
     "number: an int from 0 to 2**64 - 1 (True and False count as 1 and 0), or an object with\n"
     "    __index__.\n"
@@ -181,7 +182,9 @@ inline constexpr char kNumberToWords[] =
     "\n"
     "Example:\n"
     "    >>> morvane.number_to_words(21)\n"
-    "    'двадцять один'";
+    "    'двадцять один'\n"
+    "    >>> morvane.number_to_words(10**18 + 21).split()[-3:]\n"
+    "    ['нуль', 'два', 'один']";
 
 inline constexpr char kNumberToWordsDigitByDigit[] =
     "number_to_words_digit_by_digit(digits)\n--\n\n"
@@ -205,7 +208,9 @@ inline constexpr char kNumberToOrdinalWords[] =
     "Spell an integer as an ordinal in the requested form.\n"
     "\n"
     "Returns a new str: the ordinal number (третій, двадцять перша) in the given case, gender\n"
-    "and number.\n"
+    "and number. A number from 10**18 up (above MAX_SPELLED_NUMBER) is read digit by digit,\n"
+    "each digit a cardinal word but the last, which is the ordinal in the form: 10**18 gives\n"
+    "\"один\", seventeen times \"нуль\" and \"нульовий\".\n"
     "\n"
     "number: an int from 0 to 2**64 - 1, or an object with __index__.\n"
     "form: exactly one of \"nom_m\" (nominative masculine, the default), \"nom_n\" (nominative\n"
@@ -220,14 +225,18 @@ inline constexpr char kNumberToOrdinalWords[] =
     "\n"
     "Example:\n"
     "    >>> morvane.number_to_ordinal_words(3, \"nom_f\")\n"
-    "    'третя'";
+    "    'третя'\n"
+    "    >>> morvane.number_to_ordinal_words(10**18 + 21, \"nom_f\").split()[-3:]\n"
+    "    ['нуль', 'два', 'перша']";
 
 inline constexpr char kNumberToWordsCase[] =
     "number_to_words_case(number, case)\n--\n\n"
     "Spell an integer in a grammatical case.\n"
     "\n"
     "Returns a new str: the cardinal number with every word in the case (masculine where a\n"
-    "word has a gender); `number_to_words` gives the nominative.\n"
+    "word has a gender); `number_to_words` gives the nominative. A number from 10**18 up (above\n"
+    "MAX_SPELLED_NUMBER) is read digit by digit, each digit a word in the case: 10**18 in the\n"
+    "genitive gives \"одного\" and eighteen times \"нуля\".\n"
     "\n"
     "number: an int from 0 to 2**64 - 1, or an object with __index__.\n"
     "case: exactly one of \"genitive\", \"dative\", \"instrumental\", \"prepositional\".\n"
@@ -238,7 +247,9 @@ inline constexpr char kNumberToWordsCase[] =
     "\n"
     "Example:\n"
     "    >>> morvane.number_to_words_case(21, \"genitive\")\n"
-    "    'двадцяти одного'";
+    "    'двадцяти одного'\n"
+    "    >>> morvane.number_to_words_case(10**18 + 21, \"instrumental\").split()[-3:]\n"
+    "    ['нулем', 'двома', 'одним']";
 
 inline constexpr char kNormalizeAbbreviations[] =
     "normalize_abbreviations(text)\n--\n\n"
@@ -318,11 +329,14 @@ inline constexpr char kLoadVocabularyTsv[] =
     "file's whole text parsed as `parse_vocabulary` parses its source.\n"
     "\n"
     "path: the file's name as a str (not a path object nor bytes), relative to the current\n"
-    "    directory unless absolute; the file holds UTF-8 text.\n"
+    "    directory unless absolute; the file holds UTF-8 text of at most 128 MiB. It is read\n"
+    "    with the interpreter lock released: other threads run while it waits (a FIFO, a slow\n"
+    "    disk), and Ctrl-C stops the wait.\n"
     "\n"
     "Raises TypeError if path is not a str, OSError (FileNotFoundError, PermissionError, ...)\n"
-    "naming the path if the file cannot be read, UnicodeDecodeError naming its line and the\n"
-    "path if it is not UTF-8, ValueError as `parse_vocabulary` for a malformed text.\n"
+    "naming the path if the file cannot be read or is larger than 128 MiB, UnicodeDecodeError\n"
+    "naming its line and the path if it is not UTF-8, ValueError as `parse_vocabulary` for a\n"
+    "malformed text.\n"
     "\n"
     "Example (vocabulary.tsv holding the lines latin<TAB>cyrillic and WiFi<TAB>вайфай):\n"
     "    >>> morvane.load_vocabulary_tsv(\"vocabulary.tsv\")\n"
@@ -355,11 +369,14 @@ inline constexpr char kLoadAsrVocabularyTsv[] =
     "`parse_asr_vocabulary` parses its source.\n"
     "\n"
     "path: the file's name as a str (not a path object nor bytes), relative to the current\n"
-    "    directory unless absolute; the file holds UTF-8 text.\n"
+    "    directory unless absolute; the file holds UTF-8 text of at most 128 MiB. It is read\n"
+    "    with the interpreter lock released: other threads run while it waits (a FIFO, a slow\n"
+    "    disk), and Ctrl-C stops the wait.\n"
     "\n"
     "Raises TypeError if path is not a str, OSError (FileNotFoundError, PermissionError, ...)\n"
-    "naming the path if the file cannot be read, UnicodeDecodeError naming its line and the\n"
-    "path if it is not UTF-8, ValueError as `parse_asr_vocabulary` for a malformed text.\n"
+    "naming the path if the file cannot be read or is larger than 128 MiB, UnicodeDecodeError\n"
+    "naming its line and the path if it is not UTF-8, ValueError as `parse_asr_vocabulary` for a\n"
+    "malformed text.\n"
     "\n"
     "Example (words.tsv holding the lines word and ПриватБанк):\n"
     "    >>> morvane.load_asr_vocabulary_tsv(\"words.tsv\")\n"
@@ -445,7 +462,8 @@ inline constexpr char kReduce[] =
 inline constexpr char kSetState[] =
     "__setstate__($self, state, /)\n--\n\n"
     "Assign the values that __reduce__ gave, (None, a dict of property values); pickle and\n"
-    "copy call it.";
+    "copy call it. All or nothing: a state with a value a property refuses (TypeError,\n"
+    "ValueError) or a name that is no property (ValueError) changes nothing.";
 
 inline constexpr char kRestoreSpan[] =
     "_restore_span(start, stop, text)\n--\n\n"

@@ -434,7 +434,18 @@ PyObject* shielded_reduce(PyObject* self, PyObject* unused) noexcept {
     return shielded([&] { return options_reduce(self, unused); }, static_cast<PyObject*>(nullptr));
 }
 
-// The state of `__reduce__`, (None, a dict of property values), assigned property by property.
+// Whether `name` (a str) names one of the properties.
+bool is_property_name(PyObject* name) {
+    for (const PyGetSetDef& property : kProperties) {
+        if (property.name == nullptr) break;
+        if (PyUnicode_CompareWithASCIIString(name, property.name) == 0) return true;
+    }
+    return false;
+}
+
+// The state of `__reduce__`, (None, a dict of property values), assigned property by property to
+// a copy of the object; only when every value has been taken does the copy's record replace the
+// object's, so a refused state leaves the object as it was.
 PyObject* options_setstate(PyObject* self, PyObject* state) {
     PyObject* values = PyTuple_Check(state) && PyTuple_Size(state) == 2 && PyTuple_GetItem(state, 0) == Py_None
                            ? PyTuple_GetItem(state, 1)
@@ -446,6 +457,8 @@ PyObject* options_setstate(PyObject* self, PyObject* state) {
         PyErr_SetString(PyExc_TypeError, message.c_str());
         return nullptr;
     }
+    PyRef scratch = PyRef::steal(options_copy(self, nullptr));
+    if (!scratch) return nullptr;
     Py_ssize_t pos = 0;
     PyObject* name = nullptr;
     PyObject* value = nullptr;
@@ -456,8 +469,21 @@ PyObject* options_setstate(PyObject* self, PyObject* state) {
             PyErr_SetString(PyExc_TypeError, message.c_str());
             return nullptr;
         }
-        if (PyObject_SetAttr(self, name, value) < 0) return nullptr;
+        if (!is_property_name(name)) {
+            const std::optional<std::string> text = text_argument(name, "state");
+            if (!text) return nullptr;
+            const std::string message = "NormalizeOptions state names an unknown property " + echoed_form(*text);
+            PyErr_SetString(PyExc_ValueError, message.c_str());
+            return nullptr;
+        }
+        if (PyObject_SetAttr(scratch.get(), name, value) < 0) return nullptr;
     }
+    NormalizeOptionsObject* object = as_options(self);
+    if (object->borrows != 0) {
+        PyErr_SetString(PyExc_RuntimeError, "Already borrowed");
+        return nullptr;
+    }
+    std::swap(object->record, as_options(scratch.get())->record);
     Py_RETURN_NONE;
 }
 

@@ -1,5 +1,7 @@
-// The four vocabulary functions. Unlike the others they keep the interpreter lock, file
-// reading included: parsing is cheap and the results become Python objects at once.
+// The four vocabulary functions. The two that parse a str keep the interpreter lock: parsing is
+// cheap and the results become Python objects at once. The two that load a file read and parse it
+// with the lock released, since a FIFO, a slow disk or a network file system may keep them
+// waiting: other threads run meanwhile, and Ctrl-C stops the wait.
 #include <algorithm>
 #include <cerrno>
 #include <new>
@@ -86,10 +88,15 @@ PyObject* parse_source(const Signature& signature, Parser parser, PyObject* cons
 }
 
 // A file the system cannot read: the OSError of its error number (FileNotFoundError,
-// PermissionError, IsADirectoryError ...) with the system's text and the path, as open() gives.
+// PermissionError, IsADirectoryError ...) with the system's text and the path, as open() gives;
+// a name the system cannot take or a file too large for a vocabulary: an OSError that says so and
+// names the path.
 void raise_read_error(const kelpir::VocabularyError& error, PyObject* path) {
     if (error.system_error == 0) {
-        raise_vocabulary_error(error);
+        PyRef shown_path = PyRef::steal(PyObject_Repr(path));
+        if (!shown_path) return;
+        PyRef message = PyRef::steal(PyUnicode_FromFormat("%s: %U", error.message.c_str(), shown_path.get()));
+        if (message) PyErr_SetObject(PyExc_OSError, message.get());
     } else {
         errno = error.system_error;
         PyErr_SetFromErrnoWithFilenameObject(PyExc_OSError, path);
@@ -132,6 +139,16 @@ void raise_decode_error(std::string_view content, PyObject* path) {
     add_parameter_note("path");
 }
 
+// Runs the signal handlers of Python while a file read is held up by a signal: true to wait on,
+// false when a handler raised (KeyboardInterrupt), whose exception then stays set. Called with the
+// lock released; takes it for the while.
+bool run_signal_handlers() {
+    const PyGILState_STATE state = PyGILState_Ensure();
+    const bool wait_on = PyErr_CheckSignals() == 0;
+    PyGILState_Release(state);
+    return wait_on;
+}
+
 template <class Parser>
 PyObject* load_file(const Signature& signature, Parser parser, PyObject* const* args,
                     Py_ssize_t nargs, PyObject* kwnames) {
@@ -139,18 +156,30 @@ PyObject* load_file(const Signature& signature, Parser parser, PyObject* const* 
     if (!bind_arguments(signature, args, nargs, kwnames, bound)) return nullptr;
     std::optional<std::string> path = text_argument(bound[0], signature.parameters[0]);
     if (!path) return nullptr;
+    struct Loaded {
+        std::variant<std::string, kelpir::VocabularyError> content;
+        bool utf8 = false;
+        std::optional<decltype(parser(std::string_view{}))> parsed;
+    };
+    std::optional<Loaded> loaded = call_core([&] {
+        Loaded file{kelpir::read_file_bytes(*path, run_signal_handlers)};
+        if (const auto* text = std::get_if<std::string>(&file.content)) {
+            file.utf8 = kelpir::is_valid_utf8(*text);
+            if (file.utf8) file.parsed.emplace(parser(*text));
+        }
+        return file;
+    });
+    if (!loaded || PyErr_Occurred()) return nullptr;
     return run_with_lock([&]() -> PyObject* {
-        auto content = kelpir::read_file_bytes(*path);
-        if (const auto* error = std::get_if<kelpir::VocabularyError>(&content)) {
+        if (const auto* error = std::get_if<kelpir::VocabularyError>(&loaded->content)) {
             raise_read_error(*error, bound[0]);
             return nullptr;
         }
-        const std::string& text = std::get<std::string>(content);
-        if (!kelpir::is_valid_utf8(text)) {
-            raise_decode_error(text, bound[0]);
+        if (!loaded->utf8) {
+            raise_decode_error(std::get<std::string>(loaded->content), bound[0]);
             return nullptr;
         }
-        return vocabulary_result(parser(text));
+        return vocabulary_result(*loaded->parsed);
     });
 }
 

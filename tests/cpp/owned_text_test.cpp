@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "case_files.h"
 #include "kelpir/passes/ordinals/ordinals.h"
@@ -27,7 +28,15 @@ std::string bracketed(const MatchGroups& m) { return cat("[", m.text(0), "]"); }
 // Long enough that a string's characters live outside the object, where a move keeps the buffer.
 bool outside_the_object(const std::string& text) { return text.size() > std::string().capacity(); }
 
+// The rows whose text lives outside the string object, where keeping the buffer means something:
+// a string as short as "1-2" keeps its characters inside itself, with no buffer to hand over.
+std::vector<CaseLine> rows_with_buffers(std::vector<CaseLine> rows) {
+    std::erase_if(rows, [](const CaseLine& c) { return !outside_the_object(c.input()); });
+    return rows;
+}
+
 class HandedOverReplacement : public ::testing::TestWithParam<CaseLine> {};
+class HandedOverBuffer : public ::testing::TestWithParam<CaseLine> {};
 
 TEST_P(HandedOverReplacement, GivesWhatTheViewGives) {
     const CaseLine& c = GetParam();
@@ -38,12 +47,8 @@ TEST_P(HandedOverReplacement, GivesWhatTheViewGives) {
     EXPECT_EQ(replace_with_group1(kNumberDashNumber, std::string(input)), c.expected(2));
 }
 
-TEST_P(HandedOverReplacement, KeepsTheBufferOnlyWhereNothingMatched) {
+TEST_P(HandedOverBuffer, IsKeptOnlyWhereNothingMatched) {
     const CaseLine& c = GetParam();
-    if (!outside_the_object(c.input())) {
-        GTEST_SKIP() << "this row's text is too short for the check: a string this short keeps its characters "
-                        "inside itself, with no buffer of its own to hand over";
-    }
     std::string handed = c.input();
     const char* buffer = handed.data();
     const std::string out = replace_all(kNumberDashNumber, std::move(handed), bracketed);
@@ -57,6 +62,8 @@ TEST_P(HandedOverReplacement, KeepsTheBufferOnlyWhereNothingMatched) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HandedOverReplacement, ::testing::ValuesIn(load_cases("owned_text_replace.tsv")),
                          case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, HandedOverBuffer,
+                         ::testing::ValuesIn(rows_with_buffers(load_cases("owned_text_replace.tsv"))), case_name);
 
 // A rule that reads a match as itself leaves the text as it is: the same buffer comes back, and
 // a later match that does change is still read.

@@ -49,7 +49,7 @@ bool spaces_only_group_digits(std::string_view token) {
 TEST(SegmentCorpus, EveryLineKeepsTheOffsetInvariants) {
     const std::filesystem::path path = std::filesystem::path(MORVANE_CORPUS_DIR) / "uk-real.txt";
     std::ifstream file(path, std::ios::binary);
-    if (!file) GTEST_SKIP() << "reads a corpus of real text that is not part of the repository, and none was found at " << path;
+    if (!file) GTEST_SKIP() << "no " << path << " (real text kept outside the repository)";
     std::size_t lines = 0;
     for (std::string line; std::getline(file, line); ++lines) {
         const std::vector<Segment> tokens = segment_tokens(line);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -39,6 +40,8 @@ struct VocabularyCase {
 const std::string kCyrillicNotPlain =
     "cyrillic must hold no tab, line break, NUL or private-use character U+E000 to U+F8FF";
 const std::string kWordNotPlain = "word must hold no tab, line break, NUL or private-use character U+E000 to U+F8FF";
+const std::string kCrOnly = "; the lines of this file end in CR alone: save it with LF or CR LF line ends";
+const std::string kLatinHeaderCrOnly = "expected latin<TAB>cyrillic header" + kCrOnly;
 
 class LatinVocabularyTest : public testing::TestWithParam<VocabularyCase> {};
 
@@ -86,7 +89,18 @@ INSTANTIATE_TEST_SUITE_P(
         VocabularyCase{"latin\tcyrillic\nwifi\t\xEE\x80\x80\xEE\x84\x80\xEE\x80\x81\n", "line 2: " + kCyrillicNotPlain},
         VocabularyCase{"latin\tcyrillic\nwifi\tвай\xEF\xA3\xBF\n", "line 2: " + kCyrillicNotPlain},
         VocabularyCase{"latin\tcyrillic\nwifi\tвай\xEF\xA4\x80 фай\xC2\xA0фай\n",
-                       "wifi=вай\xEF\xA4\x80 фай\xC2\xA0фай;"}),
+                       "wifi=вай\xEF\xA4\x80 фай\xC2\xA0фай;"},
+        // Lines that end in CR alone make one first line, which the message names; a header
+        // repeated (two files joined) is refused, not read as a row.
+        VocabularyCase{"latin\tcyrillic\rgit\tгіт\r", "line 1: " + kLatinHeaderCrOnly},
+        VocabularyCase{"# c\rlatin\tcyrillic\rgit\tгіт\r",
+                       "line 0: is missing latin<TAB>cyrillic header" + kCrOnly},
+        VocabularyCase{"latin\tcyrillic\r", ""},
+        VocabularyCase{"latin\tcyrillic\ngit\tгіт\nlatin\tcyrillic\nzoom\tзум\n",
+                       "line 3: latin<TAB>cyrillic header repeated: the header stands once, before the rows"},
+        VocabularyCase{"latin\tcyrillic\nLatin\tCyrillic\n",
+                       "line 2: latin<TAB>cyrillic header repeated: the header stands once, before the rows"},
+        VocabularyCase{"latin\tcyrillic\nlatin\tлатина\n", "latin=латина;"}),
     [](const testing::TestParamInfo<VocabularyCase>& info) { return "case_" + std::to_string(info.index); });
 
 class WordListTest : public testing::TestWithParam<VocabularyCase> {};
@@ -109,7 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
         VocabularyCase{"word\n Дія\n", "line 2: word must be nonempty without surrounding whitespace"},
         VocabularyCase{"word\nНова\rпошта\n", "line 2: " + kWordNotPlain},
         VocabularyCase{"word\nДія\xEE\x80\x80\n", "line 2: " + kWordNotPlain},
-        VocabularyCase{"word\nНова\xE2\x80\xA9пошта\n", "line 2: " + kWordNotPlain}),
+        VocabularyCase{"word\nНова\xE2\x80\xA9пошта\n", "line 2: " + kWordNotPlain},
+        VocabularyCase{"word\rДія\r", "line 1: expected a `word` header" + kCrOnly},
+        VocabularyCase{"word\nДія\n\nword\n",
+                       "line 4: `word` header repeated: the header stands once, before the rows"},
+        VocabularyCase{"word\nWord\nwords\n", "Word;words;"}),
     [](const testing::TestParamInfo<VocabularyCase>& info) { return "case_" + std::to_string(info.index); });
 
 TEST(VocabularyFile, ReadsUtf8AndReportsFailures) {
@@ -142,6 +160,29 @@ TEST(VocabularyFile, ReadsUtf8AndReportsFailures) {
     const auto nul = read_vocabulary_file(path + std::string(1, '\0') + "x");
     ASSERT_TRUE(std::holds_alternative<VocabularyError>(nul));
     EXPECT_EQ(std::get<VocabularyError>(nul).kind, VocabularyError::Kind::read);
+}
+
+// A file larger than any vocabulary is refused before it is read (its size is known) or once the
+// reading passes the limit (a device or a pipe): never read until memory runs out.
+TEST(VocabularyFile, RefusesFilesLargerThanAnyVocabulary) {
+    const std::string message = "vocabulary file larger than 128 MiB, more than any vocabulary holds";
+    const std::string path = testing::TempDir() + "vocabulary_large.tsv";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "word\n";
+    }
+    std::filesystem::resize_file(path, kLargestVocabularyFile + 1);
+    for (const std::string& name : {path, std::string("/dev/zero")}) {
+        const auto large = read_file_bytes(name);
+        ASSERT_TRUE(std::holds_alternative<VocabularyError>(large)) << name;
+        EXPECT_EQ(std::get<VocabularyError>(large).message, message);
+        EXPECT_EQ(std::get<VocabularyError>(large).system_error, 0);
+    }
+    std::filesystem::resize_file(path, kLargestVocabularyFile);
+    const auto largest = read_file_bytes(path);
+    ASSERT_TRUE(std::holds_alternative<std::string>(largest));
+    EXPECT_EQ(std::get<std::string>(largest).size(), kLargestVocabularyFile);
+    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ def run_example(directory, monkeypatch, *arguments):
     """Runs the example in `directory` with the command-line arguments given, on two worker
     processes; returns its output files, the lines they hold, the example's options and the
     addresses of the workers that ran its tasks."""
-    installed_by = "not installed: bash scripts/test.sh installs it into .venv"
+    installed_by = "missing: bash scripts/test.sh installs it into .venv"
     pytest.importorskip("dask.bag", reason=f"Dask is {installed_by}")
     distributed = pytest.importorskip("distributed", reason=f"distributed is {installed_by}")
     real_cluster, real_client = distributed.LocalCluster, distributed.Client

@@ -94,6 +94,10 @@ MESSAGES = [
      "NormalizeOptions state must be (None, dict of property values) as __reduce__ gives it, not dict", None),
     (lambda: unpickled_with_state((None, [("range_style", "from_to")])), TypeError,
      "NormalizeOptions state must be (None, dict of property values) as __reduce__ gives it, not (None, list)", None),
+    (lambda: unpickled_with_state((None, {"bogus": 1})), ValueError,
+     'NormalizeOptions state names an unknown property "bogus"', None),
+    (lambda: unpickled_with_state((None, {"range_style": "from_to", "quote_style": 5})), TypeError,
+     "'int' object is not an instance of 'str'", "quote_style"),
     (lambda: NormalizeOptions().__init__("bogus"), ValueError,
      'invalid preset "bogus"; expected one of: default, tts_friendly, conservative, search_indexing', None),
     (lambda: NormalizeOptions().__init__("default", "x"), TypeError,
@@ -129,3 +133,32 @@ def test_init_again_gives_the_preset_back():
     with pytest.raises(ValueError):
         options.__init__("bogus")
     assert repr(options) == before
+
+
+# A state that __setstate__ refuses, with good values before and after the bad one: the object keeps
+# every value it had. The state, the exception and its message.
+REFUSED_STATES = [
+    ((None, {"range_style": "from_to", "quote_style": 5}), TypeError, "'int' object is not an instance of 'str'"),
+    ((None, {"quote_style": 5, "range_style": "from_to"}), TypeError, "'int' object is not an instance of 'str'"),
+    ((None, {"range_style": "from_to", "bogus": 1}), ValueError,
+     'NormalizeOptions state names an unknown property "bogus"'),
+    ((None, {"__class__": 1, "validate_dates": False}), ValueError,
+     'NormalizeOptions state names an unknown property "__class__"'),
+    ((None, {"range_style": "from_to", "vocabulary": {"WI FI": "вайфай"}}), ValueError,
+     'vocabulary key "WI FI": latin must be one ASCII Latin word'),
+    ((None, {"asr_vocabulary": ["Дія"], "validate_dates": 1}), TypeError, "'int' object is not an instance of 'bool'"),
+    ((None, {"validate_dates": False, 3: "x"}), TypeError,
+     "NormalizeOptions state must name each property by a str: 'int' object is not an instance of 'str'"),
+]
+
+
+@pytest.mark.parametrize("state, error, message", REFUSED_STATES, ids=[row[2][:40] for row in REFUSED_STATES])
+def test_a_refused_state_changes_nothing(state, error, message):
+    options = NormalizeOptions("tts_friendly")
+    options.vocabulary = {"wifi": "вайфай"}
+    names = options.__reduce__()[2][1]
+    before = {name: getattr(options, name) for name in names}
+    with pytest.raises(error) as raised:
+        options.__setstate__(state)
+    assert str(raised.value) == message
+    assert {name: getattr(options, name) for name in names} == before

@@ -512,12 +512,29 @@ def test_a_long_hyphenated_word_is_read_on_a_small_stack(piece, reading, preset)
     assert done.stdout.strip() == "{'normalize': True, 'flag_uncertain': True, 'tokenize': True}"
 
 
+# A line that leaves a link target or a bracket open: the next line reads as it reads alone. The
+# text, and what it reads.
+LINES_LEFT_OPEN = [
+    ("[a](b\n[c](5)", "[а](бе\n[це](5)"),
+    ("[a](b\\\n[c](5)", "[а](б\\\n[це](5)"),
+    ("[a](b(\n[c](5) і 5", "[а](бе(\n[це](5) і п'ять"),
+    ("[x](a) [y](b\nc) [z](5 кг)", "[ікс](a) [ігрек](бе\nце) [зет](5 кг)"),
+    ("[a\n[ʃo] 5", "[а\n[ʃo] п'ять"),
+]
+
+
+@pytest.mark.parametrize("text, reading", LINES_LEFT_OPEN)
+def test_a_line_left_open_does_not_reach_the_next(text, reading):
+    assert morvane.normalize(text) == reading
+    assert reading == "\n".join(morvane.normalize(line) for line in text.split("\n"))
+
+
 @pytest.mark.parametrize("corpus", CORPORA, ids=lambda path: path.name)
 def test_a_text_reads_as_its_lines_read(corpus):
     # A line break is a hard boundary of every reading: the whole text normalized is its lines
     # normalized one by one and joined.
     if not corpus.exists():
-        pytest.skip(f"reads a corpus of real text that is not part of the repository, and none was found at {corpus}")
+        pytest.skip(f"no {corpus} (real text kept outside the repository)")
     text = corpus.read_text(encoding="utf-8")
     lines = text.split("\n")
     whole = morvane.normalize(text).split("\n")

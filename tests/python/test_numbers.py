@@ -56,6 +56,23 @@ def test_number_to_words(number, expected):
     assert morvane.number_to_words(number) == expected
 
 
+# From 10**18 up a number is read digit by digit, an ordinal's last digit in its form, a case's
+# every digit in the case; each docstring says so. The function, its arguments, the words.
+PAST_SPELLED = [
+    (morvane.number_to_words, (10**18,), "один" + " нуль" * 18),
+    (morvane.number_to_ordinal_words, (10**18,), "один" + " нуль" * 17 + " нульовий"),
+    (morvane.number_to_ordinal_words, (10**18 + 3, "gen_f"), "один" + " нуль" * 17 + " третьої"),
+    (morvane.number_to_words_case, (10**18, "genitive"), "одного" + " нуля" * 18),
+]
+
+
+@pytest.mark.parametrize("function, args, words", PAST_SPELLED)
+def test_numbers_past_the_spelled_ones_read_as_the_docstring_says(function, args, words):
+    assert function(*args) == words
+    assert "A number from 10**18 up (above MAX_SPELLED_NUMBER) is read digit by digit" in " ".join(
+        function.__doc__.split())
+
+
 def test_largest_spelled_number_is_exported():
     assert morvane.MAX_SPELLED_NUMBER == 10**18 - 1
     assert "квадрильйон" in morvane.number_to_words(morvane.MAX_SPELLED_NUMBER)
@@ -223,8 +240,8 @@ def test_argument_errors(function, args, kwargs, error, message):
         assert str(raised.value) == message
 
 
-@pytest.mark.skipif(sys.version_info < (3, 11), reason="needs Python 3.11 or newer, where exceptions carry notes: "
-                    "remove .venv and run again with PYTHON set to a newer interpreter")
+@pytest.mark.skipif(sys.version_info < (3, 11),
+                    reason="needs Python 3.11 or newer: run with PYTHON=python3.11 or newer")
 @pytest.mark.parametrize(
     "function, args, parameter",
     [

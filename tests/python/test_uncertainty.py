@@ -75,7 +75,7 @@ def test_cases(text, expected, settings):
 
 def test_every_span_of_the_corpus_slices_its_line():
     if not CORPUS.exists():
-        pytest.skip(f"reads a corpus of real text that is not part of the repository, and none was found at {CORPUS}")
+        pytest.skip(f"no {CORPUS} (real text kept outside the repository)")
     reported = 0
     for line in CORPUS.read_text(encoding="utf-8").split("\n"):
         spans = morvane.flag_uncertain(line)

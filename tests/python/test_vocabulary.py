@@ -1,12 +1,17 @@
 """The four vocabulary functions: results, parse errors, file errors and argument errors."""
 
+import os
 import pathlib
+import subprocess
+import sys
 
 import pytest
 
 import morvane
 
 LATIN = "latin\tcyrillic\n"
+CR_ONLY = "; the lines of this file end in CR alone: save it with LF or CR LF line ends"
+REPEATED = "header repeated: the header stands once, before the rows"
 
 
 @pytest.mark.parametrize(
@@ -34,9 +39,12 @@ def test_parse_vocabulary(source, expected):
         (LATIN + "\ufeffgit\tгіт\n", "vocabulary line 2: latin must be one ASCII Latin word"),
         (LATIN + "git\tгіт \n", "vocabulary line 2: cyrillic must be nonempty without surrounding whitespace"),
         (LATIN + "Docker\tдокер\n\ndocker\tдокер\n", "vocabulary line 4: duplicate latin word"),
+        ("latin\tcyrillic\rgit\tгіт\r", f"vocabulary line 1: expected latin<TAB>cyrillic header{CR_ONLY}"),
+        ("# brands\rlatin\tcyrillic\rgit\tгіт\r", f"vocabulary file is missing latin<TAB>cyrillic header{CR_ONLY}"),
+        (LATIN + "git\tгіт\n" + LATIN, f"vocabulary line 3: latin<TAB>cyrillic {REPEATED}"),
     ],
     ids=["empty", "comments_only", "capital_header", "three_columns", "digit", "bom_on_row",
-         "trailing_space", "duplicate"],
+         "trailing_space", "duplicate", "cr_only", "cr_only_comment", "repeated_header"],
 )
 def test_parse_vocabulary_errors(source, message):
     with pytest.raises(ValueError) as error:
@@ -65,8 +73,10 @@ def test_parse_asr_vocabulary(source, expected):
         ("\nWord\n", "vocabulary line 2: expected a `word` header"),
         ("word\nДія\tдія\n", "vocabulary line 2: expected a single column"),
         ("word\n   \n", "vocabulary line 2: word must be nonempty without surrounding whitespace"),
+        ("word\rДія\r", f"vocabulary line 1: expected a `word` header{CR_ONLY}"),
+        ("word\nДія\nword\nЦНАП\n", f"vocabulary line 3: `word` {REPEATED}"),
     ],
-    ids=["empty", "capital_header", "two_columns", "spaces"],
+    ids=["empty", "capital_header", "two_columns", "spaces", "cr_only", "repeated_header"],
 )
 def test_parse_asr_vocabulary_errors(source, message):
     with pytest.raises(ValueError) as error:
@@ -159,8 +169,61 @@ def test_load_failures_name_the_file(load, tmp_path):
     assert (error.value.start, error.value.end, error.value.object) == (8, 9, b"word\ncaf\xe9\n")
     assert getattr(error.value, "__notes__", ["while processing 'path'"]) == ["while processing 'path'"]
 
-    with pytest.raises(OSError):
+    with pytest.raises(OSError) as error:
         load(missing + "\0x")
+    assert str(error.value) == f"file name contained an unexpected NUL byte: {missing + chr(0) + 'x'!r}"
+
+
+# A file larger than any vocabulary is refused with its path: one whose size says so before it is
+# read, a device that never ends once the reading passes the limit.
+@pytest.mark.parametrize("load", [morvane.load_vocabulary_tsv, morvane.load_asr_vocabulary_tsv])
+def test_load_refuses_a_file_larger_than_any_vocabulary(load, tmp_path):
+    large = tmp_path / "large.tsv"
+    with large.open("wb") as file:
+        file.write(b"word\n")
+        file.truncate(128 * 2**20 + 1)
+    for path in (str(large), "/dev/zero"):
+        with pytest.raises(OSError) as error:
+            load(path)
+        assert str(error.value) == f"vocabulary file larger than 128 MiB, more than any vocabulary holds: {path!r}"
+
+
+# A load from a FIFO waits, with the interpreter lock released, until a writer comes: another
+# thread runs meanwhile (here the one that writes), and Ctrl-C ends the wait. Each in a process of
+# its own, which the timeout ends should the lock be held.
+FIFO_LOAD = """
+import os, signal, sys, threading, morvane
+fifo = sys.argv[1]
+if sys.argv[2] == "thread":
+    result = []
+    loader = threading.Thread(target=lambda: result.append(morvane.load_vocabulary_tsv(fifo)))
+    loader.start()
+    squares = sum(i * i for i in range(100_000))
+    waiting = loader.is_alive()
+    with open(fifo, "w", encoding="utf-8") as writer:
+        writer.write("latin\\tcyrillic\\nzoom\\tзум\\n")
+    loader.join()
+    print(waiting, squares > 0, result)
+else:
+    threading.Timer(0.2, lambda: os.kill(os.getpid(), signal.SIGINT)).start()
+    try:
+        morvane.load_vocabulary_tsv(fifo)
+    except KeyboardInterrupt:
+        print("interrupted")
+"""
+
+
+@pytest.mark.parametrize(
+    "scenario, output",
+    [("thread", "True True [{'zoom': 'зум'}]"), ("interrupt", "interrupted")],
+)
+def test_a_load_that_waits_lets_python_run(scenario, output, tmp_path):
+    fifo = tmp_path / "vocabulary.fifo"
+    os.mkfifo(fifo)
+    done = subprocess.run([sys.executable, "-c", FIFO_LOAD, str(fifo), scenario], capture_output=True, text=True,
+                          timeout=60)
+    assert done.returncode == 0, done.stderr[-2000:]
+    assert done.stdout.strip() == output
 
 
 def test_load_parse_errors_name_the_line(tmp_path):

@@ -13,7 +13,7 @@ AS_ROOT = "sudo " if os.geteuid() else ""
 
 
 @pytest.mark.skipif(not (DICTIONARY / "uk_UA.dic").exists(),
-                    reason=f"the Ukrainian Hunspell dictionary is not installed: {AS_ROOT}apt-get install hunspell-uk")
+                    reason=f"needs hunspell-uk: {AS_ROOT}apt-get install hunspell-uk")
 def test_generator_remakes_the_committed_table():
     made = subprocess.run([sys.executable, str(ROOT / "data/tools/ukrainian_lexicon.py"), str(DICTIONARY)],
                           check=True, capture_output=True).stdout

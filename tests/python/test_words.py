@@ -124,8 +124,8 @@ def test_argument_errors(name, args, kwargs, message):
     assert str(raised.value) == message.format(name)
 
 
-@pytest.mark.skipif(sys.version_info < (3, 11), reason="needs Python 3.11 or newer, where exceptions carry notes: "
-                    "remove .venv and run again with PYTHON set to a newer interpreter")
+@pytest.mark.skipif(sys.version_info < (3, 11),
+                    reason="needs Python 3.11 or newer: run with PYTHON=python3.11 or newer")
 @pytest.mark.parametrize("name", FUNCTIONS)
 def test_conversion_errors_name_the_parameter(name):
     with pytest.raises(TypeError) as raised:

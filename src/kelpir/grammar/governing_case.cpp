@@ -362,9 +362,16 @@ bool means_from(std::string_view before, std::string_view after) {
 }
 
 bool joins_list_members(std::string_view between) {
+    // Piece by piece, as far as the second word: the text between two values read far apart can
+    // be long. A piece of more than 32 bytes is no joining word ("і", "й", "та") with its comma.
+    constexpr std::size_t kLongestPiece = 32;
     bool comma = false;
     std::string_view word;
-    for (std::string_view piece : split_at_spaces(between)) {
+    for (std::size_t start = 0; start <= between.size();) {
+        const std::size_t space = between.substr(start, kLongestPiece + 1).find(' ');
+        if (space == std::string_view::npos && between.size() - start > kLongestPiece) return false;
+        std::string_view piece = between.substr(start, space);
+        start += piece.size() + 1;
         if (piece.starts_with(",")) {
             if (comma || !word.empty()) return false;
             comma = true;

@@ -59,6 +59,8 @@ std::string correct_asr_vocabulary(std::string_view text, bool asr, const AsrVoc
 // The abbreviations of ABBREVIATION_TABLE, tolerant of spaces around their dots and of case;
 // a capital at the start stays a capital.
 std::string expand_table_abbreviations(std::string_view text);
+// The same, taking over the text, which comes back moved where it holds no abbreviation.
+std::string expand_table_abbreviations(std::string&& text);
 
 // ---- Military units and weapons (military_units.cpp) ----------------------------------------
 
@@ -263,10 +265,15 @@ bool has_latin_letter_before_hyphenated_word(std::string_view text);
 // the pipeline gives them (see CallerVocabulary).
 std::string read_lone_latin_letters(std::string_view text, const Vocabulary& vocabulary,
                                     ProtectedSpans* spans = nullptr);
+// The same, taking over the text, which comes back moved where it holds no such letter.
+std::string read_lone_latin_letters(std::string&& text, const Vocabulary& vocabulary,
+                                    ProtectedSpans* spans = nullptr);
 
 // ---- Transliteration (transliteration.cpp) --------------------------------------------------
 
 // Every Latin letter written in lowercase Cyrillic.
 std::string transliterate_latin_text(std::string_view text);
+// The same, taking over the text, which comes back moved where it holds nothing to transliterate.
+std::string transliterate_latin_text(std::string&& text);
 
 }  // namespace kelpir

@@ -188,22 +188,30 @@ std::string protect_display_formulas(std::string_view text, ProtectedSpans& span
     return std::move(out).finish();
 }
 
+// A bracket is closed on its own line: one whose "]" is on a later line holds nothing, and the
+// search goes on after the line break, so that each line reads as it reads alone.
 std::string protect_phonetic_brackets(std::string_view text, ProtectedSpans& spans) {
     MaskedText out(text);
     std::size_t search = 0;
+    std::size_t close = 0;  // the first "]" after the last "[", which serves every "[" before it
     while (true) {
         const std::size_t open = text.find('[', search);
         if (open == std::string_view::npos) break;
-        const std::size_t close = text.find(']', open + 1);
+        if (close <= open) close = text.find(']', open + 1);
         if (close == std::string_view::npos) break;
         const std::string_view span = text.substr(open, close + 1 - open);
-        if (span.find_first_of("\n\r") != std::string_view::npos) break;
+        if (const std::size_t line_break = span.find_first_of("\n\r"); line_break != std::string_view::npos) {
+            search = open + line_break + 1;
+            continue;
+        }
         if (holds_phonetic_letter(span) && !holds_unpaired_backquote(span)) out.mask(open, close + 1, spans);
         search = close + 1;
     }
     return std::move(out).finish();
 }
 
+// A target is closed on its own line: one left open ends at the line break, and the search goes
+// on after it, so that each line reads as it reads alone ("[a](b\n[c](5)").
 std::string protect_link_targets(std::string_view text, ProtectedSpans& spans) {
     MaskedText out(text);
     std::size_t search = 0;
@@ -213,15 +221,15 @@ std::string protect_link_targets(std::string_view text, ProtectedSpans& spans) {
         const std::size_t target = marker + 2;
         int depth = 1;
         std::size_t close = std::string_view::npos;
-        bool broken = false;
+        std::size_t line_break = std::string_view::npos;
         for (std::size_t i = target; i < text.size(); ++i) {
             if (is_line_break(text[i])) {
-                broken = true;
+                line_break = i;
                 break;
             }
             if (text[i] == '\\') {
                 if (i + 1 < text.size() && is_line_break(text[i + 1])) {
-                    broken = true;
+                    line_break = i + 1;
                     break;
                 }
                 ++i;
@@ -232,7 +240,11 @@ std::string protect_link_targets(std::string_view text, ProtectedSpans& spans) {
                 break;
             }
         }
-        if (broken || close == std::string_view::npos) break;
+        if (line_break != std::string_view::npos) {
+            search = line_break + 1;
+            continue;
+        }
+        if (close == std::string_view::npos) break;
         out.mask(target, close, spans);  // the ")" stays in the text
         search = close + 1;
     }
@@ -251,6 +263,11 @@ std::string protect_ambiguous_currency_signs(std::string_view text, ProtectedSpa
         current = std::move(out).finish();
     }
     return current;
+}
+
+std::string read_greek_letter_phrases(std::string&& text) {
+    if (!holds_alpha_or_rho(text)) return std::move(text);
+    return read_greek_letter_phrases(std::string_view(text));
 }
 
 std::string read_greek_letter_phrases(std::string_view text) {

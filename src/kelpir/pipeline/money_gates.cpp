@@ -93,6 +93,9 @@ struct CurrencyMarks {
             const std::uint8_t group = group_of[first_two_bytes(lower, i)];
             if (group == 0) continue;
             for (const std::string& word : groups[group - 1]) {
+                // The third byte first: a group holds every word of a first letter ("д": "долар",
+                // "дінар", ...), and a text of such words ("дев'ять") would compare each whole.
+                if (word.size() > 2 && (i + 2 >= lower.size() || lower[i + 2] != word[2])) continue;
                 if (lower.substr(i, word.size()) == word) return true;
             }
         }

@@ -306,7 +306,7 @@ std::string read_dotted_day_months(std::string text) {
         const bool told = tells_its_day(verb_before_pair(before), following);
         if (m.text(1).size() == 1 && !night && !named && !told) return std::string(m.text(0));
         if (!named && !told && !dates_lone_pair_after(word, m.text(1)) && !night) return std::string(m.text(0));
-        const std::string_view up_to_match = m.subject().substr(0, m.start(0));
+        const std::string_view up_to_match = near_end(m.subject().substr(0, m.start(0)));
         if (!is_day_and_month(m.text(1), m.text(2)) || amount_follows_pair(following) ||
             matches_anywhere(kDottedNumberAhead, following) ||
             ends_with_dotted_number(up_to_match.substr(0, last_word_span(up_to_match).first))) {

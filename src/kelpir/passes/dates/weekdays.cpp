@@ -234,7 +234,7 @@ bool day_off_before(std::string_view text, std::size_t start) {
             break;
         }
     }
-    const std::string word = last_word_lowercase(before);
+    const std::string word = short_last_word_lowercase(before, std::string_view("вихідний").size());
     return word == "вихідний" || word == "вихідні";
 }
 
@@ -243,7 +243,7 @@ bool after_preposition(std::string_view text, std::size_t start) {
     std::size_t end = start;
     while (end > 0 && is_space_or_tab(text[end - 1])) --end;
     if (end == start || end == 0 || !is_letter(decode_utf8_before(text, end))) return false;
-    return governed_case(last_word_lowercase(text.substr(0, end)), ContextReading::weekday).has_value();
+    return governed_case(last_word_lowercase(near_end(text.substr(0, end))), ContextReading::weekday).has_value();
 }
 
 // A number right before the letters makes them its unit ("100 Вт").

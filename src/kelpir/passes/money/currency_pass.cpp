@@ -56,17 +56,17 @@ const LazyPattern CODE_AMOUNT_PATTERN{
     },
     PatternCase::ascii_insensitive};
 
-// A line or table cell (between line breaks, "|" and TABs) that holds nothing but the match.
+// A line or table cell (between line breaks, "|" and TABs) that holds nothing but the match: only
+// spaces between it and the cell's edges, looked for from the match outwards.
 bool stands_alone_in_cell(const MatchGroups& m) {
     const std::string_view text = m.subject();
-    const auto blank = [](std::string_view piece) {
-        return piece.find_first_not_of(" ") == std::string_view::npos;
-    };
-    const std::size_t before = text.substr(0, m.start(0)).find_last_of("\n\r|\t");
-    const std::size_t cell_start = before == std::string_view::npos ? 0 : before + 1;
-    const std::size_t after = text.find_first_of("\n\r|\t", m.end(0));
-    const std::size_t cell_end = after == std::string_view::npos ? text.size() : after;
-    return blank(text.substr(cell_start, m.start(0) - cell_start)) && blank(text.substr(m.end(0), cell_end - m.end(0)));
+    const auto cell_edge = [](char c) { return c == '\n' || c == '\r' || c == '|' || c == '\t'; };
+    std::size_t start = m.start(0);
+    while (start > 0 && text[start - 1] == ' ') --start;
+    if (start > 0 && !cell_edge(text[start - 1])) return false;
+    std::size_t end = m.end(0);
+    while (end < text.size() && text[end] == ' ') ++end;
+    return end == text.size() || cell_edge(text[end]);
 }
 
 // "(100 грн)" standing alone in a table cell is the accountants' negative, "-100 грн"; in prose

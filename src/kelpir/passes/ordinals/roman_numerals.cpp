@@ -534,6 +534,9 @@ std::optional<OrdinalForm> capital_adjective_form(std::string_view after) {
 }
 
 OrdinalForm bare_numeral_form(std::string_view before, std::string_view after, std::string_view text_before = {}) {
+    // A few words after the numeral decide: a long run without a space after each numeral
+    // ("НДIVНДIV...") is not walked at each of them.
+    after = near_start(after);
     if (resolve_case(before, after, ContextReading::ordinal) == Case::locative) {
         if (matches_anywhere(kDashThenLocativeWord, after)) return OrdinalForm::loc;
         for (const std::string& noun : {first_word_lowercase(after), last_word_lowercase(before)}) {
@@ -670,7 +673,7 @@ std::string read_single_letter_numerals(std::string text) {
     std::optional<NumberedWords> numbered;
     return replace_all(kSingleLetterNumeral, std::move(text), [&preceding, &numbered](const MatchGroups& m) {
         const std::string_view before = preceding.before(m);
-        const std::string_view after = m.subject().substr(m.end(0));
+        const std::string_view after = near_start(m.subject().substr(m.end(0)));
         const std::uint64_t value = roman_value(m.text(1));
         const bool listed = matches_anywhere(kNumeralListAhead, after) ||
                             (matches_anywhere(kNumeralListBehind, before) && matches_anywhere(kLowercaseWordAhead, after));

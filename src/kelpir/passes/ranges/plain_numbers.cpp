@@ -142,7 +142,10 @@ std::optional<std::string> read_number_range(const RangeContext& c, bool from_so
     // "у 1,5-2 рази": a number of times after "у", "в" is the accusative, as after "на".
     if (code == PrepositionCode::in && times_noun(written_noun)) code = PrepositionCode::through;
     if (const auto first = parse_u64(c.group(2)), second = parse_u64(c.group(3)); first && second && *first < *second) {
-        const std::string hour_noun = lowercase_text(c.group(5).empty() ? first_word(c.following) : c.group(5));
+        // A form of "година" has at most 16 bytes: the word after is read no further, so that a
+        // long run of text without a space after each range is not walked at each of them.
+        const std::string hour_noun =
+            lowercase_text(c.group(5).empty() ? first_word(after_spaces(c.following).substr(0, 16)) : c.group(5));
         if (hour_noun.starts_with("годин")) {
             // "о", which asks a time of the clock, not a count, for the locative.
             const bool at = governed_case(last_word_lowercase(c.preceding, c.left()), ContextReading::clock) == Case::locative;

@@ -234,7 +234,12 @@ bool starts_with_town_genitive(std::string_view after) {
 const LazyPattern kHouseNumberAtEnd{R"(\d[А-Яа-яЄєІіЇїҐґ]?\s*,?\s*$)"};
 
 bool ends_address(std::string_view before) {
-    if (!matches_anywhere(kHouseNumberAtEnd, before)) return false;
+    // The number ends the text: only the spaces and the comma at its end and a few bytes before
+    // them are searched, not the whole text before each "к.".
+    const std::size_t blanks = before.size() - trailing_run_start(before, [](char32_t c) {
+        return is_white_space(c) || c == U',';
+    });
+    if (!matches_anywhere(kHouseNumberAtEnd, near_end(before, blanks + 8))) return false;
     const std::string_view window = before.substr(before.size() - std::min<std::size_t>(before.size(), 80));
     return contains_any_text(window, {"вул", "Вул", "просп", "буд.", "пров.", "бул.", "пл.", "пр."});
 }

@@ -67,6 +67,10 @@ const Lazy<std::vector<std::string_view>> STAR_RATED_STEMS{[] {
     return stems;
 }};
 
+// A word before the stars longer than this is no noun of the table, whatever it starts with: the
+// look back for it stops there, so that a long run without a space is not walked at each star.
+constexpr std::size_t kLongestRatedNoun = 64;
+
 bool is_star_rated(std::string_view lowered) {
     return std::any_of(STAR_RATED_STEMS->begin(), STAR_RATED_STEMS->end(),
                        [&](std::string_view stem) { return lowered.starts_with(stem); });
@@ -175,7 +179,7 @@ std::string read_rating_signs(std::string text) {
             const std::uint64_t stars = leading_u64(m.text(1));
             const std::string_view subject = m.subject();
             const std::string_view before = subject.substr(0, m.start(0));
-            const std::string_view after = subject.substr(m.end(0));
+            const std::string_view after = near_start(subject.substr(m.end(0)));
             // Next to a word of the table the stars are its class, an adjective that agrees with it:
             // "у 5* готелі" -> "у п'ятизірковому готелі", "у готелі 5*" -> "у готелі
             // п'ятизірковому"; where the word's form is unknown, the count: "п'ять зірок".
@@ -183,7 +187,7 @@ std::string read_rating_signs(std::string text) {
                 const auto form = agreeing_form(after, before);
                 return form ? stars_adjective(stars, *form) : stars_count(stars);
             }
-            const auto [noun_start, noun_end] = last_word_span(before);
+            const auto [noun_start, noun_end] = short_last_word_span(before, kLongestRatedNoun);
             if (noun_start == noun_end || !is_star_rated(lowercase_text(before.substr(noun_start, noun_end - noun_start)))) {
                 return std::string(m.text(0));
             }
@@ -199,7 +203,7 @@ std::string read_rating_signs(std::string text) {
             if (m.has(3)) return cat(m.text(3), " ", star_noun(m.text(3)));
             if (m.text(2) == "*") {
                 const std::string_view before = m.subject().substr(0, m.start(0));
-                const auto [noun_start, noun_end] = last_word_span(before);
+                const auto [noun_start, noun_end] = short_last_word_span(before, kLongestRatedNoun);
                 if (noun_start == noun_end ||
                     !is_star_rated(lowercase_text(before.substr(noun_start, noun_end - noun_start)))) {
                     return std::string(m.text(0));

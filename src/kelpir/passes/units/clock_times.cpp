@@ -644,21 +644,25 @@ bool is_fertiliser_name(std::string_view word) {
 
 // The notation before a chain: element symbols ("NPK", "N:P:K") or a fertiliser's name, or, for
 // three numbers or more, "співвідношенні".
+// The notation, the name and the word are short: the look back stops after 64 bytes of letters,
+// digits and colons, so that a long run of them ("12:30AM12:30AM...") is not walked at each chain.
 bool follows_ratio_notation(std::string_view before, bool pair) {
+    constexpr std::size_t kLongestNotation = 64;
     const std::string_view left = trim_white_space_end(before);
     std::size_t start = left.size();
-    while (start > 0 && (is_ascii_letter(left[start - 1]) || is_ascii_digit(left[start - 1]) || left[start - 1] == ':')) {
+    while (start > 0 && left.size() - start <= kLongestNotation &&
+           (is_ascii_letter(left[start - 1]) || is_ascii_digit(left[start - 1]) || left[start - 1] == ':')) {
         --start;
     }
     std::string token;
     for (const char c : left.substr(start)) {
         if (c != ':') token += c;
     }
-    if (is_element_notation(token)) return true;
-    const auto [word_start, word_end] = last_word_span(left);
+    if (left.size() - start <= kLongestNotation && is_element_notation(token)) return true;
+    const auto [word_start, word_end] = short_last_word_span(left, std::string_view("АРР").size());
     if (is_fertiliser_name(left.substr(word_start, word_end - word_start))) return true;
     if (pair) return false;
-    const std::string word = last_word_lowercase(left);
+    const std::string word = short_last_word_lowercase(left, std::string_view("співвідношенням").size());
     return word == "співвідношенні" || word == "співвідношенням" || word == "співвідношення";
 }
 

@@ -210,7 +210,9 @@ std::optional<std::string> fraction_words_in_case(std::uint64_t numerator, std::
 std::optional<Case> fraction_case(std::string_view before, std::string_view after, std::uint64_t numerator) {
     const WordsAround words(before, after);
     // "по" gives a count of one the dative ("по одній другій"), any other the accusative.
-    if (plural_form(numerator) == PluralForm::one && last_word_lowercase(before) == "по") return Case::dative;
+    if (plural_form(numerator) == PluralForm::one && short_last_word_lowercase(before, 8) == "по") {
+        return Case::dative;
+    }
     const auto governed = resolve_case(words, ContextReading::number);
     if (governed == Case::instrumental && resolve_case(words, ContextReading::ordinal) == Case::genitive) {
         return Case::genitive;

@@ -246,6 +246,7 @@ std::optional<std::string> oblique_quantity(std::string_view number, const UnitF
 
 std::optional<std::string> quantity_in_context(std::string_view number, const UnitForms& unit,
                                                std::string_view before, std::string_view after) {
+    before = near_end(before);
     const std::string preposition = last_word_lowercase(before);
     // "по" with 1, 21 ... and the words of the dative: "по 1 ц" -> "по одному центнеру".
     if (const auto value = parse_u64(number);

@@ -255,11 +255,16 @@ std::size_t phrase_stop(std::string_view text, std::size_t at, bool across_dashe
     return at;
 }
 
-// The words of a phrase, lowercase, split at blanks and hyphens.
+// The most words of a phrase that its language and its being a name are told by: more than any
+// phrase of real text holds, and few enough that a text of nothing but Latin words ("W W W ...")
+// does not hold scores for each of them (some hundred bytes a word, fifty times the text).
+constexpr std::size_t kMostPhraseWords = 256;
+
+// The words of a phrase, lowercase, split at blanks and hyphens: the first kMostPhraseWords.
 std::vector<std::u32string> phrase_words(std::string_view phrase) {
     std::vector<std::u32string> words;
     std::u32string word;
-    for (std::size_t i = 0; i < phrase.size();) {
+    for (std::size_t i = 0; i < phrase.size() && words.size() < kMostPhraseWords;) {
         const DecodedChar c = decode_utf8_at(phrase, i);
         i += c.length;
         if (is_word_break(c.code)) {
@@ -269,7 +274,7 @@ std::vector<std::u32string> phrase_words(std::string_view phrase) {
         }
         word += c.code == U'’' ? U'\'' : lowercase_latin(c.code);
     }
-    if (!word.empty()) words.push_back(std::move(word));
+    if (!word.empty() && words.size() < kMostPhraseWords) words.push_back(std::move(word));
     return words;
 }
 

@@ -474,21 +474,30 @@ bool may_hold_chemical_equation(std::string_view text) {
 namespace {
 
 // "AgCl↓", "CO2↑" outside an equation: the formula without its mark of a precipitate or a gas,
-// which no voice says.
+// which no voice says. Each formula is the one written before its mark, as the text came: a mark
+// dropped does not join the formula before it to the next ("AgCl↓AgCl↓" is two).
 std::string drop_state_marks(std::string text) {
     const std::string_view mark = "↑";
+    std::string out;
+    std::size_t copied = 0;
     for (std::size_t at = text.find('\xE2'); at != std::string::npos; at = text.find('\xE2', at + 1)) {
-        if (at == 0 || !is_ascii_alnum(text[at - 1]) || state_mark_length(std::string_view(text).substr(at)) == 0) {
+        const bool mark_here = state_mark_length(std::string_view(text).substr(at)) > 0;
+        // A second mark right after one dropped marks the same formula ("NaCl↓↓").
+        if (mark_here && copied > 0 && at == copied) {
+            copied = at + mark.size();
             continue;
         }
+        if (at == 0 || !is_ascii_alnum(text[at - 1]) || !mark_here) continue;
         const std::size_t start = trailing_run_start(std::string_view(text).substr(0, at), is_term_char);
         if (start > 0 && is_letter(decode_utf8_before(text, start))) continue;
         const auto formula = ascii_formula(std::string_view(text).substr(start, at - start));
         if (!formula || !is_chemical_formula(*formula)) continue;
-        text.erase(at, mark.size());
-        --at;
+        out.append(text, copied, at - copied);
+        copied = at + mark.size();
     }
-    return text;
+    if (copied == 0) return text;
+    out.append(text, copied);
+    return out;
 }
 
 }  // namespace

@@ -412,7 +412,9 @@ bool names_points(std::string_view run) {
 // "у трикутнику KLM", "сторони AB і BC": capitals after a word of a figure, the capitals of a
 // list that follows them and the runs of the points named so far, by the names geometry gives
 // their letters.
-std::string read_point_names(std::string_view text, const CallerVocabulary& vocabulary) {
+// A text handed over comes back moved where it names no point.
+std::string read_point_names(std::string&& owned, const CallerVocabulary& vocabulary) {
+    const std::string_view text = owned;
     std::string out;
     std::size_t copied = 0;
     ListMembers<> listed_points;
@@ -449,7 +451,7 @@ std::string read_point_names(std::string_view text, const CallerVocabulary& voca
         listed_points.read(end);
         i = end;
     }
-    if (copied == 0) return std::string(text);
+    if (copied == 0) return std::move(owned);
     out.append(text.substr(copied));
     return out;
 }
@@ -530,8 +532,13 @@ bool has_latin_letter_before_hyphenated_word(std::string_view text) {
 }
 
 std::string read_lone_latin_letters(std::string_view text, const Vocabulary& words, ProtectedSpans* spans) {
+    return read_lone_latin_letters(std::string(text), words, spans);
+}
+
+// The text is taken over: each reading below that finds nothing to read hands it on, not a copy.
+std::string read_lone_latin_letters(std::string&& text, const Vocabulary& words, ProtectedSpans* spans) {
     const CallerVocabulary vocabulary(words, spans);
-    std::string called = has_letter_before_bracket(text) ? read_function_calls(text, vocabulary) : std::string(text);
+    std::string called = has_letter_before_bracket(text) ? read_function_calls(text, vocabulary) : std::move(text);
     if (contains_text(called, "PM")) called = read_particle_sizes(called);
     if (has_latin_letter_before_hyphenated_word(called)) called = read_kind_letters_before_words(called, vocabulary);
     if (called.find('X') != std::string::npos && contains_text(called, "промен")) {
@@ -539,7 +546,7 @@ std::string read_lone_latin_letters(std::string_view text, const Vocabulary& wor
     }
     // A point's index first: "точки A₁ і B₁".
     if (has_subscript_index(called)) called = read_subscript_indices(called, vocabulary);
-    called = read_point_names(called, vocabulary);
+    called = read_point_names(std::move(called), vocabulary);
     if (has_digit_beside_letter(called)) called = read_multiplied_letters(called, vocabulary);
     if (contains_any_text(called, {"·", "∙", "⋅"})) called = read_letter_dot_products(called);
     if (contains_any_char(called, "=<>+*/^")) {
@@ -547,7 +554,7 @@ std::string read_lone_latin_letters(std::string_view text, const Vocabulary& wor
         called = read_letter_products(called, vocabulary);
     }
     ListMembers<> listed_variables;
-    return replace_all(kLoneLetter, called, [&](const MatchGroups& m) -> std::string {
+    return replace_all(kLoneLetter, std::move(called), [&](const MatchGroups& m) -> std::string {
         const std::string_view letter = m.text(0);
         const std::string_view subject = m.subject();
         const std::string_view before = subject.substr(0, m.start(0));

@@ -565,7 +565,8 @@ std::string read_scales_after_number_words(std::string_view text) {
     });
 }
 
-std::string expand_table_rows(std::string_view text) {
+// The text with its abbreviations expanded, or nothing where it holds none.
+std::optional<std::string> expanded_table_rows(std::string_view text) {
     const AbbreviationRows& rows = *ABBREVIATION_ROWS;
     std::string out;
     std::size_t copied = 0;
@@ -606,17 +607,25 @@ std::string expand_table_rows(std::string_view text) {
             p = word_end;
         }
     }
-    if (copied == 0) return std::string(text);
+    if (copied == 0) return std::nullopt;
     out.append(text.substr(copied));
+    return out;
+}
+
+std::string with_scales_after_number_words(std::string out) {
+    if (contains_any_text(out, {"тис.", "млн", "млрд", "трлн"})) out = read_scales_after_number_words(out);
     return out;
 }
 
 }  // namespace
 
 std::string expand_table_abbreviations(std::string_view text) {
-    std::string out = expand_table_rows(text);
-    if (contains_any_text(out, {"тис.", "млн", "млрд", "трлн"})) out = read_scales_after_number_words(out);
-    return out;
+    return with_scales_after_number_words(expanded_table_rows(text).value_or(std::string(text)));
+}
+
+std::string expand_table_abbreviations(std::string&& text) {
+    std::optional<std::string> expanded = expanded_table_rows(text);
+    return with_scales_after_number_words(expanded ? std::move(*expanded) : std::move(text));
 }
 
 }  // namespace kelpir

@@ -161,6 +161,11 @@ void harden_known_word(std::string& out, std::size_t word_start, const std::vect
 
 }  // namespace
 
+std::string transliterate_latin_text(std::string&& text) {
+    if (next_candidate(text, 0) == text.size()) return std::move(text);
+    return transliterate_latin_text(std::string_view(text));
+}
+
 std::string transliterate_latin_text(std::string_view text) {
     if (next_candidate(text, 0) == text.size()) return std::string(text);
     const TransliterationMap& groups = *TRANSLITERATION_MAP;
