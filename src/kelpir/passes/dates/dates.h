@@ -140,6 +140,8 @@ DateSigns date_signs_of(std::string_view text);
 std::string read_iso_duration(std::string text);
 // durations.cpp: "за 1:23,45" -> "за одну хвилину двадцять три цілих і сорок п'ять сотих секунди".
 std::string read_race_times(std::string text);
+// durations.cpp: "3:45 хв" -> "три хвилини сорок п'ять секунд", "0:30 с" -> "тридцять секунд".
+std::string read_minute_second_durations(std::string text);
 
 // iso_forms.cpp: week dates, days of the year and date-times.
 std::string read_week_date(std::string text);
