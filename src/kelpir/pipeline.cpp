@@ -399,6 +399,8 @@ constexpr PipelineStep kSteps[] = {
     {54, "read_prepositional_scale_amounts", digits, [](Text t, Options) { return mentions_scale_word(t); },
      [](Owned t, Context) { return read_prepositional_scale_amounts(t); }},
     // The preposition decides the case, so these run before any bare number is read.
+    {55, "read_clock_hours", digits, [](Text t, Options) { return may_hold_clock_hours(t); },
+     [](Owned t, Context) { return read_clock_hours(t); }},
     {55, "read_over_number", digits, always, [](Owned t, Context) { return read_over_number(t); }},
     {55, "read_from_number_genitive", digits, always, [](Owned t, Context) { return read_from_number_genitive(t); }},
     {55, "read_more_less_than_number", digits, always, [](Owned t, Context) { return read_more_less_than_number(t); }},
