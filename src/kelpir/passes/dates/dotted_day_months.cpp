@@ -15,7 +15,11 @@
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/grammar/word_forms.h"
 #include "kelpir/passes/dates/dates.h"
+#include "kelpir/embedded_tables.h"
+#include "kelpir/lexicon.h"
 #include "kelpir/readings/amount_nouns.h"
+#include "kelpir/readings/clock_words.h"
+#include "kelpir/readings/list_members.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -249,6 +253,181 @@ bool has_zero_led_pair(std::string_view text) {
     return false;
 }
 
+// ---- A day and a month in a message, a notice or a forecast -----------------------------------
+//
+// A pair with a day of two digits is a date wherever the words before it say what happens on it,
+// with no unit or noun after it that a decimal would count:
+//   a verb the lexicon knows, right before it or a few words back: "Альбом виходить 21.03",
+//     "Посилку відправлено 04.06", "Посилка прибуде орієнтовно 08.10", "буде готове 02.03";
+//   a part of the day, a day of the week, a word of the day (the table's date rows and cues):
+//     "Вечір 22.08: гроза", "в п'ятницю 09.05", "завтра 15.06";
+//   a label's colon or dash: "Самовивіз: 15.06 з 9 до 18", "Кінець прийому — 10.06";
+//   a noun, where the pair closes its clause: "Планове відключення води 26.07.";
+//   another such date it is listed with: "24.08 та 25.08".
+// A verb of a value, amount or change ("становить", "зросла"), or a word of a value or a
+// designation in the clause (data/value_words.tsv: "Курс: 27.10", "Середній бал 10.12.",
+// "Версія 10.12") keeps the decimal.
+
+// The stems of data/value_words.tsv; a stem written with "$" is a whole word.
+const Lazy<std::vector<std::string_view>> VALUE_STEMS{[] {
+    std::vector<std::string_view> stems;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("value_words"), "stem")) stems.push_back(row[0]);
+    return stems;
+}};
+
+bool names_a_value(std::string_view lowered) {
+    return std::ranges::any_of(*VALUE_STEMS, [lowered](std::string_view stem) {
+        if (stem.ends_with('$')) return lowered == stem.substr(0, stem.size() - 1);
+        return lowered.starts_with(stem);
+    });
+}
+
+// The words of `clause`, lower-cased, last first: Cyrillic letters and apostrophes.
+std::vector<std::string> clause_words(std::string_view clause) {
+    std::vector<std::string> words;
+    std::size_t end = clause.size();
+    while (end > 0) {
+        std::size_t start = end;
+        while (start > 0) {
+            const char32_t c = decode_utf8_before(clause, start);
+            if (!is_cyrillic_letter(c) && !is_apostrophe(c)) break;
+            start = previous_char_start(clause, start);
+        }
+        if (start < end) words.push_back(lowercase_text(clause.substr(start, end - start)));
+        end = start == end ? previous_char_start(clause, end) : start;
+    }
+    return words;
+}
+
+// The clause of a pair: the text before it back to the stop, ";" or line break before, within a
+// few words.
+constexpr std::size_t kClauseWindow = 72;
+std::string_view clause_before(std::string_view before) {
+    const std::size_t from = next_char_boundary(before, before.size() > kClauseWindow ? before.size() - kClauseWindow : 0);
+    std::string_view clause = before.substr(from);
+    if (const std::size_t stop = clause.find_last_of(".!?;\n"); stop != std::string_view::npos) clause.remove_prefix(stop + 1);
+    return clause;
+}
+
+// A verb of a value, an amount or a change: the table gives a number after it a case of its own
+// ("становить", "досягла", "отримав"), or raises the cue of a change ("зросла"), or it names a value.
+bool verb_of_a_value(std::string_view verb) {
+    for (const ContextReading reading : {ContextReading::amount, ContextReading::quantity, ContextReading::number,
+                                         ContextReading::money, ContextReading::decimal}) {
+        const std::optional<Case> governed = governed_case(verb, reading);
+        if (governed && governed != Case::nominative) return true;
+    }
+    return raises_cue(verb, Cue::change) || names_a_value(verb);
+}
+
+// A word that governs a number of its own right before the pair ("на 12.05", "у 3.5 раза"): the
+// pair is read as that word asks, not as the day a verb before it tells.
+bool preposition_of_a_number(std::string_view word) {
+    return analyses(word).empty() &&
+           (governed_case(word, ContextReading::decimal) || governed_case(word, ContextReading::quantity) ||
+            governed_case(word, ContextReading::number));
+}
+
+// A noun the lexicon knows ("збори" is also a verb's form, "самовивіз" no word it knows).
+bool is_noun(std::string_view lowered) {
+    return std::ranges::any_of(analyses(lowered), [](const WordAnalysis& a) { return a.part_of_speech == PartOfSpeech::noun; });
+}
+
+// How many words back from the pair a verb may stand: "надійде у продаж 12.09", "буде готове
+// 02.03", "прибуде орієнтовно 08.10".
+constexpr std::size_t kVerbReach = 4;
+
+// A verb of the clause that tells what happens on the day: the verb the lexicon knows, no verb of
+// a value, within a few words, with no word of a number's own right before the pair.
+bool event_verb_before(const std::vector<std::string>& words) {
+    if (words.empty() || preposition_of_a_number(words.front())) return false;
+    for (std::size_t i = 0; i < words.size() && i < kVerbReach; ++i) {
+        if (is_verb_form(words[i]) && !is_noun(words[i])) return !verb_of_a_value(words[i]);
+    }
+    return false;
+}
+
+// Whether the text before the pair ends with a label's colon or a dash after a word: "Самовивіз: ",
+// "Кінець прийому заявок — ".
+bool after_label_mark(std::string_view before) {
+    std::string_view text = trim_white_space_end(before);
+    if (text.ends_with(":")) {
+        text.remove_suffix(1);
+    } else if (text.size() < before.size() && (text.ends_with("—") || text.ends_with("–"))) {
+        text.remove_suffix(std::string_view("—").size());
+        if (text.size() == trim_white_space_end(text).size()) return false;
+    } else {
+        return false;
+    }
+    text = trim_white_space_end(text);
+    if (text.empty() || !is_cyrillic_letter(decode_utf8_before(text, text.size()))) return false;
+    return !is_listed_function_word(last_word_lowercase(text));
+}
+
+// The form of the day of a pair that the words of its message show to be a date, or none.
+// `listed`: the form of a date of the same scan that the pair is listed after.
+std::optional<OrdinalForm> message_date_form(std::string_view before, std::string_view day, std::string_view following,
+                                             std::optional<OrdinalForm> listed) {
+    if (amount_follows_pair(following) || counted_noun_follows(following)) return std::nullopt;
+    if (listed) return listed;
+    const std::string_view clause = clause_before(before);
+    const std::vector<std::string> words = clause_words(clause);
+    if (std::ranges::any_of(words, [](const std::string& word) { return names_a_value(word); })) return std::nullopt;
+    // "Виліт 12.05", "Початок: 10.10": the time of the event, which the clock times read; a day
+    // past the hours of a day is its date ("Прибуття: 29.09").
+    if (!words.empty() && names_event_time(words.front()) && leading_i32(day) <= 23) return std::nullopt;
+    const std::string_view trimmed = trim_white_space_end(before);
+    const bool right_after_word = !trimmed.empty() && is_cyrillic_letter(decode_utf8_before(trimmed, trimmed.size()));
+    if (right_after_word && !words.empty()) {
+        const std::string& last = words.front();
+        if (raises_cue(last, Cue::when)) return OrdinalForm::gen;
+        // "в п'ятницю 09.05": the day of the week the date falls on; a day named alone names it.
+        if (is_weekday_word(last)) {
+            return words.size() > 1 && span_role(words[1]) == SpanRole::in ? OrdinalForm::gen : OrdinalForm::nom_n;
+        }
+    }
+    // The verb of the pair's own part of the clause: not one before a label's colon or dash
+    // ("Нагадуємо: 22.01 — останній день").
+    std::string_view own_part = clause;
+    for (const std::string_view mark : {":", "—"}) {
+        if (const std::size_t at = own_part.rfind(mark); at != std::string_view::npos) own_part.remove_prefix(at + mark.size());
+    }
+    if (event_verb_before(own_part.size() == clause.size() ? words : clause_words(own_part))) return OrdinalForm::gen;
+    // A label names the date, or the day of what follows it in the clause ("Самовивіз: 15.06 з 9
+    // до 18").
+    // A dash after it makes it the subject of what the dash says ("Нагадуємо: 22.01 — останній день").
+    if (after_label_mark(before)) {
+        const std::string_view rest = following.substr(skip_spaces_and_tabs(following));
+        const bool dash = rest.size() < following.size() && (rest.starts_with("—") || rest.starts_with("–"));
+        return closes_clause(following) || dash ? OrdinalForm::nom_n : OrdinalForm::gen;
+    }
+    if (right_after_word && !words.empty() && is_noun(words.front()) && closes_clause(following)) return OrdinalForm::gen;
+    return std::nullopt;
+}
+
+// The day's digits as a message's date needs them: two, as a decimal's one digit before the point
+// is its own ("1.05" is a decimal, "15.06" a day).
+bool message_day(std::string_view day) { return day.size() == 2 && day != "00"; }
+
+// Whether some pair has a day of two digits from 10 and a month's digits ("15.06", "31.12"),
+// with no digit, full stop or comma before it and no digit after it: what a message's date
+// needs, by a plain scan.
+bool has_message_pair(std::string_view text) {
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        if (dot < 2 || dot + 2 >= text.size()) continue;
+        const char d1 = text[dot - 2];
+        const char m1 = text[dot + 1];
+        if (d1 < '1' || d1 > '3' || !is_ascii_digit(text[dot - 1]) || (m1 != '0' && m1 != '1') ||
+            !is_ascii_digit(text[dot + 2])) {
+            continue;
+        }
+        if (dot >= 3 && (is_ascii_digit(text[dot - 3]) || text[dot - 3] == '.' || text[dot - 3] == ',')) continue;
+        if (dot + 3 < text.size() && is_ascii_digit(text[dot + 3])) continue;
+        return true;
+    }
+    return false;
+}
+
 // "в ніч на ", "у ніч на ": the night before the day the pair names ("в ніч на 24.02").
 bool names_night_before(std::string_view before) {
     if (last_word_lowercase(before) != "на") return false;
@@ -274,7 +453,7 @@ std::string read_dotted_day_months(std::string text) {
         !precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_to)) &&
         !precedes_spaced_digit(text, governing_word_pieces(ContextReading::date)) && !has_zero_led_pair(text) &&
         !contains_any_text(text, {"ДР", "народження", "дат", "Дат", "ермін", "трок", "едлайн", "ніч на", "Ніч на"}) &&
-        !has_pair_after_arrival(text)) {
+        !has_pair_after_arrival(text) && !has_message_pair(text)) {
         return text;
     }
     enum Group : std::size_t { kFirstDay = 1, kFirstMonth, kTo, kSecondDay, kSecondMonth };
@@ -295,7 +474,8 @@ std::string read_dotted_day_months(std::string text) {
                    month_genitive_of(m.text(kSecondMonth)));
     });
     PrecedingText preceding_single;
-    return replace_all(DOTTED_DAY_MONTH_PATTERN, std::move(text), [&preceding_single](const MatchGroups& m) {
+    ListMembers<OrdinalForm> message_dates;
+    return replace_all(DOTTED_DAY_MONTH_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding_single.before(m);
         const std::string word = last_word_lowercase(before);
         const std::string_view following = m.subject().substr(m.end(0));
@@ -304,16 +484,25 @@ std::string read_dotted_day_months(std::string text) {
         // A day of one digit only where the words say it is a day: a verb of an event or of coming
         // before the pair ("Приїду 5.04.", "Я повернуся 7.09 і зателефоную").
         const bool told = tells_its_day(verb_before_pair(before), following);
-        if (m.text(1).size() == 1 && !night && !named && !told) return std::string(m.text(0));
-        if (!named && !told && !dates_lone_pair_after(word, m.text(1)) && !night) return std::string(m.text(0));
         const std::string_view up_to_match = m.subject().substr(0, m.start(0));
+        // A date of a message read just before, joined by a comma or "та": this one is listed with
+        // it ("24.08 та 25.08"), not the end of a span of decimals ("від 1.50 до 1.10").
+        const std::optional<OrdinalForm> listed = message_dates.joined(m.subject(), m.start(0));
         if (!is_day_and_month(m.text(1), m.text(2)) || amount_follows_pair(following) ||
             matches_anywhere(kDottedNumberAhead, following) ||
-            ends_with_dotted_number(up_to_match.substr(0, last_word_span(up_to_match).first))) {
+            (!listed && ends_with_dotted_number(up_to_match.substr(0, last_word_span(up_to_match).first)))) {
             return std::string(m.text(0));
         }
+        std::optional<OrdinalForm> message;
+        if (!night && !named && !told && !dates_lone_pair(word) && message_day(m.text(1)) &&
+            (listed || !is_dotted_number_context(up_to_match))) {
+            message = message_date_form(before, m.text(1), following, listed);
+        }
+        if (m.text(1).size() == 1 && !night && !named && !told) return std::string(m.text(0));
+        if (!named && !told && !message && !dates_lone_pair_after(word, m.text(1)) && !night) return std::string(m.text(0));
         const OrdinalForm form = day_form_after_preposition(before).value_or(
-            dates_lone_pair(word) || told ? OrdinalForm::gen : named.value_or(OrdinalForm::nom_n));
+            dates_lone_pair(word) || told ? OrdinalForm::gen : message ? *message : named.value_or(OrdinalForm::nom_n));
+        message_dates.read(m.end(0), form);
         return cat(date_ordinal(m.text(1), form), " ", month_genitive_of(m.text(2)));
     });
 }

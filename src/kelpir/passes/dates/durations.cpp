@@ -10,6 +10,7 @@
 
 #include "kelpir/masking/masking.h"
 #include "kelpir/grammar/governing_case.h"
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
@@ -148,8 +149,12 @@ std::string read_minute_second_durations(std::string text) {
         const std::uint64_t seconds = leading_u64(m.text(3));
         if (minutes == 0 && seconds == 0) return std::string(m.text(0));
         const std::string_view after = m.subject().substr(m.end(0));
-        const std::optional<Case> governed = resolve_case(preceding.before(m, 2), after, ContextReading::quantity);
-        const Case c = governed == Case::accusative || governed == Case::genitive ? *governed : Case::nominative;
+        const std::string_view before = preceding.before(m, 2);
+        const std::optional<Case> governed = resolve_case(before, after, ContextReading::quantity);
+        // The genitive of a preposition ("до трьох хвилин"), not of a noun whose length it is
+        // ("Голосове повідомлення 0:45 с").
+        const bool of_noun = governed == Case::genitive && !analyses(last_word_lowercase(before)).empty();
+        const Case c = governed == Case::accusative || (governed == Case::genitive && !of_noun) ? *governed : Case::nominative;
         std::string words;
         if (minutes != 0) words = count_in_case(minutes, c, DURATION_UNITS[kMinutesUnit]);
         if (seconds != 0) words += cat(words.empty() ? "" : " ", count_in_case(seconds, c, DURATION_UNITS[kSecondsUnit]));

@@ -424,9 +424,8 @@ bool whole_hour_after_in(const MatchGroups& m, Case hour_case) {
 namespace {
 
 // The words that make the dotted pair right after them (and a colon) a time though no word of the
-// time table does: those of about and of an event's time.
-constexpr std::string_view kDottedTimeWords[] = {"приблизно", "орієнтовно", "початок", "відкриття", "закриття",
-                                                 "сеанс", "відправлення", "прибуття", "виліт", "старт"};
+// time table does: those of about, and of an event's time (`names_event_time`).
+constexpr std::string_view kAboutWords[] = {"приблизно", "орієнтовно"};
 
 }  // namespace
 
@@ -436,7 +435,7 @@ bool dotted_pair_after_time_word(std::string_view text) {
     return some_dotted_pair_after(text, [](std::string_view before) {
         while (!before.empty() && (before.back() == ' ' || before.back() == ':')) before.remove_suffix(1);
         const std::string word = short_last_word_lowercase(before, 24);
-        return std::ranges::find(kDottedTimeWords, word) != std::end(kDottedTimeWords);
+        return names_event_time(word) || std::ranges::find(kAboutWords, word) != std::end(kAboutWords);
     });
 }
 
