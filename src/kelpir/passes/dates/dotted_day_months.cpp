@@ -10,6 +10,7 @@
 // follows: "15.06 %" and "від 1.10 до 1.20 мм" are decimals.
 
 #include <algorithm>
+#include <span>
 
 #include "kelpir/masking/masking.h"
 #include "kelpir/grammar/governing_case.h"
@@ -268,17 +269,38 @@ bool has_zero_led_pair(std::string_view text) {
 // designation in the clause (data/value_words.tsv: "Курс: 27.10", "Середній бал 10.12.",
 // "Версія 10.12") keeps the decimal.
 
-// The stems of data/value_words.tsv; a stem written with "$" is a whole word.
-const Lazy<std::vector<std::string_view>> VALUE_STEMS{[] {
-    std::vector<std::string_view> stems;
-    for (const LexiconRow& row : parse_lexicon_table(embedded_table("value_words"), "stem")) stems.push_back(row[0]);
+// The rows of data/value_words.tsv; a stem written with "$" is a whole word.
+struct ValueStem {
+    std::string_view stem;
+    bool designation = false;
+};
+
+const Lazy<std::vector<ValueStem>> VALUE_STEMS{[] {
+    std::vector<ValueStem> stems;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("value_words"), "stem\tkind")) {
+        stems.push_back({row[0], row[1] == "designation"});
+    }
     return stems;
 }};
 
-bool names_a_value(std::string_view lowered) {
-    return std::ranges::any_of(*VALUE_STEMS, [lowered](std::string_view stem) {
-        if (stem.ends_with('$')) return lowered == stem.substr(0, stem.size() - 1);
-        return lowered.starts_with(stem);
+bool matches_value_stem(std::string_view lowered, bool designation) {
+    return std::ranges::any_of(*VALUE_STEMS, [lowered, designation](const ValueStem& row) {
+        if (row.designation != designation) return false;
+        if (row.stem.ends_with('$')) return lowered == row.stem.substr(0, row.stem.size() - 1);
+        return lowered.starts_with(row.stem);
+    });
+}
+
+bool names_a_value(std::string_view lowered) { return matches_value_stem(lowered, false); }
+bool names_a_designation(std::string_view lowered) { return matches_value_stem(lowered, true); }
+
+// A word of a value that may be the subject of its clause: the lexicon reads it in the
+// nominative, or does not know it ("Індекс склав 10.05"; not the object "Зарплату перерахують").
+bool value_subject(std::string_view lowered) {
+    if (!names_a_value(lowered)) return false;
+    const std::vector<WordAnalysis> forms = analyses(lowered);
+    return forms.empty() || std::ranges::any_of(forms, [](const WordAnalysis& a) {
+        return a.part_of_speech != PartOfSpeech::verb && a.grammatical_case == Case::nominative;
     });
 }
 
@@ -337,14 +359,38 @@ bool is_noun(std::string_view lowered) {
 // 02.03", "прибуде орієнтовно 08.10".
 constexpr std::size_t kVerbReach = 4;
 
-// A verb of the clause that tells what happens on the day: the verb the lexicon knows, no verb of
-// a value, within a few words, with no word of a number's own right before the pair.
+// A noun that can only be the accusative object among `words`: "Пенсію виплатять 14.03" has its
+// object, and the pair is no amount of the verb.
+bool object_among(std::span<const std::string> words) {
+    return std::ranges::any_of(words, [](const std::string& word) {
+        bool accusative = false;
+        for (const WordAnalysis& a : analyses(word)) {
+            if (a.part_of_speech != PartOfSpeech::noun) continue;
+            if (a.grammatical_case == Case::nominative) return false;
+            accusative = accusative || a.grammatical_case == Case::accusative;
+        }
+        return accusative;
+    });
+}
+
+// A verb of the clause that tells what happens on the day: the verb the lexicon knows (and no
+// noun's form), within a few words, with no word of a number's own right before the pair; a verb
+// of a value only with its object named before it.
 bool event_verb_before(const std::vector<std::string>& words) {
     if (words.empty() || preposition_of_a_number(words.front())) return false;
     for (std::size_t i = 0; i < words.size() && i < kVerbReach; ++i) {
-        if (is_verb_form(words[i]) && !is_noun(words[i])) return !verb_of_a_value(words[i]);
+        if (!is_verb_form(words[i]) || is_noun(words[i])) continue;
+        return !verb_of_a_value(words[i]) || object_among(std::span(words).subspan(i + 1));
     }
     return false;
+}
+
+// "Квитки купив на 22.12": a pair after "на" after such a verb is the day it is for, in the
+// accusative.
+bool event_verb_before_on(const std::vector<std::string>& words) {
+    if (words.size() < 2 || span_role(words.front()) != SpanRole::on) return false;
+    return event_verb_before(std::vector<std::string>(words.begin() + 1, words.end())) &&
+           is_verb_form(words[1]) && !raises_cue(words[1], Cue::change);
 }
 
 // Whether the text before the pair ends with a label's colon or a dash after a word: "Самовивіз: ",
@@ -366,43 +412,81 @@ bool after_label_mark(std::string_view before) {
 
 // The form of the day of a pair that the words of its message show to be a date, or none.
 // `listed`: the form of a date of the same scan that the pair is listed after.
+// What may follow a noun's date: the end of its clause, a preposition of a time or a place ("до
+// 12:00", "у центрі"), or a word the lexicon knows as no noun ("скасоване").
+bool names_no_thing_after(std::string_view following) {
+    if (closes_clause(following)) return true;
+    const std::string word = first_word_lowercase(following);
+    if (word.empty()) return false;
+    // Not "о": a date before a clock time is read with it, in the form of the date style.
+    constexpr std::string_view kPrepositions[] = {"до", "після", "з", "із", "близько", "між", "у", "в"};
+    if (std::ranges::find(kPrepositions, word) != std::end(kPrepositions)) return true;
+    const std::vector<WordAnalysis> forms = analyses(word);
+    return !forms.empty() && std::ranges::none_of(forms, [](const WordAnalysis& a) { return a.part_of_speech == PartOfSpeech::noun; });
+}
+
 std::optional<OrdinalForm> message_date_form(std::string_view before, std::string_view day, std::string_view following,
                                              std::optional<OrdinalForm> listed) {
-    if (amount_follows_pair(following) || counted_noun_follows(following)) return std::nullopt;
-    if (listed) return listed;
+    if (amount_follows_pair(following)) return std::nullopt;
+    const bool counted_after = counted_noun_follows(following);
+    if (listed) return counted_after ? std::nullopt : listed;
     const std::string_view clause = clause_before(before);
     const std::vector<std::string> words = clause_words(clause);
-    if (std::ranges::any_of(words, [](const std::string& word) { return names_a_value(word); })) return std::nullopt;
+    const bool value_named = std::ranges::any_of(words, [](const std::string& word) { return names_a_value(word); });
+    const bool value_is_subject = std::ranges::any_of(words, [](const std::string& word) { return value_subject(word); });
     // "Виліт 12.05", "Початок: 10.10": the time of the event, which the clock times read; a day
     // past the hours of a day is its date ("Прибуття: 29.09").
     if (!words.empty() && names_event_time(words.front()) && leading_i32(day) <= 23) return std::nullopt;
-    const std::string_view trimmed = trim_white_space_end(before);
-    const bool right_after_word = !trimmed.empty() && is_cyrillic_letter(decode_utf8_before(trimmed, trimmed.size()));
-    if (right_after_word && !words.empty()) {
-        const std::string& last = words.front();
-        if (raises_cue(last, Cue::when)) return OrdinalForm::gen;
-        // "в п'ятницю 09.05": the day of the week the date falls on; a day named alone names it.
-        if (is_weekday_word(last)) {
-            return words.size() > 1 && span_role(words[1]) == SpanRole::in ? OrdinalForm::gen : OrdinalForm::nom_n;
-        }
-    }
-    // The verb of the pair's own part of the clause: not one before a label's colon or dash
-    // ("Нагадуємо: 22.01 — останній день").
+    // The words of the pair's own part of the clause, after a label's colon or dash ("Нагадуємо:
+    // 22.01 — останній день" has no verb of its own).
     std::string_view own_part = clause;
     for (const std::string_view mark : {":", "—"}) {
         if (const std::size_t at = own_part.rfind(mark); at != std::string_view::npos) own_part.remove_prefix(at + mark.size());
     }
-    if (event_verb_before(own_part.size() == clause.size() ? words : clause_words(own_part))) return OrdinalForm::gen;
+    const std::vector<std::string> own_words = own_part.size() == clause.size() ? words : clause_words(own_part);
+    const std::string_view trimmed = trim_white_space_end(before);
+    const bool right_after_word = !trimmed.empty() && is_cyrillic_letter(decode_utf8_before(trimmed, trimmed.size()));
+    // The word before the pair, past a particle ("лише 29.11", "уже 05.04").
+    std::size_t last = 0;
+    while (last + 1 < own_words.size() && is_listed_function_word(own_words[last])) ++last;
+    if (right_after_word && !own_words.empty() && !value_named) {
+        if (raises_cue(own_words[last], Cue::when)) return OrdinalForm::gen;
+        // "в п'ятницю 09.05": the day of the week the date falls on; a day named alone names it.
+        if (is_weekday_word(own_words[last])) {
+            return last + 1 < own_words.size() && span_role(own_words[last + 1]) == SpanRole::in ? OrdinalForm::gen
+                                                                                                 : OrdinalForm::nom_n;
+        }
+    }
+    if (counted_after) return std::nullopt;
+    // "Версія 10.12", "Оновлення 10.11": the number of what the word right before names.
+    if (!own_words.empty() && names_a_designation(own_words[last])) return std::nullopt;
+    if (!value_is_subject && event_verb_before_on(own_words)) return OrdinalForm::nom_n;
+    if (!value_is_subject && event_verb_before(own_words)) return OrdinalForm::gen;
+    // A designation in the label or the noun phrase before the pair: "Версія програми 12.04".
+    if (value_named || std::ranges::any_of(own_words, [](const std::string& word) { return names_a_designation(word); })) {
+        return std::nullopt;
+    }
     // A label names the date, or the day of what follows it in the clause ("Самовивіз: 15.06 з 9
-    // до 18").
-    // A dash after it makes it the subject of what the dash says ("Нагадуємо: 22.01 — останній день").
+    // до 18"); a dash after it makes it the subject of what the dash says ("22.01 — останній день").
     if (after_label_mark(before)) {
         const std::string_view rest = following.substr(skip_spaces_and_tabs(following));
         const bool dash = rest.size() < following.size() && (rest.starts_with("—") || rest.starts_with("–"));
         return closes_clause(following) || dash ? OrdinalForm::nom_n : OrdinalForm::gen;
     }
-    if (right_after_word && !words.empty() && is_noun(words.front()) && closes_clause(following)) return OrdinalForm::gen;
+    // A noun of the event: "Планове відключення води 26.07.", "Виїзд 10.08 до 12:00",
+    // "Тренування 13.03 скасоване".
+    if (right_after_word && !own_words.empty() && is_noun(own_words[last]) && names_no_thing_after(following)) {
+        return OrdinalForm::gen;
+    }
     return std::nullopt;
+}
+
+// A word of a change of a value before the preposition at the end of `before` ("зріс до ", "зросла
+// з "): the number after is the value it changes to or from.
+bool change_before_preposition(std::string_view before) {
+    const std::string_view rest = before.substr(0, last_word_span(before).first);
+    const std::string word = last_word_lowercase(rest);
+    return raises_cue(word, Cue::change) && is_verb_form(word);
 }
 
 // The day's digits as a message's date needs them: two, as a decimal's one digit before the point
@@ -459,10 +543,12 @@ std::string read_dotted_day_months(std::string text) {
     enum Group : std::size_t { kFirstDay = 1, kFirstMonth, kTo, kSecondDay, kSecondMonth };
     PrecedingText preceding;
     text = replace_all(DOTTED_DAY_MONTH_SPAN_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
-        const std::string from = last_word_lowercase(preceding.before(m));
+        const std::string_view preceding_before_from = preceding.before(m);
+        const std::string from = last_word_lowercase(preceding_before_from);
         const bool two_digit_days = m.text(kFirstDay).size() == 2 && m.text(kSecondDay).size() == 2;
         const auto closing_case = governed_case(lowercase_text(m.text(kTo)), ContextReading::span_to);
         if (!opens_span(from) || !closing_case || (!two_digit_days && closing_case != Case::accusative) ||
+            change_before_preposition(preceding_before_from) ||
             !is_day_and_month(m.text(kFirstDay), m.text(kFirstMonth)) ||
             !is_day_and_month(m.text(kSecondDay), m.text(kSecondMonth)) ||
             amount_noun_follows(m.subject().substr(m.end(0)))) {
@@ -499,7 +585,11 @@ std::string read_dotted_day_months(std::string text) {
             message = message_date_form(before, m.text(1), following, listed);
         }
         if (m.text(1).size() == 1 && !night && !named && !told) return std::string(m.text(0));
-        if (!named && !told && !message && !dates_lone_pair_after(word, m.text(1)) && !night) return std::string(m.text(0));
+        // After "до", "з" a pair is a date unless a change of a value leads to it or a noun it counts
+        // follows: "зріс до 12.04 пункту", "Курс зріс до 30.12" are decimals.
+        const bool lone = dates_lone_pair_after(word, m.text(1)) && !change_before_preposition(before) &&
+                          (!counted_noun_follows(following) || first_word_lowercase(following) == "року");
+        if (!named && !told && !message && !lone && !night) return std::string(m.text(0));
         const OrdinalForm form = day_form_after_preposition(before).value_or(
             dates_lone_pair(word) || told ? OrdinalForm::gen : message ? *message : named.value_or(OrdinalForm::nom_n));
         message_dates.read(m.end(0), form);

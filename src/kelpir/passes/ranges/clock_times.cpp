@@ -218,6 +218,9 @@ std::optional<std::string> read_dotted_time_range(const RangeContext& c) {
 }
 
 std::optional<std::string> read_dotted_time_from_to(const RangeContext& c) {
+    // "Ціна зросла з 10.05 до 12.10": the values a change goes from and to.
+    const std::string word_before = last_word_lowercase(c.preceding, c.left());
+    if (raises_cue(word_before, Cue::change) && is_verb_form(word_before)) return std::nullopt;
     // "від 10.10 до 12.50" is as often a growth of a decimal; "з" starts the hours of a day.
     const bool from_hour = lowercase_text(c.group(2)) != "від";
     if (!is_dotted_time_span(c.group(3), c.group(4), c.group(5), c.group(6), c.following, from_hour)) {
