@@ -391,6 +391,9 @@ constexpr PipelineStep kSteps[] = {
     // Before the percentages and the units, which would count what these describe.
     {51, "read_measure_adjectives", digits, [](Text t, Options) { return contains_one_of(t, {"%", "мм"}); },
      [](Owned t, Context) { return read_measure_adjectives(t); }},
+    // Hours of the clock before the counted nouns could take a part of the day for one ("до 2 ночі").
+    {52, "read_clock_hours", digits, [](Text t, Options) { return may_hold_clock_hours(t); },
+     [](Owned t, Context) { return read_clock_hours(t); }},
     {52, "read_over_counted_noun", digits, always, [](Owned t, Context) { return read_over_counted_noun(t); }},
     {52, "read_preposition_counted_noun", digits, always,
      [](Owned t, Context) { return read_preposition_counted_noun(t); }},
@@ -399,8 +402,6 @@ constexpr PipelineStep kSteps[] = {
     {54, "read_prepositional_scale_amounts", digits, [](Text t, Options) { return mentions_scale_word(t); },
      [](Owned t, Context) { return read_prepositional_scale_amounts(t); }},
     // The preposition decides the case, so these run before any bare number is read.
-    {55, "read_clock_hours", digits, [](Text t, Options) { return may_hold_clock_hours(t); },
-     [](Owned t, Context) { return read_clock_hours(t); }},
     {55, "read_over_number", digits, always, [](Owned t, Context) { return read_over_number(t); }},
     {55, "read_from_number_genitive", digits, always, [](Owned t, Context) { return read_from_number_genitive(t); }},
     {55, "read_more_less_than_number", digits, always, [](Owned t, Context) { return read_more_less_than_number(t); }},

@@ -21,8 +21,8 @@ std::string genitive_count_words(std::uint64_t n, std::string_view singular, std
                plural_form(n) == PluralForm::one ? singular : plural);
 }
 
-constexpr std::string_view kEventTimeNouns[] = {"початок",      "відкриття", "закриття", "сеанс",
-                                                 "відправлення", "прибуття",  "виліт",    "старт"};
+constexpr std::string_view kEventTimeNouns[] = {"початок",  "відкриття",  "закриття",    "сеанс",     "відправлення",
+                                                 "прибуття", "виліт",      "старт",       "закінчення", "завершення"};
 
 }  // namespace
 

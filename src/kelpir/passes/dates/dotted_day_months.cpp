@@ -449,6 +449,14 @@ std::optional<OrdinalForm> message_date_form(std::string_view before, std::strin
     // The word before the pair, past a particle ("лише 29.11", "уже 05.04").
     std::size_t last = 0;
     while (last + 1 < own_words.size() && is_listed_function_word(own_words[last])) ++last;
+    // "Понеділок, 16.09 — перший робочий день": a day of the week and its date after a comma.
+    if (!right_after_word && trimmed.ends_with(',') && !value_named) {
+        const std::vector<std::string> before_comma = clause_words(clause_before(trimmed.substr(0, trimmed.size() - 1)));
+        if (!before_comma.empty() && is_weekday_word(before_comma.front())) {
+            return before_comma.size() > 1 && span_role(before_comma[1]) == SpanRole::in ? OrdinalForm::gen
+                                                                                         : OrdinalForm::nom_n;
+        }
+    }
     if (right_after_word && !own_words.empty() && !value_named) {
         if (raises_cue(own_words[last], Cue::when)) return OrdinalForm::gen;
         // "в п'ятницю 09.05": the day of the week the date falls on; a day named alone names it.
@@ -461,6 +469,12 @@ std::optional<OrdinalForm> message_date_form(std::string_view before, std::strin
     // "Версія 10.12", "Оновлення 10.11": the number of what the word right before names.
     if (!own_words.empty() && names_a_designation(own_words[last])) return std::nullopt;
     if (!value_is_subject && event_verb_before_on(own_words)) return OrdinalForm::nom_n;
+    // "Погода на 19.02: хмарно", "Меню на 15.09.": the day a heading is for.
+    if (!value_named && own_words.size() >= 2 && span_role(own_words.front()) == SpanRole::on &&
+        is_noun(own_words[1]) && !raises_cue(own_words[1], Cue::change) &&
+        (closes_clause(following) || following.starts_with(":"))) {
+        return OrdinalForm::nom_n;
+    }
     if (!value_is_subject && event_verb_before(own_words)) return OrdinalForm::gen;
     // A designation in the label or the noun phrase before the pair: "Версія програми 12.04".
     if (value_named || std::ranges::any_of(own_words, [](const std::string& word) { return names_a_designation(word); })) {
