@@ -32,22 +32,27 @@ constexpr std::uint64_t kLastHour = 24;
 // A part of the day after an hour: "8 вечора", "10 ранку".
 constexpr std::string_view kDayPart = R"((ранку|вечора|дня|ночі)(?![А-Яа-яЄєІіЇїҐґ'’]))";
 
-// Two hours joined as a span: "з 9 до 18", "між 8 та 10 ранку", "з 7 ранку до 9 вечора".
-// Groups: 1 the character before, 2 the opening word, 3 the first hour, 4 its part of the day, 5
-// the closing word, 6 the second hour, 7 its part of the day, 8 the hour's noun ("год.",
-// "години").
-const LazyPattern kHourSpan{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ'’\d-])(з|із|зі|від|між|З|Із|Зі|Від|Між)\s+(\d{1,2})(?:\s+)", kDayPart,
-               R"()?\s+(до|та|і|й)\s+(\d{1,2})(?!\d|[.,:/]\d)(?:\s+)", kDayPart,
-               R"(|\s*(год\.?|години)(?![А-Яа-яЄєІіЇїҐґ'’]))?)");
+// An hour at the digits a scan stopped at ("\G"), with its part of the day, and the other end of a
+// span it may open: "9 до 18", "8 та 10 ранку", "7 ранку до 9 вечора", "9 до 18 год.". Groups: 1
+// the hour, 2 its part of the day, 3 the word that closes a span, 4 the second hour, 5 its part
+// of the day, 6 the hour's noun ("год.", "години").
+const LazyPattern kHourAt{[] {
+    return cat(R"(\G(\d{1,2})(?!\d|[.,:/]\d)(?:\s+)", kDayPart, R"()?(?:\s+(до|та|і|й)\s+(\d{1,2})(?!\d|[.,:/]\d)(?:\s+)",
+               kDayPart, R"(|\s*(год\.?|години)(?![А-Яа-яЄєІіЇїҐґ'’]))?)?)");
 }};
 
-// One hour after its preposition: "до 23", "після 8 вечора". Groups: 1 the character before, 2
-// the preposition, 3 the hour, 4 its part of the day.
-const LazyPattern kLoneHour{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ'’\d-])(до|після|близько|з|із|від|До|Після|Близько|З|Із|Від)\s+(\d{1,2})(?!\d|[.,:/]\d)(?:\s+)",
-               kDayPart, ")?");
-}};
+// The words before an hour: those that open a span ("з", "від", "між") and those of a lone hour
+// ("до", "після", "близько"; "з" too: "працюємо з 9").
+constexpr std::string_view kHourWords[] = {"з",   "із",  "зі",    "від",     "між",   "до",  "після",  "близько",
+                                           "З",   "Із",  "Зі",    "Від",     "Між",   "До",  "Після",  "Близько"};
+
+// The word of `kHourWords` that ends `before` as a word of its own ("подо 5" has none), lower
+// case, or nothing.
+std::optional<std::string> hour_word_before(std::string_view before) {
+    const std::string_view word = before.substr(last_word_span(before).first);
+    if (std::ranges::find(kHourWords, word) == std::end(kHourWords)) return std::nullopt;
+    return lowercase_text(word);
+}
 
 // The other end of a span right after a lone hour ("з 9 до 18 років" that the span rule left,
 // "з 20 по п'ятнадцяте травня" that the dates read): the two are read together or not at all.
@@ -81,10 +86,9 @@ bool names_an_age(std::string_view word) {
     return word.starts_with("діт") || word.starts_with("дитин") || word == "віком" || word == "віці" || word == "вік";
 }
 
-// The form of an hour after `preposition`: the instrumental after "між", else the genitive.
-OrdinalForm hour_form(std::string_view preposition) {
-    return lowercase_text(preposition) == "між" ? OrdinalForm::ins_f : OrdinalForm::gen_f;
-}
+// The form of an hour after `preposition` (lower case): the instrumental after "між", else the
+// genitive.
+OrdinalForm hour_form(std::string_view preposition) { return preposition == "між" ? OrdinalForm::ins_f : OrdinalForm::gen_f; }
 
 // Whether a part of the day after `digits` is one of its hours: "дня" after 12 and 2 to 5 ("до 3
 // дня"), else a count's noun ("до 21 дня" is "днів"); every other part after any hour.
@@ -102,63 +106,88 @@ std::string hour_words(std::string_view digits, OrdinalForm form, std::string_vi
 
 }  // namespace
 
-bool may_hold_clock_hours(std::string_view text) {
-    return precedes_spaced_digit(text, {"з", "із", "зі", "від", "між", "до", "після", "близько", "З", "Із", "Зі", "Від",
-                                        "Між", "До", "Після", "Близько"});
-}
+namespace {
 
-// The span first, so that its ends are read together; then a lone hour. A span or an hour that
-// no word says is of the clock is left to the counts.
-std::string read_clock_hours(std::string_view text) {
-    std::string out = replace_all(kHourSpan, text, [](const MatchGroups& m) {
-        const std::string opening = lowercase_text(m.text(2));
+// The reading of the hour or span of `m`, after `opening`, or nothing where no word says it is of
+// the clock.
+std::optional<std::string> read_hours(const MatchGroups& m, std::string_view opening) {
+    const std::string_view following = m.subject().substr(m.end(0));
+    const std::string_view before = m.subject().substr(0, m.start(0));
+    // The words before the opening word.
+    const std::string_view rest = trim_white_space_end(before).substr(0, last_word_span(trim_white_space_end(before)).first);
+    const std::string word_before = last_word_lowercase(rest);
+    if (leading_u64(m.text(1)) > kLastHour || !hour_of_day_part(m.text(1), m.text(2))) return std::nullopt;
+    if (m.has(3)) {
         const bool between = opening == "між";
-        const std::string_view closing = m.text(5);
-        if (between == (closing == "до") || leading_u64(m.text(3)) > kLastHour || leading_u64(m.text(6)) > kLastHour) {
-            return std::string(m.text(0));
+        const std::string_view closing = m.text(3);
+        const bool opens = between || opening == "з" || opening == "із" || opening == "зі" || opening == "від";
+        if (!opens || between == (closing == "до") || leading_u64(m.text(4)) > kLastHour ||
+            !hour_of_day_part(m.text(4), m.text(5))) {
+            return std::nullopt;
         }
-        const std::string_view following = m.subject().substr(m.end(0));
-        const std::string_view before = m.subject().substr(0, m.start(2));
-        if (!hour_of_day_part(m.text(3), m.text(4)) || !hour_of_day_part(m.text(6), m.text(7))) {
-            return std::string(m.text(0));
-        }
-        const bool day_part = m.has(4) || m.has(7);
+        const bool day_part = m.has(2) || m.has(5);
         // "з 9 до 18 год.": the hour's noun after a span that "з" opens ("від 2 до 4 год" may be
         // a length of time).
-        const bool hour_noun = m.has(8) && opening != "від";
-        if (!day_part && !hour_noun) {
-            const std::string word_before = last_word_lowercase(before);
-            if (!nothing_counted_after(following) || raises_cue(word_before, Cue::change) || names_an_age(word_before) ||
-                !in_schedule_sentence(m.subject(), m.start(2), m.end(0))) {
-                return std::string(m.text(0));
-            }
+        const bool hour_noun = m.has(6) && opening != "від";
+        if (!day_part && !hour_noun &&
+            (!nothing_counted_after(following) || !in_schedule_sentence(m.subject(), m.start(0), m.end(0)) ||
+             raises_cue(word_before, Cue::change) || names_an_age(word_before))) {
+            return std::nullopt;
         }
         const OrdinalForm form = hour_form(opening);
-        std::string words = cat(m.text(1), m.text(2), " ", hour_words(m.text(3), form, m.text(4)), " ", closing, " ",
-                                hour_words(m.text(6), form, m.text(7)));
-        if (m.has(8)) words += cat(between ? " годинами" : " години", sentence_stop(m, 8));
+        std::string words = cat(hour_words(m.text(1), form, m.text(2)), " ", closing, " ", hour_words(m.text(4), form, m.text(5)));
+        if (m.has(6)) words += cat(between ? " годинами" : " години", sentence_stop(m, 6));
         return words;
-    });
-    return replace_all(kLoneHour, std::move(out), [](const MatchGroups& m) {
-        if (leading_u64(m.text(3)) > kLastHour || !hour_of_day_part(m.text(3), m.text(4))) return std::string(m.text(0));
-        const std::string_view following = m.subject().substr(m.end(0));
-        const std::string_view before = m.subject().substr(0, m.start(2));
-        if (!m.has(4)) {
-            // The second end of a span that was left ("з 9 до 18 років"), or the first.
-            const std::string_view tail = trim_white_space_end(before);
-            if (!tail.empty() && is_ascii_digit(tail.back())) return std::string(m.text(0));
-            const std::string word_before = last_word_lowercase(before);
-            // "у порівнянні з 20": after a word of comparison "з" is "with".
-            const std::string preposition = lowercase_text(m.text(2));
-            const bool with = governed_case(preposition, ContextReading::quantity, word_before) == Case::instrumental;
-            if (with || matches_anywhere(kSpanEndAhead, following) || !nothing_counted_after(following) ||
-                raises_cue(word_before, Cue::change) || names_an_age(word_before) ||
-                !in_schedule_sentence(m.subject(), m.start(2), m.end(0))) {
-                return std::string(m.text(0));
+    }
+    if (opening == "між") return std::nullopt;
+    if (!m.has(2)) {
+        // The first end of a span the dates read ("з 20 по п'ятнадцяте травня"), a count, no word
+        // of a schedule, "з" of "у порівнянні з 20" ("with"), a change or an age before.
+        if (!nothing_counted_after(following) || matches_anywhere(kSpanEndAhead, following) ||
+            !in_schedule_sentence(m.subject(), m.start(0), m.end(0)) ||
+            governed_case(opening, ContextReading::quantity, word_before) == Case::instrumental ||
+            raises_cue(word_before, Cue::change) || names_an_age(word_before)) {
+            return std::nullopt;
+        }
+    }
+    return hour_words(m.text(1), OrdinalForm::gen_f, m.text(2));
+}
+
+}  // namespace
+
+// Each number of one or two digits after one of the words, a space between: its hour, or the span
+// it opens, read together; a span that is not read is skipped whole, so that its second end is not
+// read alone ("з 9 до 18 років"). The scan goes from digit run to digit run.
+std::string read_clock_hours(std::string_view text) {
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t i = find_ascii_digit(text, 1); i != std::string_view::npos;) {
+        std::size_t end = i;
+        while (end < text.size() && is_ascii_digit(text[end])) ++end;
+        std::size_t next = end;
+        // A run of one or two digits after a space, the first digit of its run: the word before it
+        // ends in the last letter of one of the words (з, і, д, ж, о, я, and the capital З), two
+        // bytes of which the second is tested first.
+        if (end - i <= 2 && i >= 3 && text[i - 1] == ' ' && !is_ascii_digit(text[i - 2]) && i >= copied) {
+            const char last = text[i - 2];
+            const bool may_be_word = last == '\xB7' || last == '\x96' || last == '\xB4' || last == '\xB6' ||
+                                     last == '\xBE' || last == '\x8F' || last == '\x97';
+            const std::optional<std::string> opening = may_be_word ? hour_word_before(text.substr(0, i - 1)) : std::nullopt;
+            const std::optional<Match> m = opening ? first_match(kHourAt, text, i) : std::nullopt;
+            if (m) {
+                if (const std::optional<std::string> words = read_hours(*m, *opening)) {
+                    out.append(text.substr(copied, i - copied));
+                    out.append(*words);
+                    copied = m->end(0);
+                }
+                next = std::max(end, m->end(0));
             }
         }
-        return cat(m.text(1), m.text(2), " ", hour_words(m.text(3), OrdinalForm::gen_f, m.text(4)));
-    });
+        i = next < text.size() ? find_ascii_digit(text, next) : std::string_view::npos;
+    }
+    if (copied == 0) return std::string(text);
+    out.append(text.substr(copied));
+    return out;
 }
 
 }  // namespace kelpir

@@ -70,8 +70,6 @@ bool over_in_genitive_phrase(std::string_view before);
 // the hour's noun or a word of schedules says so: "Працюємо з 9 до 18" -> "з дев'ятої до
 // вісімнадцятої", "після 8 вечора" -> "після восьмої вечора".
 std::string read_clock_hours(std::string_view text);
-// Whether a number may be such an hour: one of those prepositions before it.
-bool may_hold_clock_hours(std::string_view text);
 std::string read_over_number(std::string_view text);               // понад + number
 std::string read_from_number_genitive(std::string_view text);      // з + number + genitive plural
 std::string read_more_less_than_number(std::string_view text);     // до більш ніж + number

@@ -129,7 +129,7 @@ std::string read_decimals(std::string_view text) {
         // 1,5 склянки": "одну цілу"); a number with a dot before "раза" counts times, a decimal
         // however written ("в 1.25 раза": "в одну цілу").
         const std::string words = decimal_or_digit_words(integer, fraction);
-        const std::string next = first_word_lowercase(after);
+        const std::string next = comma ? std::string() : first_word_lowercase(after);
         const bool times = next == "раза" || next == "рази" || next == "разів";
         if ((comma || times || preposition == "понад") &&
             (governed == Case::accusative || governed_case(preposition, ContextReading::decimal) == Case::accusative)) {
