@@ -333,13 +333,18 @@ std::string_view clause_before(std::string_view before) {
 
 // A verb of a value, an amount or a change: the table gives a number after it a case of its own
 // ("становить", "досягла", "отримав"), or raises the cue of a change ("зросла"), or it names a value.
+// The stems of the table's verbs of an amount or a quantity ("станов-", "отрима-", "досяг-").
+const LazyPattern kValueVerbStem{[] {
+    return cat("^(?:", verb_stems_pattern(ContextReading::amount), "|", verb_stems_pattern(ContextReading::quantity), ")");
+}};
+
 bool verb_of_a_value(std::string_view verb) {
     for (const ContextReading reading : {ContextReading::amount, ContextReading::quantity, ContextReading::number,
                                          ContextReading::money, ContextReading::decimal}) {
         const std::optional<Case> governed = governed_case(verb, reading);
         if (governed && governed != Case::nominative) return true;
     }
-    return raises_cue(verb, Cue::change) || names_a_value(verb);
+    return raises_cue(verb, Cue::change) || names_a_value(verb) || matches_anywhere(kValueVerbStem, verb);
 }
 
 // A word that governs a number of its own right before the pair ("на 12.05", "у 3.5 раза"): the
@@ -380,7 +385,10 @@ bool event_verb_before(const std::vector<std::string>& words) {
     if (words.empty() || preposition_of_a_number(words.front())) return false;
     for (std::size_t i = 0; i < words.size() && i < kVerbReach; ++i) {
         if (!is_verb_form(words[i]) || is_noun(words[i])) continue;
-        return !verb_of_a_value(words[i]) || object_among(std::span(words).subspan(i + 1));
+        if (!verb_of_a_value(words[i])) return true;
+        // Its object named between it and the pair or before it: "Посилку отримано 12.05",
+        // "Ми отримали посилку 12.05".
+        return object_among(std::span(words).first(i)) || object_among(std::span(words).subspan(i + 1));
     }
     return false;
 }
