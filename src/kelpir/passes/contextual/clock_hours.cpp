@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/grammar/word_forms.h"
@@ -104,19 +105,15 @@ std::string hour_words(std::string_view digits, OrdinalForm form, std::string_vi
     return words;
 }
 
-}  // namespace
-
-namespace {
-
 // The reading of the hour or span of `m`, after `opening`, or nothing where no word says it is of
 // the clock.
 std::optional<std::string> read_hours(const MatchGroups& m, std::string_view opening) {
     const std::string_view following = m.subject().substr(m.end(0));
     const std::string_view before = m.subject().substr(0, m.start(0));
-    // The words before the opening word.
-    const std::string_view rest = trim_white_space_end(before).substr(0, last_word_span(trim_white_space_end(before)).first);
-    const std::string word_before = last_word_lowercase(rest);
     if (leading_u64(m.text(1)) > kLastHour || !hour_of_day_part(m.text(1), m.text(2))) return std::nullopt;
+    // The word before the opening word.
+    const std::string_view trimmed = trim_white_space_end(before);
+    const std::string word_before = last_word_lowercase(trimmed.substr(0, last_word_span(trimmed).first));
     if (m.has(3)) {
         const bool between = opening == "між";
         const std::string_view closing = m.text(3);

@@ -1,7 +1,8 @@
 // A day and a month written "dd.mm" without a year, where the words around say it is a date: after
 // з, із, від, до, по, joined to another by a dash, before a time of the day ("15.06 о 10:00"), or
 // in a clause about a birthday, a date or a term ("ДР у Олі 12.05", "Термін: 15.06"), or after "ніч на"
-// ("в ніч на 24.02").
+// ("в ніч на 24.02"), or in a message that tells what happens on the day ("Альбом виходить 21.03",
+// "Вечір 22.08: гроза", "Самовивіз: 15.06": see the part on messages below).
 //
 //   "з 15.06 по 20.06" -> "з п'ятнадцятого червня по двадцяте червня"
 //   "15.06–20.06"      -> "п'ятнадцятого–двадцятого червня"
@@ -12,12 +13,12 @@
 #include <algorithm>
 #include <span>
 
+#include "kelpir/embedded_tables.h"
+#include "kelpir/lexicon.h"
 #include "kelpir/masking/masking.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/grammar/word_forms.h"
 #include "kelpir/passes/dates/dates.h"
-#include "kelpir/embedded_tables.h"
-#include "kelpir/lexicon.h"
 #include "kelpir/readings/amount_nouns.h"
 #include "kelpir/readings/clock_words.h"
 #include "kelpir/readings/list_members.h"
@@ -331,13 +332,13 @@ std::string_view clause_before(std::string_view before) {
     return clause;
 }
 
-// A verb of a value, an amount or a change: the table gives a number after it a case of its own
-// ("становить", "досягла", "отримав"), or raises the cue of a change ("зросла"), or it names a value.
 // The stems of the table's verbs of an amount or a quantity ("станов-", "отрима-", "досяг-").
 const LazyPattern kValueVerbStem{[] {
     return cat("^(?:", verb_stems_pattern(ContextReading::amount), "|", verb_stems_pattern(ContextReading::quantity), ")");
 }};
 
+// A verb of a value, an amount or a change: the table gives a number after it a case of its own
+// ("становить", "досягла", "отримав"), or raises the cue of a change ("зросла"), or it names a value.
 bool verb_of_a_value(std::string_view verb) {
     for (const ContextReading reading : {ContextReading::amount, ContextReading::quantity, ContextReading::number,
                                          ContextReading::money, ContextReading::decimal}) {
@@ -418,8 +419,6 @@ bool after_label_mark(std::string_view before) {
     return !is_listed_function_word(last_word_lowercase(text));
 }
 
-// The form of the day of a pair that the words of its message show to be a date, or none.
-// `listed`: the form of a date of the same scan that the pair is listed after.
 // What may follow a noun's date: the end of its clause, a preposition of a time or a place ("до
 // 12:00", "у центрі"), or a word the lexicon knows as no noun ("скасоване").
 bool names_no_thing_after(std::string_view following) {
@@ -433,6 +432,8 @@ bool names_no_thing_after(std::string_view following) {
     return !forms.empty() && std::ranges::none_of(forms, [](const WordAnalysis& a) { return a.part_of_speech == PartOfSpeech::noun; });
 }
 
+// The form of the day of a pair that the words of its message show to be a date, or none.
+// `listed`: the form of a date of the same scan that the pair is listed after.
 std::optional<OrdinalForm> message_date_form(std::string_view before, std::string_view day, std::string_view following,
                                              std::optional<OrdinalForm> listed) {
     if (amount_follows_pair(following)) return std::nullopt;
