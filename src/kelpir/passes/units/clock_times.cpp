@@ -224,9 +224,10 @@ const LazyPattern kDottedTime{
     R"((^|[^\d.,:])(\d{1,2})\.([0-5]\d)(?!\d|[.,:]\d))"
     R"((?:\s+(ранку|дня|вечора|ночі)(?![А-Яа-яЄєІіЇїҐґ'\d])|\s+(год)(\.?)(?![А-Яа-яЄєІіЇїҐґ'\d]))?)"};
 
-// A clock time, with the abbreviated hour noun after it that its reading already says: "2:30
-// год." (group 4).
-const LazyPattern kClockPair{R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?![\d:])(\s+год\.?(?![А-Яа-яЄєІіЇїҐґ]))?)"};
+// A clock time, with the hour noun after it that its reading already says, abbreviated or not:
+// "2:30 год.", "за 3:30 години", "о 7:30 годині" (group 4).
+const LazyPattern kClockPair{
+    R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?![\d:])(\s+(?:год\.?|години|годині|годину|годин)(?![А-Яа-яЄєІіЇїҐґ]))?)"};
 
 const LazyPattern kColonPair{R"((^|[^\d:])(\d+):(\d+)(?![\d:]))"};
 
