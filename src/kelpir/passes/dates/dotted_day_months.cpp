@@ -143,11 +143,11 @@ bool tells_an_event(std::string_view word) {
 }
 
 // The pair closes its clause: the end of the text, a full stop that ends the sentence, a comma,
-// a semicolon.
+// a semicolon, "!" or "?".
 bool closes_clause(std::string_view following) {
     if (following.empty()) return true;
     const char next = following.front();
-    if (next == ',' || next == ';') return true;
+    if (next == ',' || next == ';' || next == '!' || next == '?') return true;
     if (next != '.') return false;
     const std::string_view rest = following.substr(1);
     const std::size_t word = rest.find_first_not_of(" \t\n");
