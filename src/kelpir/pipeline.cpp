@@ -400,6 +400,9 @@ constexpr PipelineStep kSteps[] = {
     // Before the percentages and the units, which would count what these describe.
     {51, "read_measure_adjectives", digits, [](Text t, Options) { return contains_one_of(t, {"%", "мм"}); },
      [](Owned t, Context) { return read_measure_adjectives(t); }},
+    // Hours of the clock before the counted nouns could take a part of the day for one ("до 2 ночі").
+    {52, "read_clock_hours", digits, always,
+     [](Owned t, Context) { return read_clock_hours(t); }},
     {52, "read_over_counted_noun", digits, always, [](Owned t, Context) { return read_over_counted_noun(t); }},
     {52, "read_preposition_counted_noun", digits, always,
      [](Owned t, Context) { return read_preposition_counted_noun(t); }},

@@ -28,6 +28,19 @@ bool is_clock_time(int hours, int minutes, int seconds) {
     return hours >= 0 && hours <= 23 && minutes <= 59 && seconds <= 59;
 }
 
+const std::string_view MINUTE_SECOND_NOUN{
+    R"(\s*(хв(?:илин[аиу]?)?|сек(?:унд[аиу]?)?|с)(\.?)(?:/(км))?(?![А-Яа-яЄєІіЇїҐґ'’\d]))"};
+
+namespace {
+const LazyPattern kMinuteSecondNounAhead{[] { return cat("^", MINUTE_SECOND_NOUN); }};
+}  // namespace
+
+bool minute_second_noun_ahead(std::string_view after) {
+    // Every noun of the pattern starts with "с" or "х" after the white space.
+    const std::string_view rest = after.substr(skip_spaces_and_tabs(after));
+    return (rest.starts_with("с") || rest.starts_with("х")) && matches_anywhere(kMinuteSecondNounAhead, after);
+}
+
 bool follows_score_word(std::string_view before) {
     std::size_t from = before.size() > kScoreWordWindow ? before.size() - kScoreWordWindow : 0;
     std::string_view window = before.substr(next_char_boundary(before, from));
@@ -76,6 +89,10 @@ std::string protect_invalid_clock_times(std::string text, ProtectedSpans& spans)
     return replace_all(CLOCK_TIME_PATTERN, std::move(text), [&spans](const MatchGroups& m) {
         const int seconds = m.has(4) ? leading_i32(m.text(4)) : 0;
         if (is_clock_time(leading_i32(m.text(2)), leading_i32(m.text(3)), seconds)) return std::string(m.text(0));
+        // Minutes and seconds before their noun: "45:12 хв" has more minutes than a clock has hours.
+        if (!m.has(4) && leading_i32(m.text(3)) <= 59 && minute_second_noun_ahead(m.subject().substr(m.end(0)))) {
+            return std::string(m.text(0));
+        }
         // A score ("104:98") is no time at all, and the clock-time pass reads it.
         if (!m.has(4) && reads_as_score(m.subject().substr(0, m.start(2)), leading_u64(m.text(2)), leading_u64(m.text(3)))) {
             return std::string(m.text(0));

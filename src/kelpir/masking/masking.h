@@ -94,6 +94,13 @@ extern const LazyPattern CLOCK_TIME_PATTERN;
 extern const LazyPattern ZONE_AFTER_TIME_PATTERN;
 // 24:00 (and 24:00:00) is the end of a day; nothing later is.
 bool is_clock_time(int hours, int minutes, int seconds);
+// A noun of minutes or seconds after white space ("хв", "хв.", "хвилини", "с", "сек", "секунд"):
+// a pair of numbers before it is minutes and seconds ("3:45 хв", "45:12 хвилин", "0:30 с"),
+// however many the minutes, and no clock time. A pattern piece of three groups: the noun, its
+// full stop, and a kilometre after a slash, of a pace ("5:30 хв/км").
+extern const std::string_view MINUTE_SECOND_NOUN;
+// Whether `after` starts with that noun.
+bool minute_second_noun_ahead(std::string_view after);
 // A form of "рахунок" (рахунок, рахунком, рахунку) or a game's outcome ("перемогли", "поразки") in
 // the same phrase before a pair of numbers, no clock's word right before it.
 bool follows_score_word(std::string_view before);

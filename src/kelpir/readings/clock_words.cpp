@@ -3,6 +3,8 @@
 
 #include "kelpir/readings/clock_words.h"
 
+#include <algorithm>
+
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -19,7 +21,14 @@ std::string genitive_count_words(std::uint64_t n, std::string_view singular, std
                plural_form(n) == PluralForm::one ? singular : plural);
 }
 
+constexpr std::string_view kEventTimeNouns[] = {"початок",  "відкриття",  "закриття",    "сеанс",     "відправлення",
+                                                 "прибуття", "виліт",      "старт",       "закінчення", "завершення"};
+
 }  // namespace
+
+bool names_event_time(std::string_view lowered) {
+    return std::ranges::find(kEventTimeNouns, lowered) != std::end(kEventTimeNouns);
+}
 
 std::string minutes_words(std::uint64_t minutes) {
     return feminine_count_words(minutes, "хвилина", "хвилини", "хвилин");

@@ -18,6 +18,11 @@ inline constexpr std::string_view kMidnight = "опівночі";
 // The hour noun of the instrumental ("між десятою годиною").
 inline constexpr std::string_view kHourInstrumental = " годиною";
 
+// Whether `lowered` is a noun of an event's time, which a time of the clock right after it gives
+// ("Початок 18.30", "Виліт: 12.05", "Сеанс 19.40"): початок, відкриття, закриття, сеанс,
+// відправлення, прибуття, виліт, старт, закінчення, завершення.
+bool names_event_time(std::string_view lowered);
+
 // "тридцять хвилин", "одна хвилина": the minutes of a time in the nominative.
 std::string minutes_words(std::uint64_t minutes);
 

@@ -66,6 +66,10 @@ std::optional<std::uint64_t> count_value(std::string_view digits);
 // Whether "понад" at the end of `before` ends a row of two words that governs the genitive ("з
 // понад 100 країн"), not the accusative of "понад" alone.
 bool over_in_genitive_phrase(std::string_view before);
+// Bare hours of the clock after "з ... до", "між ... та", "до", "після", where a part of the day,
+// the hour's noun or a word of schedules says so: "Працюємо з 9 до 18" -> "з дев'ятої до
+// вісімнадцятої", "після 8 вечора" -> "після восьмої вечора".
+std::string read_clock_hours(std::string_view text);
 std::string read_over_number(std::string_view text);               // понад + number
 std::string read_from_number_genitive(std::string_view text);      // з + number + genitive plural
 std::string read_more_less_than_number(std::string_view text);     // до більш ніж + number

@@ -141,6 +141,8 @@ DateSigns date_signs_of(std::string_view text);
 std::string read_iso_duration(std::string text);
 // durations.cpp: "за 1:23,45" -> "за одну хвилину двадцять три цілих і сорок п'ять сотих секунди".
 std::string read_race_times(std::string text);
+// durations.cpp: "3:45 хв" -> "три хвилини сорок п'ять секунд", "0:30 с" -> "тридцять секунд".
+std::string read_minute_second_durations(std::string text);
 
 // iso_forms.cpp: week dates, days of the year and date-times.
 std::string read_week_date(std::string text);
@@ -163,6 +165,11 @@ std::string read_iso_date_range(std::string text, const DateOptions& options);
 std::string read_day_range_before_date(std::string text, const DateOptions& options);
 // "12.01.2024–25.01": a dotted date before a day and a month.
 std::string read_date_range_to_day_month(std::string text, const DateOptions& options);
+
+// numeric_dates.cpp: sub-items of legal texts ("пп. 14.1.54", "ст. 5.2.10") and codes of fields of
+// study ("спеціальність 05.13.06") after `preceding` are numbers with dots, not dates; `listed`
+// counts the members of a list walked back ("п.п. 14.1.54 та 14.1.55").
+bool is_dotted_number_context(std::string_view preceding, int listed = 0);
 
 // numeric_dates.cpp: dates written with digits only.
 std::string read_preposition_dates(std::string text, const DateOptions& options);
@@ -222,6 +229,8 @@ std::string read_roman_month_dates(std::string text);
 // вихідний": the abbreviations of days where a schedule shows them, before the abbreviated
 // adjectives could read "ср." as "середній"; no digit needed.
 std::string read_weekday_abbreviations(std::string text);
+// Whether `lowered` is a day of the week written whole, in any case: "п'ятницю", "неділя".
+bool is_weekday_word(std::string_view lowered);
 
 std::string normalize_dates(std::string text, DateStyle date_style, bool validate_dates, RangeStyle range_style,
                             NumericDateOrder numeric_date_order);

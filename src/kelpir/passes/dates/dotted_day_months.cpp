@@ -1,7 +1,8 @@
 // A day and a month written "dd.mm" without a year, where the words around say it is a date: after
 // з, із, від, до, по, joined to another by a dash, before a time of the day ("15.06 о 10:00"), or
 // in a clause about a birthday, a date or a term ("ДР у Олі 12.05", "Термін: 15.06"), or after "ніч на"
-// ("в ніч на 24.02").
+// ("в ніч на 24.02"), or in a message that tells what happens on the day ("Альбом виходить 21.03",
+// "Вечір 22.08: гроза", "Самовивіз: 15.06": see the part on messages below).
 //
 //   "з 15.06 по 20.06" -> "з п'ятнадцятого червня по двадцяте червня"
 //   "15.06–20.06"      -> "п'ятнадцятого–двадцятого червня"
@@ -10,12 +11,17 @@
 // follows: "15.06 %" and "від 1.10 до 1.20 мм" are decimals.
 
 #include <algorithm>
+#include <span>
 
+#include "kelpir/embedded_tables.h"
+#include "kelpir/lexicon.h"
 #include "kelpir/masking/masking.h"
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/grammar/word_forms.h"
 #include "kelpir/passes/dates/dates.h"
 #include "kelpir/readings/amount_nouns.h"
+#include "kelpir/readings/clock_words.h"
+#include "kelpir/readings/list_members.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -137,11 +143,11 @@ bool tells_an_event(std::string_view word) {
 }
 
 // The pair closes its clause: the end of the text, a full stop that ends the sentence, a comma,
-// a semicolon.
+// a semicolon, "!" or "?".
 bool closes_clause(std::string_view following) {
     if (following.empty()) return true;
     const char next = following.front();
-    if (next == ',' || next == ';') return true;
+    if (next == ',' || next == ';' || next == '!' || next == '?') return true;
     if (next != '.') return false;
     const std::string_view rest = following.substr(1);
     const std::size_t word = rest.find_first_not_of(" \t\n");
@@ -249,6 +255,286 @@ bool has_zero_led_pair(std::string_view text) {
     return false;
 }
 
+// ---- A day and a month in a message, a notice or a forecast -----------------------------------
+//
+// A pair with a day of two digits is a date wherever the words before it say what happens on it,
+// with no unit or noun after it that a decimal would count:
+//   a verb the lexicon knows, right before it or a few words back: "Альбом виходить 21.03",
+//     "Посилку відправлено 04.06", "Посилка прибуде орієнтовно 08.10", "буде готове 02.03";
+//   a part of the day, a day of the week, a word of the day (the table's date rows and cues):
+//     "Вечір 22.08: гроза", "в п'ятницю 09.05", "завтра 15.06";
+//   a label's colon or dash: "Самовивіз: 15.06 з 9 до 18", "Кінець прийому — 10.06";
+//   a noun, where the pair closes its clause: "Планове відключення води 26.07.";
+//   another such date it is listed with: "24.08 та 25.08".
+// A verb of a value, amount or change ("становить", "зросла"), or a word of a value or a
+// designation in the clause (data/value_words.tsv: "Курс: 27.10", "Середній бал 10.12.",
+// "Версія 10.12") keeps the decimal.
+
+// The rows of data/value_words.tsv; a stem written with "$" is a whole word.
+struct ValueStem {
+    std::string_view stem;
+    bool designation = false;
+};
+
+const Lazy<std::vector<ValueStem>> VALUE_STEMS{[] {
+    std::vector<ValueStem> stems;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("value_words"), "stem\tkind")) {
+        stems.push_back({row[0], row[1] == "designation"});
+    }
+    return stems;
+}};
+
+bool matches_value_stem(std::string_view lowered, bool designation) {
+    return std::ranges::any_of(*VALUE_STEMS, [lowered, designation](const ValueStem& row) {
+        if (row.designation != designation) return false;
+        if (row.stem.ends_with('$')) return lowered == row.stem.substr(0, row.stem.size() - 1);
+        return lowered.starts_with(row.stem);
+    });
+}
+
+bool names_a_value(std::string_view lowered) { return matches_value_stem(lowered, false); }
+bool names_a_designation(std::string_view lowered) { return matches_value_stem(lowered, true); }
+
+// A word of a value that may be the subject of its clause: the lexicon reads it in the
+// nominative, or does not know it ("Індекс склав 10.05"; not the object "Зарплату перерахують").
+bool value_subject(std::string_view lowered) {
+    if (!names_a_value(lowered)) return false;
+    const std::vector<WordAnalysis> forms = analyses(lowered);
+    return forms.empty() || std::ranges::any_of(forms, [](const WordAnalysis& a) {
+        return a.part_of_speech != PartOfSpeech::verb && a.grammatical_case == Case::nominative;
+    });
+}
+
+// The words of `clause`, lower-cased, last first: Cyrillic letters and apostrophes.
+std::vector<std::string> clause_words(std::string_view clause) {
+    std::vector<std::string> words;
+    std::size_t end = clause.size();
+    while (end > 0) {
+        std::size_t start = end;
+        while (start > 0) {
+            const char32_t c = decode_utf8_before(clause, start);
+            if (!is_cyrillic_letter(c) && !is_apostrophe(c)) break;
+            start = previous_char_start(clause, start);
+        }
+        if (start < end) words.push_back(lowercase_text(clause.substr(start, end - start)));
+        end = start == end ? previous_char_start(clause, end) : start;
+    }
+    return words;
+}
+
+// The clause of a pair: the text before it back to the stop, ";" or line break before, within a
+// few words.
+constexpr std::size_t kClauseWindow = 72;
+std::string_view clause_before(std::string_view before) {
+    const std::size_t from = next_char_boundary(before, before.size() > kClauseWindow ? before.size() - kClauseWindow : 0);
+    std::string_view clause = before.substr(from);
+    if (const std::size_t stop = clause.find_last_of(".!?;\n"); stop != std::string_view::npos) clause.remove_prefix(stop + 1);
+    return clause;
+}
+
+// The stems of the table's verbs of an amount or a quantity ("станов-", "отрима-", "досяг-").
+const LazyPattern kValueVerbStem{[] {
+    return cat("^(?:", verb_stems_pattern(ContextReading::amount), "|", verb_stems_pattern(ContextReading::quantity), ")");
+}};
+
+// A verb of a value, an amount or a change: the table gives a number after it a case of its own
+// ("становить", "досягла", "отримав"), or raises the cue of a change ("зросла"), or it names a value.
+bool verb_of_a_value(std::string_view verb) {
+    for (const ContextReading reading : {ContextReading::amount, ContextReading::quantity, ContextReading::number,
+                                         ContextReading::money, ContextReading::decimal}) {
+        const std::optional<Case> governed = governed_case(verb, reading);
+        if (governed && governed != Case::nominative) return true;
+    }
+    return raises_cue(verb, Cue::change) || names_a_value(verb) || matches_anywhere(kValueVerbStem, verb);
+}
+
+// A word that governs a number of its own right before the pair ("на 12.05", "у 3.5 раза"): the
+// pair is read as that word asks, not as the day a verb before it tells.
+bool preposition_of_a_number(std::string_view word) {
+    return analyses(word).empty() &&
+           (governed_case(word, ContextReading::decimal) || governed_case(word, ContextReading::quantity) ||
+            governed_case(word, ContextReading::number));
+}
+
+// A noun the lexicon knows ("збори" is also a verb's form, "самовивіз" no word it knows).
+bool is_noun(std::string_view lowered) {
+    return std::ranges::any_of(analyses(lowered), [](const WordAnalysis& a) { return a.part_of_speech == PartOfSpeech::noun; });
+}
+
+// How many words back from the pair a verb may stand: "надійде у продаж 12.09", "буде готове
+// 02.03", "прибуде орієнтовно 08.10".
+constexpr std::size_t kVerbReach = 4;
+
+// A noun that can only be the accusative object among `words`: "Пенсію виплатять 14.03" has its
+// object, and the pair is no amount of the verb.
+bool object_among(std::span<const std::string> words) {
+    return std::ranges::any_of(words, [](const std::string& word) {
+        bool accusative = false;
+        for (const WordAnalysis& a : analyses(word)) {
+            if (a.part_of_speech != PartOfSpeech::noun) continue;
+            if (a.grammatical_case == Case::nominative) return false;
+            accusative = accusative || a.grammatical_case == Case::accusative;
+        }
+        return accusative;
+    });
+}
+
+// A verb of the clause that tells what happens on the day: the verb the lexicon knows (and no
+// noun's form), within a few words, with no word of a number's own right before the pair; a verb
+// of a value only with its object named before it.
+bool event_verb_before(const std::vector<std::string>& words) {
+    if (words.empty() || preposition_of_a_number(words.front())) return false;
+    for (std::size_t i = 0; i < words.size() && i < kVerbReach; ++i) {
+        if (!is_verb_form(words[i]) || is_noun(words[i])) continue;
+        if (!verb_of_a_value(words[i])) return true;
+        // Its object named between it and the pair or before it: "Посилку отримано 12.05",
+        // "Ми отримали посилку 12.05".
+        return object_among(std::span(words).first(i)) || object_among(std::span(words).subspan(i + 1));
+    }
+    return false;
+}
+
+// "Квитки купив на 22.12": a pair after "на" after such a verb is the day it is for, in the
+// accusative.
+bool event_verb_before_on(const std::vector<std::string>& words) {
+    if (words.size() < 2 || span_role(words.front()) != SpanRole::on) return false;
+    return event_verb_before(std::vector<std::string>(words.begin() + 1, words.end())) &&
+           is_verb_form(words[1]) && !raises_cue(words[1], Cue::change);
+}
+
+// Whether the text before the pair ends with a label's colon or a dash after a word: "Самовивіз: ",
+// "Кінець прийому заявок — ".
+bool after_label_mark(std::string_view before) {
+    std::string_view text = trim_white_space_end(before);
+    if (text.ends_with(":")) {
+        text.remove_suffix(1);
+    } else if (text.size() < before.size() && (text.ends_with("—") || text.ends_with("–"))) {
+        text.remove_suffix(std::string_view("—").size());
+        if (text.size() == trim_white_space_end(text).size()) return false;
+    } else {
+        return false;
+    }
+    text = trim_white_space_end(text);
+    if (text.empty() || !is_cyrillic_letter(decode_utf8_before(text, text.size()))) return false;
+    return !is_listed_function_word(last_word_lowercase(text));
+}
+
+// What may follow a noun's date: the end of its clause, a preposition of a time or a place ("до
+// 12:00", "у центрі"), or a word the lexicon knows as no noun ("скасоване").
+bool names_no_thing_after(std::string_view following) {
+    if (closes_clause(following)) return true;
+    const std::string word = first_word_lowercase(following);
+    if (word.empty()) return false;
+    // Not "о": a date before a clock time is read with it, in the form of the date style.
+    constexpr std::string_view kPrepositions[] = {"до", "після", "з", "із", "близько", "між", "у", "в"};
+    if (std::ranges::find(kPrepositions, word) != std::end(kPrepositions)) return true;
+    const std::vector<WordAnalysis> forms = analyses(word);
+    return !forms.empty() && std::ranges::none_of(forms, [](const WordAnalysis& a) { return a.part_of_speech == PartOfSpeech::noun; });
+}
+
+// The form of the day of a pair that the words of its message show to be a date, or none.
+// `listed`: the form of a date of the same scan that the pair is listed after.
+std::optional<OrdinalForm> message_date_form(std::string_view before, std::string_view day, std::string_view following,
+                                             std::optional<OrdinalForm> listed) {
+    if (amount_follows_pair(following)) return std::nullopt;
+    const bool counted_after = counted_noun_follows(following);
+    if (listed) return counted_after ? std::nullopt : listed;
+    const std::string_view clause = clause_before(before);
+    const std::vector<std::string> words = clause_words(clause);
+    const bool value_named = std::ranges::any_of(words, [](const std::string& word) { return names_a_value(word); });
+    const bool value_is_subject = std::ranges::any_of(words, [](const std::string& word) { return value_subject(word); });
+    // "Виліт 12.05", "Початок: 10.10": the time of the event, which the clock times read; a day
+    // past the hours of a day is its date ("Прибуття: 29.09").
+    if (!words.empty() && names_event_time(words.front()) && leading_i32(day) <= 23) return std::nullopt;
+    // The words of the pair's own part of the clause, after a label's colon or dash ("Нагадуємо:
+    // 22.01 — останній день" has no verb of its own).
+    std::string_view own_part = clause;
+    for (const std::string_view mark : {":", "—"}) {
+        if (const std::size_t at = own_part.rfind(mark); at != std::string_view::npos) own_part.remove_prefix(at + mark.size());
+    }
+    const std::vector<std::string> own_words = own_part.size() == clause.size() ? words : clause_words(own_part);
+    const std::string_view trimmed = trim_white_space_end(before);
+    const bool right_after_word = !trimmed.empty() && is_cyrillic_letter(decode_utf8_before(trimmed, trimmed.size()));
+    // The word before the pair, past a particle ("лише 29.11", "уже 05.04").
+    std::size_t last = 0;
+    while (last + 1 < own_words.size() && is_listed_function_word(own_words[last])) ++last;
+    // "Понеділок, 16.09 — перший робочий день": a day of the week and its date after a comma.
+    if (!right_after_word && trimmed.ends_with(',') && !value_named) {
+        const std::vector<std::string> before_comma = clause_words(clause_before(trimmed.substr(0, trimmed.size() - 1)));
+        if (!before_comma.empty() && is_weekday_word(before_comma.front())) {
+            return before_comma.size() > 1 && span_role(before_comma[1]) == SpanRole::in ? OrdinalForm::gen
+                                                                                         : OrdinalForm::nom_n;
+        }
+    }
+    if (right_after_word && !own_words.empty() && !value_named) {
+        if (raises_cue(own_words[last], Cue::when)) return OrdinalForm::gen;
+        // "в п'ятницю 09.05": the day of the week the date falls on; a day named alone names it.
+        if (is_weekday_word(own_words[last])) {
+            return last + 1 < own_words.size() && span_role(own_words[last + 1]) == SpanRole::in ? OrdinalForm::gen
+                                                                                                 : OrdinalForm::nom_n;
+        }
+    }
+    if (counted_after) return std::nullopt;
+    // "Версія 10.12", "Оновлення 10.11": the number of what the word right before names.
+    if (!own_words.empty() && names_a_designation(own_words[last])) return std::nullopt;
+    if (!value_is_subject && event_verb_before_on(own_words)) return OrdinalForm::nom_n;
+    // "Погода на 19.02: хмарно", "Меню на 15.09.": the day a heading is for.
+    if (!value_named && own_words.size() >= 2 && span_role(own_words.front()) == SpanRole::on &&
+        is_noun(own_words[1]) && !raises_cue(own_words[1], Cue::change) &&
+        (closes_clause(following) || following.starts_with(":"))) {
+        return OrdinalForm::nom_n;
+    }
+    if (!value_is_subject && event_verb_before(own_words)) return OrdinalForm::gen;
+    // A designation in the label or the noun phrase before the pair: "Версія програми 12.04".
+    if (value_named || std::ranges::any_of(own_words, [](const std::string& word) { return names_a_designation(word); })) {
+        return std::nullopt;
+    }
+    // A label names the date, or the day of what follows it in the clause ("Самовивіз: 15.06 з 9
+    // до 18"); a dash after it makes it the subject of what the dash says ("22.01 — останній день").
+    if (after_label_mark(before)) {
+        const std::string_view rest = following.substr(skip_spaces_and_tabs(following));
+        const bool dash = rest.size() < following.size() && (rest.starts_with("—") || rest.starts_with("–"));
+        return closes_clause(following) || dash ? OrdinalForm::nom_n : OrdinalForm::gen;
+    }
+    // A noun of the event: "Планове відключення води 26.07.", "Виїзд 10.08 до 12:00",
+    // "Тренування 13.03 скасоване".
+    if (right_after_word && !own_words.empty() && is_noun(own_words[last]) && names_no_thing_after(following)) {
+        return OrdinalForm::gen;
+    }
+    return std::nullopt;
+}
+
+// A word of a change of a value before the preposition at the end of `before` ("зріс до ", "зросла
+// з "): the number after is the value it changes to or from.
+bool change_before_preposition(std::string_view before) {
+    const std::string_view rest = before.substr(0, last_word_span(before).first);
+    const std::string word = last_word_lowercase(rest);
+    return raises_cue(word, Cue::change) && is_verb_form(word);
+}
+
+// The day's digits as a message's date needs them: two, as a decimal's one digit before the point
+// is its own ("1.05" is a decimal, "15.06" a day).
+bool message_day(std::string_view day) { return day.size() == 2 && day != "00"; }
+
+// Whether some pair has a day of two digits from 10 and a month's digits ("15.06", "31.12"),
+// with no digit, full stop or comma before it and no digit after it: what a message's date
+// needs, by a plain scan.
+bool has_message_pair(std::string_view text) {
+    for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        if (dot < 2 || dot + 2 >= text.size()) continue;
+        const char d1 = text[dot - 2];
+        const char m1 = text[dot + 1];
+        if (d1 < '1' || d1 > '3' || !is_ascii_digit(text[dot - 1]) || (m1 != '0' && m1 != '1') ||
+            !is_ascii_digit(text[dot + 2])) {
+            continue;
+        }
+        if (dot >= 3 && (is_ascii_digit(text[dot - 3]) || text[dot - 3] == '.' || text[dot - 3] == ',')) continue;
+        if (dot + 3 < text.size() && is_ascii_digit(text[dot + 3])) continue;
+        return true;
+    }
+    return false;
+}
+
 // "в ніч на ", "у ніч на ": the night before the day the pair names ("в ніч на 24.02").
 bool names_night_before(std::string_view before) {
     if (last_word_lowercase(before) != "на") return false;
@@ -274,16 +560,18 @@ std::string read_dotted_day_months(std::string text) {
         !precedes_spaced_digit(text, governing_word_pieces(ContextReading::span_to)) &&
         !precedes_spaced_digit(text, governing_word_pieces(ContextReading::date)) && !has_zero_led_pair(text) &&
         !contains_any_text(text, {"ДР", "народження", "дат", "Дат", "ермін", "трок", "едлайн", "ніч на", "Ніч на"}) &&
-        !has_pair_after_arrival(text)) {
+        !has_pair_after_arrival(text) && !has_message_pair(text)) {
         return text;
     }
     enum Group : std::size_t { kFirstDay = 1, kFirstMonth, kTo, kSecondDay, kSecondMonth };
     PrecedingText preceding;
     text = replace_all(DOTTED_DAY_MONTH_SPAN_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
-        const std::string from = last_word_lowercase(preceding.before(m));
+        const std::string_view preceding_before_from = preceding.before(m);
+        const std::string from = last_word_lowercase(preceding_before_from);
         const bool two_digit_days = m.text(kFirstDay).size() == 2 && m.text(kSecondDay).size() == 2;
         const auto closing_case = governed_case(lowercase_text(m.text(kTo)), ContextReading::span_to);
         if (!opens_span(from) || !closing_case || (!two_digit_days && closing_case != Case::accusative) ||
+            change_before_preposition(preceding_before_from) ||
             !is_day_and_month(m.text(kFirstDay), m.text(kFirstMonth)) ||
             !is_day_and_month(m.text(kSecondDay), m.text(kSecondMonth)) ||
             amount_noun_follows(m.subject().substr(m.end(0)))) {
@@ -295,7 +583,8 @@ std::string read_dotted_day_months(std::string text) {
                    month_genitive_of(m.text(kSecondMonth)));
     });
     PrecedingText preceding_single;
-    return replace_all(DOTTED_DAY_MONTH_PATTERN, std::move(text), [&preceding_single](const MatchGroups& m) {
+    ListMembers<OrdinalForm> message_dates;
+    return replace_all(DOTTED_DAY_MONTH_PATTERN, std::move(text), [&](const MatchGroups& m) {
         const std::string_view before = preceding_single.before(m);
         const std::string word = last_word_lowercase(before);
         const std::string_view following = m.subject().substr(m.end(0));
@@ -304,16 +593,29 @@ std::string read_dotted_day_months(std::string text) {
         // A day of one digit only where the words say it is a day: a verb of an event or of coming
         // before the pair ("Приїду 5.04.", "Я повернуся 7.09 і зателефоную").
         const bool told = tells_its_day(verb_before_pair(before), following);
-        if (m.text(1).size() == 1 && !night && !named && !told) return std::string(m.text(0));
-        if (!named && !told && !dates_lone_pair_after(word, m.text(1)) && !night) return std::string(m.text(0));
         const std::string_view up_to_match = near_end(m.subject().substr(0, m.start(0)));
+        // A date of a message read just before, joined by a comma or "та": this one is listed with
+        // it ("24.08 та 25.08"), not the end of a span of decimals ("від 1.50 до 1.10").
+        const std::optional<OrdinalForm> listed = message_dates.joined(m.subject(), m.start(0));
         if (!is_day_and_month(m.text(1), m.text(2)) || amount_follows_pair(following) ||
             matches_anywhere(kDottedNumberAhead, following) ||
-            ends_with_dotted_number(up_to_match.substr(0, last_word_span(up_to_match).first))) {
+            (!listed && ends_with_dotted_number(up_to_match.substr(0, last_word_span(up_to_match).first)))) {
             return std::string(m.text(0));
         }
+        std::optional<OrdinalForm> message;
+        if (!night && !named && !told && !dates_lone_pair(word) && message_day(m.text(1)) &&
+            (listed || !is_dotted_number_context(up_to_match))) {
+            message = message_date_form(before, m.text(1), following, listed);
+        }
+        if (m.text(1).size() == 1 && !night && !named && !told) return std::string(m.text(0));
+        // After "до", "з" a pair is a date unless a change of a value leads to it or a noun it counts
+        // follows: "зріс до 12.04 пункту", "Курс зріс до 30.12" are decimals.
+        const bool lone = dates_lone_pair_after(word, m.text(1)) && !change_before_preposition(before) &&
+                          (!counted_noun_follows(following) || first_word_lowercase(following) == "року");
+        if (!named && !told && !message && !lone && !night) return std::string(m.text(0));
         const OrdinalForm form = day_form_after_preposition(before).value_or(
-            dates_lone_pair(word) || told ? OrdinalForm::gen : named.value_or(OrdinalForm::nom_n));
+            dates_lone_pair(word) || told ? OrdinalForm::gen : message ? *message : named.value_or(OrdinalForm::nom_n));
+        message_dates.read(m.end(0), form);
         return cat(date_ordinal(m.text(1), form), " ", month_genitive_of(m.text(2)));
     });
 }

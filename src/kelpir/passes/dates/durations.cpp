@@ -10,7 +10,9 @@
 
 #include "kelpir/masking/masking.h"
 #include "kelpir/grammar/governing_case.h"
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/passes/dates/dates.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -104,6 +106,62 @@ bool has_race_time_shape(std::string_view text) {
 }
 
 }  // namespace
+
+namespace {
+
+// Minutes and seconds before a noun of minutes or seconds: "3:45 хв", "45:12 хвилин", "0:30 с",
+// "5:30 хв/км". Groups: 1 the character before, 2 the minutes, 3 the seconds, 4-6 the noun, its
+// full stop and the kilometre of a pace (`MINUTE_SECOND_NOUN`).
+const LazyPattern MINUTE_SECOND_PATTERN{
+    [] { return cat(R"((^|[^\d:.,])(\d{1,3}):([0-5]\d))", MINUTE_SECOND_NOUN); }};
+
+// A count of minutes or seconds in `c`: the nominative "три хвилини", the accusative "одну
+// хвилину", the genitive "трьох хвилин", "двадцяти однієї хвилини".
+std::string count_in_case(std::uint64_t n, Case c, const DurationUnit& unit) {
+    if (c == Case::genitive) {
+        return cat(join_words(cardinal_words_case(n, CaseTag::gen, unit.gender)), " ",
+                   plural_form(n) == PluralForm::one ? unit.after_fraction : unit.many);
+    }
+    const std::string words = duration_piece(std::to_string(n), unit);
+    return c == Case::accusative ? accusative_cardinal(words) : words;
+}
+
+// Whether some "m:ss" stands right before "х" or "с": what the rule needs, by a plain search.
+bool has_minute_second_shape(std::string_view text) {
+    for (std::size_t at = text.find(':'); at != std::string_view::npos; at = text.find(':', at + 1)) {
+        if (at == 0 || at + 3 > text.size() || !is_ascii_digit(text[at - 1])) continue;
+        if (minute_second_noun_ahead(text.substr(at + 3))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The minutes and the seconds, each with its noun, in the case of the words before ("за три
+// хвилини сорок п'ять секунд", "до трьох хвилин"); the written noun is said in them and not
+// again, and "/км" of a pace is "на кілометр": "5:30 хв/км" -> "п'ять хвилин тридцять секунд на
+// кілометр". Zero minutes or seconds are not said ("0:30 с" -> "тридцять секунд").
+std::string read_minute_second_durations(std::string text) {
+    if (!has_minute_second_shape(text)) return text;
+    PrecedingText preceding;
+    return replace_all(MINUTE_SECOND_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
+        const std::uint64_t minutes = leading_u64(m.text(2));
+        const std::uint64_t seconds = leading_u64(m.text(3));
+        if (minutes == 0 && seconds == 0) return std::string(m.text(0));
+        const std::string_view after = m.subject().substr(m.end(0));
+        const std::string_view before = preceding.before(m, 2);
+        const std::optional<Case> governed = resolve_case(before, after, ContextReading::quantity);
+        // The genitive of a preposition ("до трьох хвилин"), not of a noun whose length it is
+        // ("Голосове повідомлення 0:45 с").
+        const bool of_noun = governed == Case::genitive && !analyses(last_word_lowercase(before)).empty();
+        const Case c = governed == Case::accusative || (governed == Case::genitive && !of_noun) ? *governed : Case::nominative;
+        std::string words;
+        if (minutes != 0) words = count_in_case(minutes, c, DURATION_UNITS[kMinutesUnit]);
+        if (seconds != 0) words += cat(words.empty() ? "" : " ", count_in_case(seconds, c, DURATION_UNITS[kSecondsUnit]));
+        if (m.has(6)) return cat(m.text(1), words, " на кілометр");
+        return cat(m.text(1), words, sentence_stop(m, 5));
+    });
+}
 
 std::string read_race_times(std::string text) {
     if (!has_race_time_shape(text)) return text;

@@ -162,7 +162,10 @@ std::string normalize_dates(std::string text, DateStyle date_style, bool validat
     // Durations, week dates, days of the year and date-times: their digits go first.
     if (has.duration) text = read_iso_duration(std::move(text));
     // Race times before the clock times could take their minutes for hours.
-    if (has.colon) text = read_race_times(std::move(text));
+    if (has.colon) {
+        text = read_race_times(std::move(text));
+        text = read_minute_second_durations(std::move(text));
+    }
     if (has.week_date) text = read_week_date(std::move(text));
     if (has.year_hyphen) text = read_ordinal_date(std::move(text));
     if (has.dashed_date && has.colon) text = read_date_time(std::move(text), options);

@@ -44,9 +44,9 @@ const LazyPattern DOTTED_MONTH_YEAR_PATTERN{
 // A year word after "2008-09" makes it a span of years, not a year and its month.
 const LazyPattern kYearWordAhead{R"(^\s*(?:рр?\.?|роки|років|роках|року|рік|році)(?![А-Яа-яЄєІіЇїҐґ]))"};
 
-// Sub-items of legal texts ("пп. 14.1.54", "ст. 5.2.10") and codes of fields of study
-// ("спеціальність 05.13.06") are numbers with dots, not dates.
-bool is_dotted_number_context(std::string_view preceding, int listed = 0) {
+}  // namespace
+
+bool is_dotted_number_context(std::string_view preceding, int listed) {
     // Every word below is short ("підпунктами" the longest form): a longer last word, such as a run
     // of numbers with no space, is none of them and is not walked whole.
     const std::string word = short_last_word_lowercase(preceding, std::string_view("підпунктами").size());
@@ -106,6 +106,8 @@ bool follows_word(std::string_view before, std::string_view after) {
     if (comma) return rest.starts_with(",") || is_verb_form(lowered);
     return !keeps_nominative(lowered, ContextReading::date);
 }
+
+namespace {
 
 std::string date_or_match(const MatchGroups& m, const std::optional<std::string>& date) {
     if (!date) return std::string(m.text(0));

@@ -334,3 +334,13 @@ std::string read_weekday_abbreviations(std::string text) {
 }
 
 }  // namespace kelpir
+
+namespace kelpir {
+
+bool is_weekday_word(std::string_view lowered) {
+    return std::ranges::any_of(WEEKDAYS->days, [lowered](const Weekday& day) {
+        return std::ranges::find(day.forms, lowered) != day.forms.end();
+    });
+}
+
+}  // namespace kelpir

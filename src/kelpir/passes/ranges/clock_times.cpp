@@ -10,7 +10,9 @@
 #include <string_view>
 
 #include "kelpir/grammar/governing_case.h"
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/readings/clock_words.h"
+#include "kelpir/readings/range_joins.h"
 #include "kelpir/passes/ranges/range_rules.h"
 
 namespace kelpir::ranges {
@@ -93,11 +95,53 @@ std::optional<std::string> read_at_time_range(const RangeContext& c) {
                read_time_endpoint(second_hours, second_minutes, 0, true));
 }
 
+// Whether the word before a range is no preposition: none at all, or a word the lexicon knows
+// (a noun, a verb, an adjective), whose case is no time's ("Відключення 14:00–18:00"). A noun of
+// a duration ("тривалість 1:30–2:00") measures hours and minutes instead.
+bool no_preposition_before(std::string_view word) {
+    if (word.starts_with("триваліст")) return false;
+    const PrepositionCode code = preposition_code_of(word);
+    return code == PrepositionCode::none || code == PrepositionCode::object || !analyses(word).empty();
+}
+
+// Whether the match starts its sentence: nothing before it on its line but white space, or a
+// full stop, "!" or "?" before that.
+bool opens_sentence(const RangeContext& c) {
+    const std::string_view before = trim_white_space_end(c.m.subject().substr(0, c.m.start(0) + c.left().size()));
+    return before.empty() || before.ends_with('.') || before.ends_with('!') || before.ends_with('?') ||
+           before.ends_with('\n');
+}
+
+// Two times of the clock with no preposition before them, under compact: the span from the first
+// to the second, "з дев'ятої до вісімнадцятої години", "з двадцять третьої години десяти хвилин
+// до першої години тридцяти п'яти хвилин", "з опівночі до п'ятої години". A listener hears two
+// times of the day, not two durations ("дев'ять годин–вісімнадцять годин").
+std::string clock_span(const RangeContext& c, std::uint64_t first_hours, std::uint64_t second_hours) {
+    const std::string_view from = opens_sentence(c) ? "З" : "з";
+    const std::uint64_t first_minutes = leading_u64(c.group(3));
+    const std::uint64_t second_minutes = leading_u64(c.group(6));
+    const bool first_seconds = c.m.has(4) && leading_u64(c.group(4)) != 0;
+    const bool second_seconds = c.m.has(7) && leading_u64(c.group(7)) != 0;
+    const bool whole_hours = first_minutes == 0 && second_minutes == 0 && !first_seconds && !second_seconds;
+    if (whole_hours && first_hours % 24 != 0 && second_hours % 24 != 0) {
+        return cat(c.left(), from, " ", ordinal_words(first_hours, OrdinalForm::gen_f), " до ",
+                   ordinal_words(second_hours, OrdinalForm::gen_f), " години");
+    }
+    return cat(c.left(), from, " ",
+               read_clock_time(first_hours, first_minutes, first_seconds, leading_u64(c.group(4)), Case::genitive), " до ",
+               read_clock_time(second_hours, second_minutes, second_seconds, leading_u64(c.group(7)), Case::genitive));
+}
+
 std::optional<std::string> read_time_range(const RangeContext& c) {
     const std::uint64_t first_hours = leading_u64(c.group(2));
     const std::uint64_t second_hours = leading_u64(c.group(5));
-    if (first_hours > 23 || second_hours > 23) return std::nullopt;
+    // 24:00 ends a span of the day ("22:00–24:00").
+    const bool second_midnight = second_hours == 24 && leading_u64(c.group(6)) == 0 && !c.m.has(7);
+    if (first_hours > 23 || (second_hours > 23 && !second_midnight)) return std::nullopt;
     const std::string word_before = last_word_lowercase(c.preceding, c.left());
+    const bool no_preposition = no_preposition_before(word_before);
+    if (c.style == RangeStyle::compact && no_preposition) return clock_span(c, first_hours, second_hours);
+    if (second_midnight) return std::nullopt;
     // "між 13:00–14:00": the two ends of "між" in the instrumental joined by "та", whole hours
     // saying their noun once ("між тринадцятою та чотирнадцятою годинами").
     if (governed_case(word_before, ContextReading::clock) == Case::instrumental && first_hours != 0 &&
@@ -114,7 +158,8 @@ std::optional<std::string> read_time_range(const RangeContext& c) {
         }
         return cat(c.left(), first, " та ", second);
     }
-    const SpanJoin join = span_join(c.style, word_before);
+    // Under from_to a noun's genitive ("Відключення") is no preposition's either: "від ... до".
+    const SpanJoin join = no_preposition ? span_join(c.style, {}) : span_join(c.style, word_before);
     const std::string first =
         read_time_endpoint(first_hours, leading_u64(c.group(3)), leading_u64(c.group(4)), join.genitive);
     const std::string second =
@@ -173,6 +218,9 @@ std::optional<std::string> read_dotted_time_range(const RangeContext& c) {
 }
 
 std::optional<std::string> read_dotted_time_from_to(const RangeContext& c) {
+    // "Ціна зросла з 10.05 до 12.10": the values a change goes from and to.
+    const std::string word_before = last_word_lowercase(c.preceding, c.left());
+    if (raises_cue(word_before, Cue::change) && is_verb_form(word_before)) return std::nullopt;
     // "від 10.10 до 12.50" is as often a growth of a decimal; "з" starts the hours of a day.
     const bool from_hour = lowercase_text(c.group(2)) != "від";
     if (!is_dotted_time_span(c.group(3), c.group(4), c.group(5), c.group(6), c.following, from_hour)) {

@@ -19,6 +19,7 @@
 #include "kelpir/grammar/governing_case.h"
 #include "kelpir/readings/amount_nouns.h"
 #include "kelpir/readings/list_members.h"
+#include "kelpir/readings/schedule_words.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/re.h"
 #include "kelpir/sentence_stops.h"
@@ -223,9 +224,10 @@ const LazyPattern kDottedTime{
     R"((^|[^\d.,:])(\d{1,2})\.([0-5]\d)(?!\d|[.,:]\d))"
     R"((?:\s+(ранку|дня|вечора|ночі)(?![А-Яа-яЄєІіЇїҐґ'\d])|\s+(год)(\.?)(?![А-Яа-яЄєІіЇїҐґ'\d]))?)"};
 
-// A clock time, with the abbreviated hour noun after it that its reading already says: "2:30
-// год." (group 4).
-const LazyPattern kClockPair{R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?![\d:])(\s+год\.?(?![А-Яа-яЄєІіЇїҐґ]))?)"};
+// A clock time, with the hour noun after it that its reading already says, abbreviated or not:
+// "2:30 год.", "за 3:30 години", "о 7:30 годині" (group 4).
+const LazyPattern kClockPair{
+    R"((^|[^\d:])(\d{1,2}):([0-5]\d)(?![\d:])(\s+(?:год\.?|години|годині|годину|годин)(?![А-Яа-яЄєІіЇїҐґ]))?)"};
 
 const LazyPattern kColonPair{R"((^|[^\d:])(\d+):(\d+)(?![\d:]))"};
 
@@ -374,16 +376,12 @@ const LazyPattern kApproximateTimeWord{
     R"((?:^|[^А-Яа-яЄєІіЇїҐґ'’])(?:[Бб]лизько|[Оо]коло|[Пп]ісля)\s+$)"};
 const LazyPattern kLooseTimeWord{
     R"((?:^|[^А-Яа-яЄєІіЇїҐґ'’])(?:[Бб]іля|[Пп]риблизно|[Оо]рієнтовно)\s+$)"};
-const LazyPattern kScheduleCue{
-    R"((?:січня|лютого|березня|квітня|травня|червня|липня|серпня|вересня|жовтня|листопада|грудня|)"
-    R"([Пп]онеділ|[Вв]івтор|[Сс]еред[аиу]|[Чч]етвер|[Пп]'ятниц|[Сс]убот|[Нн]еділ|[Сс]ьогодні|[Зз]автра|[Вв]чора|)"
-    R"([Щщ]одня|[Пп]ерерв|[Оо]бід|[Пп]рийом|[Пп]рацю|[Вв]ідчинен|[Зз]ачинен|[Рр]озклад|[Зз]устріч))"};
-
-// A noun of an event's time right before the pair, with no word between: "Початок 18.30",
-// "Відкриття: 10.30", "Сеанс 19.40".
-const LazyPattern kEventTimeNoun{
-    R"((?:^|[^А-Яа-яЄєІіЇїҐґ'’])(?:[Пп]очаток|[Вв]ідкриття|[Зз]акриття|[Сс]еанс|[Вв]ідправлення|[Пп]рибуття|[Вв]иліт|)"
-    R"([Сс]тарт)\s*:?\s+$)"};
+// A noun of an event's time right before the pair, with no word between, a colon after it or
+// not: "Початок 18.30", "Відкриття: 10.30", "Сеанс 19.40" (`names_event_time`).
+bool after_event_time_noun(std::string_view before) {
+    while (!before.empty() && (before.back() == ' ' || before.back() == '\t' || before.back() == ':')) before.remove_suffix(1);
+    return names_event_time(short_last_word_lowercase(before, 24));
+}
 
 bool governed_dotted_time(const MatchGroups& m, Case hour_case) {
     const bool cased = hour_case == Case::genitive || hour_case == Case::accusative;
@@ -395,10 +393,10 @@ bool governed_dotted_time(const MatchGroups& m, Case hour_case) {
     if (cased) {
         const bool approximate = group_number(m, 2) > 0 && matches_anywhere(kApproximateTimeWord, before);
         const bool loose = !approximate && matches_anywhere(kLooseTimeWord, before);
-        time = (group_number(m, 3) == 0 && !loose) || approximate || matches_anywhere(kScheduleCue, before);
+        time = (group_number(m, 3) == 0 && !loose) || approximate || in_schedule_sentence(m.subject(), m.start(2), m.end(0));
     } else {
-        time = matches_anywhere(kEventTimeNoun, before) ||
-               (matches_anywhere(kLooseTimeWord, before) && matches_anywhere(kScheduleCue, before));
+        time = after_event_time_noun(before) ||
+               (matches_anywhere(kLooseTimeWord, before) && in_schedule_sentence(m.subject(), m.start(2), m.end(0)));
     }
     if (!time) return false;
     const std::string_view following = m.subject().substr(m.end(0));
@@ -424,9 +422,8 @@ bool whole_hour_after_in(const MatchGroups& m, Case hour_case) {
 namespace {
 
 // The words that make the dotted pair right after them (and a colon) a time though no word of the
-// time table does: those of about and of an event's time.
-constexpr std::string_view kDottedTimeWords[] = {"приблизно", "орієнтовно", "початок", "відкриття", "закриття",
-                                                 "сеанс", "відправлення", "прибуття", "виліт", "старт"};
+// time table does: those of about, and of an event's time (`names_event_time`).
+constexpr std::string_view kAboutWords[] = {"приблизно", "орієнтовно"};
 
 }  // namespace
 
@@ -436,7 +433,7 @@ bool dotted_pair_after_time_word(std::string_view text) {
     return some_dotted_pair_after(text, [](std::string_view before) {
         while (!before.empty() && (before.back() == ' ' || before.back() == ':')) before.remove_suffix(1);
         const std::string word = short_last_word_lowercase(before, 24);
-        return std::ranges::find(kDottedTimeWords, word) != std::end(kDottedTimeWords);
+        return after_event_time_noun(before) || std::ranges::find(kAboutWords, word) != std::end(kAboutWords);
     });
 }
 

@@ -144,9 +144,12 @@ std::string read_decimals(std::string_view text) {
             if (auto words = read_number_in_case(number, *governed, Gender::f)) return cat(sign, *words, noun_words);
         }
         // The accusative of a preposition, or of a verb whose object the decimal is ("Додайте сіль і
-        // 1,5 склянки": "одну цілу").
+        // 1,5 склянки": "одну цілу"); a number with a dot before "раза" counts times, a decimal
+        // however written ("в 1.25 раза": "в одну цілу").
         const std::string words = decimal_or_digit_words(integer, fraction);
-        if ((comma || preposition == "понад") &&
+        const std::string next = comma ? std::string() : first_word_lowercase(after);
+        const bool times = next == "раза" || next == "рази" || next == "разів";
+        if ((comma || times || preposition == "понад") &&
             (governed == Case::accusative || governed_case(preposition, ContextReading::decimal) == Case::accusative)) {
             return cat(sign, accusative_cardinal(words), tail);
         }
