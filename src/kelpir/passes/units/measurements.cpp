@@ -109,7 +109,7 @@ std::string read_scale_noun_units(std::string text) {
     return replace_all(kScaleNounUnit, std::move(text), [](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(3));
         if (unit == nullptr) return std::string(m.text(0));
-        return cat(m.text(1), m.text(2), " ", unit->many, sentence_stop(m, 4));
+        return cat(m.text(1), m.text(2), " ", unit->many, sentence_stop(m));
     });
 }
 
