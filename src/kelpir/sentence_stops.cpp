@@ -368,6 +368,8 @@ bool sentence_goes_on_without_verb(std::string_view text, std::size_t end, std::
     if (start == std::string_view::npos) return false;
     for (const auto& [first, last] : word_spans(text.substr(start, end - start))) {
         const std::string_view word = text.substr(start + first, last - first);
+        // A word with a stop after it is shortened, no verb ("5 лип. 2023 р.", not "лип" of "липнути").
+        if (start + last < text.size() && text[start + last] == '.') continue;
         if (word.size() > 2 && is_cyrillic_letter(decode_utf8_at(word, 0).code) && is_verb_form(word)) {
             return false;
         }
