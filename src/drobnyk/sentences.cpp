@@ -1,8 +1,10 @@
 // Sentences by a forward scan for candidates (terminating punctuation, closing quotes and
 // brackets, emoticons). Each candidate is judged from ten characters on either side by checks
 // that run in a fixed order; the first that decides wins, and a candidate no check rejects
-// ends the sentence. "Він живе у м. Київ. Довжина 5 м. Далі." -> "Він живе у м. Київ.",
-// "Довжина 5 м.", "Далі.".
+// ends the sentence. The stop of an abbreviation, an initial or a Roman numeral, and a mark with
+// no space after it, are judged by the normalizer's own questions (kelpir/sentence_stops.h),
+// which read the sentence back to its start and the word or two after the stop. "Він живе у м.
+// Київ. Довжина 5 м. Далі." -> "Він живе у м. Київ.", "Довжина 5 м.", "Далі.".
 
 #include "drobnyk/sentences.h"
 
@@ -274,12 +276,6 @@ private:
         return !word.empty() && (is_number(word) || !every(word, is_token_letter) || is_all_lowercase(word));
     }
 
-    bool is_list_number(Range word) const {
-        return is_number(word) || every(word, [](char32_t c) {
-                   return c == U'I' || c == U'V' || c == U'X' || c == U'L' || c == U'C' || c == U'D' || c == U'M';
-               });
-    }
-
     // "1", "IV", "§ 2", "а", "1.2": a piece made only of numbers, list letters and their marks.
     bool is_list_marker(std::size_t from, std::size_t to) const {
         const std::vector<Range> words = split_words(from, to);
@@ -357,7 +353,12 @@ private:
         const std::size_t after_to = chars_.forward(candidate.next, kWindow);
         const std::size_t last = last_non_space(before_from, candidate.first);
         if (last == kNone || candidate.next >= n) return false;  // nothing before or after
-        if (!is_space(candidate.next)) return false;             // "Привіт.Світ", "5.6"
+        if (!is_space(candidate.next)) {
+            // "Петренко.Тож", "увагу!Наступне": a sentence written against the last one's mark;
+            // never inside "Привіт.Світ", "5.6", "м.Київ".
+            return !candidate.emoticon && is_sentence_final_mark(candidate.code) && candidate.code != U'…' &&
+                   kelpir::glued_mark_ends_sentence(text_, candidate.first);
+        }
         if (heading_mark_ahead(candidate.next, after_to) && in_heading_line(candidate)) return false;
         if (line_break_follows(candidate.next)) return true;
         const std::size_t ahead = first_non_space(candidate.next, after_to);
@@ -387,7 +388,7 @@ private:
             return false;
         }
         if (!candidate.emoticon && candidate.code == U'.') {
-            const Verdict verdict = full_stop_verdict(candidate, before_from, after_to, last, ahead, prev, next);
+            const Verdict verdict = full_stop_verdict(candidate, before_from, last, ahead, prev, next);
             if (verdict != Verdict::undecided) return verdict == Verdict::split;
         }
         if (!candidate.emoticon && candidate.code == U')' && piece_is_list_marker(candidate)) return false;  // "1)"
@@ -466,14 +467,23 @@ private:
     }
 
     // The checks of a full stop: numbers, abbreviations, their pairs, initials and list markers.
-    Verdict full_stop_verdict(const Candidate& candidate, std::size_t before_from, std::size_t after_to,
-                              std::size_t last, std::size_t ahead, Range prev, Range next) const {
+    Verdict full_stop_verdict(const Candidate& candidate, std::size_t before_from, std::size_t last, std::size_t ahead,
+                              Range prev, Range next) const {
         const Range dotted = dotted_word(last, before_from);
         const std::string key = lowercase(dotted.empty() ? prev : dotted);
         // "Довжина 5 м. Далі": a metre or a second after a number ends the sentence.
         const bool after_number = number_before_word(before_from, candidate.first);
         if ((key == "м" || key == "с") && after_number) return Verdict::split;
         if (is_number(prev) && is_number(next)) return Verdict::keep;  // "Ціна 5. 6 грн"
+        // "у Держреєстр. № 123": the numbered document that the word before names.
+        if (code(ahead) == U'№' && kelpir::numbered_sign_follows(text_.substr(candidate.next))) return Verdict::keep;
+        // "А. Б. Шевченко", "Франко І. Твори" go on; "Карл I. Далі", "37 °C. Потім" end.
+        if (is_initial(prev)) {
+            return kelpir::letter_stop_ends_sentence(sentence_text(), prev.first - sentence_start_,
+                                                     text_.substr(candidate.next))
+                       ? Verdict::split
+                       : Verdict::keep;
+        }
         if (code(last) == U'.') {
             // Two full stops in a row: the first closes an abbreviation that goes on.
             const std::size_t word_last = last_non_space(before_from, last);
@@ -489,12 +499,9 @@ private:
             case PairBehind::ends:  // "і т. д. Далі": only an initial or a list marker holds it now
                 break;
             case PairBehind::none:
-                if (abbreviation_holds(key, candidate, last, ahead, next, before_from, after_to, after_number)) {
-                    return Verdict::keep;
-                }
+                if (abbreviation_holds(key, candidate, last, next, before_from)) return Verdict::keep;
                 break;
         }
-        if (is_initial(prev)) return Verdict::keep;  // "А. Б. Шевченко"
         if (is_initial_abbreviation(key)) return Verdict::keep;
         if (piece_is_list_marker(candidate)) return Verdict::keep;  // "1.", "IV.", "§ 2."
         return Verdict::undecided;
@@ -515,76 +522,28 @@ private:
     }
 
     // Whether the abbreviation `key`, ending at character `last`, keeps the sentence going into
-    // the next word. What its stop does before a capital is the table's word.
-    bool abbreviation_holds(const std::string& key, const Candidate& candidate, std::size_t last, std::size_t ahead,
-                            Range next, std::size_t before_from, std::size_t after_to, bool after_number) const {
-        if (key == "ст" && is_list_number(next)) return true;  // "ст. 5", "ст. IV"
-        if (const kelpir::StopAbbreviation* row = stop_abbreviation(key)) {
-            switch (row->before_capital) {
-                case kelpir::StopBeforeCapital::continues:
-                case kelpir::StopBeforeCapital::initial:
-                    return true;
-                case kelpir::StopBeforeCapital::number:  // "р. Десна"; "2024 р. Він" goes on below
-                    if (!after_number) return true;
-                    break;
-                case kelpir::StopBeforeCapital::ends:
-                    break;
-            }
-            // "5 грн. і далі", "млн дол. США"; but "грн. (Нині" opens a sentence, and so does a
-            // quote or a dash after a unit or a word ("ОДА. «Я", "газ. «Принцесу»"). After a
-            // year or a century a quote or a dash names what its phrase is about ("1923 р.
-            // «Народна змова» і Військова ліга", "(з 2011 р. — Відділ"), and "ст." is also a
-            // station or an article before its quoted name ("від ст. «Метробудівників»").
-            const bool quote_opens = row->before_capital == kelpir::StopBeforeCapital::ends && !row->closes_phrase;
-            if ((continues_sentence(next) && !capital_after_opening_mark(ahead, after_to, quote_opens)) ||
-                is_acronym(next)) {
-                return true;
-            }
-            // "У 1926 р. Академія", "1861 р. Ф. А. Кекуле": the phrase alone is no sentence.
-            if (row->closes_phrase && number_or_numeral_before(last, before_from) &&
-                (kelpir::initials_follow(text_.substr(candidate.next)) ||
-                 kelpir::only_phrase_before(text_.substr(sentence_start_),
-                                            abbreviation_first(last, before_from) - sentence_start_) ||
-                 kelpir::sentence_goes_on_without_verb(text_.substr(sentence_start_),
-                                                       abbreviation_first(last, before_from) - sentence_start_,
-                                                       text_.substr(candidate.next)))) {
-                return true;
-            }
+    // the next word: the normalizer's question of the same stop, with the table's word on what
+    // the abbreviation's stop does before a capital.
+    bool abbreviation_holds(const std::string& key, const Candidate& candidate, std::size_t last, Range next,
+                            std::size_t before_from) const {
+        if (stop_abbreviation(key) != nullptr) {
+            const std::size_t first = abbreviation_first(last, before_from);
+            return !kelpir::abbreviation_stop_ends_sentence(sentence_text(), first - sentence_start_,
+                                                            text_.substr(first, after(last) - first),
+                                                            text_.substr(candidate.next),
+                                                            kelpir::AbbreviationSense::written);
         }
         return is_abbreviation_pair(key + " " + lowercase(next));  // "т. е." ahead
     }
 
-    // Two capitals or more: an acronym that an abbreviation stands before ("дол. США").
-    bool is_acronym(Range word) const {
-        if (word.empty()) return false;
-        const std::size_t second = after(word.first);
-        return second < word.last && is_uppercase(code(word.first)) && is_uppercase(code(second));
-    }
-
-    // An opening bracket (or, with `quotes`, an opening quote or a dash) and then a capitalised
-    // word: "грн. (Нині вони зросли.)", "ОДА. «Я", "грн. — Нині".
-    bool capital_after_opening_mark(std::size_t ahead, std::size_t after_to, bool quotes) const {
-        const char32_t c = code(ahead);
-        if (c != U'(' && c != U'[' && !(quotes && (is_any_opening_quote(c) || is_dialogue_dash(c)))) return false;
-        const std::size_t word = first_non_space(after(ahead), after_to);
-        if (word == kNone || !is_uppercase(code(word))) return false;
-        const std::size_t second = after(word);
-        return second >= after_to || !is_uppercase(code(second));
-    }
+    // The text of the sentence so far, from its start: what the normalizer's questions read back.
+    std::string_view sentence_text() const { return text_.substr(sentence_start_); }
 
     // The first character of the abbreviation (or dotted word) that ends at `last`; a number
     // written against it stays out ("2024р").
     std::size_t abbreviation_first(std::size_t last, std::size_t before_from) const {
         const Range dotted = dotted_word(last, before_from);
         return dotted.empty() ? run_ending_at(last, before_from, is_sentence_letter).first : dotted.first;
-    }
-
-    // A number or a Roman numeral right before the abbreviation that ends at `last`: "1926 р",
-    // "XIX ст", "1996-2006 рр".
-    bool number_or_numeral_before(std::size_t last, std::size_t before_from) const {
-        const std::size_t first = abbreviation_first(last, before_from);
-        const std::size_t word_last = last_non_space(before_from, first);
-        return word_last != kNone && is_list_number(word_ending_at(word_last, before_from));
     }
 
     std::string_view text_;

@@ -2,8 +2,10 @@
 // The sentence splitter: a full stop, question or exclamation mark, ellipsis, semicolon, closing
 // quote or bracket, or an emoticon ends a sentence unless the words around it say otherwise
 // (abbreviations, initials, list markers, numbers, a lowercase continuation, dialogue dashes,
-// a citation in brackets). What an abbreviation's stop does before a capital is the table
-// data/stop_abbreviations.tsv, shared with the normalizer (kelpir/sentence_stops.h).
+// a citation in brackets). Whether the stop of an abbreviation, an initial or a Roman numeral ends
+// the sentence, and whether a sentence starts against a mark with no space ("Петренко.Тож"), is
+// asked of kelpir/sentence_stops.h, whose answers the normalizer's readings of the same stops
+// give as well, with the table data/stop_abbreviations.tsv behind them.
 
 #include <cstddef>
 #include <functional>

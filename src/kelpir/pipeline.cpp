@@ -235,6 +235,9 @@ constexpr PipelineStep kSteps[] = {
     {25, "read_references", every, [](Text t, Options) { return may_hold_reference(t); },
      [](Owned t, Context) { return read_references(std::move(t)); }},
     {26, "normalize_spacing", every, always, [](Owned t, Context) { return normalize_spacing_owned(std::move(t)); }},
+    // Before every reading that takes an abbreviation with its stop: "1990 р.Тоді" is a year.
+    {26, "space_glued_marks", every, [](Text t, Options) { return glued_marks_ahead(t); },
+     [](Owned t, Context) { return space_glued_marks(std::move(t)); }},
     {27, "correct_asr_vocabulary", every, [](Text, Options o) { return o.input_tolerance == InputTolerance::asr; },
      [](Owned t, Context c) { return correct_asr_vocabulary(t, true, c.options.asr_vocabulary); }},
     {28, "Greek letter phrases", every, always, [](Owned t, Context) { return read_greek_letter_phrases(std::move(t)); }},
@@ -326,6 +329,10 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return read_negative_unit_powers(t); }},
     {39, "read_bracketed_unit_rates", every, [](Text t, Options) { return has_char(t, '(') && has_char(t, '/'); },
      [](Owned t, Context) { return read_bracketed_unit_rates(t); }},
+    // After the abbreviations, which take their own stops, and before the numbers, whose years
+    // and amounts take "р." and "грн." with theirs.
+    {39, "drop_stops_before_numero_signs", digits, [](Text t, Options) { return may_hold_stop_before_numero_sign(t); },
+     [](Owned t, Context) { return drop_stops_before_numero_signs(std::move(t)); }},
     // Before any number reading takes the "1" of "1) паспорт" for an amount.
     {39, "read_list_markers", every, [](Text t, Options) { return has_char(t, ')'); },
      [](Owned t, Context) { return read_list_markers(std::move(t)); }},

@@ -27,6 +27,15 @@ std::optional<std::string> normalize_spacing(std::string_view text);
 // The same over a text the caller hands over, which comes back as it is where nothing changed.
 std::string normalize_spacing_owned(std::string text);
 
+// Whether a full stop stands right before a Cyrillic letter: the gate of the step below.
+bool glued_marks_ahead(std::string_view text);
+// A space after a full stop written against the next sentence ("Петренко.Тож" -> "Петренко.
+// Тож") and after an abbreviation's stop written against the next word after a number ("1990
+// р.Тоді", "5 км.від"), so that the readings see two words and the stop ends the sentence where
+// the splitter cuts it (kelpir/sentence_stops.h); "м.Київ", "Т.Шевченко", "3.5", "Крим.Реалії"
+// stay. A "!" or "?" is heard as the end it is with or without the space.
+std::string space_glued_marks(std::string text);
+
 // The text without the runs of exactly two `marker` characters; runs of one, three or more stay.
 std::string drop_double_runs(std::string_view text, char marker);
 

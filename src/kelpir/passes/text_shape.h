@@ -77,6 +77,11 @@ std::string read_placeholder_numbers(std::string_view text);
 std::string read_language_names(std::string_view text);
 // "No 5", "No. 5": the sign "№", for the readings of document numbers.
 std::string read_latin_numero_signs(std::string_view text);
+// The full stop of a word before "№" and a number, which no reading took: the word names the
+// numbered document and the sentence goes on ("у Держреєстр. № 123" -> "у Держреєстр № 123").
+std::string drop_stops_before_numero_signs(std::string text);
+// A full stop before "№", perhaps with spaces between: what the step above may drop.
+bool may_hold_stop_before_numero_sign(std::string_view text);
 
 // Whether a star or a plus stands where `read_rating_signs` reads one: "*" after a digit, "+"
 // after a capital A to G, or "★".

@@ -8,7 +8,9 @@
 // accusative ("на п'яте березня"). Capitalised month words are read only as genitives before a
 // year, where they stand at the start of a sentence or in a heading.
 
+#include "kelpir/grammar/month_names.h"
 #include "kelpir/passes/dates/dates.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -52,13 +54,22 @@ const LazyPattern WORDED_DATE_PATTERN{
     },
     PatternCase::ascii_insensitive};
 
-// Groups: 1 the list of days before the date, 2 the day, 3 the month.
+// Groups: 1 the list of days before the date, 2 the day, 3 the month, 4 the full stop after it.
 const LazyPattern DAY_MONTH_PATTERN{
     [] {
         return cat(R"(\b()", kDayList, R"()?()", kDay, R"()\s+()", DATE_MONTH_FORMS,
-                   R"()(?!\s+\d{2,4})(?![А-Яа-яЄєІіЇїҐґ]))");
+                   R"()(\.(?!\.))?(?!\s+\d{2,4})(?![А-Яа-яЄєІіЇїҐґ]))");
     },
     PatternCase::ascii_insensitive};
+
+// Whether the month is written whole ("березня", "лютий"), not shortened ("берез", "лют").
+bool whole_month_word(std::string_view written) {
+    const std::string word = lowercase_text(written);
+    for (const MonthWords& month : MONTHS) {
+        if (word == month.nominative || word == month.genitive || word == month.locative) return true;
+    }
+    return false;
+}
 
 const LazyPattern MONTH_YEAR_PATTERN{
     [] {
@@ -101,7 +112,13 @@ std::string read_day_months(std::string text) {
         const std::string_view before = preceding.before(m);
         if (!days_of_month(m.text(2))) return std::string(m.text(0));
         const OrdinalForm form = day_form_after_preposition(before).value_or(OrdinalForm::gen);
-        return cat(ordinals_in_list(m.text(1), form, kLastDay).value_or(std::string(m.text(1))), day_words(m.text(2), form), " ", month_genitive(m.text(3)));
+        // A shortened month's stop goes with it where the sentence goes on ("10 черв. о 9 год."); a
+        // whole word's is the sentence's own, and so is the stop of a date that is a part of an
+        // entry, after the stop of the part before ("Голос України. 2021. 3 берез. С. 4.").
+        const bool own_stop = whole_month_word(m.text(3)) || trim_white_space_end(before).ends_with('.');
+        const std::string_view stop = !m.has(4) ? "" : own_stop ? "." : sentence_stop(m);
+        return cat(ordinals_in_list(m.text(1), form, kLastDay).value_or(std::string(m.text(1))),
+                   day_words(m.text(2), form), " ", month_genitive(m.text(3)), stop);
     });
 }
 

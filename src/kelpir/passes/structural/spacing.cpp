@@ -3,13 +3,15 @@
 //
 // Special spaces, emphasis marks, backticks and U+2019 are handled by one character pass (their
 // steps only ever delete or swap single characters); the four pattern rules then run in order,
-// each only when a cheap byte test shows it has something to do.
+// each only when a cheap byte test shows it has something to do. A step of its own, after these,
+// spaces the sentence marks written against the next word ("Петренко.Тож").
 
 #include <array>
 #include <cstddef>
 
 #include "kelpir/passes/structural.h"
 #include "kelpir/re.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -215,7 +217,55 @@ RuleGates find_rule_gates(std::string_view text) {
     return gates;
 }
 
+// ---- Marks written against the next word -------------------------------------------------
+
+// A byte that starts a Cyrillic letter (D0..D3).
+bool starts_cyrillic(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0xD0 && byte <= 0xD3;
+}
+
+// "5 км.від", "1990р.в Києві", "2024 р.Україна": the stop of an abbreviation after a number,
+// against a Cyrillic letter. The readings of the amount see the abbreviation as a word of its own
+// only with the space, and then say themselves whether its stop ends the sentence. A letter with
+// a stop of its own after it makes one abbreviation with the first: "150 к.с.", "5 т.д.".
+bool counted_abbreviation_glued(std::string_view text, std::size_t stop) {
+    const std::size_t next = stop + 1;
+    const std::size_t next_end = next + decode_utf8_at(text, next).length;
+    if (next_end < text.size() && text[next_end] == '.') return false;
+    const std::size_t word = trailing_run_start(text.substr(0, stop), is_cyrillic_letter);
+    if (word == stop || find_stop_abbreviation(lowercase_text(text.substr(word, stop - word))) == nullptr) {
+        return false;
+    }
+    std::size_t before = word;
+    while (before > 0 && is_space_or_tab(text[before - 1])) --before;
+    return before > 0 && is_ascii_digit(text[before - 1]);
+}
+
 }  // namespace
+
+bool glued_marks_ahead(std::string_view text) {
+    for (std::size_t i = text.find('.'); i != std::string_view::npos; i = text.find('.', i + 1)) {
+        if (i + 1 < text.size() && starts_cyrillic(text[i + 1])) return true;
+    }
+    return false;
+}
+
+std::string space_glued_marks(std::string text) {
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t i = text.find('.'); i != std::string::npos; i = text.find('.', i + 1)) {
+        if (i + 1 >= text.size() || !starts_cyrillic(text[i + 1])) continue;
+        const bool spaced = glued_mark_ends_sentence(text, i) || counted_abbreviation_glued(text, i);
+        if (!spaced) continue;
+        out.append(text, copied, i + 1 - copied);
+        out.push_back(' ');
+        copied = i + 1;
+    }
+    if (copied == 0) return text;
+    out.append(text, copied);
+    return out;
+}
 
 std::string drop_double_runs(std::string_view text, char marker) {
     std::string out;

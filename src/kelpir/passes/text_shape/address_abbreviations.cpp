@@ -14,7 +14,9 @@
 // before a surname the lexicon knows in a case other than the nominative is "пан" in that case
 // ("пропонувати п. Стасюку" -> "пропонувати пану Стасюку"). "обл." and "р-н" are read at the end
 // of a line and before a comma or a bracket as well ("в Київській обл." -> "в Київській
-// області"), and so is "губ." after its adjective ("Херсонської губ." -> "Херсонської губернії").
+// області"), and so is "губ." after its adjective ("Херсонської губ." -> "Херсонської губернії");
+// their stop stays where it also ends the sentence. "ст." before a name is a station ("на ст.
+// Козятин" -> "на станцію Козятин").
 
 #include <bit>
 #include <string>
@@ -35,7 +37,7 @@ namespace kelpir {
 namespace {
 
 const LazyPattern ADDRESS_ABBREVIATION_PATTERN{
-    R"(((?:смт|просп|пров|корп|каб|буд|вул|наб|бул|оф|кв|обл|губ|під|пов|р-н|пр|пл|м|с|п|б(?!\.п)|к))\.)"
+    R"(((?:смт|просп|пров|корп|каб|буд|вул|наб|бул|оф|кв|обл|губ|під|пов|р-н|пр|пл|м|ст|с|п|б(?!\.п)|к))\.)"
     R"((?=\s*[A-Za-zА-Яа-яЄєІіЇїҐґ0-9]|(?<=обл\.|губ\.|р-н\.|кв\.)(?:[ \t]*(?:\n|$)|[,;:)\]])))",
     PatternCase::ascii_insensitive};
 
@@ -57,7 +59,7 @@ const Lazy<std::unordered_map<std::string_view, std::string_view>> ADDRESS_ABBRE
         {"наб", "набережна"}, {"буд", "будинок"}, {"б", "будинок"},
         {"кв", "квартира"}, {"оф", "офіс"},      {"корп", "корпус"},
         {"під", "під'їзд"}, {"пов", "поверх"},   {"обл", "область"}, {"губ", "губернія"},
-        {"р-н", "район"},   {"п", "пан"},        {"каб", "кабінет"},
+        {"р-н", "район"},   {"п", "пан"},        {"каб", "кабінет"},  {"ст", "станція"},
     };
 }};
 
@@ -116,6 +118,18 @@ bool ends_with_adjective(std::string_view before) {
 }
 
 bool is_small_letter(char32_t c) { return is_letter(c) && !is_capital_letter(c); }
+
+// "ст. IV", "ст. ХІ": an article's or a chapter's number in Roman capitals.
+bool roman_numeral_ahead(std::string_view after) {
+    const std::string_view word = first_word(after);
+    if (word.empty()) return false;
+    for (std::size_t i = 0; i < word.size();) {
+        const DecodedChar c = decode_utf8_at(word, i);
+        if (std::u32string_view(U"IVXLCDMІХ").find(c.code) == std::u32string_view::npos) return false;
+        i += c.length;
+    }
+    return true;
+}
 
 constexpr unsigned case_bit(Case c) { return 1u << static_cast<unsigned>(c); }
 
@@ -289,6 +303,16 @@ std::string expand_match(const MatchGroups& m) {
     if (key == "обл" && is_small_letter(next) && !ends_with_adjective(before)) return unchanged;
     // "губ." is a province only after its adjective ("Херсонської губ."); a governor elsewhere.
     if (key == "губ" && !ends_with_adjective(before)) return unchanged;
+    // "ст." is a station before its name ("на ст. Козятин"); after a number or a numeral, after
+    // the "рт." of a pressure and before anything else it is an article, a century or a column,
+    // which other readings take.
+    if (key == "ст") {
+        const char32_t counted = last_char_after_trimming(before);
+        if (is_ascii_digit(counted) || is_capital_letter(counted) || counted == U'.' || !is_letter(next) ||
+            roman_numeral_ahead(after) || !name_follows(after)) {
+            return unchanged;
+        }
+    }
     // "кв. м" without a number is not a flat either; it stays for the unit readings.
     if (key == "кв" && matches_anywhere(kSquareUnitAhead, after)) return unchanged;
     // Before a comma or at the end "кв." is a flat only after its rooms ("Продаю 3-к. кв., 72 м²").
@@ -315,9 +339,12 @@ std::string expand_match(const MatchGroups& m) {
     // "м.Київ": the expansion must not be glued to the next word.
     const bool glued = !right_after.empty() && right_after.size() == after.size() &&
                        (is_letter(next) || is_ascii_digit(next));
-    // "обл." and "р-н." at the end of a line keep the stop that ends the sentence there.
-    const bool line_ends = (key == "обл" || key == "губ" || key == "р-н" || flat_alone) && stop_ends_line(right_after);
-    return cat(expansion, glued ? " " : "", line_ends || ad_flat ? sentence_stop(m) : "");
+    // "обл." and "р-н." close the name of a place after its adjective and keep the stop where it
+    // also ends the sentence: at the end of a line or before the next sentence's capital; a flat
+    // named alone keeps it at the end of a line.
+    const bool closes_place = key == "обл" || key == "губ" || key == "р-н";
+    const bool line_ends = flat_alone && stop_ends_line(right_after);
+    return cat(expansion, glued ? " " : "", closes_place || line_ends || ad_flat ? sentence_stop(m) : "");
 }
 
 }  // namespace
@@ -330,7 +357,7 @@ std::string expand_address_abbreviations(std::string text) {
     }
     if (contains_text(out, "смт")) out = replace_all(kSettlementWithoutStop, std::move(out), expand_match);
     if (!precedes_period_as_word(out, {"смт", "просп", "пров", "корп", "каб", "буд", "вул", "наб", "бул", "оф", "кв",
-                                       "обл", "губ", "під", "пов", "р-н", "пр", "пл", "м", "с", "п", "б", "к"})) {
+                                       "обл", "губ", "під", "пов", "р-н", "пр", "пл", "м", "ст", "с", "п", "б", "к"})) {
         return out;
     }
     return replace_all(ADDRESS_ABBREVIATION_PATTERN, std::move(out), expand_match);

@@ -3,6 +3,7 @@
 //   "фільм 12+", "Disney+" -> "фільм дванадцять плюс", ... (read_plus_signs, last)
 //   "+4 до рейтингу"      -> "плюс чотири до рейтингу"
 //   "No 10-рп/2002"       -> "№ 10-рп/2002"                (read_latin_numero_signs, early)
+//   "у Держреєстр. № 123" -> "у Держреєстр № 123"          (drop_stops_before_numero_signs)
 //   "Санаторій 3*", "у 5* готелі" -> "Санаторій три зірки", "у п'ятизірковому готелі"
 //   "класу A+++"          -> "класу а плюс плюс плюс"      (read_rating_signs, before the numbers)
 //   "√16 + ∛27"           -> "корінь квадратний з шістнадцяти + корінь кубічний з двадцяти семи"
@@ -10,7 +11,9 @@
 // The language names go before the web addresses and the Latin words, which would read "#" as
 // a tag and "C" as a letter. The plus signs are read after every number reading: by then the
 // number before or after a sign is in words, whichever reading spelled it, and a plus between
-// two digits has been read as a sum already.
+// two digits has been read as a sum already. The stop of a word before "№" goes after the
+// abbreviations have been read, which take their own stops, and before the numbers, whose
+// readings of a year or an amount take "р." or "грн." with theirs.
 
 #include <algorithm>
 #include <optional>
@@ -28,10 +31,14 @@
 #include "kelpir/readings/compound_numerals.h"
 #include "kelpir/passes/text_shape.h"
 #include "kelpir/re.h"
+#include "kelpir/sentence_stops.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
 namespace {
+
+// A word of three letters or more and its full stop, nothing of a word before it, then "№".
+const LazyPattern kStopBeforeNumero{R"((?<![А-Яа-яЄєІіЇїҐґA-Za-z0-9'’.])([А-Яа-яЄєІіЇїҐґ'’]{3,})\.(?=[ \t]*№))"};
 
 // Group 1: the letter (Latin or Cyrillic C, either case); group 2: "++" or "#". Nothing of a
 // word may touch either end: "ABC++" and "C#m" are not the names.
@@ -289,6 +296,24 @@ std::string read_plus_signs(std::string_view text) {
 
 std::string read_latin_numero_signs(std::string_view text) {
     return replace_all(kLatinNumero, text, [](const MatchGroups&) { return std::string("№ "); });
+}
+
+bool may_hold_stop_before_numero_sign(std::string_view text) {
+    for (std::size_t at = text.find("№"); at != std::string_view::npos; at = text.find("№", at + 1)) {
+        std::size_t before = at;
+        while (before > 0 && is_space_or_tab(text[before - 1])) --before;
+        if (before > 0 && text[before - 1] == '.') return true;
+    }
+    return false;
+}
+
+std::string drop_stops_before_numero_signs(std::string text) {
+    return replace_all(kStopBeforeNumero, std::move(text), [](const MatchGroups& m) {
+        // "500 грн. № 5": an amount's unit, whose readings judge the stop themselves.
+        const std::string_view before = trim_white_space_end(m.subject().substr(0, m.start(0)));
+        if (!before.empty() && is_ascii_digit(before.back())) return std::string(m.text(0));
+        return numbered_sign_follows(m.subject().substr(m.end(0))) ? std::string(m.text(1)) : std::string(m.text(0));
+    });
 }
 
 }  // namespace kelpir
