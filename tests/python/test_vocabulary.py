@@ -205,7 +205,18 @@ if sys.argv[2] == "thread":
     loader.join()
     print(waiting, squares > 0, result)
 else:
-    threading.Timer(0.2, lambda: os.kill(os.getpid(), signal.SIGINT)).start()
+    # Ctrl-C pressed until the load gives up, as a user would press it again: a press that lands
+    # before the load starts to wait finds nothing to cut short. Only the first one interrupts.
+    left = threading.Event()
+    def interrupt_once(*_):
+        if not left.is_set():
+            left.set()
+            raise KeyboardInterrupt
+    signal.signal(signal.SIGINT, interrupt_once)
+    def press():
+        while not left.wait(0.2):
+            os.kill(os.getpid(), signal.SIGINT)
+    threading.Thread(target=press, daemon=True).start()
     try:
         morvane.load_vocabulary_tsv(fifo)
     except KeyboardInterrupt:
