@@ -386,9 +386,9 @@ bool joins_list_members(std::string_view between) {
 
 bool governing_word_before_number(std::string_view text, ContextReading reading, bool by_ending_only) {
     for (std::size_t i = find_ascii_digit(text, 1); i != std::string_view::npos; i = find_ascii_digit(text, i + 1)) {
-        // A minus sign glued to the number: "до -25", "до −25".
+        // A sign glued to the number: "до -25", "до −25", "до +4".
         std::size_t number = i;
-        if (text[number - 1] == '-') {
+        if (text[number - 1] == '-' || text[number - 1] == '+') {
             --number;
         } else if (text.substr(0, number).ends_with("\u2212")) {
             number -= std::string_view("\u2212").size();

@@ -141,7 +141,7 @@ std::string locative_cardinal(std::uint64_t n, Gender gender) {
 }
 
 // The number in the locative: "сімдесяти", "одному", "двадцяти одній", "одній цілій і п'яти
-// десятих". Zero, in either part, is left to the plain reading.
+// десятих", "нулі цілих і п'яти десятих". A zero fraction is left to the plain reading.
 std::optional<std::string> locative_number(std::string_view number, Gender gender) {
     const std::size_t separator = number.find_first_of(",.");
     if (separator == std::string_view::npos) {
@@ -152,12 +152,12 @@ std::optional<std::string> locative_number(std::string_view number, Gender gende
     const std::string_view fraction_digits = number.substr(separator + 1);
     const auto integer = parse_u64(number.substr(0, separator));
     const auto fraction = parse_u64(fraction_digits);
-    if (!integer || !fraction || *integer == 0 || *fraction == 0 || fraction_digits.size() > 6) {
-        return std::nullopt;
-    }
+    if (!integer || !fraction || *fraction == 0 || fraction_digits.size() > 6) return std::nullopt;
     const bool one_whole = plural_form(*integer) == PluralForm::one;
     const bool one_part = plural_form(*fraction) == PluralForm::one;
-    return cat(locative_cardinal(*integer, Gender::f), one_whole ? " цілій і " : " цілих і ",
+    // "при 0,5 °C": "при нулі цілих і п'яти десятих".
+    const std::string whole = *integer == 0 ? std::string("нулі") : locative_cardinal(*integer, Gender::f);
+    return cat(whole, one_whole ? " цілій і " : " цілих і ",
                locative_cardinal(*fraction, Gender::f), " ",
                (one_part ? kDenominatorLocativeOne : kDenominatorLocativePlural)[fraction_digits.size()]);
 }
@@ -187,6 +187,9 @@ bool governs_locative_amount(std::string_view before, std::string_view after) {
 std::optional<std::string> locative_amount(std::string_view number, std::string_view few,
                                            std::string_view many, std::string_view decimal,
                                            Gender gender) {
+    // Zero is a noun of its own, and what it counts stays in the genitive plural: "при 0 °C" ->
+    // "при нулі градусів Цельсія".
+    if (number == "0") return cat("нулі ", many);
     // A sign is left to the plain reading ("при мінус п'яти" has no locative in speech).
     const auto words = locative_number(number, gender);
     if (!words) return std::nullopt;

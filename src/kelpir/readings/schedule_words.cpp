@@ -2,6 +2,7 @@
 
 #include "kelpir/readings/schedule_words.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -91,7 +92,47 @@ std::string_view before_first_stop(std::string_view after) {
     return after.substr(0, dot < end ? dot : end);
 }
 
+const Lazy<std::vector<std::string_view>> APPOINTMENT_STEMS{[] {
+    std::vector<std::string_view> stems;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("appointment_verbs"), "stem")) stems.push_back(row[0]);
+    return stems;
+}};
+
+// How many words back from the number a verb of an appointment may stand: "Чекатиму на тебе
+// біля входу з 14".
+constexpr std::size_t kAppointmentReach = 5;
+constexpr std::size_t kAppointmentWindow = 64;
+
 }  // namespace
+
+bool after_appointment_verb(std::string_view before) {
+    const std::size_t from = next_char_boundary(before, before.size() > kAppointmentWindow ? before.size() - kAppointmentWindow : 0);
+    std::string_view clause = before.substr(from);
+    if (const std::size_t stop = clause.find_last_of(".!?;:,\n"); stop != std::string_view::npos) clause.remove_prefix(stop + 1);
+    std::size_t end = clause.size();
+    for (std::size_t words = 0; words < kAppointmentReach && end > 0;) {
+        const char32_t c = decode_utf8_before(clause, end);
+        if (!is_cyrillic_letter(c) && !is_apostrophe(c)) {
+            // A digit between: the number belongs to another phrase.
+            if (c >= U'0' && c <= U'9') return false;
+            end = previous_char_start(clause, end);
+            continue;
+        }
+        std::size_t start = end;
+        while (start > 0) {
+            const char32_t d = decode_utf8_before(clause, start);
+            if (!is_cyrillic_letter(d) && !is_apostrophe(d)) break;
+            start = previous_char_start(clause, start);
+        }
+        const std::string word = lowercase_text(clause.substr(start, end - start));
+        if (std::ranges::any_of(*APPOINTMENT_STEMS, [&word](std::string_view stem) { return word.starts_with(stem); })) {
+            return true;
+        }
+        ++words;
+        end = start;
+    }
+    return false;
+}
 
 bool in_schedule_sentence(std::string_view subject, std::size_t start, std::size_t end) {
     const std::size_t from = next_char_boundary(subject, start > kBeforeWindow ? start - kBeforeWindow : 0);

@@ -105,6 +105,14 @@ std::string hour_words(std::string_view digits, OrdinalForm form, std::string_vi
     return words;
 }
 
+// Whether the words around an hour say it is of the clock: a word of schedules in its sentence,
+// or a verb of an appointment before its opening word ("Чекатиму тебе з 14 до 16"). `trimmed`:
+// the text up to the opening word and the spaces after it.
+bool of_the_clock(const MatchGroups& m, std::string_view trimmed) {
+    return in_schedule_sentence(m.subject(), m.start(0), m.end(0)) ||
+           after_appointment_verb(trimmed.substr(0, last_word_span(trimmed).first));
+}
+
 // The reading of the hour or span of `m`, after `opening`, or nothing where no word says it is of
 // the clock.
 std::optional<std::string> read_hours(const MatchGroups& m, std::string_view opening) {
@@ -127,7 +135,7 @@ std::optional<std::string> read_hours(const MatchGroups& m, std::string_view ope
         // a length of time).
         const bool hour_noun = m.has(6) && opening != "від";
         if (!day_part && !hour_noun &&
-            (!nothing_counted_after(following) || !in_schedule_sentence(m.subject(), m.start(0), m.end(0)) ||
+            (!nothing_counted_after(following) || !of_the_clock(m, trimmed) ||
              raises_cue(word_before, Cue::change) || names_an_age(word_before))) {
             return std::nullopt;
         }
@@ -141,7 +149,7 @@ std::optional<std::string> read_hours(const MatchGroups& m, std::string_view ope
         // The first end of a span the dates read ("з 20 по п'ятнадцяте травня"), a count, no word
         // of a schedule, "з" of "у порівнянні з 20" ("with"), a change or an age before.
         if (!nothing_counted_after(following) || matches_anywhere(kSpanEndAhead, following) ||
-            !in_schedule_sentence(m.subject(), m.start(0), m.end(0)) ||
+            !of_the_clock(m, trimmed) ||
             governed_case(opening, ContextReading::quantity, word_before) == Case::instrumental ||
             raises_cue(word_before, Cue::change) || names_an_age(word_before)) {
             return std::nullopt;

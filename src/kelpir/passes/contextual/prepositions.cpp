@@ -183,7 +183,7 @@ const LazyPattern kOverNumber{[] {
 
 // A bracket between the number and its noun is an aside: "з 25 (80 %) учасників".
 // A minus sign may be glued to the number: "з -5 до 5".
-const LazyPattern kFromNumberGenitive{R"((^|[\s(\[{:;,.!?])((?:З|з|Із|із|Зі|зі))\s+((?:-|−)?\d+)(\s+\([^()\n]{1,40}\))?\s+([^\s,.;:!?]+))"};
+const LazyPattern kFromNumberGenitive{R"((^|[\s(\[{:;,.!?])((?:З|з|Із|із|Зі|зі))\s+((?:-|−|\+)?\d+)(\s+\([^()\n]{1,40}\))?\s+([^\s,.;:!?]+))"};
 
 // A decimal, a percentage, a time, a range, a scale word or a unit after the number belong to
 // the passes that read them with their noun ("до більш ніж 10,5" keeps its value).
@@ -217,14 +217,14 @@ const LazyPattern kInNumberOrdinalNoun{[] {
 }};
 
 // Groups: 1 boundary, 2 preposition, 3 a word that stands between ("майже"), 4 number, with a
-// minus sign glued to it ("до -25", "до −25"), 5 unit, 6 the unit's period, 7 scale
+// sign glued to it ("до -25", "до −25", "до +4"), 5 unit, 6 the unit's period, 7 scale
 // abbreviation, 8 its full stop, 9 a written тисяч. A number before a compound unit ("нмоль/л",
 // "грн/га") is left to the compound-unit readings.
 const LazyPattern kPrepositionNumber{[] {
     return cat(
         R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number), R"()\s+)",
         R"((?:()", between_words_pattern(), R"()\s+)?)", not_money_amount(),
-        R"(((?:-|−)?\d+)(?!\s*[^\s\d/]{1,12}\s*/\s*[A-Za-zА-Яа-яЄєІіЇїҐґ(])(?:\s*()",
+        R"(((?:-|−|\+)?\d+)(?!\s*[^\s\d/]{1,12}\s*/\s*[A-Za-zА-Яа-яЄєІіЇїҐґ(])(?:\s*()",
         UNIT_ALTERNATION(),
         R"()(\.?)|\s*(тис|млн|млрд|трлн)(\.)?(?![а-яіїєґ]))?)",
         R"((?!\s*%)(?!\d|[.,:/]\d|[%–—-]))", NO_LETTER_AHEAD, kThousandAhead);
@@ -319,11 +319,14 @@ std::string read_over_number(std::string_view text) {
 }
 
 std::string read_from_number_genitive(std::string_view text) {
-    if (!precedes_spaced_digit(text, {"з", "З"}) && !contains_any_text(text, {"з -", "з \u2212", "З -", "З \u2212"})) {
+    if (!precedes_spaced_digit(text, {"з", "З"}) && !contains_any_text(text, {"з -", "з \u2212", "З -", "З \u2212", "з +", "З +"})) {
         return std::string(text);
     }
     return replace_all(kFromNumberGenitive, text, [](const MatchGroups& m) {
-        const auto [minus, digits] = split_minus(m.text(3));
+        // A plus is said as a word before the number: "з +5 до −12" -> "з плюс п'яти до".
+        const bool plus = m.text(3).starts_with('+');
+        const auto [minus_sign, digits] = split_minus(plus ? m.text(3).substr(1) : m.text(3));
+        const std::string minus = plus ? std::string("плюс ") : std::string(minus_sign);
         const auto n = count_value(digits);
         if (!n) return std::string(m.text(0));
         if (!minus.empty()) {
@@ -441,7 +444,10 @@ std::string read_preposition_number(std::string_view text) {
     if (!governing_word_before_number(text, ContextReading::number)) return std::string(text);
     return replace_all(kPrepositionNumber, text, [](const MatchGroups& m) {
         const std::string preposition = collapse_spaces(lowercase_text(m.text(2)));
-        const auto [minus, digits] = split_minus(m.text(4));
+        // A plus is said as a word before the number, as a minus is: "до +4" -> "до плюс чотирьох".
+        const bool plus = m.text(4).starts_with('+');
+        const auto [minus_sign, digits] = split_minus(plus ? m.text(4).substr(1) : m.text(4));
+        const std::string minus = plus ? std::string("плюс ") : std::string(minus_sign);
         const auto n = count_value(digits);
         if (!n) return std::string(m.text(0));
         auto tag = preposition_case_tag(preposition, minus.empty() ? n : std::nullopt);

@@ -55,6 +55,14 @@ const LazyPattern DOTTED_DAY_MONTH_BEFORE_TIME_PATTERN{[] {
                R"()\s+\d{1,2}[:.]\d{2}(?!\d)))");
 }};
 
+// One after a clock time of its day: "на 06:00 24.02", "о 18:30 12.05". Groups: 1 the time, 2 its
+// hours, 3 the spaces after it, 4-5 the day and the month.
+const LazyPattern DOTTED_DAY_MONTH_AFTER_TIME_PATTERN{
+    R"((?<![\d.,:])((\d{1,2}):[0-5]\d)(?![\d:])(\s+)(\d{1,2})\.(\d{2})(?!\d|[.,]\d))"};
+// One before a comma and a clock time: "Виліт 12.05, 18:30". Groups: 1-2 the day and the month.
+const LazyPattern DOTTED_DAY_MONTH_BEFORE_COMMA_TIME_PATTERN{
+    R"((?<![\d.,])(\d{1,2})\.(\d{2})(?=,\s+(?:[01]?\d|2[0-4]):[0-5]\d(?![\d:])))"};
+
 // A birthday in the clause before the pair: the day it falls on, in the genitive ("ДР у Олі
 // 12.05" -> "дванадцятого травня").
 const LazyPattern kBirthdayBefore{
@@ -227,19 +235,53 @@ bool has_pair_after_arrival(std::string_view text) {
 
 }  // namespace
 
+namespace {
+bool names_a_value_in_clause(std::string_view before);
+}  // namespace
+
+// The day a clock time falls on, written after it: in the genitive, as the day something
+// happens on ("Підйом на 06:00 24.02" -> "на 06:00 двадцять четвертого лютого"), with no unit or
+// counted noun after it and no word of a value in its clause ("Курс о 10:00 27.10" is a rate).
+std::string read_dotted_day_months_after_time(std::string text) {
+    if (text.find(':') == std::string::npos) return text;
+    enum Group : std::size_t { kTime = 1, kHours, kSpaces, kDay, kMonth };
+    PrecedingText preceding;
+    return replace_all(DOTTED_DAY_MONTH_AFTER_TIME_PATTERN, std::move(text), [&](const MatchGroups& m) {
+        const std::string_view following = m.subject().substr(m.end(0));
+        if (leading_i32(m.text(kHours)) > 24 || !is_day_and_month(m.text(kDay), m.text(kMonth)) ||
+            amount_follows_pair(following) || counted_noun_follows(following) ||
+            names_a_value_in_clause(preceding.before(m))) {
+            return std::string(m.text(0));
+        }
+        return cat(m.text(kTime), m.text(kSpaces), date_ordinal(m.text(kDay), OrdinalForm::gen), " ",
+                   month_genitive_of(m.text(kMonth)));
+    });
+}
+
 // The day in the form of the date style, or of the preposition or the verb before it: "п'ятнадцяте
 // червня о десятій", "до п'ятнадцятого червня о десятій", "приїду п'ятнадцятого червня о десятій".
 std::string read_dotted_day_months_before_time(std::string text, const DateOptions& options) {
+    text = read_dotted_day_months_after_time(std::move(text));
+    const auto read_day = [&options](PrecedingText& preceding, bool after_comma) {
+        return [&options, &preceding, after_comma](const MatchGroups& m) {
+            const std::string_view before = preceding.before(m);
+            if (!is_day_and_month(m.text(1), m.text(2)) || (after_comma && names_a_value_in_clause(before))) {
+                return std::string(m.text(0));
+            }
+            const bool told = tells_its_day(verb_before_pair(before), m.subject().substr(m.end(0)));
+            const OrdinalForm form = day_form_after_preposition(before).value_or(
+                options.date_style == DateStyle::formal && !told ? OrdinalForm::nom_n : OrdinalForm::gen);
+            return cat(date_ordinal(m.text(1), form), " ", month_genitive_of(m.text(2)));
+        };
+    };
+    // "Виліт 12.05, 18:30": the day and the time of it after a comma.
+    if (text.find(", ") != std::string::npos && text.find(':') != std::string::npos) {
+        PrecedingText preceding;
+        text = replace_all(DOTTED_DAY_MONTH_BEFORE_COMMA_TIME_PATTERN, std::move(text), read_day(preceding, true));
+    }
     if (!precedes_spaced_digit(text, governing_word_pieces(ContextReading::clock, Case::locative))) return text;
     PrecedingText preceding;
-    return replace_all(DOTTED_DAY_MONTH_BEFORE_TIME_PATTERN, std::move(text), [&](const MatchGroups& m) {
-        const std::string_view before = preceding.before(m);
-        if (!is_day_and_month(m.text(1), m.text(2))) return std::string(m.text(0));
-        const bool told = tells_its_day(verb_before_pair(before), m.subject().substr(m.end(0)));
-        const OrdinalForm form = day_form_after_preposition(before).value_or(
-            options.date_style == DateStyle::formal && !told ? OrdinalForm::nom_n : OrdinalForm::gen);
-        return cat(date_ordinal(m.text(1), form), " ", month_genitive_of(m.text(2)));
-    });
+    return replace_all(DOTTED_DAY_MONTH_BEFORE_TIME_PATTERN, std::move(text), read_day(preceding, false));
 }
 
 namespace {
@@ -330,6 +372,12 @@ std::string_view clause_before(std::string_view before) {
     std::string_view clause = before.substr(from);
     if (const std::size_t stop = clause.find_last_of(".!?;\n"); stop != std::string_view::npos) clause.remove_prefix(stop + 1);
     return clause;
+}
+
+// Whether a word of the clause before a pair names a value ("Курс о 10:00 27.10").
+bool names_a_value_in_clause(std::string_view before) {
+    const std::vector<std::string> words = clause_words(clause_before(before));
+    return std::ranges::any_of(words, [](const std::string& word) { return names_a_value(word); });
 }
 
 // The stems of the table's verbs of an amount or a quantity ("станов-", "отрима-", "досяг-").

@@ -19,9 +19,11 @@
 namespace kelpir {
 namespace {
 
-// A year of birth: "1959 р. н.", "1980 р.н." Group 1 the year. The second year of a span
+// A year of birth or of make: "1959 р. н.", "1980 р.н.", "2018 р. в." (року випуску; not "р. в.
+// о.", before an acting officer). Group 1 the year, 2 the letter. The second year of a span
 // ("2000–2001 р. н.") is left to the span readings.
-const LazyPattern YEAR_OF_BIRTH_PATTERN{R"((?<![\d.,]|[-–—]|[-–—]\s)(\d{4})\s*р\.\s?н\.)"};
+const LazyPattern YEAR_OF_BIRTH_PATTERN{
+    R"((?<![\d.,]|[-–—]|[-–—]\s)(\d{4})\s*р\.\s?(н|в)\.(?![А-Яа-яЄєІіЇїҐґ])(?!\s?о\.))"};
 // A year alone in its brackets after a title or an event: "«Пісні крові» (1918)", "Українська
 // революція (1917)". Group 1 the year. The pattern starts at the bracket, so that a scan skips
 // to it; the word before is read by the callback.
@@ -225,11 +227,13 @@ std::string read_bracketed_year(std::string text) {
     });
 }
 
-// "1959 р. н." -> "тисяча дев'ятсот п'ятдесят дев'ятого року народження".
+// "1959 р. н." -> "тисяча дев'ятсот п'ятдесят дев'ятого року народження", "2018 р. в." -> "дві
+// тисячі вісімнадцятого року випуску".
 std::string read_year_of_birth(std::string text) {
-    if (!contains_text(text, "н.")) return text;
+    if (!contains_text(text, "н.") && !contains_text(text, "в.")) return text;
     return replace_all(YEAR_OF_BIRTH_PATTERN, std::move(text), [](const MatchGroups& m) {
-        return cat(ordinal_words(leading_u64(m.text(1)), OrdinalForm::gen), " року народження", sentence_stop(m));
+        return cat(ordinal_words(leading_u64(m.text(1)), OrdinalForm::gen),
+                   m.text(2) == "н" ? " року народження" : " року випуску", sentence_stop(m));
     });
 }
 

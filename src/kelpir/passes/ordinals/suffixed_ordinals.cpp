@@ -8,6 +8,7 @@
 // Only the last number word becomes an ordinal, so the hundreds and thousands before it stay
 // cardinal. An ending followed by another letter is part of a longer word and is not read.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -130,13 +131,45 @@ std::optional<GrammaticalCase> cardinal_for_ending(std::uint64_t n, std::string_
     return std::nullopt;
 }
 
-// "-м" after a preposition of the instrumental is "за 1-м" -> "за першим", not the locative.
+// The rows of data/predicative_verbs.tsv: a stem written with a final "-" matches every word it
+// starts, the other rows whole words.
+const Lazy<std::vector<std::string_view>> PREDICATIVE_VERBS{[] {
+    std::vector<std::string_view> verbs;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("predicative_verbs"), "stem")) verbs.push_back(row[0]);
+    return verbs;
+}};
+
+// Whether the word right before an ordinal is a verb of a predicative instrumental ("фінішував
+// 2-м", "стала 3-ю").
+bool after_predicative_verb(std::string_view before) {
+    const std::string word = last_word_lowercase(trim_white_space_end(before));
+    if (word.empty() || before.size() == trim_white_space_end(before).size()) return false;
+    return std::ranges::any_of(*PREDICATIVE_VERBS, [&word](std::string_view row) {
+        return row.ends_with('-') ? word.starts_with(row.substr(0, row.size() - 1)) : word == row;
+    });
+}
+
+// Whether a noun the ordinal would agree with follows: a word after a space, not a preposition or
+// another function word ("фінішував 2-м у забігу" has none).
+bool noun_may_follow(std::string_view following) {
+    if (!following.starts_with(' ')) return false;
+    const std::string word = first_word_lowercase(following);
+    return !word.empty() && !is_listed_function_word(word);
+}
+
+// "-м" after a preposition of the instrumental is "за 1-м" -> "за першим", not the locative; "-м"
+// and "-ю" after a verb of a predicative instrumental are its instrumental ("став 1-м" ->
+// "став першим", "стала 3-ю" -> "стала третьою").
 OrdinalForm form_in_context(std::uint64_t n, OrdinalForm form, std::string_view ending, const MatchGroups& m) {
     const std::string_view following = m.subject().substr(m.end(0));
     if (following.starts_with(' ')) {
         if (const auto agreeing = ordinal_form_agreeing_with_ending(n, ending, following)) return *agreeing;
     }
-    if (ending == "м" && instrumental_ordinal_ending(m.subject().substr(0, m.start(0)))) return OrdinalForm::ins;
+    const std::string_view before = m.subject().substr(0, m.start(0));
+    if ((ending == "м" || ending == "ю") && !noun_may_follow(following) && after_predicative_verb(before)) {
+        return ending == "м" ? OrdinalForm::ins : OrdinalForm::ins_f;
+    }
+    if (ending == "м" && instrumental_ordinal_ending(before)) return OrdinalForm::ins;
     if (ending == "й" && analyses(first_word(following)).empty() && feminine_locative_follows(following)) {
         return OrdinalForm::loc_f;
     }

@@ -61,6 +61,25 @@ DiacriticsMap build_diacritics_map() {
     add(U"ß", "сс");
     add(U"łŁ", "л");
     add(U"ýÿÝŸ", "и");
+    // The letters with a caron, an acute or a cedilla of the Central European and Turkish
+    // alphabets: "Škoda" шкода, "Dvořák" дворжак, "Łódź" лодзь.
+    add(U"šŠşŞ", "ш");
+    add(U"čČćĆ", "ч");
+    add(U"žŽżŻ", "ж");
+    add(U"źŹ", "зь");
+    add(U"řŘ", "рж");
+    add(U"ńŃňŇ", "нь");
+    add(U"śŚ", "сь");
+    add(U"ďĎ", "дь");
+    add(U"ťŤ", "ть");
+    add(U"ěĚ", "є");
+    add(U"ůŮ", "у");
+    add(U"őŐ", "о");
+    add(U"űŰ", "ю");
+    add(U"ğĞ", "г");
+    add(U"ıİ", "і");
+    add(U"øØæÆ", "е");
+    add(U"đĐ", "дж");
     return map;
 }
 
