@@ -9,6 +9,7 @@
 // cover is not guessed: the amount is then read as before.
 #include "kelpir/readings/locative_amounts.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "kelpir/numbers.h"
 #include "kelpir/grammar/governing_case.h"
+#include "kelpir/grammar/word_forms.h"
 #include "kelpir/text.h"
 
 namespace kelpir {
@@ -49,6 +51,14 @@ std::string next_word(std::string_view after) {
         end += decode_utf8_at(after, end).length;
     }
     return lowercase_text(after.substr(start, end - start));
+}
+
+// A noun in the locative that governs nothing of its own: "температурі", "швидкості".
+bool names_its_amount(std::string_view word) {
+    if (word.empty() || governed_case(word, ContextReading::number)) return false;
+    return std::ranges::any_of(analyses(word), [](const WordAnalysis& a) {
+        return a.part_of_speech == PartOfSpeech::noun && a.grammatical_case == Case::locative;
+    });
 }
 
 std::size_t letter_count(std::string_view word) {
@@ -170,12 +180,14 @@ bool governs_locative_amount(std::string_view before, std::string_view after) {
     if (before.size() > kLookBehindBytes) {
         before.remove_prefix(next_char_boundary(before, before.size() - kLookBehindBytes));
     }
-    // "при", "о", "об": the words of the table that put a number in the locative.
-    if (resolve_case(before, after, ContextReading::number) == Case::locative) return true;
-    // "у", "в": the prepositions of place that put an ordinal in the locative ("у пункті III")
-    // take the amount there only where it is a part of the whole named after it.
     const auto [start, end] = last_word_span(before);
     const std::string word = lowercase_text(before.substr(start, end - start));
+    // "при", "о", "об": the words of the table that put a number in the locative; not a noun of
+    // theirs right before the amount, which the amount names ("при температурі 5 °C": "п'ять
+    // градусів").
+    if (resolve_case(before, after, ContextReading::number) == Case::locative) return !names_its_amount(word);
+    // "у", "в": the prepositions of place that put an ordinal in the locative ("у пункті III")
+    // take the amount there only where it is a part of the whole named after it.
     if (governed_case(word, ContextReading::ordinal) != Case::locative) return false;
     if (instrumental_measure(last_word_lowercase(before.substr(0, start)))) return false;
     // The word after says whether the amount is a part of what it names (the table's cues).

@@ -185,6 +185,11 @@ std::string read_year_months(std::string text);
 // joined by a dash.
 std::string read_dotted_month_years(std::string text, const DateOptions& options);
 
+// A day and a month after the clock time of that day, in the genitive: "на 06:00 24.02" -> "на
+// 06:00 двадцять четвертого лютого". Runs before the other readings of such a pair, which would
+// read "01.03" in the nominative.
+std::string read_dotted_day_months_after_time(std::string text);
+
 // dotted_day_months.cpp: "з 15.06 по 20.06", "15.06–20.06", "15.06 о 10:00": a day and a month
 // without a year.
 std::string read_dotted_day_month_ranges(std::string text, const DateOptions& options);

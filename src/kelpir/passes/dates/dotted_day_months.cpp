@@ -261,14 +261,17 @@ std::string read_dotted_day_months_after_time(std::string text) {
 // The day in the form of the date style, or of the preposition or the verb before it: "п'ятнадцяте
 // червня о десятій", "до п'ятнадцятого червня о десятій", "приїду п'ятнадцятого червня о десятій".
 std::string read_dotted_day_months_before_time(std::string text, const DateOptions& options) {
-    text = read_dotted_day_months_after_time(std::move(text));
     const auto read_day = [&options](PrecedingText& preceding, bool after_comma) {
         return [&options, &preceding, after_comma](const MatchGroups& m) {
             const std::string_view before = preceding.before(m);
             if (!is_day_and_month(m.text(1), m.text(2)) || (after_comma && names_a_value_in_clause(before))) {
                 return std::string(m.text(0));
             }
-            const bool told = tells_its_day(verb_before_pair(before), m.subject().substr(m.end(0)));
+            // The day and the time of what the words before name ("Виліт 12.05, 18:30") is the day
+            // it happens on; after a label's colon or alone it is named as the style names dates.
+            const std::string_view trimmed = trim_white_space_end(before);
+            const bool after_word = after_comma && !trimmed.empty() && is_cyrillic_letter(decode_utf8_before(trimmed, trimmed.size()));
+            const bool told = after_word || tells_its_day(verb_before_pair(before), m.subject().substr(m.end(0)));
             const OrdinalForm form = day_form_after_preposition(before).value_or(
                 options.date_style == DateStyle::formal && !told ? OrdinalForm::nom_n : OrdinalForm::gen);
             return cat(date_ordinal(m.text(1), form), " ", month_genitive_of(m.text(2)));

@@ -208,6 +208,7 @@ std::string normalize_dates(std::string text, DateStyle date_style, bool validat
     // caller writes the day first, since nothing else tells the two apart.
     if (numeric_date_order == NumericDateOrder::day_month_year && has_dotted_pair(text)) {
         if (has.dash) text = read_dotted_day_month_ranges(std::move(text), options);
+        if (has.colon) text = read_dotted_day_months_after_time(std::move(text));
         text = read_dotted_day_months(std::move(text));
         if (has.colon || has_dotted_pair(text)) text = read_dotted_day_months_before_time(std::move(text), options);
     }

@@ -149,12 +149,16 @@ bool after_predicative_verb(std::string_view before) {
     });
 }
 
-// Whether a noun the ordinal would agree with follows: a word after a space, not a preposition or
-// another function word ("фінішував 2-м у забігу" has none).
+// Whether a noun or an adjective the ordinal would agree with follows ("фінішував 2-м у забігу",
+// "визнали 1-м серед рівних" have none).
 bool noun_may_follow(std::string_view following) {
     if (!following.starts_with(' ')) return false;
     const std::string word = first_word_lowercase(following);
-    return !word.empty() && !is_listed_function_word(word);
+    // A preposition ("серед" is no genitive of "середа" here).
+    if (is_listed_function_word(word) || governed_case(word, ContextReading::number)) return false;
+    return std::ranges::any_of(analyses(word), [](const WordAnalysis& a) {
+        return a.part_of_speech == PartOfSpeech::noun || a.part_of_speech == PartOfSpeech::adjective;
+    });
 }
 
 // "-м" after a preposition of the instrumental is "за 1-м" -> "за першим", not the locative; "-м"
