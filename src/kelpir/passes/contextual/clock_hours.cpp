@@ -105,11 +105,30 @@ std::string hour_words(std::string_view digits, OrdinalForm form, std::string_vi
     return words;
 }
 
+// Whether the word after an hour is one the lexicon knows as no noun, adjective or numeral, or a
+// function word ("з 14 до 16 біля входу"); not a word it does not know ("з 5 друзями").
+bool known_word_of_no_count(std::string_view following) {
+    const std::string word = first_word_lowercase(following);
+    if (word.empty()) return false;
+    // A function word or a preposition ("біля", "у").
+    if (is_listed_function_word(word) || governed_case(word, ContextReading::number)) return true;
+    const std::vector<WordAnalysis> forms = analyses(word);
+    return !forms.empty() && std::ranges::none_of(forms, [](const WordAnalysis& form) {
+        return form.part_of_speech == PartOfSpeech::noun || form.part_of_speech == PartOfSpeech::adjective ||
+               form.part_of_speech == PartOfSpeech::numeral;
+    });
+}
+
 // Whether the words around an hour say it is of the clock: a word of schedules in its sentence,
-// or a verb of an appointment before its opening word ("Чекатиму тебе з 14 до 16"). `trimmed`:
+// or a verb of an appointment before its opening word with the end of a phrase or a word of no
+// count after the hour ("Чекатиму тебе з 14 до 16", "Буду вдома з 10 до 12, потім"). `trimmed`:
 // the text up to the opening word and the spaces after it.
 bool of_the_clock(const MatchGroups& m, std::string_view trimmed) {
-    return in_schedule_sentence(m.subject(), m.start(0), m.end(0)) ||
+    if (in_schedule_sentence(m.subject(), m.start(0), m.end(0))) return true;
+    const std::string_view following = m.subject().substr(m.end(0));
+    const std::string_view rest = following.substr(skip_spaces_and_tabs(following));
+    const bool phrase_ends = rest.empty() || !is_cyrillic_letter(decode_utf8_at(rest, 0).code);
+    return (phrase_ends || known_word_of_no_count(following)) &&
            after_appointment_verb(trimmed.substr(0, last_word_span(trimmed).first));
 }
 
