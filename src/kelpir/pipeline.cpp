@@ -240,6 +240,10 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return space_glued_marks(std::move(t)); }},
     {27, "correct_asr_vocabulary", every, [](Text, Options o) { return o.input_tolerance == InputTolerance::asr; },
      [](Owned t, Context c) { return correct_asr_vocabulary(t, true, c.options.asr_vocabulary); }},
+    // Before the Greek letter phrases, which would take "tg α" for a name, the subscripts, which
+    // would take the base of "log₂" for a formula's, and the Latin words.
+    {28, "read_math_functions", every, [](Text t, Options) { return has_latin_letter(t) && may_hold_math_function(t); },
+     [](Owned t, Context) { return read_math_functions(t); }},
     {28, "Greek letter phrases", every, always, [](Owned t, Context) { return read_greek_letter_phrases(std::move(t)); }},
     // Before the number block is chosen: the counts of "H₂O" become its digits.
     {28, "read_formula_notation", every, [](Text t, Options) { return may_hold_formula_notation(t); },
@@ -265,8 +269,14 @@ constexpr PipelineStep kSteps[] = {
     {33, "read_resolutions", every, as_above, [](Owned t, Context) { return read_resolutions(std::move(t)); }},
     // Before the Latin letters, ranges, temperatures and tickers, which would read "i7-13700K" as
     // a product, a range and kelvins.
+    // Before the ranges, which would read "737-800" as one.
+    {33, "read_aircraft_series", every, [](Text t, Options) { return may_hold_aircraft_series(t); },
+     [](Owned t, Context) { return read_aircraft_series(std::move(t)); }},
     {33, "read_model_names", every, [](Text t, Options) { return has_digit(t) && has_latin_letter(t); },
      [](Owned t, Context) { return read_model_names(std::move(t)); }},
+    // Before the Roman numerals and the acronyms, which would read "CCC" as "трьохсотий".
+    {33, "read_credit_ratings", every, [](Text t, Options) { return has_latin_letter(t) && may_hold_credit_rating(t); },
+     [](Owned t, Context) { return read_credit_ratings(std::move(t)); }},
     // Before the homoglyph repair, which would take "XІ" for a word, and before every Roman rule.
     {34, "latinize_roman_lookalikes", every, always,
      [](Owned t, Context) { return latinize_roman_lookalikes(std::move(t)); }},

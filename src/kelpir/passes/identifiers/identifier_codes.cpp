@@ -297,6 +297,11 @@ std::string read_identifier_codes(std::string text) {
         run(read_masked_card);
         run(read_card_groups);
         run(read_card_number);
+        if (contains_text(out, "закінчу")) run(read_card_ending);
+    }
+    if (out.find('*') != std::string::npos &&
+        (mentions_card(out) || contains_any_text(out, {"ахун", "Visa", "VISA", "Mastercard", "MasterCard"}))) {
+        run(read_star_masked_digits);
     }
     if (has_month_year_slash(out) && contains_any_text(out, {"дії", "ійсн", "xp", "XP", "MM/YY", "ММ/РР"})) {
         run(read_card_expiry);
@@ -313,6 +318,7 @@ std::string read_identifier_codes(std::string text) {
     };
     if (digits >= 3 && (contains_any_text(out, {"ртикул", "трих"}) || account_sign())) run(read_label_codes);
     if (digits >= 4 && may_hold_plate(out)) run(read_vehicle_plate);
+    if (latin && contains_any_text(out, {"ісц", "идінн", "рісл"})) run(read_seat_numbers);
     if (has_slashed_triple(out)) run(read_slashed_case_numbers);
     if (digits >= 5 && contains_sign(out, "№")) run(read_long_numbers);
     // Last: every code with a keyword of its own has been read.

@@ -1,0 +1,57 @@
+// Credit ratings: a grade of the agencies' scales by the English names of its letters, joined as
+// one word, its plus or minus said after it. Before the Roman numerals, which would hear "CCC" as
+// "трьохсотий", and the acronyms, which would spell "BB" as two words.
+//
+//   "Рейтинг знижено з BB до CCC"   -> "Рейтинг знижено з бі-бі до сі-сі-сі"
+//   "рейтинг України до B-"         -> "рейтинг України до бі мінус"
+//   "Moody's підтвердило рейтинг Baa1" -> "... рейтинг бі-ей-ей один"
+//
+// A grade counts only in the clause after a word of a rating or an agency ("рейтинг", "агентство",
+// "Fitch", "S&P", "Moody's"): "Людовик XIV" and "CD диск" keep their readings.
+
+#include <string>
+#include <string_view>
+
+#include "kelpir/letter_names.h"
+#include "kelpir/passes/words.h"
+#include "kelpir/re.h"
+#include "kelpir/text.h"
+
+namespace kelpir {
+namespace {
+
+// A rating's or an agency's word and the rest of its clause, up to a stop, a semicolon or a line's
+// end.
+const LazyPattern kRatingClause{
+    R"((?:[Рр]ейтинг|[Аа]гентств|Fitch|S&P|Moody['’]s)[^.!?;\n]{0,160})"};
+
+// A grade of the scales of S&P and Fitch (AAA to D, RD, SD) or of Moody's (Aaa to C, with 1 to 3),
+// and its sign. Groups: 1 the letters, 2 Moody's number, 3 the sign.
+const LazyPattern kGrade{
+    R"((?<![A-Za-z0-9&'’_-])(AAA|AA|A|BBB|BB|B|CCC|CC|C|RD|SD|D|Aaa|Aa|Baa|Ba|Caa|Ca)([1-3])?)"
+    R"((\+|[-−](?![A-Za-z0-9]))?(?![A-Za-z0-9&_+]))"};
+
+std::string grade_words(const MatchGroups& m) {
+    std::string out;
+    for (const char letter : m.text(1)) {
+        if (!out.empty()) out += '-';
+        out += *latin_letter_name(static_cast<unsigned char>(letter));
+    }
+    if (m.has(2)) out += cat(" ", m.text(2) == "1" ? "один" : m.text(2) == "2" ? "два" : "три");
+    if (m.has(3)) out += m.text(3) == "+" ? " плюс" : " мінус";
+    return out;
+}
+
+}  // namespace
+
+bool may_hold_credit_rating(std::string_view text) {
+    return contains_any_text(text, {"ейтинг", "гентств", "Fitch", "S&P", "Moody"});
+}
+
+std::string read_credit_ratings(std::string text) {
+    return replace_all(kRatingClause, std::move(text), [](const MatchGroups& m) {
+        return replace_all(kGrade, m.text(0), [](const MatchGroups& grade) { return grade_words(grade); });
+    });
+}
+
+}  // namespace kelpir
