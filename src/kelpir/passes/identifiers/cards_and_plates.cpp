@@ -38,8 +38,11 @@ const LazyPattern kCardNumber{
 // beside it; the stars are silent. The words of a card or an account elsewhere in the text gate it.
 const LazyPattern kStarMaskedDigits{
     R"((?<![\w*.,/])((?:\d{2,6}[ -])?[0-9]*\*+[0-9*]*(?:[ -][0-9]*\*+[0-9*]*)*(?:[ -]\d{2,6})?)(?![\w*]|[.,]\d))"};
-// The last digits of a card or an account named in words: "закінчується на 0021".
-const LazyPattern kCardEnding{R"((закінчу(?:є|ю)ться\s+на\s+)(\d{2,6})(?![\d.,]\d|\d))"};
+// The last digits of a card or an account named in words: "закінчується на 0021", "з останніми
+// цифрами 5678", "останні чотири цифри картки: 7788".
+const LazyPattern kCardEnding{
+    R"(((?:закінчу(?:є|ю)ться\s+на|[Оо]станн(?:і|іми|іх)\s+(?:[а-яєіїґ']+\s+)?цифр(?:и|ами|ах)?))"
+    R"((?:\s+(?:картки|карти|рахунку))?\s*:?\s+)(\d{2,6})(?![\d.,]\d|\d))"};
 // A card's term as printed on it, month and year ("Термін дії: 01/25", "дійсна до 12/27"): the two
 // groups as written, never a fraction. Groups: 2 the words and signs before, 3 the month, 4 the
 // year.

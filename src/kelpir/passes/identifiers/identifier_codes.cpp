@@ -297,7 +297,9 @@ std::string read_identifier_codes(std::string text) {
         run(read_masked_card);
         run(read_card_groups);
         run(read_card_number);
-        if (contains_text(out, "закінчу")) run(read_card_ending);
+    }
+    if (contains_any_text(out, {"закінчу", "останн"}) && (mentions_card(out) || contains_text(out, "ахун"))) {
+        run(read_card_ending);
     }
     if (out.find('*') != std::string::npos &&
         (mentions_card(out) || contains_any_text(out, {"ахун", "Visa", "VISA", "Mastercard", "MasterCard"}))) {

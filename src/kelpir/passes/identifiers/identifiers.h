@@ -126,8 +126,8 @@ std::string read_card_number(std::string text);
 // Digits shown of a card or an account, the rest hidden by stars, digit by digit, the stars
 // silent: "карткою *7788" -> "карткою сім сім вісім вісім".
 std::string read_star_masked_digits(std::string text);
-// The last digits of a card after "закінчується на", digit by digit: "на 4321" -> "на чотири три
-// два один".
+// The last digits of a card or an account after "закінчується на" or "останні цифри", digit by
+// digit: "на 4321" -> "на чотири три два один".
 std::string read_card_ending(std::string text);
 std::string read_card_expiry(std::string text);
 std::string read_keyword_codes(std::string text);

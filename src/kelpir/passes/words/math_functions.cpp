@@ -47,12 +47,13 @@ constexpr int kLetterArgument = 5;
 // a whole number after a base (read here, as the base follows it), a letter alone, or anything
 // that begins an argument (a number, a bracket, a root, a Greek letter).
 const LazyPattern kMathFunction{
-    R"((?<![A-Za-z0-9_])(arcctg|arcsin|arccos|arctan|arctg|cosec|cotg|ctg|cot|sin|cos|tan|sec|csc|tg|log|ln|lg))"
+    R"((?<![A-Za-z0-9_])([Aa]rcctg|[Aa]rcsin|[Aa]rccos|[Aa]rctan|[Aa]rctg|[Cc]osec|[Cc]otg|[Cc]tg|[Cc]ot|[Ss]in|[Cc]os|[Tt]an|[Ss]ec|[Cc]sc|[Tt]g|[Ll]og|[Ll]n|[Ll]g))"
     R"(([₀-₉]+)?([²³])?(?:\s*(\d+)(?![\d°]|[.,]\d)|(?:\s+|(?<=[²³]))([A-Za-z])(?![A-Za-z0-9_(])|\s*(?=[\d(√π]|[α-ω])))"};
 
+// The name as written, a sentence's capital at its start or not ("Sin 30°").
 std::string_view function_words(std::string_view written) {
     for (const MathFunction& f : kMathFunctions) {
-        if (f.written == written) return f.words;
+        if (f.written.substr(1) == written.substr(1) && f.written[0] == (written[0] | 0x20)) return f.words;
     }
     return written;
 }
@@ -69,11 +70,12 @@ std::string subscript_value(std::string_view subscript) {
 
 }  // namespace
 
-// One scan for the first two letters of every name, at the start of a Latin word.
+// One scan for the first two letters of every name, at the start of a Latin word (its first in
+// either case).
 bool may_hold_math_function(std::string_view text) {
     for (std::size_t at = 0; at + 1 < text.size(); ++at) {
         if (at > 0 && is_ascii_letter(text[at - 1])) continue;
-        const char first = text[at];
+        const char first = static_cast<char>(text[at] | 0x20);
         const char second = text[at + 1];
         if ((first == 's' && (second == 'i' || second == 'e')) || (first == 'c' && (second == 'o' || second == 't' || second == 's')) ||
             (first == 't' && (second == 'g' || second == 'a')) || (first == 'l' && (second == 'o' || second == 'n' || second == 'g')) ||
