@@ -101,8 +101,9 @@ std::string read_star_masked_digits(std::string text) {
             digits += end - at;
             at = end;
         }
-        // A footnote's or a rating's star beside a number ("199*", "5*") is no mask.
-        if (digits < 3) return std::string(m.text(0));
+        // A mask shows the last digits: a footnote's or a rating's star after a number ("ціна 199*",
+        // "5*") is no mask.
+        if (digits < 3 || !is_ascii_digit(token.back())) return std::string(m.text(0));
         return out;
     });
 }

@@ -25,20 +25,21 @@ namespace {
 const LazyPattern kRatingClause{
     R"((?:[Рр]ейтинг|[Аа]гентств|Fitch|S&P|Moody['’]s)[^.!?;\n]{0,160})"};
 
-// A grade of the scales of S&P and Fitch (AAA to D, RD, SD) or of Moody's (Aaa to C, with 1 to 3),
-// and its sign. Groups: 1 the letters, 2 Moody's number, 3 the sign.
+// A grade of the scales of S&P and Fitch (AAA to D, RD, SD) or of Moody's (Aaa to C, Aa to Caa with
+// 1 to 3), and its sign; a hyphen before a word or a number joins a name ("A-League"), no sign.
+// Groups: 1 Moody's letters and 2 number, or 3 the letters alone; 4 the sign.
 const LazyPattern kGrade{
-    R"((?<![A-Za-z0-9&'’_-])(AAA|AA|A|BBB|BB|B|CCC|CC|C|RD|SD|D|Aaa|Aa|Baa|Ba|Caa|Ca)([1-3])?)"
-    R"((\+|[-−](?![A-Za-z0-9]))?(?![A-Za-z0-9&_+]))"};
+    R"((?<![A-Za-z0-9&'’_-])(?:(Aa|A|Baa|Ba|B|Caa)([1-3])|(AAA|AA|A|BBB|BB|B|CCC|CC|C|RD|SD|D|Aaa|Ca)))"
+    R"((\+|[-−](?![A-Za-z0-9]))?(?![A-Za-z0-9&_+]|[-−][A-Za-z0-9]))"};
 
 std::string grade_words(const MatchGroups& m) {
     std::string out;
-    for (const char letter : m.text(1)) {
+    for (const char letter : m.has(1) ? m.text(1) : m.text(3)) {
         if (!out.empty()) out += '-';
         out += *latin_letter_name(static_cast<unsigned char>(letter));
     }
     if (m.has(2)) out += cat(" ", m.text(2) == "1" ? "один" : m.text(2) == "2" ? "два" : "три");
-    if (m.has(3)) out += m.text(3) == "+" ? " плюс" : " мінус";
+    if (m.has(4)) out += m.text(4) == "+" ? " плюс" : " мінус";
     return out;
 }
 

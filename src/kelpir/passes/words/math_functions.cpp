@@ -45,10 +45,11 @@ constexpr int kLetterArgument = 5;
 
 // A function's name, a logarithm's base in subscript digits, a square or a cube, then the argument:
 // a whole number after a base (read here, as the base follows it), a letter alone, or anything
-// that begins an argument (a number, a bracket, a root, a Greek letter).
+// that begins an argument (a number, a bracket, a root, a Greek letter). A number with a decimal
+// point is a version ("cos 2.1"): school writes a comma.
 const LazyPattern kMathFunction{
     R"((?<![A-Za-z0-9_])([Aa]rcctg|[Aa]rcsin|[Aa]rccos|[Aa]rctan|[Aa]rctg|[Cc]osec|[Cc]otg|[Cc]tg|[Cc]ot|[Ss]in|[Cc]os|[Tt]an|[Ss]ec|[Cc]sc|[Tt]g|[Ll]og|[Ll]n|[Ll]g))"
-    R"(([₀-₉]+)?([²³])?(?:\s*(\d+)(?![\d°]|[.,]\d)|(?:\s+|(?<=[²³]))([A-Za-z])(?![A-Za-z0-9_(])|\s*(?=[\d(√π]|[α-ω])))"};
+    R"(([₀-₉]+)?([²³])?(?:\s*(\d+)(?![\d°]|[.,]\d)|(?:\s+|(?<=[²³]))([A-Za-z])(?![A-Za-z0-9_(])|\s*(?=[\d(√π]|[α-ω])(?!\d+\.\d)))"};
 
 // The name as written, a sentence's capital at its start or not ("Sin 30°").
 std::string_view function_words(std::string_view written) {
@@ -70,18 +71,17 @@ std::string subscript_value(std::string_view subscript) {
 
 }  // namespace
 
-// One scan for the first two letters of every name, at the start of a Latin word (its first in
-// either case).
+// One scan over the Latin words: whether one of them is a function's name, its first letter in
+// either case.
 bool may_hold_math_function(std::string_view text) {
-    for (std::size_t at = 0; at + 1 < text.size(); ++at) {
-        if (at > 0 && is_ascii_letter(text[at - 1])) continue;
-        const char first = static_cast<char>(text[at] | 0x20);
-        const char second = text[at + 1];
-        if ((first == 's' && (second == 'i' || second == 'e')) || (first == 'c' && (second == 'o' || second == 't' || second == 's')) ||
-            (first == 't' && (second == 'g' || second == 'a')) || (first == 'l' && (second == 'o' || second == 'n' || second == 'g')) ||
-            (first == 'a' && second == 'r')) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!is_ascii_letter(text[at]) || (at > 0 && is_ascii_alnum(text[at - 1]))) continue;
+        std::size_t end = at;
+        while (end < text.size() && is_ascii_letter(text[end])) ++end;
+        if (end - at >= 2 && end - at <= 6 && function_words(text.substr(at, end - at)) != text.substr(at, end - at)) {
             return true;
         }
+        at = end;
     }
     return false;
 }
@@ -105,7 +105,7 @@ std::string read_math_functions(std::string_view text) {
         if (m.has(kSubscriptBase)) {
             out += cat(" за основою ", cardinal_words(leading_u64(subscript_value(m.text(kSubscriptBase)))));
             // An argument in brackets follows the base: "логарифм за основою два від (x + 1)".
-            if (argument.empty()) out += " від";
+            if (argument.empty()) out += " від ";
         }
         return argument.empty() && !m.has(kSubscriptBase) ? cat(out, " ") : out;
     });

@@ -89,11 +89,22 @@ std::string model_part_words(std::string_view part) {
 
 }  // namespace
 
+// A hyphen between a type and its series: a Latin type with a capital ("A320-200") or after a
+// Latin word ("Boeing 737-800"), or a Cyrillic name's number and a second hyphen ("Ан-124-100").
+// Most hyphens between digits are ranges of years and pages, which this lets by.
 bool may_hold_aircraft_series(std::string_view text) {
     for (std::size_t at = text.find('-'); at != std::string_view::npos; at = text.find('-', at + 1)) {
-        if (at > 0 && at + 1 < text.size() && is_ascii_digit(text[at - 1]) &&
-            (is_ascii_digit(text[at + 1]) || is_ascii_capital(text[at + 1]))) {
-            return true;
+        if (at == 0 || at + 1 >= text.size()) continue;
+        const char before = text[at - 1];
+        if (is_ascii_digit(before) && (is_ascii_digit(text[at + 1]) || is_ascii_capital(text[at + 1]))) {
+            std::size_t start = at - 1;
+            while (start > 0 && is_ascii_alnum(text[start - 1])) --start;
+            if (is_ascii_capital(text[start])) return true;
+            if (start >= 2 && text[start - 1] == ' ' && is_ascii_letter(text[start - 2])) return true;
+        } else if (static_cast<unsigned char>(before) >= 0x80 && is_ascii_digit(text[at + 1])) {
+            std::size_t end = at + 1;
+            while (end < text.size() && is_ascii_digit(text[end])) ++end;
+            if (end + 1 < text.size() && text[end] == '-' && is_ascii_digit(text[end + 1])) return true;
         }
     }
     return false;
