@@ -11,10 +11,14 @@
 // so that "log файлу" or an English word keeps its reading.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
+#include "kelpir/embedded_tables.h"
 #include "kelpir/letter_names.h"
+#include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/passes/words.h"
 #include "kelpir/re.h"
@@ -23,19 +27,17 @@
 namespace kelpir {
 namespace {
 
-struct MathFunction {
-    std::string_view written;
-    std::string_view words;
-};
-
-// Longer names first: the pattern below is built from this order.
-constexpr std::array<MathFunction, 18> kMathFunctions{{
-    {"arcctg", "арккотангенс"}, {"arcsin", "арксинус"}, {"arccos", "арккосинус"}, {"arctan", "арктангенс"},
-    {"arctg", "арктангенс"},    {"cosec", "косеканс"},  {"cotg", "котангенс"},   {"ctg", "котангенс"},
-    {"cot", "котангенс"},       {"sin", "синус"},       {"cos", "косинус"},      {"tan", "тангенс"},
-    {"sec", "секанс"},          {"csc", "косеканс"},    {"tg", "тангенс"},       {"log", "логарифм"},
-    {"ln", "натуральний логарифм"}, {"lg", "десятковий логарифм"},
+// The names and their words (data/math_functions.tsv), by the name in lower case.
+const Lazy<std::unordered_map<std::string_view, std::string_view>> MATH_FUNCTIONS{[] {
+    std::unordered_map<std::string_view, std::string_view> names;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("math_functions"), "written\twords")) {
+        names.emplace(row[0], row[1]);
+    }
+    return names;
 }};
+
+// The longest name of the table, in letters ("arcctg").
+constexpr std::size_t kLongestName = 6;
 
 constexpr int kName = 1;
 constexpr int kSubscriptBase = 2;
@@ -43,20 +45,24 @@ constexpr int kPower = 3;
 constexpr int kNumberArgument = 4;
 constexpr int kLetterArgument = 5;
 
-// A function's name, a logarithm's base in subscript digits, a square or a cube, then the argument:
-// a whole number after a base (read here, as the base follows it), a letter alone, or anything
-// that begins an argument (a number, a bracket, a root, a Greek letter). A number with a decimal
-// point is a version ("cos 2.1"): school writes a comma.
+// A Latin word that may be a function's name (the table decides), a logarithm's base in subscript
+// digits, a square or a cube, then the argument: a whole number after a base (read here, as the
+// base follows it), a letter alone, or anything that begins an argument (a number, a bracket, a
+// root, a Greek letter). A number with a decimal point is a version ("cos 2.1"): school writes a
+// comma.
 const LazyPattern kMathFunction{
-    R"((?<![A-Za-z0-9_])([Aa]rcctg|[Aa]rcsin|[Aa]rccos|[Aa]rctan|[Aa]rctg|[Cc]osec|[Cc]otg|[Cc]tg|[Cc]ot|[Ss]in|[Cc]os|[Tt]an|[Ss]ec|[Cc]sc|[Tt]g|[Ll]og|[Ll]n|[Ll]g))"
+    R"((?<![A-Za-z0-9_])([A-Za-z]{2,6}))"
     R"(([₀-₉]+)?([²³])?(?:\s*(\d+)(?![\d°]|[.,]\d)|(?:\s+|(?<=[²³]))([A-Za-z])(?![A-Za-z0-9_(])|\s*(?=[\d(√π]|[α-ω])(?!\d+\.\d)))"};
 
-// The name as written, a sentence's capital at its start or not ("Sin 30°").
-std::string_view function_words(std::string_view written) {
-    for (const MathFunction& f : kMathFunctions) {
-        if (f.written.substr(1) == written.substr(1) && f.written[0] == (written[0] | 0x20)) return f.words;
-    }
-    return written;
+// The words of a function's name as written, a sentence's capital at its start or not ("Sin 30°"),
+// or none.
+std::optional<std::string_view> function_words(std::string_view written) {
+    if (written.size() < 2 || written.size() > kLongestName || is_ascii_capital(written[1])) return std::nullopt;
+    std::array<char, kLongestName> lower{};
+    for (std::size_t i = 0; i < written.size(); ++i) lower[i] = static_cast<char>(written[i] | 0x20);
+    const auto found = MATH_FUNCTIONS->find(std::string_view(lower.data(), written.size()));
+    if (found == MATH_FUNCTIONS->end()) return std::nullopt;
+    return found->second;
 }
 
 std::string subscript_value(std::string_view subscript) {
@@ -78,9 +84,7 @@ bool may_hold_math_function(std::string_view text) {
         if (!is_ascii_letter(text[at]) || (at > 0 && is_ascii_alnum(text[at - 1]))) continue;
         std::size_t end = at;
         while (end < text.size() && is_ascii_letter(text[end])) ++end;
-        if (end - at >= 2 && end - at <= 6 && function_words(text.substr(at, end - at)) != text.substr(at, end - at)) {
-            return true;
-        }
+        if (function_words(text.substr(at, end - at))) return true;
         at = end;
     }
     return false;
@@ -88,7 +92,9 @@ bool may_hold_math_function(std::string_view text) {
 
 std::string read_math_functions(std::string_view text) {
     return replace_all(kMathFunction, text, [](const MatchGroups& m) {
-        std::string out(function_words(m.text(kName)));
+        const auto words = function_words(m.text(kName));
+        if (!words) return std::string(m.text(0));
+        std::string out(*words);
         if (m.has(kPower)) out += m.text(kPower) == "²" ? " квадрат" : " куб";
         std::string argument;
         if (m.has(kNumberArgument)) {
