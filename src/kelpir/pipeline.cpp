@@ -242,7 +242,7 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context c) { return correct_asr_vocabulary(t, true, c.options.asr_vocabulary); }},
     // Before the Greek letter phrases, which would take "tg α" for a name, the subscripts, which
     // would take the base of "log₂" for a formula's, and the Latin words.
-    {28, "read_math_functions", every, [](Text t, Options) { return has_latin_letter(t) && may_hold_math_function(t); },
+    {28, "read_math_functions", every, [](Text t, Options) { return may_hold_math_function(t); },
      [](Owned t, Context) { return read_math_functions(t); }},
     {28, "Greek letter phrases", every, always, [](Owned t, Context) { return read_greek_letter_phrases(std::move(t)); }},
     // Before the number block is chosen: the counts of "H₂O" become its digits.
@@ -275,7 +275,7 @@ constexpr PipelineStep kSteps[] = {
     {33, "read_model_names", every, [](Text t, Options) { return has_digit(t) && has_latin_letter(t); },
      [](Owned t, Context) { return read_model_names(std::move(t)); }},
     // Before the Roman numerals and the acronyms, which would read "CCC" as "трьохсотий".
-    {33, "read_credit_ratings", every, [](Text t, Options) { return has_latin_letter(t) && may_hold_credit_rating(t); },
+    {33, "read_credit_ratings", every, [](Text t, Options) { return may_hold_credit_rating(t) && has_latin_letter(t); },
      [](Owned t, Context) { return read_credit_ratings(std::move(t)); }},
     // Before the homoglyph repair, which would take "XІ" for a word, and before every Roman rule.
     {34, "latinize_roman_lookalikes", every, always,

@@ -77,17 +77,12 @@ std::string subscript_value(std::string_view subscript) {
 
 }  // namespace
 
-// One scan over the Latin words: whether one of them is a function's name, its first letter in
-// either case.
+// A few memchr jumps, far cheaper than a scan of every byte: every name of the table holds one of
+// these ("ctg", "arctg" hold "tg", "cosec" holds "cos"), in small letters but for the capitals a
+// sentence starts with.
 bool may_hold_math_function(std::string_view text) {
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (!is_ascii_letter(text[at]) || (at > 0 && is_ascii_alnum(text[at - 1]))) continue;
-        std::size_t end = at;
-        while (end < text.size() && is_ascii_letter(text[end])) ++end;
-        if (function_words(text.substr(at, end - at))) return true;
-        at = end;
-    }
-    return false;
+    return contains_any_text(text, {"sin", "cos", "tg", "tan", "cot", "sec", "csc", "log", "ln", "lg", "Sin", "Cos",
+                                    "Tg", "Log"});
 }
 
 std::string read_math_functions(std::string_view text) {
