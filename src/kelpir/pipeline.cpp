@@ -240,10 +240,6 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return space_glued_marks(std::move(t)); }},
     {27, "correct_asr_vocabulary", every, [](Text, Options o) { return o.input_tolerance == InputTolerance::asr; },
      [](Owned t, Context c) { return correct_asr_vocabulary(t, true, c.options.asr_vocabulary); }},
-    // Before the Greek letter phrases, which would take "tg α" for a name, the subscripts, which
-    // would take the base of "log₂" for a formula's, and the Latin words.
-    {28, "read_math_functions", every, [](Text t, Options) { return may_hold_math_function(t); },
-     [](Owned t, Context) { return read_math_functions(t); }},
     {28, "Greek letter phrases", every, always, [](Owned t, Context) { return read_greek_letter_phrases(std::move(t)); }},
     // Before the number block is chosen: the counts of "H₂O" become its digits.
     {28, "read_formula_notation", every, [](Text t, Options) { return may_hold_formula_notation(t); },
@@ -275,7 +271,7 @@ constexpr PipelineStep kSteps[] = {
     {33, "read_model_names", every, [](Text t, Options) { return has_digit(t) && has_latin_letter(t); },
      [](Owned t, Context) { return read_model_names(std::move(t)); }},
     // Before the Roman numerals and the acronyms, which would read "CCC" as "трьохсотий".
-    {33, "read_credit_ratings", every, [](Text t, Options) { return may_hold_credit_rating(t) && has_latin_letter(t); },
+    {33, "read_credit_ratings", every, [](Text t, Options) { return may_hold_credit_rating(t); },
      [](Owned t, Context) { return read_credit_ratings(std::move(t)); }},
     // Before the homoglyph repair, which would take "XІ" for a word, and before every Roman rule.
     {34, "latinize_roman_lookalikes", every, always,
@@ -324,10 +320,14 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return read_rating_signs(std::move(t)); }},
     {39, "read_root_signs", every, [](Text t, Options) { return may_hold_root_sign(t); },
      [](Owned t, Context) { return read_root_signs(t); }},
-    // Before the lone letters and the function calls take "a priori" and "A(II)" apart.
-    {39, "read_latin_terms", every,
+    // Before the Latin terms and the lone letters, which would read "ln" and the "x" of "ln x" as
+    // their own; after the roots, whose number "√2" asks the genitive of. It shares their gate:
+    // the text's Latin letters are looked for once.
+    {39, "read_math_functions", every,
      [](Text t, Options o) { return o.normalize_english_words && has_latin_letter(t); },
-     [](Owned t, Context) { return read_latin_terms(t); }},
+     [](Owned t, Context) { return may_hold_math_function(t) ? read_math_functions(t) : std::move(t); }},
+    // Before the lone letters and the function calls take "a priori" and "A(II)" apart.
+    {39, "read_latin_terms", every, as_above, [](Owned t, Context) { return read_latin_terms(t); }},
     // While the signs around a variable are still written; after the web addresses, whose
     // letters are theirs. The Latin terms above leave no Latin letter only where they read every one.
     {39, "read_lone_latin_letters", every, as_above,

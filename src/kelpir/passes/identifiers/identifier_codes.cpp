@@ -304,16 +304,19 @@ std::string read_identifier_codes(std::string text) {
     if (digits >= 8 && contains_text(out, "ЄРДР")) run(read_erdr_number);
     if (mentions_register_name(out)) run(read_register_codes);
     if (digits >= 6 && contains_text(out, "паспорт")) run(read_passport);
-    if (mentions_card(out)) {
+    const bool card = mentions_card(out);
+    if (card) {
         run(read_masked_card);
         run(read_card_groups);
         run(read_card_number);
     }
-    if (contains_any_text(out, {"закінчу", "цифр"}) && (mentions_card(out) || contains_text(out, "ахун"))) {
+    // A card's word stays through the readings above, which read only digits.
+    const auto card_or_account = [&out, card] { return card || contains_text(out, "ахун"); };
+    if (card_or_account() && contains_any_text(out, {"закінчу", "цифр"})) {
         run(read_card_ending);
     }
     if (out.find('*') != std::string::npos &&
-        (mentions_card(out) || contains_any_text(out, {"ахун", "Visa", "VISA", "Mastercard", "MasterCard"}))) {
+        (card_or_account() || contains_any_text(out, {"Visa", "VISA", "Mastercard", "MasterCard"}))) {
         run(read_star_masked_digits);
     }
     if (has_month_year_slash(out) && contains_any_text(out, {"дії", "ійсн", "xp", "XP", "MM/YY", "ММ/РР"})) {

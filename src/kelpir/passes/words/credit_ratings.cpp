@@ -6,9 +6,11 @@
 //   "рейтинг України до B-"         -> "рейтинг України до бі мінус"
 //   "Moody's підтвердило рейтинг Baa1" -> "... рейтинг бі-ей-ей один"
 //
-// A grade counts only in the clause after a word of a rating or an agency ("рейтинг", "агентство",
-// "Fitch", "S&P", "Moody's"): "Людовик XIV" and "CD диск" keep their readings.
+// A grade counts only in a text that names a rating, and in the clause after a word of a rating or
+// an agency ("рейтинг", "агентство", "Fitch", "S&P", "Moody's"): "Людовик XIV" and "CD диск" keep
+// their readings.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -45,8 +47,10 @@ std::string grade_words(const MatchGroups& m) {
 
 }  // namespace
 
+// A grade is read in a text that names a rating: an agency's action on a grade names it too ("Fitch
+// підвищило рейтинг до B-"), so one jump to the word, and only then a look for a Latin letter.
 bool may_hold_credit_rating(std::string_view text) {
-    return contains_any_text(text, {"ейтинг", "гентств", "Fitch", "S&P", "Moody"});
+    return contains_text(text, "ейтинг") && std::any_of(text.begin(), text.end(), is_ascii_letter);
 }
 
 std::string read_credit_ratings(std::string text) {

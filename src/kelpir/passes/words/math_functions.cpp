@@ -1,5 +1,5 @@
-// The functions of school mathematics by their Ukrainian names, before the Latin words would spell
-// "sin" or "ln" as they are written. The argument stays for the number readings, which take the
+// The functions of school mathematics by their Ukrainian names, before the Latin terms and words
+// would spell "sin" or "ln" as they are written. The argument stays for the number readings, which take the
 // genitive from the function's name (data/governing_words.tsv).
 //
 //   "sin 45°"  -> "синус 45°"               (read later "синус сорока п'яти градусів")
@@ -48,11 +48,11 @@ constexpr int kLetterArgument = 5;
 // A Latin word that may be a function's name (the table decides), a logarithm's base in subscript
 // digits, a square or a cube, then the argument: a whole number after a base (read here, as the
 // base follows it), a letter alone, or anything that begins an argument (a number, a bracket, a
-// root, a Greek letter). A number with a decimal point is a version ("cos 2.1"): school writes a
-// comma.
+// root, a Greek letter, or "альфа" the parameter phrase "α =" has become). A number with a decimal
+// point is a version ("cos 2.1"): school writes a comma.
 const LazyPattern kMathFunction{
     R"((?<![A-Za-z0-9_])([A-Za-z]{2,6}))"
-    R"(([₀-₉]+)?([²³])?(?:\s*(\d+)(?![\d°]|[.,]\d)|(?:\s+|(?<=[²³]))([A-Za-z])(?![A-Za-z0-9_(])|\s*(?=[\d(√π]|[α-ω])(?!\d+\.\d)))"};
+    R"(([₀-₉]+)?([²³])?(?:\s*(\d+)(?![\d°]|[.,]\d)|(?:\s+|(?<=[²³]))([A-Za-z])(?![A-Za-z0-9_(])|\s*(?=[\d(√π]|[α-ω]|альфа(?![а-яєіїґ']))(?!\d+\.\d)))"};
 
 // The words of a function's name as written, a sentence's capital at its start or not ("Sin 30°"),
 // or none.
@@ -77,9 +77,9 @@ std::string subscript_value(std::string_view subscript) {
 
 }  // namespace
 
-// A few memchr jumps, far cheaper than a scan of every byte: every name of the table holds one of
-// these ("ctg", "arctg" hold "tg", "cosec" holds "cos"), in small letters but for the capitals a
-// sentence starts with.
+// A few memchr jumps over a text with Latin letters: every name of the table holds one of these
+// ("ctg", "arctg" hold "tg", "cosec" holds "cos"), in small letters but for the capitals a sentence
+// starts with.
 bool may_hold_math_function(std::string_view text) {
     return contains_any_text(text, {"sin", "cos", "tg", "tan", "cot", "sec", "csc", "log", "ln", "lg", "Sin", "Cos",
                                     "Tg", "Log"});
