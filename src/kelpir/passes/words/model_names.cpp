@@ -1,6 +1,7 @@
-// Model names of devices: the letters by their names and the numbers as written, before any rule
-// takes the hyphen for a range, a final "K" for kelvins or "X" for a ticker.
+// Model names of devices and aircraft: the letters by their names and the numbers as written,
+// before any rule takes the hyphen for a range, a final "K" for kelvins or "X" for a ticker.
 //
+//   "Airbus A320-200" -> "Airbus а триста двадцять – двісті"
 //   "Core i7-13700K" -> "Core ай сім тринадцять тисяч сімсот кей"
 //   "Ryzen 5 5600X"  -> "Ryzen 5 п'ять тисяч шістсот екс"
 //   "RTX 4090"       -> "RTX сорок дев'яносто"
@@ -10,7 +11,7 @@
 // it. A number with a final capital is a model after a Latin word ("Ryzen 5", "Core i9"), and
 // with the final letters that no unit or temperature has ("X", "F", "X3D", "KF") anywhere: "4000K"
 // after a Cyrillic word stays a colour temperature. The four digits after a graphics card's series
-// are said in two pairs, as buyers say them.
+// are said in two pairs, as buyers say them. An aircraft's series follows its type after a pause.
 
 #include <algorithm>
 #include <string>
