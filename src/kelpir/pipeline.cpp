@@ -265,8 +265,14 @@ constexpr PipelineStep kSteps[] = {
     {33, "read_resolutions", every, as_above, [](Owned t, Context) { return read_resolutions(std::move(t)); }},
     // Before the Latin letters, ranges, temperatures and tickers, which would read "i7-13700K" as
     // a product, a range and kelvins.
+    // Before the ranges, which would read "737-800" as one.
+    {33, "read_aircraft_series", every, [](Text t, Options) { return may_hold_aircraft_series(t); },
+     [](Owned t, Context) { return read_aircraft_series(std::move(t)); }},
     {33, "read_model_names", every, [](Text t, Options) { return has_digit(t) && has_latin_letter(t); },
      [](Owned t, Context) { return read_model_names(std::move(t)); }},
+    // Before the Roman numerals and the acronyms, which would read "CCC" as "трьохсотий".
+    {33, "read_credit_ratings", every, [](Text t, Options) { return may_hold_credit_rating(t); },
+     [](Owned t, Context) { return read_credit_ratings(std::move(t)); }},
     // Before the homoglyph repair, which would take "XІ" for a word, and before every Roman rule.
     {34, "latinize_roman_lookalikes", every, always,
      [](Owned t, Context) { return latinize_roman_lookalikes(std::move(t)); }},
@@ -314,10 +320,14 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context) { return read_rating_signs(std::move(t)); }},
     {39, "read_root_signs", every, [](Text t, Options) { return may_hold_root_sign(t); },
      [](Owned t, Context) { return read_root_signs(t); }},
-    // Before the lone letters and the function calls take "a priori" and "A(II)" apart.
-    {39, "read_latin_terms", every,
+    // Before the Latin terms and the lone letters, which would read "ln" and the "x" of "ln x" as
+    // their own; after the roots, whose number "√2" asks the genitive of. It shares their gate:
+    // the text's Latin letters are looked for once.
+    {39, "read_math_functions", every,
      [](Text t, Options o) { return o.normalize_english_words && has_latin_letter(t); },
-     [](Owned t, Context) { return read_latin_terms(t); }},
+     [](Owned t, Context) { return may_hold_math_function(t) ? read_math_functions(t) : std::move(t); }},
+    // Before the lone letters and the function calls take "a priori" and "A(II)" apart.
+    {39, "read_latin_terms", every, as_above, [](Owned t, Context) { return read_latin_terms(t); }},
     // While the signs around a variable are still written; after the web addresses, whose
     // letters are theirs. The Latin terms above leave no Latin letter only where they read every one.
     {39, "read_lone_latin_letters", every, as_above,

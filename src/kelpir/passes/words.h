@@ -182,6 +182,27 @@ std::string read_alphanumeric_tokens(std::string text);
 // тисяч шістсот екс", "RTX сорок дев'яносто": a model number is a name, never a range, a
 // temperature or a unit.
 std::string read_model_names(std::string text);
+// A digit joined to a digit by a hyphen, the shape of an aircraft's series ("737-800", "Ан-124-100").
+bool may_hold_aircraft_series(std::string_view text);
+// "Airbus A320-200", "Boeing 737-800", "Ан-124-100" -> "... а триста двадцять – двісті", "...
+// сімсот тридцять сім – вісімсот", "Ан сто двадцять чотири – сто": a type and its series, never a
+// range or one number.
+std::string read_aircraft_series(std::string text);
+
+// ---- Credit ratings (credit_ratings.cpp) ----------------------------------------------------
+
+// Whether the text names a rating or an agency, and so may hold a grade such as "BB-".
+bool may_hold_credit_rating(std::string_view text);
+// "Рейтинг знижено з BB до CCC" -> "... з бі-бі до сі-сі-сі": a grade by its letters, never a
+// Roman numeral; "B-" is "бі мінус", Moody's "Baa1" "бі-ей-ей один".
+std::string read_credit_ratings(std::string text);
+
+// ---- Functions of school mathematics (math_functions.cpp) -----------------------------------
+
+bool may_hold_math_function(std::string_view text);
+// "sin 45°" -> "синус 45°", "ln x" -> "натуральний логарифм ікс", "log₂ 8" -> "логарифм восьми за
+// основою два".
+std::string read_math_functions(std::string_view text);
 
 // ---- Latin words (latin_words.cpp) ----------------------------------------------------------
 

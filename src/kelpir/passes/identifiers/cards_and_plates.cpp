@@ -4,6 +4,8 @@
 //   "картка 1234 **** **** 5678" -> "картка один два три чотири зірочки зірочки п'ять шість сім вісім"
 //   "АА 1234 ВВ"                 -> "номерний знак а а один два три чотири ве ве"
 //   "дійсна до 01/27"            -> "дійсна до нуль один двадцять сім"
+//   "карткою *7788"              -> "карткою сім сім вісім вісім"
+//   "картка, що закінчується на 4321" -> "... на чотири три два один"
 
 #include <algorithm>
 #include <string>
@@ -31,6 +33,16 @@ const LazyPattern kCardGroups{
 const LazyPattern kCardNumber{
     R"((^|[^A-Za-zА-Яа-яЄєІіЇїҐґ])((?:[Нн]омер\s+картки|[Кк]артка|[Кк]артку|[Кк]артки|[Кк]арта|[Кк]арту)\s+)(\d(?:[ -]?\d){11,18})(?!\d))",
     kCi};
+// Digits a bank shows of a card or an account, the rest hidden by stars: "*7788", "**** 1234",
+// "4149****0021", "***456", "5375 41** **** 1234". One token of digits and stars, or digit groups
+// beside it; the stars are silent. The words of a card or an account elsewhere in the text gate it.
+const LazyPattern kStarMaskedDigits{
+    R"((?<![\w*.,/])((?:\d{2,6}[ -])?[0-9]*\*+[0-9*]*(?:[ -][0-9]*\*+[0-9*]*)*(?:[ -]\d{2,6})?)(?![\w*]|[.,]\d))"};
+// The last digits of a card or an account named in words: "закінчується на 0021", "з останніми
+// цифрами 5678", "останні чотири цифри картки: 7788".
+const LazyPattern kCardEnding{
+    R"(((?:закінчу(?:є|ю)ться\s+на|[Оо]станн(?:і|іми|іх)\s+(?:[а-яєіїґ']+\s+)?цифр(?:и|ами|ах)?))"
+    R"((?:\s+(?:картки|карти|рахунку))?\s*:?\s+)(\d{2,6})(?![\d.,]\d|\d))"};
 // A card's term as printed on it, month and year ("Термін дії: 01/25", "дійсна до 12/27"): the two
 // groups as written, never a fraction. Groups: 2 the words and signs before, 3 the month, 4 the
 // year.
@@ -70,6 +82,35 @@ std::string read_card_number(std::string text) {
     return replace_all(kCardNumber, std::move(text), [](const MatchGroups& m) {
         return cat(m.text(1), m.text(2), digits_one_by_one(keep_ascii_digits(m.text(3))));
     });
+}
+
+std::string read_star_masked_digits(std::string text) {
+    return replace_all(kStarMaskedDigits, std::move(text), [](const MatchGroups& m) {
+        const std::string_view token = m.text(1);
+        std::string out;
+        std::size_t digits = 0;
+        for (std::size_t at = 0; at < token.size();) {
+            if (!is_ascii_digit(token[at])) {
+                ++at;
+                continue;
+            }
+            std::size_t end = at;
+            while (end < token.size() && is_ascii_digit(token[end])) ++end;
+            if (!out.empty()) out += ' ';
+            out += digits_one_by_one(token.substr(at, end - at));
+            digits += end - at;
+            at = end;
+        }
+        // A mask shows the last digits: a footnote's or a rating's star after a number ("ціна 199*",
+        // "5*") is no mask.
+        if (digits < 3 || !is_ascii_digit(token.back())) return std::string(m.text(0));
+        return out;
+    });
+}
+
+std::string read_card_ending(std::string text) {
+    return replace_all(kCardEnding, std::move(text),
+                       [](const MatchGroups& m) { return cat(m.text(1), digits_one_by_one(m.text(2))); });
 }
 
 std::string read_card_expiry(std::string text) {

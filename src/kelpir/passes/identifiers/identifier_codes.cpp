@@ -219,6 +219,17 @@ bool mentions_register_name(std::string_view text) {
 }
 
 // "карт" or "Карт" (картка, Картку, карта ...): "арт" is found, then the letter before it.
+// A seat's label: a digit, then one capital of the seat letters ending its token ("12C").
+bool has_seat_label(std::string_view text) {
+    for (std::size_t at = find_ascii_digit(text); at != std::string_view::npos; at = find_ascii_digit(text, at + 1)) {
+        if (at + 1 < text.size() && text[at + 1] >= 'A' && text[at + 1] <= 'L' &&
+            (at + 2 == text.size() || !is_ascii_alnum(text[at + 2]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool mentions_card(std::string_view text) {
     for (std::size_t at = find_text(text, "арт"); at != std::string_view::npos; at = find_text(text, "арт", at + 1)) {
         if (at >= 2 && text[at - 2] == '\xD0' && (text[at - 1] == '\xBA' || text[at - 1] == '\x9A')) return true;
@@ -293,10 +304,20 @@ std::string read_identifier_codes(std::string text) {
     if (digits >= 8 && contains_text(out, "ЄРДР")) run(read_erdr_number);
     if (mentions_register_name(out)) run(read_register_codes);
     if (digits >= 6 && contains_text(out, "паспорт")) run(read_passport);
-    if (mentions_card(out)) {
+    const bool card = mentions_card(out);
+    if (card) {
         run(read_masked_card);
         run(read_card_groups);
         run(read_card_number);
+    }
+    // A card's word stays through the readings above, which read only digits.
+    const auto card_or_account = [&out, card] { return card || contains_text(out, "ахун"); };
+    if (card_or_account() && contains_any_text(out, {"закінчу", "цифр"})) {
+        run(read_card_ending);
+    }
+    if (out.find('*') != std::string::npos &&
+        (card_or_account() || contains_any_text(out, {"Visa", "VISA", "Mastercard", "MasterCard"}))) {
+        run(read_star_masked_digits);
     }
     if (has_month_year_slash(out) && contains_any_text(out, {"дії", "ійсн", "xp", "XP", "MM/YY", "ММ/РР"})) {
         run(read_card_expiry);
@@ -313,6 +334,7 @@ std::string read_identifier_codes(std::string text) {
     };
     if (digits >= 3 && (contains_any_text(out, {"ртикул", "трих"}) || account_sign())) run(read_label_codes);
     if (digits >= 4 && may_hold_plate(out)) run(read_vehicle_plate);
+    if (latin && has_seat_label(out) && contains_any_text(out, {"ісц", "идінн", "рісл"})) run(read_seat_numbers);
     if (has_slashed_triple(out)) run(read_slashed_case_numbers);
     if (digits >= 5 && contains_sign(out, "№")) run(read_long_numbers);
     // Last: every code with a keyword of its own has been read.

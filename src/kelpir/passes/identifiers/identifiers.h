@@ -123,6 +123,12 @@ std::string read_passport(std::string text);
 std::string read_masked_card(std::string text);
 std::string read_card_groups(std::string text);
 std::string read_card_number(std::string text);
+// Digits shown of a card or an account, the rest hidden by stars, digit by digit, the stars
+// silent: "карткою *7788" -> "карткою сім сім вісім вісім".
+std::string read_star_masked_digits(std::string text);
+// The last digits of a card or an account after "закінчується на" or "останні цифри", digit by
+// digit: "на 4321" -> "на чотири три два один".
+std::string read_card_ending(std::string text);
 std::string read_card_expiry(std::string text);
 std::string read_keyword_codes(std::string text);
 std::string read_label_codes(std::string text);
@@ -133,6 +139,9 @@ std::string read_long_numbers(std::string text);
 // решітка".
 std::string read_dialled_codes(std::string text);
 std::string read_vehicle_plate(std::string text);
+// Seats after a seat noun, the row as a number and the letter by its name: "Місце 12C" ->
+// "Місце дванадцять сі".
+std::string read_seat_numbers(std::string text);
 std::string read_slashed_case_numbers(std::string text);
 std::string read_bare_hyphenated_numbers(std::string text);
 

@@ -265,7 +265,12 @@ std::string read_root_signs(std::string_view text) {
             read = after.starts_with("(") ? cat(words, " з ") : std::string(words);
         }
         if (m.has(1)) read = cat(root_operation_words(m.text(1)), " ", read);
-        if (m.has(5)) read = cat(read, " ", root_operation_words(trim_white_space_start(m.text(5))));
+        if (m.has(5)) {
+            read = cat(read, " ", root_operation_words(trim_white_space_start(m.text(5))));
+            // "√2/2": the divisor follows the sign with no space, and must not join "на".
+            const std::string_view after = m.subject().substr(m.end(0));
+            if (!after.empty() && !is_white_space(decode_utf8_at(after, 0).code)) read += ' ';
+        }
         return read;
     });
 }
