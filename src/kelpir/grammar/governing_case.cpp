@@ -123,27 +123,116 @@ bool counts_people(std::string_view after) {
     return false;
 }
 
-// The case of a number right after a verb form the table has no row of its own for: its object,
-// in the accusative ("пролетів тисячу двісті кілометрів", "триває одну годину"), unless it may be
-// the verb's subject: after a reflexive verb or a verb of being, passing or remaining ("залишилось
-// п'ять хвилин", "минула одна година"), or a count of people after a verb other than "становити", "складати".
-// `forms` gives the lexicon's readings of the word, asked for only when the rest allows an object;
+// Whether `word`, a verb form, is the impersonal form in "-но", "-то" of a passive participle
+// ("знищено", "вбито"): its amount is its object whatever it counts ("затримано трьох").
+bool impersonal_form(std::string_view word, const std::vector<WordAnalysis>& forms) {
+    return (word.ends_with("но") || word.ends_with("то")) &&
+           std::ranges::any_of(forms, [word](const WordAnalysis& form) { return form.lemma == word; });
+}
+
+// Whether one of `forms` is a verb that takes a direct object (see `transitive_verb`).
+bool transitive_reading(const std::vector<WordAnalysis>& forms) {
+    return std::ranges::any_of(forms, [](const WordAnalysis& form) {
+        return form.part_of_speech == PartOfSpeech::verb && transitive_verb(form.lemma);
+    });
+}
+
+// Whether the noun `lemma` names a stretch of time: "за добу", "чекали дві хвилини".
+bool time_noun(std::string_view lemma) {
+    static constexpr std::string_view kTimes[] = {"секунда", "хвилина", "година", "доба", "день", "ніч", "тиждень",
+                                                  "місяць", "квартал", "рік", "півроку", "півріччя", "період"};
+    return std::ranges::find(kTimes, lemma) != std::end(kTimes);
+}
+
+// Whether `word`, the word after an amount (empty where a unit or a mark ended it), leaves the
+// amount the extent of a verb that takes no object: a unit read already ("пролетів тисячу двісті
+// кілометрів"), a noun of time or distance ("чекали одну–дві хвилини"); not a count of what the
+// verb's subject is ("виступають двадцять одна ціла відсотка опитаних").
+bool measure_extent(std::string_view word) {
+    if (word.empty() || UNIT_MAP->contains(word)) return true;
+    static constexpr std::string_view kDistances[] = {"кілометр", "метр", "крок"};
+    return std::ranges::any_of(analyses(word), [](const WordAnalysis& form) {
+        return form.part_of_speech == PartOfSpeech::noun &&
+               (time_noun(form.lemma) || std::ranges::find(kDistances, form.lemma) != std::end(kDistances));
+    });
+}
+
+// A past form of the singular neuter ("надійшло", "зібрало"), which agrees with an amount for
+// its subject: "надійшло тисяча двісті звернень".
+bool neuter_past(std::string_view word) { return word.ends_with("ло"); }
+
+// What the word before a verb (at `at` among `words`) says of the verb's places: `object`, a noun
+// or pronoun only in the accusative, has filled its object's ("Роботу отримали три УБД"); `subject`,
+// a noun that may be in the nominative, its subject's ("Окупанти втратили тисячу осіб").
+struct PlacesBefore {
+    bool object = false;
+    bool subject = false;
+};
+PlacesBefore places_before(const WordsAround& words, std::size_t at) {
+    PlacesBefore places;
+    if (at >= words.before_count()) return places;
+    const std::string_view word = words.before_word(at);
+    static constexpr std::string_view kObjectPronouns[] = {"його", "її", "їх", "нас", "вас", "мене", "тебе"};
+    if (std::ranges::find(kObjectPronouns, word) != std::end(kObjectPronouns)) {
+        places.object = true;
+        return places;
+    }
+    const std::vector<WordAnalysis>& forms = words.before_analyses(at);
+    if (forms.empty() || std::ranges::any_of(forms, [](const WordAnalysis& form) {
+            return form.part_of_speech == PartOfSpeech::verb || form.part_of_speech == PartOfSpeech::numeral;
+        })) {
+        return places;
+    }
+    // The lexicon tells no animacy: the accusative plural of people is their genitive's form, so
+    // "окупанти" is a nominative only.
+    const auto in_case = [&forms](Case c) {
+        return std::ranges::any_of(forms, [c](const WordAnalysis& form) {
+            const bool animate_plural = form.part_of_speech == PartOfSpeech::noun &&
+                                        form.number == WordNumber::plural && names_people(form.lemma);
+            return (form.part_of_speech == PartOfSpeech::noun || form.part_of_speech == PartOfSpeech::adjective) &&
+                   form.grammatical_case == c && !(c == Case::accusative && animate_plural);
+        });
+    };
+    // "Консультації", both, tells neither.
+    places.subject = in_case(Case::nominative) && !in_case(Case::accusative);
+    places.object = in_case(Case::accusative) && !in_case(Case::nominative);
+    return places;
+}
+
+// The case of a number right after a verb form the table has no row of its own for (at `at` among
+// `words`): its object, in the accusative ("втратили тисячу сто п'ятдесят осіб", "пошкодив одну
+// школу"), where the verb takes one (`transitive_verb`: the lexicon holds its passive participle)
+// and its object's place is free; otherwise its subject, in the nominative: after a verb that
+// takes no object ("виступають двадцять одна ціла відсотка", "загинула одна людина"), a reflexive
+// verb or a verb of being, passing or remaining ("залишилось п'ять хвилин", "минула одна година"),
+// after an object before the verb ("Субсидію отримали тисяча сто"), and where the verb agrees with
+// the amount for its subject: a neuter past ("надійшло тисяча двісті звернень") or a count of
+// people after a verb with no subject before it ("консультації отримали дві тисячі осіб").
 // `imperative` says that the word is an imperative or infinitive known to govern the value (see
 // `WordsAround::imperative_before`), though the lexicon also knows it as a noun.
-template <typename Forms>
-std::optional<Case> verb_object_case(std::string_view word, std::string_view after, ContextReading reading,
-                                     const Forms& forms, bool imperative = false) {
+std::optional<Case> verb_object_case(const WordsAround& words, std::size_t at, ContextReading reading,
+                                     bool imperative = false) {
+    const std::string_view word = words.before_word(at);
     if (!object_reading(reading) || reflexive(word) || stem_keeps_nominative(word, reading) ||
         stem_governs_other_case(word)) {
         return std::nullopt;
     }
-    if (!imperative && !only_verb_form(forms())) return std::nullopt;
+    const std::vector<WordAnalysis>& forms = words.before_analyses(at);
+    if (!imperative && !only_verb_form(forms)) return std::nullopt;
+    if (impersonal_form(word, forms)) return Case::accusative;
+    if (!transitive_reading(forms)) {
+        return !neuter_past(word) && measure_extent(words.after_word()) ? std::optional(Case::accusative) : std::nullopt;
+    }
+    const PlacesBefore places = places_before(words, at + 1);
+    if (places.object) return std::nullopt;
+    if (places.subject || imperative_or_infinitive_ending(word)) return Case::accusative;
+    if (neuter_past(word)) return std::nullopt;
     // A verb of what a whole makes up or numbers has its amount for object whatever it counts:
     // "втрати склали тисячу десять військовослужбовців", "служба нараховує тисячу вісімсот
     // співробітників".
     const bool makes_up = word.starts_with("станов") || word.starts_with("склад") || word.starts_with("склал") ||
                           word.starts_with("нарахову") || word.starts_with("налічу");
-    if (!makes_up && counts_people(after)) return std::nullopt;
+    if (!makes_up && counts_people(words.after_text())) return std::nullopt;
     return Case::accusative;
 }
 
@@ -180,9 +269,7 @@ bool locative_plural(std::string_view word) {
 std::optional<Case> object_across_ellipsis(const WordsAround& words, ContextReading reading) {
     if (words.before_count() == 0 || GOVERNING_TABLE->contains(words.before_word(0))) return std::nullopt;
     if (const auto governed = stem_case(words.before_word(0), reading)) return governed;
-    return verb_object_case(words.before_word(0), words.after_text(), reading,
-                            [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(0); },
-                            words.imperative_before());
+    return verb_object_case(words, 0, reading, words.imperative_before());
 }
 
 }  // namespace
@@ -252,7 +339,11 @@ std::optional<std::size_t> verb_past_place(const WordsAround& words, std::size_t
     }
     if (verb >= words.before_count()) return std::nullopt;
     const std::string_view word = words.before_word(verb);
-    if (!imperative_or_infinitive(word, words.before_analyses(verb))) return std::nullopt;
+    // Any verb before "за" and a stretch of time: "втратили за добу тисячу сто п'ятдесят осіб".
+    const bool time = preposition == "за" && std::ranges::any_of(forms, [](const WordAnalysis& form) {
+        return form.grammatical_case == Case::accusative && time_noun(form.lemma);
+    });
+    if (!time && !imperative_or_infinitive(word, words.before_analyses(verb))) return std::nullopt;
     return verb;
 }
 
@@ -309,22 +400,19 @@ std::optional<Case> resolve_case(const WordsAround& words, ContextReading readin
     }
     if (const auto governed = governed_case(word, reading, cue, number)) return governed;
     if (const auto verb = verb_past_pronoun(words, at)) {
-        return verb_object_case(words.before_word(*verb), words.after_text(), reading,
-                                [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(*verb); });
+        return verb_object_case(words, *verb, reading);
     }
     if (GOVERNING_TABLE->contains(word)) return std::nullopt;
     if (const auto verb = verb_past_place(words, at)) {
         // A verb of the table ("покладіть") answers by its row.
         if (GOVERNING_TABLE->contains(words.before_word(*verb))) return governed_case(words.before_word(*verb), reading);
-        return verb_object_case(words.before_word(*verb), words.after_text(), reading,
-                                [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(*verb); }, true);
+        return verb_object_case(words, *verb, reading,
+                                imperative_or_infinitive(words.before_word(*verb), words.before_analyses(*verb)));
     }
     if (const auto governed = past_genitive_attribute(words, at, reading, number)) return governed;
     if (const auto governed = stem_case(word, reading)) return governed;
     if (const auto governed = verbal_noun_locative_case(word, words, at, reading)) return governed;
-    return verb_object_case(word, words.after_text(), reading,
-                            [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(at); },
-                            at == 0 && words.imperative_before());
+    return verb_object_case(words, at, reading, at == 0 && words.imperative_before());
 }
 bool object_of_verb(const WordsAround& words) {
     std::size_t at = 0;
@@ -332,10 +420,7 @@ bool object_of_verb(const WordsAround& words) {
     if (at == words.before_count()) return false;
     const std::string_view word = words.before_word(at);
     return !GOVERNING_TABLE->contains(word) && !stem_case(word, ContextReading::quantity) &&
-           verb_object_case(word, {}, ContextReading::quantity,
-                            [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(at); },
-                            at == 0 && words.imperative_before())
-               .has_value();
+           verb_object_case(words, at, ContextReading::quantity, at == 0 && words.imperative_before()).has_value();
 }
 
 std::string thousand_in_context(std::string words, std::string_view before, std::string_view after) {

@@ -67,6 +67,13 @@ std::string_view hard_adjective_ending(AdjectiveSlot slot, Case c);
 // adverbial participle).
 bool is_verb_form(std::string_view word);
 
+// Whether the verb `lemma` (an infinitive, as `analyses` gives it) takes a direct object: only a
+// transitive verb forms a passive participle in "-ний", "-тий", so a verb whose participle the
+// lexicon holds is one ("втратити": "втрачений", "зібрати": "зібраний"; "виступати", "загинути"
+// form none), a reflexive verb never is, and data/verb_transitivity.tsv names the verbs the
+// participle misleads on ("мати", "становити").
+bool transitive_verb(std::string_view lemma);
+
 // Which word after an adjective may be the noun it describes: any, or none that starts with a
 // capital letter (a name the lexicon knows in lower case).
 enum class NounAfterAdjective : std::uint8_t { any_word, lower_case_word };
