@@ -21,7 +21,16 @@ using namespace governing;
 
 namespace {
 
+// The readings a noun of an action governs the genitive of, as the rows of the verbal nouns' endings
+// name them: a count, a range, a quantity, a decimal; not money, which is as often its value
+// ("оплата сто гривень").
+bool action_reading(ContextReading reading) {
+    return reading == ContextReading::number || reading == ContextReading::range ||
+           reading == ContextReading::quantity || reading == ContextReading::decimal;
+}
+
 bool governs_for(std::string_view word, ContextReading reading, bool by_ending_only) {
+    if (action_reading(reading) && noun_of_action(word)) return true;
     const auto* rows = by_ending_only ? nullptr : rows_of(word);
     if (rows == nullptr) rows = ending_rows(word);
     return rows != nullptr && std::ranges::any_of(*rows, [reading](const GoverningRow& row) {
@@ -293,6 +302,31 @@ std::optional<Case> past_genitive_attribute(const WordsAround& words, std::size_
     return genitive_noun ? governed : std::nullopt;
 }
 
+bool noun_of_action(std::string_view word) {
+    // The forms of the nouns in "-ата", "-івля", before the lexicon is asked.
+    static constexpr std::string_view kEndings[] = {"ата", "ати", "аті", "ату", "атою", "ат",
+                                                    "івля", "івлі", "івлю", "івлею", "івель"};
+    if (std::ranges::none_of(kEndings, [word](std::string_view ending) { return word.ends_with(ending); })) return false;
+    const std::vector<WordAnalysis> forms = analyses(word);
+    // The plural names the payments or expenses themselves, whose amount follows: "Витрати сім
+    // мільярдів", "Проведено виплати вісімдесят сім відсотків одержувачам".
+    if (std::ranges::any_of(forms, [](const WordAnalysis& form) { return form.number == WordNumber::plural; })) {
+        return false;
+    }
+    return std::ranges::any_of(forms, [](const WordAnalysis& form) {
+        if (form.part_of_speech != PartOfSpeech::noun) return false;
+        const std::string_view lemma = form.lemma;
+        // "плата" names a fee, the value after it; the nouns of the action have a prefix: "виплата".
+        if (lemma.ends_with("ата") && lemma.size() > std::string_view("плата").size()) {
+            return transitive_verb(cat(lemma.substr(0, lemma.size() - std::string_view("а").size()), "ити"));
+        }
+        if (lemma.ends_with("івля")) {
+            return transitive_verb(cat(lemma.substr(0, lemma.size() - std::string_view("івля").size()), "ити"));
+        }
+        return false;
+    });
+}
+
 namespace {
 
 // A personal pronoun that may stand between a verb and its object, with a preposition or
@@ -399,6 +433,7 @@ std::optional<Case> resolve_case(const WordsAround& words, ContextReading readin
         }
     }
     if (const auto governed = governed_case(word, reading, cue, number)) return governed;
+    if (action_reading(reading) && (cues_of(cue) & kMeasure) == 0 && noun_of_action(word)) return Case::genitive;
     if (const auto verb = verb_past_pronoun(words, at)) {
         return verb_object_case(words, *verb, reading);
     }

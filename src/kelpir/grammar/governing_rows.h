@@ -36,9 +36,10 @@ struct GoverningRow {
     SpanRole span = SpanRole::none;
     bool joins = false;
     bool aside = false;
+    bool none = false;  // a row "none": with a cue, the word governs nothing where the cue holds
 };
 
-enum CueBit : std::uint8_t { kComparison = 1, kEndsInOne = 2, kSource = 4, kApart = 8, kWhole = 16, kChange = 32, kWhen = 64 };
+enum CueBit : std::uint8_t { kComparison = 1, kEndsInOne = 2, kSource = 4, kApart = 8, kWhole = 16, kChange = 32, kWhen = 64, kMeasure = 128 };
 
 // The number of readings, weekday being the last: a reading added after it moves this line.
 constexpr std::size_t kReadings = static_cast<std::size_t>(ContextReading::weekday) + 1;
