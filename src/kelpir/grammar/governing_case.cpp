@@ -170,14 +170,30 @@ bool measure_extent(std::string_view word) {
 // its subject: "надійшло тисяча двісті звернень".
 bool neuter_past(std::string_view word) { return word.ends_with("ло"); }
 
+// Whether the verb form `word` is plural by its ending ("отримали", "підтримують", "кричать"), or
+// singular ("отримав", "отримала", "отримує"); the lexicon tells no verb's number.
+bool plural_verb(std::string_view word) {
+    for (const std::string_view ending : {"ли", "ють", "ять", "уть", "ать", "муть", "имо", "емо", "ете", "ите"}) {
+        if (word.ends_with(ending)) return true;
+    }
+    return false;
+}
+
+// A past form of the singular masculine ("втратив", "зміг"): it agrees with no amount but one of
+// a masculine noun, so an amount of more after it is its object.
+bool masculine_past(std::string_view word) { return word.ends_with("в") || word.ends_with("г"); }
+
 // What the word before a verb (at `at` among `words`) says of the verb's places: `object`, a noun
-// or pronoun only in the accusative, has filled its object's ("Роботу отримали три УБД"); `subject`,
-// a noun that may be in the nominative, its subject's ("Окупанти втратили тисячу осіб").
+// or pronoun that is the verb's object ("Роботу отримали три УБД": only an accusative; "Рішення
+// оскаржили троє кандидатів": a singular the plural verb does not agree with); `subject`, a noun
+// that is its subject ("Окупанти втратили тисячу осіб": only a nominative; "Місто отримало
+// тисячу двісті генераторів": a singular of the verb's number); neither where it may be both
+// ("Консультації отримали тисяча двісті лікарів").
 struct PlacesBefore {
     bool object = false;
     bool subject = false;
 };
-PlacesBefore places_before(const WordsAround& words, std::size_t at) {
+PlacesBefore places_before(const WordsAround& words, std::size_t at, std::string_view verb) {
     PlacesBefore places;
     if (at >= words.before_count()) return places;
     const std::string_view word = words.before_word(at);
@@ -192,19 +208,34 @@ PlacesBefore places_before(const WordsAround& words, std::size_t at) {
         })) {
         return places;
     }
-    // The lexicon tells no animacy: the accusative plural of people is their genitive's form, so
-    // "окупанти" is a nominative only.
-    const auto in_case = [&forms](Case c) {
-        return std::ranges::any_of(forms, [c](const WordAnalysis& form) {
-            const bool animate_plural = form.part_of_speech == PartOfSpeech::noun &&
-                                        form.number == WordNumber::plural && names_people(form.lemma);
-            return (form.part_of_speech == PartOfSpeech::noun || form.part_of_speech == PartOfSpeech::adjective) &&
-                   form.grammatical_case == c && !(c == Case::accusative && animate_plural);
-        });
+    // The lexicon tells no animacy: the accusative plural of people is their genitive's form
+    // ("окупанти" is a nominative only); nor does a feminine in "-а", "-я" share its accusative.
+    const auto accusative_form = [word](const WordAnalysis& form) {
+        if (form.part_of_speech != PartOfSpeech::noun) return true;
+        if (form.number == WordNumber::plural) return !names_people(form.lemma);
+        return !(form.gender == WordGender::feminine && (word.ends_with("а") || word.ends_with("я")));
     };
-    // "Консультації", both, tells neither.
-    places.subject = in_case(Case::nominative) && !in_case(Case::accusative);
-    places.object = in_case(Case::accusative) && !in_case(Case::nominative);
+    bool nominative = false;
+    bool accusative = false;
+    bool agrees = false;
+    const bool plural = plural_verb(verb);
+    for (const WordAnalysis& form : forms) {
+        if (form.part_of_speech != PartOfSpeech::noun && form.part_of_speech != PartOfSpeech::adjective) continue;
+        if (form.grammatical_case == Case::nominative) {
+            nominative = true;
+            agrees = agrees || (form.number == WordNumber::plural) == plural;
+        }
+        if (form.grammatical_case == Case::accusative && accusative_form(form)) accusative = true;
+    }
+    if (nominative && accusative) {
+        // Both: a noun the verb does not agree with is its object, and a singular that it agrees
+        // with its subject.
+        places.object = !agrees;
+        places.subject = agrees && !plural;
+        return places;
+    }
+    places.subject = nominative;
+    places.object = accusative;
     return places;
 }
 
@@ -232,10 +263,10 @@ std::optional<Case> verb_object_case(const WordsAround& words, std::size_t at, C
     if (!transitive_reading(forms)) {
         return !neuter_past(word) && measure_extent(words.after_word()) ? std::optional(Case::accusative) : std::nullopt;
     }
-    const PlacesBefore places = places_before(words, at + 1);
+    const PlacesBefore places = places_before(words, at + 1, word);
     if (places.object) return std::nullopt;
-    if (places.subject || imperative_or_infinitive_ending(word)) return Case::accusative;
-    if (neuter_past(word)) return std::nullopt;
+    if (places.subject || imperative_or_infinitive_ending(word) || masculine_past(word)) return Case::accusative;
+    if (neuter_past(word) && at + 1 >= words.before_count()) return std::nullopt;
     // A verb of what a whole makes up or numbers has its amount for object whatever it counts:
     // "втрати склали тисячу десять військовослужбовців", "служба нараховує тисячу вісімсот
     // співробітників".

@@ -412,7 +412,12 @@ std::vector<std::string> participle_candidates(std::string_view lemma) {
         return text.substr(0, text.size() - ending.size());
     };
     if (stem.ends_with("ува") || stem.ends_with("юва")) {
-        out.push_back(cat(drop(stem, "ува"), stem.ends_with("ува") ? "ова" : "йова", "ний"));
+        // "фінансувати": "фінансований"; an imperfective, its perfective's: "виконувати":
+        // "виконаний", "охоплювати": "охоплений".
+        const std::string_view root = drop(stem, "ува");
+        out.push_back(cat(root, stem.ends_with("ува") ? "ова" : "йова", "ний"));
+        out.push_back(cat(root, "аний"));
+        out.push_back(cat(root, "ений"));
     }
     if (stem.ends_with("а") || stem.ends_with("я")) {
         out.push_back(cat(stem, "ний"));
@@ -514,10 +519,14 @@ bool people_genitive_plural(std::string_view word) {
 
 bool takes_count_as_object(std::string_view lowered) {
     if (lowered.empty() || lowered == "є" || lowered == "буде") return false;
-    for (const std::string_view ending : {"ло", "лося", "лось"}) {
+    for (const std::string_view ending : {"ло", "лося", "лось", "ся", "сь"}) {
         if (lowered.ends_with(ending)) return false;
     }
-    return is_verb_form(lowered);
+    // A verb that takes an object, or the impersonal form of one ("затримано").
+    return std::ranges::any_of(analyses(lowered), [lowered](const WordAnalysis& analysis) {
+        return analysis.part_of_speech == PartOfSpeech::verb &&
+               (analysis.lemma == lowered || transitive_verb(analysis.lemma));
+    });
 }
 
 bool is_listed_function_word(std::string_view lowered) { return FUNCTION_WORDS->contains(lowered); }

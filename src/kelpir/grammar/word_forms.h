@@ -97,8 +97,9 @@ bool names_people(std::string_view lemma);
 bool people_genitive_plural(std::string_view word);
 
 // Whether `lowered`, the word before a count of people, is a verb form whose object the count is
-// ("звільнили 3 заручників" трьох, "затримано 2 підозрюваних" двох), not one whose subject it is:
-// a neuter past ("загинуло", "залишилося") or "є", "буде" ("загинуло двоє дітей").
+// ("звільнили 3 заручників" трьох, "затримано 2 підозрюваних" двох): a verb that takes an object
+// (`transitive_verb`) or its impersonal form; not one whose subject it is: a verb that takes none
+// ("постраждали двоє дітей"), a reflexive, a neuter past ("загинуло", "залишилося") or "є", "буде".
 bool takes_count_as_object(std::string_view lowered);
 
 // Whether `lowered` is a word of data/function_words.tsv: a conjunction, pronoun, particle,
