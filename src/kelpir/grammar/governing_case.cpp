@@ -202,17 +202,37 @@ PlacesBefore places_before(const WordsAround& words, std::size_t at, std::string
         places.object = true;
         return places;
     }
+    // The lexicon may read a pronoun as some noun's form ("вона").
+    static constexpr std::string_view kSubjectPronouns[] = {"я", "ти", "він", "вона", "воно", "ми", "ви", "вони",
+                                                            "хто", "який", "яка", "яке", "які", "котрий", "котра"};
+    if (std::ranges::find(kSubjectPronouns, word) != std::end(kSubjectPronouns)) {
+        places.subject = true;
+        return places;
+    }
     const std::vector<WordAnalysis>& forms = words.before_analyses(at);
-    if (forms.empty() || std::ranges::any_of(forms, [](const WordAnalysis& form) {
+    if (std::ranges::any_of(forms, [](const WordAnalysis& form) {
             return form.part_of_speech == PartOfSpeech::verb || form.part_of_speech == PartOfSpeech::numeral;
         })) {
         return places;
     }
+    // A word of no noun's case between: an adverb, an instrumental ("він першим вносить").
+    const bool between = std::ranges::none_of(forms, [](const WordAnalysis& form) {
+        return form.grammatical_case == Case::nominative || form.grammatical_case == Case::accusative;
+    });
+    if (between) return at + 1 >= words.before_count() ? places : places_before(words, at + 1, verb);
     // The lexicon tells no animacy: the accusative plural of people is their genitive's form
     // ("окупанти" is a nominative only); nor does a feminine in "-а", "-я" share its accusative.
-    const auto accusative_form = [word](const WordAnalysis& form) {
+    // Nor does it tell an inanimate masculine's genitive, which it may read as an accusative too
+    // ("об'єкта").
+    const auto accusative_form = [word, &forms](const WordAnalysis& form) {
         if (form.part_of_speech != PartOfSpeech::noun) return true;
         if (form.number == WordNumber::plural) return !names_people(form.lemma);
+        if (form.gender == WordGender::masculine && !names_people(form.lemma)) {
+            return std::ranges::none_of(forms, [&form](const WordAnalysis& other) {
+                return other.lemma == form.lemma && other.number == WordNumber::singular &&
+                       other.grammatical_case == Case::genitive;
+            });
+        }
         return !(form.gender == WordGender::feminine && (word.ends_with("а") || word.ends_with("я")));
     };
     bool nominative = false;

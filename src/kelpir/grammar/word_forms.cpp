@@ -435,6 +435,15 @@ std::vector<std::string> participle_candidates(std::string_view lemma) {
                 break;
             }
         }
+        // An imperfective of "нести", "везти", "вести" has its perfective's participle:
+        // "вносити": "внесений", "перевозити": "перевезений", "проводити": "проведений".
+        for (const std::string_view root : {"нос", "воз", "вод"}) {
+            if (consonant.ends_with(root)) {
+                const std::string_view before = drop(consonant, root);
+                out.push_back(cat(before, root.substr(0, root.size() - std::string_view("ос").size()), "е",
+                                  root.substr(root.size() - std::string_view("с").size()), "ений"));
+            }
+        }
         for (const std::string_view labial : {"б", "п", "в", "м", "ф"}) {
             if (consonant.ends_with(labial)) out.push_back(cat(consonant, "лений"));
         }
