@@ -215,6 +215,8 @@ PlacesBefore places_before(const WordsAround& words, std::size_t at, std::string
         })) {
         return places;
     }
+    // A noun after a preposition is neither ("за Романа проголосували").
+    if (at + 1 < words.before_count() && may_govern(words.before_word(at + 1))) return places;
     // A word of no noun's case between: an adverb, an instrumental ("він першим вносить").
     const bool between = std::ranges::none_of(forms, [](const WordAnalysis& form) {
         return form.grammatical_case == Case::nominative || form.grammatical_case == Case::accusative;
@@ -249,7 +251,12 @@ PlacesBefore places_before(const WordsAround& words, std::size_t at, std::string
     }
     if (nominative && accusative) {
         // Both: a noun the verb does not agree with is its object, and a singular that it agrees
-        // with its subject.
+        // with its subject; a form of other cases too is neither ("Служба порятунку області
+        // нараховує").
+        const bool oblique = std::ranges::any_of(forms, [](const WordAnalysis& form) {
+            return form.grammatical_case != Case::nominative && form.grammatical_case != Case::accusative;
+        });
+        if (oblique) return places;
         places.object = !agrees;
         places.subject = agrees && !plural;
         return places;
@@ -281,7 +288,9 @@ std::optional<Case> verb_object_case(const WordsAround& words, std::size_t at, C
     if (!imperative && !only_verb_form(forms)) return std::nullopt;
     if (impersonal_form(word, forms)) return Case::accusative;
     if (!transitive_reading(forms)) {
-        return !neuter_past(word) && measure_extent(words.after_word()) ? std::optional(Case::accusative) : std::nullopt;
+        // People are never a measure: "проголосували одна тисяча двісті сорок сім виборців".
+        const bool extent = !neuter_past(word) && measure_extent(words.after_word()) && !counts_people(words.after_text());
+        return extent ? std::optional(Case::accusative) : std::nullopt;
     }
     const PlacesBefore places = places_before(words, at + 1, word);
     if (places.object) return std::nullopt;
@@ -616,8 +625,12 @@ bool counts_people_collectively(std::string_view before) {
     before = before_first_member(before);
     const std::string word = last_word_lowercase(before);
     if (word.empty()) return true;
-    return !governed_case(word, ContextReading::number) && !may_govern(word) && !takes_count_as_object(word) &&
-           !owner_noun_before(before);
+    if (governed_case(word, ContextReading::number) || may_govern(word) || owner_noun_before(before)) return false;
+    if (!takes_count_as_object(word)) return true;
+    // A verb whose object stands before it has the count for its subject: "Рішення оскаржили
+    // троє кандидатів".
+    const WordsAround words(before, {});
+    return words.before_count() > 1 && places_before(words, 1, words.before_word(0)).object;
 }
 
 bool noun_before(std::string_view before) {
