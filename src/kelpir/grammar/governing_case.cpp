@@ -241,11 +241,21 @@ PlacesBefore places_before(const WordsAround& words, std::size_t at, std::string
     bool accusative = false;
     bool agrees = false;
     const bool plural = plural_verb(verb);
+    // A past singular agrees in gender too: "Іспит склала" is no subject and its verb.
+    const std::optional<WordGender> past_gender = plural                    ? std::nullopt
+                                                  : verb.ends_with("ла")    ? std::optional(WordGender::feminine)
+                                                  : verb.ends_with("ло")    ? std::optional(WordGender::neuter)
+                                                  : masculine_past(verb)    ? std::optional(WordGender::masculine)
+                                                                            : std::nullopt;
     for (const WordAnalysis& form : forms) {
         if (form.part_of_speech != PartOfSpeech::noun && form.part_of_speech != PartOfSpeech::adjective) continue;
         if (form.grammatical_case == Case::nominative) {
             nominative = true;
-            agrees = agrees || (form.number == WordNumber::plural) == plural;
+            // The lexicon reads some neuters in "-о" as masculines ("місто"): only the feminine is told apart.
+            const bool gender_agrees = !past_gender || form.part_of_speech != PartOfSpeech::noun ||
+                                       form.gender == WordGender::common ||
+                                       (form.gender == WordGender::feminine) == (*past_gender == WordGender::feminine);
+            agrees = agrees || ((form.number == WordNumber::plural) == plural && gender_agrees);
         }
         if (form.grammatical_case == Case::accusative && accusative_form(form)) accusative = true;
     }
@@ -627,8 +637,12 @@ bool counts_people_collectively(std::string_view before) {
     if (word.empty()) return true;
     if (governed_case(word, ContextReading::number) || may_govern(word) || owner_noun_before(before)) return false;
     if (!takes_count_as_object(word)) return true;
-    // A verb whose object stands before it has the count for its subject: "Рішення оскаржили
-    // троє кандидатів".
+    // A verb whose object stands before it has the count for its subject: "Роботу отримали троє
+    // працівників".
+    return object_before_verb(before);
+}
+
+bool object_before_verb(std::string_view before) {
     const WordsAround words(before, {});
     return words.before_count() > 1 && places_before(words, 1, words.before_word(0)).object;
 }

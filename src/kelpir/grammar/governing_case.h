@@ -222,6 +222,11 @@ bool counts_people_collectively(std::string_view before);
 // do: "про закупівлю тисячі п'ятисот генераторів".
 bool noun_of_action(std::string_view word);
 
+// Whether the verb that `before` ends with has its object before it, a noun or pronoun only in the
+// accusative or one its number does not agree with ("Іспит склала", "Роботу отримали"): the
+// amount after it is then its subject ("Іспит склала одна тисяча учнів").
+bool object_before_verb(std::string_view before);
+
 // A word that may stand between a governing word and its number ("до майже двох").
 bool stands_between(std::string_view word);
 
