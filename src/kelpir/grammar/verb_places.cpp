@@ -205,7 +205,10 @@ PlacesBefore places_before(const WordsAround& words, std::size_t at, std::string
             const bool gender_agrees = !past_gender || form.part_of_speech != PartOfSpeech::noun ||
                                        form.gender == WordGender::common ||
                                        (form.gender == WordGender::feminine) == (*past_gender == WordGender::feminine);
-            agrees = agrees || ((form.number == WordNumber::plural) == plural && gender_agrees);
+            // A neuter in "-я" is the same in both numbers, and the lexicon lists its singular only
+            // ("запозичення становили").
+            const bool either_number = form.gender == WordGender::neuter && word.ends_with("я");
+            agrees = agrees || ((either_number || (form.number == WordNumber::plural) == plural) && gender_agrees);
         }
         if (form.grammatical_case == Case::accusative && accusative_form(form)) accusative = true;
     }
