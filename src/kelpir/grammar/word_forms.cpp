@@ -569,10 +569,19 @@ std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::st
                (noun.number == WordNumber::plural || adjective.gender == noun.gender ||
                 (adjective.gender == WordGender::masculine && noun.gender == WordGender::common));
     };
+    bool noun_next = false;
     for (const WordAnalysis& noun : analyses(next)) {
         if (noun.part_of_speech != PartOfSpeech::noun) continue;
+        noun_next = true;
         if (std::ranges::any_of(adjectives, [&](const WordAnalysis& adjective) { return agrees(adjective, noun); })) {
             nouns.push_back(noun);
+        }
+    }
+    // A noun after it that agrees with none of its adjective's forms is its genitive attribute, and
+    // the word the noun it is: "21 тонну зерна".
+    if (nouns.empty() && also_noun && noun_next) {
+        for (const WordAnalysis& analysis : analyses(word)) {
+            if (analysis.part_of_speech == PartOfSpeech::noun && !names_people(analysis.lemma)) nouns.push_back(analysis);
         }
     }
     return nouns;
