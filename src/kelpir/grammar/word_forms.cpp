@@ -577,11 +577,15 @@ std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::st
             nouns.push_back(noun);
         }
     }
-    // A noun after it that agrees with none of its adjective's forms is its genitive attribute, and
-    // the word the noun it is: "21 тонну зерна".
+    // A noun after a singular that agrees with none of its adjective's forms is its genitive
+    // attribute, and the word the noun it is: "21 тонну зерна". A plural's does not tell: "чотири
+    // контрольних марки" counts the adjective's noun.
     if (nouns.empty() && also_noun && noun_next) {
         for (const WordAnalysis& analysis : analyses(word)) {
-            if (analysis.part_of_speech == PartOfSpeech::noun && !names_people(analysis.lemma)) nouns.push_back(analysis);
+            if (analysis.part_of_speech == PartOfSpeech::noun && analysis.number == WordNumber::singular &&
+                !names_people(analysis.lemma)) {
+                nouns.push_back(analysis);
+            }
         }
     }
     return nouns;
