@@ -72,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"top_level_domain", [] { return table_keys("top_level_domains", "domain"); }},
         TableCase{"letter_digit_name", [] { return table_keys("letter_digit_names", "token\treading"); }},
         TableCase{"counted_noun_ending", [] { return table_keys("counted_noun_endings", "ending\tform\tgender"); }},
+        TableCase{"verb_transitivity", [] { return table_keys("verb_transitivity", "verb\ttransitive"); }},
         // An ending may name several forms, one row each: the ending and the case make the key.
         TableCase{"ordinal_ending", [] {
                       static const std::vector<std::string> joined = [] {

@@ -107,5 +107,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, WordFormReadings,
                          ::testing::ValuesIn(testing_cases::load_cases("word_form_readings.tsv")),
                          testing_cases::case_name);
 
+class VerbTransitivity : public ::testing::TestWithParam<CaseLine> {};
+
+TEST_P(VerbTransitivity, ToldByTheParticiple) {
+    const std::string_view actual = transitive_verb(GetParam().input()) ? "transitive" : "intransitive";
+    EXPECT_EQ(actual, GetParam().expected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VerbTransitivity,
+                         ::testing::ValuesIn(testing_cases::load_cases("verb_transitivity.tsv")),
+                         testing_cases::case_name);
+
 }  // namespace
 }  // namespace kelpir

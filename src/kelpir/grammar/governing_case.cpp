@@ -1,7 +1,7 @@
 // The resolver of a number's case: the words around the number (words_around.cpp) read against the
 // table of governing words (governing_words.cpp), then the cases the table leaves to the lexicon
-// (a verb's object, a verbal noun in the locative, a noun's genitive attribute between), and the
-// other questions the readings ask of the words before a number.
+// (a verb's object, verb_places.cpp; a verbal noun in the locative, a noun's genitive attribute
+// between), and the other questions the readings ask of the words before a number.
 
 #include "kelpir/grammar/governing_case.h"
 
@@ -21,7 +21,16 @@ using namespace governing;
 
 namespace {
 
+// The readings a noun of an action governs the genitive of, as the rows of the verbal nouns' endings
+// name them: a count, a range, a quantity, a decimal; not money, which is as often its value
+// ("оплата сто гривень").
+bool action_reading(ContextReading reading) {
+    return reading == ContextReading::number || reading == ContextReading::range ||
+           reading == ContextReading::quantity || reading == ContextReading::decimal;
+}
+
 bool governs_for(std::string_view word, ContextReading reading, bool by_ending_only) {
+    if (action_reading(reading) && noun_of_action(word)) return true;
     const auto* rows = by_ending_only ? nullptr : rows_of(word);
     if (rows == nullptr) rows = ending_rows(word);
     return rows != nullptr && std::ranges::any_of(*rows, [reading](const GoverningRow& row) {
@@ -50,101 +59,6 @@ std::optional<Case> stem_case(std::string_view word, ContextReading reading) {
         }
     }
     return std::nullopt;
-}
-
-// The readings a verb's object takes the accusative in: an amount with its unit, money, a decimal.
-bool object_reading(ContextReading reading) {
-    return reading == ContextReading::quantity || reading == ContextReading::money ||
-           reading == ContextReading::amount || reading == ContextReading::decimal;
-}
-
-// Whether a stem row "nom" of the table keeps `reading` after `word` in the nominative: the
-// verbs of being, passing and remaining, whose number is their subject ("минула одна година").
-bool stem_keeps_nominative(std::string_view word, ContextReading reading) {
-    return std::ranges::any_of(*STEM_ROWS, [&](const auto& stem_rows) {
-        return word.starts_with(stem_rows.first) && std::ranges::any_of(*stem_rows.second, [reading](const GoverningRow& row) {
-                   return row.nominative && (row.readings & bit(reading)) != 0;
-               });
-    });
-}
-
-// Whether a stem row of the table gives `word` a case other than the accusative for some reading:
-// a verb of another case ("володіє"), whose object a reading the row does not name leaves alone.
-bool stem_governs_other_case(std::string_view word) {
-    return std::ranges::any_of(*STEM_ROWS, [&](const auto& stem_rows) {
-        return word.starts_with(stem_rows.first) && std::ranges::any_of(*stem_rows.second, [](const GoverningRow& row) {
-                   return row.governed && row.governed != Case::accusative;
-               });
-    });
-}
-
-// A reflexive verb form: "залишилось", "виявилася". Its number is its subject.
-bool reflexive(std::string_view word) { return word.ends_with("ся") || word.ends_with("сь"); }
-
-// Whether the noun `lemma` names people: a count of them after a verb is as often its subject as
-// its object ("проголосували тисяча двісті виборців", "консультації отримали дві тисячі осіб").
-bool names_people(std::string_view lemma) {
-    static constexpr std::string_view kPeople[] = {
-        "особа", "людина", "дитина", "чоловік", "жінка", "депутат", "кандидат", "солдат", "член",
-        "пацієнт", "учень", "волонтер", "ветеран", "пенсіонер", "фермер", "лікар", "автор", "юнак",
-        "дівчина", "військовий", "абонент", "клієнт", "студент", "респондент", "громадянин",
-        // Of the nouns in "-ар", "-яр" only these: "долар", "гектар" count no one.
-        "пекар", "секретар", "воротар", "бондар", "гончар", "кобзар", "школяр", "столяр", "маляр", "тесляр"};
-    static constexpr std::string_view kPersonEndings[] = {
-        "ець", "ач", "ник", "ист", "іст", "ент", "ант", "янин", "анин", "тель", "иця", "иня"};
-    return std::ranges::find(kPeople, lemma) != std::end(kPeople) ||
-           std::ranges::any_of(kPersonEndings, [lemma](std::string_view ending) { return lemma.ends_with(ending); });
-}
-
-// Whether the first noun of `after`, past the numbers and adjectives before it (" 247 виборців",
-// " американських військовослужбовців"), names people.
-bool counts_people(std::string_view after) {
-    int words = 0;
-    constexpr std::size_t kWindow = 64;
-    const std::size_t end = after.size() > kWindow ? next_char_boundary(after, kWindow) : after.size();
-    for (const std::string_view piece : split_at_spaces(after.substr(0, end))) {
-        if (piece.empty() || is_ascii_digit(piece.front())) continue;
-        if (++words > 3) break;
-        const std::string word = first_word_lowercase(piece);
-        if (word.empty()) break;
-        const auto forms = analyses(word);
-        if (std::ranges::any_of(forms, [](const WordAnalysis& form) {
-                return form.part_of_speech == PartOfSpeech::noun && names_people(form.lemma);
-            })) {
-            return true;
-        }
-        // A numeral or an adjective before the noun: "247 виборців", "тисяча українських громадян".
-        if (std::ranges::none_of(forms, [](const WordAnalysis& form) {
-                return form.part_of_speech == PartOfSpeech::numeral || form.part_of_speech == PartOfSpeech::adjective;
-            })) {
-            break;
-        }
-    }
-    return false;
-}
-
-// The case of a number right after a verb form the table has no row of its own for: its object,
-// in the accusative ("пролетів тисячу двісті кілометрів", "триває одну годину"), unless it may be
-// the verb's subject: after a reflexive verb or a verb of being, passing or remaining ("залишилось
-// п'ять хвилин", "минула одна година"), or a count of people after a verb other than "становити", "складати".
-// `forms` gives the lexicon's readings of the word, asked for only when the rest allows an object;
-// `imperative` says that the word is an imperative or infinitive known to govern the value (see
-// `WordsAround::imperative_before`), though the lexicon also knows it as a noun.
-template <typename Forms>
-std::optional<Case> verb_object_case(std::string_view word, std::string_view after, ContextReading reading,
-                                     const Forms& forms, bool imperative = false) {
-    if (!object_reading(reading) || reflexive(word) || stem_keeps_nominative(word, reading) ||
-        stem_governs_other_case(word)) {
-        return std::nullopt;
-    }
-    if (!imperative && !only_verb_form(forms())) return std::nullopt;
-    // A verb of what a whole makes up or numbers has its amount for object whatever it counts:
-    // "втрати склали тисячу десять військовослужбовців", "служба нараховує тисячу вісімсот
-    // співробітників".
-    const bool makes_up = word.starts_with("станов") || word.starts_with("склад") || word.starts_with("склал") ||
-                          word.starts_with("нарахову") || word.starts_with("налічу");
-    if (!makes_up && counts_people(after)) return std::nullopt;
-    return Case::accusative;
 }
 
 // A verbal noun in the locative, which the table's endings leave out ("останні" is an adjective):
@@ -180,9 +94,7 @@ bool locative_plural(std::string_view word) {
 std::optional<Case> object_across_ellipsis(const WordsAround& words, ContextReading reading) {
     if (words.before_count() == 0 || GOVERNING_TABLE->contains(words.before_word(0))) return std::nullopt;
     if (const auto governed = stem_case(words.before_word(0), reading)) return governed;
-    return verb_object_case(words.before_word(0), words.after_text(), reading,
-                            [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(0); },
-                            words.imperative_before());
+    return verb_object_case(words, 0, reading, words.imperative_before());
 }
 
 }  // namespace
@@ -204,6 +116,31 @@ std::optional<Case> past_genitive_attribute(const WordsAround& words, std::size_
         return form.part_of_speech == PartOfSpeech::noun;
     }) && std::ranges::any_of(forms, [](const WordAnalysis& form) { return form.grammatical_case == Case::genitive; });
     return genitive_noun ? governed : std::nullopt;
+}
+
+bool noun_of_action(std::string_view word) {
+    // The forms of the nouns in "-ата", "-івля", before the lexicon is asked.
+    static constexpr std::string_view kEndings[] = {"ата", "ати", "аті", "ату", "атою", "ат",
+                                                    "івля", "івлі", "івлю", "івлею", "івель"};
+    if (std::ranges::none_of(kEndings, [word](std::string_view ending) { return word.ends_with(ending); })) return false;
+    const std::vector<WordAnalysis> forms = analyses(word);
+    // The plural names the payments or expenses themselves, whose amount follows: "Витрати сім
+    // мільярдів", "Проведено виплати вісімдесят сім відсотків одержувачам".
+    if (std::ranges::any_of(forms, [](const WordAnalysis& form) { return form.number == WordNumber::plural; })) {
+        return false;
+    }
+    return std::ranges::any_of(forms, [](const WordAnalysis& form) {
+        if (form.part_of_speech != PartOfSpeech::noun) return false;
+        const std::string_view lemma = form.lemma;
+        // "плата" names a fee, the value after it; the nouns of the action have a prefix: "виплата".
+        if (lemma.ends_with("ата") && lemma.size() > std::string_view("плата").size()) {
+            return transitive_verb(cat(lemma.substr(0, lemma.size() - std::string_view("а").size()), "ити"));
+        }
+        if (lemma.ends_with("івля")) {
+            return transitive_verb(cat(lemma.substr(0, lemma.size() - std::string_view("івля").size()), "ити"));
+        }
+        return false;
+    });
 }
 
 namespace {
@@ -252,7 +189,11 @@ std::optional<std::size_t> verb_past_place(const WordsAround& words, std::size_t
     }
     if (verb >= words.before_count()) return std::nullopt;
     const std::string_view word = words.before_word(verb);
-    if (!imperative_or_infinitive(word, words.before_analyses(verb))) return std::nullopt;
+    // Any verb before "за" and a stretch of time: "втратили за добу тисячу сто п'ятдесят осіб".
+    const bool time = preposition == "за" && std::ranges::any_of(forms, [](const WordAnalysis& form) {
+        return form.grammatical_case == Case::accusative && time_noun(form.lemma);
+    });
+    if (!time && !imperative_or_infinitive(word, words.before_analyses(verb))) return std::nullopt;
     return verb;
 }
 
@@ -308,23 +249,21 @@ std::optional<Case> resolve_case(const WordsAround& words, ContextReading readin
         }
     }
     if (const auto governed = governed_case(word, reading, cue, number)) return governed;
+    if (action_reading(reading) && (cues_of(cue) & kMeasure) == 0 && noun_of_action(word)) return Case::genitive;
     if (const auto verb = verb_past_pronoun(words, at)) {
-        return verb_object_case(words.before_word(*verb), words.after_text(), reading,
-                                [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(*verb); });
+        return verb_object_case(words, *verb, reading);
     }
     if (GOVERNING_TABLE->contains(word)) return std::nullopt;
     if (const auto verb = verb_past_place(words, at)) {
         // A verb of the table ("покладіть") answers by its row.
         if (GOVERNING_TABLE->contains(words.before_word(*verb))) return governed_case(words.before_word(*verb), reading);
-        return verb_object_case(words.before_word(*verb), words.after_text(), reading,
-                                [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(*verb); }, true);
+        return verb_object_case(words, *verb, reading,
+                                imperative_or_infinitive(words.before_word(*verb), words.before_analyses(*verb)));
     }
     if (const auto governed = past_genitive_attribute(words, at, reading, number)) return governed;
     if (const auto governed = stem_case(word, reading)) return governed;
     if (const auto governed = verbal_noun_locative_case(word, words, at, reading)) return governed;
-    return verb_object_case(word, words.after_text(), reading,
-                            [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(at); },
-                            at == 0 && words.imperative_before());
+    return verb_object_case(words, at, reading, at == 0 && words.imperative_before());
 }
 bool object_of_verb(const WordsAround& words) {
     std::size_t at = 0;
@@ -332,10 +271,7 @@ bool object_of_verb(const WordsAround& words) {
     if (at == words.before_count()) return false;
     const std::string_view word = words.before_word(at);
     return !GOVERNING_TABLE->contains(word) && !stem_case(word, ContextReading::quantity) &&
-           verb_object_case(word, {}, ContextReading::quantity,
-                            [&]() -> const std::vector<WordAnalysis>& { return words.before_analyses(at); },
-                            at == 0 && words.imperative_before())
-               .has_value();
+           verb_object_case(words, at, ContextReading::quantity, at == 0 && words.imperative_before()).has_value();
 }
 
 std::string thousand_in_context(std::string words, std::string_view before, std::string_view after) {
@@ -445,8 +381,11 @@ bool counts_people_collectively(std::string_view before) {
     before = before_first_member(before);
     const std::string word = last_word_lowercase(before);
     if (word.empty()) return true;
-    return !governed_case(word, ContextReading::number) && !may_govern(word) && !takes_count_as_object(word) &&
-           !owner_noun_before(before);
+    if (governed_case(word, ContextReading::number) || may_govern(word) || owner_noun_before(before)) return false;
+    if (!takes_count_as_object(word)) return true;
+    // A verb whose object stands before it has the count for its subject: "Роботу отримали троє
+    // працівників".
+    return object_before_verb(before);
 }
 
 bool noun_before(std::string_view before) {

@@ -216,6 +216,17 @@ bool owner_noun_before(std::string_view before);
 // ("затримали 2 або 3 порушників" двох, трьох), no noun whose attribute it is.
 bool counts_people_collectively(std::string_view before);
 
+// Whether `word` (lower case) is a form of a noun of an action on what the number after it counts,
+// made from a transitive verb (`transitive_verb`) without the verbal noun's "-ння": "закупівля"
+// ("закупити"), "виплата" ("виплатити"), "розтрата". It governs the genitive, as the verbal nouns
+// do: "про закупівлю тисячі п'ятисот генераторів".
+bool noun_of_action(std::string_view word);
+
+// Whether the verb that `before` ends with has its object before it, a noun or pronoun only in the
+// accusative or one its number does not agree with ("Іспит склала", "Роботу отримали"): the
+// amount after it is then its subject ("Іспит склала одна тисяча учнів").
+bool object_before_verb(std::string_view before);
+
 // A word that may stand between a governing word and its number ("до майже двох").
 bool stands_between(std::string_view word);
 

@@ -1,7 +1,8 @@
 // The rows of the table of governing words (data/governing_words.tsv) and the scanning of the
-// words before a number, as the three parts of the case resolver share them: the table and what
+// words before a number, as the parts of the case resolver share them: the table and what
 // it says of one word (governing_words.cpp), the words around a number (words_around.cpp) and the
-// resolver (governing_case.cpp). Only those three include this header.
+// resolver (governing_case.cpp), with a verb's places (verb_places.cpp). Only those four include
+// this header.
 //
 //   rows_of("до")                   -> the rows of "до": the genitive of a number, a range, a date ...
 //   ending_rows("сягнувши")         -> the rows of the ending "-вши", the word having none of its own
@@ -36,9 +37,10 @@ struct GoverningRow {
     SpanRole span = SpanRole::none;
     bool joins = false;
     bool aside = false;
+    bool none = false;  // a row "none": with a cue, the word governs nothing where the cue holds
 };
 
-enum CueBit : std::uint8_t { kComparison = 1, kEndsInOne = 2, kSource = 4, kApart = 8, kWhole = 16, kChange = 32, kWhen = 64 };
+enum CueBit : std::uint8_t { kComparison = 1, kEndsInOne = 2, kSource = 4, kApart = 8, kWhole = 16, kChange = 32, kWhen = 64, kMeasure = 128 };
 
 // The number of readings, weekday being the last: a reading added after it moves this line.
 constexpr std::size_t kReadings = static_cast<std::size_t>(ContextReading::weekday) + 1;
@@ -89,5 +91,36 @@ bool only_verb_form(const std::vector<WordAnalysis>& forms);
 bool has_reading(const std::vector<WordAnalysis>& forms, PartOfSpeech part);
 bool imperative_or_infinitive_ending(std::string_view word);
 bool imperative_or_infinitive(std::string_view word, const std::vector<WordAnalysis>& forms);
+
+// ---- A verb's places (verb_places.cpp) ------------------------------------------------------
+
+// Whether the noun `lemma` names a stretch of time: "за добу", "чекали дві хвилини".
+bool time_noun(std::string_view lemma);
+
+// What the word before a verb (at `at` among `words`) says of the verb's places: `object`, a noun
+// or pronoun that is the verb's object ("Роботу отримали три УБД": only an accusative; "Тест склали
+// тисяча двісті абітурієнтів": a singular the plural verb does not agree with); `subject`, a noun
+// that is its subject ("Окупанти втратили тисячу осіб": only a nominative; "Місто отримало
+// тисячу двісті генераторів": a singular of the verb's number); neither where it may be both
+// ("Консультації отримали тисяча двісті лікарів").
+struct PlacesBefore {
+    bool object = false;
+    bool subject = false;
+};
+PlacesBefore places_before(const WordsAround& words, std::size_t at, std::string_view verb);
+
+// The case of a number right after a verb form the table has no row of its own for (at `at` among
+// `words`): its object, in the accusative ("втратили тисячу сто п'ятдесят осіб", "пошкодив одну
+// школу"), where the verb takes one (`transitive_verb`: the lexicon holds its passive participle)
+// and its object's place is free; otherwise its subject, in the nominative: after a verb that
+// takes no object ("виступають двадцять одна ціла відсотка", "загинула одна людина"), a reflexive
+// verb or a verb of being, passing or remaining ("залишилось п'ять хвилин", "минула одна година"),
+// after an object before the verb ("Субсидію отримали тисяча сто"), and where the verb agrees with
+// the amount for its subject: a neuter past ("надійшло тисяча двісті звернень") or a count of
+// people after a verb with no subject before it ("консультації отримали дві тисячі осіб").
+// `imperative` says that the word is an imperative or infinitive known to govern the value (see
+// `WordsAround::imperative_before`), though the lexicon also knows it as a noun.
+std::optional<Case> verb_object_case(const WordsAround& words, std::size_t at, ContextReading reading,
+                                     bool imperative = false);
 
 }  // namespace kelpir::governing

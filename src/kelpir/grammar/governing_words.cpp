@@ -41,6 +41,7 @@ std::uint8_t parse_cue(std::string_view field) {
     if (field == "whole") return kWhole;
     if (field == "change") return kChange;
     if (field == "when") return kWhen;
+    if (field == "measure") return kMeasure;
     broken_row("cue", field);
 }
 
@@ -114,7 +115,9 @@ GoverningTable build_governing_table() {
             continue;
         }
         const std::uint32_t readings = between ? std::uint32_t{0} : parse_readings(row[2], cue_word);
-        table[row[0]].push_back(GoverningRow{governed, between, readings, parse_cue(row[3]), cue_word, nominative});
+        GoverningRow governing_row{governed, between, readings, parse_cue(row[3]), cue_word, nominative};
+        governing_row.none = row[1] == "none";
+        table[row[0]].push_back(governing_row);
     }
     return table;
 }
@@ -211,7 +214,10 @@ std::optional<Case> governed_case(std::string_view word, ContextReading reading,
     if (rows == nullptr) return std::nullopt;
     std::optional<std::uint8_t> cues;
     for (const GoverningRow& row : *rows) {
-        if (!row.governed || (row.readings & bit(reading)) == 0) continue;
+        // A row "none" with a cue stops the rows after it where the cue holds: "температура
+        // кипіння" names a measure, whose value follows.
+        const bool stops = row.none && row.cue != 0;
+        if ((!row.governed && !stops) || (row.readings & bit(reading)) == 0) continue;
         if (row.cue != 0) {
             if (!cues) {
                 cues = cues_of(word_before);
@@ -219,6 +225,7 @@ std::optional<Case> governed_case(std::string_view word, ContextReading reading,
             }
             if ((*cues & row.cue) != row.cue) continue;
         }
+        if (stops) return std::nullopt;
         return row.governed;
     }
     return std::nullopt;

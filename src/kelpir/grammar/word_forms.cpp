@@ -378,6 +378,111 @@ bool is_verb_form(std::string_view word) {
     return false;
 }
 
+namespace {
+
+// Whether the lexicon holds `lemma` as the lemma of an adjective (a participle is one).
+bool adjective_lemma(std::string_view lemma) {
+    const Lexicon& lexicon = *LEXICON;
+    const LemmaEntry* entry = find_lemma(lexicon, lemma);
+    if (entry == nullptr) return false;
+    for (std::uint32_t i = 0; i < entry->paradigm_count; ++i) {
+        const Paradigm& paradigm = lexicon.paradigms[lexicon.paradigm_ids[entry->first_paradigm + i]];
+        if (paradigm.part_of_speech == PartOfSpeech::adjective) return true;
+    }
+    return false;
+}
+
+// The passive participles the infinitive `lemma` may form, by its stem's last sound: "-ати" and
+// "-яти" give "-аний", "-ятий" ("зібраний", "взятий"), and an imperfective's "-ати" the
+// perfective's "-ений" ("втрачати": "втрачений"); "-увати" "-ований"; "-ити", "-іти" give
+// "-ений" after the stem's consonant changed ("втратити": "втрачений", "пошкодити":
+// "пошкоджений", "купити": "куплений") or "-итий" ("вбити"); "-нути" "-нутий"; "-йти" "-йдений";
+// a consonant stem "-ений" ("принести", "зберегти": "збережений", "вкрасти": "вкрадений").
+std::vector<std::string> participle_candidates(std::string_view lemma) {
+    std::vector<std::string> out;
+    std::string stem;
+    if (lemma.ends_with("ти")) {
+        stem = lemma.substr(0, lemma.size() - std::string_view("ти").size());
+    } else if (lemma.ends_with("чи")) {
+        stem = cat(lemma.substr(0, lemma.size() - std::string_view("чи").size()), "к");  // "пекти", "печи"
+    } else {
+        return out;
+    }
+    const auto drop = [](std::string_view text, std::string_view ending) {
+        return text.substr(0, text.size() - ending.size());
+    };
+    if (stem.ends_with("ува") || stem.ends_with("юва")) {
+        // "фінансувати": "фінансований"; an imperfective, its perfective's: "виконувати":
+        // "виконаний", "охоплювати": "охоплений".
+        const std::string_view root = drop(stem, "ува");
+        out.push_back(cat(root, stem.ends_with("ува") ? "ова" : "йова", "ний"));
+        out.push_back(cat(root, "аний"));
+        out.push_back(cat(root, "ений"));
+    }
+    if (stem.ends_with("а") || stem.ends_with("я")) {
+        out.push_back(cat(stem, "ний"));
+        out.push_back(cat(stem, "тий"));
+        out.push_back(cat(drop(stem, "а"), "ений"));
+    } else if (stem.ends_with("и") || stem.ends_with("і")) {
+        const std::string_view consonant = drop(stem, "и");
+        out.push_back(cat(stem, "тий"));
+        out.push_back(cat(consonant, "ений"));
+        static constexpr std::pair<std::string_view, std::string_view> kChanges[] = {
+            {"ст", "щ"}, {"зд", "ждж"}, {"т", "ч"}, {"д", "дж"}, {"з", "ж"}, {"с", "ш"}};
+        for (const auto& [from, to] : kChanges) {
+            if (consonant.ends_with(from)) {
+                out.push_back(cat(drop(consonant, from), to, "ений"));
+                break;
+            }
+        }
+        // An imperfective of "нести", "везти", "вести" has its perfective's participle:
+        // "вносити": "внесений", "перевозити": "перевезений", "проводити": "проведений".
+        for (const std::string_view root : {"нос", "воз", "вод"}) {
+            if (consonant.ends_with(root)) {
+                const std::string_view before = drop(consonant, root);
+                out.push_back(cat(before, root.substr(0, root.size() - std::string_view("ос").size()), "е",
+                                  root.substr(root.size() - std::string_view("с").size()), "ений"));
+            }
+        }
+        for (const std::string_view labial : {"б", "п", "в", "м", "ф"}) {
+            if (consonant.ends_with(labial)) out.push_back(cat(consonant, "лений"));
+        }
+    } else if (stem.ends_with("ї")) {
+        out.push_back(cat(drop(stem, "ї"), "єний"));  // "гоїти": "гоєний"
+    } else if (stem.ends_with("у") || stem.ends_with("о") || stem.ends_with("е")) {
+        out.push_back(cat(stem, "тий"));
+    } else if (stem.ends_with("й")) {
+        out.push_back(cat(stem, "дений"));
+    } else {
+        out.push_back(cat(stem, "ений"));
+        out.push_back(cat(stem, "тий"));
+        static constexpr std::pair<std::string_view, std::string_view> kChanges[] = {
+            {"г", "ж"}, {"к", "ч"}, {"с", "д"}, {"с", "т"}};
+        for (const auto& [from, to] : kChanges) {
+            if (stem.ends_with(from)) out.push_back(cat(drop(stem, from), to, "ений"));
+        }
+    }
+    return out;
+}
+
+// The verbs whose participle does not tell: transitive ones that form none ("мати", "містити",
+// "становити"), and ones that form one but whose number after them is not their object.
+const Lazy<std::unordered_map<std::string_view, bool>> VERB_TRANSITIVITY{[] {
+    std::unordered_map<std::string_view, bool> verbs;
+    for (const LexiconRow& row : parse_lexicon_table(embedded_table("verb_transitivity"), "verb\ttransitive")) {
+        verbs.emplace(row[0], lexicon_flag(row[1]));
+    }
+    return verbs;
+}};
+
+}  // namespace
+
+bool transitive_verb(std::string_view lemma) {
+    if (lemma.ends_with("ся") || lemma.ends_with("сь")) return false;
+    if (const auto found = VERB_TRANSITIVITY->find(lemma); found != VERB_TRANSITIVITY->end()) return found->second;
+    return std::ranges::any_of(participle_candidates(lemma), adjective_lemma);
+}
+
 bool names_people(std::string_view lemma) {
     static constexpr std::string_view kPeople[] = {
         "дитина", "людина", "особа",   "учень",  "школяр",   "член",    "громадянин", "чоловік", "жінка",
@@ -423,10 +528,14 @@ bool people_genitive_plural(std::string_view word) {
 
 bool takes_count_as_object(std::string_view lowered) {
     if (lowered.empty() || lowered == "є" || lowered == "буде") return false;
-    for (const std::string_view ending : {"ло", "лося", "лось"}) {
+    for (const std::string_view ending : {"ло", "лося", "лось", "ся", "сь"}) {
         if (lowered.ends_with(ending)) return false;
     }
-    return is_verb_form(lowered);
+    // A verb that takes an object, or the impersonal form of one ("затримано").
+    return std::ranges::any_of(analyses(lowered), [lowered](const WordAnalysis& analysis) {
+        return analysis.part_of_speech == PartOfSpeech::verb &&
+               (analysis.lemma == lowered || transitive_verb(analysis.lemma));
+    });
 }
 
 bool is_listed_function_word(std::string_view lowered) { return FUNCTION_WORDS->contains(lowered); }
@@ -460,10 +569,23 @@ std::vector<WordAnalysis> described_noun_readings(std::string_view word, std::st
                (noun.number == WordNumber::plural || adjective.gender == noun.gender ||
                 (adjective.gender == WordGender::masculine && noun.gender == WordGender::common));
     };
+    bool noun_next = false;
     for (const WordAnalysis& noun : analyses(next)) {
         if (noun.part_of_speech != PartOfSpeech::noun) continue;
+        noun_next = true;
         if (std::ranges::any_of(adjectives, [&](const WordAnalysis& adjective) { return agrees(adjective, noun); })) {
             nouns.push_back(noun);
+        }
+    }
+    // A noun after a singular that agrees with none of its adjective's forms is its genitive
+    // attribute, and the word the noun it is: "21 тонну зерна". A plural's does not tell: "чотири
+    // контрольних марки" counts the adjective's noun.
+    if (nouns.empty() && also_noun && noun_next) {
+        for (const WordAnalysis& analysis : analyses(word)) {
+            if (analysis.part_of_speech == PartOfSpeech::noun && analysis.number == WordNumber::singular &&
+                !names_people(analysis.lemma)) {
+                nouns.push_back(analysis);
+            }
         }
     }
     return nouns;

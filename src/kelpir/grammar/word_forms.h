@@ -67,6 +67,13 @@ std::string_view hard_adjective_ending(AdjectiveSlot slot, Case c);
 // adverbial participle).
 bool is_verb_form(std::string_view word);
 
+// Whether the verb `lemma` (an infinitive, as `analyses` gives it) takes a direct object: only a
+// transitive verb forms a passive participle in "-ний", "-тий", so a verb whose participle the
+// lexicon holds is one ("втратити": "втрачений", "зібрати": "зібраний"; "виступати", "загинути"
+// form none), a reflexive verb never is, and data/verb_transitivity.tsv names the verbs the
+// participle misleads on ("мати", "становити").
+bool transitive_verb(std::string_view lemma);
+
 // Which word after an adjective may be the noun it describes: any, or none that starts with a
 // capital letter (a name the lexicon knows in lower case).
 enum class NounAfterAdjective : std::uint8_t { any_word, lower_case_word };
@@ -90,8 +97,9 @@ bool names_people(std::string_view lemma);
 bool people_genitive_plural(std::string_view word);
 
 // Whether `lowered`, the word before a count of people, is a verb form whose object the count is
-// ("звільнили 3 заручників" трьох, "затримано 2 підозрюваних" двох), not one whose subject it is:
-// a neuter past ("загинуло", "залишилося") or "є", "буде" ("загинуло двоє дітей").
+// ("звільнили 3 заручників" трьох, "затримано 2 підозрюваних" двох): a verb that takes an object
+// (`transitive_verb`) or its impersonal form; not one whose subject it is: a verb that takes none
+// ("постраждали двоє дітей"), a reflexive, a neuter past ("загинуло", "залишилося") or "є", "буде".
 bool takes_count_as_object(std::string_view lowered);
 
 // Whether `lowered` is a word of data/function_words.tsv: a conjunction, pronoun, particle,

@@ -49,6 +49,8 @@ bool mentions_verb_of_amount(std::string_view text) {
 std::string read_amount_object_one(std::string_view text) {
     if (!contains_text(text, "одна") || !mentions_verb_of_amount(text)) return std::string(text);
     return replace_all(kAmountObjectOne, text, [](const MatchGroups& m) {
+        // An object before the verb leaves the amount its subject: "Іспит склала одна тисяча учнів".
+        if (object_before_verb(m.subject().substr(0, m.end(1)))) return std::string(m.text(0));
         return cat(m.text(1), m.text(2), " одну", m.text(3), feminine_accusative(m.text(4)));
     });
 }

@@ -236,8 +236,15 @@ std::string read_counted_noun(std::string_view text) {
         }
         // The case question reads the whole text before, where an earlier member of a list is still
         // in digits ("прочитати 2 книги і 1000 сторінок").
-        const std::string count = thousand_in_context(cardinal_gender(n, row->gender), m.subject().substr(0, m.start(2)),
-                                                      m.subject().substr(m.start(3)));
+        std::string count = thousand_in_context(cardinal_gender(n, row->gender), m.subject().substr(0, m.start(2)),
+                                                m.subject().substr(m.start(3)));
+        // A feminine whose accusative is its nominative ("область", "ніч") shows no case: as the
+        // object of a verb its count is "одну" ("охоплює двадцять одну область").
+        if (row->gender == Gender::f && form == PluralForm::one && !row->one.ends_with("а") && !row->one.ends_with("я") &&
+            resolve_case(m.subject().substr(0, m.start(2)), m.subject().substr(m.start(3)), ContextReading::quantity) ==
+                Case::accusative) {
+            count = accusative_cardinal(count);
+        }
         return cat(m.text(1), count, " ", counted_form(n, *row));
     });
 }

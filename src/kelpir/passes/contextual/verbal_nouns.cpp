@@ -1,5 +1,6 @@
-// A verbal noun governs the genitive of what it counts: "для подолання 3 км" -> "для подолання
-// трьох кілометрів", "після виконання 5 завдань" -> "після виконання п'яти завдань". The number
+// A verbal noun or another noun of an action governs the genitive of what it counts: "для
+// подолання 3 км" -> "для подолання трьох кілометрів", "після виконання 5 завдань" -> "після
+// виконання п'яти завдань", "про закупівлю 1500 генераторів" -> "тисячі п'ятисот генераторів". The number
 // is read only before a unit or a counted noun: a bare number after such a noun is as often its
 // own number or a year ("оцінювання 2017").
 #include "kelpir/passes/contextual/contextual_readings.h"
@@ -14,7 +15,7 @@ namespace {
 // Groups: 1 boundary, 2 the verbal noun, 3 a word that stands between, 4 number, 5 unit, 6 the
 // unit's period, 7 the word after the number.
 const LazyPattern kVerbalNounNumber{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ'-])([А-Яа-яЄєІіЇїҐґ']{3,}(?:ння|ття|нню|ттю|нням|ттям))\s+)",
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ'-])([А-Яа-яЄєІіЇїҐґ']{3,}(?:ння|ття|нню|ттю|нням|ттям|ата|ати|аті|ату|атою|івля|івлі|івлю|івлею))\s+)",
                R"((?:()", between_words_pattern(), R"()\s+)?)", not_money_amount(),
                R"(([1-9]\d{0,5})(?!\d|[.,:/]\d|\s*%|[–—-])(?!\s*[^\s\d/]{1,12}\s*/\s*[A-Za-zА-Яа-яЄєІіЇїҐґ(]))",
                R"((?:\s*()", UNIT_ALTERNATION(), R"()(\.?))", NO_LETTER_AHEAD,
@@ -48,7 +49,12 @@ std::string read_verbal_noun_number(std::string_view text) {
     if (!governing_word_before_number(text, ContextReading::number, true)) return std::string(text);
     return replace_all(kVerbalNounNumber, text, [](const MatchGroups& m) {
         const std::string noun = lowercase_text(m.text(2));
-        if (governed_case(noun, ContextReading::number) != Case::genitive) return std::string(m.text(0));
+        // The word before decides where the noun names what a measure before it measures ("точка
+        // плавлення 1538 градусів").
+        const std::string word_before = last_word_lowercase(m.subject().substr(0, m.start(2)));
+        if (governed_case(noun, ContextReading::number, word_before) != Case::genitive && !noun_of_action(noun)) {
+            return std::string(m.text(0));
+        }
         const auto n = count_value(m.text(4));
         if (!n) return std::string(m.text(0));
         const std::string head =

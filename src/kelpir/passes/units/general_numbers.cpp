@@ -49,11 +49,12 @@ const LazyPattern kHyphenedMark{R"((^|[\s(\[])-(\d{1,3})-(?=$|[\s)\],.;:]))"};
 
 // Group 1 is set when the noun тисяча follows in words: the number agrees with it
 // ("2 тисячі" -> "дві тисячі", not "два"), in the accusative before тисячу ("1 тисячу" ->
-// "одну тисячу"); group 2 is set for that accusative.
+// "одну тисячу"), in the genitive before a singular тисячі ("1 тисячі" -> "однієї тисячі");
+// group 2 is set for that accusative.
 // Otherwise groups 3 and 4 take the white space and the word in small letters after it, which
 // the lexicon of word forms may know: the number agrees with it, or is an ordinal before it.
 const LazyPattern kRemainingInteger{
-    R"(\b\d+\b(?:(?=\s+(тисяч(у(?![А-Яа-яЄєІіЇїҐґ']))?))|([ \t\x{a0}]+)([а-яєіїґ'’]+)(?![А-Яа-яЄєІіЇїҐґ'’\d-])|))"};
+    R"(\b\d+\b(?:(?=\s+(тисяч(у(?![А-Яа-яЄєІіЇїҐґ']))?(?:і(?![А-Яа-яЄєІіЇїҐґ']))?))|([ \t\x{a0}]+)([а-яєіїґ'’]+)(?![А-Яа-яЄєІіЇїҐґ'’\d-])|))"};
 constexpr int kSpaceAfter = 3;
 constexpr int kWordAfter = 4;
 
@@ -557,7 +558,13 @@ std::string read_remaining_integers(std::string_view text) {
             return cat(spelled_digits(digits), word.empty() ? space_before_glued_letter(m) : space, word);
         }
         if (m.has(1) && digits.size() <= 18) {
-            const std::string words = cardinal_gender(leading_u64(digits), Gender::f);
+            const std::uint64_t n = leading_u64(digits);
+            // "1 тисячі", "21 тисячі": the writer put the genitive singular, which agrees with one
+            // only in the genitive ("закупівлі однієї тисячі генераторів").
+            if (m.text(1) == "тисячі" && plural_form(n) == PluralForm::one) {
+                return join_words(cardinal_words_case(n, CaseTag::gen, Gender::f));
+            }
+            const std::string words = cardinal_gender(n, Gender::f);
             return m.has(2) ? accusative_cardinal(words) : words;
         }
         const std::string_view before = m.subject().substr(0, m.start(0));

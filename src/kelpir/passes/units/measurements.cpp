@@ -149,8 +149,10 @@ bool governs_accusative(std::string_view word) {
 }
 
 // The words after which the normalizer reads a number in the genitive ("до", "нижче", "проти").
-bool governs_genitive(std::string_view word) {
-    return governed_case(word, ContextReading::number) == Case::genitive;
+// `word_before` is the word in front of it, which may change its sense: "швидкість обертання" names
+// a measure, whose value follows.
+bool governs_genitive(std::string_view word, std::string_view word_before = {}) {
+    return governed_case(word, ContextReading::number, word_before) == Case::genitive;
 }
 
 // The genitive singular of a unit is its decimal form: "двох цілих і п'яти десятих метра",
@@ -262,7 +264,9 @@ std::optional<std::string> quantity_in_context(std::string_view number, const Un
         }
     }
     if (governs_accusative(preposition)) return accusative_quantity(number, unit);
-    if (governs_genitive(preposition)) return genitive_quantity(number, unit);
+    if (governs_genitive(preposition, last_word_lowercase(before.substr(0, last_word_span(before).first)))) {
+        return genitive_quantity(number, unit);
+    }
     if (unit.one != "година" && governs_locative_amount(before, after)) {
         return locative_amount(number, unit.few, unit.many, unit.decimal, unit.gender);
     }
