@@ -97,7 +97,7 @@ SEGMENTED = ["😀1", "a\u0800", "\u0fff1", "Привіт 😀 як справи
 
 
 def plain_text(size):
-    """Lines of the real corpus joined by spaces until the text holds `size` bytes (words and
+    """Lines of the real corpus, one after another, until the text holds `size` bytes (words and
     spaces where the corpus is not there)."""
     lines = REAL_CORPUS.read_text(encoding="utf-8").splitlines() if REAL_CORPUS.exists() else []
     lines = [line for line in lines if line.strip()] or ["слово"]
@@ -107,7 +107,7 @@ def plain_text(size):
         line = lines[len(pieces) % len(lines)]
         pieces.append(line)
         length += len(line.encode()) + 1
-    return " ".join(pieces)
+    return "\n".join(pieces)
 
 
 def against_plain_text(small, large, show_all):

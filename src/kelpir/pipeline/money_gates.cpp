@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -97,6 +98,63 @@ struct CurrencyMarks {
     // The same for the first two bytes as a text may write them, in either case: the groups a
     // scan looks at without lower-casing the text (each word is then compared in lower case).
     std::array<std::uint8_t, 65536> group_of_written{};
+    // The first four bytes of the words that open with a character outside ASCII, in every letter
+    // case, hashed into a set of bits: in a long text of Cyrillic words most letters start some
+    // word's group ("д" of "долар"), but few start two letters of one.
+    static constexpr unsigned kPrefixBits = 20;
+    std::vector<std::uint64_t> prefixes = std::vector<std::uint64_t>(std::size_t{1} << (kPrefixBits - 6));
+    bool prefixes_cover = true;  // false where such a word is shorter than four bytes
+
+    static std::size_t prefix_bit(std::uint32_t four_bytes) { return (four_bytes * 0x9E3779B1u) >> (32 - kPrefixBits); }
+    bool may_start_here(std::string_view text, std::size_t i) const {
+        std::uint32_t four_bytes;
+        std::memcpy(&four_bytes, text.data() + i, 4);
+        const std::size_t bit = prefix_bit(four_bytes);
+        return (prefixes[bit >> 6] >> (bit & 63)) & 1;
+    }
+
+    // The characters whose lower case is `character` (itself among them).
+    static std::vector<std::string> letter_cases(std::string_view character) {
+        std::vector<std::string> forms{std::string(character)};
+        const auto b0 = static_cast<unsigned char>(character[0]);
+        if (character.size() == 1 && b0 >= 'a' && b0 <= 'z') forms.push_back(std::string(1, static_cast<char>(b0 - 32)));
+        if (character.size() != 2) return forms;
+        const auto b1 = static_cast<unsigned char>(character[1]);
+        const auto add = [&forms](unsigned lead, unsigned trail) {
+            forms.push_back({static_cast<char>(lead), static_cast<char>(trail)});
+        };
+        if (b0 == 0xD0 && b1 >= 0xB0 && b1 <= 0xBF) add(0xD0, b1 - 0x20);                 // А..П
+        if (b0 == 0xD1 && b1 >= 0x80 && b1 <= 0x8F) add(0xD0, b1 + 0x20);                 // Р..Я
+        if (b0 == 0xD1 && (b1 == 0x94 || b1 == 0x96 || b1 == 0x97)) add(0xD0, b1 - 0x10);  // Є І Ї
+        if (b0 == 0xD2 && b1 == 0x91) add(0xD2, 0x90);                                    // Ґ
+        return forms;
+    }
+
+    void add_prefixes(std::string_view word) {
+        if (static_cast<unsigned char>(word[0]) < 0x80) return;
+        if (word.size() < 4) {
+            prefixes_cover = false;
+            return;
+        }
+        // Every letter case of the characters that hold the first four bytes (a case keeps the
+        // length of a character).
+        std::vector<std::string> forms{""};
+        for (std::size_t at = 0; at < 4;) {
+            const std::size_t length = utf8_sequence_length(static_cast<unsigned char>(word[at]));
+            std::vector<std::string> longer;
+            for (const std::string& form : forms) {
+                for (const std::string& character : letter_cases(word.substr(at, length))) longer.push_back(form + character);
+            }
+            forms = std::move(longer);
+            at += length;
+        }
+        for (const std::string& written : forms) {
+            std::uint32_t four_bytes;
+            std::memcpy(&four_bytes, written.data(), 4);
+            const std::size_t bit = prefix_bit(four_bytes);
+            prefixes[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+        }
+    }
 
     void add_word(std::string word) {
         if (word.size() < 2) throw BrokenInvariant("a currency code or stem is shorter than two bytes");
@@ -111,6 +169,7 @@ struct CurrencyMarks {
             }
             group_of_written[written] = group;
         }
+        add_prefixes(word);
         groups[group - 1].push_back(std::move(word));
     }
 
@@ -150,6 +209,11 @@ struct CurrencyMarks {
     bool contains_word(std::string_view text) const {
         const std::size_t n = text.size();
         for (std::size_t i = 0; i + 1 < n; ++i) {
+            // No word starts inside a character, and a character's lower case keeps its bytes
+            // inside it.
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (byte >= 0x80 && byte < 0xC0) continue;
+            if (prefixes_cover && byte >= 0xC0 && i + 4 <= n && !may_start_here(text, i)) continue;
             const std::uint8_t group = group_of_written[static_cast<std::size_t>(static_cast<unsigned char>(text[i])) << 8 |
                                                         static_cast<unsigned char>(text[i + 1])];
             if (group == 0) continue;
