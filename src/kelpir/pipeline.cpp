@@ -55,9 +55,7 @@ bool has_digit(Text t) { return find_ascii_digit(t) != Text::npos; }
 // For rules whose every pattern needs an ASCII digit: a text without one cannot match, so the
 // gate only saves the scan.
 bool needs_digit(Text t, Options) { return has_digit(t); }
-bool has_latin_letter(Text t) {
-    return has_byte(t, [](char c) { return is_ascii_letter(c); });
-}
+bool has_latin_letter(Text t) { return has_ascii_letter(t); }
 // A byte of the text (a plain memchr).
 bool has_char(Text t, char c) { return t.find(c) != Text::npos; }
 // A full stop right before an ASCII digit ("2.1").

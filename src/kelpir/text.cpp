@@ -389,6 +389,31 @@ std::size_t find_ascii_digit(std::string_view text, std::size_t from) {
     return std::string_view::npos;
 }
 
+bool has_ascii_letter(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + 16 <= text.size(); i += 16) {
+        const Bytes16 block = load16(text.data() + i);
+        // With the bit of the small letters set, the letters are the 26 bytes from "a".
+        if (any_lane(reinterpret_cast<Bytes16>(static_cast<Bytes16>((block | 0x20) - 'a') < 26))) return true;
+    }
+    for (; i < text.size(); ++i) {
+        if (is_ascii_letter(text[i])) return true;
+    }
+    return false;
+}
+
+bool has_ascii_capital(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + 16 <= text.size(); i += 16) {
+        const Bytes16 block = load16(text.data() + i);
+        if (any_lane(reinterpret_cast<Bytes16>(static_cast<Bytes16>(block - 'A') < 26))) return true;
+    }
+    for (; i < text.size(); ++i) {
+        if (is_ascii_capital(static_cast<unsigned char>(text[i]))) return true;
+    }
+    return false;
+}
+
 bool precedes_digit(std::string_view text, std::initializer_list<std::string_view> pieces) {
     return piece_before_digit(text, {pieces.begin(), pieces.size()}, false);
 }
