@@ -11,6 +11,8 @@ Every cost should grow in proportion to the text: the large size is four times t
 default (10 KB and 40 KB), and a shape whose time grows more than six times, or that takes more
 than 0.25 s at the large size, is marked, and so is a trigger before a run of digits that costs
 more than four times the same run alone: what opens a reading must not make each digit dear.
+Long runs of digits (alone, after "5-", "+" or "1.", "5-9" or "9 " repeated) are also weighed
+against lines of real text joined to the same size: over four times its cost is marked.
 Each figure is the median of seven calls, the two sizes
 taken in turn. Prints the marked shapes (all of them with --all) and the worst ratio and time.
 A pattern scan sees the text in windows of 16 KB: a shape whose cost grows with the square of its
@@ -79,11 +81,52 @@ JOINED = ["a-", "I-", "Wi-", "pay-for-", "X-", "X–", "a–", "X—", "XIX-", "
           "на1т/га", "12:30AM", "о 12.30", "(100грн)", "($100)", "термін15.06", "Санаторій3*біляморя",
           "Зайдіть у к. 5.", "вул.Шевченка,15,к.2;"]
 
+# Long runs of digits, alone, after what opens a reading, or with signs or spaces between, weighed
+# against plain text of the same size (lines of the real corpus joined): a run read digit by digit
+# grows many times in words, and every later pass reads those words, but one byte of it must not
+# cost more than PLAIN_TEXT_LIMIT bytes of real text.
+PLAIN_TEXT_SHAPES = [("5-", "9"), ("", "9"), ("", "5-9"), ("+", "9"), ("1.", "9"), ("", "9 ")]
+PLAIN_TEXT_LIMIT = 4.0
+REAL_CORPUS = pathlib.Path(__file__).resolve().parents[2] / "shared/corpus/uk-real.txt"
+
 # Texts for the segmenter: characters of four bytes or from U+0800 to U+0FFF beside letters and
 # digits (each a possible start of an e-mail address), soft hyphens between letters and digits
 # (each a possible start of a web address), and chat text with emoji. Timed for tokenize() and
 # split_sentences() alone.
 SEGMENTED = ["😀1", "a\u0800", "\u0fff1", "Привіт 😀 як справи? ", "A1\u00ad", "1\u00adwww.", "x\u00ad1."]
+
+
+def plain_text(size):
+    """Lines of the real corpus, one after another, until the text holds `size` bytes (words and
+    spaces where the corpus is not there)."""
+    lines = REAL_CORPUS.read_text(encoding="utf-8").splitlines() if REAL_CORPUS.exists() else []
+    lines = [line for line in lines if line.strip()] or ["слово"]
+    pieces = []
+    length = 0
+    while length < size:
+        line = lines[len(pieces) % len(lines)]
+        pieces.append(line)
+        length += len(line.encode()) + 1
+    return "\n".join(pieces)
+
+
+def against_plain_text(small, large, show_all):
+    """Each run of PLAIN_TEXT_SHAPES against plain text of the same size, for normalize(): the ratio
+    at both sizes and the growth. Returns how many were marked."""
+    plain = median_times(morvane.normalize, plain_text(small), plain_text(large))
+    growth_limit = 6.0 * large / (4 * small)
+    marked = 0
+    for trigger, run in PLAIN_TEXT_SHAPES:
+        t_small, t_large = median_times(morvane.normalize, shaped(trigger, run, small), shaped(trigger, run, large))
+        ratios = (t_small / plain[0], t_large / plain[1])
+        growth = t_large / max(t_small, 1e-3)
+        bad = max(ratios) > PLAIN_TEXT_LIMIT or growth > growth_limit
+        marked += bad
+        if bad or show_all:
+            print(f"{'!' if bad else ' '} normalize      plain text {trigger!r:>6} + {run!r:5}  "
+                  f"x{ratios[0]:5.2f} of plain at {small // 1000} KB, x{ratios[1]:5.2f} at {large // 1000} KB, "
+                  f"growth x{growth:5.2f}")
+    return marked
 
 
 def median_times(function, small_text, large_text):
@@ -177,6 +220,8 @@ def main():
             if bad or show_all:
                 print(f"{'!' if bad else ' '} {label}  {small // 1000} KB {t_small:7.4f} s  "
                       f"{large // 1000} KB {t_large:7.4f} s  x{ratio:5.2f}")
+    shapes += len(PLAIN_TEXT_SHAPES)
+    marked += against_plain_text(small, large, show_all)
     print(f"{shapes} shapes, {marked} marked; worst growth x{worst_ratio[0]:.2f} ({worst_ratio[1].strip()}), "
           f"slowest {worst_time[0]:.4f} s at {large // 1000} KB ({worst_time[1].strip()})")
 

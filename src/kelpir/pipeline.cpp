@@ -55,9 +55,7 @@ bool has_digit(Text t) { return find_ascii_digit(t) != Text::npos; }
 // For rules whose every pattern needs an ASCII digit: a text without one cannot match, so the
 // gate only saves the scan.
 bool needs_digit(Text t, Options) { return has_digit(t); }
-bool has_latin_letter(Text t) {
-    return has_byte(t, [](char c) { return is_ascii_letter(c); });
-}
+bool has_latin_letter(Text t) { return has_ascii_letter(t); }
 // A byte of the text (a plain memchr).
 bool has_char(Text t, char c) { return t.find(c) != Text::npos; }
 // A full stop right before an ASCII digit ("2.1").
@@ -164,6 +162,21 @@ bool mentions_web_address(Text t) {
 // its spaces). A match starts only at the first blank of a run: any later start would fail
 // exactly where the first one failed, and trying each would make a long run quadratic.
 const LazyPattern kSpaceBeforePunctuation{R"((?<![ \t])[ \t]+([,.;:!?]))"};
+
+// The gate of that rule: a space or a tab right before one of those signs. A long text of words
+// has a space every few bytes, where the engine would stop each time for nothing.
+bool has_blank_before_punctuation(std::string_view text) {
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        switch (text[i]) {
+            case ',': case '.': case ';': case ':': case '!': case '?':
+                if (text[i - 1] == ' ' || text[i - 1] == '\t') return true;
+                break;
+            default:
+                break;
+        }
+    }
+    return false;
+}
 
 // clang-format off
 constexpr PipelineStep kSteps[] = {
@@ -544,8 +557,8 @@ constexpr PipelineStep kSteps[] = {
      [](Text t, Options o) { return o.symbol_style == SymbolStyle::expand && has_char(t, '+'); },
      [](Owned t, Context) { return read_plus_signs(t); }},
     {75, "collapse_spaces", every, always, [](Owned t, Context) { return collapse_spaces_owned(std::move(t)); }},
-    {76, "spaces before punctuation", every, always,
-     [](Owned t, Context) { return replace_with_group1(kSpaceBeforePunctuation, t); }},
+    {76, "spaces before punctuation", every, [](Text t, Options) { return has_blank_before_punctuation(t); },
+     [](Owned t, Context) { return replace_with_group1(kSpaceBeforePunctuation, std::move(t)); }},
     {77, "restore_protected", every, always, [](Owned t, Context c) { return c.spans.restore_owned(std::move(t)); }},
 };
 // clang-format on

@@ -262,10 +262,13 @@ private:
         while (sign < n) {
             const std::size_t from = next_char_boundary(text_, reach_back(plan, sign, decided));
             std::size_t to = sign;
-            // Later signs whose reach goes back to the next undecided start join in.
+            // Later signs whose reach goes back to the next undecided start join in: first those
+            // right after it, a byte at a time (a long number is a run of signs, each of which
+            // would otherwise be looked for on its own), then those further on.
+            to = end_of_sign_run(plan, from, to);
             sign = next_sign(plan, to + 1);
             while (sign < n && to - from < kWindow && reach_back(plan, sign, to + 1) == to + 1) {
-                to = sign;
+                to = end_of_sign_run(plan, from, sign);
                 sign = next_sign(plan, to + 1);
             }
             // Signs close together but each too far from the next to join (a digit every few
@@ -291,9 +294,36 @@ private:
         const std::size_t n = text_.size();
         std::size_t sign = sign_bytes_->find(text_, from);
         while (sign < n && plan.has_preceding && !preceded_as_planned(plan, sign)) {
-            sign = sign_bytes_->find(text_, sign + 1);
+            sign = sign_bytes_->find(text_, after_unplanned_predecessors(plan, sign + 1));
         }
         return sign;
+    }
+
+    // The last of the signs that follow `sign` byte after byte, each one a sign `next_sign` would
+    // find there, as long as the window from `from` has room for the next (the joining loop of
+    // find_by_sign, without a search for each sign of a run of digits).
+    std::size_t end_of_sign_run(const SignFilterPlan& plan, std::size_t from, std::size_t sign) const {
+        const std::size_t n = text_.size();
+        while (sign + 1 < n && sign - from < kWindow) {
+            const auto next = static_cast<unsigned char>(text_[sign + 1]);
+            if (next >= 0x80 || !plan.bytes[next]) break;
+            if (plan.has_preceding && !preceded_as_planned(plan, sign + 1)) break;
+            ++sign;
+        }
+        return sign;
+    }
+
+    // The first position at or after `from` whose character before is not an ASCII byte that no
+    // match can have before its sign: a sign at any position skipped would be rejected for its
+    // predecessor (in "5-99999", a sign after another digit where only a non-digit may precede).
+    std::size_t after_unplanned_predecessors(const SignFilterPlan& plan, std::size_t from) const {
+        const std::size_t n = text_.size();
+        while (from < n) {
+            const auto before = static_cast<unsigned char>(text_[from - 1]);
+            if (before >= 0x80 || is_blank_byte(before) || plan.preceding_bytes[before]) break;
+            ++from;
+        }
+        return from;
     }
 
     bool preceded_as_planned(const SignFilterPlan& plan, std::size_t sign) const {

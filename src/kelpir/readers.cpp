@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "kelpir/text.h"
@@ -220,13 +221,33 @@ std::string phone_group_words(std::string_view group) {
     return cardinal_words(leading_u64(group));
 }
 
+namespace {
+
+// The words of 10 .. 99, which a long run of digits read in pairs says over and over.
+const std::array<std::string, 100>& two_digit_words() {
+    static const std::array<std::string, 100> kWords = [] {
+        std::array<std::string, 100> words;
+        for (std::uint64_t n = 10; n < 100; ++n) words[n] = cardinal_words(n);
+        return words;
+    }();
+    return kWords;
+}
+
+}  // namespace
+
 std::string dictated_digit_groups(std::string_view digits) {
     std::vector<std::string_view> groups;
     append_local_slices(digits, groups);
     std::string out;
+    // About nine bytes of words a digit: a long run is not built by doubling.
+    out.reserve(9 * digits.size() + 16);
     for (const std::string_view group : groups) {
         if (!out.empty()) out += ' ';
-        out += phone_group_words(group);
+        if (group.size() == 2 && group.front() != '0') {
+            out += two_digit_words()[static_cast<std::size_t>(group[0] - '0') * 10 + static_cast<std::size_t>(group[1] - '0')];
+        } else {
+            out += phone_group_words(group);
+        }
     }
     return out;
 }

@@ -177,12 +177,21 @@ char32_t uppercase_char(char32_t c) {
 std::string collapse_spaces(std::string_view text) { return collapse_spaces_owned(std::string(text)); }
 
 std::string collapse_spaces_owned(std::string text) {
-    // Nothing moves before the first run of two spaces, which memmem finds far faster than a
-    // byte loop; from there each byte is written back at most once.
+    // Nothing moves before the first run of two spaces, found from one space to the next (memmem
+    // would read a text of words, a space every few bytes, more slowly); from there each byte is
+    // written back at most once.
     const char* const data = text.data();
-    const void* run = memmem(data, text.size(), "  ", 2);
+    const char* run = nullptr;
+    for (const char* at = data, *const end = data + text.size(); at + 1 < end; ++at) {
+        at = static_cast<const char*>(std::memchr(at, ' ', static_cast<std::size_t>(end - 1 - at)));
+        if (at == nullptr) break;
+        if (at[1] == ' ') {
+            run = at;
+            break;
+        }
+    }
     if (run != nullptr) {
-        std::size_t write = static_cast<std::size_t>(static_cast<const char*>(run) - data) + 1;
+        std::size_t write = static_cast<std::size_t>(run - data) + 1;
         bool previous_space = true;
         for (std::size_t read = write + 1; read < text.size(); ++read) {
             const char c = text[read];
@@ -378,6 +387,31 @@ std::size_t find_ascii_digit(std::string_view text, std::size_t from) {
         if (is_ascii_digit(text[i])) return i;
     }
     return std::string_view::npos;
+}
+
+bool has_ascii_letter(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + 16 <= text.size(); i += 16) {
+        const Bytes16 block = load16(text.data() + i);
+        // With the bit of the small letters set, the letters are the 26 bytes from "a".
+        if (any_lane(reinterpret_cast<Bytes16>(static_cast<Bytes16>((block | 0x20) - 'a') < 26))) return true;
+    }
+    for (; i < text.size(); ++i) {
+        if (is_ascii_letter(text[i])) return true;
+    }
+    return false;
+}
+
+bool has_ascii_capital(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + 16 <= text.size(); i += 16) {
+        const Bytes16 block = load16(text.data() + i);
+        if (any_lane(reinterpret_cast<Bytes16>(static_cast<Bytes16>(block - 'A') < 26))) return true;
+    }
+    for (; i < text.size(); ++i) {
+        if (is_ascii_capital(static_cast<unsigned char>(text[i]))) return true;
+    }
+    return false;
 }
 
 bool precedes_digit(std::string_view text, std::initializer_list<std::string_view> pieces) {

@@ -193,6 +193,11 @@ bool contains_any_text(std::string_view text, std::initializer_list<std::string_
 // since most of a text is letters and the scans for a number read it to its end.
 std::size_t find_ascii_digit(std::string_view text, std::size_t from = 0);
 
+// True when an ASCII letter (of either case), or an ASCII capital, occurs in `text`: sixteen bytes
+// at a time, like find_ascii_digit, for the gates that ask it of every text.
+bool has_ascii_letter(std::string_view text);
+bool has_ascii_capital(std::string_view text);
+
 // True when one of `pieces` is followed directly by an ASCII digit ("." in "2.1").
 bool precedes_digit(std::string_view text, std::initializer_list<std::string_view> pieces);
 // True when one of `pieces` is followed by one or more of the white space characters that a

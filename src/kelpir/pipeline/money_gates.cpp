@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -62,6 +63,30 @@ std::vector<std::string> currency_stems() {
     return stems;
 }
 
+// The byte at `i` of lowercase_text(text), read off the bytes around it: the lower case of a
+// character depends on its own bytes only, so a long text need not be copied to be lower-cased.
+inline char lowercase_byte_at(std::string_view text, std::size_t i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : text[i];
+    if (c == 0xD0) {
+        // Р..Я, Є, І, Ї lower-case into letters led by D1.
+        if (i + 1 >= text.size()) return text[i];
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        const bool to_d1 = (next >= 0xA0 && next <= 0xAF) || next == 0x84 || next == 0x86 || next == 0x87;
+        return to_d1 ? static_cast<char>(0xD1) : text[i];
+    }
+    if (i == 0 || c > 0xBF) return text[i];
+    const auto lead = static_cast<unsigned char>(text[i - 1]);
+    if (lead == 0xD0) {
+        if (c >= 0x90 && c <= 0x9F) return static_cast<char>(c + 0x20);
+        if (c >= 0xA0 && c <= 0xAF) return static_cast<char>(c - 0x20);
+        if (c == 0x84 || c == 0x86 || c == 0x87) return static_cast<char>(c + 0x10);
+    } else if (lead == 0xD2 && c == 0x90) {
+        return static_cast<char>(0x91);
+    }
+    return text[i];
+}
+
 // The signs of the currency table, and its codes with the stems indexed for one pass over a
 // text. Only whether something occurs matters, so the table order need not be kept.
 struct CurrencyMarks {
@@ -70,33 +95,140 @@ struct CurrencyMarks {
     // compares only the words that can start at a position.
     std::vector<std::vector<std::string>> groups;
     std::array<std::uint8_t, 65536> group_of{};  // first two bytes -> 1 + index into `groups`, 0: none
-    std::size_t longest = 2;  // the longest code or stem, in bytes
+    // The same for the first two bytes as a text may write them, in either case: the groups a
+    // scan looks at without lower-casing the text (each word is then compared in lower case).
+    std::array<std::uint8_t, 65536> group_of_written{};
+    // The first four bytes of the words that open with a character outside ASCII, in every letter
+    // case, hashed into a set of bits: in a long text of Cyrillic words most letters start some
+    // word's group ("д" of "долар"), but few start two letters of one.
+    static constexpr unsigned kPrefixBits = 20;
+    std::vector<std::uint64_t> prefixes = std::vector<std::uint64_t>(std::size_t{1} << (kPrefixBits - 6));
+    bool prefixes_cover = true;  // false where such a word is shorter than four bytes
+
+    static std::size_t prefix_bit(std::uint32_t four_bytes) { return (four_bytes * 0x9E3779B1u) >> (32 - kPrefixBits); }
+    bool may_start_here(std::string_view text, std::size_t i) const {
+        std::uint32_t four_bytes;
+        std::memcpy(&four_bytes, text.data() + i, 4);
+        const std::size_t bit = prefix_bit(four_bytes);
+        return (prefixes[bit >> 6] >> (bit & 63)) & 1;
+    }
+
+    // The characters whose lower case is `character` (itself among them).
+    static std::vector<std::string> letter_cases(std::string_view character) {
+        std::vector<std::string> forms{std::string(character)};
+        const auto b0 = static_cast<unsigned char>(character[0]);
+        if (character.size() == 1 && b0 >= 'a' && b0 <= 'z') forms.push_back(std::string(1, static_cast<char>(b0 - 32)));
+        if (character.size() != 2) return forms;
+        const auto b1 = static_cast<unsigned char>(character[1]);
+        const auto add = [&forms](unsigned lead, unsigned trail) {
+            forms.push_back({static_cast<char>(lead), static_cast<char>(trail)});
+        };
+        if (b0 == 0xD0 && b1 >= 0xB0 && b1 <= 0xBF) add(0xD0, b1 - 0x20);                 // А..П
+        if (b0 == 0xD1 && b1 >= 0x80 && b1 <= 0x8F) add(0xD0, b1 + 0x20);                 // Р..Я
+        if (b0 == 0xD1 && (b1 == 0x94 || b1 == 0x96 || b1 == 0x97)) add(0xD0, b1 - 0x10);  // Є І Ї
+        if (b0 == 0xD2 && b1 == 0x91) add(0xD2, 0x90);                                    // Ґ
+        return forms;
+    }
+
+    void add_prefixes(std::string_view word) {
+        if (static_cast<unsigned char>(word[0]) < 0x80) return;
+        if (word.size() < 4) {
+            prefixes_cover = false;
+            return;
+        }
+        // Every letter case of the characters that hold the first four bytes (a case keeps the
+        // length of a character).
+        std::vector<std::string> forms{""};
+        for (std::size_t at = 0; at < 4;) {
+            const std::size_t length = utf8_sequence_length(static_cast<unsigned char>(word[at]));
+            std::vector<std::string> longer;
+            for (const std::string& form : forms) {
+                for (const std::string& character : letter_cases(word.substr(at, length))) longer.push_back(form + character);
+            }
+            forms = std::move(longer);
+            at += length;
+        }
+        for (const std::string& written : forms) {
+            std::uint32_t four_bytes;
+            std::memcpy(&four_bytes, written.data(), 4);
+            const std::size_t bit = prefix_bit(four_bytes);
+            prefixes[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+        }
+    }
 
     void add_word(std::string word) {
         if (word.size() < 2) throw BrokenInvariant("a currency code or stem is shorter than two bytes");
-        std::uint8_t& group = group_of[first_two_bytes(word, 0)];
+        std::uint8_t& group = group_of[first_two_bytes(word)];
         if (group == 0) {
             groups.emplace_back();
             group = static_cast<std::uint8_t>(groups.size());
         }
-        longest = std::max(longest, word.size());
+        for (const std::size_t written : written_forms(word)) {
+            if (group_of_written[written] != 0 && group_of_written[written] != group) {
+                throw BrokenInvariant("two currency word groups start alike in some letter case");
+            }
+            group_of_written[written] = group;
+        }
+        add_prefixes(word);
         groups[group - 1].push_back(std::move(word));
     }
 
-    static std::size_t first_two_bytes(std::string_view text, std::size_t at) {
-        return static_cast<std::size_t>(static_cast<unsigned char>(text[at])) << 8 |
-               static_cast<unsigned char>(text[at + 1]);
+    // The first two bytes of every text whose lower case starts as `word` does (and a few more).
+    static std::vector<std::size_t> written_forms(std::string_view word) {
+        const auto b0 = static_cast<unsigned char>(word[0]);
+        const auto b1 = static_cast<unsigned char>(word[1]);
+        std::vector<std::pair<unsigned, unsigned>> forms{{b0, b1}};
+        const auto ascii_upper = [](unsigned b) { return b >= 'a' && b <= 'z' ? b - 32 : b; };
+        if (b0 < 0x80) {
+            // Two characters: the second ASCII in either case, or led by D0 where it reads D1.
+            const unsigned second = b1 < 0x80 ? ascii_upper(b1) : b1 == 0xD1 ? 0xD0u : b1;
+            for (const unsigned first : {static_cast<unsigned>(b0), ascii_upper(b0)}) {
+                forms.push_back({first, b1});
+                forms.push_back({first, second});
+            }
+        } else if (b0 == 0xD0 && b1 >= 0xB0 && b1 <= 0xBF) {
+            forms.push_back({0xD0, b1 - 0x20});  // А..П
+        } else if (b0 == 0xD1 && b1 >= 0x80 && b1 <= 0x8F) {
+            forms.push_back({0xD0, b1 + 0x20});  // Р..Я
+        } else if (b0 == 0xD1 && (b1 == 0x94 || b1 == 0x96 || b1 == 0x97)) {
+            forms.push_back({0xD0, b1 - 0x10});  // Є І Ї
+        } else if (b0 == 0xD2 && b1 == 0x91) {
+            forms.push_back({0xD2, 0x90});  // Ґ
+        }
+        std::vector<std::size_t> keys;
+        for (const auto& [first, second] : forms) keys.push_back(first << 8 | second);
+        return keys;
     }
 
-    bool contains_word(std::string_view lower) const {
-        for (std::size_t i = 0; i + 1 < lower.size(); ++i) {
-            const std::uint8_t group = group_of[first_two_bytes(lower, i)];
+    static std::size_t first_two_bytes(std::string_view word) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(word[0])) << 8 |
+               static_cast<unsigned char>(word[1]);
+    }
+
+    // Whether a word occurs in lowercase_text(text).
+    bool contains_word(std::string_view text) const {
+        const std::size_t n = text.size();
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            // No word starts inside a character, and a character's lower case keeps its bytes
+            // inside it.
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (byte >= 0x80 && byte < 0xC0) continue;
+            if (prefixes_cover && byte >= 0xC0 && i + 4 <= n && !may_start_here(text, i)) continue;
+            const std::uint8_t group = group_of_written[static_cast<std::size_t>(static_cast<unsigned char>(text[i])) << 8 |
+                                                        static_cast<unsigned char>(text[i + 1])];
             if (group == 0) continue;
+            // The next two bytes once, lower-cased, against each word's own: a group holds every
+            // word of a first letter ("д": "долар", "дінар", ...), and a text of such words
+            // ("дев'ять") would compare each whole.
+            const char third = i + 2 < n ? lowercase_byte_at(text, i + 2) : '\0';
+            const char fourth = i + 3 < n ? lowercase_byte_at(text, i + 3) : '\0';
             for (const std::string& word : groups[group - 1]) {
-                // The third byte first: a group holds every word of a first letter ("д": "долар",
-                // "дінар", ...), and a text of such words ("дев'ять") would compare each whole.
-                if (word.size() > 2 && (i + 2 >= lower.size() || lower[i + 2] != word[2])) continue;
-                if (lower.substr(i, word.size()) == word) return true;
+                if (word.size() > n - i) continue;
+                if (word.size() > 2 && word[2] != third) continue;
+                if (word.size() > 3 && word[3] != fourth) continue;
+                std::size_t k = 0;
+                while (k < word.size() && lowercase_byte_at(text, i + k) == word[k]) ++k;
+                if (k == word.size()) return true;
             }
         }
         return false;
@@ -156,21 +288,7 @@ bool mentions_money(std::string_view text) {
     for (const std::string_view symbol : marks.symbols) {
         if (text.find(symbol) != std::string_view::npos) return true;
     }
-    // The text is lower-cased a block at a time, so that a large text is never copied whole and
-    // the scan stops at the first word found. Blocks start and end on character boundaries (the
-    // lower case of a letter is as long as the letter) and overlap by the longest word less one
-    // byte, so that every word lies whole in some block.
-    constexpr std::size_t kBlock = 1 << 16;
-    const std::size_t overlap = marks.longest - 1;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = char_boundary_at_or_before(text, start + kBlock);
-        if (marks.contains_word(lowercase_text(text.substr(start, end - start)))) return true;
-        if (end == text.size()) break;
-        std::size_t next = end - std::min(overlap, end - start - 1);
-        while (next > start + 1 && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) --next;
-        start = next;
-    }
-    return false;
+    return marks.contains_word(text);
 }
 
 namespace {

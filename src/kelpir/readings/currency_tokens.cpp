@@ -4,6 +4,7 @@
 #include "kelpir/readings/currency_tokens.h"
 
 #include <algorithm>
+#include <bitset>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +29,15 @@ const Lazy<std::vector<std::vector<std::string_view>>> SIGNS_BY_FIRST_BYTE{[] {
     return signs;
 }};
 
+// The bytes a sign of the table starts with, and the capitals: where a scan for a token looks
+// twice. A long text of words has none of either in most of its bytes.
+const Lazy<std::bitset<256>> TOKEN_BYTES{[] {
+    std::bitset<256> bytes;
+    const std::vector<std::vector<std::string_view>>& signs = SIGNS_BY_FIRST_BYTE();
+    for (unsigned byte = 0; byte < 256; ++byte) bytes[byte] = !signs[byte].empty() || is_ascii_capital(byte);
+    return bytes;
+}};
+
 }  // namespace
 
 const CurrencyRecord* find_currency_by_code(std::string_view code) {
@@ -49,9 +59,14 @@ bool currency_token_at(std::string_view text, std::size_t i) {
 bool contains_currency_token(std::string_view text) {
     if (contains_text(text, "грн")) return true;
     const std::vector<std::vector<std::string_view>>& signs = SIGNS_BY_FIRST_BYTE();
+    const std::bitset<256>& token_bytes = TOKEN_BYTES();
     std::size_t capitals = 0;  // capitals in a row so far: three may spell a code
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char b = text[i];
+        if (!token_bytes[b]) {
+            capitals = 0;
+            continue;
+        }
         for (const std::string_view sign : signs[b]) {
             if (text.substr(i, sign.size()) == sign) return true;
         }

@@ -46,12 +46,6 @@ const LazyPattern CRYPTO_CODE_AMOUNT_PATTERN{
     },
     PatternCase::ascii_insensitive};
 
-
-template <class Test>
-bool has_byte(std::string_view text, Test test) {
-    return std::ranges::any_of(text, test);
-}
-
 std::string strip_group_spaces(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -164,7 +158,7 @@ namespace money {
 
 std::string read_crypto_amounts(std::string text) {
     // Every code holds a Latin letter, and every amount a digit.
-    if (!has_byte(text, [](char c) { return is_ascii_digit(c); }) || !has_byte(text, is_ascii_letter)) return text;
+    if (find_ascii_digit(text) == std::string_view::npos || !has_ascii_letter(text)) return text;
     // The code-first pattern tries its codes at every Latin letter, so it runs only where a code
     // starts a word.
     const CompiledPattern* code_first = crypto_code_starts_word(text) ? &CRYPTO_CODE_AMOUNT_PATTERN.get() : nullptr;
@@ -174,7 +168,7 @@ std::string read_crypto_amounts(std::string text) {
 // Only an amount before the token: a token before an amount is left alone.
 std::string read_ticker_amounts(std::string text) {
     // A token that is not all digits holds a capital.
-    if (!has_byte(text, [](char c) { return is_ascii_digit(c); }) || !has_byte(text, is_ascii_capital)) return text;
+    if (find_ascii_digit(text) == std::string_view::npos || !has_ascii_capital(text)) return text;
     return replace_code_amounts(std::move(text), TICKER_AMOUNT_CODE_PATTERN, nullptr);
 }
 

@@ -86,10 +86,11 @@ bool has_latin_roman_letter(std::string_view text) {
 
 bool numeral_before_stem(std::string_view text, bool lookalikes, std::string_view stem,
                          std::initializer_list<std::string_view> endings) {
+    // find_text, not memmem: a stem as common as "ст" turns up every few words ("дев'яносто"),
+    // and memmem prepares its search anew for each.
     for (std::size_t from = 0; from < text.size();) {
-        const void* found = memmem(text.data() + from, text.size() - from, stem.data(), stem.size());
-        if (found == nullptr) return false;
-        const std::size_t at = static_cast<const char*>(found) - text.data();
+        const std::size_t at = find_text(text, stem, from);
+        if (at == std::string_view::npos) return false;
         const std::string_view rest = text.substr(at + stem.size());
         for (const std::string_view ending : endings) {
             if (rest.starts_with(ending) && ends_with_roman_capital(text.substr(0, at), lookalikes)) return true;

@@ -182,7 +182,9 @@ bool names_reference(std::string_view word) {
         "пункт", "підпункт", "абзац", "стаття", "частина", "розділ", "підрозділ", "глава", "параграф",
         "додаток", "рядок", "графа", "таблиця", "рисунок", "номер", "том", "сторінка", "позиція",
         "примітка"};
-    if (word.empty()) return false;
+    // Their forms are Cyrillic words: one of ASCII bytes alone (a number before a number, in a
+    // long list of them) is none, without a look into the lexicon.
+    if (std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return false;
     for (const WordAnalysis& analysis : analyses(word)) {
         if (analysis.part_of_speech != PartOfSpeech::noun) continue;
         for (const std::string_view reference : kReferences) {

@@ -219,6 +219,26 @@ std::string read_mixed_cyrillic_tokens(std::string marked) {
         }
         // A token starts at its first letter or digit; separators before it stay outside.
         while (is_separator(decode_utf8_at(text, start).code)) start += decode_utf8_at(text, start).length;
+        // Every reading below needs a Cyrillic letter in the token: a token without one (a long
+        // run of digits) is passed over without collecting its characters.
+        std::size_t last = start;
+        bool letter = false;
+        while (last < text.size()) {
+            const auto byte = static_cast<unsigned char>(text[last]);
+            if (byte < 0x80) {
+                if (!is_ascii_digit(byte) && !is_separator(byte)) break;
+                ++last;
+                continue;
+            }
+            const DecodedChar c = decode_utf8_at(text, last);
+            if (!is_token_char(c.code)) break;
+            letter = letter || is_cyrillic_letter(c.code);
+            last += c.length;
+        }
+        if (!letter) {
+            from = last;
+            continue;
+        }
         token.clear();
         std::size_t end = start;
         while (end < text.size()) {
