@@ -198,8 +198,25 @@ std::size_t value_start(std::string_view text, std::size_t end, bool with_noun) 
         at = *value_end;
         with_noun = false;
     }
+    // A fraction character after a whole part, "між 1½ і ": ½ ¼ ¾ (C2 BC to C2 BE) or one of
+    // U+2150 to U+215E (E2 85 90 to E2 85 9E).
+    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (at >= 3 && byte(at - 3) == 0xE2 && byte(at - 2) == 0x85 && byte(at - 1) >= 0x90 && byte(at - 1) <= 0x9E) {
+        at -= 3;
+    } else if (at >= 2 && byte(at - 2) == 0xC2 && byte(at - 1) >= 0xBC && byte(at - 1) <= 0xBE) {
+        at -= 2;
+    }
     std::size_t start = at;
     while (start > 0 && is_ascii_digit_or_mark(text[start - 1])) --start;
+    // A common fraction, and the whole part of a mixed number a space before it: "між 1 1/2 і ".
+    if (start > 1 && start < at && text[start - 1] == '/' && is_ascii_digit(text[start - 2])) {
+        --start;
+        while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+        if (start > 1 && text[start - 1] == ' ' && is_ascii_digit(text[start - 2])) {
+            --start;
+            while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+        }
+    }
     if (start < at && is_ascii_digit(text[start])) {
         return start == 0 || is_pattern_space(text[start - 1]) ? start : end;
     }
