@@ -225,7 +225,7 @@ const LazyPattern kPrepositionNumber{[] {
     return cat(
         R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number), R"()\s+)",
         R"((?:()", between_words_pattern(), R"()\s+)?)", not_money_amount(),
-        R"(((?:-|−|\+)?\d+)(?! \d+/\d|\s*[\x{bc}-\x{be}\x{2150}-\x{215e}])(?!\s*[^\s\d/]{1,12}\s*/\s*[A-Za-zА-Яа-яЄєІіЇїҐґ(])(?:\s*()",
+        R"(((?:-|−|\+)?\d+))", NO_MIXED_FRACTION_AHEAD, R"((?!\s*[^\s\d/]{1,12}\s*/\s*[A-Za-zА-Яа-яЄєІіЇїҐґ(])(?:\s*()",
         UNIT_ALTERNATION(),
         R"()(\.?)|\s*(тис|млн|млрд|трлн)(\.)?(?![а-яіїєґ]))?)",
         R"((?!\s*%)(?!\d|[.,:/]\d|[%–—-]))", NO_LETTER_AHEAD, kThousandAhead);
@@ -257,7 +257,7 @@ const LazyPattern kInNumberNounCase{
 // word with the white space before it, or a comma, 2 the number. A decimal, a percentage, a range, a scale word or a unit
 // after it belong to the passes that read them with their noun, and so does a mixed number ("і 2 1/2").
 const LazyPattern kJoinedNumber{[] {
-    return cat(R"(((?:^|\s)(?:і|й|та|або|чи)|,)\s+)", not_money_amount(), R"((\d+)(?! \d+/\d|\s*[\x{bc}-\x{be}\x{2150}-\x{215e}])(?!\d|[.,:/]\d|\s*%|[%–—-]))",
+    return cat(R"(((?:^|\s)(?:і|й|та|або|чи)|,)\s+)", not_money_amount(), R"((\d+))", NO_MIXED_FRACTION_AHEAD, R"((?!\d|[.,:/]\d|\s*%|[%–—-]))",
                no_scale_abbreviation_ahead(), no_unit_ahead(), NO_LETTER_AHEAD);
 }};
 
