@@ -218,6 +218,12 @@ std::size_t value_start(std::string_view text, std::size_t end, bool with_noun) 
         }
     }
     if (start < at && is_ascii_digit(text[start])) {
+        // A minus glued to the number: "між -5 і ".
+        if (start > 0 && text[start - 1] == '-') {
+            --start;
+        } else if (text.substr(0, start).ends_with("\u2212")) {
+            start -= std::string_view("\u2212").size();
+        }
         return start == 0 || is_pattern_space(text[start - 1]) ? start : end;
     }
     start = end;
@@ -225,6 +231,11 @@ std::size_t value_start(std::string_view text, std::size_t end, bool with_noun) 
         const std::size_t word = word_start(text, word_end);
         if (word == word_end || !CARDINAL_WORDS->contains(text.substr(word, word_end - word))) {
             if (start == end && with_noun && word < word_end) return value_before_noun(text, word, word_end);
+            // The sign said before the number words: "між мінус п'ятьма і ".
+            if (start != end && word < word_end) {
+                const std::string_view sign = text.substr(word, word_end - word);
+                if (sign == "мінус" || sign == "плюс") start = word;
+            }
             break;
         }
         start = word;

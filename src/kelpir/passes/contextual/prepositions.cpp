@@ -452,8 +452,11 @@ std::string read_preposition_number(std::string_view text) {
         const auto n = count_value(digits);
         if (!n) return std::string(m.text(0));
         auto tag = preposition_case_tag(preposition, minus.empty() ? n : std::nullopt);
-        // A signed number is an amount, never a time or a count of things with "з" ("з -5 до 5").
-        if (!minus.empty() && (!tag || *tag != CaseTag::gen)) return std::string(m.text(0));
+        // A signed number is an amount, never a time or a count of things with "з" ("з -5 до 5"):
+        // the genitive, or the instrumental of "між", "над", "перед" ("між мінус п'ятьма і").
+        if (!minus.empty() && (!tag || (*tag != CaseTag::gen && (*tag != CaseTag::instr || span_role(preposition) == SpanRole::since)))) {
+            return std::string(m.text(0));
+        }
         if (!tag) return std::string(m.text(0));
         const bool at_o = preposition == "о" || preposition == "об";
         // The words after the number, past the later members of a list it opens, decide its case
