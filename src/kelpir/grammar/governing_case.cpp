@@ -445,9 +445,13 @@ bool counts_people_collectively(std::string_view before) {
     before = before_first_member(before);
     const std::string word = last_word_lowercase(before);
     if (word.empty()) return true;
+    if (governed_case(word, ContextReading::number) || may_govern(word) || takes_count_as_object(word) ||
+        owner_noun_before(before)) {
+        return false;
+    }
     // A compound preposition governs as its last word does not: "за відсутності двох свідків".
-    return !governed_case(word, ContextReading::number) && !may_govern(word) && !takes_count_as_object(word) &&
-           !owner_noun_before(before) && !resolve_case(before, {}, ContextReading::number);
+    const auto governed = resolve_case(before, {}, ContextReading::number);
+    return !governed || *governed == Case::nominative;
 }
 
 bool noun_before(std::string_view before) {
