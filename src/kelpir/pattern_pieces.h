@@ -75,6 +75,9 @@ inline constexpr std::string_view SIGNED_DECIMAL_NUMBER = R"((?:\+|-|−|–|—
 // A minus that starts a number: a hyphen-minus, U+2212 minus, en dash or em dash at the start of
 // the text or after white space or an opening bracket, with the digits right after it ("−2,5",
 // "(-3)"). Between two numbers ("10-5") a dash is a range or a subtraction, never this sign.
+// A whole number here is the whole part of a mixed number, which the fraction readings say as one
+// value: a space and a slash fraction ("1 1/2") or a fraction character ("1½", "1 ½") follows.
+inline constexpr std::string_view NO_MIXED_FRACTION_AHEAD = R"((?! \d+/\d|\s*[\x{bc}-\x{be}\x{2150}-\x{215e}]))";
 inline constexpr std::string_view LEADING_MINUS = R"((?:(?:^|(?<=[\s(\[]))(?:-|−|–|—)(?=\d)))";
 
 // The period a count of times is counted in, after "на" or "за" ("2 р. на день", "раз на

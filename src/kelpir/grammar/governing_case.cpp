@@ -382,10 +382,12 @@ bool counts_people_collectively(std::string_view before) {
     const std::string word = last_word_lowercase(before);
     if (word.empty()) return true;
     if (governed_case(word, ContextReading::number) || may_govern(word) || owner_noun_before(before)) return false;
-    if (!takes_count_as_object(word)) return true;
     // A verb whose object stands before it has the count for its subject: "Роботу отримали троє
     // працівників".
-    return object_before_verb(before);
+    if (takes_count_as_object(word)) return object_before_verb(before);
+    // A compound preposition governs as its last word does not: "за відсутності двох свідків".
+    const auto governed = resolve_case(before, {}, ContextReading::number);
+    return !governed || *governed == Case::nominative;
 }
 
 bool noun_before(std::string_view before) {

@@ -198,9 +198,32 @@ std::size_t value_start(std::string_view text, std::size_t end, bool with_noun) 
         at = *value_end;
         with_noun = false;
     }
+    // A fraction character after a whole part, "між 1½ і ": ½ ¼ ¾ (C2 BC to C2 BE) or one of
+    // U+2150 to U+215E (E2 85 90 to E2 85 9E).
+    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (at >= 3 && byte(at - 3) == 0xE2 && byte(at - 2) == 0x85 && byte(at - 1) >= 0x90 && byte(at - 1) <= 0x9E) {
+        at -= 3;
+    } else if (at >= 2 && byte(at - 2) == 0xC2 && byte(at - 1) >= 0xBC && byte(at - 1) <= 0xBE) {
+        at -= 2;
+    }
     std::size_t start = at;
     while (start > 0 && is_ascii_digit_or_mark(text[start - 1])) --start;
+    // A common fraction, and the whole part of a mixed number a space before it: "між 1 1/2 і ".
+    if (start > 1 && start < at && text[start - 1] == '/' && is_ascii_digit(text[start - 2])) {
+        --start;
+        while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+        if (start > 1 && text[start - 1] == ' ' && is_ascii_digit(text[start - 2])) {
+            --start;
+            while (start > 0 && is_ascii_digit(text[start - 1])) --start;
+        }
+    }
     if (start < at && is_ascii_digit(text[start])) {
+        // A minus glued to the number: "між -5 і ".
+        if (start > 0 && text[start - 1] == '-') {
+            --start;
+        } else if (text.substr(0, start).ends_with("\u2212")) {
+            start -= std::string_view("\u2212").size();
+        }
         return start == 0 || is_pattern_space(text[start - 1]) ? start : end;
     }
     start = end;
@@ -208,6 +231,11 @@ std::size_t value_start(std::string_view text, std::size_t end, bool with_noun) 
         const std::size_t word = word_start(text, word_end);
         if (word == word_end || !CARDINAL_WORDS->contains(text.substr(word, word_end - word))) {
             if (start == end && with_noun && word < word_end) return value_before_noun(text, word, word_end);
+            // The sign said before the number words: "між мінус п'ятьма і ".
+            if (start != end && word < word_end) {
+                const std::string_view sign = text.substr(word, word_end - word);
+                if (sign == "мінус" || sign == "плюс") start = word;
+            }
             break;
         }
         start = word;

@@ -219,12 +219,13 @@ const LazyPattern kInNumberOrdinalNoun{[] {
 // Groups: 1 boundary, 2 preposition, 3 a word that stands between ("майже"), 4 number, with a
 // sign glued to it ("до -25", "до −25", "до +4"), 5 unit, 6 the unit's period, 7 scale
 // abbreviation, 8 its full stop, 9 a written тисяч. A number before a compound unit ("нмоль/л",
-// "грн/га") is left to the compound-unit readings.
+// "грн/га") is left to the compound-unit readings, the whole part of a mixed number ("до 1 1/2
+// склянки", "до 1½ склянки") to the fraction readings.
 const LazyPattern kPrepositionNumber{[] {
     return cat(
         R"((^|[^А-Яа-яЄєІіЇїҐґ-])()", governing_words_pattern(ContextReading::number), R"()\s+)",
         R"((?:()", between_words_pattern(), R"()\s+)?)", not_money_amount(),
-        R"(((?:-|−|\+)?\d+)(?!\s*[^\s\d/]{1,12}\s*/\s*[A-Za-zА-Яа-яЄєІіЇїҐґ(])(?:\s*()",
+        R"(((?:-|−|\+)?\d+))", NO_MIXED_FRACTION_AHEAD, R"((?!\s*[^\s\d/]{1,12}\s*/\s*[A-Za-zА-Яа-яЄєІіЇїҐґ(])(?:\s*()",
         UNIT_ALTERNATION(),
         R"()(\.?)|\s*(тис|млн|млрд|трлн)(\.)?(?![а-яіїєґ]))?)",
         R"((?!\s*%)(?!\d|[.,:/]\d|[%–—-]))", NO_LETTER_AHEAD, kThousandAhead);
@@ -254,9 +255,9 @@ const LazyPattern kInNumberNounCase{
 
 // A number joined to the one before it ("між 5 і 10", "до 5, 7 та 10"): groups 1 the joining
 // word with the white space before it, or a comma, 2 the number. A decimal, a percentage, a range, a scale word or a unit
-// after it belong to the passes that read them with their noun.
+// after it belong to the passes that read them with their noun, and so does a mixed number ("і 2 1/2").
 const LazyPattern kJoinedNumber{[] {
-    return cat(R"(((?:^|\s)(?:і|й|та|або|чи)|,)\s+)", not_money_amount(), R"((\d+)(?!\d|[.,:/]\d|\s*%|[%–—-]))",
+    return cat(R"(((?:^|\s)(?:і|й|та|або|чи)|,)\s+)", not_money_amount(), R"((\d+))", NO_MIXED_FRACTION_AHEAD, R"((?!\d|[.,:/]\d|\s*%|[%–—-]))",
                no_scale_abbreviation_ahead(), no_unit_ahead(), NO_LETTER_AHEAD);
 }};
 
@@ -451,8 +452,11 @@ std::string read_preposition_number(std::string_view text) {
         const auto n = count_value(digits);
         if (!n) return std::string(m.text(0));
         auto tag = preposition_case_tag(preposition, minus.empty() ? n : std::nullopt);
-        // A signed number is an amount, never a time or a count of things with "з" ("з -5 до 5").
-        if (!minus.empty() && (!tag || *tag != CaseTag::gen)) return std::string(m.text(0));
+        // A signed number is an amount, never a time or a count of things with "з" ("з -5 до 5"):
+        // the genitive, or the instrumental of "між", "над", "перед" ("між мінус п'ятьма і").
+        if (!minus.empty() && (!tag || (*tag != CaseTag::gen && (*tag != CaseTag::instr || span_role(preposition) == SpanRole::since)))) {
+            return std::string(m.text(0));
+        }
         if (!tag) return std::string(m.text(0));
         const bool at_o = preposition == "о" || preposition == "об";
         // The words after the number, past the later members of a list it opens, decide its case

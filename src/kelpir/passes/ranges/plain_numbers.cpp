@@ -35,13 +35,14 @@ constexpr std::string_view NO_MARK = "";
 
 // "від ... до ..." with bare numbers, and a counted noun after them if one follows: "від 5 до 10".
 const LazyPattern kNumberFromTo{[] {
-    return range_from_to(NO_MARK, cat(RANGE_RIGHT_GUARD, *RANGE_MONTH_GUARD, noun_after_range()));
+    return range_from_to(NO_MARK, cat(RANGE_RIGHT_GUARD, NO_MIXED_FRACTION_AHEAD, *RANGE_MONTH_GUARD, noun_after_range()));
 }};
 // "від" before two bare numbers joined by a dash: "від 5-10".
-const LazyPattern kNumberFromDash{[] { return range_from_dash(NO_MARK, cat(RANGE_RIGHT_GUARD, noun_after_range())); }};
+const LazyPattern kNumberFromDash{
+    [] { return range_from_dash(NO_MARK, cat(RANGE_RIGHT_GUARD, NO_MIXED_FRACTION_AHEAD, noun_after_range())); }};
 // Two bare numbers joined by a dash: "5-10".
 const LazyPattern kNumberDash{[] {
-    return range_dash(NO_MARK, cat(RANGE_RIGHT_GUARD, *RANGE_MONTH_GUARD, noun_after_range()));
+    return range_dash(NO_MARK, cat(RANGE_RIGHT_GUARD, NO_MIXED_FRACTION_AHEAD, *RANGE_MONTH_GUARD, noun_after_range()));
 }};
 
 // The word at the start of the text, after its spaces.

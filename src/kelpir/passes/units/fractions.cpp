@@ -126,6 +126,18 @@ std::string_view sign_words(std::string_view sign) {
 
 std::optional<std::string> fraction_words_in_context(std::uint64_t numerator, std::uint64_t denominator,
                                                      std::string_view before, std::string_view after);
+std::optional<std::string> mixed_words_in_context(std::uint64_t whole, std::uint64_t numerator,
+                                                  std::uint64_t denominator, std::string_view before,
+                                                  std::string_view after);
+
+// A whole part and a character without a sign, in the case of the words around ("Додайте 1½
+// склянки" -> "одну цілу і одну другу").
+std::optional<std::string> mixed_character_in_context(const MatchGroups& m, const VulgarFraction& fraction) {
+    const auto whole = parse_u64(trim_white_space_end(m.text(1)));
+    if (!whole) return std::nullopt;
+    return mixed_words_in_context(*whole, fraction.numerator, fraction.denominator, m.subject().substr(0, m.start(1)),
+                                  m.subject().substr(m.end(0)));
+}
 
 std::string read_vulgar_fraction(std::string text, std::size_t row) {
     const VulgarFraction& fraction = VULGAR_FRACTIONS[row];
@@ -135,6 +147,9 @@ std::string read_vulgar_fraction(std::string text, std::size_t row) {
     std::string out = replace_all(rules.whole_and_unit, std::move(text), [&](const MatchGroups& m) {
         const UnitForms* unit = find_unit(m.text(2));
         if (unit == nullptr) return std::string(m.text(0));
+        if (const auto in_case = mixed_character_in_context(m, fraction)) {
+            return cat(*in_case, " ", unit->decimal, sentence_stop(m, 2));
+        }
         const auto [sign, whole] = split_minus(m.text(1));
         return cat(sign, whole_part_words(whole), fraction_text, " ", unit->decimal, sentence_stop(m, 2));
     });
@@ -146,6 +161,7 @@ std::string read_vulgar_fraction(std::string text, std::size_t row) {
         return cat(m.text(1), in_case.value_or(fraction_text), " ", unit->decimal, sentence_stop(m, 2));
     });
     out = replace_all(rules.whole_part, std::move(out), [&](const MatchGroups& m) {
+        if (auto in_case = mixed_character_in_context(m, fraction)) return std::move(*in_case);
         const auto [sign, whole] = split_minus(m.text(1));
         return cat(sign, whole_part_words(whole), fraction_text);
     });
@@ -232,6 +248,36 @@ std::optional<std::string> fraction_words_in_context(std::uint64_t numerator, st
     return fraction_words_in_case(numerator, denominator, *governed);
 }
 
+// A mixed number in the case the words around it ask, "ціла" agreeing with the whole part as a
+// noun with its count: "Додайте 1 1/2 склянки" -> "одну цілу і одну другу", "до 2 1/3" -> "до
+// двох цілих і однієї третьої", "між 1 1/2 і" -> "між однією цілою і однією другою". Nothing for
+// the nominative, nor where the fraction has no form in the case (the dative plural).
+std::optional<std::string> mixed_words_in_context(std::uint64_t whole, std::uint64_t numerator,
+                                                  std::uint64_t denominator, std::string_view before,
+                                                  std::string_view after) {
+    const auto governed = fraction_case(before, after, whole);
+    if (!governed) return std::nullopt;
+    const auto fraction = fraction_words_in_case(numerator, denominator, *governed);
+    if (!fraction) return std::nullopt;
+    const bool one = plural_form(whole) == PluralForm::one;
+    const auto oblique = [&](GrammaticalCase c, std::string_view one_ending, std::string_view plural_ending) {
+        NumberWords words = cardinal_words_case(whole, CaseTag::nom, Gender::f);
+        inflect_words(words, c);
+        return cat(join_words(words), " ціл", one ? one_ending : plural_ending, " і ", *fraction);
+    };
+    switch (*governed) {
+        case Case::accusative: return cat(accusative_cardinal(whole_part_words(whole)), *fraction);
+        case Case::genitive:
+            return cat(join_words(cardinal_words_case(whole, CaseTag::gen, Gender::f)), one ? " цілої і " : " цілих і ",
+                       *fraction);
+        case Case::dative: return oblique(GrammaticalCase::dative, "ій", "им");
+        case Case::instrumental: return oblique(GrammaticalCase::instrumental, "ою", "ими");
+        case Case::locative: return oblique(GrammaticalCase::prepositional, "ій", "их");
+        case Case::nominative: break;
+    }
+    return std::nullopt;
+}
+
 // The fraction takes the case of the words before it, as a bare one does: "до 1/2 г" -> "до
 // однієї другої грама", "по 1/2 г" -> "по одній другій грама".
 std::string read_fraction_units(std::string text) {
@@ -255,7 +301,8 @@ std::string read_fraction_units(std::string text) {
     });
 }
 
-// Said as one value, like a decimal: "одна ціла і одна друга кілограма".
+// Said as one value, like a decimal: "одна ціла і одна друга кілограма", in the case of the words
+// around it ("Додайте 1 1/2 кг" -> "одну цілу і одну другу кілограма").
 std::string read_mixed_fraction_units(std::string text) {
     return replace_all(kMixedFractionUnit, std::move(text), [](const MatchGroups& m) {
         const auto [whole, numerator, denominator] = parse_mixed_fraction(m, 3, 4, 5);
@@ -264,18 +311,31 @@ std::string read_mixed_fraction_units(std::string text) {
             hyphen_after_word(m)) {
             return std::string(m.text(0));
         }
-        return cat(m.text(1), sign_words(m.text(2)), whole_part_words(*whole),
-                   fraction_words(*numerator, *denominator), " ", unit->decimal,
-                   sentence_stop(m, 6));
+        std::optional<std::string> words;
+        if (m.text(2).empty()) {
+            words = mixed_words_in_context(*whole, *numerator, *denominator, m.subject().substr(0, m.start(2)),
+                                           m.subject().substr(m.end(0)));
+        }
+        if (!words) {
+            words = cat(sign_words(m.text(2)), whole_part_words(*whole), fraction_words(*numerator, *denominator));
+        }
+        return cat(m.text(1), *words, " ", unit->decimal, sentence_stop(m, 6));
     });
 }
 
-// Without a unit the whole part is said bare: "дві і три четвертих".
+// Without a unit the whole part is said bare in the nominative, "дві і три четвертих", and with
+// "ціла" in any other case ("Перетворіть 1 2/3" -> "одну цілу і дві третіх").
 std::string read_mixed_fractions(std::string text) {
     return replace_all(MIXED_FRACTION_PATTERN, std::move(text), [](const MatchGroups& m) {
         const auto [whole, numerator, denominator] = parse_mixed_fraction(m, 3, 4, 5);
         if (!whole || !numerator || !denominator || *denominator == 0 || hyphen_after_word(m)) {
             return std::string(m.text(0));
+        }
+        if (m.text(2).empty()) {
+            if (auto words = mixed_words_in_context(*whole, *numerator, *denominator, m.subject().substr(0, m.start(2)),
+                                                    m.subject().substr(m.end(0)))) {
+                return cat(m.text(1), *words);
+            }
         }
         return cat(m.text(1), sign_words(m.text(2)), cardinal_gender(*whole, Gender::f), " і ",
                    fraction_words(*numerator, *denominator));
@@ -285,9 +345,9 @@ std::string read_mixed_fractions(std::string text) {
 // After a word that governs a case the fraction takes it: "до 1/4 площі" -> "до однієї
 // четвертої площі", "з 1/8 фіналу" -> "з однієї восьмої фіналу".
 std::string read_fractions(std::string text) {
-    PrecedingText preceding;
-    return replace_all(FRACTION_PATTERN, std::move(text), [&preceding](const MatchGroups& m) {
-        const std::string_view before = preceding.before(m, 2);
+    return replace_all(FRACTION_PATTERN, std::move(text), [](const MatchGroups& m) {
+        // The whole text before: an earlier member of a list is still in digits ("між 1/2 і 3/4").
+        const std::string_view before = m.subject().substr(0, m.start(2));
         const auto numerator = group_value(m, 3);
         const auto denominator = group_value(m, 4);
         if (!numerator || !denominator || *denominator == 0 || hyphen_after_word(m)) {

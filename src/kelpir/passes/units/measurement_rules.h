@@ -17,6 +17,11 @@ namespace kelpir {
 std::optional<std::string> quantity_in_context(std::string_view number, const UnitForms& unit,
                                                std::string_view before, std::string_view after);
 
+// A quantity in the dative or the instrumental, the unit's form from the lexicon ("над п'ятьма
+// метрами", "завдяки одному градусу"; a zero with the genitive plural, "над нулем градусів"), or
+// nothing where the unit has two words or the lexicon lacks its form. `number` has no sign.
+std::optional<std::string> oblique_quantity(std::string_view number, const UnitForms& unit, Case c);
+
 // ---- Compound units (compound_units.cpp) -----------------------------------------------------
 
 // "5 Вт/(м·К)" -> "п'ять ват на метр-кельвін".

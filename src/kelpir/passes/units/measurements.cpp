@@ -225,6 +225,8 @@ std::string unit_dative_singular(std::string_view lemma) {
     return noun;
 }
 
+}  // namespace
+
 // A whole quantity in the dative or the instrumental: "по одному центнеру", "завдяки п'яти
 // кілограмам", "обмежується п'ятьма хвилинами". The unit's form comes from the lexicon; a unit of
 // two words, or one the lexicon does not know, is left to the other readings.
@@ -236,15 +238,20 @@ std::optional<std::string> oblique_quantity(std::string_view number, const UnitF
         return cat(*words, " ", unit.decimal);
     }
     const auto value = parse_u64(number);
-    if (!value || *value == 0 || unit.one.find(' ') != std::string_view::npos) return std::nullopt;
+    if (!value) return std::nullopt;
+    // A zero counts in the genitive plural in every case: "над нулем градусів", "нулю метрів".
+    if (*value == 0) {
+        auto words = read_number_in_case(number, c, unit.gender);
+        if (!words) return std::nullopt;
+        return cat(*words, " ", unit.many);
+    }
+    if (unit.one.find(' ') != std::string_view::npos) return std::nullopt;
     const bool singular = plural_form(*value) == PluralForm::one;
     const std::string noun = singular && c == Case::dative ? unit_dative_singular(unit.one)
                                                            : inflect_noun(unit.one, singular ? WordNumber::singular : WordNumber::plural, c);
     if (noun.empty()) return std::nullopt;
     return cat(*read_number_in_case(number, c, unit.gender), " ", noun);
 }
-
-}  // namespace
 
 std::optional<std::string> quantity_in_context(std::string_view number, const UnitForms& unit,
                                                std::string_view before, std::string_view after) {

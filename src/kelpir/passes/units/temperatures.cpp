@@ -13,6 +13,7 @@
 #include "kelpir/lexicon.h"
 #include "kelpir/numbers.h"
 #include "kelpir/grammar/governing_case.h"
+#include "kelpir/passes/units/measurement_rules.h"
 #include "kelpir/passes/units/number_passes.h"
 #include "kelpir/readings/locative_amounts.h"
 #include "kelpir/pattern_pieces.h"
@@ -69,6 +70,17 @@ std::optional<TemperatureScale> matched_scale(const MatchGroups& m, std::size_t 
     return classify_temperature_scale(written);
 }
 
+// A temperature in the instrumental or the dative: "над нулем градусів Цельсія", "між двома і
+// вісьмома градусами Цельсія", "завдяки п'яти кельвінам".
+std::optional<std::string> oblique_temperature(std::string_view number, const TemperatureScale& scale, Case c) {
+    const auto [sign, digits] = split_minus(number);
+    const UnitForms degrees{"", scale.one, scale.few, scale.many, scale.decimal, Gender::m};
+    const auto words = oblique_quantity(digits, degrees, c);
+    if (!words) return words;
+    if (scale.scale_name.empty()) return cat(sign, *words);
+    return cat(sign, *words, " ", scale.scale_name);
+}
+
 }  // namespace
 
 // "36,6 ± 0,2 °C" -> "тридцять шість цілих і шість десятих плюс мінус нуль цілих і дві десятих
@@ -107,7 +119,7 @@ std::optional<std::string> locative_temperature(std::string_view number, const T
 // After "на", "за", "понад", "через" and "на суму" the temperature is in the accusative, which
 // differs only in a feminine "одна": "на одну цілу і п'ять десятих градуса Цельсія". After a
 // compound preposition of the genitive ("на рівні") it is in the genitive, after "при", "о",
-// "об" and a part-of "у", "в" in the locative.
+// "об" and a part-of "у", "в" in the locative, after "над", "перед", "між" in the instrumental.
 std::string read_plain_temperatures(std::string text) {
     PrecedingText preceding;
     return replace_all(kPlainTemperature, std::move(text), [&preceding](const MatchGroups& m) {
@@ -123,6 +135,9 @@ std::string read_plain_temperatures(std::string text) {
         }
         if ((!governed || *governed == Case::locative) && governs_locative_amount(before, after)) {
             if (const auto words = locative_temperature(m.text(2), *scale)) return cat(m.text(1), *words);
+        }
+        if (governed == Case::instrumental || governed == Case::dative) {
+            if (const auto words = oblique_temperature(m.text(2), *scale, *governed)) return cat(m.text(1), *words);
         }
         const auto words = read_temperature(m.text(2), *scale, CaseTag::nom);
         if (!words) return std::string(m.text(0));
