@@ -322,6 +322,10 @@ constexpr PipelineStep kSteps[] = {
     // letters are theirs. The Latin terms above leave no Latin letter only where they read every one.
     {39, "read_lone_latin_letters", every, as_above,
      [](Owned t, Context c) { return read_lone_latin_letters(std::move(t), c.options.vocabulary, &c.spans); }},
+    // Before the currency pairs and every reading of an amount: the number of a rate is hryvnias
+    // ("USD/UAH 41,50", "Курс: USD 41,50"), not a decimal nor dollars.
+    {39, "read_exchange_rates", every, [](Text t, Options) { return has_digit(t) && may_hold_exchange_rate(t); },
+     [](Owned t, Context) { return read_exchange_rates(std::move(t)); }},
     {39, "normalize_crypto_and_pairs", every, [](Text t, Options) { return mentions_crypto_ticker(t); },
      [](Owned t, Context) { return normalize_crypto_and_pairs(std::move(t), false); }},
     // Before the number block, whose unit readings would take "с" of "5 с⁻¹" for seconds.

@@ -343,6 +343,18 @@ std::optional<OutsideBracket> outside_bracket(std::string_view before, std::stri
 //     then ending with the verb; a comma before the joining word starts a new clause there ("хліб,
 //     і ").
 // `whole` says that `before` starts where the text does.
+// Whether `earlier` ends in a floor and the "з" of its house's floors: "на п'ятому поверсі з ",
+// "дев'ятий поверх з ".
+bool whole_of_floor_before(std::string_view earlier) {
+    const std::size_t end = skip_spaces_back(earlier, earlier.size());
+    const std::size_t from = letters_start(earlier, end);
+    const std::string_view from_word = earlier.substr(from, end - from);
+    if (from_word != "з" && from_word != "із") return false;
+    const std::size_t noun_end = skip_spaces_back(earlier, from);
+    const std::string noun = lowercase_text(earlier.substr(letters_start(earlier, noun_end), noun_end - letters_start(earlier, noun_end)));
+    return noun == "поверх" || noun == "поверсі" || noun == "поверху";
+}
+
 struct ListStart {
     std::string_view before;
     bool past_objects = false;  // nouns that an imperative or an infinitive governs stood between
@@ -387,6 +399,9 @@ std::optional<ListStart> before_list_members(std::string_view before, bool whole
         const std::size_t comma_end = skip_spaces_back(before, member_start);
         if (comma_end == 0 || before[comma_end - 1] != ',') {
             const std::string_view earlier = before.substr(0, member_start);
+            // A comma alone after the floors of a house ends them: "на п'ятому поверсі з дев'яти,
+            // 54 м²" names the area, no second whole.
+            if (comma && whole_of_floor_before(earlier)) return std::nullopt;
             if (needs == Needs::nothing) return ListStart{earlier};
             const auto verb = through_asides_to_verb(earlier, whole, needs == Needs::imperative);
             if (!verb) return std::nullopt;
@@ -475,6 +490,11 @@ ValueEnd value_end(std::string_view text, std::size_t start) {
 
 }  // namespace
 
+bool names_medal(std::string_view word) {
+    const std::string lower = lowercase_text(word);
+    return lower.starts_with("золот") || lower.starts_with("срібн") || lower.starts_with("бронзов");
+}
+
 bool is_locative_preposition(std::string_view word) {
     return word == "в" || word == "у" || word == "на" || word == "при" || word == "по" || word == "о" || word == "об";
 }
@@ -550,6 +570,15 @@ CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::str
     }
     // A hyphenated word the lexicon does not know answers by a part of it: a compound adjective
     // by its last ("науково-дослідним"), a noun and its apposition by either ("країнами-учасницями").
+    // A medal's metal in the nominative or accusative with no noun after it stands for "медаль",
+    // though "золоті" and "золоту" are also forms of "золото": "2 золоті", "1 золоту".
+    if (names_medal(word) && (word.ends_with("і") || word.ends_with("у") || word.ends_with("а")) &&
+        !std::ranges::any_of(analyses(first_word(rest)), [](const WordAnalysis& a) {
+            return a.part_of_speech == PartOfSpeech::noun || a.part_of_speech == PartOfSpeech::adjective;
+        })) {
+        out.gender = Gender::f;
+        return out;
+    }
     std::vector<WordAnalysis> nouns = described_noun_readings(word, rest, NounAfterAdjective::lower_case_word);
     bool standing_for_noun = false;
     if (nouns.empty() && word.find('-') != std::string_view::npos && analyses(word).empty()) {
@@ -605,6 +634,10 @@ CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::str
         genders |= gender;
     }
     if (genders == 0) genders = any_genders;
+    // A medal's metal standing for it is feminine: "3 золоті та 2 срібні" are medals.
+    if (standing_for_noun && (genders == 0 || counted == WordNumber::plural) && names_medal(word)) {
+        genders = 1u << static_cast<unsigned>(Gender::f);
+    }
     if (genders != 0 && (genders & (genders - 1)) == 0) {
         out.gender = genders == 1u << static_cast<unsigned>(Gender::f)   ? Gender::f
                      : genders == 1u << static_cast<unsigned>(Gender::n) ? Gender::n
