@@ -344,15 +344,23 @@ std::optional<OutsideBracket> outside_bracket(std::string_view before, std::stri
 //     і ").
 // `whole` says that `before` starts where the text does.
 // Whether `earlier` ends in a floor and the "з" of its house's floors: "на п'ятому поверсі з ",
-// "дев'ятий поверх з ".
+// "дев'ятий поверх з ", "Поверх 5 з ".
 bool whole_of_floor_before(std::string_view earlier) {
     const std::size_t end = skip_spaces_back(earlier, earlier.size());
     const std::size_t from = letters_start(earlier, end);
     const std::string_view from_word = earlier.substr(from, end - from);
     if (from_word != "з" && from_word != "із") return false;
-    const std::size_t noun_end = skip_spaces_back(earlier, from);
-    const std::string noun = lowercase_text(earlier.substr(letters_start(earlier, noun_end), noun_end - letters_start(earlier, noun_end)));
-    return noun == "поверх" || noun == "поверсі" || noun == "поверху";
+    std::size_t word_end = skip_spaces_back(earlier, from);
+    for (int words = 0; words < 2 && word_end > 0; ++words) {
+        // A word or, between the noun and "з", the floor in digits ("Поверх 5 з ").
+        const std::size_t space = earlier.find_last_of(" \t", word_end - 1);
+        const std::size_t word_start = space == std::string_view::npos ? 0 : space + 1;
+        if (word_start == word_end) return false;
+        const std::string word = lowercase_text(earlier.substr(word_start, word_end - word_start));
+        if (word == "поверх" || word == "поверсі" || word == "поверху") return true;
+        word_end = skip_spaces_back(earlier, word_start);
+    }
+    return false;
 }
 
 struct ListStart {
@@ -491,8 +499,12 @@ ValueEnd value_end(std::string_view text, std::size_t start) {
 }  // namespace
 
 bool names_medal(std::string_view word) {
-    const std::string lower = lowercase_text(word);
-    return lower.starts_with("золот") || lower.starts_with("срібн") || lower.starts_with("бронзов");
+    // Asked of every word after a count: the stems are compared as written, in both cases of
+    // their first letter.
+    for (const std::string_view stem : {"золот", "Золот", "срібн", "Срібн", "бронзов", "Бронзов"}) {
+        if (word.starts_with(stem)) return true;
+    }
+    return false;
 }
 
 bool is_locative_preposition(std::string_view word) {

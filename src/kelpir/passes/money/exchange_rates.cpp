@@ -26,6 +26,8 @@ namespace {
 // A rate: a whole number of hryvnias and up to four decimal places, not the start of a longer
 // number.
 constexpr std::string_view kRate = R"((\d{1,3}(?:[.,]\d{1,4})?)(?!\d|[.,]\d))";
+// The rate of selling after that of buying: "41,50 / 41,90".
+constexpr std::string_view kSecondRate = R"((?:(\s*/\s*)(\d{1,3}[.,]\d{1,4})(?!\d|[.,]\d))?)";
 constexpr std::string_view kCyrillicLetter = "[А-Яа-яЄєІіЇїҐґ'’]";
 
 // The rows whose currency a rate names: those with a Ukrainian word, but the won, whose forms are
@@ -53,21 +55,21 @@ const Lazy<std::string> CURRENCY_NAMES{[] {
 }};
 
 // "USD 41,50", "EUR: 47,20", and a slash or a bar before the next code of a list. Groups: 2 the
-// code, 3 the rate, 4 the separator before the next pair.
+// code, 3 the rate, 4 and 5 the slash and the second rate, 6 the separator before the next pair.
 const LazyPattern kCodeRate{[] {
-    return cat(R"(()(?<![A-Za-z/])([A-Z]{3})\s*(?:[:=—–-]\s*)?)", kRate, R"((\s*[/|;,]\s*(?=[A-Z]{3}\s*(?:[:=—–-]\s*)?\d))?)");
+    return cat(R"(()(?<![A-Za-z/])([A-Z]{3})\s*(?:[:=—–-]\s*)?)", kRate, kSecondRate, R"((\s*[/|;,]\s*(?=[A-Z]{3}\s*(?:[:=—–-]\s*)?\d))?)");
 }};
 // "USD/UAH 41,50".
-const LazyPattern kPairRate{[] { return cat(R"((^|[^A-Za-z/])([A-Z]{3})/UAH\s*(?:[:=—–-]\s*)?)", kRate); }};
+const LazyPattern kPairRate{[] { return cat(R"((^|[^A-Za-z/])([A-Z]{3})/UAH\s*(?:[:=—–-]\s*)?)", kRate, kSecondRate); }};
 // "Курс долара 41,50", "курс євро — 47,2", "курс долара зріс до 41,50", "курс валют: долар —
 // 41,50": the word of the rate, at most two words, the currency, at most three words or a mark.
 const LazyPattern kNamedRate{[] {
     return cat("((?:^|[^А-Яа-яЄєІіЇїҐґ'’])[Кк]урс(?:у|ом|і|и|ів)?(?:\\s+", kCyrillicLetter, "+){0,2}\\s*:?\\s+(?:",
-               CURRENCY_NAMES(), R"()(?:\s+США)?(?:\s*[:—–-]\s*|(?:\s+)", kCyrillicLetter, "+){0,3}\\s+))", kRate);
+               CURRENCY_NAMES(), R"()(?:\s+США)?(?:\s*[:—–-]\s*|(?:\s+)", kCyrillicLetter, "+){0,3}\\s+))", kRate, kSecondRate);
 }};
 // "долар — 41,50" in a sentence of rates.
 const LazyPattern kListedRate{[] {
-    return cat("((?:^|[^А-Яа-яЄєІіЇїҐґ'’])(?:", CURRENCY_NAMES(), R"()(?:\s+США)?\s*[:—–-]\s*))", kRate);
+    return cat("((?:^|[^А-Яа-яЄєІіЇїҐґ'’])(?:", CURRENCY_NAMES(), R"()(?:\s+США)?\s*[:—–-]\s*))", kRate, kSecondRate);
 }};
 // "купівля 41,20", "продаж: 41,80". Groups: 2 the blanks or the mark after the word, 3 the rate.
 const LazyPattern kTradeRate{[] {
@@ -122,14 +124,19 @@ std::string read_trade_rates(std::string text) {
     });
 }
 
+// The second rate of a pair with its "грн", or nothing; `slash` is the group of the slash before it.
+std::string second_rate(const MatchGroups& m, int slash) {
+    return m.has(slash + 1) ? cat(m.text(slash), m.text(slash + 1), " грн") : std::string();
+}
+
 std::string read_code_rates(std::string text) {
     return replace_all(kCodeRate, std::move(text), [](const MatchGroups& m) {
         const CurrencyRecord* row = priced_row(m.text(2));
         if (row == nullptr || !rate_sentence_before(m.subject(), m.start(2)) ||
-            (!m.has(4) && !rate_ends_here(m.subject().substr(m.end(0))))) {
+            (!m.has(6) && !rate_ends_here(m.subject().substr(m.end(0))))) {
             return std::string(m.text(0));
         }
-        return cat(m.text(1), row->main_one, " — ", m.text(3), " грн", m.has(4) ? "; " : "");
+        return cat(m.text(1), row->main_one, " — ", m.text(3), " грн", second_rate(m, 4), m.has(6) ? "; " : "");
     });
 }
 
@@ -137,7 +144,7 @@ std::string read_pair_rates(std::string text) {
     return replace_all(kPairRate, std::move(text), [](const MatchGroups& m) {
         const CurrencyRecord* row = priced_row(m.text(2));
         if (row == nullptr || !rate_ends_here(m.subject().substr(m.end(0)))) return std::string(m.text(0));
-        return cat(m.text(1), row->main_one, " до гривні — ", m.text(3), " грн");
+        return cat(m.text(1), row->main_one, " до гривні — ", m.text(3), " грн", second_rate(m, 4));
     });
 }
 
@@ -148,7 +155,7 @@ std::string read_worded_rates(const LazyPattern& pattern, std::string text, bool
             (needs_rate_word && !rate_sentence_before(m.subject(), m.start(0)))) {
             return std::string(m.text(0));
         }
-        return cat(m.text(1), m.text(2), " грн");
+        return cat(m.text(1), m.text(2), " грн", second_rate(m, 3));
     });
 }
 
