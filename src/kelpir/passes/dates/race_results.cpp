@@ -20,14 +20,14 @@
 namespace kelpir {
 namespace {
 
-// A verb of a result and at most two words after it ("показав 10.12", "пробіг стометрівку за
-// 9.58"), or a noun of one right before the number ("з результатом 43.03", "рекорд — 9.58"; not
+// A verb of a result and at most three words or a distance after it ("показав 10.12", "пробіг
+// стометрівку за 9.58", "пробіг 100 м за 9.58"), or a noun of one right before the number ("з результатом 43.03", "рекорд — 9.58"; not
 // "Рекорд встановлено 15.07", a day), then the seconds and the hundredths.
 constexpr int kShowed = 2;
 constexpr int kSeconds = 3;
 constexpr int kHundredths = 4;
 const LazyPattern kRaceResult{
-    R"(((?:^|[^А-Яа-яЄєІіЇїҐґ'’])(?:(?:([Пп]оказа(?:в|ла|ли))|[Пп]робі(?:г|гла|гли)|[Пп]ропли(?:в|вла|вли)|[Фф]інішува(?:в|ла|ли))(?:\s+[а-яєіїґ'’]+){0,2}|[Рр]езультат(?:ом)?|[Рр]екорд(?:ом)?)\s*(?:[:—–-]\s*)?\s)(\d{1,2})\.(\d{2})(?!\d|[.,]\d))"};
+    R"(((?:^|[^А-Яа-яЄєІіЇїҐґ'’])(?:(?:([Пп]оказа(?:в|ла|ли))|[Пп]робі(?:г|гла|гли)|[Пп]ропли(?:в|вла|вли)|[Фф]інішува(?:в|ла|ли))(?:\s+(?:[а-яєіїґ'’]+|\d{2,5})){0,3}|[Рр]езультат(?:ом)?|[Рр]екорд(?:ом)?)\s*(?:[:—–-]\s*)?\s)(\d{1,2})\.(\d{2})(?!\d|[.,]\d))"};
 
 // The words of a race in the sentence, which make a bare result seconds.
 bool names_race(std::string_view text) {

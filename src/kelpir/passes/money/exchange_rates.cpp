@@ -67,9 +67,9 @@ const LazyPattern kNamedRate{[] {
     return cat("((?:^|[^А-Яа-яЄєІіЇїҐґ'’])[Кк]урс(?:у|ом|і|и|ів)?(?:\\s+", kCyrillicLetter, "+){0,2}\\s*:?\\s+(?:",
                CURRENCY_NAMES(), R"()(?:\s+США)?(?:\s*[:—–-]\s*|(?:\s+)", kCyrillicLetter, "+){0,3}\\s+))", kRate, kSecondRate);
 }};
-// "долар — 41,50" in a sentence of rates.
+// "долар — 41,50", "а долара — до 41,5" in a sentence of rates.
 const LazyPattern kListedRate{[] {
-    return cat("((?:^|[^А-Яа-яЄєІіЇїҐґ'’])(?:", CURRENCY_NAMES(), R"()(?:\s+США)?\s*[:—–-]\s*))", kRate, kSecondRate);
+    return cat("((?:^|[^А-Яа-яЄєІіЇїҐґ'’])(?:", CURRENCY_NAMES(), R"()(?:\s+США)?\s*[:—–-]\s*(?:(?:до|від|з)\s+)?))", kRate, kSecondRate);
 }};
 // "купівля 41,20", "продаж: 41,80". Groups: 2 the blanks or the mark after the word, 3 the rate.
 const LazyPattern kTradeRate{[] {
