@@ -498,6 +498,35 @@ ValueEnd value_end(std::string_view text, std::size_t start) {
 
 }  // namespace
 
+namespace {
+
+// The gender of the first noun among the next few words of the clause (up to a mark), or nothing:
+// " та 3 срібні ланцюжки." -> masculine.
+std::optional<WordGender> noun_in_clause_ahead(std::string_view rest) {
+    constexpr int kWordsAhead = 4;
+    std::size_t at = 0;
+    for (int words = 0; words < kWordsAhead; ++words) {
+        at = skip_ascii_spaces(rest, at);
+        if (at == rest.size() || !(is_ascii_digit(rest[at]) || is_letter(decode_utf8_at(rest, at).code))) return std::nullopt;
+        std::size_t end = at;
+        while (end < rest.size() && rest[end] != ' ' && rest[end] != ',' && rest[end] != '.' && rest[end] != ';' &&
+               rest[end] != ':' && rest[end] != '!' && rest[end] != '?') {
+            ++end;
+        }
+        const std::string_view token = rest.substr(at, end - at);
+        // Another metal of the list is no noun here ("золоті" is also a form of "золото").
+        if (!names_medal(token)) {
+            for (const WordAnalysis& form : analyses(token)) {
+                if (form.part_of_speech == PartOfSpeech::noun) return form.gender;
+            }
+        }
+        at = end;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 bool names_medal(std::string_view word) {
     // Asked of every word after a count: the stems are compared as written, in both cases of
     // their first letter.
@@ -583,13 +612,17 @@ CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::str
     // A hyphenated word the lexicon does not know answers by a part of it: a compound adjective
     // by its last ("науково-дослідним"), a noun and its apposition by either ("країнами-учасницями").
     // A medal's metal in the nominative or accusative with no noun after it stands for "медаль",
-    // though "золоті" and "золоту" are also forms of "золото": "2 золоті", "1 золоту".
+    // though "золоті" and "золоту" are also forms of "золото": "2 золоті", "1 золоту"; a noun a few
+    // words on, in the same clause, names what the list counts ("2 золоті та 3 срібні ланцюжки").
     if (names_medal(word) && (word.ends_with("і") || word.ends_with("у") || word.ends_with("а")) &&
         !std::ranges::any_of(analyses(first_word(rest)), [](const WordAnalysis& a) {
             return a.part_of_speech == PartOfSpeech::noun || a.part_of_speech == PartOfSpeech::adjective;
         })) {
-        out.gender = Gender::f;
-        return out;
+        const std::optional<WordGender> counted_noun = noun_in_clause_ahead(rest);
+        if (!counted_noun || *counted_noun == WordGender::feminine) {
+            out.gender = Gender::f;
+            return out;
+        }
     }
     std::vector<WordAnalysis> nouns = described_noun_readings(word, rest, NounAfterAdjective::lower_case_word);
     bool standing_for_noun = false;

@@ -26,8 +26,9 @@ namespace {
 // A rate: a whole number of hryvnias and up to four decimal places, not the start of a longer
 // number.
 constexpr std::string_view kRate = R"((\d{1,3}(?:[.,]\d{1,4})?)(?!\d|[.,]\d))";
-// The rate of selling after that of buying: "41,50 / 41,90".
-constexpr std::string_view kSecondRate = R"((?:(\s*/\s*)(\d{1,3}[.,]\d{1,4})(?!\d|[.,]\d))?)";
+// The rate of selling after that of buying, "41,50 / 41,90", or the other end of a span of rates,
+// "41,62–41,65".
+constexpr std::string_view kSecondRate = R"((?:(\s*/\s*|–|—|-)(\d{1,3}[.,]\d{1,4})(?!\d|[.,]\d))?)";
 constexpr std::string_view kCyrillicLetter = "[А-Яа-яЄєІіЇїҐґ'’]";
 
 // The rows whose currency a rate names: those with a Ukrainian word, but the won, whose forms are
@@ -67,6 +68,18 @@ const LazyPattern kNamedRate{[] {
     return cat("((?:^|[^А-Яа-яЄєІіЇїҐґ'’])[Кк]урс(?:у|ом|і|и|ів)?(?:\\s+", kCyrillicLetter, "+){0,2}\\s*:?\\s+(?:",
                CURRENCY_NAMES(), R"()(?:\s+США)?(?:\s*[:—–-]\s*|(?:\s+)", kCyrillicLetter, "+){0,3}\\s+))", kRate, kSecondRate);
 }};
+// A name of a priced currency as a word of its own.
+const LazyPattern kCurrencyName{[] {
+    return cat("(?:^|[^А-Яа-яЄєІіЇїҐґ'’])(?:", CURRENCY_NAMES(), ")(?![А-Яа-яЄєІіЇїҐґ'’])");
+}};
+
+// Whether the words name two currencies, whose rate is one in the other: "Курс євро до долара
+// 1,08" is dollars, not hryvnias.
+bool names_cross_rate(std::string_view words) {
+    const auto first = first_match(kCurrencyName, words);
+    return first && matches_anywhere(kCurrencyName, words.substr(first->end(0)));
+}
+
 // "долар — 41,50", "а долара — до 41,5" in a sentence of rates.
 const LazyPattern kListedRate{[] {
     return cat("((?:^|[^А-Яа-яЄєІіЇїҐґ'’])(?:", CURRENCY_NAMES(), R"()(?:\s+США)?\s*[:—–-]\s*(?:(?:до|від|з)\s+)?))", kRate, kSecondRate);
@@ -99,16 +112,16 @@ bool rate_ends_here(std::string_view after) {
 // How far back in its sentence a code's rate word may stand: "Курс НБУ на сьогодні: USD ...".
 constexpr std::size_t kRateWordWindow = 120;
 
-// Whether the sentence before `at` names a rate ("курс", "Курси").
+// Whether the sentence before `at` names a rate or an exchange ("курс", "Курси", "Обмін валют").
 bool rate_sentence_before(std::string_view text, std::size_t at) {
     const std::size_t from = next_char_boundary(text, at > kRateWordWindow ? at - kRateWordWindow : 0);
     const std::string_view before = text.substr(from, at - from);
-    const std::size_t lower = before.rfind("урс");
-    const std::size_t upper = before.rfind("УРС");
-    if (lower == std::string_view::npos && upper == std::string_view::npos) return false;
-    const std::size_t word = lower == std::string_view::npos   ? upper
-                             : upper == std::string_view::npos ? lower
-                                                               : std::max(lower, upper);
+    std::size_t word = std::string_view::npos;
+    for (const std::string_view stem : {"урс", "УРС", "бмін"}) {
+        const std::size_t found = before.rfind(stem);
+        if (found != std::string_view::npos && (word == std::string_view::npos || found > word)) word = found;
+    }
+    if (word == std::string_view::npos) return false;
     const std::string_view since = before.substr(word);
     return since.find(". ") == std::string_view::npos && since.find("! ") == std::string_view::npos &&
            since.find("? ") == std::string_view::npos;
@@ -124,9 +137,14 @@ std::string read_trade_rates(std::string text) {
     });
 }
 
-// The second rate of a pair with its "грн", or nothing; `slash` is the group of the slash before it.
-std::string second_rate(const MatchGroups& m, int slash) {
-    return m.has(slash + 1) ? cat(m.text(slash), m.text(slash + 1), " грн") : std::string();
+// The rate of group `rate` in hryvnias, and the second rate after it where the match has one: each
+// of a pair of rates takes "грн" ("41,50 грн / 41,90 грн"), a span of rates once, after its end
+// ("41,62–41,65 грн", which the ranges read as one span).
+std::string rates_in_hryvnias(const MatchGroups& m, int rate) {
+    if (!m.has(rate + 2)) return cat(m.text(rate), " грн");
+    const std::string_view between = m.text(rate + 1);
+    if (between.find('/') == std::string_view::npos) return cat(m.text(rate), between, m.text(rate + 2), " грн");
+    return cat(m.text(rate), " грн", between, m.text(rate + 2), " грн");
 }
 
 std::string read_code_rates(std::string text) {
@@ -136,7 +154,7 @@ std::string read_code_rates(std::string text) {
             (!m.has(6) && !rate_ends_here(m.subject().substr(m.end(0))))) {
             return std::string(m.text(0));
         }
-        return cat(m.text(1), row->main_one, " — ", m.text(3), " грн", second_rate(m, 4), m.has(6) ? "; " : "");
+        return cat(m.text(1), row->main_one, " — ", rates_in_hryvnias(m, 3), m.has(6) ? "; " : "");
     });
 }
 
@@ -144,30 +162,30 @@ std::string read_pair_rates(std::string text) {
     return replace_all(kPairRate, std::move(text), [](const MatchGroups& m) {
         const CurrencyRecord* row = priced_row(m.text(2));
         if (row == nullptr || !rate_ends_here(m.subject().substr(m.end(0)))) return std::string(m.text(0));
-        return cat(m.text(1), row->main_one, " до гривні — ", m.text(3), " грн", second_rate(m, 4));
+        return cat(m.text(1), row->main_one, " до гривні — ", rates_in_hryvnias(m, 3));
     });
 }
 
 // A rate after its words: the words as written, "грн" after the number.
 std::string read_worded_rates(const LazyPattern& pattern, std::string text, bool needs_rate_word) {
     return replace_all(pattern, std::move(text), [needs_rate_word](const MatchGroups& m) {
-        if (!rate_ends_here(m.subject().substr(m.end(0))) ||
+        if (!rate_ends_here(m.subject().substr(m.end(0))) || names_cross_rate(m.text(1)) ||
             (needs_rate_word && !rate_sentence_before(m.subject(), m.start(0)))) {
             return std::string(m.text(0));
         }
-        return cat(m.text(1), m.text(2), " грн", second_rate(m, 3));
+        return cat(m.text(1), rates_in_hryvnias(m, 2));
     });
 }
 
 }  // namespace
 
 bool may_hold_exchange_rate(std::string_view text) {
-    return contains_any_text(text, {"урс", "УРС", "/UAH", "упівл", "родаж"});
+    return contains_any_text(text, {"урс", "УРС", "/UAH", "упівл", "родаж", "бмін"});
 }
 
 std::string read_exchange_rates(std::string text) {
     if (contains_text(text, "/UAH")) text = read_pair_rates(std::move(text));
-    if (contains_any_text(text, {"урс", "УРС"})) {
+    if (contains_any_text(text, {"урс", "УРС", "бмін"})) {
         if (std::ranges::any_of(text, [](char c) { return is_ascii_capital(c); })) text = read_code_rates(std::move(text));
         text = read_worded_rates(kNamedRate, std::move(text), false);
         text = read_worded_rates(kListedRate, std::move(text), true);

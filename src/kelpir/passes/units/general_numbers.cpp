@@ -596,6 +596,8 @@ std::string read_remaining_integers(std::string_view text) {
                 // ("2 золоті" -> "дві золоті", "1 золоту" -> "одну золоту").
                 if (!route && names_medal(word)) {
                     if (auto count = count_by_agreement(n, m.subject().substr(m.start(kSpaceAfter)), before)) {
+                        // The adjective's accusative is the count's, however far its verb: "та 1 бронзову".
+                        if (word.ends_with("у") && plural_form(n) == PluralForm::one) *count = accusative_cardinal(*count);
                         return cat(*count, space, word);
                     }
                 }
