@@ -331,18 +331,6 @@ std::optional<OutsideBracket> outside_bracket(std::string_view before, std::stri
     return OutsideBracket{before.substr(0, value), after.substr(close + 1)};
 }
 
-// The text before the first member of a list that the value closes, the value standing in the
-// case of the first, or nothing. The members are joined by commas and a last joining word ("і",
-// "й", "та"):
-//   values, perhaps with their unit or percent, whatever governs the first ("між 5 і ", "у 1994,
-//     1997 і ", "до 5, ", "до 5 км і "); a value with another noun only before a comma ("до п'яти
-//     учнів, 10 "), or before the joining word after a verb whose objects the list names
-//     ("знищили 2 танки і "): after a preposition "до 44 років і 67 %" may start a new phrase;
-//   nouns, perhaps after an adjective, after an imperative or an infinitive whose objects they are
-//     ("Купи хліб і ", "купити хліб, 2 батони та ", "Купи, будь ласка, свіжий хліб і "), the text
-//     then ending with the verb; a comma before the joining word starts a new clause there ("хліб,
-//     і ").
-// `whole` says that `before` starts where the text does.
 // Whether `earlier` ends in a floor and the "з" of its house's floors: "на п'ятому поверсі з ",
 // "дев'ятий поверх з ", "Поверх 5 з ".
 bool whole_of_floor_before(std::string_view earlier) {
@@ -363,6 +351,18 @@ bool whole_of_floor_before(std::string_view earlier) {
     return false;
 }
 
+// The text before the first member of a list that the value closes, the value standing in the
+// case of the first, or nothing. The members are joined by commas and a last joining word ("і",
+// "й", "та"):
+//   values, perhaps with their unit or percent, whatever governs the first ("між 5 і ", "у 1994,
+//     1997 і ", "до 5, ", "до 5 км і "); a value with another noun only before a comma ("до п'яти
+//     учнів, 10 "), or before the joining word after a verb whose objects the list names
+//     ("знищили 2 танки і "): after a preposition "до 44 років і 67 %" may start a new phrase;
+//   nouns, perhaps after an adjective, after an imperative or an infinitive whose objects they are
+//     ("Купи хліб і ", "купити хліб, 2 батони та ", "Купи, будь ласка, свіжий хліб і "), the text
+//     then ending with the verb; a comma before the joining word starts a new clause there ("хліб,
+//     і ").
+// `whole` says that `before` starts where the text does.
 struct ListStart {
     std::string_view before;
     bool past_objects = false;  // nouns that an imperative or an infinitive governs stood between
@@ -609,8 +609,6 @@ CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::str
         !word.ends_with("ми") && !word.ends_with("х")) {
         return out;
     }
-    // A hyphenated word the lexicon does not know answers by a part of it: a compound adjective
-    // by its last ("науково-дослідним"), a noun and its apposition by either ("країнами-учасницями").
     // A medal's metal in the nominative or accusative with no noun after it stands for "медаль",
     // though "золоті" and "золоту" are also forms of "золото": "2 золоті", "1 золоту"; a noun a few
     // words on, in the same clause, names what the list counts ("2 золоті та 3 срібні ланцюжки").
@@ -624,6 +622,8 @@ CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::str
             return out;
         }
     }
+    // A hyphenated word the lexicon does not know answers by a part of it: a compound adjective
+    // by its last ("науково-дослідним"), a noun and its apposition by either ("країнами-учасницями").
     std::vector<WordAnalysis> nouns = described_noun_readings(word, rest, NounAfterAdjective::lower_case_word);
     bool standing_for_noun = false;
     if (nouns.empty() && word.find('-') != std::string_view::npos && analyses(word).empty()) {

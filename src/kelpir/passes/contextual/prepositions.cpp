@@ -2,8 +2,8 @@
 // "до 5 км." -> "до п'яти кілометрів.", "з 10 учасниками" -> "з десятьма учасниками",
 // "о 7 ранку" -> "о сьомій ранку". Each rule leaves what it does not read to the next one.
 #include <algorithm>
-#include <optional>
 #include <initializer_list>
+#include <optional>
 
 #include "kelpir/passes/contextual/contextual_readings.h"
 #include "kelpir/readings/currency_units.h"
@@ -168,9 +168,8 @@ bool counted_part_before_from(std::string_view before, std::uint64_t whole) {
     const std::string_view counted = before.substr(0, space + 1);
     if (is_floor_noun(word)) {
         // "на 5-му поверсі з 9": the floor, written with its ordinal ending or without, of the
-        // floors of the house.
-        // A rule before this one may have read the floor already ("на п'ятому поверсі з 9"), and
-        // so an adjective says the same ("на останньому поверсі з 9").
+        // floors of the house. A rule before this one may have read the floor already ("на
+        // п'ятому поверсі з 9"), and an adjective says the same ("на останньому поверсі з 9").
         const auto floor = part_before_from(without_ordinal_ending(counted));
         if (floor) return *floor > 0 && *floor <= whole;
         const std::string adjective = last_word_lowercase(counted);

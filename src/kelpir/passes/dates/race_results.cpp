@@ -21,8 +21,9 @@ namespace kelpir {
 namespace {
 
 // A verb of a result and at most three words or a distance after it ("показав 10.12", "пробіг
-// стометрівку за 9.58", "пробіг 100 м за 9.58"), or a noun of one right before the number ("з результатом 43.03", "рекорд — 9.58"; not
-// "Рекорд встановлено 15.07", a day), then the seconds and the hundredths.
+// стометрівку за 9.58", "пробіг 100 м за 9.58"), or a noun of one right before the number ("з
+// результатом 43.03", "рекорд — 9.58"; not "Рекорд встановлено 15.07", a day), then the seconds
+// and the hundredths. Group 2: the verb "показав", which may show a film on a day instead.
 constexpr int kShowed = 2;
 constexpr int kSeconds = 3;
 constexpr int kHundredths = 4;

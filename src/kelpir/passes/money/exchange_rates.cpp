@@ -6,11 +6,13 @@
 //   "USD/UAH 41,50"                  -> "долар до гривні — 41,50 грн"
 //   "Курс долара 41,50", "Курс євро — 47,2", "курс долара зріс до 41,50"
 //                                    -> "... 41,50 грн", "... 47,2 грн", "... до 41,50 грн"
-//   "купівля 41,20 / продаж 41,80"   -> "купівля 41,20 грн / продаж 41,80 грн"
+//   "купівля 41,20 / продаж 41,80"   -> "купівля — 41,20 грн / продаж — 41,80 грн"
+//   "Курс долара 41,50 / 41,90"      -> "Курс долара 41,50 грн / 41,90 грн"
 //
 // A code before an amount with no word of a rate near it stays an amount in that currency ("Ціна:
 // USD 41,50" is dollars), and so does a number a unit or a currency word follows ("курс долара
-// зріс на 2 %", "1 USD = 41,50 грн").
+// зріс на 2 %", "1 USD = 41,50 грн"), and a rate of one currency in another ("Курс євро до долара
+// 1,08").
 #include <algorithm>
 #include <string>
 #include <string_view>
