@@ -55,7 +55,7 @@ bool ends_without_unit(std::string_view after) {
 }  // namespace
 
 bool may_hold_race_result(std::string_view text) {
-    return contains_any_text(text, {"оказа", "робі", "ропли", "інішува", "езультат", "екорд"});
+    return contains_any_text(text, {"оказа", "робіг", "ропли", "інішува", "езультат", "екорд"});
 }
 
 std::string read_race_results(std::string text) {

@@ -111,6 +111,23 @@ bool rate_ends_here(std::string_view after) {
     return false;
 }
 
+// Whether the text holds "курс" or "обмін" as a word of its own, in any form and case ("Курси",
+// "КУРС", "обміну"), not inside another word ("конкурс", "ресурс"): the test every rule of rates
+// starts with, cheaper than any of their patterns.
+bool names_rate_or_exchange(std::string_view text) {
+    if (!contains_any_text(text, {"урс", "УРС", "бмін"})) return false;
+    for (const std::string_view stem : {"урс", "УРС", "бмін"}) {
+        for (std::size_t at = text.find(stem); at != std::string_view::npos; at = text.find(stem, at + 1)) {
+            // The letter before the stem ("к", "К", "о", "О": two bytes) and what stands before it.
+            if (at < 2) continue;
+            const std::string_view lead = text.substr(at - 2, 2);
+            if (lead != "к" && lead != "К" && lead != "о" && lead != "О") continue;
+            if (at == 2 || !is_letter(decode_utf8_before(text, at - 2))) return true;
+        }
+    }
+    return false;
+}
+
 // How far back in its sentence a code's rate word may stand: "Курс НБУ на сьогодні: USD ...".
 constexpr std::size_t kRateWordWindow = 120;
 
@@ -182,18 +199,21 @@ std::string read_worded_rates(const LazyPattern& pattern, std::string text, bool
 }  // namespace
 
 bool may_hold_exchange_rate(std::string_view text) {
-    return contains_any_text(text, {"урс", "УРС", "/UAH", "упівл", "родаж", "бмін"});
+    return names_rate_or_exchange(text) || contains_text(text, "/UAH") ||
+           (contains_text(text, "упівл") && contains_text(text, "родаж"));
 }
 
 std::string read_exchange_rates(std::string text) {
     if (contains_text(text, "/UAH")) text = read_pair_rates(std::move(text));
-    if (contains_any_text(text, {"урс", "УРС", "бмін"})) {
+    const bool rate_word = names_rate_or_exchange(text);
+    if (rate_word) {
         if (std::ranges::any_of(text, [](char c) { return is_ascii_capital(c); })) text = read_code_rates(std::move(text));
         text = read_worded_rates(kNamedRate, std::move(text), false);
-        text = read_worded_rates(kListedRate, std::move(text), true);
+        // A currency's name before its rate has a dash or a colon between them.
+        if (contains_any_text(text, {"—", "–", "-", ":"})) text = read_worded_rates(kListedRate, std::move(text), true);
     }
     // The prices of buying and selling, where the text names a rate or both of them.
-    if (contains_text(text, "урс") || (contains_text(text, "упівл") && contains_text(text, "родаж"))) {
+    if (rate_word || (contains_text(text, "упівл") && contains_text(text, "родаж"))) {
         text = read_trade_rates(std::move(text));
     }
     return text;
