@@ -111,18 +111,37 @@ bool rate_ends_here(std::string_view after) {
     return false;
 }
 
-// Whether the text holds "курс" or "обмін" as a word of its own, in any form and case ("Курси",
-// "КУРС", "обміну"), not inside another word ("конкурс", "ресурс"): the test every rule of rates
-// starts with, cheaper than any of their patterns.
-bool names_rate_or_exchange(std::string_view text) {
-    if (!contains_any_text(text, {"урс", "УРС", "бмін"})) return false;
+// Where the first "курс" or "обмін" that is a word of its own starts, in any form and case
+// ("Курси", "КУРС", "обміну"), not inside another word ("конкурс", "ресурс"); npos where none
+// does. Every rule of rates but the pairs with "UAH" and the prices of buying and selling reads
+// from there on.
+std::size_t first_rate_word(std::string_view text) {
+    if (!contains_any_text(text, {"урс", "УРС", "бмін"})) return std::string_view::npos;
+    std::size_t first = std::string_view::npos;
     for (const std::string_view stem : {"урс", "УРС", "бмін"}) {
-        for (std::size_t at = text.find(stem); at != std::string_view::npos; at = text.find(stem, at + 1)) {
+        for (std::size_t at = text.find(stem); at != std::string_view::npos && at < first; at = text.find(stem, at + 1)) {
             // The letter before the stem ("к", "К", "о", "О": two bytes) and what stands before it.
             if (at < 2) continue;
             const std::string_view lead = text.substr(at - 2, 2);
             if (lead != "к" && lead != "К" && lead != "о" && lead != "О") continue;
-            if (at == 2 || !is_letter(decode_utf8_before(text, at - 2))) return true;
+            if (at == 2 || !is_letter(decode_utf8_before(text, at - 2))) {
+                first = at - 2;
+                break;
+            }
+        }
+    }
+    return first;
+}
+
+// Whether three capital Latin letters stand before some number, with at most blanks and a colon
+// or an equals sign between: what a code's rate needs ("USD 41,50", "EUR: 47,20").
+bool code_before_number(std::string_view text) {
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        if (!is_ascii_digit(text[at]) || is_ascii_digit(text[at - 1])) continue;
+        std::size_t end = at;
+        while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == ':' || text[end - 1] == '=')) --end;
+        if (end >= 3 && is_ascii_capital(text[end - 1]) && is_ascii_capital(text[end - 2]) && is_ascii_capital(text[end - 3])) {
+            return true;
         }
     }
     return false;
@@ -199,24 +218,28 @@ std::string read_worded_rates(const LazyPattern& pattern, std::string text, bool
 }  // namespace
 
 bool may_hold_exchange_rate(std::string_view text) {
-    return names_rate_or_exchange(text) || contains_text(text, "/UAH") ||
+    return first_rate_word(text) != std::string_view::npos || contains_text(text, "/UAH") ||
            (contains_text(text, "упівл") && contains_text(text, "родаж"));
 }
 
 std::string read_exchange_rates(std::string text) {
     if (contains_text(text, "/UAH")) text = read_pair_rates(std::move(text));
-    const bool rate_word = names_rate_or_exchange(text);
-    if (rate_word) {
-        if (std::ranges::any_of(text, [](char c) { return is_ascii_capital(c); })) text = read_code_rates(std::move(text));
-        text = read_worded_rates(kNamedRate, std::move(text), false);
-        // A currency's name before its rate has a dash or a colon between them.
-        if (contains_any_text(text, {"—", "–", "-", ":"})) text = read_worded_rates(kListedRate, std::move(text), true);
+    // The prices of buying and selling both named, with no word of a rate.
+    const std::size_t rate_at = first_rate_word(text);
+    if (rate_at == std::string_view::npos) {
+        if (contains_text(text, "упівл") && contains_text(text, "родаж")) text = read_trade_rates(std::move(text));
+        return text;
     }
-    // The prices of buying and selling, where the text names a rate or both of them.
-    if (rate_word || (contains_text(text, "упівл") && contains_text(text, "родаж"))) {
-        text = read_trade_rates(std::move(text));
-    }
-    return text;
+    // The text before the rate's word holds no rate: the rules read from the word on.
+    std::string rates = text.substr(rate_at);
+    if (find_ascii_digit(rates) == std::string_view::npos) return text;
+    if (code_before_number(rates)) rates = read_code_rates(std::move(rates));
+    rates = read_worded_rates(kNamedRate, std::move(rates), false);
+    // A currency's name before its rate has a dash or a colon between them.
+    if (contains_any_text(rates, {"—", "–", ":", " -"})) rates = read_worded_rates(kListedRate, std::move(rates), true);
+    if (contains_any_text(rates, {"упівл", "родаж"})) rates = read_trade_rates(std::move(rates));
+    text.resize(rate_at);
+    return text.append(rates);
 }
 
 }  // namespace kelpir
