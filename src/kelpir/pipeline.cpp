@@ -67,10 +67,11 @@ bool has_dot_before_digit(Text t) {
     }
     return false;
 }
-// A comma or a full stop between two ASCII digits ("41,50", "2.1").
+// A comma or a full stop between two ASCII digits ("41,50", "2.1"), found from the digits: a
+// text has far fewer of them than of commas and stops.
 bool has_decimal_mark(Text t) {
-    for (std::size_t at = 1; at + 1 < t.size(); ++at) {
-        if ((t[at] == ',' || t[at] == '.') && is_ascii_digit(t[at - 1]) && is_ascii_digit(t[at + 1])) return true;
+    for (std::size_t at = find_ascii_digit(t); at != Text::npos && at + 2 < t.size(); at = find_ascii_digit(t, at + 1)) {
+        if ((t[at + 1] == ',' || t[at + 1] == '.') && is_ascii_digit(t[at + 2])) return true;
     }
     return false;
 }
