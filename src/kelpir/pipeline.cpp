@@ -65,6 +65,14 @@ bool has_dot_before_digit(Text t) {
     }
     return false;
 }
+// A comma or a full stop between two ASCII digits ("41,50", "2.1"), found from the digits: a
+// text has far fewer of them than of commas and stops.
+bool has_decimal_mark(Text t) {
+    for (std::size_t at = find_ascii_digit(t); at != Text::npos && at + 2 < t.size(); at = find_ascii_digit(t, at + 1)) {
+        if ((t[at + 1] == ',' || t[at + 1] == '.') && is_ascii_digit(t[at + 2])) return true;
+    }
+    return false;
+}
 // A "0" that starts a run of three digits or more.
 bool has_leading_zero_run(Text t) {
     for (std::size_t zero = t.find('0'); zero != Text::npos; zero = t.find('0', zero + 1)) {
@@ -345,6 +353,11 @@ constexpr PipelineStep kSteps[] = {
     // letters are theirs. The Latin terms above leave no Latin letter only where they read every one.
     {39, "read_lone_latin_letters", every, as_above,
      [](Owned t, Context c) { return read_lone_latin_letters(std::move(t), c.options.vocabulary, &c.spans); }},
+    // Before the currency pairs and every reading of an amount: the number of a rate is hryvnias
+    // ("USD/UAH 41,50", "Курс: USD 41,50"), not a decimal nor dollars. A rate is quoted to its
+    // kopecks: a text with no decimal number is passed over before its words are looked for.
+    {39, "read_exchange_rates", every, [](Text t, Options) { return has_decimal_mark(t) && may_hold_exchange_rate(t); },
+     [](Owned t, Context) { return read_exchange_rates(std::move(t)); }},
     {39, "normalize_crypto_and_pairs", every, [](Text t, Options) { return mentions_crypto_ticker(t); },
      [](Owned t, Context) { return normalize_crypto_and_pairs(std::move(t), false); }},
     // Before the number block, whose unit readings would take "с" of "5 с⁻¹" for seconds.

@@ -157,6 +157,10 @@ struct CountAgreement {
 };
 CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::string_view before);
 
+// Whether `word` is an adjective of the metal of a medal, which stands for "медаль" where no noun
+// follows it: "2 срібні", "1 золоту", "5 бронзових".
+bool names_medal(std::string_view word);
+
 // The case the context around a value asks of `reading`, or nothing when it asks none: the one
 // question every reading puts. `before` is the text in front of the value and `after` the text
 // behind it. The governing word is the last of `before`, stepping over the words that stand

@@ -359,6 +359,26 @@ std::optional<OutsideBracket> outside_bracket(std::string_view before, std::stri
     return OutsideBracket{before.substr(0, value), after.substr(close + 1)};
 }
 
+// Whether `earlier` ends in a floor and the "з" of its house's floors: "на п'ятому поверсі з ",
+// "дев'ятий поверх з ", "Поверх 5 з ".
+bool whole_of_floor_before(std::string_view earlier) {
+    const std::size_t end = skip_spaces_back(earlier, earlier.size());
+    const std::size_t from = letters_start(earlier, end);
+    const std::string_view from_word = earlier.substr(from, end - from);
+    if (from_word != "з" && from_word != "із") return false;
+    std::size_t word_end = skip_spaces_back(earlier, from);
+    for (int words = 0; words < 2 && word_end > 0; ++words) {
+        // A word or, between the noun and "з", the floor in digits ("Поверх 5 з ").
+        const std::size_t space = earlier.find_last_of(" \t", word_end - 1);
+        const std::size_t word_start = space == std::string_view::npos ? 0 : space + 1;
+        if (word_start == word_end) return false;
+        const std::string word = lowercase_text(earlier.substr(word_start, word_end - word_start));
+        if (word == "поверх" || word == "поверсі" || word == "поверху") return true;
+        word_end = skip_spaces_back(earlier, word_start);
+    }
+    return false;
+}
+
 // The text before the first member of a list that the value closes, the value standing in the
 // case of the first, or nothing. The members are joined by commas and a last joining word ("і",
 // "й", "та"):
@@ -415,6 +435,9 @@ std::optional<ListStart> before_list_members(std::string_view before, bool whole
         const std::size_t comma_end = skip_spaces_back(before, member_start);
         if (comma_end == 0 || before[comma_end - 1] != ',') {
             const std::string_view earlier = before.substr(0, member_start);
+            // A comma alone after the floors of a house ends them: "на п'ятому поверсі з дев'яти,
+            // 54 м²" names the area, no second whole.
+            if (comma && whole_of_floor_before(earlier)) return std::nullopt;
             if (needs == Needs::nothing) return ListStart{earlier};
             const auto verb = through_asides_to_verb(earlier, whole, needs == Needs::imperative);
             if (!verb) return std::nullopt;
@@ -503,6 +526,44 @@ ValueEnd value_end(std::string_view text, std::size_t start) {
 
 }  // namespace
 
+namespace {
+
+// The gender of the first noun among the next few words of the clause (up to a mark), or nothing:
+// " та 3 срібні ланцюжки." -> masculine.
+std::optional<WordGender> noun_in_clause_ahead(std::string_view rest) {
+    constexpr int kWordsAhead = 4;
+    std::size_t at = 0;
+    for (int words = 0; words < kWordsAhead; ++words) {
+        at = skip_ascii_spaces(rest, at);
+        if (at == rest.size() || !(is_ascii_digit(rest[at]) || is_letter(decode_utf8_at(rest, at).code))) return std::nullopt;
+        std::size_t end = at;
+        while (end < rest.size() && rest[end] != ' ' && rest[end] != ',' && rest[end] != '.' && rest[end] != ';' &&
+               rest[end] != ':' && rest[end] != '!' && rest[end] != '?') {
+            ++end;
+        }
+        const std::string_view token = rest.substr(at, end - at);
+        // Another metal of the list is no noun here ("золоті" is also a form of "золото").
+        if (!names_medal(token)) {
+            for (const WordAnalysis& form : analyses(token)) {
+                if (form.part_of_speech == PartOfSpeech::noun) return form.gender;
+            }
+        }
+        at = end;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool names_medal(std::string_view word) {
+    // Asked of every word after a count: the stems are compared as written, in both cases of
+    // their first letter.
+    for (const std::string_view stem : {"золот", "Золот", "срібн", "Срібн", "бронзов", "Бронзов"}) {
+        if (word.starts_with(stem)) return true;
+    }
+    return false;
+}
+
 bool is_locative_preposition(std::string_view word) {
     return word == "в" || word == "у" || word == "на" || word == "при" || word == "по" || word == "о" || word == "об";
 }
@@ -576,6 +637,19 @@ CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::str
         !word.ends_with("ми") && !word.ends_with("х")) {
         return out;
     }
+    // A medal's metal in the nominative or accusative with no noun after it stands for "медаль",
+    // though "золоті" and "золоту" are also forms of "золото": "2 золоті", "1 золоту"; a noun a few
+    // words on, in the same clause, names what the list counts ("2 золоті та 3 срібні ланцюжки").
+    if (names_medal(word) && (word.ends_with("і") || word.ends_with("у") || word.ends_with("а")) &&
+        !std::ranges::any_of(analyses(first_word(rest)), [](const WordAnalysis& a) {
+            return a.part_of_speech == PartOfSpeech::noun || a.part_of_speech == PartOfSpeech::adjective;
+        })) {
+        const std::optional<WordGender> counted_noun = noun_in_clause_ahead(rest);
+        if (!counted_noun || *counted_noun == WordGender::feminine) {
+            out.gender = Gender::f;
+            return out;
+        }
+    }
     // A hyphenated word the lexicon does not know answers by a part of it: a compound adjective
     // by its last ("науково-дослідним"), a noun and its apposition by either ("країнами-учасницями").
     std::vector<WordAnalysis> nouns = described_noun_readings(word, rest, NounAfterAdjective::lower_case_word);
@@ -633,6 +707,10 @@ CountAgreement agreement_after(std::uint64_t n, std::string_view after, std::str
         genders |= gender;
     }
     if (genders == 0) genders = any_genders;
+    // A medal's metal standing for it is feminine: "3 золоті та 2 срібні" are medals.
+    if (standing_for_noun && (genders == 0 || counted == WordNumber::plural) && names_medal(word)) {
+        genders = 1u << static_cast<unsigned>(Gender::f);
+    }
     if (genders != 0 && (genders & (genders - 1)) == 0) {
         out.gender = genders == 1u << static_cast<unsigned>(Gender::f)   ? Gender::f
                      : genders == 1u << static_cast<unsigned>(Gender::n) ? Gender::n

@@ -2,6 +2,7 @@
 // "до 5 км." -> "до п'яти кілометрів.", "з 10 учасниками" -> "з десятьма учасниками",
 // "о 7 ранку" -> "о сьомій ранку". Each rule leaves what it does not read to the next one.
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 #include "kelpir/passes/contextual/contextual_readings.h"
@@ -118,23 +119,6 @@ std::optional<std::uint64_t> part_before_from(std::string_view before) {
     return count_value(before.substr(start, end + 1 - start));
 }
 
-// A count and its noun right before "з", no more than the whole after it: "5 учнів з 30" says
-// five pupils out of thirty.
-bool counted_part_before_from(std::string_view before, std::uint64_t whole) {
-    const std::size_t end = before.find_last_not_of(" \t");
-    if (end == std::string_view::npos) return false;
-    const std::size_t space = before.find_last_of(" \t", end);
-    if (space == std::string_view::npos) return false;
-    const std::string_view word = before.substr(space + 1, end + 1 - space - 1);
-    if (word.empty() || is_ascii_digit(word.front())) return false;
-    const auto part = part_before_from(before.substr(0, space + 1));
-    if (!part || *part > whole) return false;
-    const auto forms = analyses(word);
-    return !forms.empty() && std::ranges::all_of(forms, [](const WordAnalysis& form) {
-        return form.part_of_speech == PartOfSpeech::noun && form.number == WordNumber::plural;
-    });
-}
-
 // A decimal right before "з" that is a score out of the whole after it ("4,8 з 5"): digits, a
 // comma or a full stop, digits, no more than the whole.
 bool score_before_from(std::string_view before, std::uint64_t whole) {
@@ -148,6 +132,69 @@ bool score_before_from(std::string_view before, std::uint64_t whole) {
     if (start > 0 && before[start - 1] != ' ' && before[start - 1] != '\t' && before[start - 1] != '(') return false;
     const auto units = count_value(before.substr(start, mark - 1 - start));
     return units && *units <= whole;
+}
+
+// A form of "поверх" (the floor of a house).
+bool is_floor_noun(std::string_view word) {
+    const std::string lower = lowercase_text(word);
+    return lower == "поверх" || lower == "поверху" || lower == "поверсі" || lower == "поверхом";
+}
+
+// The text before an ordinal written with its ending ("на 5-му"), without the ending; any other
+// text as it is.
+std::string_view without_ordinal_ending(std::string_view before) {
+    const std::size_t end = before.find_last_not_of(" \t");
+    if (end == std::string_view::npos) return before;
+    const std::size_t hyphen = before.rfind('-', end);
+    if (hyphen == std::string_view::npos || hyphen == 0 || !is_ascii_digit(before[hyphen - 1])) return before;
+    const std::string_view ending = before.substr(hyphen + 1, end + 1 - hyphen - 1);
+    constexpr std::size_t kLongestEnding = 6;  // three Cyrillic letters: "-ому"
+    if (ending.empty() || ending.size() > kLongestEnding || ending.find_first_of(" \t") != std::string_view::npos ||
+        !is_cyrillic_letter(decode_utf8_at(ending, 0).code)) {
+        return before;
+    }
+    return before.substr(0, hyphen);
+}
+
+// A count and its noun right before "з", no more than the whole after it: "5 учнів з 30" says
+// five pupils out of thirty; so a floor before the floors of its house ("на 5-му поверсі з 9").
+bool counted_part_before_from(std::string_view before, std::uint64_t whole) {
+    const std::size_t end = before.find_last_not_of(" \t");
+    if (end == std::string_view::npos) return false;
+    const std::size_t space = before.find_last_of(" \t", end);
+    if (space == std::string_view::npos) return false;
+    const std::string_view word = before.substr(space + 1, end + 1 - space - 1);
+    if (word.empty() || is_ascii_digit(word.front())) return false;
+    const std::string_view counted = before.substr(0, space + 1);
+    if (is_floor_noun(word)) {
+        // "на 5-му поверсі з 9": the floor, written with its ordinal ending or without, of the
+        // floors of the house. A rule before this one may have read the floor already ("на
+        // п'ятому поверсі з 9"), and an adjective says the same ("на останньому поверсі з 9").
+        const auto floor = part_before_from(without_ordinal_ending(counted));
+        if (floor) return *floor > 0 && *floor <= whole;
+        const std::string adjective = last_word_lowercase(counted);
+        return std::ranges::any_of(std::initializer_list<std::string_view>{"ому", "ий", "ого", "ім"},
+                                   [&adjective](std::string_view ending) { return adjective.ends_with(ending); });
+    }
+    const auto part = part_before_from(counted);
+    // "4,5 бала з 5": a score and its noun.
+    if (!part && score_before_from(counted, whole)) {
+        const auto forms = analyses(word);
+        return !forms.empty() && std::ranges::all_of(forms, [](const WordAnalysis& form) {
+            return form.part_of_speech == PartOfSpeech::noun;
+        });
+    }
+    if (!part || *part > whole) return false;
+    // "3 бали з 10", "3 відповіді з 10": after 2, 3 and 4 the noun's plural may share its form
+    // with a singular case, so one plural reading of it is enough there.
+    const auto forms = analyses(word);
+    const bool paucal = plural_form(*part) == PluralForm::few;
+    const auto is_plural = [](const WordAnalysis& form) { return form.number == WordNumber::plural; };
+    return !forms.empty() &&
+           std::ranges::all_of(forms, [paucal](const WordAnalysis& form) {
+               return form.part_of_speech == PartOfSpeech::noun && (paucal || form.number == WordNumber::plural);
+           }) &&
+           std::ranges::any_of(forms, is_plural);
 }
 
 bool ends_in_vowel(std::string_view word) {

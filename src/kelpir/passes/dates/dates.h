@@ -144,6 +144,11 @@ std::string read_race_times(std::string text);
 // durations.cpp: "3:45 хв" -> "три хвилини сорок п'ять секунд", "0:30 с" -> "тридцять секунд".
 std::string read_minute_second_durations(std::string text);
 
+// race_results.cpp: "показав 10.12 на стометрівці" -> "показав 10,12 с на стометрівці": a result
+// in sport, seconds and hundredths, not a day and a month.
+bool may_hold_race_result(std::string_view text);
+std::string read_race_results(std::string text);
+
 // iso_forms.cpp: week dates, days of the year and date-times.
 std::string read_week_date(std::string text);
 std::string read_ordinal_date(std::string text);

@@ -166,6 +166,11 @@ std::string normalize_dates(std::string text, DateStyle date_style, bool validat
         text = read_race_times(std::move(text));
         text = read_minute_second_durations(std::move(text));
     }
+    // A result in sport is no day and month, whichever rule below would take it ("показав 10.12
+    // на стометрівці", "пробіг за 9.58").
+    if (numeric_date_order == NumericDateOrder::day_month_year && has_dotted_pair(text) && may_hold_race_result(text)) {
+        text = read_race_results(std::move(text));
+    }
     if (has.week_date) text = read_week_date(std::move(text));
     if (has.year_hyphen) text = read_ordinal_date(std::move(text));
     if (has.dashed_date && has.colon) text = read_date_time(std::move(text), options);

@@ -63,6 +63,13 @@ std::string replace_prefixed_currency_symbols(std::string text);
 std::string normalize_currency(std::string text);
 std::string normalize_scaled_currency(std::string text);
 
+// ---- Exchange rates (exchange_rates.cpp) ------------------------------------------------------
+
+// A rate names the currency priced and its price in hryvnias: "Курс: USD 41,50" -> "Курс: долар —
+// 41,50 грн", "Курс долара 41,50" -> "Курс долара 41,50 грн"; the currency pass reads the amount.
+bool may_hold_exchange_rate(std::string_view text);
+std::string read_exchange_rates(std::string text);
+
 // ---- Crypto amounts, pairs and tickers (crypto_pairs.cpp, ticker_amounts.cpp) ---------------
 
 extern const Lazy<std::unordered_map<std::string_view, const CryptoRecord*>> CRYPTO_BY_CODE;

@@ -601,6 +601,15 @@ std::string read_remaining_integers(std::string_view text) {
                 const bool route = names_a_route(before);
                 const std::string_view code_end = trim_white_space_end(before);
                 const bool after_carrier_code = !code_end.empty() && is_ascii_capital(code_end.back());
+                // A medal's metal with no noun after it counts medals, not the locative of a metal
+                // ("2 золоті" -> "дві золоті", "1 золоту" -> "одну золоту").
+                if (!route && names_medal(word)) {
+                    if (auto count = count_by_agreement(n, m.subject().substr(m.start(kSpaceAfter)), before)) {
+                        // The adjective's accusative is the count's, however far its verb: "та 1 бронзову".
+                        if (word.ends_with("у") && plural_form(n) == PluralForm::one) *count = accusative_cardinal(*count);
+                        return cat(*count, space, word);
+                    }
+                }
                 if (const auto reading = count_by_word_after(n, word, after, before)) {
                     if (!route || (!after_carrier_code && names_by_number(n, reading->count))) {
                         return cat(reading->count, space, reading->word);

@@ -15,10 +15,13 @@
 //   "розміру 48/50"               -> "розміру сорок вісім – п'ятдесят" (two neighbouring sizes)
 //   "8/256 ГБ"                    -> "вісім на двісті п'ятдесят шість гігабайтів" (working memory
 //                                     and storage)
+//   "Апгар 7/8 балів"             -> "Апгар сім – вісім балів" (the scores at the first and the fifth
+//                                     minute)
 //   "205/55 R16 91V"              -> "двісті п'ять на п'ятдесят п'ять ер шістнадцять дев'яносто
 //                                     один ве" (a tyre: width, profile, rim, load and speed)
 //
 // They run before the fractions, which would read every one of them as a part of a whole.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -157,6 +160,13 @@ const LazyPattern kRatingWordAfter{
     R"(^\s*(?:[-–—:]\s*)?(?:(?:не\s+)?(?:рекомендую|раджу)|бал(?:и|ів)?)(?![А-Яа-яЄєІіЇїҐґ'’]))"};
 // How far back a score's noun or verb is looked for: a few words of its sentence.
 constexpr std::size_t kScoreWindow = 48;
+
+// The Apgar scores of a newborn, at the first and at the fifth minute: "за шкалою Апгар 8/9 балів"
+// -> "вісім – дев'ять балів", "Апгар 7/8", "оцінка 8/9 за Апгар". Each score is 0 to 10.
+const LazyPattern kApgarPair{[] { return cat(R"((^|[^\d.,/])(\d{1,2})/(\d{1,2}))", kPairEnd); }};
+constexpr std::uint64_t kTopApgarScore = 10;
+// How far after the pair the scale may be named: "8/9 балів за шкалою Апгар".
+constexpr std::size_t kApgarAfterWindow = 40;
 
 // The doses of two medicines in one tablet or one millilitre before the dose unit: "875/125
 // мг", "5/325 мг", "400/80 мг". A proper fraction with a small denominator ("1/2 г") stays a
@@ -448,6 +458,26 @@ std::string_view sentence_before(std::string_view text, std::size_t at) {
     return stop == std::string_view::npos ? before : before.substr(stop + 1);
 }
 
+// The sentence's words before `at` or a few after it name the scale ("Апгар").
+bool names_apgar_scale(const MatchGroups& m, std::string_view before) {
+    if (contains_text(before, "Апгар")) return true;
+    std::string_view after = m.subject().substr(m.end(0));
+    after = after.substr(0, std::min(after.size(), kApgarAfterWindow));
+    const std::size_t stop = after.find_first_of(".!?;\n");
+    return contains_text(after.substr(0, stop), "Апгар");
+}
+
+std::string read_apgar_scores(std::string text) {
+    return replace_all(kApgarPair, std::move(text), [](const MatchGroups& m) {
+        const std::uint64_t first = leading_u64(m.text(2));
+        const std::uint64_t fifth = leading_u64(m.text(3));
+        if (first > kTopApgarScore || fifth > kTopApgarScore || !names_apgar_scale(m, sentence_before(m.subject(), m.start(2)))) {
+            return std::string(m.text(0));
+        }
+        return cat(m.text(1), cardinal_words(first), " – ", cardinal_words(fifth));
+    });
+}
+
 bool is_scale_maximum(std::uint64_t maximum) {
     return maximum == 5 || maximum == 10 || maximum == 12 || maximum == 100;
 }
@@ -562,8 +592,11 @@ std::string read_slash_pairs(std::string text) {
     }
     text = read_school_years(kSchoolYear, std::move(text));
     text = read_convention_years(std::move(text));
-    text = read_house_numbers(std::move(text));
+    // The floors before the flat numbers: "Квартира 5/9 поверх" is a floor of a flat, not its number.
     if (contains_any_text(text, {"оверх", "оверс"})) text = read_floors(std::move(text));
+    text = read_house_numbers(std::move(text));
+    // Before the points out of a maximum: "Апгар 7/8 балів" is two scores, not seven of eight.
+    if (contains_text(text, "Апгар")) text = read_apgar_scores(std::move(text));
     text = read_points_out_of(std::move(text));
     if (contains_any_text(text, {"рафік", "ежим"})) text = read_shift_schedules(std::move(text));
     if (contains_text(text, "озмір")) text = read_neighbour_sizes(std::move(text));
