@@ -41,6 +41,11 @@ const LazyPattern kNamedBloodPressure{
     R"((\s*мм\s*рт\.?\s*ст\.?)?)",
     PatternCase::ascii_insensitive};
 
+// A pair later in a clause that names the pressure: "Тиск знизився з 160/100 до 130/85". The
+// preposition before it, where one stands, gives the upper value its case.
+const LazyPattern kPressureInClause{
+    R"((^|[^\d.,/])((?:[Зз]і?|[Вв]ід|[Дд]о|[Нн]а)\s+)?(\d{2,3})\s*/\s*(\d{2,3})(?![\d/]|[.,]\d))"};
+
 const LazyPattern kBloodPressure{R"((^|[^\d.,])(\d{2,3})\s*/\s*(\d{2,3})\s*мм\s*рт\.?\s*ст\.?)",
                                  PatternCase::ascii_insensitive};
 
@@ -100,6 +105,32 @@ std::string spoken_period(std::string_view written, std::string_view rest) {
     return std::string(written);
 }
 
+// Whether the clause before a pair names the pressure ("тиск", "АТ") and the pair has the
+// values of one: the upper from 60 to 260, the lower from 30 to 160 and below it.
+bool names_pressure(const MatchGroups& m) {
+    const std::string_view before = near_end(m.subject().substr(0, m.start(0)));
+    const std::size_t stop = before.find_last_of(".!?;\n");
+    const std::string_view clause = stop == std::string_view::npos ? before : before.substr(stop + 1);
+    if (!contains_text(clause, "АТ") && !(contains_text(clause, "иск") && contains_text(lowercase_text(clause), "тиск"))) {
+        return false;
+    }
+    const std::uint64_t upper = leading_u64(m.text(3));
+    const std::uint64_t lower = leading_u64(m.text(4));
+    return upper >= 60 && upper <= 260 && lower >= 30 && lower <= 160 && lower < upper;
+}
+
+std::string read_pressures_in_clause(std::string text) {
+    return replace_all(kPressureInClause, std::move(text), [](const MatchGroups& m) {
+        if (!names_pressure(m)) return std::string(m.text(0));
+        const std::string preposition = lowercase_text(m.text(2));
+        const std::uint64_t upper = leading_u64(m.text(3));
+        const std::string upper_words = preposition.empty() || preposition.starts_with("на")
+                                            ? cardinal_words(upper)
+                                            : cardinal_in_case(upper, GrammaticalCase::genitive);
+        return cat(m.text(1), m.text(2), upper_words, " на ", cardinal_words(leading_u64(m.text(4))));
+    });
+}
+
 }  // namespace
 
 std::string_view times_noun(std::uint64_t count) { return counted_form(count, "раз", "рази", "разів"); }
@@ -115,10 +146,11 @@ std::string read_dosages(std::string text) {
 }
 
 std::string read_named_blood_pressure(std::string text) {
-    return replace_all(kNamedBloodPressure, std::move(text), [](const MatchGroups& m) {
+    std::string out = replace_all(kNamedBloodPressure, std::move(text), [](const MatchGroups& m) {
         const std::string name = pressure_name(m.text(2));
         return cat(m.text(1), name, name.ends_with(' ') ? "" : " ", pressure_words(m, 3, 4, m.has(5)));
     });
+    return read_pressures_in_clause(std::move(out));
 }
 
 std::string read_blood_pressure(std::string text) {

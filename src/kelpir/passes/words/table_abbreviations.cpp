@@ -454,7 +454,7 @@ std::optional<std::pair<std::size_t, std::string>> expand_at(std::string_view te
         if (names_account(key, text, q)) expansion = "розрахунковий рахунок";
         if (names_solution(key, text, p, q)) expansion = "розчин";
         // "за ст. ст.": the preposition is written already.
-        if ((key == "ст. ст." || key == "н. ст.") && last_word_lowercase(text.substr(0, p)) == "за") {
+        if ((key == "ст. ст." || key == "н. ст.") && last_word_lowercase(near_end(text.substr(0, p))) == "за") {
             expansion = expansion.substr(std::string_view("за ").size());
         }
         std::string agreeing;
