@@ -120,8 +120,9 @@ std::optional<Case> past_genitive_attribute(const WordsAround& words, std::size_
 
 bool noun_of_action(std::string_view word) {
     // The forms of the nouns in "-ата", "-івля", before the lexicon is asked.
-    static constexpr std::string_view kEndings[] = {"ата", "ати", "аті", "ату", "атою", "ат",
-                                                    "івля", "івлі", "івлю", "івлею", "івель"};
+    static constexpr std::string_view kEndings[] = {"ата", "ати", "аті", "ату",  "атою",  "ат",
+                                                    "івля", "івлі", "івлю", "івлею", "івель", "ація",
+                                                    "ації", "ацію", "ацією"};
     if (std::ranges::none_of(kEndings, [word](std::string_view ending) { return word.ends_with(ending); })) return false;
     const std::vector<WordAnalysis> forms = analyses(word);
     // The plural names the payments or expenses themselves, whose amount follows: "Витрати сім
@@ -138,6 +139,11 @@ bool noun_of_action(std::string_view word) {
         }
         if (lemma.ends_with("івля")) {
             return transitive_verb(cat(lemma.substr(0, lemma.size() - std::string_view("івля").size()), "ити"));
+        }
+        // "мобілізація" of "мобілізувати", "евакуація" of "евакуювати".
+        if (lemma.ends_with("ація")) {
+            const std::string_view stem = lemma.substr(0, lemma.size() - std::string_view("ація").size());
+            return transitive_verb(cat(stem, stem.ends_with("у") ? "ювати" : "увати"));
         }
         return false;
     });

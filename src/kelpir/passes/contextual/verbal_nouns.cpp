@@ -15,7 +15,7 @@ namespace {
 // Groups: 1 boundary, 2 the verbal noun, 3 a word that stands between, 4 number, 5 unit, 6 the
 // unit's period, 7 the word after the number.
 const LazyPattern kVerbalNounNumber{[] {
-    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ'-])([А-Яа-яЄєІіЇїҐґ']{3,}(?:ння|ття|нню|ттю|нням|ттям|ата|ати|аті|ату|атою|івля|івлі|івлю|івлею))\s+)",
+    return cat(R"((^|[^А-Яа-яЄєІіЇїҐґ'-])([А-Яа-яЄєІіЇїҐґ']{3,}(?:ння|ття|нню|ттю|нням|ттям|ата|ати|аті|ату|атою|івля|івлі|івлю|івлею|ація|ації|ацію|ацією))\s+)",
                R"((?:()", between_words_pattern(), R"()\s+)?)", not_money_amount(),
                R"(([1-9]\d{0,5})(?!\d|[.,:/]\d|\s*%|[–—-])(?!\s*[^\s\d/]{1,12}\s*/\s*[A-Za-zА-Яа-яЄєІіЇїҐґ(]))",
                R"((?:\s*()", UNIT_ALTERNATION(), R"()(\.?))", NO_LETTER_AHEAD,

@@ -42,9 +42,10 @@ const LazyPattern kNamedBloodPressure{
     PatternCase::ascii_insensitive};
 
 // A pair later in a clause that names the pressure: "Тиск знизився з 160/100 до 130/85". The
-// preposition before it, where one stands, gives the upper value its case.
+// preposition before it, where one stands, gives the upper value its case. A pair before its unit
+// is read with the unit after this.
 const LazyPattern kPressureInClause{
-    R"((^|[^\d.,/])((?:[Зз]і?|[Вв]ід|[Дд]о|[Нн]а)\s+)?(\d{2,3})\s*/\s*(\d{2,3})(?![\d/]|[.,]\d))"};
+    R"((^|[^\d.,/])((?:[Зз]і?|[Вв]ід|[Дд]о|[Нн]а)\s+)?(\d{2,3})\s*/\s*(\d{2,3})(?![\d/]|[.,]\d|\s*мм))"};
 
 const LazyPattern kBloodPressure{R"((^|[^\d.,])(\d{2,3})\s*/\s*(\d{2,3})\s*мм\s*рт\.?\s*ст\.?)",
                                  PatternCase::ascii_insensitive};
