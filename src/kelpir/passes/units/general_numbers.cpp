@@ -406,9 +406,21 @@ std::optional<CountReading> count_by_word_after(std::uint64_t n, std::string_vie
     // too, or the animate accusative ("зареєстровано 2 кандидатів" -> "двох кандидатів"). After
     // 22-24, 32-34 ... writers often put the genitive for the plural ("222 графічних творів"): a
     // slip, left as written.
-    if (form == PluralForm::few && n % 100 < 10 && (cases & case_bit(Case::genitive)) != 0 &&
-        (cases & (case_bit(Case::nominative) | case_bit(Case::dative) | case_bit(Case::instrumental) |
-                  case_bit(Case::locative))) == 0) {
+    const bool genitive_plural_only = (cases & case_bit(Case::genitive)) != 0 &&
+                                      (cases & (case_bit(Case::nominative) | case_bit(Case::dative) |
+                                                case_bit(Case::instrumental) | case_bit(Case::locative))) == 0;
+    // People after a compound count that a verb takes for its object: the animate accusative,
+    // whose last word alone changes ("повернули 103 захисників" -> "сто трьох", "затримали 22
+    // порушників" -> "двадцять двох").
+    if (form == PluralForm::few && n > 4 && genitive_plural_only && names_people(lemma)) {
+        const std::string verb = last_word_lowercase(before);
+        if (!verb.empty() && is_verb_form(verb) && takes_count_as_object(verb) && !object_before_verb(before)) {
+            return CountReading{cat(cardinal_for_noun(n - n % 10, gender, std::nullopt), " ",
+                                    cardinal_for_noun(n % 10, gender, GrammaticalCase::genitive)),
+                                std::string(word)};
+        }
+    }
+    if (form == PluralForm::few && n % 100 < 10 && genitive_plural_only) {
         // People counted with no verb before them whose object they are, nor a noun whose
         // attribute they are ("Батьки 3 першокласників" трьох), take the collective numeral ("У
         // родині 3 дітей" -> "троє дітей", "загинуло 2 дітей" -> "двоє").
