@@ -43,9 +43,10 @@ const LazyPattern kNamedBloodPressure{
 
 // A pair later in a clause that names the pressure: "Тиск знизився з 160/100 до 130/85". The
 // preposition before it, where one stands, gives the upper value its case. A pair before its unit
-// is read with the unit after this.
+// with no preposition is left to the reading of pressures with their unit.
 const LazyPattern kPressureInClause{
-    R"((^|[^\d.,/])((?:[Зз]і?|[Вв]ід|[Дд]о|[Нн]а)\s+)?(\d{2,3})\s*/\s*(\d{2,3})(?![\d/]|[.,]\d|\s*мм))"};
+    R"((^|[^\d.,/])((?:[Зз]і?|[Вв]ід|[Дд]о|[Нн]а)\s+)?(\d{2,3})\s*/\s*(\d{2,3}))"
+    R"((?:(\s*мм\s*рт\.?\s*ст\.?)|(?![\d/]|[.,]\d|\s*мм)))"};
 
 const LazyPattern kBloodPressure{R"((^|[^\d.,])(\d{2,3})\s*/\s*(\d{2,3})\s*мм\s*рт\.?\s*ст\.?)",
                                  PatternCase::ascii_insensitive};
@@ -122,13 +123,14 @@ bool names_pressure(const MatchGroups& m) {
 
 std::string read_pressures_in_clause(std::string text) {
     return replace_all(kPressureInClause, std::move(text), [](const MatchGroups& m) {
-        if (!names_pressure(m)) return std::string(m.text(0));
+        if (!names_pressure(m) || (m.has(5) && !m.has(2))) return std::string(m.text(0));
         const std::string preposition = lowercase_text(m.text(2));
         const std::uint64_t upper = leading_u64(m.text(3));
         const std::string upper_words = preposition.empty() || preposition.starts_with("на")
                                             ? cardinal_words(upper)
                                             : cardinal_in_case(upper, GrammaticalCase::genitive);
-        return cat(m.text(1), m.text(2), upper_words, " на ", cardinal_words(leading_u64(m.text(4))));
+        const std::string values = cat(m.text(1), m.text(2), upper_words, " на ", cardinal_words(leading_u64(m.text(4))));
+        return m.has(5) ? cat(values, kPressureUnit, sentence_stop(m)) : values;
     });
 }
 
