@@ -88,7 +88,7 @@ std::string build_temperature_unit_pattern() {
     constexpr std::string_view degree_word =
         R"((?:град\.?|Град\.?|ГРАД\.?|градус(?:а|и|ів)?|Градус(?:а|и|ів)?|ГРАДУС(?:А|И|ІВ)?))";
     constexpr std::string_view scale_after_degree_word =
-        R"((?:C|c|С|с|F|f|R|r|Ra|ra|Re|re|Ré|ré|De|de|Rø|rø|Rō|rō|)"
+        R"((?:Ra|ra|Re|re|Ré|ré|De|de|Rø|rø|Rō|rō|C|c|С|с|F|f|R|r|)"
         R"(Цельсія|цельсія|ЦЕЛЬСІЯ|Фаренгейта|фаренгейта|ФАРЕНГЕЙТА|Ранкіна|ранкіна|РАНКІНА|)"
         R"(Реомюра|реомюра|РЕОМЮРА|Деліля|деліля|ДЕЛІЛЯ|Ньютона|ньютона|НЬЮТОНА|)"
         R"(Ремера|ремера|РЕМЕРА|)"
