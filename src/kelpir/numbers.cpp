@@ -399,6 +399,11 @@ std::string cardinal_gender(std::uint64_t n, Gender gender) {
     return out.build();
 }
 
+std::string animate_one(std::string words) {
+    if (words.ends_with("один")) words.replace(words.size() - std::string_view("один").size(), std::string::npos, "одного");
+    return words;
+}
+
 std::string accusative_cardinal(std::string_view words) {
     std::string out;
     out.reserve(words.size() + 2);

@@ -271,6 +271,9 @@ std::string cardinal_gender(std::uint64_t n, Gender gender);
 // ("двадцять одна тисяча" -> "двадцять одну тисячу", "одна ціла і одна десята" -> "одну цілу
 // і одну десяту"), and the noun тисяча ("тисячу п'ятсот").
 std::string accusative_cardinal(std::string_view words);
+// The masculine "один" at the end of cardinal words in the animate accusative: "двадцять один"
+// -> "двадцять одного" (an object of a verb or of "на" that counts people); other words as they are.
+std::string animate_one(std::string words);
 
 // The accusative of a feminine word in -а or -я, appended to `out`: "ціла" -> "цілу", "гривня" ->
 // "гривню"; any other word as it is.

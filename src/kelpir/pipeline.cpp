@@ -55,7 +55,6 @@ bool has_digit(Text t) { return find_ascii_digit(t) != Text::npos; }
 // For rules whose every pattern needs an ASCII digit: a text without one cannot match, so the
 // gate only saves the scan.
 bool needs_digit(Text t, Options) { return has_digit(t); }
-bool has_latin_letter(Text t) { return has_ascii_letter(t); }
 // A byte of the text (a plain memchr).
 bool has_char(Text t, char c) { return t.find(c) != Text::npos; }
 // A full stop right before an ASCII digit ("2.1").
@@ -162,7 +161,7 @@ bool mentions_temperature(Text t) {
 // "." are the three schemes.
 bool mentions_web_address(Text t) {
     if (t.find('@') != Text::npos || t.find('#') != Text::npos) return true;
-    if (!has_latin_letter(t)) return contains(t, ".укр");
+    if (!has_ascii_letter(t)) return contains(t, ".укр");
     return t.find('.') != Text::npos || contains_one_of(t, {"http://", "https://", "ftp://"});
 }
 
@@ -281,7 +280,7 @@ constexpr PipelineStep kSteps[] = {
      [](Owned t, Context c) { return expand_page_references(std::move(t), c.options.range_style); }},
     // Before the web addresses and the Latin words, which would read "1080p" as a token.
     {33, "read_resolution_quality", every,
-     [](Text t, Options o) { return o.normalize_english_words && has_digit(t) && has_latin_letter(t); },
+     [](Text t, Options o) { return o.normalize_english_words && has_digit(t) && has_ascii_letter(t); },
      [](Owned t, Context) { return read_resolution_quality(std::move(t)); }},
     {33, "read_resolutions", every, as_above, [](Owned t, Context) { return read_resolutions(std::move(t)); }},
     // Before the Latin letters, ranges, temperatures and tickers, which would read "i7-13700K" as
@@ -289,7 +288,7 @@ constexpr PipelineStep kSteps[] = {
     // Before the ranges, which would read "737-800" as one.
     {33, "read_aircraft_series", every, [](Text t, Options) { return may_hold_aircraft_series(t); },
      [](Owned t, Context) { return read_aircraft_series(std::move(t)); }},
-    {33, "read_model_names", every, [](Text t, Options) { return has_digit(t) && has_latin_letter(t); },
+    {33, "read_model_names", every, [](Text t, Options) { return has_digit(t) && has_ascii_letter(t); },
      [](Owned t, Context) { return read_model_names(std::move(t)); }},
     // Before the Roman numerals and the acronyms, which would read "CCC" as "трьохсотий".
     {33, "read_credit_ratings", every, [](Text t, Options) { return may_hold_credit_rating(t); },
@@ -297,7 +296,7 @@ constexpr PipelineStep kSteps[] = {
     // Before the homoglyph repair, which would take "XІ" for a word, and before every Roman rule.
     {34, "latinize_roman_lookalikes", every, always,
      [](Owned t, Context) { return latinize_roman_lookalikes(std::move(t)); }},
-    {34, "repair_mixed_script_words", every, [](Text t, Options o) { return o.repair_homoglyphs && has_latin_letter(t); },
+    {34, "repair_mixed_script_words", every, [](Text t, Options o) { return o.repair_homoglyphs && has_ascii_letter(t); },
      [](Owned t, Context) { return repair_mixed_script_words(t); }},
     // A Roman month ("4/III 1928 р.") made a word before the web addresses take "12.IV" apart.
     {34, "read_roman_month_dates", digits, [](Text t, Options) { return may_hold_roman_month_date(t); },
@@ -345,7 +344,7 @@ constexpr PipelineStep kSteps[] = {
     // their own; after the roots, whose number "√2" asks the genitive of. It shares their gate:
     // the text's Latin letters are looked for once.
     {39, "read_math_functions", every,
-     [](Text t, Options o) { return o.normalize_english_words && has_latin_letter(t); },
+     [](Text t, Options o) { return o.normalize_english_words && has_ascii_letter(t); },
      [](Owned t, Context) { return may_hold_math_function(t) ? read_math_functions(t) : std::move(t); }},
     // Before the lone letters and the function calls take "a priori" and "A(II)" apart.
     {39, "read_latin_terms", every, as_above, [](Owned t, Context) { return read_latin_terms(t); }},
@@ -397,7 +396,7 @@ constexpr PipelineStep kSteps[] = {
     {42, "read_classification_codes", digits, [](Text t, Options) { return has_dot_before_digit(t); },
      [](Owned t, Context) { return read_classification_codes(std::move(t)); }},
     // Before the units, which would take the "W" of "5W-30" for watts, and the alphanumeric tokens.
-    {43, "read_letter_codes", digits, [](Text t, Options) { return has_latin_letter(t) && may_hold_letter_codes(t); },
+    {43, "read_letter_codes", digits, [](Text t, Options) { return has_ascii_letter(t) && may_hold_letter_codes(t); },
      [](Owned t, Context) { return read_letter_codes(std::move(t)); }},
     // Before the dotted numbers, which would say the stop of "H.264".
     {43, "read_dotted_letter_codes", digits, [](Text t, Options) { return has_dotted_letter_code(t); },
@@ -550,16 +549,16 @@ constexpr PipelineStep kSteps[] = {
     // The "одна" every reading above wrote, after a verb of amount: "становила одну тисячу".
     {72, "read_amount_object_one", every, [](Text t, Options) { return contains(t, "одна"); },
      [](Owned t, Context) { return read_amount_object_one(t); }},
-    {72, "read_alphanumeric_tokens", every, [](Text t, Options) { return has_latin_letter(t) && has_digit(t); },
+    {72, "read_alphanumeric_tokens", every, [](Text t, Options) { return has_ascii_letter(t) && has_digit(t); },
      [](Owned t, Context) { return read_alphanumeric_tokens(std::move(t)); }},
     {73, "read_latin_words", every,
-     [](Text t, Options o) { return o.normalize_english_words && has_latin_letter(t); },
+     [](Text t, Options o) { return o.normalize_english_words && has_ascii_letter(t); },
      [](Owned t, Context c) {
          return read_latin_words(std::move(t), c.options.vocabulary, c.options.input_tolerance == InputTolerance::asr,
                                  &c.spans);
      }},
     // The words that no table read, by their language's rules; the letters left, one by one.
-    {74, "read_foreign_words", every, [](Text t, Options o) { return o.transliterate_latin && has_latin_letter(t); },
+    {74, "read_foreign_words", every, [](Text t, Options o) { return o.transliterate_latin && has_ascii_letter(t); },
      [](Owned t, Context) { return read_foreign_words(t); }},
     {74, "transliterate_latin_text", every, [](Text, Options o) { return o.transliterate_latin; },
      [](Owned t, Context) { return transliterate_latin_text(std::move(t)); }},

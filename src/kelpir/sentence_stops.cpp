@@ -208,16 +208,10 @@ CountBefore count_before(std::string_view text, std::size_t abbreviation) {
 bool sentence_word_follows(std::string_view rest) {
     const std::string_view word = first_word(rest.substr(skip_blanks(rest)));
     if (word.empty()) return false;
-    if (is_listed_function_word(lowercase_text(word))) return true;
-    const auto readings = analyses(word);
-    return !readings.empty() &&
-           std::ranges::all_of(readings, [](const WordAnalysis& a) { return a.part_of_speech == PartOfSpeech::verb; });
+    return is_listed_function_word(lowercase_text(word)) || only_verb_form(analyses(word));
 }
 
-bool is_adjective(std::string_view word) {
-    return std::ranges::any_of(analyses(word),
-                               [](const WordAnalysis& a) { return a.part_of_speech == PartOfSpeech::adjective; });
-}
+bool is_adjective(std::string_view word) { return has_reading(analyses(word), PartOfSpeech::adjective); }
 
 // White space and then an adjective the lexicon knows ("Центральний", "Київська").
 bool adjective_follows(std::string_view rest) { return is_adjective(first_word(rest.substr(skip_blanks(rest)))); }
@@ -441,8 +435,7 @@ bool letter_stop_ends_sentence(std::string_view text, std::size_t letter, std::s
     // never is.
     const std::string_view next = first_word(rest.substr(skip_blanks(rest)));
     const auto readings = analyses(next);
-    return readings.empty() || is_listed_function_word(lowercase_text(next)) ||
-           std::ranges::all_of(readings, [](const WordAnalysis& a) { return a.part_of_speech == PartOfSpeech::verb; });
+    return readings.empty() || is_listed_function_word(lowercase_text(next)) || only_verb_form(readings);
 }
 
 bool glued_mark_ends_sentence(std::string_view text, std::size_t mark) {

@@ -651,9 +651,7 @@ std::string_view near_end(std::string_view text, std::size_t bytes) {
 }
 
 std::string_view near_start(std::string_view text, std::size_t bytes) {
-    if (text.size() <= bytes) return text;
-    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
-    return text.substr(0, bytes);
+    return text.substr(0, char_boundary_at_or_before(text, bytes));
 }
 
 std::string short_last_word_lowercase(std::string_view text, std::size_t longest) {

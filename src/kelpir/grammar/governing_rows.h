@@ -85,10 +85,8 @@ std::size_t word_start(std::string_view text, std::size_t end);
 // Every form of the number words, as the readings spell them.
 extern const Lazy<std::unordered_set<std::string_view>> CARDINAL_WORDS;
 
-// What the lexicon says of a verb before a number: a verb form only, a form of `part`, an
-// imperative or an infinitive by its ending and by its forms.
-bool only_verb_form(const std::vector<WordAnalysis>& forms);
-bool has_reading(const std::vector<WordAnalysis>& forms, PartOfSpeech part);
+// What the lexicon says of a verb before a number: an imperative or an infinitive by its ending
+// and by its forms.
 bool imperative_or_infinitive_ending(std::string_view word);
 bool imperative_or_infinitive(std::string_view word, const std::vector<WordAnalysis>& forms);
 

@@ -526,9 +526,19 @@ bool people_genitive_plural(std::string_view word) {
            });
 }
 
+bool only_verb_form(const std::vector<WordAnalysis>& forms) {
+    return !forms.empty() && std::ranges::all_of(forms, [](const WordAnalysis& form) {
+        return form.part_of_speech == PartOfSpeech::verb;
+    });
+}
+
+bool has_reading(const std::vector<WordAnalysis>& forms, PartOfSpeech part) {
+    return std::ranges::any_of(forms, [part](const WordAnalysis& form) { return form.part_of_speech == part; });
+}
+
 bool takes_count_as_object(std::string_view lowered) {
     if (lowered.empty() || lowered == "є" || lowered == "буде") return false;
-    for (const std::string_view ending : {"ло", "лося", "лось", "ся", "сь"}) {
+    for (const std::string_view ending : {"ло", "ся", "сь"}) {
         if (lowered.ends_with(ending)) return false;
     }
     // A verb that takes an object, or the impersonal form of one ("затримано").

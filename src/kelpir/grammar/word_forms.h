@@ -50,6 +50,9 @@ Gender number_gender(WordGender gender);
 // Every reading of `word`: lower-cased here, with ’ ʼ ` read as the apostrophe '. Vocative
 // forms are left out. Empty for a word the lexicon does not know.
 std::vector<WordAnalysis> analyses(std::string_view word);
+// What the readings say of a word: a verb form only (and at least one reading), a reading of `part`.
+bool only_verb_form(const std::vector<WordAnalysis>& forms);
+bool has_reading(const std::vector<WordAnalysis>& forms, PartOfSpeech part);
 
 // The form of the noun or numeral `lemma` (lower case, as `analyses` gives it) in `number` and
 // `grammatical_case`: ("двері", plural, genitive) -> "дверей", ("місто", singular, genitive) ->

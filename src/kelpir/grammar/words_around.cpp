@@ -43,16 +43,6 @@ std::size_t word_start(std::string_view text, std::size_t end) {
 
 // Whether the lexicon knows `word` as a verb form only, not also a noun or an adjective ("мати",
 // "стали"), which would not govern the number after it as a verb does.
-bool only_verb_form(const std::vector<WordAnalysis>& forms) {
-    return !forms.empty() && std::ranges::all_of(forms, [](const WordAnalysis& form) {
-        return form.part_of_speech == PartOfSpeech::verb;
-    });
-}
-
-bool has_reading(const std::vector<WordAnalysis>& forms, PartOfSpeech part) {
-    return std::ranges::any_of(forms, [part](const WordAnalysis& form) { return form.part_of_speech == part; });
-}
-
 // Whether `word` (its last letters in lower case) ends as an imperative does ("купи", "купіть",
 // "додай", "додайте", "всипте", "купімо"), or as an infinitive ("купити").
 bool imperative_or_infinitive_ending(std::string_view word) {

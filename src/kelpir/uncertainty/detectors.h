@@ -22,10 +22,6 @@ inline bool has_ascii_digit(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-inline bool has_ascii_letter(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return is_ascii_letter(c); });
-}
-
 // The number a group of a match starts with; 0 where the group did not take part.
 inline int group_value(const MatchGroups& m, std::size_t group) { return m.has(group) ? leading_i32(m.text(group)) : 0; }
 

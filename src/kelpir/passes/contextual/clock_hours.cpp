@@ -136,7 +136,7 @@ bool of_the_clock(const MatchGroups& m, std::string_view trimmed) {
 // the clock.
 std::optional<std::string> read_hours(const MatchGroups& m, std::string_view opening) {
     const std::string_view following = m.subject().substr(m.end(0));
-    const std::string_view before = m.subject().substr(0, m.start(0));
+    const std::string_view before = near_end(m.subject().substr(0, m.start(0)));
     if (leading_u64(m.text(1)) > kLastHour || !hour_of_day_part(m.text(1), m.text(2))) return std::nullopt;
     // The word before the opening word.
     const std::string_view trimmed = trim_white_space_end(before);

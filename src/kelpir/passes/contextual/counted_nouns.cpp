@@ -255,12 +255,6 @@ namespace {
 const LazyPattern kAcronymCount{
     R"((^|[^А-Яа-яЄєІіЇїҐґ\d/.,-])([1-9]\d{0,5})(?=\s+[А-ЯЄІЇҐ][А-ЯЄІЇҐ]))"};
 
-// The masculine "один" of an animate accusative: "прийняли двадцять одного".
-std::string animate_one(std::string words) {
-    if (words.ends_with("один")) words.replace(words.size() - std::string_view("один").size(), std::string::npos, "одного");
-    return words;
-}
-
 }  // namespace
 
 bool has_count_before_capitals(std::string_view text) {

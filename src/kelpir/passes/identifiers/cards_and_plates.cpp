@@ -87,24 +87,11 @@ std::string read_card_number(std::string text) {
 std::string read_star_masked_digits(std::string text) {
     return replace_all(kStarMaskedDigits, std::move(text), [](const MatchGroups& m) {
         const std::string_view token = m.text(1);
-        std::string out;
-        std::size_t digits = 0;
-        for (std::size_t at = 0; at < token.size();) {
-            if (!is_ascii_digit(token[at])) {
-                ++at;
-                continue;
-            }
-            std::size_t end = at;
-            while (end < token.size() && is_ascii_digit(token[end])) ++end;
-            if (!out.empty()) out += ' ';
-            out += digits_one_by_one(token.substr(at, end - at));
-            digits += end - at;
-            at = end;
-        }
+        const auto digits = std::ranges::count_if(token, [](char c) { return is_ascii_digit(c); });
         // A mask shows the last digits: a footnote's or a rating's star after a number ("ціна 199*",
         // "5*") is no mask.
         if (digits < 3 || !is_ascii_digit(token.back())) return std::string(m.text(0));
-        return out;
+        return digits_one_by_one(token);
     });
 }
 

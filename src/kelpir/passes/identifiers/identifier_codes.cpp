@@ -218,7 +218,6 @@ bool mentions_register_name(std::string_view text) {
     return false;
 }
 
-// "карт" or "Карт" (картка, Картку, карта ...): "арт" is found, then the letter before it.
 // A seat's label: a digit, then one capital of the seat letters ending its token ("12C").
 bool has_seat_label(std::string_view text) {
     for (std::size_t at = find_ascii_digit(text); at != std::string_view::npos; at = find_ascii_digit(text, at + 1)) {
@@ -230,6 +229,7 @@ bool has_seat_label(std::string_view text) {
     return false;
 }
 
+// "карт" or "Карт" (картка, Картку, карта ...): "арт" is found, then the letter before it.
 bool mentions_card(std::string_view text) {
     for (std::size_t at = find_text(text, "арт"); at != std::string_view::npos; at = find_text(text, "арт", at + 1)) {
         if (at >= 2 && text[at - 2] == '\xD0' && (text[at - 1] == '\xBA' || text[at - 1] == '\x9A')) return true;

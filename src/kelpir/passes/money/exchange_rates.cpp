@@ -152,8 +152,7 @@ constexpr std::size_t kRateWordWindow = 120;
 
 // Whether the sentence before `at` names a rate or an exchange ("курс", "Курси", "Обмін валют").
 bool rate_sentence_before(std::string_view text, std::size_t at) {
-    const std::size_t from = next_char_boundary(text, at > kRateWordWindow ? at - kRateWordWindow : 0);
-    const std::string_view before = text.substr(from, at - from);
+    const std::string_view before = near_end(text.substr(0, at), kRateWordWindow);
     std::size_t word = std::string_view::npos;
     for (const std::string_view stem : {"урс", "УРС", "бмін"}) {
         const std::size_t found = before.rfind(stem);

@@ -142,8 +142,9 @@ const Lazy<std::vector<std::string_view>> PREDICATIVE_VERBS{[] {
 // Whether the word right before an ordinal is a verb of a predicative instrumental ("фінішував
 // 2-м", "стала 3-ю").
 bool after_predicative_verb(std::string_view before) {
-    const std::string word = last_word_lowercase(trim_white_space_end(before));
-    if (word.empty() || before.size() == trim_white_space_end(before).size()) return false;
+    const std::string_view trimmed = trim_white_space_end(before);
+    const std::string word = last_word_lowercase(trimmed);
+    if (word.empty() || before.size() == trimmed.size()) return false;
     return std::ranges::any_of(*PREDICATIVE_VERBS, [&word](std::string_view row) {
         return row.ends_with('-') ? word.starts_with(row.substr(0, row.size() - 1)) : word == row;
     });
@@ -170,7 +171,7 @@ OrdinalForm form_in_context(std::uint64_t n, OrdinalForm form, std::string_view 
         if (const auto agreeing = ordinal_form_agreeing_with_ending(n, ending, following)) return *agreeing;
     }
     const std::string_view before = m.subject().substr(0, m.start(0));
-    if ((ending == "м" || ending == "ю") && !noun_may_follow(following) && after_predicative_verb(before)) {
+    if ((ending == "м" || ending == "ю") && after_predicative_verb(before) && !noun_may_follow(following)) {
         return ending == "м" ? OrdinalForm::ins : OrdinalForm::ins_f;
     }
     if (ending == "м" && instrumental_ordinal_ending(before)) return OrdinalForm::ins;

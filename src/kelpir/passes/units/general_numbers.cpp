@@ -394,10 +394,7 @@ std::optional<CountReading> count_by_word_after(std::uint64_t n, std::string_vie
             if (n > 20 && (cases & case_bit(Case::accusative)) != 0 && !verb.empty() &&
                 (accusative_preposition || is_verb_form(verb))) {
                 std::string words = cardinal_for_noun(n, gender, std::nullopt);
-                if (words.ends_with("один")) {
-                    words.resize(words.size() - std::string_view("один").size());
-                    return CountReading{cat(words, "одного"), std::string(word)};
-                }
+                if (words.ends_with("один")) return CountReading{animate_one(std::move(words)), std::string(word)};
             }
             return CountReading{cardinal_for_noun(n, gender, GrammaticalCase::genitive), std::string(word)};
         }
@@ -414,7 +411,7 @@ std::optional<CountReading> count_by_word_after(std::uint64_t n, std::string_vie
     // порушників" -> "двадцять двох").
     if (form == PluralForm::few && n > 4 && genitive_plural_only && names_people(lemma)) {
         const std::string verb = last_word_lowercase(before);
-        if (!verb.empty() && is_verb_form(verb) && takes_count_as_object(verb) && !object_before_verb(before)) {
+        if (takes_count_as_object(verb) && !object_before_verb(before)) {
             return CountReading{cat(cardinal_for_noun(n - n % 10, gender, std::nullopt), " ",
                                     cardinal_for_noun(n % 10, gender, GrammaticalCase::genitive)),
                                 std::string(word)};

@@ -461,8 +461,7 @@ std::string_view sentence_before(std::string_view text, std::size_t at) {
 // The sentence's words before `at` or a few after it name the scale ("Апгар").
 bool names_apgar_scale(const MatchGroups& m, std::string_view before) {
     if (contains_text(before, "Апгар")) return true;
-    std::string_view after = m.subject().substr(m.end(0));
-    after = after.substr(0, std::min(after.size(), kApgarAfterWindow));
+    const std::string_view after = near_start(m.subject().substr(m.end(0)), kApgarAfterWindow);
     const std::size_t stop = after.find_first_of(".!?;\n");
     return contains_text(after.substr(0, stop), "Апгар");
 }

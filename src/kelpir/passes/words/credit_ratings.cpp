@@ -50,7 +50,7 @@ std::string grade_words(const MatchGroups& m) {
 // A grade is read in a text that names a rating: an agency's action on a grade names it too ("Fitch
 // підвищило рейтинг до B-"), so one jump to the word, and only then a look for a Latin letter.
 bool may_hold_credit_rating(std::string_view text) {
-    return contains_text(text, "ейтинг") && std::any_of(text.begin(), text.end(), is_ascii_letter);
+    return contains_text(text, "ейтинг") && has_ascii_letter(text);
 }
 
 std::string read_credit_ratings(std::string text) {

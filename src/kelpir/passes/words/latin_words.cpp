@@ -527,14 +527,10 @@ struct LatinPhrase {
 const Lazy<std::unordered_map<std::string_view, std::vector<LatinPhrase>>> LATIN_PHRASES{[] {
     std::unordered_map<std::string_view, std::vector<LatinPhrase>> phrases;
     for (const LexiconRow& row : parse_lexicon_table(embedded_table("latin_phrases"), "latin\tcyrillic")) {
-        std::vector<std::string_view> words;
-        for (std::size_t at = 0; at < row[0].size();) {
-            const std::size_t end = std::min(row[0].find(' ', at), row[0].size());
-            words.push_back(row[0].substr(at, end - at));
-            at = end + 1;
-        }
-        auto& list = phrases[words.front()];
-        list.push_back({std::vector<std::string_view>(words.begin() + 1, words.end()), row[1]});
+        const std::vector<std::string_view> words = split_at_spaces(row[0]);
+        phrases[words.front()].push_back({std::vector<std::string_view>(words.begin() + 1, words.end()), row[1]});
+    }
+    for (auto& [first, list] : phrases) {
         std::stable_sort(list.begin(), list.end(),
                          [](const LatinPhrase& a, const LatinPhrase& b) { return a.rest.size() > b.rest.size(); });
     }

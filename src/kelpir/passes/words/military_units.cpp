@@ -266,15 +266,14 @@ std::string read_unit(const MatchGroups& m) {
     std::string kept(subject.substr(m.end(1), m.start(6) - m.end(1)));
     // A count already in words: "дві БТГр" -> "дві батальйонні тактичні групи", "кількох ОМБр" ->
     // "кількох окремих механізованих бригад".
+    const std::string_view context = subject.substr(0, m.start(6));
     if (!m.has(2)) {
-        const std::string_view context = subject.substr(0, m.start(6));
         if (const auto count = count_word_before(context)) {
             return cat(m.text(1), counted_words(unit.words, *count, {}, {}));
         }
         if (const auto c = numeral_case_before(context)) return cat(m.text(1), words_in(unit.words, WordNumber::plural, *c));
     }
     if (unit.spelled_alone) return cat(m.text(1), kept, spell_letters(m.text(6)));
-    const std::string_view context = subject.substr(0, m.start(6));
     const Case c = context_case(context, unit_gender(unit.words));
     return cat(m.text(1), kept, kept.empty() ? spoken(words_in(unit.words, WordNumber::singular, c))
                                               : words_in(unit.words, WordNumber::singular, c));

@@ -82,9 +82,7 @@ bool has_digit_before_capital(std::string_view text) {
 // A part of a model's name in words: the number alone as a cardinal ("737"), with letters as the
 // letter-digit tokens read it ("A320", "300ER").
 std::string model_part_words(std::string_view part) {
-    if (std::all_of(part.begin(), part.end(), [](char c) { return is_ascii_digit(c); })) {
-        return cardinal_words(leading_u64(part));
-    }
+    if (const auto n = parse_u64(part)) return cardinal_words(*n);
     return read_letter_digit_token(part);
 }
 
@@ -114,7 +112,7 @@ bool may_hold_aircraft_series(std::string_view text) {
 // The series after a pause, as a pilot says it: "а триста двадцять – двісті", never one number
 // "двадцять-двісті" nor a range.
 std::string read_aircraft_series(std::string text) {
-    if (std::any_of(text.begin(), text.end(), is_ascii_letter)) {
+    if (has_ascii_letter(text)) {
         text = replace_all(AIRCRAFT_SERIES_PATTERN, std::move(text), [](const MatchGroups& m) {
             if (!m.has(1) && is_ascii_digit(m.text(2)[0])) return std::string(m.text(0));
             return cat(m.text(1), model_part_words(m.text(2)), " – ", model_part_words(m.text(3)));
